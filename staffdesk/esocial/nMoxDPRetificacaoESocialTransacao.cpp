@@ -366,8 +366,11 @@ void TnMoxDPRetificacaoESocialTransacao::Executar() {
   try {
     retificadas_ = 0;
     semMudanca_.clear();
+    pl::TomarFechamentoseSocialRenovados();
     Passo(true);
     Passo(false);
+    // A pending closing the rectifications came after, replaced by a new one.
+    for (const std::string& f : pl::TomarFechamentoseSocialRenovados()) MsgTree(pl::ntMsgAviso, f);
     // What was rectified, and what was left as it was (the payroll says what was sent).
     for (const std::string& n : semMudanca_)
       MsgTree(pl::ntMsgInformacao, n + " sem alteração nos valores: não retificada.");

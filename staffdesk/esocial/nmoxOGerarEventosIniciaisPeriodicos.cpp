@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Interrupcao.h"
 #include "platform/brand/ProcessoCritico.h"
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/Format.h"
+#include "platform/core/Interrupcao.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
@@ -19,6 +19,7 @@
 #include "platform/db/SqlFiltros.h"
 #include "platform/ledger/TnUtilDataFaseamentoeSocial.h"
 #include "platform/ledger/eSocialEventos.h"
+#include "platform/ledger/eSocialGravacao.h"
 #include "platform/ledger/eSocialMox.h"
 #include "platform/ledger/eSocialUtil.h"
 #include "platform/screens/DM.h"
@@ -172,6 +173,7 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
   MarcarUltimoEstab(*linhas);
   const std::int64_t codigo = pl::PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO");
   const auto antes = TransacoesDesde(empresas, codigo);
+  pl::TomarFechamentoseSocialRenovados();  // what an earlier run left untold
   try {
     ProcessarEmpresas(*linhas);
   } catch (const pl::EAbort&) {
@@ -222,6 +224,8 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
             "retificá-lo se o cálculo mudou: " +
             lista + ".");
   }
+  // The pending closings the recorded events came after, replaced by new ones.
+  for (const std::string& f : pl::TomarFechamentoseSocialRenovados()) AddMensagem(pl::ntMsgAviso, f);
   if (!semPagamento.empty()) {
     std::string lista;
     for (const std::string& e : semPagamento) lista += (lista.empty() ? "" : "; ") + e;

@@ -66,11 +66,11 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
     }
 
 #define CASOS_SUCESSAO_ESOCIAL_DEMO(Fixture)                                                                   \
-  TEST_F(Fixture, ARecalculationReplacesThePendingS1200AndRectifiesTheProcessedOne) {                         \
+  TEST_F(Fixture, ARecalculationReplacesThePendingS1200AndRectifiesTheProcessedOne) {                          \
     CASOS_SUCESSAO_CARGA_EMPRESA_1();                                                                          \
-    const std::string periodicos = "--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) +                    \
-                                   " run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " + Especificacao() + \
-                                   " pCodigoEmpresa=1 pCompet=06/2025 --yes ";                                 \
+    const std::string periodicos = "--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) +                     \
+                                   " run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " +                 \
+                                   Especificacao() + " pCodigoEmpresa=1 pCompet=06/2025 --yes ";               \
     s = Rodar(periodicos + "'pEventoInicialPeriodico=12001;12991'");                                           \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
     std::string cpf;                                                                                           \
@@ -78,15 +78,17 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
     auto transacoes = [&] {                                                                                    \
       std::vector<std::string> r;                                                                              \
       Ler([&] {                                                                                                \
-        cpf = pl::Trim(pl::ExecutarSQL("SELECT P.CPFFUNC FROM FUNCCONTRATO F JOIN FUNCPESSOA P ON "            \
-                                       "P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA WHERE F.CODIGOEMPRESA = 1 AND "  \
-                                       "F.CODIGOFUNCCONTR = 2")                                                \
-                           ->Fields(0)                                                                         \
-                           ->AsString());                                                                      \
+        cpf = pl::Trim(                                                                                        \
+            pl::ExecutarSQL("SELECT P.CPFFUNC FROM FUNCCONTRATO F JOIN FUNCPESSOA P ON "                       \
+                            "P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA WHERE F.CODIGOEMPRESA = 1 AND "           \
+                            "F.CODIGOFUNCCONTR = 2")                                                           \
+                ->Fields(0)                                                                                    \
+                ->AsString());                                                                                 \
         auto d = pl::ExecutarSQL(                                                                              \
-            "SELECT T.CODIGOESOCIALTRANSACAO, T.STATUS, T.CODIGOESOCIALTRANSACAORETIF FROM ESOCIALTRANSACAO T "  \
-            "JOIN ESOCIALDADOSS1200 D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "       \
-            "T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = 1 AND D.CPFFUNC = :CPF AND D.COMPET = DATE "       \
+            "SELECT T.CODIGOESOCIALTRANSACAO, T.STATUS, T.CODIGOESOCIALTRANSACAORETIF FROM "                   \
+            "ESOCIALTRANSACAO T "                                                                              \
+            "JOIN ESOCIALDADOSS1200 D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "    \
+            "T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = 1 AND D.CPFFUNC = :CPF AND D.COMPET = DATE "     \
             "'2025-06-01' ORDER BY 1",                                                                         \
             pl::VarArrayOf({cpf}));                                                                            \
         for (d->First(); !d->Eof(); d->Next())                                                                 \
@@ -95,24 +97,26 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
       });                                                                                                      \
       return r;                                                                                                \
     };                                                                                                         \
-    auto codigo = [](const std::string& linha) { return linha.substr(0, linha.find(' ')); };                  \
+    auto codigo = [](const std::string& linha) { return linha.substr(0, linha.find(' ')); };                   \
     auto salario = [&](double valor) {                                                                         \
       Ler([&] {                                                                                                \
         pl::TTransacao t;                                                                                      \
-        pl::ExecutarSQLDireto("DELETE FROM FUNCSALARIO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2 AND "   \
-                              "DATAINICIAL = DATE '2025-06-01'");                                              \
-        pl::ExecutarSQLDireto("INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, "    \
-                              "TIPOSALARIO, VALORSAL) VALUES (1, 2, DATE '2025-06-01', 1, 1, :V)",             \
-                              pl::VarArrayOf({valor}));                                                        \
+        pl::ExecutarSQLDireto(                                                                                 \
+            "DELETE FROM FUNCSALARIO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2 AND "                     \
+            "DATAINICIAL = DATE '2025-06-01'");                                                                \
+        pl::ExecutarSQLDireto(                                                                                 \
+            "INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, "                      \
+            "TIPOSALARIO, VALORSAL) VALUES (1, 2, DATE '2025-06-01', 1, 1, :V)",                               \
+            pl::VarArrayOf({valor}));                                                                          \
         t.Commit();                                                                                            \
       });                                                                                                      \
     };                                                                                                         \
     int exportacoes = 0;                                                                                       \
     auto exportar = [&] {                                                                                      \
-      const std::filesystem::path pasta = pasta_ / ("exportacao" + std::to_string(++exportacoes));                          \
-      const teste_demo::TSaida e = Rodar("run TnMoxDPeSocialExportacaoXML --db " + Especificacao() +           \
-                                         " pEmpresas=1 pTipoXml=1 pEventos=S-1200 pPastaDestino=" +             \
-                                         pasta.string());                                                      \
+      const std::filesystem::path pasta = pasta_ / ("exportacao" + std::to_string(++exportacoes));             \
+      const teste_demo::TSaida e =                                                                             \
+          Rodar("run TnMoxDPeSocialExportacaoXML --db " + Especificacao() +                                    \
+                " pEmpresas=1 pTipoXml=1 pEventos=S-1200 pPastaDestino=" + pasta.string());                    \
       EXPECT_EQ(e.Codigo, 0) << e.Out << e.Err;                                                                \
       return teste_sucessao::ArquivosS1200(pasta, cpf);                                                        \
     };                                                                                                         \
@@ -122,20 +126,34 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
     EXPECT_EQ(primeira[0], a + " 0 -");                                                                        \
     std::string fechamento;                                                                                    \
     Ler([&] {                                                                                                  \
-      fechamento = pl::ExecutarSQL("SELECT MAX(CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO WHERE "           \
-                                   "CODIGOEMPRESA = 1 AND EVENTO = 'S-1299'")                                   \
+      fechamento = pl::ExecutarSQL(                                                                            \
+                       "SELECT MAX(CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO WHERE "                       \
+                       "CODIGOEMPRESA = 1 AND EVENTO = 'S-1299'")                                              \
                        ->Fields(0)                                                                             \
                        ->AsString();                                                                           \
     });                                                                                                        \
     ASSERT_FALSE(fechamento.empty());                                                                          \
+    /* The S-1299 of June of company 1: (code, status) each, oldest first. */                                  \
+    auto fechamentosDoMes = [&] {                                                                              \
+      std::vector<std::string> r;                                                                              \
+      Ler([&] {                                                                                                \
+        auto d = pl::ExecutarSQL(                                                                              \
+            "SELECT CODIGOESOCIALTRANSACAO, STATUS FROM ESOCIALTRANSACAO WHERE "                               \
+            "CODIGOEMPRESA = 1 AND EVENTO = 'S-1299' ORDER BY 1");                                             \
+        for (d->First(); !d->Eof(); d->Next())                                                                 \
+          r.push_back(d->Fields(0)->AsString() + " " + d->Fields(1)->AsString());                              \
+      });                                                                                                      \
+      return r;                                                                                                \
+    };                                                                                                         \
                                                                                                                \
     /* (1) Pending: the recalculation warns of the recorded closing; the */                                    \
     /* new S-1200 replaces the pending one, an original still. */                                              \
     salario(4000.00);                                                                                          \
     s = Calcular(1, 2, "'Funcs=2'");                                                                           \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
-    EXPECT_NE((s.Out + s.Err).find("(S-1299) da competência 06/2025 da empresa 1 está gravado (transação " +   \
-                                   fechamento + ")"),                                                          \
+    EXPECT_NE((s.Out + s.Err)                                                                                  \
+                  .find("(S-1299) da competência 06/2025 da empresa 1 está gravado (transação " +              \
+                        fechamento + ")"),                                                                     \
               std::string::npos)                                                                               \
         << s.Out << s.Err;                                                                                     \
     s = Rodar(periodicos + "pEventoInicialPeriodico=12001");                                                   \
@@ -149,6 +167,17 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
     EXPECT_NE(arquivos[0].Nome.find("_" + std::string(12 - b.size(), '0') + b + "_"), std::string::npos)       \
         << arquivos[0].Nome;                                                                                   \
     EXPECT_EQ(arquivos[0].IndRetif, "1");                                                                      \
+    EXPECT_NE(s.Out.find("o fechamento S-1299 (transação " + fechamento +                                      \
+                         "), ainda não enviado, foi "                                                         \
+                         "substituído pelo novo fechamento"),                                                  \
+              std::string::npos)                                                                               \
+        << s.Out;                                                                                              \
+    {                                                                                                          \
+      const std::vector<std::string> f = fechamentosDoMes();                                                   \
+      ASSERT_EQ(f.size(), 2u);                                                                                 \
+      EXPECT_EQ(f[0], fechamento + " 5");                                                                      \
+      EXPECT_GT(std::stoll(f[1].substr(0, f[1].find(' '))), std::stoll(b));                                    \
+    }                                                                                                          \
                                                                                                                \
     /* (2) Calculated again with nothing changed: nothing recorded. */                                         \
     ASSERT_EQ(Calcular(1, 2, "'Funcs=2'").Codigo, 0);                                                          \
@@ -156,10 +185,11 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
     EXPECT_EQ(transacoes(), t);                                                                                \
                                                                                                                \
     /* (3) Processed (the receipt typed by the clerk): rectified. */                                           \
-    const std::string recibo = "1.1.0000000000000000071";                                                     \
+    const std::string recibo = "1.1.0000000000000000071";                                                      \
     s = Rodar("--var gCodigoEmpresa=1 run TnMoxDPeSocialValidarManualmente --db " + Especificacao() +          \
               " pCodigoEmpresa=1 pcodigoeSocialTransacao=" + b +                                               \
-              " 'pDataEnvio=05/07/2025 10:00:00' pNumeroRecibo=" + recibo + " pVersaoLeiauteeSocial=12 --yes");  \
+              " 'pDataEnvio=05/07/2025 10:00:00' pNumeroRecibo=" + recibo +                                    \
+              " pVersaoLeiauteeSocial=12 --yes");                                                              \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
     salario(4100.00);                                                                                          \
     ASSERT_EQ(Calcular(1, 2, "'Funcs=2'").Codigo, 0);                                                          \
@@ -169,51 +199,63 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
     ASSERT_EQ(t.size(), 3u);                                                                                   \
     const std::string c = codigo(t[2]);                                                                        \
     EXPECT_EQ(t, (std::vector<std::string>{a + " 5 -", b + " 8 -", c + " 0 " + b}));                           \
+    /* the processed one is not sent again: only the rectification */                                          \
     arquivos = exportar();                                                                                     \
-    ASSERT_EQ(arquivos.size(), 2u);                                                                            \
-    for (const auto& f : arquivos)                                                                             \
-      if (f.Nome.find("_" + std::string(12 - c.size(), '0') + c + "_") != std::string::npos) {                 \
-        EXPECT_EQ(f.IndRetif, "2");                                                                            \
-        EXPECT_EQ(f.NrRecibo, recibo);                                                                         \
-      } else {                                                                                                 \
-        EXPECT_EQ(f.IndRetif, "1") << f.Nome;                                                                  \
-      }                                                                                                        \
+    ASSERT_EQ(arquivos.size(), 1u);                                                                            \
+    EXPECT_NE(arquivos[0].Nome.find("_" + std::string(12 - c.size(), '0') + c + "_"), std::string::npos)       \
+        << arquivos[0].Nome;                                                                                   \
+    EXPECT_EQ(arquivos[0].IndRetif, "2");                                                                      \
+    EXPECT_EQ(arquivos[0].NrRecibo, recibo);                                                                   \
+    /* each new S-1200 came after the pending closing: replaced each time */                                   \
+    /* by a new one after it, the last one after every periodic event */                                       \
+    const std::vector<std::string> fechamentos = fechamentosDoMes();                                           \
+    ASSERT_EQ(fechamentos.size(), 3u);                                                                         \
+    EXPECT_EQ(fechamentos[0], fechamento + " 5");                                                              \
+    EXPECT_EQ(fechamentos[1].substr(fechamentos[1].find(' ')), " 5");                                          \
+    EXPECT_EQ(fechamentos[2].substr(fechamentos[2].find(' ')), " 0");                                          \
+    fechamento = fechamentos[2].substr(0, fechamentos[2].find(' '));                                           \
+    EXPECT_GT(std::stoll(fechamento), std::stoll(c));                                                          \
                                                                                                                \
     /* (4) Sent and waiting for its return: refused, naming it. */                                             \
     Ler([&] {                                                                                                  \
       pl::TTransacao x;                                                                                        \
-      pl::ExecutarSQLDireto("UPDATE ESOCIALTRANSACAO SET STATUS = 7 WHERE CODIGOEMPRESA = 1 AND "              \
-                            "CODIGOESOCIALTRANSACAO = " + c);                                                  \
+      pl::ExecutarSQLDireto(                                                                                   \
+          "UPDATE ESOCIALTRANSACAO SET STATUS = 7 WHERE CODIGOEMPRESA = 1 AND "                                \
+          "CODIGOESOCIALTRANSACAO = " +                                                                        \
+          c);                                                                                                  \
       x.Commit();                                                                                              \
     });                                                                                                        \
     salario(4200.00);                                                                                          \
     ASSERT_EQ(Calcular(1, 2, "'Funcs=2'").Codigo, 0);                                                          \
     s = Rodar(periodicos + "pEventoInicialPeriodico=12001");                                                   \
-    EXPECT_NE(s.Out.find("a transação " + c + " do mesmo evento foi enviada ao eSocial e aguarda o retorno"),   \
-              std::string::npos)                                                                               \
+    EXPECT_NE(                                                                                                 \
+        s.Out.find("a transação " + c + " do mesmo evento foi enviada ao eSocial e aguarda o retorno"),        \
+        std::string::npos)                                                                                     \
         << s.Out << s.Err;                                                                                     \
     EXPECT_EQ(transacoes().size(), 3u);                                                                        \
                                                                                                                \
-    /* (5) The closing processed: generating it again records nothing and */                                  \
+    /* (5) The closing processed: generating it again records nothing and */                                   \
     /* says why. */                                                                                            \
-    s = Rodar("--var gCodigoEmpresa=1 run TnMoxDPeSocialValidarManualmente --db " + Especificacao() +          \
-              " pCodigoEmpresa=1 pcodigoeSocialTransacao=" + fechamento +                                      \
-              " 'pDataEnvio=05/07/2025 10:00:00' pNumeroRecibo=1.1.0000000000000000072 pVersaoLeiauteeSocial=12"  \
-              " --yes");                                                                                       \
+    s = Rodar(                                                                                                 \
+        "--var gCodigoEmpresa=1 run TnMoxDPeSocialValidarManualmente --db " + Especificacao() +                \
+        " pCodigoEmpresa=1 pcodigoeSocialTransacao=" + fechamento +                                            \
+        " 'pDataEnvio=05/07/2025 10:00:00' pNumeroRecibo=1.1.0000000000000000072 pVersaoLeiauteeSocial=12"     \
+        " --yes");                                                                                             \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
     s = Rodar(periodicos + "pEventoInicialPeriodico=12991");                                                   \
     EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
-    EXPECT_NE(s.Out.find("1 fechamento(s) (S-1299) não gerado(s) de novo: a competência já está fechada por um "  \
-                         "fechamento processado pelo eSocial, sem reabertura (S-1298) depois dele (empresa e "  \
-                         "competência: 1 06/2025)."),                                                          \
-              std::string::npos)                                                                               \
+    EXPECT_NE(                                                                                                 \
+        s.Out.find("1 fechamento(s) (S-1299) não gerado(s) de novo: a competência já está fechada por um " \
+                   "fechamento processado pelo eSocial, sem reabertura (S-1298) depois dele (empresa e "       \
+                   "competência: 1 06/2025)."),                                                                \
+        std::string::npos)                                                                                     \
         << s.Out;                                                                                              \
   }                                                                                                            \
                                                                                                                \
-  /* The rectification screen asked for two contracts of a period whose */                                      \
-  /* closing eSocial processed: the one whose figures changed is */                                             \
-  /* rectified, after the reopening (S-1298) and before a new closing */                                        \
-  /* (S-1299), in that order; the other is named as left as it was. */                                          \
+  /* The rectification screen asked for two contracts of a period whose */                                     \
+  /* closing eSocial processed: the one whose figures changed is */                                            \
+  /* rectified, after the reopening (S-1298) and before a new closing */                                       \
+  /* (S-1299), in that order; the other is named as left as it was. */                                         \
   TEST_F(Fixture, ARectificationOfAProcessedPeriodReopensItRectifiesWhatChangedAndClosesItAgain) {             \
     CASOS_SUCESSAO_CARGA_EMPRESA_1();                                                                          \
     s = Rodar("--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) +                                          \
@@ -221,11 +263,12 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
               " pCodigoEmpresa=1 pCompet=06/2025 'pEventoInicialPeriodico=12001;12991' --yes");                \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
     auto validar = [&](const std::string& transacao, int n) {                                                  \
-      const std::string recibo = "1.1." + std::string(19 - std::to_string(n).size(), '0') + std::to_string(n); \
-      const teste_demo::TSaida v =                                                                             \
-          Rodar("--var gCodigoEmpresa=1 run TnMoxDPeSocialValidarManualmente --db " + Especificacao() +        \
-                " pCodigoEmpresa=1 pcodigoeSocialTransacao=" + transacao +                                     \
-                " 'pDataEnvio=05/07/2025 10:00:00' pNumeroRecibo=" + recibo + " pVersaoLeiauteeSocial=12 --yes");  \
+      const std::string recibo =                                                                               \
+          "1.1." + std::string(19 - std::to_string(n).size(), '0') + std::to_string(n);                        \
+      const teste_demo::TSaida v = Rodar(                                                                      \
+          "--var gCodigoEmpresa=1 run TnMoxDPeSocialValidarManualmente --db " + Especificacao() +              \
+          " pCodigoEmpresa=1 pcodigoeSocialTransacao=" + transacao +                                           \
+          " 'pDataEnvio=05/07/2025 10:00:00' pNumeroRecibo=" + recibo + " pVersaoLeiauteeSocial=12 --yes");    \
       EXPECT_EQ(v.Codigo, 0) << v.Out << v.Err;                                                                \
       return recibo;                                                                                           \
     };                                                                                                         \
@@ -248,41 +291,48 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
     for (const std::string& c : s1200) recibos[c] = validar(c, ++n);                                           \
     Ler([&] {                                                                                                  \
       pl::TTransacao t;                                                                                        \
-      pl::ExecutarSQLDireto("UPDATE FUNCSALARIO SET VALORSAL = VALORSAL + 100 WHERE CODIGOEMPRESA = 1 AND "    \
-                            "CODIGOFUNCCONTR IN (2, 3)");                                                      \
+      pl::ExecutarSQLDireto(                                                                                   \
+          "UPDATE FUNCSALARIO SET VALORSAL = VALORSAL + 100 WHERE CODIGOEMPRESA = 1 AND "                      \
+          "CODIGOFUNCCONTR IN (2, 3)");                                                                        \
       t.Commit();                                                                                              \
     });                                                                                                        \
     ASSERT_EQ(Calcular(1, 2, "'Funcs=2;3'").Codigo, 0);                                                        \
     const std::vector<std::string> s1299 = codigos(                                                            \
-        "SELECT CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND EVENTO = 'S-1299'");  \
+        "SELECT CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND EVENTO = "            \
+        "'S-1299'");                                                                                           \
     ASSERT_EQ(s1299.size(), 1u);                                                                               \
     validar(s1299[0], 99);                                                                                     \
-    const std::string antes = codigos("SELECT MAX(CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO")[0];         \
+    const std::string antes = codigos("SELECT MAX(CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO")[0];          \
     /* The S-1200 of 1/1 and 1/2. */                                                                           \
     const std::vector<std::string> deContrato = codigos(                                                       \
-        "SELECT T.CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1200 D ON D.CODIGOEMPRESA = " \
+        "SELECT T.CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1200 D ON "                 \
+        "D.CODIGOEMPRESA = "                                                                                   \
         "T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO JOIN FUNCPESSOA P ON "        \
-        "P.CPFFUNC = D.CPFFUNC JOIN FUNCCONTRATO F ON F.CODIGOFUNCPESSOA = P.CODIGOFUNCPESSOA AND "             \
-        "F.CODIGOEMPRESA = 1 WHERE T.CODIGOEMPRESA = 1 ORDER BY F.CODIGOFUNCCONTR");                            \
+        "P.CPFFUNC = D.CPFFUNC JOIN FUNCCONTRATO F ON F.CODIGOFUNCPESSOA = P.CODIGOFUNCPESSOA AND "            \
+        "F.CODIGOEMPRESA = 1 WHERE T.CODIGOEMPRESA = 1 ORDER BY F.CODIGOFUNCCONTR");                           \
     ASSERT_GE(deContrato.size(), 2u);                                                                          \
                                                                                                                \
-    s = Rodar("run TnMoxDPRetificacaoESocialTransacao --selecao CodigoEmpresa=1 --db " + Especificacao() +     \
-              " pCodigoEmpresa=1 'pCodigoFuncContr=1;2' pCompet=06/2025 pEventoInicialPeriodico=S-1200 --yes");\
+    s = Rodar(                                                                                                 \
+        "run TnMoxDPRetificacaoESocialTransacao --selecao CodigoEmpresa=1 --db " + Especificacao() +           \
+        " pCodigoEmpresa=1 'pCodigoFuncContr=1;2' pCompet=06/2025 pEventoInicialPeriodico=S-1200 --yes");      \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
-    EXPECT_NE(s.Out.find("Transação " + deContrato[0] + " (S-1200) sem alteração nos valores: não retificada."),\
-              std::string::npos)                                                                               \
+    EXPECT_NE(                                                                                                 \
+        s.Out.find("Transação " + deContrato[0] + " (S-1200) sem alteração nos valores: não retificada."),     \
+        std::string::npos)                                                                                     \
         << s.Out;                                                                                              \
     EXPECT_NE(s.Out.find("1 transação(ões) retificada(s); 1 sem alteração."), std::string::npos) << s.Out;     \
     const std::vector<std::string> novas = codigos(                                                            \
         "SELECT EVENTO || ' ' || COALESCE(CAST(CODIGOESOCIALTRANSACAORETIF AS VARCHAR(20)), '-') FROM "        \
-        "ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND CODIGOESOCIALTRANSACAO > " + antes + " ORDER BY "        \
+        "ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND CODIGOESOCIALTRANSACAO > " +                             \
+        antes +                                                                                                \
+        " ORDER BY "                                                                                           \
         "CODIGOESOCIALTRANSACAO");                                                                             \
     EXPECT_EQ(novas, (std::vector<std::string>{"S-1298 -", "S-1200 " + deContrato[1], "S-1299 -"}));           \
                                                                                                                \
-    /* The new events read back against the official schemas. */                                              \
+    /* The new events read back against the official schemas. */                                               \
     const std::filesystem::path pasta = pasta_ / "retificacao";                                                \
     s = Rodar("run TnMoxDPeSocialExportacaoXML --db " + Especificacao() +                                      \
-              " pEmpresas=1 pTipoXml=1 'pEventos=S-1200;S-1298;S-1299' pPastaDestino=" + pasta.string());        \
+              " pEmpresas=1 pTipoXml=1 'pEventos=S-1200;S-1298;S-1299' pPastaDestino=" + pasta.string());      \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
     const std::string xsd = std::string(FOLHA_SOURCE_DIR) + "/reference/esocial-xsd/v_S_01_03_00/";            \
     int lidos = 0;                                                                                             \
@@ -294,12 +344,13 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
       const std::string xml = pl::LerArquivo(e.path().string());                                               \
       pugi::xml_document doc;                                                                                  \
       ASSERT_TRUE(doc.load_string(xml.c_str())) << nome;                                                       \
-      const pugi::xml_node ev =                                                                                \
-          doc.child("eSocial").find_child([](const pugi::xml_node& x) { return x.type() == pugi::node_element; }); \
+      const pugi::xml_node ev = doc.child("eSocial").find_child(                                               \
+          [](const pugi::xml_node& x) { return x.type() == pugi::node_element; });                             \
       EXPECT_EQ(teste_retorno_esocial::ValidarContraXSD(teste_retorno_esocial::ComAssinatura(xml),             \
                                                         xsd + ev.name() + ".xsd"),                             \
                 "")                                                                                            \
-          << nome << "\n" << xml;                                                                              \
+          << nome << "\n"                                                                                      \
+          << xml;                                                                                              \
       EXPECT_EQ(std::string(ev.child("ideEvento").child_value("perApur")), "2025-06") << nome;                 \
       if (std::string(ev.name()) == "evtRemun") {                                                              \
         EXPECT_EQ(std::string(ev.child("ideEvento").child_value("indRetif")), "2");                            \
@@ -313,8 +364,8 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
   /* Exclusion of the month's S-1200: a pending one through the exclusion */                                   \
   /* screen (withdrawn, no S-3000, the worker's payroll a candidate again), */                                 \
   /* a processed one refused there and excluded by an S-3000 naming its */                                     \
-  /* receipt, read back against the official schema. */                                                       \
-  TEST_F(Fixture, APendingS1200IsWithdrawnAndAProcessedOneExcludedByAnS3000NamingItsReceipt) {                \
+  /* receipt, read back against the official schema. */                                                        \
+  TEST_F(Fixture, APendingS1200IsWithdrawnAndAProcessedOneExcludedByAnS3000NamingItsReceipt) {                 \
     CASOS_SUCESSAO_CARGA_EMPRESA_1();                                                                          \
     s = Rodar("run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " + Especificacao() +                     \
               " pCodigoEmpresa=1 pCompet=06/2025 pEventoInicialPeriodico=12001 --yes");                        \
@@ -332,32 +383,38 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
       return r;                                                                                                \
     };                                                                                                         \
     for (auto [k, d] : {std::pair<int, TDoContrato*>{1, &c1}, {2, &c2}}) {                                     \
-      d->Cpf = consultar("SELECT P.CPFFUNC FROM FUNCCONTRATO F JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = "     \
-                         "F.CODIGOFUNCPESSOA WHERE F.CODIGOEMPRESA = 1 AND F.CODIGOFUNCCONTR = " +             \
-                         std::to_string(k));                                                                   \
-      d->Transacao = consultar("SELECT T.CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1200 " \
-                               "D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "        \
-                               "T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = 1 AND D.CPFFUNC = '" +        \
-                               d->Cpf + "'");                                                                  \
+      d->Cpf = consultar(                                                                                      \
+          "SELECT P.CPFFUNC FROM FUNCCONTRATO F JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = "                    \
+          "F.CODIGOFUNCPESSOA WHERE F.CODIGOEMPRESA = 1 AND F.CODIGOFUNCCONTR = " +                            \
+          std::to_string(k));                                                                                  \
+      d->Transacao = consultar(                                                                                \
+          "SELECT T.CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1200 "                    \
+          "D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "                             \
+          "T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = 1 AND D.CPFFUNC = '" +                             \
+          d->Cpf + "'");                                                                                       \
       ASSERT_NE(d->Transacao, "-") << k;                                                                       \
     }                                                                                                          \
-    const std::string recibo = "1.1.0000000000000000123";                                                     \
+    const std::string recibo = "1.1.0000000000000000123";                                                      \
     s = Rodar("--var gCodigoEmpresa=1 run TnMoxDPeSocialValidarManualmente --db " + Especificacao() +          \
               " pCodigoEmpresa=1 pcodigoeSocialTransacao=" + c2.Transacao +                                    \
-              " 'pDataEnvio=05/07/2025 10:00:00' pNumeroRecibo=" + recibo + " pVersaoLeiauteeSocial=12 --yes");  \
+              " 'pDataEnvio=05/07/2025 10:00:00' pNumeroRecibo=" + recibo +                                    \
+              " pVersaoLeiauteeSocial=12 --yes");                                                              \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
     auto status = [&](const std::string& t) {                                                                  \
-      return consultar("SELECT STATUS FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND "                      \
-                       "CODIGOESOCIALTRANSACAO = " + t);                                                       \
+      return consultar(                                                                                        \
+          "SELECT STATUS FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND "                                   \
+          "CODIGOESOCIALTRANSACAO = " +                                                                        \
+          t);                                                                                                  \
     };                                                                                                         \
     auto marca = [&](int k) {                                                                                  \
-      return consultar("SELECT MAX(COALESCE(GEROUTRANSACAOESOCIAL1200, 0)) FROM FUNCPERCALCULO WHERE "         \
-                       "CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 2 AND CODIGOFUNCCONTR = " + std::to_string(k));  \
+      return consultar(                                                                                        \
+          "SELECT MAX(COALESCE(GEROUTRANSACAOESOCIAL1200, 0)) FROM FUNCPERCALCULO WHERE "                      \
+          "CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 2 AND CODIGOFUNCCONTR = " +                                \
+          std::to_string(k));                                                                                  \
     };                                                                                                         \
     ASSERT_EQ(marca(1), "1");                                                                                  \
-    const std::string exclusao = "run TnMoxDPExclusaoESocialTransacao --selecao CodigoEmpresa=1 --db " +     \
-                                 Especificacao() +                                                             \
-                                 " pCodigoEmpresa=1 --yes pCodigoeSocialTransacao=";                           \
+    const std::string exclusao = "run TnMoxDPExclusaoESocialTransacao --selecao CodigoEmpresa=1 --db " +       \
+                                 Especificacao() + " pCodigoEmpresa=1 --yes pCodigoeSocialTransacao=";         \
     s = Rodar(exclusao + c1.Transacao);                                                                        \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
     EXPECT_NE(s.Out.find("Quantidade de Registros Alterados: 1"), std::string::npos) << s.Out;                 \
@@ -371,7 +428,7 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
     /* The processed one: its S-3000. */                                                                       \
     Ler([&] {                                                                                                  \
       pl::TTransacao t;                                                                                        \
-      pl::TnMoxeSocialGravarEventoS3000::GravarEventoS3000(1, std::stoll(c2.Transacao));                      \
+      pl::TnMoxeSocialGravarEventoS3000::GravarEventoS3000(1, std::stoll(c2.Transacao));                       \
       t.Commit();                                                                                              \
     });                                                                                                        \
     const std::filesystem::path pasta = pasta_ / "exclusao";                                                   \

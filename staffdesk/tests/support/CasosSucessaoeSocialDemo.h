@@ -9,10 +9,10 @@
 // screen) is rectified, indRetif 2 with its receipt; one sent and waiting
 // for its return is refused naming it. Every exported file is read back
 // against the official schema.
-#include <pugixml.hpp>
-
 #include <filesystem>
 #include <map>
+#include <pugixml.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -359,6 +359,45 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
       ++lidos;                                                                                                 \
     }                                                                                                          \
     EXPECT_EQ(lidos, 3);                                                                                       \
+                                                                                                               \
+    /* A second run in the reopened period (1/3's figures changed too), */                                     \
+    /* while the new closing waits to be sent: its rectification comes */                                      \
+    /* after that closing, which is replaced by one recorded after it; no */                                   \
+    /* periodic event of June after its last closing in transaction order. */                                  \
+    const std::string novoFechamento = novas.size() == 3                                                       \
+                                           ? codigos(                                                          \
+                                                 "SELECT MAX(CODIGOESOCIALTRANSACAO) FROM "                    \
+                                                 "ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND "               \
+                                                 "EVENTO = 'S-1299'")[0]                                       \
+                                           : std::string("0");                                                 \
+    s = Rodar("run TnMoxDPRetificacaoESocialTransacao --selecao CodigoEmpresa=1 --db " + Especificacao() +     \
+              " pCodigoEmpresa=1 pCodigoFuncContr=3 pCompet=06/2025 pEventoInicialPeriodico=S-1200 --yes");    \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    EXPECT_NE(s.Out.find("1 transação(ões) retificada(s); 0 sem alteração."), std::string::npos) << s.Out;     \
+    EXPECT_NE(s.Out.find("o fechamento S-1299 (transação " + novoFechamento +                                  \
+                         "), ainda não enviado, foi "                                                         \
+                         "substituído pelo novo fechamento"),                                                  \
+              std::string::npos)                                                                               \
+        << s.Out;                                                                                              \
+    const std::vector<std::string> depois = codigos(                                                           \
+        "SELECT EVENTO || ' ' || CAST(STATUS AS VARCHAR(5)) FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 "    \
+        "AND "                                                                                                 \
+        "CODIGOESOCIALTRANSACAO > " +                                                                          \
+        antes + " ORDER BY CODIGOESOCIALTRANSACAO");                                                           \
+    EXPECT_EQ(depois,                                                                                          \
+              (std::vector<std::string>{"S-1298 0", "S-1200 0", "S-1299 5", "S-1200 0", "S-1299 0"}));         \
+    const std::vector<std::string> fora = codigos(                                                             \
+        "SELECT CAST(T.CODIGOESOCIALTRANSACAO AS VARCHAR(20)) || ' ' || T.EVENTO FROM ESOCIALTRANSACAO T "     \
+        "WHERE "                                                                                               \
+        "T.CODIGOEMPRESA = 1 AND T.EVENTO IN ('S-1200', 'S-1210') AND T.DATA BETWEEN DATE '2025-06-01' AND "   \
+        "DATE "                                                                                                \
+        "'2025-06-30' AND T.STATUS NOT IN (2, 5, 9, 13) AND T.CODIGOESOCIALTRANSACAO > (SELECT "               \
+        "MAX(F.CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO F JOIN ESOCIALDADOSS1299 D ON D.CODIGOEMPRESA "   \
+        "= "                                                                                                   \
+        "F.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = F.CODIGOESOCIALTRANSACAO WHERE F.CODIGOEMPRESA = 1 "   \
+        "AND "                                                                                                 \
+        "D.COMPET = DATE '2025-06-01' AND F.STATUS NOT IN (2, 5, 9, 13))");                                    \
+    EXPECT_EQ(fora, std::vector<std::string>{}) << "depois do fechamento";                                     \
   }                                                                                                            \
                                                                                                                \
   /* Exclusion of the month's S-1200: a pending one through the exclusion */                                   \
@@ -420,8 +459,16 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
     EXPECT_NE(s.Out.find("Quantidade de Registros Alterados: 1"), std::string::npos) << s.Out;                 \
     EXPECT_EQ(status(c1.Transacao), "13");                                                                     \
     EXPECT_EQ(marca(1), "0");                                                                                  \
+    /* a processed one: refused, saying how it is excluded */                                                  \
     s = Rodar(exclusao + c2.Transacao);                                                                        \
-    EXPECT_NE(s.Out.find("Quantidade de Registros Alterados: 0"), std::string::npos) << s.Out;                 \
+    EXPECT_EQ(s.Codigo, 2) << s.Out << s.Err;                                                                  \
+    EXPECT_NE((s.Out + s.Err)                                                                                  \
+                  .find("Transação(ões) processada(s) pelo eSocial: " + c2.Transacao +                         \
+                        " (S-1200). Esta tela retira só as transações ainda não enviadas; um evento "      \
+                        "processado é excluído no eSocial por um evento de exclusão (S-3000), que a "       \
+                        "exclusão do funcionário (TnMoxDPExcluirFunc) grava"),                                 \
+              std::string::npos)                                                                               \
+        << s.Out << s.Err;                                                                                     \
     EXPECT_EQ(status(c2.Transacao), "8");                                                                      \
     EXPECT_EQ(consultar("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE EVENTO = 'S-3000'"), "0");                \
                                                                                                                \
@@ -454,4 +501,159 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
       ++lidos;                                                                                                 \
     }                                                                                                          \
     EXPECT_EQ(lidos, 1);                                                                                       \
+                                                                                                               \
+    /* The withdrawn one's payroll generated again, then everything */                                         \
+    /* exported: each file valid against its schema, one original S-1200 */                                    \
+    /* per worker and period (never the withdrawn or the processed one). */                                    \
+    s = Rodar("run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " + Especificacao() +                     \
+              " pCodigoEmpresa=1 pCompet=06/2025 pEventoInicialPeriodico=12001 --yes");                        \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    const std::filesystem::path tudo = pasta_ / "tudo";                                                        \
+    s = Rodar("run TnMoxDPeSocialExportacaoXML --db " + Especificacao() +                                      \
+              " pEmpresas=1 pTipoXml=1 pPastaDestino=" + tudo.string());                                       \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    EXPECT_NE(s.Out.find("1 excluída(s)"), std::string::npos) << s.Out;                                        \
+    EXPECT_NE(s.Out.find("1 já processada(s) pelo eSocial"), std::string::npos) << s.Out;                      \
+    std::map<std::string, int> originais;                                                                      \
+    std::string doContrato1;                                                                                   \
+    for (const auto& e : std::filesystem::recursive_directory_iterator(tudo)) {                                \
+      if (!e.is_regular_file()) continue;                                                                      \
+      const std::string xml = pl::LerArquivo(e.path().string());                                               \
+      pugi::xml_document doc;                                                                                  \
+      ASSERT_TRUE(doc.load_string(xml.c_str())) << e.path();                                                   \
+      const pugi::xml_node ev = doc.child("eSocial").find_child(                                               \
+          [](const pugi::xml_node& x) { return x.type() == pugi::node_element; });                             \
+      EXPECT_EQ(                                                                                               \
+          teste_retorno_esocial::ValidarContraXSD(                                                             \
+              teste_retorno_esocial::ComAssinatura(xml),                                                       \
+              std::string(FOLHA_SOURCE_DIR) + "/reference/esocial-xsd/v_S_01_03_00/" + ev.name() + ".xsd"),    \
+          "")                                                                                                  \
+          << e.path();                                                                                         \
+      if (std::string(ev.name()) != "evtRemun") continue;                                                      \
+      const std::string cpf = ev.child("ideTrabalhador").child_value("cpfTrab");                               \
+      if (std::string(ev.child("ideEvento").child_value("indRetif")) == "1")                                   \
+        ++originais[cpf + " " + ev.child("ideEvento").child_value("perApur")];                                 \
+      if (cpf == c1.Cpf) doContrato1 = e.path().filename().string();                                           \
+    }                                                                                                          \
+    EXPECT_EQ(originais[c1.Cpf + " 2025-06"], 1);                                                              \
+    EXPECT_EQ(originais.count(c2.Cpf + " 2025-06"), 0u) << "processada, não vai de novo";                      \
+    for (const auto& [chave, n] : originais) EXPECT_EQ(n, 1) << chave;                                         \
+    EXPECT_EQ(doContrato1.find("_" + std::string(12 - c1.Transacao.size(), '0') + c1.Transacao + "_"),         \
+              std::string::npos)                                                                               \
+        << "a retirada não vai: " << doContrato1;                                                              \
+  }                                                                                                            \
+                                                                                                               \
+  /* The closing persistence of the import run as a clerk runs it, with */                                     \
+  /* the company's selection and no active company: the staged closings */                                     \
+  /* of the company are recorded (each an S-1299 of its competence), the */                                    \
+  /* other company's are left. */                                                                              \
+  TEST_F(Fixture, TheClosingPersistenceTakesTheCompanyOfTheSelection) {                                        \
+    Ler([&] {                                                                                                  \
+      pl::TTransacao t;                                                                                        \
+      for (const auto& [empresa, per] :                                                                        \
+           {std::pair<int, const char*>{1, "2025-06"}, {1, "2025-07"}, {2, "2025-06"}})                        \
+        pl::ExecutarSQLDireto(                                                                                 \
+            "INSERT INTO IMPXMLFECHAMENTO (CODIGOEMPRESA, PERAPUR, IDEVENTO, NRINSC, INDAPURACAO, "            \
+            "EVTREMUN, TRANSDCTFWEB, INDEXCAPUR1250, NRRECIBO, ESOCIALVERSAO) VALUES (:E, :P, "                \
+            ":ID, '12345678', 1, 'S', 'N', 'N', :R, 12)",                                                      \
+            pl::VarArrayOf({empresa, std::string(per), "ID" + std::to_string(empresa) + per,                   \
+                            "1.1.00000000000000" + std::to_string(empresa) + std::string(per).substr(5)}));    \
+      t.Commit();                                                                                              \
+    });                                                                                                        \
+    const teste_demo::TSaida s = Rodar("run TnMoxDPPersistenciaFechamentoImpXML --db " + Especificacao() +     \
+                                       " --selecao CodigoEmpresa=1 --botao Gravar --yes");                     \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    EXPECT_EQ(s.Out.find("Nenhum registro selecionado"), std::string::npos) << s.Out;                          \
+    EXPECT_NE(s.Out.find("Persistência de dados concluída com sucesso!"), std::string::npos) << s.Out;         \
+    std::vector<std::string> r;                                                                                \
+    Ler([&] {                                                                                                  \
+      auto d = pl::ExecutarSQL(                                                                                \
+          "SELECT F.CODIGOEMPRESA, F.PERAPUR, F.STATUSFECHAMENTO, T.EVENTO, T.RECIBO FROM "                    \
+          "IMPXMLFECHAMENTO F LEFT JOIN ESOCIALTRANSACAO T ON T.CODIGOEMPRESA = F.CODIGOEMPRESA "              \
+          "AND T.CODIGOESOCIALTRANSACAO = F.CODIGOTRANSACAO ORDER BY 1, 2");                                   \
+      for (d->First(); !d->Eof(); d->Next()) {                                                                 \
+        std::string l;                                                                                         \
+        for (int i = 0; i < 5; ++i)                                                                            \
+          l += (i ? " " : "") + (d->Fields(i)->IsNull() ? "-" : pl::Trim(d->Fields(i)->AsString()));           \
+        r.push_back(l);                                                                                        \
+      }                                                                                                        \
+    });                                                                                                        \
+    EXPECT_EQ(r, (std::vector<std::string>{"1 2025-06 4 S-1299 1.1.00000000000000106",                         \
+                                           "1 2025-07 4 S-1299 1.1.00000000000000107", "2 2025-06 - - -"}));   \
+  }                                                                                                            \
+                                                                                                               \
+  /* The deletion of a worker admitted mid-month (1/6, 16/06/2025) whose */                                    \
+  /* June remuneration and July payment eSocial processed: an S-3000 for */                                    \
+  /* each, naming its receipt, read back against the official schema. */                                       \
+  TEST_F(Fixture, DeletingAWorkerAdmittedMidMonthExcludesEachOfHisProcessedEvents) {                           \
+    CASOS_SUCESSAO_CARGA_EMPRESA_1();                                                                          \
+    for (const char* pedido : {"pCompet=06/2025 pEventoInicialPeriodico=12001",                                \
+                               "pCompet=07/2025 pEventoInicialPeriodico=1210"}) {                              \
+      s = Rodar("run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " + Especificacao() +                   \
+                " pCodigoEmpresa=1 " + pedido + " --yes");                                                     \
+      ASSERT_EQ(s.Codigo, 0) << pedido << s.Out << s.Err;                                                      \
+    }                                                                                                          \
+    std::string cpf;                                                                                           \
+    std::map<std::string, std::string> eventos; /* transaction -> "S-1200 2025-06" */                          \
+    Ler([&] {                                                                                                  \
+      cpf = pl::Trim(                                                                                          \
+          pl::ExecutarSQL("SELECT P.CPFFUNC FROM FUNCCONTRATO F JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA "      \
+                          "= F.CODIGOFUNCPESSOA WHERE F.CODIGOEMPRESA = 1 AND F.CODIGOFUNCCONTR = 6")          \
+              ->Fields(0)                                                                                      \
+              ->AsString());                                                                                   \
+      for (const char* ev : {"S-1200", "S-1210"}) {                                                            \
+        auto d = pl::ExecutarSQL(                                                                              \
+            std::string("SELECT T.CODIGOESOCIALTRANSACAO, D.COMPET FROM ESOCIALTRANSACAO T JOIN "              \
+                        "ESOCIALDADOSS") +                                                                     \
+                (ev + 2) +                                                                                     \
+                " D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND "                                                 \
+                "D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = 1 AND "           \
+                "D.CPFFUNC = :CPF",                                                                            \
+            pl::VarArrayOf({cpf}));                                                                            \
+        for (d->First(); !d->Eof(); d->Next())                                                                 \
+          eventos[d->Fields(0)->AsString()] =                                                                  \
+              std::string(ev) + " " + pl::FormatDateTime("yyyy-mm", d->Fields(1)->AsDateTime());               \
+      }                                                                                                        \
+    });                                                                                                        \
+    std::set<std::string> tipos;                                                                               \
+    for (const auto& [t, e] : eventos) tipos.insert(e);                                                        \
+    EXPECT_EQ(tipos, (std::set<std::string>{"S-1200 2025-06", "S-1210 2025-07"}));                             \
+    std::map<std::string, std::string> recibos;                                                                \
+    int n = 600;                                                                                               \
+    for (const auto& [t, e] : eventos) {                                                                       \
+      recibos[t] = "1.1.0000000000000000" + std::to_string(++n);                                               \
+      s = Rodar("--var gCodigoEmpresa=1 run TnMoxDPeSocialValidarManualmente --db " + Especificacao() +        \
+                " pCodigoEmpresa=1 pcodigoeSocialTransacao=" + t +                                             \
+                " 'pDataEnvio=05/07/2025 10:00:00' pNumeroRecibo=" + recibos[t] +                              \
+                " pVersaoLeiauteeSocial=12 --yes");                                                            \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+    }                                                                                                          \
+    s = Rodar("--db " + Especificacao() +                                                                      \
+              " run TnMoxDPExcluirFunc --selecao CodigoEmpresa=1 CodigoFuncContr=6 --yes");                    \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    const std::filesystem::path pasta = pasta_ / "exclusao";                                                   \
+    s = Rodar("run TnMoxDPeSocialExportacaoXML --db " + Especificacao() +                                      \
+              " pEmpresas=1 pTipoXml=1 pEventos=S-3000 pPastaDestino=" + pasta.string());                      \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    std::map<std::string, std::string> excluidos; /* receipt -> "S-1200 2025-06" */                            \
+    if (std::filesystem::exists(pasta))                                                                        \
+      for (const auto& e : std::filesystem::recursive_directory_iterator(pasta)) {                             \
+        if (!e.is_regular_file()) continue;                                                                    \
+        const std::string xml = pl::LerArquivo(e.path().string());                                             \
+        EXPECT_EQ(                                                                                             \
+            teste_retorno_esocial::ValidarContraXSD(                                                           \
+                teste_retorno_esocial::ComAssinatura(xml),                                                     \
+                std::string(FOLHA_SOURCE_DIR) + "/reference/esocial-xsd/v_S_01_03_00/evtExclusao.xsd"),        \
+            "")                                                                                                \
+            << xml;                                                                                            \
+        pugi::xml_document doc;                                                                                \
+        ASSERT_TRUE(doc.load_string(xml.c_str()));                                                             \
+        const pugi::xml_node info = doc.child("eSocial").child("evtExclusao").child("infoExclusao");           \
+        EXPECT_EQ(std::string(info.child("ideTrabalhador").child_value("cpfTrab")), cpf);                      \
+        excluidos[info.child_value("nrRecEvt")] = std::string(info.child_value("tpEvento")) + " " +            \
+                                                  info.child("ideFolhaPagto").child_value("perApur");          \
+      }                                                                                                        \
+    std::map<std::string, std::string> esperados;                                                              \
+    for (const auto& [t, e] : eventos) esperados[recibos[t]] = e;                                              \
+    EXPECT_EQ(excluidos, esperados);                                                                           \
   }

@@ -158,7 +158,7 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
   FEventoS1200 = std::make_unique<pl::TnMoxeSocialGravarEventoS1200>(empresas, FCompetInicial, 0, true);
   FEventoS1202 = std::make_unique<pl::TnMoxeSocialGravarEventoS1202>(empresas, FCompetInicial, 0, true);
   FEventoS1210 = std::make_unique<pl::TnMoxeSocialGravarEventoS1210>(empresas, FCompetInicial, 0, true);
-  recusasS1200_ = recusasS1210_ = 0;
+  recusasS1200_ = recusasS1210_ = recusasSemGravacao_ = 0;
   FFechamentosProcessados.clear();
   struct TLiberarEscritores {
     TnmoxOGerarEventosIniciaisPeriodicos& g;
@@ -239,6 +239,7 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
   // What the run recorded, or that it recorded nothing (the notices above say why).
   const std::vector<std::string> gravados = EventosGravados(empresas, codigo, antes);
   if (gravados.empty()) AddMensagem(pl::ntMsgInformacao, "Nenhum evento gravado.");
+  if (gravados.empty()) recusasSemGravacao_ = recusasS1200_ + recusasS1210_;
   for (const std::string& g : gravados) AddMensagem(pl::ntMsgInformacao, g);
   pl::ITreeMessager* destino = FExibirMsgTree ? FMsgListaTree : FMsgLista;
   if (destino != nullptr)

@@ -228,6 +228,8 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
     salario(4200.00);                                                                                          \
     ASSERT_EQ(Calcular(1, 2, "'Funcs=2'").Codigo, 0);                                                          \
     s = Rodar(periodicos + "pEventoInicialPeriodico=12001");                                                   \
+    EXPECT_EQ(s.Codigo, 2) << "nada gravado, só a recusa";                                                     \
+    EXPECT_NE(s.Err.find("Nenhum evento gravado: 1 evento(s) recusado(s)"), std::string::npos) << s.Err;       \
     EXPECT_NE(                                                                                                 \
         s.Out.find("a transação " + c + " do mesmo evento foi enviada ao eSocial e aguarda o retorno"),        \
         std::string::npos)                                                                                     \

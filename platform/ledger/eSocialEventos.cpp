@@ -16,6 +16,7 @@
 #include "platform/ledger/eSocialExclusao.h"
 #include "platform/ledger/eSocialGravacao.h"
 #include "platform/ledger/eSocialMox.h"
+#include "platform/ledger/eSocialUtil.h"
 #include "platform/ledger/eSocialXmlPeriodicos.h"
 
 namespace pl {
@@ -469,13 +470,14 @@ std::int64_t TnMoxeSocialGravarEventoS1200::GravarEventoS1200(int empresa, TDate
   const std::string c = Trim(cpf);
   if (!gravados_.insert(Chave(empresa, c, compet, ind)).second) return 0;
   std::string recusa, semRecibo;
+  const std::int64_t ultima = UltimaDoTrabalhador("S-1200", empresa, c, compet, ind);
   const std::int64_t codigo = GravarSucessor(
       empresa, "S-1200", compet, operacao,
       {{"COMPET", Data(compet)},
        {"CPFFUNC", Digitos(c)},
        {"INDAPURACAO", ind},
        {"CODIGOESTAB", EstabDe(estabs_, empresa, c)}},
-      0, UltimaDoTrabalhador("S-1200", empresa, c, compet, ind),
+      0, ultima,
       "O evento S-1200 do CPF " + Digitos(c) + " de " + FormatDateTime(ind == 2 ? "yyyy" : "mm/yyyy", compet),
       recusa, semRecibo);
   if (!semRecibo.empty()) semRecibo_.push_back(semRecibo);
@@ -484,6 +486,9 @@ std::int64_t TnMoxeSocialGravarEventoS1200::GravarEventoS1200(int empresa, TDate
     recusas_.push_back(recusa);
     return 0;
   }
+  if (codigo != 0 && ultima != 0)
+    if (std::string aviso = AvisoPagamentosMantidos(empresa, c, compet, ind, codigo); !aviso.empty())
+      pagamentosMantidos_.push_back(std::move(aviso));
   if (!MarcarPorChave(linhas_,
                       std::to_string(empresa) + "|" + std::to_string(static_cast<int>(compet)) + "|" +
                           std::to_string(ind) + "|" + c,
@@ -1037,6 +1042,38 @@ int TnMoxeSocialControleEventosGeral::PegarPeriodoCalculoCompet(int empresa, TDa
   if (tipoCalculo != 0) sql += " AND CODIGOTIPOCALC = " + std::to_string(tipoCalculo);
   auto ds = ExecutarSQL(sql, VarArrayOf({empresa, Data(StartOfTheMonth(compet))}));
   return ds->Fields(0)->IsNull() ? 0 : ds->Fields(0)->AsInteger();
+}
+
+std::string AvisoPagamentosMantidos(int empresa, std::string_view cpf, TDateTime compet, int ind,
+                                    std::int64_t retificacao) {
+  const TDateTime c = StartOfTheMonth(compet);
+  const std::string perRef = "<perRef>" + FormatDateTime(ind == 2 ? "yyyy" : "yyyy-mm", c) + "</perRef>";
+  // Payments on or after the period's start that still count, processed.
+  auto ds = ExecutarSQL(
+      "SELECT T.CODIGOESOCIALTRANSACAO, D.COMPET, X.XML FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1210 D ON "
+      "D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO JOIN "
+      "ESOCIALXML X "
+      "ON X.CODIGOEMPRESA = T.CODIGOEMPRESA AND X.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE "
+      "T.CODIGOEMPRESA = :E AND T.EVENTO = 'S-1210' AND D.CPFFUNC = :CPF AND D.COMPET >= :C AND T.STATUS "
+      "IN " +
+          TneSocialStatusTransacaoEnum::ValorParaSQL(StatusProcessados()) +
+          " ORDER BY T.CODIGOESOCIALTRANSACAO",
+      VarArrayOf({empresa, Digitos(cpf), Data(c)}));
+  std::string pagamentos;
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    if (ds->Fields(2)->IsNull() ||
+        DescompactarXML(ds->Fields(2)->AsString()).find(perRef) == std::string::npos)
+      continue;
+    pagamentos += (pagamentos.empty() ? "" : ", ") + std::string("S-1210 de ") +
+                  FormatDateTime("mm/yyyy", ds->Fields(1)->AsDateTime()) + " (transação " +
+                  ds->Fields(0)->AsString() + ")";
+  }
+  if (pagamentos.empty()) return {};
+  return "A remuneração (S-1200) do CPF " + Digitos(cpf) + " de " +
+         FormatDateTime(ind == 2 ? "yyyy" : "mm/yyyy", c) + " foi retificada (transação " +
+         std::to_string(retificacao) +
+         "); o pagamento já processado pelo eSocial que a declarou fica como foi declarado: " + pagamentos +
+         ". Se o líquido pago mudou, retifique o pagamento.";
 }
 
 }  // namespace pl

@@ -328,8 +328,19 @@ void TnMoxDPRetificacaoESocialTransacao::Passo(bool cadeia) {
         reabertos.push_back({e.transacaoFechamento, empresa, ind, compet});
       }
     }
-    pl::GravarTransacaoeSocial(r);
+    const std::int64_t codigo = pl::GravarTransacaoeSocial(r);
     ++retificadas_;
+    if (r.Evento == "S-1200") {
+      std::string cpf;
+      int ind = 1;
+      for (const auto& [coluna, valor] : r.Dados) {
+        if (coluna == "CPFFUNC" && !valor.IsNull()) cpf = pl::Trim(valor.AsString());
+        if (coluna == "INDAPURACAO" && !valor.IsNull()) ind = pl::VarToIntDef(valor, 1);
+      }
+      if (const std::string aviso = pl::AvisoPagamentosMantidos(empresa, cpf, r.Data, ind, codigo);
+          !aviso.empty())
+        MsgTree(pl::ntMsgAviso, aviso);
+    }
   }
   // The periods reopened closed again as they were.
   for (const TFechado& f : reabertos) {

@@ -191,6 +191,7 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
   std::vector<std::string> semRecibo = FEventoS1200->ProcessadosSemRecibo();
   for (const std::string& e : FEventoS1210->ProcessadosSemRecibo()) semRecibo.push_back(e);
   const std::vector<std::string> semPagamento = FEventoS1210->SemPagamento();
+  const std::vector<std::string> pagamentosMantidos = FEventoS1200->PagamentosMantidos();
   FEventoS1200.reset();
   FEventoS1202.reset();
   FEventoS1210.reset();
@@ -224,6 +225,7 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
             "retificá-lo se o cálculo mudou: " +
             lista + ".");
   }
+  for (const std::string& a : pagamentosMantidos) AddMensagem(pl::ntMsgAviso, a);
   // The pending closings the recorded events came after, replaced by new ones.
   for (const std::string& f : pl::TomarFechamentoseSocialRenovados()) AddMensagem(pl::ntMsgAviso, f);
   if (!semPagamento.empty()) {

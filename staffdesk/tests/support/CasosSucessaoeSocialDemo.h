@@ -191,12 +191,41 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
               " 'pDataEnvio=05/07/2025 10:00:00' pNumeroRecibo=" + recibo +                                    \
               " pVersaoLeiauteeSocial=12 --yes");                                                              \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    /* June's net paid in July: that S-1210 processed too. */                                                  \
+    s = Rodar("run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " + Especificacao() +                     \
+              " pCodigoEmpresa=1 pCompet=07/2025 pEventoInicialPeriodico=1210 --yes");                         \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    std::string pagamento;                                                                                     \
+    Ler([&] {                                                                                                  \
+      pagamento = pl::ExecutarSQL(                                                                             \
+                      "SELECT MAX(T.CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO T JOIN "                     \
+                      "ESOCIALDADOSS1210 D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND "                          \
+                      "D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = 1 "         \
+                      "AND D.CPFFUNC = :CPF",                                                                  \
+                      pl::VarArrayOf({cpf}))                                                                   \
+                      ->Fields(0)                                                                              \
+                      ->AsString();                                                                            \
+    });                                                                                                        \
+    ASSERT_FALSE(pagamento.empty());                                                                           \
+    s = Rodar("--var gCodigoEmpresa=1 run TnMoxDPeSocialValidarManualmente --db " + Especificacao() +          \
+              " pCodigoEmpresa=1 pcodigoeSocialTransacao=" + pagamento +                                       \
+              " 'pDataEnvio=05/08/2025 10:00:00' pNumeroRecibo=1.1.0000000000000000073 "                       \
+              "pVersaoLeiauteeSocial=12 --yes");                                                               \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
     salario(4100.00);                                                                                          \
     ASSERT_EQ(Calcular(1, 2, "'Funcs=2'").Codigo, 0);                                                          \
     s = Rodar(periodicos + "pEventoInicialPeriodico=12001");                                                   \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
     t = transacoes();                                                                                          \
     ASSERT_EQ(t.size(), 3u);                                                                                   \
+    /* the payment that declared the old net stays as declared, and is named */                                \
+    EXPECT_NE(s.Out.find("A remuneração (S-1200) do CPF " + cpf + " de 06/2025 foi retificada (transação " +   \
+                         codigo(t[2]) +                                                                        \
+                         "); o pagamento já processado pelo eSocial que a declarou fica como foi "            \
+                         "declarado: S-1210 de 07/2025 (transação " +                                          \
+                         pagamento + ")."),                                                                    \
+              std::string::npos)                                                                               \
+        << s.Out;                                                                                              \
     const std::string c = codigo(t[2]);                                                                        \
     EXPECT_EQ(t, (std::vector<std::string>{a + " 5 -", b + " 8 -", c + " 0 " + b}));                           \
     /* the processed one is not sent again: only the rectification */                                          \

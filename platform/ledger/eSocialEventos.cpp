@@ -17,6 +17,8 @@
 #include "platform/ledger/eSocialExclusao.h"
 #include "platform/ledger/eSocialGravacao.h"
 #include "platform/ledger/eSocialMox.h"
+#include "platform/ledger/eSocialUtil.h"
+#include "platform/ledger/eSocialXmlPeriodicos.h"
 
 namespace pl {
 
@@ -498,19 +500,23 @@ std::int64_t TnMoxeSocialGravarEventoS1200::GravarEventoS1200(int empresa, TDate
   std::string recusa, semRecibo;
   const std::string descricao =
       "O evento S-1200 do CPF " + Digitos(c) + " de " + FormatDateTime(ind == 2 ? "yyyy" : "mm/yyyy", compet);
+  const std::int64_t ultima = UltimaDoTrabalhador("S-1200", empresa, c, compet, ind);
   const std::int64_t codigo =
       GravarSucessor(empresa, "S-1200", compet, operacao,
                      {{"COMPET", Data(compet)},
                       {"CPFFUNC", Digitos(c)},
                       {"INDAPURACAO", ind},
                       {"CODIGOESTAB", EstabDe(estabs_, empresa, c)}},
-                     0, UltimaDoTrabalhador("S-1200", empresa, c, compet, ind), descricao, recusa, semRecibo);
+                     0, ultima, descricao, recusa, semRecibo);
   if (!semRecibo.empty()) semRecibo_.push_back(semRecibo);
   if (!recusa.empty()) {
     // the payroll rows stay candidates for the next generation
     recusas_.push_back(recusa);
     return 0;
   }
+  if (codigo != 0 && ultima != 0)
+    if (std::string aviso = AvisoPagamentosMantidos(empresa, c, compet, ind, codigo); !aviso.empty())
+      pagamentosMantidos_.push_back(std::move(aviso));
   if (!MarcarPorChave(linhas_,
                       std::to_string(empresa) + "|" + std::to_string(static_cast<int>(compet)) + "|" +
                           std::to_string(ind) + "|" + c,
@@ -674,6 +680,29 @@ std::unique_ptr<TnClientDataSet> TnMoxeSocialGravarEventoS1210::PrepararIniciais
   return ds;
 }
 
+namespace {
+
+// "CPF 25364098133 (contrato 7, NOME) em 08/2025": the worker of an S-1210
+// left out.
+std::string DescricaoSemPagamento(int empresa, const std::string& cpf, TDateTime compet) {
+  auto ds = ExecutarSQL(
+      "SELECT F.CODIGOFUNCCONTR, P.NOMEFUNC FROM FUNCCONTRATO F JOIN FUNCPESSOA P ON "
+      "P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA WHERE F.CODIGOEMPRESA = :E AND P.CPFFUNC = :CPF "
+      "ORDER BY F.CODIGOFUNCCONTR",
+      VarArrayOf({empresa, cpf}));
+  std::string contratos, nome;
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    contratos += (contratos.empty() ? "" : ", ") + ds->Fields(0)->AsString();
+    if (nome.empty() && !ds->Fields(1)->IsNull()) nome = Trim(ds->Fields(1)->AsString());
+  }
+  std::string r = "CPF " + Digitos(cpf);
+  if (!contratos.empty())
+    r += " (contrato " + std::to_string(empresa) + "/" + contratos + (nome.empty() ? "" : ", " + nome) + ")";
+  return r + " em " + FormatDateTime("mm/yyyy", compet);
+}
+
+}  // namespace
+
 std::int64_t TnMoxeSocialGravarEventoS1210::GravarEventoS1210(int empresa, TDateTime compet, std::string_view cpf,
                                                               Op operacao, bool) {
   const TDateTime inicio = StartOfTheMonth(compet);
@@ -682,10 +711,17 @@ std::int64_t TnMoxeSocialGravarEventoS1210::GravarEventoS1210(int empresa, TDate
   std::string recusa, semRecibo;
   const std::string descricao =
       "O evento S-1210 do CPF " + Digitos(c) + " de " + FormatDateTime("mm/yyyy", inicio);
-  const std::int64_t codigo = GravarSucessor(
-      empresa, "S-1210", inicio, operacao,
-      {{"COMPET", Data(inicio)}, {"CPFFUNC", Digitos(c)}, {"CODIGOESTAB", EstabDe(estabs_, empresa, c)}}, 0,
-      UltimaDoTrabalhador("S-1210", empresa, c, inicio, 0), descricao, recusa, semRecibo);
+  std::int64_t codigo = 0;
+  try {
+    codigo = GravarSucessor(
+        empresa, "S-1210", inicio, operacao,
+        {{"COMPET", Data(inicio)}, {"CPFFUNC", Digitos(c)}, {"CODIGOESTAB", EstabDe(estabs_, empresa, c)}}, 0,
+        UltimaDoTrabalhador("S-1210", empresa, c, inicio, 0), descricao, recusa, semRecibo);
+  } catch (const EnS1210SemPagamento&) {
+    // Nothing paid in the month: no event (eSocial requires a payment).
+    semPagamento_.push_back(DescricaoSemPagamento(empresa, c, inicio));
+    return 0;
+  }
   if (!semRecibo.empty()) semRecibo_.push_back(semRecibo);
   if (!recusa.empty()) {
     recusas_.push_back(recusa);
@@ -1035,6 +1071,38 @@ int TnMoxeSocialControleEventosGeral::PegarPeriodoCalculoCompet(int empresa, TDa
   if (tipoCalculo != 0) sql += " AND CODIGOTIPOCALC = " + std::to_string(tipoCalculo);
   auto ds = ExecutarSQL(sql, VarArrayOf({empresa, Data(StartOfTheMonth(compet))}));
   return ds->Fields(0)->IsNull() ? 0 : ds->Fields(0)->AsInteger();
+}
+
+std::string AvisoPagamentosMantidos(int empresa, std::string_view cpf, TDateTime compet, int ind,
+                                    std::int64_t retificacao) {
+  const TDateTime c = StartOfTheMonth(compet);
+  const std::string perRef = "<perRef>" + FormatDateTime(ind == 2 ? "yyyy" : "yyyy-mm", c) + "</perRef>";
+  // Payments on or after the period's start that still count, processed.
+  auto ds = ExecutarSQL(
+      "SELECT T.CODIGOESOCIALTRANSACAO, D.COMPET, X.XML FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1210 D ON "
+      "D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO JOIN "
+      "ESOCIALXML X "
+      "ON X.CODIGOEMPRESA = T.CODIGOEMPRESA AND X.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE "
+      "T.CODIGOEMPRESA = :E AND T.EVENTO = 'S-1210' AND D.CPFFUNC = :CPF AND D.COMPET >= :C AND T.STATUS "
+      "IN " +
+          TneSocialStatusTransacaoEnum::ValorParaSQL(StatusProcessados()) +
+          " ORDER BY T.CODIGOESOCIALTRANSACAO",
+      VarArrayOf({empresa, Digitos(cpf), Data(c)}));
+  std::string pagamentos;
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    if (ds->Fields(2)->IsNull() ||
+        DescompactarXML(ds->Fields(2)->AsString()).find(perRef) == std::string::npos)
+      continue;
+    pagamentos += (pagamentos.empty() ? "" : ", ") + std::string("S-1210 de ") +
+                  FormatDateTime("mm/yyyy", ds->Fields(1)->AsDateTime()) + " (transação " +
+                  ds->Fields(0)->AsString() + ")";
+  }
+  if (pagamentos.empty()) return {};
+  return "A remuneração (S-1200) do CPF " + Digitos(cpf) + " de " +
+         FormatDateTime(ind == 2 ? "yyyy" : "mm/yyyy", c) + " foi retificada (transação " +
+         std::to_string(retificacao) +
+         "); o pagamento já processado pelo eSocial que a declarou fica como foi declarado: " + pagamentos +
+         ". Se o líquido pago mudou, retifique o pagamento.";
 }
 
 }  // namespace pl

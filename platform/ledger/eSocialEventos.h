@@ -91,11 +91,14 @@ class TnMoxeSocialGravarEventoS1200 {
   // that has no receipt (imported from a file without one) and the new one
   // may differ from it, one description each.
   const std::vector<std::string>& ProcessadosSemRecibo() const { return semRecibo_; }
+  // The rectifications recorded whose period eSocial already holds paid by a
+  // processed S-1210, which stays as declared (AvisoPagamentosMantidos).
+  const std::vector<std::string>& PagamentosMantidos() const { return pagamentosMantidos_; }
 
  private:
   std::string empresa_;
   TDateTime compet_;
-  std::vector<std::string> recusas_, semRecibo_;
+  std::vector<std::string> recusas_, semRecibo_, pagamentosMantidos_;
   std::set<std::string> gravados_;      // "empresa|cpf|compet|ind" recorded by this object
   std::map<std::string, int> estabs_;   // "empresa|cpf" -> establishment of the last preparation
   // "empresa|cpf|compet|ind" -> the payroll rows of the last preparation,
@@ -166,11 +169,14 @@ class TnMoxeSocialGravarEventoS1210 {
   // As the S-1200 writer's.
   const std::vector<std::string>& Recusas() const { return recusas_; }
   const std::vector<std::string>& ProcessadosSemRecibo() const { return semRecibo_; }
+  // The workers paid nothing in the month, whose S-1210 was not recorded
+  // (eSocial requires a payment): "CPF ... (contrato E/K, NOME) em mm/aaaa".
+  const std::vector<std::string>& SemPagamento() const { return semPagamento_; }
 
  private:
   std::string empresa_;
   TDateTime compet_;
-  std::vector<std::string> recusas_, semRecibo_;
+  std::vector<std::string> recusas_, semRecibo_, semPagamento_;
   std::set<std::string> gravados_;
   std::map<std::string, int> estabs_;
   std::map<std::string, std::vector<TnLinhaFolhaLida>> linhas_;  // as in the S-1200 writer
@@ -312,5 +318,12 @@ class TnMoxeSocialControleEventosGeral {
   // any type); 0 when none.
   static int PegarPeriodoCalculoCompet(int empresa, TDateTime compet, int tipoCalculo = 0);
 };
+
+// The warning of a rectified remuneration (S-1200, transaction
+// `retificacao`) of the worker's period that a processed payment (S-1210,
+// one naming a payslip of the period in perRef) already declared: the
+// payment stays as declared. "" when no processed payment names the period.
+std::string AvisoPagamentosMantidos(int empresa, std::string_view cpf, TDateTime compet, int ind,
+                                    std::int64_t retificacao);
 
 }  // namespace pl

@@ -14,6 +14,7 @@
 #include "platform/db/CopiarTabelas.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SQLDataSet.h"
+#include "platform/ledger/eSocialEventos.h"
 #include "platform/ledger/eSocialExclusao.h"
 #include "platform/ledger/eSocialMox.h"
 #include "platform/ledger/eSocialUtil.h"
@@ -82,10 +83,116 @@ TnLoteGravacaoeSocial* TnLoteGravacaoeSocial::Atual() { return tLote; }
 
 TnLoteGravacaoeSocial::~TnLoteGravacaoeSocial() { tLote = anterior_; }
 
+namespace {
+
+thread_local std::vector<std::string> tFechamentosRenovados;
+
+// The closing replaced by a new one recorded now, after the periodic events
+// recorded so far (rows already written).
+void Renovar(int empresa, std::int64_t fechamento) {
+  auto d = ExecutarSQL(
+      "SELECT D.COMPET, COALESCE(D.INDAPURACAO, 1), D.INDEXCAPURS1250, D.TRANSDCTFWEB, T.STATUS FROM "
+      "ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1299 D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND "
+      "D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = :E AND "
+      "T.CODIGOESOCIALTRANSACAO = :C",
+      VarArrayOf({empresa, static_cast<long long>(fechamento)}));
+  if (d->IsEmpty()) return;
+  using S = TneSocialStatusTransacao;
+  const auto status = static_cast<S>(d->Fields(4)->AsInteger());
+  if (status == S::nstSubstituida) return;  // already renewed
+  const TDateTime compet = d->Fields(0)->AsDateTime();
+  const int ind = d->Fields(1)->AsInteger();
+  auto sim = [&](int i) { return !d->Fields(i)->IsNull() && Trim(d->Fields(i)->AsString()) == "S" ? 1 : 0; };
+  const int exclusao = sim(2), dctf = sim(3);
+  ExecutarSQLDireto(
+      "UPDATE ESOCIALTRANSACAO SET STATUS = :S WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
+      VarArrayOf({static_cast<int>(S::nstSubstituida), empresa, static_cast<long long>(fechamento)}));
+  const std::int64_t novo = TnMoxeSocialGravarEventoS1299::GravarEventoS1299(
+      empresa, compet, TneSocialTipoOperacao::ntoInclusao, ind, exclusao, dctf);
+  tFechamentosRenovados.push_back(
+      "Empresa " + std::to_string(empresa) + ", período " +
+      FormatDateTime(ind == 2 ? "yyyy" : "mm/yyyy", compet) + ": o fechamento S-1299 (transação " +
+      std::to_string(fechamento) + "), ainda não enviado, foi substituído pelo novo fechamento (transação " +
+      std::to_string(novo) +
+      "), gravado depois dos eventos periódicos do período (o eSocial recusa um evento periódico depois do "
+      "fechamento).");
+}
+
+// The closing a periodic event of the transaction comes after: the newest
+// S-1299 of its period that still counts, when not sent (0 otherwise);
+// raises when it was sent and waits for its return.
+std::int64_t FechamentoPendente(const TnTransacaoeSocial& t) {
+  static const char* const kPeriodicos[] = {"S-1200", "S-1202", "S-1207", "S-1210", "S-1250",
+                                            "S-1260", "S-1270", "S-1280", "S-1300"};
+  bool periodico = false;
+  for (const char* e : kPeriodicos) periodico = periodico || t.Evento == e;
+  if (!periodico) return 0;
+  TDateTime compet = t.Data;
+  int ind = 1;
+  for (const auto& [coluna, valor] : t.Dados) {
+    if (coluna == "COMPET" && !valor.IsNull() && !valor.IsClear()) compet = valor.AsDateTime();
+    if (coluna == "INDAPURACAO" && !valor.IsNull() && !valor.IsClear()) ind = VarToIntDef(valor, 1);
+  }
+  if (compet == 0) return 0;
+  using S = TneSocialStatusTransacao;
+  std::vector<S> foraDeVigor = StatusDescartados();
+  for (S s : {S::nstRejeitada, S::nstRejeitadaDuplicidade, S::nstRejeitadaIntervencao})
+    foraDeVigor.push_back(s);
+  auto ds = ExecutarSQL(
+      "SELECT T.CODIGOESOCIALTRANSACAO, T.STATUS FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1299 D ON "
+      "D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE "
+      "T.CODIGOEMPRESA = :E AND T.EVENTO = 'S-1299' AND D.COMPET = :C AND COALESCE(D.INDAPURACAO, 1) = :I "
+      "AND "
+      "T.STATUS NOT IN " +
+          TneSocialStatusTransacaoEnum::ValorParaSQL(foraDeVigor) + " ORDER BY T.CODIGOESOCIALTRANSACAO DESC",
+      VarArrayOf({t.Empresa, Variant::FromDate(DateOf(StartOfTheMonth(compet))), ind}));
+  if (ds->IsEmpty()) return 0;
+  const std::int64_t codigo = ds->Fields(0)->AsLargeInt();
+  switch (static_cast<S>(ds->Fields(1)->AsInteger())) {
+    case S::nstProcessado:
+    case S::nstProcessadoAdvertencia:
+      return 0;  // closed: the reopening (S-1298) is the screens' to record first
+    case S::nstEmLote:
+    case S::nstAgendadaFalhaComunicacao:
+    case S::nstErroDesconhecidoServidor:
+      throw Exception(
+          "O evento " + t.Evento + " do período " + FormatDateTime(ind == 2 ? "yyyy" : "mm/yyyy", compet) +
+          " da empresa " + std::to_string(t.Empresa) +
+          " não foi gravado: o fechamento S-1299 do período (transação " + std::to_string(codigo) +
+          ") foi enviado ao eSocial e aguarda o retorno, e o eSocial recusa um evento periódico "
+          "depois do fechamento. Processe o retorno do fechamento (e reabra o período com o S-1298) "
+          "antes de gravar o evento.");
+    default:
+      return codigo;
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> TomarFechamentoseSocialRenovados() {
+  std::vector<std::string> r = std::move(tFechamentosRenovados);
+  tFechamentosRenovados.clear();
+  return r;
+}
+
+void TnLoteGravacaoeSocial::RenovarFechamento(int empresa, std::int64_t fechamento) {
+  for (const auto& f : fechamentos_)
+    if (f == std::make_pair(empresa, fechamento)) return;
+  fechamentos_.emplace_back(empresa, fechamento);
+}
+
 void TnLoteGravacaoeSocial::Concluir() {
-  auto pendentes = std::move(pendentes_);
-  pendentes_.clear();
-  for (auto& [sql, linhas] : pendentes) ExecutarSQLLote(sql, linhas);
+  // The rows, then the closings the batch's periodic events came after
+  // (their new rows written in turn).
+  for (;;) {
+    auto pendentes = std::move(pendentes_);
+    pendentes_.clear();
+    for (auto& [sql, linhas] : pendentes) ExecutarSQLLote(sql, linhas);
+    if (fechamentos_.empty() && pendentes_.empty()) break;
+    auto fechamentos = std::move(fechamentos_);
+    fechamentos_.clear();
+    for (const auto& [empresa, fechamento] : fechamentos) Renovar(empresa, fechamento);
+  }
 }
 
 std::int64_t TnLoteGravacaoeSocial::ProximoCodigo() {
@@ -235,6 +342,7 @@ std::int64_t GravarTransacaoeSocial(const TnTransacaoeSocial& t) {
   const TnMontadorXMLeSocial montador = Montador(t.Evento);
   const std::string xml = montador ? montador(c) : MontarXMLMinimoeSocial(c);
   if (MesmoConteudo(t, xml)) return 0;
+  const std::int64_t fechamento = FechamentoPendente(t);
   const TnDMConexao* con = nDMConexao();
   const Variant nulo = Variant::Null();
   executar(
@@ -262,6 +370,12 @@ std::int64_t GravarTransacaoeSocial(const TnTransacaoeSocial& t) {
   }
   executar("INSERT INTO ESOCIALXML (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, XML) VALUES (:E, :C, :X)",
            {t.Empresa, static_cast<long long>(c.Codigo), Variant(CompactarXML(xml))});
+  if (fechamento != 0) {
+    if (tLote != nullptr)
+      tLote->RenovarFechamento(t.Empresa, fechamento);
+    else
+      Renovar(t.Empresa, fechamento);
+  }
   return c.Codigo;
 }
 

@@ -104,13 +104,27 @@ class TnLoteGravacaoeSocial {
   // that tells batches apart for the life of the process.
   static TnLoteGravacaoeSocial* Atual();
   std::uint64_t Id() const { return id_; }
+  // A pending closing (S-1299) a periodic event of the batch came after:
+  // renewed at Concluir, after the batch's rows, once.
+  void RenovarFechamento(int empresa, std::int64_t fechamento);
 
  private:
   TnLoteGravacaoeSocial* anterior_;
   std::uint64_t id_;
   std::int64_t proximo_ = 0, limite_ = -1;
   std::vector<std::pair<std::string, std::vector<std::vector<Variant>>>> pendentes_;
+  std::vector<std::pair<int, std::int64_t>> fechamentos_;
 };
+
+// A periodic event (S-1200, S-1210, ...) of a period whose closing (S-1299)
+// is recorded and not yet sent is recorded after it, and eSocial refuses a
+// periodic event after its period's closing: the closing is then replaced
+// (marked "Substituída") by a new one of the same indicators recorded after
+// the event (inside a batch, once at its Concluir). A closing sent and
+// waiting for its return refuses the event, naming it. The notices of the
+// closings replaced since the last call, taken by the screens ("Empresa 1,
+// período 06/2025: ..."), of the calling thread.
+std::vector<std::string> TomarFechamentoseSocialRenovados();
 
 // The XML of an event without what tells two recordings of the same content
 // apart: the event's Id, indRetif and nrRecibo.

@@ -941,18 +941,20 @@ std::string MontarXMLS1210(const TnContextoXMLeSocial& c) {
     juntar(g);
   }
   // A payment of nothing is no payment (a net of 0.00: the month's pay
-  // went with a vacation receipt); kept only where the layout needs one.
+  // went with a vacation receipt). Without any payment there is no S-1210:
+  // infoPgto is required (CONDICAO_GRUPO) but in January with an
+  // infoIRComplem/perAnt, which is never written here.
   {
     std::vector<TPgto> pagos;
     for (const TPgto& g : pgtos)
       if (g.Liquido >= 0.005) pagos.push_back(g);
-    if (!pagos.empty() || versao == V::nvlS01_03) pgtos = std::move(pagos);
+    pgtos = std::move(pagos);
   }
-  if (pgtos.empty() && versao != V::nvlS01_03)
-    throw Exception("Evento S-1210 da empresa " + std::to_string(t.Empresa) + ", trabalhador " + cpf +
-                    ": o leiaute " + TneSocialVersaoLeiauteEnum::GetName(versao) +
-                    " exige um pagamento (infoPgto) e não há pagamento no mês " + FormatDateTime("mm/yyyy", compet) +
-                    ".");
+  if (pgtos.empty())
+    throw EnS1210SemPagamento("Evento S-1210 da empresa " + std::to_string(t.Empresa) + ", trabalhador " +
+                              cpf + ": não há pagamento de valor no mês " +
+                              FormatDateTime("mm/yyyy", compet) +
+                              " (o eSocial exige um pagamento, infoPgto).");
   std::string x = Abertura(c, versao);
   x += IdeEvento(c, true, false, 1, compet);
   x += IdeEmpregador(c);

@@ -9,9 +9,19 @@
 // the event, the worker and the field; nothing is then recorded.
 #include <string>
 
+#include "platform/core/Exceptions.h"
 #include "platform/ledger/eSocialGravacao.h"
 
 namespace pl {
+
+// Raised by the S-1210 builder when the worker was paid nothing in the
+// month: eSocial requires a payment (infoPgto) outside January's
+// complement of earlier years, which this system does not send, so there
+// is no S-1210 to record (the writer leaves it out and says so).
+class EnS1210SemPagamento : public Exception {
+ public:
+  using Exception::Exception;
+};
 
 // Registers the builders of this unit (done once at load; callable again
 // after a test removed one).

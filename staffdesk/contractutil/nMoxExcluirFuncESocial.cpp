@@ -188,25 +188,39 @@ bool TnMoxExcluirFuncESocial::PerguntarCadastroPreliminar(bool& manterPreliminar
 }
 
 void TnMoxExcluirFuncESocial::ExcluirS1200S1210() const {
+  // From the month of the contract's first location on (a mid-month
+  // admission's month too): the competences of its payrolls and those of
+  // the worker's processed remunerations and payments (an S-1210 is of the
+  // month it paid in, not of the payroll's competence).
+  auto local =
+      ExecutarSQL("SELECT MIN(DATATRANSF) FROM FUNCLOCAL WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C",
+                  VarArrayOf({empresa_, contrato_}));
+  if (local->Fields(0)->IsNull()) return;
+  const Variant inicio = Variant::FromDate(StartOfTheMonth(DateOf(local->Fields(0)->AsDateTime())));
+  const std::string cpf = PegarCPF(empresa_, contrato_);
+  const std::string processados = TneSocialStatusTransacaoEnum::ValorParaSQL(StatusProcessados());
   auto ds = ExecutarSQL(
-      "SELECT PC.CODIGOEMPRESA, PC.COMPET, FL.DATATRANSF, CASE WHEN PC.CODIGOTIPOCALC = 21 THEN 2 ELSE 1 END AS "
-      "INDAPURACAO FROM PERIODOCALCULO PC JOIN FUNCPERCALCULO FPC ON FPC.CODIGOEMPRESA = PC.CODIGOEMPRESA AND "
-      "FPC.CODIGOPERCALCULO = PC.CODIGOPERCALCULO" +
-          JoinPrimeiraLocacao("PC.CODIGOEMPRESA", contrato_) +
-          " WHERE PC.CODIGOEMPRESA = :CODIGOEMPRESA AND FPC.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND PC.COMPET >= "
-          "FL.DATATRANSF GROUP BY PC.CODIGOEMPRESA, PC.COMPET, FL.DATATRANSF, CASE WHEN PC.CODIGOTIPOCALC = 21 "
-          "THEN 2 ELSE 1 END ORDER BY PC.COMPET DESC, 4",
-      VarArrayOf({empresa_, contrato_}));
+      "SELECT PC.COMPET, CASE WHEN PC.CODIGOTIPOCALC = 21 THEN 2 ELSE 1 END AS INDAPURACAO FROM "
+      "PERIODOCALCULO PC "
+      "JOIN FUNCPERCALCULO FPC ON FPC.CODIGOEMPRESA = PC.CODIGOEMPRESA AND FPC.CODIGOPERCALCULO = "
+      "PC.CODIGOPERCALCULO WHERE PC.CODIGOEMPRESA = :E AND FPC.CODIGOFUNCCONTR = :C AND PC.COMPET >= :I "
+      "UNION SELECT D.COMPET, COALESCE(D.INDAPURACAO, 1) FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1200 D ON "
+      "D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE "
+      "T.CODIGOEMPRESA = :E2 AND T.EVENTO = 'S-1200' AND D.CPFFUNC = :CPF AND D.COMPET >= :I2 AND T.STATUS "
+      "IN " +
+          processados +
+          " UNION SELECT D.COMPET, 1 FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1210 D ON D.CODIGOEMPRESA = "
+          "T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = "
+          ":E3 AND "
+          "T.EVENTO = 'S-1210' AND D.CPFFUNC = :CPF2 AND D.COMPET >= :I3 AND T.STATUS IN " +
+          processados + " ORDER BY 1 DESC, 2",
+      VarArrayOf({empresa_, contrato_, inicio, empresa_, cpf, inicio, empresa_, cpf, inicio}));
   if (ds->IsEmpty()) return;
-  ds->First();
-  const std::string condicao =
-      " AND CPFFUNC = " + Aspas(PegarCPF(empresa_, contrato_)) + " AND COMPET >= " +
-      ValorParaSQL(Variant::FromDate(StartOfTheMonth(ds->FieldByName("DATATRANSF")->AsDateTime())));
+  const std::string condicao = " AND CPFFUNC = " + Aspas(cpf) + " AND COMPET >= " + ValorParaSQL(inicio);
   // Rows of one competence share one pair of generators.
   std::vector<std::tuple<int, TDateTime, int>> linhas;
-  for (; !ds->Eof(); ds->Next())
-    linhas.emplace_back(ds->FieldByName("CODIGOEMPRESA")->AsInteger(),
-                        DateOf(ds->FieldByName("COMPET")->AsDateTime()), ds->FieldByName("INDAPURACAO")->AsInteger());
+  for (ds->First(); !ds->Eof(); ds->Next())
+    linhas.emplace_back(empresa_, DateOf(ds->Fields(0)->AsDateTime()), ds->Fields(1)->AsInteger());
   std::unique_ptr<TnMoxeSocialGravarEventoS1200> s1200;
   std::unique_ptr<TnMoxeSocialGravarEventoS1210> s1210;
   for (std::size_t i = 0; i < linhas.size(); ++i) {

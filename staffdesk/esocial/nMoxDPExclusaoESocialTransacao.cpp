@@ -17,6 +17,7 @@
 #include "platform/ledger/eSocialEventos.h"
 #include "platform/ledger/eSocialRetorno.h"
 #include "platform/screens/DM.h"
+#include "platform/screens/Excecoes.h"
 #include "platform/screens/Painel.h"
 #include "platform/ui/Dialogos.h"
 
@@ -83,6 +84,8 @@ class TnMoxDPExclusaoESocialTransacao : public pl::TnDMDovodOroza {
            "ESOCIALTRANSACAO.CODIGOESOCIALTRANSACAOLOTE AND T1.OPERACAO = 6 AND T1.STATUS IN " +
            StatusLoteProtegido() + ") ";
   }
+  // A processed transaction asked for refuses the run, naming it.
+  void RecusarProcessadas() const;
   void LimparMarcasEnviadas();
   void Reagendar(pl::TnClientDataSet& lotes);
   void LimparMarcasTrabalhador(const std::string& evento, int empresa, const std::string& cpf, pl::TDateTime compet,
@@ -182,9 +185,32 @@ void TnMoxDPExclusaoESocialTransacao::Reagendar(pl::TnClientDataSet& lotes) {
   }
 }
 
+void TnMoxDPExclusaoESocialTransacao::RecusarProcessadas() const {
+  const std::string pedidas = pl::Trim(Param("pCodigoeSocialTransacao"));
+  if (pedidas.empty()) return;
+  auto ds = pl::ExecutarSQL(
+      "SELECT CODIGOESOCIALTRANSACAO, EVENTO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = " +
+      std::to_string(Empresa()) + pl::FilterInterval("CODIGOESOCIALTRANSACAO", pl::MontarInclusion(pedidas)) +
+      " AND STATUS IN " + StEnum::ValorParaSQL(pl::StatusProcessados()) + " ORDER BY CODIGOESOCIALTRANSACAO");
+  std::string lista;
+  for (ds->First(); !ds->Eof(); ds->Next())
+    lista += (lista.empty() ? "" : ", ") + ds->Fields(0)->AsString() + " (" +
+             pl::Trim(ds->Fields(1)->AsString()) + ")";
+  if (lista.empty()) return;
+  throw pl::EnParam(
+      "pCodigoeSocialTransacao",
+      "Transação(ões) processada(s) pelo eSocial: " + lista +
+          ". Esta tela retira só as transações ainda não enviadas; um evento processado é excluído no "
+          "eSocial por um evento de exclusão (S-3000), que a exclusão do funcionário "
+          "(TnMoxDPExcluirFunc) grava para os eventos processados do trabalhador. Para corrigir os "
+          "valores de um evento processado, retifique-o (TnMoxDPRetificacaoESocialTransacao). Nada "
+          "foi excluído.");
+}
+
 void TnMoxDPExclusaoESocialTransacao::Executar() {
   TnDMDovodOroza::Executar();
   SetControlValues("pQtdRegistrosAlterados", "0");
+  RecusarProcessadas();
   if (Name.find("AreaTrabalho") == std::string::npos &&
       pl::nMessageDlg("Confirmar exclusão das transações?\r\nApós concluído o processo, não será possível revertê-lo.",
                       pl::mtConfirmation, {"Sim", "Não"}) != 0)

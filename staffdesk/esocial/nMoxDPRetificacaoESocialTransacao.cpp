@@ -328,8 +328,19 @@ void TnMoxDPRetificacaoESocialTransacao::Passo(bool cadeia) {
         reabertos.push_back({e.transacaoFechamento, empresa, ind, compet});
       }
     }
-    pl::GravarTransacaoeSocial(r);
+    const std::int64_t codigo = pl::GravarTransacaoeSocial(r);
     ++retificadas_;
+    if (r.Evento == "S-1200") {
+      std::string cpf;
+      int ind = 1;
+      for (const auto& [coluna, valor] : r.Dados) {
+        if (coluna == "CPFFUNC" && !valor.IsNull()) cpf = pl::Trim(valor.AsString());
+        if (coluna == "INDAPURACAO" && !valor.IsNull()) ind = pl::VarToIntDef(valor, 1);
+      }
+      if (const std::string aviso = pl::AvisoPagamentosMantidos(empresa, cpf, r.Data, ind, codigo);
+          !aviso.empty())
+        MsgTree(pl::ntMsgAviso, aviso);
+    }
   }
   // The periods reopened closed again as they were.
   for (const TFechado& f : reabertos) {
@@ -366,8 +377,11 @@ void TnMoxDPRetificacaoESocialTransacao::Executar() {
   try {
     retificadas_ = 0;
     semMudanca_.clear();
+    pl::TomarFechamentoseSocialRenovados();
     Passo(true);
     Passo(false);
+    // A pending closing the rectifications came after, replaced by a new one.
+    for (const std::string& f : pl::TomarFechamentoseSocialRenovados()) MsgTree(pl::ntMsgAviso, f);
     // What was rectified, and what was left as it was (the payroll says what was sent).
     for (const std::string& n : semMudanca_)
       MsgTree(pl::ntMsgInformacao, n + " sem alteração nos valores: não retificada.");

@@ -24,6 +24,9 @@ class TnMoxDPeSocialExportacaoXML : public pl::TnDMDovodOroza {
     const TnParamsExportarXMLeSocial params([this](const char* a) { return Param(a); });
     TnMoxOExportarXMLeSocial exportacao(params);
     const int arquivos = exportacao.Executar();
+    // What was left out of the files to send, and why.
+    if (const std::string deixadas = exportacao.ResumoDeixadas(); !deixadas.empty())
+      MsgTree(pl::ntMsgInformacao, deixadas);
     // What was written, and where: one folder Empresa_NNNN per company.
     if (arquivos == 0)
       MsgTree(pl::ntMsgInformacao,

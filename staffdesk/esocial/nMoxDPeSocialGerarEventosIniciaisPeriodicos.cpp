@@ -221,6 +221,12 @@ void TnMoxDPeSocialGerarEventosIniciaisPeriodicos::Executar() {
     g->SetConfirmadaGeracaoS1299(FConfirmadaGeracaoS1299);
     g->SetEhCalculoAutomatizado(false);
     g->Executar();
+    // Nothing of what was asked recorded, every event refused: a refusal.
+    if (const std::size_t n = g->RecusasSemGravacao(); n > 0)
+      throw pl::EnParam("pEventoInicialPeriodico",
+                        "Nenhum evento gravado: " + std::to_string(n) +
+                            " evento(s) recusado(s), cada um nomeado acima (o evento anterior do trabalhador "
+                            "aguarda o retorno do eSocial).");
   }
   // Federal tax follow-up of a closing.
   std::string empresas;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 #include "platform/core/ArquivoSeguro.h"
 #include "platform/core/Cp1252.h"
@@ -13,10 +14,13 @@
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/CopiarTabelas.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/files/FileUtils.h"
 #include "platform/ledger/eSocialEnums.h"
+#include "platform/ledger/eSocialExclusao.h"
+#include "platform/ledger/eSocialGravacao.h"
 #include "platform/ledger/eSocialUtil.h"
 #include "platform/ui/Progresso.h"
 
@@ -61,7 +65,89 @@ void GravarArquivo(const std::string& arquivo, const std::string& conteudo) {
   pl::GravarArquivoSeguro(arquivo, conteudo);
 }
 
+// True when a later transaction of the company's event that still counts
+// has the same data row (its key) as the transaction: it took its place.
+bool TemSucessora(int empresa, std::int64_t transacao, const std::string& evento) {
+  const std::string tabela = pl::PegarTabelaeSocialDados(evento);
+  bool comDados = false;
+  for (const std::string& n : pl::TabelasComColunas({"CODIGOEMPRESA", "CODIGOESOCIALTRANSACAO"}))
+    comDados = comDados || n == tabela;
+  const std::string vivas = pl::TneSocialStatusTransacaoEnum::ValorParaSQL(pl::StatusDescartados());
+  const pl::Variant e(empresa), c(static_cast<long long>(transacao));
+  if (!comDados)
+    return !pl::ExecutarSQL(
+                "SELECT 1 FROM ESOCIALTRANSACAO T JOIN ESOCIALTRANSACAO A ON A.CODIGOEMPRESA = "
+                "T.CODIGOEMPRESA AND A.CODIGOESOCIALTRANSACAO = :C AND A.DATA = T.DATA WHERE "
+                "T.CODIGOEMPRESA = :E AND T.EVENTO = :EV AND T.CODIGOESOCIALTRANSACAO > :C2 AND "
+                "T.STATUS NOT IN " +
+                    vivas,
+                pl::VarArrayOf({c, e, pl::Variant(evento), c}))
+                ->IsEmpty();
+  auto proprio =
+      pl::ExecutarSQL("SELECT * FROM " + tabela + " WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
+                      pl::VarArrayOf({e, c}));
+  if (proprio->IsEmpty()) return false;
+  auto outros =
+      pl::ExecutarSQL("SELECT D.* FROM " + tabela +
+                          " D JOIN ESOCIALTRANSACAO T ON T.CODIGOEMPRESA = "
+                          "D.CODIGOEMPRESA AND T.CODIGOESOCIALTRANSACAO = D.CODIGOESOCIALTRANSACAO WHERE "
+                          "D.CODIGOEMPRESA = :E AND T.EVENTO = :EV AND D.CODIGOESOCIALTRANSACAO > :C AND "
+                          "T.STATUS NOT IN " +
+                          vivas,
+                      pl::VarArrayOf({e, pl::Variant(evento), c}));
+  for (outros->First(); !outros->Eof(); outros->Next()) {
+    bool igual = true;
+    for (int i = 0; igual && i < proprio->FieldCount(); ++i) {
+      const std::string nome = pl::UpperCase(proprio->Fields(i)->FieldName());
+      if (nome == "CODIGOEMPRESA" || nome == "CODIGOESOCIALTRANSACAO") continue;
+      const pl::TField* a = proprio->Fields(i);
+      const pl::TField* b = outros->FindField(nome);
+      igual = b != nullptr && a->IsNull() == b->IsNull() &&
+              (a->IsNull() || pl::Trim(a->AsString()) == pl::Trim(b->AsString()));
+    }
+    if (igual) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+const char* MotivoForaDoEnvio(int empresa, std::int64_t transacao, const std::string& evento, int status) {
+  using S = pl::TneSocialStatusTransacao;
+  switch (static_cast<S>(status)) {
+    case S::nstProcessado:
+    case S::nstProcessadoAdvertencia:
+      return "já processada(s) pelo eSocial";
+    case S::nstExcluida:
+    case S::nstExcluidaNaoProcessada:
+      return "excluída(s)";
+    case S::nstSubstituida:
+    case S::nstReagendada:
+      return "substituída(s) por outra transação";
+    case S::nstEmLote:
+    case S::nstAgendadaFalhaComunicacao:
+    case S::nstErroDesconhecidoServidor:
+      return "enviada(s) aguardando o retorno do eSocial";
+    case S::nstRejeitada:
+    case S::nstRejeitadaDuplicidade:
+    case S::nstRejeitadaIntervencao:
+      return TemSucessora(empresa, transacao, evento) ? "recusada(s) pelo eSocial e já substituída(s)"
+                                                      : nullptr;
+    default:
+      return nullptr;
+  }
+}
+
+std::string TnMoxOExportarXMLeSocial::ResumoDeixadas() const {
+  int total = 0;
+  std::string partes;
+  for (const auto& [motivo, n] : FDeixadas) {
+    total += n;
+    partes += (partes.empty() ? "" : ", ") + std::to_string(n) + " " + motivo;
+  }
+  if (total == 0) return {};
+  return std::to_string(total) + " transação(ões) não exportada(s) para envio: " + partes + ".";
+}
 
 TnParamsExportarXMLeSocial::TnParamsExportarXMLeSocial(const std::function<std::string(const char*)>& param) {
   FEmpresas = pl::Trim(param("pEmpresas"));
@@ -110,17 +196,28 @@ int TnMoxOExportarXMLeSocial::Executar() {
   auto progresso = std::make_unique<pl::TnFraProgresso>();
   progresso->MostrarSimples();
   std::string sql =
-      "Select T.CODIGOEMPRESA, T.CODIGOESOCIALTRANSACAO, X.XML, X.XMLRETORNO, T.EVENTO From eSocialtransacao "
+      "Select T.CODIGOEMPRESA, T.CODIGOESOCIALTRANSACAO, X.XML, X.XMLRETORNO, T.EVENTO, T.STATUS From "
+      "eSocialtransacao "
       "T Join "
       "eSocialXML X on X.CODIGOEMPRESA = T.CODIGOEMPRESA and X.CODIGOESOCIALTRANSACAO = "
       "T.CODIGOESOCIALTRANSACAO "
-      "where not X.XML is null"
-      // a transaction replaced by a later one of the same key is never sent
-      " and T.STATUS <> " +
-      pl::TneSocialStatusTransacaoEnum::ValorParaSQL(pl::TneSocialStatusTransacao::nstSubstituida);
+      "where not X.XML is null";
   if (FParams.TemEmpresas()) sql += pl::FilterInterval("T.CODIGOEMPRESA", FParams.FEmpresas);
   if (FParams.TemEventos()) sql += " AND T.EVENTO IN " + ListaEventos(FParams.FEventos);
+  sql += " ORDER BY T.CODIGOEMPRESA, T.CODIGOESOCIALTRANSACAO";
   auto ds = pl::ExecutarSQL(sql);
+  FDeixadas.clear();
+  // Why each transaction's file to send is left out (nullptr: written).
+  std::vector<const char*> motivos;
+  int aEnviar = 0;
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    const char* m = FParams.FTipoXml == 1 || FParams.FTipoXml == 3
+                        ? MotivoForaDoEnvio(ds->Fields(0)->AsInteger(), ds->Fields(1)->AsLargeInt(),
+                                            pl::Trim(ds->Fields(4)->AsString()), ds->Fields(5)->AsInteger())
+                        : nullptr;
+    motivos.push_back(m);
+    if (m == nullptr) ++aEnviar;
+  }
   progresso->ConfigurarProgressoTotal(*ds, "Exportando XMLs...");
   int arquivos = 0;
   const std::string& pasta = FParams.FPastaDestino;
@@ -133,26 +230,31 @@ int TnMoxOExportarXMLeSocial::Executar() {
                                   " em " + pasta + "; as demais transações não foram exportadas.");
   };
   try {
-  for (ds->First(); !ds->Eof(); ds->Next()) {
-    pl::VerificarInterrupcao();
-    TnXMLeSocial x;
-    x.CodigoEmpresa = ds->Fields(0)->AsInteger();
-    x.CodigoeSocialTransacao = ds->Fields(1)->AsLargeInt();
-    x.XMLEnvio = pl::DescompactarXML(ds->Fields(2)->IsNull() ? std::string() : ds->Fields(2)->AsString());
-    x.XMLRetorno = pl::DescompactarXML(ds->Fields(3)->IsNull() ? std::string() : ds->Fields(3)->AsString());
-    x.Evento = ds->Fields(4)->AsString();
-    x.PastaDestino = FParams.FPastaDestino;
-    if (FParams.FTipoXml == 1 || FParams.FTipoXml == 3) {
-      x.Exportar(1);
-      ++arquivos;
+    std::size_t linha = 0;
+    for (ds->First(); !ds->Eof(); ds->Next(), ++linha) {
+      pl::VerificarInterrupcao();
+      TnXMLeSocial x;
+      x.CodigoEmpresa = ds->Fields(0)->AsInteger();
+      x.CodigoeSocialTransacao = ds->Fields(1)->AsLargeInt();
+      x.XMLEnvio = pl::DescompactarXML(ds->Fields(2)->IsNull() ? std::string() : ds->Fields(2)->AsString());
+      x.XMLRetorno = pl::DescompactarXML(ds->Fields(3)->IsNull() ? std::string() : ds->Fields(3)->AsString());
+      x.Evento = ds->Fields(4)->AsString();
+      x.PastaDestino = FParams.FPastaDestino;
+      if (FParams.FTipoXml == 1 || FParams.FTipoXml == 3) {
+        if (const char* motivo = motivos[linha]; motivo != nullptr) {
+          ++FDeixadas[motivo];
+        } else {
+          x.Exportar(1);
+          ++arquivos;
+        }
+      }
+      if (FParams.FTipoXml == 2 || FParams.FTipoXml == 3) {
+        x.Exportar(2);
+        ++arquivos;
+      }
+      if (AoExportarTransacao) AoExportarTransacao(arquivos);
+      progresso->IncProgressoTotal();
     }
-    if (FParams.FTipoXml == 2 || FParams.FTipoXml == 3) {
-      x.Exportar(2);
-      ++arquivos;
-    }
-    if (AoExportarTransacao) AoExportarTransacao(arquivos);
-    progresso->IncProgressoTotal();
-  }
   } catch (const pl::EAbort&) {
     interrompido();
     throw;
@@ -160,8 +262,8 @@ int TnMoxOExportarXMLeSocial::Executar() {
     // A failure half-way (a full disk): the files already written stay, and
     // the message says how many of how many and where.
     if (arquivos == 0) throw;
-    const int porTransacao = FParams.FTipoXml == 3 ? 2 : (FParams.FTipoXml == 1 || FParams.FTipoXml == 2 ? 1 : 0);
-    const int total = ds->RecordCount() * porTransacao;
+    const int total = (FParams.FTipoXml == 1 || FParams.FTipoXml == 3 ? aEnviar : 0) +
+                      (FParams.FTipoXml == 2 || FParams.FTipoXml == 3 ? ds->RecordCount() : 0);
     throw pl::Exception(std::string(e.what()) + " " + std::to_string(arquivos) + " de " + std::to_string(total) +
                         " arquivos XML gravados permanecem em " + pasta +
                         "; os das demais transações não foram gravados.");

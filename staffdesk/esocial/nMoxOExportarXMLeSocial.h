@@ -4,6 +4,7 @@
 // transaction and kind ("S-1200_0007_000000012345_Envio.xml").
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 
 namespace staffdesk {
@@ -44,6 +45,11 @@ class TnXMLeSocial {
 // none), with no byte-order mark.
 std::string ConteudoArquivoXMLeSocial(const std::string& xml);
 
+// Why a transaction's file to send is not written (nullptr: it is still to
+// be sent): processed, excluded, replaced, sent and waiting for its return,
+// or refused by eSocial with a later transaction of its key in its place.
+const char* MotivoForaDoEnvio(int empresa, std::int64_t transacao, const std::string& evento, int status);
+
 class TnMoxOExportarXMLeSocial {
  public:
   explicit TnMoxOExportarXMLeSocial(const TnParamsExportarXMLeSocial& params) : FParams(params) {}
@@ -56,9 +62,13 @@ class TnMoxOExportarXMLeSocial {
   // Tests: called after each transaction's files are written (the files so
   // far), where a signal would arrive between two transactions.
   static inline std::function<void(int)> AoExportarTransacao;
+  // What the last run left out of the files to send, by reason ("" when
+  // nothing was).
+  std::string ResumoDeixadas() const;
 
  private:
   const TnParamsExportarXMLeSocial& FParams;
+  std::map<std::string, int> FDeixadas;
 };
 
 }  // namespace staffdesk

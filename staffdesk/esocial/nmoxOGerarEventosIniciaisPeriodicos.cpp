@@ -19,6 +19,7 @@
 #include "platform/db/SqlFiltros.h"
 #include "platform/ledger/TnUtilDataFaseamentoeSocial.h"
 #include "platform/ledger/eSocialEventos.h"
+#include "platform/ledger/eSocialGravacao.h"
 #include "platform/ledger/eSocialMox.h"
 #include "platform/ledger/eSocialUtil.h"
 #include "platform/screens/DM.h"
@@ -158,7 +159,7 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
   FEventoS1200 = std::make_unique<pl::TnMoxeSocialGravarEventoS1200>(empresas, FCompetInicial, 0, true);
   FEventoS1202 = std::make_unique<pl::TnMoxeSocialGravarEventoS1202>(empresas, FCompetInicial, 0, true);
   FEventoS1210 = std::make_unique<pl::TnMoxeSocialGravarEventoS1210>(empresas, FCompetInicial, 0, true);
-  recusasS1200_ = recusasS1210_ = 0;
+  recusasS1200_ = recusasS1210_ = recusasSemGravacao_ = 0;
   FFechamentosProcessados.clear();
   struct TLiberarEscritores {
     TnmoxOGerarEventosIniciaisPeriodicos& g;
@@ -182,6 +183,7 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
   const TnMarcaCalculoTrabalho marca(selecionadas);
   const std::int64_t codigo = pl::PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO");
   const auto antes = TransacoesDesde(empresas, codigo);
+  pl::TomarFechamentoseSocialRenovados();  // what an earlier run left untold
   try {
     ProcessarEmpresas(*linhas);
   } catch (const pl::EAbort&) {
@@ -198,6 +200,8 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
   // The events eSocial holds processed without a receipt, not recorded again.
   std::vector<std::string> semRecibo = FEventoS1200->ProcessadosSemRecibo();
   for (const std::string& e : FEventoS1210->ProcessadosSemRecibo()) semRecibo.push_back(e);
+  const std::vector<std::string> semPagamento = FEventoS1210->SemPagamento();
+  const std::vector<std::string> pagamentosMantidos = FEventoS1200->PagamentosMantidos();
   FEventoS1200.reset();
   FEventoS1202.reset();
   FEventoS1210.reset();
@@ -231,10 +235,23 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
             "retificá-lo se o cálculo mudou: " +
             lista + ".");
   }
+  for (const std::string& a : pagamentosMantidos) AddMensagem(pl::ntMsgAviso, a);
+  // The pending closings the recorded events came after, replaced by new ones.
+  for (const std::string& f : pl::TomarFechamentoseSocialRenovados()) AddMensagem(pl::ntMsgAviso, f);
+  if (!semPagamento.empty()) {
+    std::string lista;
+    for (const std::string& e : semPagamento) lista += (lista.empty() ? "" : "; ") + e;
+    AddMensagem(pl::ntMsgAviso,
+                std::to_string(semPagamento.size()) +
+                    " pagamento(s) (S-1210) não gerado(s): o trabalhador não recebeu nenhum valor no "
+                    "mês (um líquido de 0,00), e o eSocial exige um pagamento (infoPgto) no evento: " +
+                    lista + ".");
+  }
   if (!FMensagemAdicional.empty()) AddMensagem(pl::ntMsgAviso, FMensagemAdicional);
   // What the run recorded, or that it recorded nothing (the notices above say why).
   const std::vector<std::string> gravados = EventosGravados(empresas, codigo, antes);
   if (gravados.empty()) AddMensagem(pl::ntMsgInformacao, "Nenhum evento gravado.");
+  if (gravados.empty()) recusasSemGravacao_ = recusasS1200_ + recusasS1210_;
   for (const std::string& g : gravados) AddMensagem(pl::ntMsgInformacao, g);
   pl::ITreeMessager* destino = FExibirMsgTree ? FMsgListaTree : FMsgLista;
   if (destino != nullptr)

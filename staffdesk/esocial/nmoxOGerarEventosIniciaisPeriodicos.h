@@ -51,6 +51,9 @@ class TnmoxOGerarEventosIniciaisPeriodicos {
   TnmoxOGerarEventosIniciaisPeriodicos& operator=(const TnmoxOGerarEventosIniciaisPeriodicos&) = delete;
 
   void Executar();
+  // The last run recorded nothing and refused events (one of the worker
+  // waiting for its return): the refusals it told.
+  std::size_t RecusasSemGravacao() const { return recusasSemGravacao_; }
 
   // Properties.
   const std::string& GetEventosSelecionados() const { return FEventosSelecionados; }
@@ -124,7 +127,7 @@ class TnmoxOGerarEventosIniciaisPeriodicos {
   bool TemPeriodoDecimoTerceiro(int a) const;
   bool ValidarEventoEspecificoS1299() const;
   void AvisarRecusas(const std::vector<std::string>& recusas, std::size_t& avisadas);
-  std::size_t recusasS1200_ = 0, recusasS1210_ = 0;
+  std::size_t recusasS1200_ = 0, recusasS1210_ = 0, recusasSemGravacao_ = 0;
   std::string Msg(const char* formato) const;
   template <class F>
   void PercorrerLinhas(std::unique_ptr<pl::TnClientDataSet> ds, const std::string& titulo, F&& gravar);

@@ -506,8 +506,18 @@ void TnMoxDPFichaFinancEvento::GerarEventoeSocial(int ACodigoEmpresa, int ACodig
     s1200.GravarEventoS1200(ACodigoEmpresa, ACompet, cpf, TneSocialTipoOperacao::ntoAlteracao,
                             IndApuracao(ACodigoTipoCalc), true);
   }
-  TnMoxeSocialGravarEventoS1210 s1210(IntToStr(ACodigoEmpresa), ACompet, contrato, true);
-  s1210.GravarEventoS1210(ACodigoEmpresa, ACompet, cpf, TneSocialTipoOperacao::ntoAlteracao, true);
+  // The payment is of the month it is paid in (the contract's payment date,
+  // else the period's), not of the payroll's competence.
+  auto pg = ExecutarSQL(
+      "SELECT COALESCE(FP.DATAPGTOFOLHA, PC.DATAPGTO) FROM FUNCPERCALCULO FP JOIN PERIODOCALCULO "
+      "PC ON PC.CODIGOEMPRESA = FP.CODIGOEMPRESA AND PC.CODIGOPERCALCULO = FP.CODIGOPERCALCULO "
+      "WHERE FP.CODIGOEMPRESA = :E AND FP.CODIGOFUNCCONTR = :C AND FP.CODIGOPERCALCULO = :P",
+      VarArrayOf({ACodigoEmpresa, contrato, Inteiro("CodigoPerCalculo")}));
+  const TDateTime mesPgto = pg->IsEmpty() || pg->Fields(0)->IsNull()
+                                ? StartOfTheMonth(ACompet)
+                                : StartOfTheMonth(pg->Fields(0)->AsDateTime());
+  TnMoxeSocialGravarEventoS1210 s1210(IntToStr(ACodigoEmpresa), mesPgto, contrato, true);
+  s1210.GravarEventoS1210(ACodigoEmpresa, mesPgto, cpf, TneSocialTipoOperacao::ntoAlteracao, true);
 }
 
 std::string TnMoxDPFichaFinancEvento::GerarTransacaoeSocialAjax(const std::string& AParams) {

@@ -84,8 +84,9 @@ TEST_F(ExportacaoImportacaoeSocialFolha, ExportacaoArquivosIguaisAoArmazenado) {
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<eSocial><retornoEvento><cdResposta>201</cdResposta>"
       "</retornoEvento></eSocial>\n"};
   NoBanco([&] {
+    // still to be sent (the export leaves out what eSocial already processed)
     pl::ExecutarSQLDireto("INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, STATUS, "
-                          "OPERACAO) VALUES (1, 12345, 'S-1200', 8, 1)");
+                          "OPERACAO) VALUES (1, 12345, 'S-1200', 0, 1)");
     pl::ExecutarSQLDireto("INSERT INTO ESOCIALXML (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, XML, XMLRETORNO) VALUES "
                           "(1, 12345, :X, :R)",
                           pl::VarArrayOf({pl::CompactarXML(xmls[0]), pl::CompactarXML(xmls[1])}));

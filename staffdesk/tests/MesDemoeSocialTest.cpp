@@ -200,10 +200,26 @@ std::vector<pugi::xml_node> Todos(const pugi::xml_node& no, const char* nome) {
 // "2025-06" of a date "2025-06-27".
 std::string Mes(const std::string& data) { return data.substr(0, 7); }
 
+// The CONDICAO_GRUPO annotation of the element `nome` in an official schema
+// ("" when it has none).
+std::string CondicaoGrupo(const std::string& xsd, const char* nome) {
+  pugi::xml_document doc;
+  if (!doc.load_file(xsd.c_str())) return "erro ao ler " + xsd;
+  const pugi::xml_node e = doc.find_node([nome](const pugi::xml_node& n) {
+    return std::string(n.name()) == "xs:element" && std::string(n.attribute("name").value()) == nome;
+  });
+  for (const pugi::xml_node& d : e.child("xs:annotation").children("xs:documentation")) {
+    const std::string t = d.child_value();
+    if (t.rfind("CONDICAO_GRUPO:", 0) == 0) return t;
+  }
+  return {};
+}
+
 TEST_F(MesDemoeSocialFb, EveryPaymentOfTheDemoReachesAnS1210UnderADeclaredPayslipAndAddsUpToTheRecordedNet) {
   CalcularTudo();
   if (HasFatalFailure()) return;
-  GerarEventos();
+  std::string saidas;
+  GerarEventos(&saidas);
   if (HasFatalFailure()) return;
   const fs::path pasta = pasta_ / "esocial";
   teste_demo::TSaida s = Exportar(pasta);
@@ -407,6 +423,12 @@ TEST_F(MesDemoeSocialFb, EveryPaymentOfTheDemoReachesAnS1210UnderADeclaredPaysli
     ASSERT_TRUE(contratoDoCpf.count(cpf)) << cpf;
     EXPECT_EQ(contratoDoCpf.at(cpf).first, empresa);
     comEventos.insert({empresa, "1", per});
+    // infoPgto is optional only in January with an earlier year's IRRF
+    // complement (infoIRComplem/perAnt); required in every other case.
+    const bool janeiroComPerAnt =
+        per.size() == 7 && per.substr(5) == "01" && !Todos(evento, "perAnt").empty();
+    if (!janeiroComPerAnt)
+      EXPECT_FALSE(Todos(evento, "infoPgto").empty()) << "S-1210 sem pagamento:\n" << xml;
     for (const pugi::xml_node& p : Todos(evento, "infoPgto")) {
       TPagamento g;
       g.Arquivo = nome;
@@ -420,6 +442,22 @@ TEST_F(MesDemoeSocialFb, EveryPaymentOfTheDemoReachesAnS1210UnderADeclaredPaysli
       pagamentos.push_back(g);
     }
   }
+
+  // The annotation the S-1210 check above reads: infoPgto "OC" only in
+  // January with infoIRComplem/perAnt, "O" otherwise.
+  const std::string condicao = CondicaoGrupo(xsd + "evtPgtos.xsd", "infoPgto");
+  EXPECT_NE(condicao.find("[AAAA-01]"), std::string::npos) << condicao;
+  EXPECT_NE(condicao.find("infoIRComplem/perAnt"), std::string::npos) << condicao;
+  EXPECT_NE(condicao.find("O (nos demais casos)"), std::string::npos) << condicao;
+  // 1/7, paid nothing in August (July's net of 0.00: the vacation receipt
+  // paid the month), gets no S-1210 there, and the periodic screen says so.
+  EXPECT_NE(
+      saidas.find("1 pagamento(s) (S-1210) não gerado(s): o trabalhador não recebeu nenhum valor no mês (um "
+                  "líquido de 0,00), e o eSocial exige um pagamento (infoPgto) no evento: CPF " +
+                  cpfDe(1, 7) + " (contrato 1/7"),
+      std::string::npos)
+      << saidas;
+  EXPECT_NE(saidas.find(") em 08/2025."), std::string::npos) << saidas;
 
   // (a) Every payment names a payslip of the same worker: a monthly or
   // annual one (tpPgto 1) of the S-1200 of its reference period, a
@@ -810,16 +848,14 @@ void MesDemoeSocialFb::IdaEVolta() {
     if (chave.find(" evtFechaEvPer ") != std::string::npos) ++fechamentos;
     if (!depois.count(chave) && !importado(chave)) so1 += chave + "\n";
   }
-  // An S-1210 that pays nothing (1/7 in August: July's net of 0.00, left
-  // out) leaves no payment for the import to stage, and is written again.
+  // An S-1210 that would pay nothing is never written, so none comes back.
   std::string semPagamento;
   int rubricasNovas = 0;
   for (const auto& [chave, xml] : depois) {
     if (chave.starts_with("Empresa_0001 evtTabRubrica ") &&
         xml.find("<codRubr>4</codRubr>") != std::string::npos)
       ++rubricasNovas;
-    else if (chave.find(" evtPgtos ") != std::string::npos && xml.find("<infoPgto>") == std::string::npos &&
-             antes.count(chave) && antes.at(chave) == xml)
+    else if (chave.find(" evtPgtos ") != std::string::npos && xml.find("<infoPgto>") == std::string::npos)
       semPagamento += chave + "\n";
     else if (!antes.count(chave) || importado(chave))
       so2 += chave + "\n";
@@ -827,7 +863,7 @@ void MesDemoeSocialFb::IdaEVolta() {
   EXPECT_EQ(so1, "") << "só na primeira exportação";
   EXPECT_EQ(so2, "") << "só na segunda exportação";
   EXPECT_EQ(rubricasNovas, 1);
-  EXPECT_EQ(semPagamento, "Empresa_0001 evtPgtos 25364098133  2025-08 #1\n");
+  EXPECT_EQ(semPagamento, "");
   for (const auto& [chave, xml] : antes)
     if (depois.count(chave)) {
       EXPECT_EQ(depois.at(chave), xml) << chave;

@@ -236,23 +236,17 @@ TEST_P(XmlPeriodicoseSocial, S1210Pagamentos) {
   const bool ir = Pasta() == "v_S_01_02_00" || Pasta() == "v_S_01_03_00";
   EXPECT_EQ(Valores(xd, "cpfDep"), ir ? std::vector<std::string>{"11144477735"} : std::vector<std::string>{});
 
-  // a month without payments: the layouts before S-1.3 require one
+  // a month without payments: every layout requires one (infoPgto, whose
+  // CONDICAO_GRUPO leaves it out only in January with an earlier year's
+  // IRRF complement): nothing recorded, and the worker named
   TnMoxeSocialGravarEventoS1210 s("1", EncodeDate(2025, 9, 1));
   const int antes = Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO");
-  if (Pasta() != "v_S_01_03_00") {
-    try {
-      s.GravarEventoS1210(1, EncodeDate(2025, 9, 1), "52998224725", TneSocialTipoOperacao::ntoInclusao);
-      ADD_FAILURE() << "sem exceção";
-    } catch (const Exception& e) {
-      EXPECT_NE(std::string(e.what()).find("infoPgto"), std::string::npos) << e.what();
-      EXPECT_NE(std::string(e.what()).find("52998224725"), std::string::npos) << e.what();
-    }
-    EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), antes);
-  } else {
-    const std::string v = XmlDe(s.GravarEventoS1210(1, EncodeDate(2025, 9, 1), "52998224725",
-                                                    TneSocialTipoOperacao::ntoInclusao));
-    EXPECT_EQ(Valido(v, "evtPgtos"), "") << v;
-  }
+  EXPECT_EQ(s.GravarEventoS1210(1, EncodeDate(2025, 9, 1), "52998224725", TneSocialTipoOperacao::ntoInclusao),
+            0);
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), antes);
+  ASSERT_EQ(s.SemPagamento().size(), 1u);
+  EXPECT_EQ(s.SemPagamento()[0].substr(0, 30), "CPF 52998224725 (contrato 1/1,");
+  EXPECT_NE(s.SemPagamento()[0].find(") em 09/2025"), std::string::npos) << s.SemPagamento()[0];
 }
 
 // The closing after the month's events and the reopening; the closing's

@@ -57,6 +57,8 @@ class TnMoxDPPersistenciaFechamentoImpXML : public TnMoxDPPersistenciaImpXMLBase
     a.SetCaption("Persistência Fechamento");
     a.SetControlaDireito(false);
   }
+  // The staged closings are a company's: the screen asks its selection.
+  static std::string PegarVerificaSelecao() { return "CodigoEmpresa"; }
 
   std::string PegarOrigem() const override {
     return "Portabilidade Tabela: IMPXMLFECHAMENTO  CODIGOEMPRESA= " + std::to_string(Inteiro("CODIGOEMPRESA")) +

@@ -66,6 +66,9 @@ class FechamentoImpXML : public FixtureImportacaoeSocial {
   static pl::TnResultadoExecucao Gravar() {
     pl::TnPedidoExecucao p;
     p.Tela = "TnMoxDPPersistenciaFechamentoImpXML";
+    // the active company stands for the selection here; the selection by
+    // --selecao at the command line is the demo's case (CasosSucessaoeSocialDemo.h)
+    p.ConferirSelecao = false;
     p.Botoes = {"Gravar"};
     return pl::ExecutarTela(p);
   }

@@ -613,6 +613,11 @@ class CasosCalculoEvento : public ::testing::Test {
     t.GetForm().ClicarBotao("Gerar Evento eSocial");                                                           \
     EXPECT_EQ(Transacoes("S-1200"), 1);                                                                        \
     EXPECT_EQ(Transacoes("S-1210"), 1);                                                                        \
+    /* the payment of March's payroll is April's (paid on 05/04), not March's */                               \
+    EXPECT_EQ(pl::FormatDateTime("yyyy-mm-dd", pl::ExecutarSQL("SELECT COMPET FROM ESOCIALDADOSS1210")         \
+                                                   ->Fields(0)                                                 \
+                                                   ->AsDateTime()),                                            \
+              "2025-04-01");                                                                                   \
     EXPECT_EQ(pl::ExecutarSQL("SELECT D.CPFFUNC FROM ESOCIALDADOSS1200 D")->Fields(0)->AsString(),             \
               "52998224725");                                                                                  \
     /* The web request: no question, the panel takes its contract (of the */                                 \

@@ -272,6 +272,7 @@ TEST_P(GeradorEventosPeriodicos, TabelaDeEtapasPorCodigoEPerfil) {
 // only S-1210 chosen the company is not named as skipped.
 TEST_P(GeradorEventosPeriodicos, PagamentosDoMesSemPeriodoNaCompetencia) {
   Exec("UPDATE PERIODOCALCULO SET DATAPGTO = DATE '2025-08-05' WHERE CODIGOEMPRESA = 1");
+  Exec("UPDATE FUNCPERCALCULOPGTO SET DATAPGTO = DATE '2025-08-05' WHERE CODIGOEMPRESA = 1");
   auto g = Gerador("1210", "1", 2025, 8);
   g->Executar();
   EXPECT_EQ(Transacoes("S-1210"), 3);

@@ -458,7 +458,7 @@ TEST_P(ManutencaoeSocialTelas, ExportacaoXMLPastasNomesConteudo) {
   const std::string retorno = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<eSocial><retornoEvento/></eSocial>\n";
   auto gravar = [](int empresa, long long codigo, const char* evento, const pl::Variant& xml,
                    const pl::Variant& ret) {
-    Transacao(empresa, codigo, evento, 8);
+    Transacao(empresa, codigo, evento, 0);
     pl::ExecutarSQLDireto("INSERT INTO ESOCIALXML (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, XML, XMLRETORNO) VALUES "
                           "(:E, :C, :X, :R)",
                           pl::VarArrayOf({empresa, codigo, xml, ret}));
@@ -518,12 +518,60 @@ TEST_P(ManutencaoeSocialTelas, ExportacaoXMLPastasNomesConteudo) {
   std::filesystem::remove_all(dir);
 }
 
+// The files to send are only of what is still to be sent: each status of a
+// transaction, and a refused one with or without a later transaction of its
+// key in its place; the summary counts what was left out by reason. The
+// returned files are written whatever the status.
+TEST_P(ManutencaoeSocialTelas, ExportacaoXMLSoOQueAindaVaiSerEnviado) {
+  struct Caso {
+    long long codigo;
+    int status, contrato;  // contrato: the S-2200's key
+    bool enviado;
+  } casos[] = {
+      {101, 0, 1, true},    {102, 1, 2, true},    {103, 4, 3, true},    {104, 6, 4, true},
+      {105, 8, 5, false},   {106, 15, 6, false},  {107, 9, 7, false},   {108, 13, 8, false},
+      {109, 5, 9, false},   {110, 2, 10, false},  {111, 7, 11, false},  {112, 12, 12, false},
+      {113, 14, 13, false}, {114, 3, 14, true},   {115, 3, 15, false},  {116, 10, 15, false},
+      {117, 0, 15, true},   {118, 11, 16, false}, {119, 13, 16, false}, {120, 4, 16, true},
+  };
+  for (const Caso& c : casos) {
+    Transacao(1, c.codigo, "S-2200", c.status);
+    Exec(
+        "INSERT INTO ESOCIALDADOSS2200 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR) VALUES (1, "
+        ":C, :K)",
+        pl::VarArrayOf({c.codigo, c.contrato}));
+    Exec(
+        "INSERT INTO ESOCIALXML (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, XML, XMLRETORNO) VALUES (1, :C, :X, "
+        ":R)",
+        pl::VarArrayOf({c.codigo, pl::CompactarXML("<eSocial/>"), pl::CompactarXML("<retorno/>")}));
+  }
+  const auto dir = std::filesystem::temp_directory_path() / ("exportxml_envio_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  auto r = Rodar("TnMoxDPeSocialExportacaoXML", {{"pTipoXml", "1;2"}, {"pPastaDestino", dir.string()}});
+  EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  for (const Caso& c : casos) {
+    const std::string nome = "Empresa_0001/S-2200_0001_000000000" + std::to_string(c.codigo);
+    EXPECT_EQ(std::filesystem::exists(dir / (nome + "_Envio.xml")), c.enviado) << c.codigo << " " << c.status;
+    EXPECT_TRUE(std::filesystem::exists(dir / (nome + "_Retorno.xml"))) << c.codigo;
+  }
+  EXPECT_NE(
+      r.Arvore.ParaTexto().find(
+          "13 transação(ões) não exportada(s) para envio: 3 enviada(s) aguardando o retorno do eSocial, 3 "
+          "excluída(s), 2 já processada(s) pelo eSocial, 3 recusada(s) pelo eSocial e já substituída(s), 2 "
+          "substituída(s) por outra transação."),
+      std::string::npos)
+      << r.Arvore.ParaTexto();
+  EXPECT_NE(r.Arvore.ParaTexto().find("27 arquivo(s) XML do eSocial gravado(s)"), std::string::npos)
+      << r.Arvore.ParaTexto();
+  std::filesystem::remove_all(dir);
+}
+
 // A stop between two transactions of the export (a hook stands for the
 // signal): the run ends aborted, the files of the first transaction stay and
 // the closing message says how many and where; the rest is not exported.
 TEST_P(ManutencaoeSocialTelas, ExportacaoXMLInterrompidaDizOQueFicou) {
   for (long long codigo : {11, 12, 13}) {
-    Transacao(1, codigo, "S-1200", 8);
+    Transacao(1, codigo, "S-1200", 0);
     pl::ExecutarSQLDireto("INSERT INTO ESOCIALXML (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, XML) VALUES (1, :C, :X)",
                           pl::VarArrayOf({codigo, pl::CompactarXML("<eSocial/>")}));
   }
@@ -555,7 +603,7 @@ TEST_P(ManutencaoeSocialTelas, ExportacaoXMLInterrompidaDizOQueFicou) {
 // no half-written or temporary file is left.
 TEST_P(ManutencaoeSocialTelas, ExportacaoXMLNoDiscoCheioDizQuantosArquivosFicaram) {
   for (long long codigo : {21, 22, 23}) {
-    Transacao(1, codigo, "S-1200", 8);
+    Transacao(1, codigo, "S-1200", 0);
     pl::ExecutarSQLDireto(
         "INSERT INTO ESOCIALXML (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, XML, XMLRETORNO) VALUES (1, :C, :X, :R)",
         pl::VarArrayOf({codigo, pl::CompactarXML("<eSocial/>"), pl::CompactarXML("<retorno/>")}));

@@ -9,10 +9,10 @@
 // screen) is rectified, indRetif 2 with its receipt; one sent and waiting
 // for its return is refused naming it. Every exported file is read back
 // against the official schema.
-#include <pugixml.hpp>
-
 #include <filesystem>
 #include <map>
+#include <pugixml.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -66,11 +66,11 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
     }
 
 #define CASOS_SUCESSAO_ESOCIAL_DEMO(Fixture)                                                                   \
-  TEST_F(Fixture, ARecalculationReplacesThePendingS1200AndRectifiesTheProcessedOne) {                         \
+  TEST_F(Fixture, ARecalculationReplacesThePendingS1200AndRectifiesTheProcessedOne) {                          \
     CASOS_SUCESSAO_CARGA_EMPRESA_1();                                                                          \
-    const std::string periodicos = "--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) +                    \
-                                   " run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " + Especificacao() + \
-                                   " pCodigoEmpresa=1 pCompet=06/2025 --yes ";                                 \
+    const std::string periodicos = "--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) +                     \
+                                   " run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " +                 \
+                                   Especificacao() + " pCodigoEmpresa=1 pCompet=06/2025 --yes ";               \
     s = Rodar(periodicos + "'pEventoInicialPeriodico=12001;12991'");                                           \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
     std::string cpf;                                                                                           \
@@ -78,15 +78,17 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
     auto transacoes = [&] {                                                                                    \
       std::vector<std::string> r;                                                                              \
       Ler([&] {                                                                                                \
-        cpf = pl::Trim(pl::ExecutarSQL("SELECT P.CPFFUNC FROM FUNCCONTRATO F JOIN FUNCPESSOA P ON "            \
-                                       "P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA WHERE F.CODIGOEMPRESA = 1 AND "  \
-                                       "F.CODIGOFUNCCONTR = 2")                                                \
-                           ->Fields(0)                                                                         \
-                           ->AsString());                                                                      \
+        cpf = pl::Trim(                                                                                        \
+            pl::ExecutarSQL("SELECT P.CPFFUNC FROM FUNCCONTRATO F JOIN FUNCPESSOA P ON "                       \
+                            "P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA WHERE F.CODIGOEMPRESA = 1 AND "           \
+                            "F.CODIGOFUNCCONTR = 2")                                                           \
+                ->Fields(0)                                                                                    \
+                ->AsString());                                                                                 \
         auto d = pl::ExecutarSQL(                                                                              \
-            "SELECT T.CODIGOESOCIALTRANSACAO, T.STATUS, T.CODIGOESOCIALTRANSACAORETIF FROM ESOCIALTRANSACAO T "  \
-            "JOIN ESOCIALDADOSS1200 D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "       \
-            "T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = 1 AND D.CPFFUNC = :CPF AND D.COMPET = DATE "       \
+            "SELECT T.CODIGOESOCIALTRANSACAO, T.STATUS, T.CODIGOESOCIALTRANSACAORETIF FROM "                   \
+            "ESOCIALTRANSACAO T "                                                                              \
+            "JOIN ESOCIALDADOSS1200 D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "    \
+            "T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = 1 AND D.CPFFUNC = :CPF AND D.COMPET = DATE "     \
             "'2025-06-01' ORDER BY 1",                                                                         \
             pl::VarArrayOf({cpf}));                                                                            \
         for (d->First(); !d->Eof(); d->Next())                                                                 \
@@ -95,24 +97,26 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
       });                                                                                                      \
       return r;                                                                                                \
     };                                                                                                         \
-    auto codigo = [](const std::string& linha) { return linha.substr(0, linha.find(' ')); };                  \
+    auto codigo = [](const std::string& linha) { return linha.substr(0, linha.find(' ')); };                   \
     auto salario = [&](double valor) {                                                                         \
       Ler([&] {                                                                                                \
         pl::TTransacao t;                                                                                      \
-        pl::ExecutarSQLDireto("DELETE FROM FUNCSALARIO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2 AND "   \
-                              "DATAINICIAL = DATE '2025-06-01'");                                              \
-        pl::ExecutarSQLDireto("INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, "    \
-                              "TIPOSALARIO, VALORSAL) VALUES (1, 2, DATE '2025-06-01', 1, 1, :V)",             \
-                              pl::VarArrayOf({valor}));                                                        \
+        pl::ExecutarSQLDireto(                                                                                 \
+            "DELETE FROM FUNCSALARIO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2 AND "                     \
+            "DATAINICIAL = DATE '2025-06-01'");                                                                \
+        pl::ExecutarSQLDireto(                                                                                 \
+            "INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, "                      \
+            "TIPOSALARIO, VALORSAL) VALUES (1, 2, DATE '2025-06-01', 1, 1, :V)",                               \
+            pl::VarArrayOf({valor}));                                                                          \
         t.Commit();                                                                                            \
       });                                                                                                      \
     };                                                                                                         \
     int exportacoes = 0;                                                                                       \
     auto exportar = [&] {                                                                                      \
-      const std::filesystem::path pasta = pasta_ / ("exportacao" + std::to_string(++exportacoes));                          \
-      const teste_demo::TSaida e = Rodar("run TnMoxDPeSocialExportacaoXML --db " + Especificacao() +           \
-                                         " pEmpresas=1 pTipoXml=1 pEventos=S-1200 pPastaDestino=" +             \
-                                         pasta.string());                                                      \
+      const std::filesystem::path pasta = pasta_ / ("exportacao" + std::to_string(++exportacoes));             \
+      const teste_demo::TSaida e =                                                                             \
+          Rodar("run TnMoxDPeSocialExportacaoXML --db " + Especificacao() +                                    \
+                " pEmpresas=1 pTipoXml=1 pEventos=S-1200 pPastaDestino=" + pasta.string());                    \
       EXPECT_EQ(e.Codigo, 0) << e.Out << e.Err;                                                                \
       return teste_sucessao::ArquivosS1200(pasta, cpf);                                                        \
     };                                                                                                         \
@@ -122,20 +126,34 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
     EXPECT_EQ(primeira[0], a + " 0 -");                                                                        \
     std::string fechamento;                                                                                    \
     Ler([&] {                                                                                                  \
-      fechamento = pl::ExecutarSQL("SELECT MAX(CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO WHERE "           \
-                                   "CODIGOEMPRESA = 1 AND EVENTO = 'S-1299'")                                   \
+      fechamento = pl::ExecutarSQL(                                                                            \
+                       "SELECT MAX(CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO WHERE "                       \
+                       "CODIGOEMPRESA = 1 AND EVENTO = 'S-1299'")                                              \
                        ->Fields(0)                                                                             \
                        ->AsString();                                                                           \
     });                                                                                                        \
     ASSERT_FALSE(fechamento.empty());                                                                          \
+    /* The S-1299 of June of company 1: (code, status) each, oldest first. */                                  \
+    auto fechamentosDoMes = [&] {                                                                              \
+      std::vector<std::string> r;                                                                              \
+      Ler([&] {                                                                                                \
+        auto d = pl::ExecutarSQL(                                                                              \
+            "SELECT CODIGOESOCIALTRANSACAO, STATUS FROM ESOCIALTRANSACAO WHERE "                               \
+            "CODIGOEMPRESA = 1 AND EVENTO = 'S-1299' ORDER BY 1");                                             \
+        for (d->First(); !d->Eof(); d->Next())                                                                 \
+          r.push_back(d->Fields(0)->AsString() + " " + d->Fields(1)->AsString());                              \
+      });                                                                                                      \
+      return r;                                                                                                \
+    };                                                                                                         \
                                                                                                                \
     /* (1) Pending: the recalculation warns of the recorded closing; the */                                    \
     /* new S-1200 replaces the pending one, an original still. */                                              \
     salario(4000.00);                                                                                          \
     s = Calcular(1, 2, "'Funcs=2'");                                                                           \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
-    EXPECT_NE((s.Out + s.Err).find("(S-1299) da competência 06/2025 da empresa 1 está gravado (transação " +   \
-                                   fechamento + ")"),                                                          \
+    EXPECT_NE((s.Out + s.Err)                                                                                  \
+                  .find("(S-1299) da competência 06/2025 da empresa 1 está gravado (transação " +              \
+                        fechamento + ")"),                                                                     \
               std::string::npos)                                                                               \
         << s.Out << s.Err;                                                                                     \
     s = Rodar(periodicos + "pEventoInicialPeriodico=12001");                                                   \
@@ -149,6 +167,17 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
     EXPECT_NE(arquivos[0].Nome.find("_" + std::string(12 - b.size(), '0') + b + "_"), std::string::npos)       \
         << arquivos[0].Nome;                                                                                   \
     EXPECT_EQ(arquivos[0].IndRetif, "1");                                                                      \
+    EXPECT_NE(s.Out.find("o fechamento S-1299 (transação " + fechamento +                                      \
+                         "), ainda não enviado, foi "                                                         \
+                         "substituído pelo novo fechamento"),                                                  \
+              std::string::npos)                                                                               \
+        << s.Out;                                                                                              \
+    {                                                                                                          \
+      const std::vector<std::string> f = fechamentosDoMes();                                                   \
+      ASSERT_EQ(f.size(), 2u);                                                                                 \
+      EXPECT_EQ(f[0], fechamento + " 5");                                                                      \
+      EXPECT_GT(std::stoll(f[1].substr(0, f[1].find(' '))), std::stoll(b));                                    \
+    }                                                                                                          \
                                                                                                                \
     /* (2) Calculated again with nothing changed: nothing recorded. */                                         \
     ASSERT_EQ(Calcular(1, 2, "'Funcs=2'").Codigo, 0);                                                          \
@@ -156,10 +185,32 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
     EXPECT_EQ(transacoes(), t);                                                                                \
                                                                                                                \
     /* (3) Processed (the receipt typed by the clerk): rectified. */                                           \
-    const std::string recibo = "1.1.0000000000000000071";                                                     \
+    const std::string recibo = "1.1.0000000000000000071";                                                      \
     s = Rodar("--var gCodigoEmpresa=1 run TnMoxDPeSocialValidarManualmente --db " + Especificacao() +          \
               " pCodigoEmpresa=1 pcodigoeSocialTransacao=" + b +                                               \
-              " 'pDataEnvio=05/07/2025 10:00:00' pNumeroRecibo=" + recibo + " pVersaoLeiauteeSocial=12 --yes");  \
+              " 'pDataEnvio=05/07/2025 10:00:00' pNumeroRecibo=" + recibo +                                    \
+              " pVersaoLeiauteeSocial=12 --yes");                                                              \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    /* June's net paid in July: that S-1210 processed too. */                                                  \
+    s = Rodar("run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " + Especificacao() +                     \
+              " pCodigoEmpresa=1 pCompet=07/2025 pEventoInicialPeriodico=1210 --yes");                         \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    std::string pagamento;                                                                                     \
+    Ler([&] {                                                                                                  \
+      pagamento = pl::ExecutarSQL(                                                                             \
+                      "SELECT MAX(T.CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO T JOIN "                     \
+                      "ESOCIALDADOSS1210 D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND "                          \
+                      "D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = 1 "         \
+                      "AND D.CPFFUNC = :CPF",                                                                  \
+                      pl::VarArrayOf({cpf}))                                                                   \
+                      ->Fields(0)                                                                              \
+                      ->AsString();                                                                            \
+    });                                                                                                        \
+    ASSERT_FALSE(pagamento.empty());                                                                           \
+    s = Rodar("--var gCodigoEmpresa=1 run TnMoxDPeSocialValidarManualmente --db " + Especificacao() +          \
+              " pCodigoEmpresa=1 pcodigoeSocialTransacao=" + pagamento +                                       \
+              " 'pDataEnvio=05/08/2025 10:00:00' pNumeroRecibo=1.1.0000000000000000073 "                       \
+              "pVersaoLeiauteeSocial=12 --yes");                                                               \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
     salario(4100.00);                                                                                          \
     ASSERT_EQ(Calcular(1, 2, "'Funcs=2'").Codigo, 0);                                                          \
@@ -167,53 +218,75 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
     t = transacoes();                                                                                          \
     ASSERT_EQ(t.size(), 3u);                                                                                   \
+    /* the payment that declared the old net stays as declared, and is named */                                \
+    EXPECT_NE(s.Out.find("A remuneração (S-1200) do CPF " + cpf + " de 06/2025 foi retificada (transação " +   \
+                         codigo(t[2]) +                                                                        \
+                         "); o pagamento já processado pelo eSocial que a declarou fica como foi "            \
+                         "declarado: S-1210 de 07/2025 (transação " +                                          \
+                         pagamento + ")."),                                                                    \
+              std::string::npos)                                                                               \
+        << s.Out;                                                                                              \
     const std::string c = codigo(t[2]);                                                                        \
     EXPECT_EQ(t, (std::vector<std::string>{a + " 5 -", b + " 8 -", c + " 0 " + b}));                           \
+    /* the processed one is not sent again: only the rectification */                                          \
     arquivos = exportar();                                                                                     \
-    ASSERT_EQ(arquivos.size(), 2u);                                                                            \
-    for (const auto& f : arquivos)                                                                             \
-      if (f.Nome.find("_" + std::string(12 - c.size(), '0') + c + "_") != std::string::npos) {                 \
-        EXPECT_EQ(f.IndRetif, "2");                                                                            \
-        EXPECT_EQ(f.NrRecibo, recibo);                                                                         \
-      } else {                                                                                                 \
-        EXPECT_EQ(f.IndRetif, "1") << f.Nome;                                                                  \
-      }                                                                                                        \
+    ASSERT_EQ(arquivos.size(), 1u);                                                                            \
+    EXPECT_NE(arquivos[0].Nome.find("_" + std::string(12 - c.size(), '0') + c + "_"), std::string::npos)       \
+        << arquivos[0].Nome;                                                                                   \
+    EXPECT_EQ(arquivos[0].IndRetif, "2");                                                                      \
+    EXPECT_EQ(arquivos[0].NrRecibo, recibo);                                                                   \
+    /* each new S-1200 came after the pending closing: replaced each time */                                   \
+    /* by a new one after it, the last one after every periodic event */                                       \
+    const std::vector<std::string> fechamentos = fechamentosDoMes();                                           \
+    ASSERT_EQ(fechamentos.size(), 3u);                                                                         \
+    EXPECT_EQ(fechamentos[0], fechamento + " 5");                                                              \
+    EXPECT_EQ(fechamentos[1].substr(fechamentos[1].find(' ')), " 5");                                          \
+    EXPECT_EQ(fechamentos[2].substr(fechamentos[2].find(' ')), " 0");                                          \
+    fechamento = fechamentos[2].substr(0, fechamentos[2].find(' '));                                           \
+    EXPECT_GT(std::stoll(fechamento), std::stoll(c));                                                          \
                                                                                                                \
     /* (4) Sent and waiting for its return: refused, naming it. */                                             \
     Ler([&] {                                                                                                  \
       pl::TTransacao x;                                                                                        \
-      pl::ExecutarSQLDireto("UPDATE ESOCIALTRANSACAO SET STATUS = 7 WHERE CODIGOEMPRESA = 1 AND "              \
-                            "CODIGOESOCIALTRANSACAO = " + c);                                                  \
+      pl::ExecutarSQLDireto(                                                                                   \
+          "UPDATE ESOCIALTRANSACAO SET STATUS = 7 WHERE CODIGOEMPRESA = 1 AND "                                \
+          "CODIGOESOCIALTRANSACAO = " +                                                                        \
+          c);                                                                                                  \
       x.Commit();                                                                                              \
     });                                                                                                        \
     salario(4200.00);                                                                                          \
     ASSERT_EQ(Calcular(1, 2, "'Funcs=2'").Codigo, 0);                                                          \
     s = Rodar(periodicos + "pEventoInicialPeriodico=12001");                                                   \
-    EXPECT_NE(s.Out.find("a transação " + c + " do mesmo evento foi enviada ao eSocial e aguarda o retorno"),   \
-              std::string::npos)                                                                               \
+    EXPECT_EQ(s.Codigo, 2) << "nada gravado, só a recusa";                                                     \
+    EXPECT_NE(s.Err.find("Nenhum evento gravado: 1 evento(s) recusado(s)"), std::string::npos) << s.Err;       \
+    EXPECT_NE(                                                                                                 \
+        s.Out.find("a transação " + c + " do mesmo evento foi enviada ao eSocial e aguarda o retorno"),        \
+        std::string::npos)                                                                                     \
         << s.Out << s.Err;                                                                                     \
     EXPECT_EQ(transacoes().size(), 3u);                                                                        \
                                                                                                                \
-    /* (5) The closing processed: generating it again records nothing and */                                  \
+    /* (5) The closing processed: generating it again records nothing and */                                   \
     /* says why. */                                                                                            \
-    s = Rodar("--var gCodigoEmpresa=1 run TnMoxDPeSocialValidarManualmente --db " + Especificacao() +          \
-              " pCodigoEmpresa=1 pcodigoeSocialTransacao=" + fechamento +                                      \
-              " 'pDataEnvio=05/07/2025 10:00:00' pNumeroRecibo=1.1.0000000000000000072 pVersaoLeiauteeSocial=12"  \
-              " --yes");                                                                                       \
+    s = Rodar(                                                                                                 \
+        "--var gCodigoEmpresa=1 run TnMoxDPeSocialValidarManualmente --db " + Especificacao() +                \
+        " pCodigoEmpresa=1 pcodigoeSocialTransacao=" + fechamento +                                            \
+        " 'pDataEnvio=05/07/2025 10:00:00' pNumeroRecibo=1.1.0000000000000000072 pVersaoLeiauteeSocial=12"     \
+        " --yes");                                                                                             \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
     s = Rodar(periodicos + "pEventoInicialPeriodico=12991");                                                   \
     EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
-    EXPECT_NE(s.Out.find("1 fechamento(s) (S-1299) não gerado(s) de novo: a competência já está fechada por um "  \
-                         "fechamento processado pelo eSocial, sem reabertura (S-1298) depois dele (empresa e "  \
-                         "competência: 1 06/2025)."),                                                          \
-              std::string::npos)                                                                               \
+    EXPECT_NE(                                                                                                 \
+        s.Out.find("1 fechamento(s) (S-1299) não gerado(s) de novo: a competência já está fechada por um " \
+                   "fechamento processado pelo eSocial, sem reabertura (S-1298) depois dele (empresa e "       \
+                   "competência: 1 06/2025)."),                                                                \
+        std::string::npos)                                                                                     \
         << s.Out;                                                                                              \
   }                                                                                                            \
                                                                                                                \
-  /* The rectification screen asked for two contracts of a period whose */                                      \
-  /* closing eSocial processed: the one whose figures changed is */                                             \
-  /* rectified, after the reopening (S-1298) and before a new closing */                                        \
-  /* (S-1299), in that order; the other is named as left as it was. */                                          \
+  /* The rectification screen asked for two contracts of a period whose */                                     \
+  /* closing eSocial processed: the one whose figures changed is */                                            \
+  /* rectified, after the reopening (S-1298) and before a new closing */                                       \
+  /* (S-1299), in that order; the other is named as left as it was. */                                         \
   TEST_F(Fixture, ARectificationOfAProcessedPeriodReopensItRectifiesWhatChangedAndClosesItAgain) {             \
     CASOS_SUCESSAO_CARGA_EMPRESA_1();                                                                          \
     s = Rodar("--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) +                                          \
@@ -221,11 +294,12 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
               " pCodigoEmpresa=1 pCompet=06/2025 'pEventoInicialPeriodico=12001;12991' --yes");                \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
     auto validar = [&](const std::string& transacao, int n) {                                                  \
-      const std::string recibo = "1.1." + std::string(19 - std::to_string(n).size(), '0') + std::to_string(n); \
-      const teste_demo::TSaida v =                                                                             \
-          Rodar("--var gCodigoEmpresa=1 run TnMoxDPeSocialValidarManualmente --db " + Especificacao() +        \
-                " pCodigoEmpresa=1 pcodigoeSocialTransacao=" + transacao +                                     \
-                " 'pDataEnvio=05/07/2025 10:00:00' pNumeroRecibo=" + recibo + " pVersaoLeiauteeSocial=12 --yes");  \
+      const std::string recibo =                                                                               \
+          "1.1." + std::string(19 - std::to_string(n).size(), '0') + std::to_string(n);                        \
+      const teste_demo::TSaida v = Rodar(                                                                      \
+          "--var gCodigoEmpresa=1 run TnMoxDPeSocialValidarManualmente --db " + Especificacao() +              \
+          " pCodigoEmpresa=1 pcodigoeSocialTransacao=" + transacao +                                           \
+          " 'pDataEnvio=05/07/2025 10:00:00' pNumeroRecibo=" + recibo + " pVersaoLeiauteeSocial=12 --yes");    \
       EXPECT_EQ(v.Codigo, 0) << v.Out << v.Err;                                                                \
       return recibo;                                                                                           \
     };                                                                                                         \
@@ -248,41 +322,48 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
     for (const std::string& c : s1200) recibos[c] = validar(c, ++n);                                           \
     Ler([&] {                                                                                                  \
       pl::TTransacao t;                                                                                        \
-      pl::ExecutarSQLDireto("UPDATE FUNCSALARIO SET VALORSAL = VALORSAL + 100 WHERE CODIGOEMPRESA = 1 AND "    \
-                            "CODIGOFUNCCONTR IN (2, 3)");                                                      \
+      pl::ExecutarSQLDireto(                                                                                   \
+          "UPDATE FUNCSALARIO SET VALORSAL = VALORSAL + 100 WHERE CODIGOEMPRESA = 1 AND "                      \
+          "CODIGOFUNCCONTR IN (2, 3)");                                                                        \
       t.Commit();                                                                                              \
     });                                                                                                        \
     ASSERT_EQ(Calcular(1, 2, "'Funcs=2;3'").Codigo, 0);                                                        \
     const std::vector<std::string> s1299 = codigos(                                                            \
-        "SELECT CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND EVENTO = 'S-1299'");  \
+        "SELECT CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND EVENTO = "            \
+        "'S-1299'");                                                                                           \
     ASSERT_EQ(s1299.size(), 1u);                                                                               \
     validar(s1299[0], 99);                                                                                     \
-    const std::string antes = codigos("SELECT MAX(CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO")[0];         \
+    const std::string antes = codigos("SELECT MAX(CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO")[0];          \
     /* The S-1200 of 1/1 and 1/2. */                                                                           \
     const std::vector<std::string> deContrato = codigos(                                                       \
-        "SELECT T.CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1200 D ON D.CODIGOEMPRESA = " \
+        "SELECT T.CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1200 D ON "                 \
+        "D.CODIGOEMPRESA = "                                                                                   \
         "T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO JOIN FUNCPESSOA P ON "        \
-        "P.CPFFUNC = D.CPFFUNC JOIN FUNCCONTRATO F ON F.CODIGOFUNCPESSOA = P.CODIGOFUNCPESSOA AND "             \
-        "F.CODIGOEMPRESA = 1 WHERE T.CODIGOEMPRESA = 1 ORDER BY F.CODIGOFUNCCONTR");                            \
+        "P.CPFFUNC = D.CPFFUNC JOIN FUNCCONTRATO F ON F.CODIGOFUNCPESSOA = P.CODIGOFUNCPESSOA AND "            \
+        "F.CODIGOEMPRESA = 1 WHERE T.CODIGOEMPRESA = 1 ORDER BY F.CODIGOFUNCCONTR");                           \
     ASSERT_GE(deContrato.size(), 2u);                                                                          \
                                                                                                                \
-    s = Rodar("run TnMoxDPRetificacaoESocialTransacao --selecao CodigoEmpresa=1 --db " + Especificacao() +     \
-              " pCodigoEmpresa=1 'pCodigoFuncContr=1;2' pCompet=06/2025 pEventoInicialPeriodico=S-1200 --yes");\
+    s = Rodar(                                                                                                 \
+        "run TnMoxDPRetificacaoESocialTransacao --selecao CodigoEmpresa=1 --db " + Especificacao() +           \
+        " pCodigoEmpresa=1 'pCodigoFuncContr=1;2' pCompet=06/2025 pEventoInicialPeriodico=S-1200 --yes");      \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
-    EXPECT_NE(s.Out.find("Transação " + deContrato[0] + " (S-1200) sem alteração nos valores: não retificada."),\
-              std::string::npos)                                                                               \
+    EXPECT_NE(                                                                                                 \
+        s.Out.find("Transação " + deContrato[0] + " (S-1200) sem alteração nos valores: não retificada."),     \
+        std::string::npos)                                                                                     \
         << s.Out;                                                                                              \
     EXPECT_NE(s.Out.find("1 transação(ões) retificada(s); 1 sem alteração."), std::string::npos) << s.Out;     \
     const std::vector<std::string> novas = codigos(                                                            \
         "SELECT EVENTO || ' ' || COALESCE(CAST(CODIGOESOCIALTRANSACAORETIF AS VARCHAR(20)), '-') FROM "        \
-        "ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND CODIGOESOCIALTRANSACAO > " + antes + " ORDER BY "        \
+        "ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND CODIGOESOCIALTRANSACAO > " +                             \
+        antes +                                                                                                \
+        " ORDER BY "                                                                                           \
         "CODIGOESOCIALTRANSACAO");                                                                             \
     EXPECT_EQ(novas, (std::vector<std::string>{"S-1298 -", "S-1200 " + deContrato[1], "S-1299 -"}));           \
                                                                                                                \
-    /* The new events read back against the official schemas. */                                              \
+    /* The new events read back against the official schemas. */                                               \
     const std::filesystem::path pasta = pasta_ / "retificacao";                                                \
     s = Rodar("run TnMoxDPeSocialExportacaoXML --db " + Especificacao() +                                      \
-              " pEmpresas=1 pTipoXml=1 'pEventos=S-1200;S-1298;S-1299' pPastaDestino=" + pasta.string());        \
+              " pEmpresas=1 pTipoXml=1 'pEventos=S-1200;S-1298;S-1299' pPastaDestino=" + pasta.string());      \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
     const std::string xsd = std::string(FOLHA_SOURCE_DIR) + "/reference/esocial-xsd/v_S_01_03_00/";            \
     int lidos = 0;                                                                                             \
@@ -294,12 +375,13 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
       const std::string xml = pl::LerArquivo(e.path().string());                                               \
       pugi::xml_document doc;                                                                                  \
       ASSERT_TRUE(doc.load_string(xml.c_str())) << nome;                                                       \
-      const pugi::xml_node ev =                                                                                \
-          doc.child("eSocial").find_child([](const pugi::xml_node& x) { return x.type() == pugi::node_element; }); \
+      const pugi::xml_node ev = doc.child("eSocial").find_child(                                               \
+          [](const pugi::xml_node& x) { return x.type() == pugi::node_element; });                             \
       EXPECT_EQ(teste_retorno_esocial::ValidarContraXSD(teste_retorno_esocial::ComAssinatura(xml),             \
                                                         xsd + ev.name() + ".xsd"),                             \
                 "")                                                                                            \
-          << nome << "\n" << xml;                                                                              \
+          << nome << "\n"                                                                                      \
+          << xml;                                                                                              \
       EXPECT_EQ(std::string(ev.child("ideEvento").child_value("perApur")), "2025-06") << nome;                 \
       if (std::string(ev.name()) == "evtRemun") {                                                              \
         EXPECT_EQ(std::string(ev.child("ideEvento").child_value("indRetif")), "2");                            \
@@ -308,13 +390,52 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
       ++lidos;                                                                                                 \
     }                                                                                                          \
     EXPECT_EQ(lidos, 3);                                                                                       \
+                                                                                                               \
+    /* A second run in the reopened period (1/3's figures changed too), */                                     \
+    /* while the new closing waits to be sent: its rectification comes */                                      \
+    /* after that closing, which is replaced by one recorded after it; no */                                   \
+    /* periodic event of June after its last closing in transaction order. */                                  \
+    const std::string novoFechamento = novas.size() == 3                                                       \
+                                           ? codigos(                                                          \
+                                                 "SELECT MAX(CODIGOESOCIALTRANSACAO) FROM "                    \
+                                                 "ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND "               \
+                                                 "EVENTO = 'S-1299'")[0]                                       \
+                                           : std::string("0");                                                 \
+    s = Rodar("run TnMoxDPRetificacaoESocialTransacao --selecao CodigoEmpresa=1 --db " + Especificacao() +     \
+              " pCodigoEmpresa=1 pCodigoFuncContr=3 pCompet=06/2025 pEventoInicialPeriodico=S-1200 --yes");    \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    EXPECT_NE(s.Out.find("1 transação(ões) retificada(s); 0 sem alteração."), std::string::npos) << s.Out;     \
+    EXPECT_NE(s.Out.find("o fechamento S-1299 (transação " + novoFechamento +                                  \
+                         "), ainda não enviado, foi "                                                         \
+                         "substituído pelo novo fechamento"),                                                  \
+              std::string::npos)                                                                               \
+        << s.Out;                                                                                              \
+    const std::vector<std::string> depois = codigos(                                                           \
+        "SELECT EVENTO || ' ' || CAST(STATUS AS VARCHAR(5)) FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 "    \
+        "AND "                                                                                                 \
+        "CODIGOESOCIALTRANSACAO > " +                                                                          \
+        antes + " ORDER BY CODIGOESOCIALTRANSACAO");                                                           \
+    EXPECT_EQ(depois,                                                                                          \
+              (std::vector<std::string>{"S-1298 0", "S-1200 0", "S-1299 5", "S-1200 0", "S-1299 0"}));         \
+    const std::vector<std::string> fora = codigos(                                                             \
+        "SELECT CAST(T.CODIGOESOCIALTRANSACAO AS VARCHAR(20)) || ' ' || T.EVENTO FROM ESOCIALTRANSACAO T "     \
+        "WHERE "                                                                                               \
+        "T.CODIGOEMPRESA = 1 AND T.EVENTO IN ('S-1200', 'S-1210') AND T.DATA BETWEEN DATE '2025-06-01' AND "   \
+        "DATE "                                                                                                \
+        "'2025-06-30' AND T.STATUS NOT IN (2, 5, 9, 13) AND T.CODIGOESOCIALTRANSACAO > (SELECT "               \
+        "MAX(F.CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO F JOIN ESOCIALDADOSS1299 D ON D.CODIGOEMPRESA "   \
+        "= "                                                                                                   \
+        "F.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = F.CODIGOESOCIALTRANSACAO WHERE F.CODIGOEMPRESA = 1 "   \
+        "AND "                                                                                                 \
+        "D.COMPET = DATE '2025-06-01' AND F.STATUS NOT IN (2, 5, 9, 13))");                                    \
+    EXPECT_EQ(fora, std::vector<std::string>{}) << "depois do fechamento";                                     \
   }                                                                                                            \
                                                                                                                \
   /* Exclusion of the month's S-1200: a pending one through the exclusion */                                   \
   /* screen (withdrawn, no S-3000, the worker's payroll a candidate again), */                                 \
   /* a processed one refused there and excluded by an S-3000 naming its */                                     \
-  /* receipt, read back against the official schema. */                                                       \
-  TEST_F(Fixture, APendingS1200IsWithdrawnAndAProcessedOneExcludedByAnS3000NamingItsReceipt) {                \
+  /* receipt, read back against the official schema. */                                                        \
+  TEST_F(Fixture, APendingS1200IsWithdrawnAndAProcessedOneExcludedByAnS3000NamingItsReceipt) {                 \
     CASOS_SUCESSAO_CARGA_EMPRESA_1();                                                                          \
     s = Rodar("run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " + Especificacao() +                     \
               " pCodigoEmpresa=1 pCompet=06/2025 pEventoInicialPeriodico=12001 --yes");                        \
@@ -332,46 +453,60 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
       return r;                                                                                                \
     };                                                                                                         \
     for (auto [k, d] : {std::pair<int, TDoContrato*>{1, &c1}, {2, &c2}}) {                                     \
-      d->Cpf = consultar("SELECT P.CPFFUNC FROM FUNCCONTRATO F JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = "     \
-                         "F.CODIGOFUNCPESSOA WHERE F.CODIGOEMPRESA = 1 AND F.CODIGOFUNCCONTR = " +             \
-                         std::to_string(k));                                                                   \
-      d->Transacao = consultar("SELECT T.CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1200 " \
-                               "D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "        \
-                               "T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = 1 AND D.CPFFUNC = '" +        \
-                               d->Cpf + "'");                                                                  \
+      d->Cpf = consultar(                                                                                      \
+          "SELECT P.CPFFUNC FROM FUNCCONTRATO F JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = "                    \
+          "F.CODIGOFUNCPESSOA WHERE F.CODIGOEMPRESA = 1 AND F.CODIGOFUNCCONTR = " +                            \
+          std::to_string(k));                                                                                  \
+      d->Transacao = consultar(                                                                                \
+          "SELECT T.CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1200 "                    \
+          "D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "                             \
+          "T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = 1 AND D.CPFFUNC = '" +                             \
+          d->Cpf + "'");                                                                                       \
       ASSERT_NE(d->Transacao, "-") << k;                                                                       \
     }                                                                                                          \
-    const std::string recibo = "1.1.0000000000000000123";                                                     \
+    const std::string recibo = "1.1.0000000000000000123";                                                      \
     s = Rodar("--var gCodigoEmpresa=1 run TnMoxDPeSocialValidarManualmente --db " + Especificacao() +          \
               " pCodigoEmpresa=1 pcodigoeSocialTransacao=" + c2.Transacao +                                    \
-              " 'pDataEnvio=05/07/2025 10:00:00' pNumeroRecibo=" + recibo + " pVersaoLeiauteeSocial=12 --yes");  \
+              " 'pDataEnvio=05/07/2025 10:00:00' pNumeroRecibo=" + recibo +                                    \
+              " pVersaoLeiauteeSocial=12 --yes");                                                              \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
     auto status = [&](const std::string& t) {                                                                  \
-      return consultar("SELECT STATUS FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND "                      \
-                       "CODIGOESOCIALTRANSACAO = " + t);                                                       \
+      return consultar(                                                                                        \
+          "SELECT STATUS FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND "                                   \
+          "CODIGOESOCIALTRANSACAO = " +                                                                        \
+          t);                                                                                                  \
     };                                                                                                         \
     auto marca = [&](int k) {                                                                                  \
-      return consultar("SELECT MAX(COALESCE(GEROUTRANSACAOESOCIAL1200, 0)) FROM FUNCPERCALCULO WHERE "         \
-                       "CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 2 AND CODIGOFUNCCONTR = " + std::to_string(k));  \
+      return consultar(                                                                                        \
+          "SELECT MAX(COALESCE(GEROUTRANSACAOESOCIAL1200, 0)) FROM FUNCPERCALCULO WHERE "                      \
+          "CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 2 AND CODIGOFUNCCONTR = " +                                \
+          std::to_string(k));                                                                                  \
     };                                                                                                         \
     ASSERT_EQ(marca(1), "1");                                                                                  \
-    const std::string exclusao = "run TnMoxDPExclusaoESocialTransacao --selecao CodigoEmpresa=1 --db " +     \
-                                 Especificacao() +                                                             \
-                                 " pCodigoEmpresa=1 --yes pCodigoeSocialTransacao=";                           \
+    const std::string exclusao = "run TnMoxDPExclusaoESocialTransacao --selecao CodigoEmpresa=1 --db " +       \
+                                 Especificacao() + " pCodigoEmpresa=1 --yes pCodigoeSocialTransacao=";         \
     s = Rodar(exclusao + c1.Transacao);                                                                        \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
     EXPECT_NE(s.Out.find("Quantidade de Registros Alterados: 1"), std::string::npos) << s.Out;                 \
     EXPECT_EQ(status(c1.Transacao), "13");                                                                     \
     EXPECT_EQ(marca(1), "0");                                                                                  \
+    /* a processed one: refused, saying how it is excluded */                                                  \
     s = Rodar(exclusao + c2.Transacao);                                                                        \
-    EXPECT_NE(s.Out.find("Quantidade de Registros Alterados: 0"), std::string::npos) << s.Out;                 \
+    EXPECT_EQ(s.Codigo, 2) << s.Out << s.Err;                                                                  \
+    EXPECT_NE((s.Out + s.Err)                                                                                  \
+                  .find("Transação(ões) processada(s) pelo eSocial: " + c2.Transacao +                         \
+                        " (S-1200). Esta tela retira só as transações ainda não enviadas; um evento "      \
+                        "processado é excluído no eSocial por um evento de exclusão (S-3000), que a "       \
+                        "exclusão do funcionário (TnMoxDPExcluirFunc) grava"),                                 \
+              std::string::npos)                                                                               \
+        << s.Out << s.Err;                                                                                     \
     EXPECT_EQ(status(c2.Transacao), "8");                                                                      \
     EXPECT_EQ(consultar("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE EVENTO = 'S-3000'"), "0");                \
                                                                                                                \
     /* The processed one: its S-3000. */                                                                       \
     Ler([&] {                                                                                                  \
       pl::TTransacao t;                                                                                        \
-      pl::TnMoxeSocialGravarEventoS3000::GravarEventoS3000(1, std::stoll(c2.Transacao));                      \
+      pl::TnMoxeSocialGravarEventoS3000::GravarEventoS3000(1, std::stoll(c2.Transacao));                       \
       t.Commit();                                                                                              \
     });                                                                                                        \
     const std::filesystem::path pasta = pasta_ / "exclusao";                                                   \
@@ -397,4 +532,159 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
       ++lidos;                                                                                                 \
     }                                                                                                          \
     EXPECT_EQ(lidos, 1);                                                                                       \
+                                                                                                               \
+    /* The withdrawn one's payroll generated again, then everything */                                         \
+    /* exported: each file valid against its schema, one original S-1200 */                                    \
+    /* per worker and period (never the withdrawn or the processed one). */                                    \
+    s = Rodar("run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " + Especificacao() +                     \
+              " pCodigoEmpresa=1 pCompet=06/2025 pEventoInicialPeriodico=12001 --yes");                        \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    const std::filesystem::path tudo = pasta_ / "tudo";                                                        \
+    s = Rodar("run TnMoxDPeSocialExportacaoXML --db " + Especificacao() +                                      \
+              " pEmpresas=1 pTipoXml=1 pPastaDestino=" + tudo.string());                                       \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    EXPECT_NE(s.Out.find("1 excluída(s)"), std::string::npos) << s.Out;                                        \
+    EXPECT_NE(s.Out.find("1 já processada(s) pelo eSocial"), std::string::npos) << s.Out;                      \
+    std::map<std::string, int> originais;                                                                      \
+    std::string doContrato1;                                                                                   \
+    for (const auto& e : std::filesystem::recursive_directory_iterator(tudo)) {                                \
+      if (!e.is_regular_file()) continue;                                                                      \
+      const std::string xml = pl::LerArquivo(e.path().string());                                               \
+      pugi::xml_document doc;                                                                                  \
+      ASSERT_TRUE(doc.load_string(xml.c_str())) << e.path();                                                   \
+      const pugi::xml_node ev = doc.child("eSocial").find_child(                                               \
+          [](const pugi::xml_node& x) { return x.type() == pugi::node_element; });                             \
+      EXPECT_EQ(                                                                                               \
+          teste_retorno_esocial::ValidarContraXSD(                                                             \
+              teste_retorno_esocial::ComAssinatura(xml),                                                       \
+              std::string(FOLHA_SOURCE_DIR) + "/reference/esocial-xsd/v_S_01_03_00/" + ev.name() + ".xsd"),    \
+          "")                                                                                                  \
+          << e.path();                                                                                         \
+      if (std::string(ev.name()) != "evtRemun") continue;                                                      \
+      const std::string cpf = ev.child("ideTrabalhador").child_value("cpfTrab");                               \
+      if (std::string(ev.child("ideEvento").child_value("indRetif")) == "1")                                   \
+        ++originais[cpf + " " + ev.child("ideEvento").child_value("perApur")];                                 \
+      if (cpf == c1.Cpf) doContrato1 = e.path().filename().string();                                           \
+    }                                                                                                          \
+    EXPECT_EQ(originais[c1.Cpf + " 2025-06"], 1);                                                              \
+    EXPECT_EQ(originais.count(c2.Cpf + " 2025-06"), 0u) << "processada, não vai de novo";                      \
+    for (const auto& [chave, n] : originais) EXPECT_EQ(n, 1) << chave;                                         \
+    EXPECT_EQ(doContrato1.find("_" + std::string(12 - c1.Transacao.size(), '0') + c1.Transacao + "_"),         \
+              std::string::npos)                                                                               \
+        << "a retirada não vai: " << doContrato1;                                                              \
+  }                                                                                                            \
+                                                                                                               \
+  /* The closing persistence of the import run as a clerk runs it, with */                                     \
+  /* the company's selection and no active company: the staged closings */                                     \
+  /* of the company are recorded (each an S-1299 of its competence), the */                                    \
+  /* other company's are left. */                                                                              \
+  TEST_F(Fixture, TheClosingPersistenceTakesTheCompanyOfTheSelection) {                                        \
+    Ler([&] {                                                                                                  \
+      pl::TTransacao t;                                                                                        \
+      for (const auto& [empresa, per] :                                                                        \
+           {std::pair<int, const char*>{1, "2025-06"}, {1, "2025-07"}, {2, "2025-06"}})                        \
+        pl::ExecutarSQLDireto(                                                                                 \
+            "INSERT INTO IMPXMLFECHAMENTO (CODIGOEMPRESA, PERAPUR, IDEVENTO, NRINSC, INDAPURACAO, "            \
+            "EVTREMUN, TRANSDCTFWEB, INDEXCAPUR1250, NRRECIBO, ESOCIALVERSAO) VALUES (:E, :P, "                \
+            ":ID, '12345678', 1, 'S', 'N', 'N', :R, 12)",                                                      \
+            pl::VarArrayOf({empresa, std::string(per), "ID" + std::to_string(empresa) + per,                   \
+                            "1.1.00000000000000" + std::to_string(empresa) + std::string(per).substr(5)}));    \
+      t.Commit();                                                                                              \
+    });                                                                                                        \
+    const teste_demo::TSaida s = Rodar("run TnMoxDPPersistenciaFechamentoImpXML --db " + Especificacao() +     \
+                                       " --selecao CodigoEmpresa=1 --botao Gravar --yes");                     \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    EXPECT_EQ(s.Out.find("Nenhum registro selecionado"), std::string::npos) << s.Out;                          \
+    EXPECT_NE(s.Out.find("Persistência de dados concluída com sucesso!"), std::string::npos) << s.Out;         \
+    std::vector<std::string> r;                                                                                \
+    Ler([&] {                                                                                                  \
+      auto d = pl::ExecutarSQL(                                                                                \
+          "SELECT F.CODIGOEMPRESA, F.PERAPUR, F.STATUSFECHAMENTO, T.EVENTO, T.RECIBO FROM "                    \
+          "IMPXMLFECHAMENTO F LEFT JOIN ESOCIALTRANSACAO T ON T.CODIGOEMPRESA = F.CODIGOEMPRESA "              \
+          "AND T.CODIGOESOCIALTRANSACAO = F.CODIGOTRANSACAO ORDER BY 1, 2");                                   \
+      for (d->First(); !d->Eof(); d->Next()) {                                                                 \
+        std::string l;                                                                                         \
+        for (int i = 0; i < 5; ++i)                                                                            \
+          l += (i ? " " : "") + (d->Fields(i)->IsNull() ? "-" : pl::Trim(d->Fields(i)->AsString()));           \
+        r.push_back(l);                                                                                        \
+      }                                                                                                        \
+    });                                                                                                        \
+    EXPECT_EQ(r, (std::vector<std::string>{"1 2025-06 4 S-1299 1.1.00000000000000106",                         \
+                                           "1 2025-07 4 S-1299 1.1.00000000000000107", "2 2025-06 - - -"}));   \
+  }                                                                                                            \
+                                                                                                               \
+  /* The deletion of a worker admitted mid-month (1/6, 16/06/2025) whose */                                    \
+  /* June remuneration and July payment eSocial processed: an S-3000 for */                                    \
+  /* each, naming its receipt, read back against the official schema. */                                       \
+  TEST_F(Fixture, DeletingAWorkerAdmittedMidMonthExcludesEachOfHisProcessedEvents) {                           \
+    CASOS_SUCESSAO_CARGA_EMPRESA_1();                                                                          \
+    for (const char* pedido : {"pCompet=06/2025 pEventoInicialPeriodico=12001",                                \
+                               "pCompet=07/2025 pEventoInicialPeriodico=1210"}) {                              \
+      s = Rodar("run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " + Especificacao() +                   \
+                " pCodigoEmpresa=1 " + pedido + " --yes");                                                     \
+      ASSERT_EQ(s.Codigo, 0) << pedido << s.Out << s.Err;                                                      \
+    }                                                                                                          \
+    std::string cpf;                                                                                           \
+    std::map<std::string, std::string> eventos; /* transaction -> "S-1200 2025-06" */                          \
+    Ler([&] {                                                                                                  \
+      cpf = pl::Trim(                                                                                          \
+          pl::ExecutarSQL("SELECT P.CPFFUNC FROM FUNCCONTRATO F JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA "      \
+                          "= F.CODIGOFUNCPESSOA WHERE F.CODIGOEMPRESA = 1 AND F.CODIGOFUNCCONTR = 6")          \
+              ->Fields(0)                                                                                      \
+              ->AsString());                                                                                   \
+      for (const char* ev : {"S-1200", "S-1210"}) {                                                            \
+        auto d = pl::ExecutarSQL(                                                                              \
+            std::string("SELECT T.CODIGOESOCIALTRANSACAO, D.COMPET FROM ESOCIALTRANSACAO T JOIN "              \
+                        "ESOCIALDADOSS") +                                                                     \
+                (ev + 2) +                                                                                     \
+                " D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND "                                                 \
+                "D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = 1 AND "           \
+                "D.CPFFUNC = :CPF",                                                                            \
+            pl::VarArrayOf({cpf}));                                                                            \
+        for (d->First(); !d->Eof(); d->Next())                                                                 \
+          eventos[d->Fields(0)->AsString()] =                                                                  \
+              std::string(ev) + " " + pl::FormatDateTime("yyyy-mm", d->Fields(1)->AsDateTime());               \
+      }                                                                                                        \
+    });                                                                                                        \
+    std::set<std::string> tipos;                                                                               \
+    for (const auto& [t, e] : eventos) tipos.insert(e);                                                        \
+    EXPECT_EQ(tipos, (std::set<std::string>{"S-1200 2025-06", "S-1210 2025-07"}));                             \
+    std::map<std::string, std::string> recibos;                                                                \
+    int n = 600;                                                                                               \
+    for (const auto& [t, e] : eventos) {                                                                       \
+      recibos[t] = "1.1.0000000000000000" + std::to_string(++n);                                               \
+      s = Rodar("--var gCodigoEmpresa=1 run TnMoxDPeSocialValidarManualmente --db " + Especificacao() +        \
+                " pCodigoEmpresa=1 pcodigoeSocialTransacao=" + t +                                             \
+                " 'pDataEnvio=05/07/2025 10:00:00' pNumeroRecibo=" + recibos[t] +                              \
+                " pVersaoLeiauteeSocial=12 --yes");                                                            \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+    }                                                                                                          \
+    s = Rodar("--db " + Especificacao() +                                                                      \
+              " run TnMoxDPExcluirFunc --selecao CodigoEmpresa=1 CodigoFuncContr=6 --yes");                    \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    const std::filesystem::path pasta = pasta_ / "exclusao";                                                   \
+    s = Rodar("run TnMoxDPeSocialExportacaoXML --db " + Especificacao() +                                      \
+              " pEmpresas=1 pTipoXml=1 pEventos=S-3000 pPastaDestino=" + pasta.string());                      \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    std::map<std::string, std::string> excluidos; /* receipt -> "S-1200 2025-06" */                            \
+    if (std::filesystem::exists(pasta))                                                                        \
+      for (const auto& e : std::filesystem::recursive_directory_iterator(pasta)) {                             \
+        if (!e.is_regular_file()) continue;                                                                    \
+        const std::string xml = pl::LerArquivo(e.path().string());                                             \
+        EXPECT_EQ(                                                                                             \
+            teste_retorno_esocial::ValidarContraXSD(                                                           \
+                teste_retorno_esocial::ComAssinatura(xml),                                                     \
+                std::string(FOLHA_SOURCE_DIR) + "/reference/esocial-xsd/v_S_01_03_00/evtExclusao.xsd"),        \
+            "")                                                                                                \
+            << xml;                                                                                            \
+        pugi::xml_document doc;                                                                                \
+        ASSERT_TRUE(doc.load_string(xml.c_str()));                                                             \
+        const pugi::xml_node info = doc.child("eSocial").child("evtExclusao").child("infoExclusao");           \
+        EXPECT_EQ(std::string(info.child("ideTrabalhador").child_value("cpfTrab")), cpf);                      \
+        excluidos[info.child_value("nrRecEvt")] = std::string(info.child_value("tpEvento")) + " " +            \
+                                                  info.child("ideFolhaPagto").child_value("perApur");          \
+      }                                                                                                        \
+    std::map<std::string, std::string> esperados;                                                              \
+    for (const auto& [t, e] : eventos) esperados[recibos[t]] = e;                                              \
+    EXPECT_EQ(excluidos, esperados);                                                                           \
   }

@@ -30,11 +30,18 @@ struct LinhasPeriodicoseSocial {
                         pl::Variant::FromDate(pl::DateOf(pl::EndOfTheMonth(c)))}));
   }
 
+  // The contract calculated in the period and its net paid on the period's
+  // payment date (an S-1210 of a worker paid nothing is not generated).
   static void Calculado(int empresa, int contrato, int periodo) {
     pl::ExecutarSQLDireto(
         "INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, GERARESOCIAL) VALUES (:E, "
         ":C, :P, 1)",
         pl::VarArrayOf({empresa, contrato, periodo}));
+    pl::ExecutarSQLDireto(
+        "INSERT INTO FUNCPERCALCULOPGTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, DATAPGTO, VALORLIQUIDO) "
+        "SELECT CODIGOEMPRESA, :C, CODIGOPERCALCULO, DATAPGTO, 1000 FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E AND "
+        "CODIGOPERCALCULO = :P AND DATAPGTO IS NOT NULL",
+        pl::VarArrayOf({contrato, empresa, periodo}));
   }
 
   static int Contar(const std::string& sql) { return pl::ExecutarSQL(sql)->Fields(0)->AsInteger(); }

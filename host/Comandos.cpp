@@ -556,7 +556,8 @@ void ComandoRun(const std::string& tela, const std::vector<std::string>& valores
   // The PDF is the screen's report: its caption.
   if (!pl::Trim(r.Titulo).empty())
     for (const std::string& a : sink.Arquivos()) r.Legendas.emplace_back(a, pl::Trim(r.Titulo));
-  if (r.Codigo == pl::csConcluido && sink.Arquivos().empty() && !pedido.SemExecutar) {
+  if (r.Codigo == pl::csConcluido && sink.Arquivos().empty() && !pedido.SemExecutar &&
+      !OpcoesHost().PdfSeHouver) {
     r.Codigo = pl::csFalha;
     r.Mensagem = "A tela " + tela + " não imprimiu relatório: o arquivo " + pdf + " não foi gravado.";
   }

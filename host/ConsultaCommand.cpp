@@ -219,7 +219,7 @@ void ComandoConsulta(const std::string& nome, const std::vector<std::string>& it
 // The stored queries that `consulta` runs, one line each: name, the
 // description a clerk reads (when the query has one), parameters with their
 // types, and the file they come from; with --json an array of
-// {"name", "caption", "params": [{"name", "type", "caption"}], "file"}.
+// {"name", "caption", "params": [{"name", "type", "caption"}], "columns": [{"name", "caption"}], "file"}.
 void ListarConsultas() {
   pl::SetINIProdutoSomenteLeitura(true);  // describes only
   int n = 0;
@@ -231,7 +231,16 @@ void ListarConsultas() {
       nlohmann::ordered_json params = nlohmann::ordered_json::array();
       for (const pl::TParamSQLArmazenado& p : s->params)
         params.push_back({{"name", p.nome}, {"type", p.tipo}, {"caption", p.legenda}});
-      lista.push_back({{"name", s->nome}, {"caption", s->legenda}, {"params", params}, {"file", s->arquivo}});
+      nlohmann::ordered_json colunas = nlohmann::ordered_json::array();
+      for (std::size_t i = 0; i < s->colunas.size(); ++i)
+        colunas.push_back(
+            {{"name", s->colunas[i]},
+             {"caption", i < s->legendasColunas.size() ? s->legendasColunas[i] : std::string()}});
+      lista.push_back({{"name", s->nome},
+                       {"caption", s->legenda},
+                       {"params", params},
+                       {"columns", colunas},
+                       {"file", s->arquivo}});
       continue;
     }
     std::string params;

@@ -4,16 +4,17 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <string_view>
 #include <iostream>
+#include <string_view>
 
 #include "host/Canal.h"
 #include "host/DbCommand.h"
+#include "platform/core/ClassRegistry.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/ModeFlags.h"
-#include "platform/core/ClassRegistry.h"
 #include "platform/core/PluginLoader.h"
+#include "platform/core/Processo.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
@@ -181,6 +182,9 @@ void PrepararHost(bool abrirBanco) {
       auto ds = pl::ExecutarSQL("select NOMEUSUARIO from USUARIO where CODIGOUSUARIO = :CODIGO", pl::Variant(o.Usuario));
       if (ds->Eof()) throw pl::Exception("Usuário " + std::to_string(o.Usuario) + " não cadastrado (--usuario).");
       con.SetUsuario(o.Usuario, ds->Fields(0)->AsString());
+      // A child of the web server works for its clerk (both switches are
+      // the server's own, never a request's): the marks name the clerk.
+      if (o.ModoWeb) pl::DefinirLoginUsuarioSistema(pl::Trim(ds->Fields(0)->AsString()));
     }
   } else if (o.Usuario > 0) {
     throw pl::Exception("--usuario exige o banco de dados (--db ou --ini).");

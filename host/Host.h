@@ -18,6 +18,7 @@ struct TnOpcoesHost {
   std::string PastaSaida;                // --out
   bool Json = false;                     // --json
   std::string Pdf;                       // --pdf of run: the screen's report printed there
+  bool PdfSeHouver = false;              // --pdf-se-houver: no report printed is no failure
   bool CaminhosNaSaida = false;          // --caminhos-na-saida of run: path items inside --out
   std::string Banco;                     // --db
   std::string Ini;                       // --ini (connection file)

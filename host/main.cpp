@@ -248,6 +248,9 @@ void RegistrarComandosTelas(CLI::App& app) {
                   "conjuntos de dados na pasta de saída")
       ->type_name("ARQUIVO")
       ->check(NaoVazio());
+  run->add_flag("--pdf-se-houver", OpcoesHost().PdfSeHouver,
+                "com --pdf: uma tela que não imprime relatório termina sem o PDF, sem falhar (a interface\n"
+                "web imprime assim o relatório de toda tela que o tem)");
   run->add_flag("--caminhos-na-saida", OpcoesHost().CaminhosNaSaida,
                 "os parâmetros que são caminhos (pastas, arquivos) são nomes dentro da pasta de saída:\n"
                 "recusa caminho absoluto, \"..\" e links; um vazio é a própria pasta (a interface web)");

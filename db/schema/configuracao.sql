@@ -182,5 +182,9 @@ CREATE TABLE USUARIO (
   -- The web interface's password: "pbkdf2-sha256$ITERATIONS$SALT$HASH"
   -- (salt and hash in base64); null while none is set.
   SENHAUSUARIO VARCHAR(200),
+  -- The account's own id (32 hex digits drawn at random when the user is made,
+  -- or at its first web login): the web runs belong to it, so a user made
+  -- again under a removed user's code never reaches the other's runs.
+  CONTAUSUARIO VARCHAR(32),
   CONSTRAINT PK_USUARIO PRIMARY KEY (CODIGOUSUARIO)
 );

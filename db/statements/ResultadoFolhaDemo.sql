@@ -7,7 +7,7 @@
 -- events and the net pay (5020), from the calculated events.
 -- name: ResultadoFolhaDemo01  kind: query  dialect: any
 -- params: CODIGOEMPRESA INTEGER "Empresa", CODIGOPERCALCULO INTEGER "Período de Cálculo"
--- columns: EMPRESA, CONTRATO, NOME, BRUTO, INSS, IRRF, FGTS, LIQUIDO
+-- columns: EMPRESA "Empresa", CONTRATO "Contrato", NOME "Nome", BRUTO "Bruto", INSS "INSS", IRRF "IRRF", FGTS "FGTS", LIQUIDO "Líquido"
 -- caption: Resultados da folha por contrato (bruto, INSS, IRRF, FGTS e líquido)
 SELECT F.CODIGOEMPRESA AS EMPRESA, F.CODIGOFUNCCONTR AS CONTRATO, P.NOMEFUNC AS NOME,
        CAST(SUM(CASE WHEN C.CODIGOEVENTO = 5021 THEN C.VALOREVENTO ELSE 0 END) AS NUMERIC(14,2)) AS BRUTO,
@@ -32,7 +32,7 @@ SELECT F.CODIGOEMPRESA AS EMPRESA, F.CODIGOFUNCCONTR AS CONTRATO, P.NOMEFUNC AS 
 -- starts in the period's dates, from the receipt's events.
 -- name: ResultadoFolhaDemo02  kind: query  dialect: any
 -- params: CODIGOEMPRESA INTEGER "Empresa", CODIGOPERCALCULO INTEGER "Período de Cálculo"
--- columns: EMPRESA, CONTRATO, NOME, BRUTO, INSS, IRRF, FGTS, LIQUIDO
+-- columns: EMPRESA "Empresa", CONTRATO "Contrato", NOME "Nome", BRUTO "Bruto", INSS "INSS", IRRF "IRRF", FGTS "FGTS", LIQUIDO "Líquido"
 -- caption: Resultados das férias por contrato (recibos do período de férias)
 SELECT R.CODIGOEMPRESA AS EMPRESA, R.CODIGOFUNCCONTR AS CONTRATO, P.NOMEFUNC AS NOME,
        CAST(SUM(CASE WHEN V.CODIGOEVENTO = 5021 THEN V.VALOREVENTO ELSE 0 END) AS NUMERIC(14,2)) AS BRUTO,
@@ -62,7 +62,7 @@ SELECT R.CODIGOEMPRESA AS EMPRESA, R.CODIGOFUNCCONTR AS CONTRATO, P.NOMEFUNC AS 
 -- dates, from its events; the FGTS without the fine, which is shown apart.
 -- name: ResultadoFolhaDemo03  kind: query  dialect: any
 -- params: CODIGOEMPRESA INTEGER "Empresa", CODIGOPERCALCULO INTEGER "Período de Cálculo"
--- columns: EMPRESA, CONTRATO, NOME, BRUTO, INSS, IRRF, FGTS, MULTAFGTS, LIQUIDO
+-- columns: EMPRESA "Empresa", CONTRATO "Contrato", NOME "Nome", BRUTO "Bruto", INSS "INSS", IRRF "IRRF", FGTS "FGTS", MULTAFGTS "Multa FGTS", LIQUIDO "Líquido"
 -- caption: Resultados das rescisões por contrato (rescisões do período de rescisão)
 SELECT R.CODIGOEMPRESA AS EMPRESA, R.CODIGOFUNCCONTR AS CONTRATO, P.NOMEFUNC AS NOME,
        CAST(SUM(CASE WHEN V.CODIGOEVENTO = 5021 THEN V.VALOREVENTO ELSE 0 END) AS NUMERIC(14,2)) AS BRUTO,

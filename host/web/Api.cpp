@@ -58,21 +58,21 @@ struct TApi::Impl {
     }
     if (seg.size() == 2 && seg[1] == "sessao" && m == "POST") return Sessoes.Entrar(p);
     std::optional<TSessao> s = Sessoes.Do(p);
-    if (!s) return Erro(401, "Sessão ausente ou expirada: entre com seu usuário e senha.");
+    if (!s) return Sessoes.SemSessao(p);
     if (m != "GET" && m != "HEAD" && (p.Csrf.empty() || !IguaisTempoConstante(p.Csrf, s->Csrf)))
       return Erro(403, "Falta o token CSRF (cabeçalho X-CSRF-Token) ou ele não confere.");
     if (seg.size() == 2 && seg[1] == "sessao") {
       if (m == "GET") {
         json sel = json::object();
         for (const auto& [n, v] : s->Selecao) sel[n] = v;
-        return Json(200, {{"csrf", s->Csrf},
-                          {"usuario", {{"codigo", s->Usuario.Codigo}, {"nome", s->Usuario.Nome}}},
-                          {"selecao", sel}});
+        // No CSRF token: it is handed out at login only.
+        return Json(
+            200, {{"usuario", {{"codigo", s->Usuario.Codigo}, {"nome", s->Usuario.Nome}}}, {"selecao", sel}});
       }
       if (m == "DELETE") return Sessoes.Sair(*s);
     }
     // The calls that start a short child of their own, within the caps.
-    if ((seg.size() == 2 && seg[1] == "selecao" && m == "POST") || (seg.size() == 2 && seg[1] == "menu") ||
+    if ((seg.size() == 2 && seg[1] == "selecao" && m == "POST") || (seg.size() >= 2 && seg[1] == "menu") ||
         (seg.size() >= 3 && seg[1] == "telas") || (seg.size() >= 2 && seg[1] == "consultas")) {
       TVagaFilho vaga(Ctx, s->Usuario.Codigo);
       if (!vaga.Motivo.empty()) return Erro(429, vaga.Motivo);
@@ -92,6 +92,7 @@ struct TApi::Impl {
       if (m == "POST") return DefinirSelecao(Ctx, Sessoes, p, *s);
     }
     if (seg.size() == 2 && seg[1] == "menu" && m == "GET") return Menu(Ctx, *s);
+    if (seg.size() == 3 && seg[1] == "menu" && seg[2] == "busca" && m == "GET") return BuscaMenu(Ctx, p, *s);
     if (seg.size() >= 3 && seg[1] == "telas") {
       const std::string& classe = seg[2];
       if (!NomeSimples(classe)) return Erro(404, "Tela ou ação desconhecida: \"" + Curto(classe) + "\".");

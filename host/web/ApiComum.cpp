@@ -6,6 +6,7 @@
 #include <cctype>
 #include <filesystem>
 #include <sstream>
+#include <unordered_map>
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/StrUtils.h"
@@ -80,14 +81,20 @@ TPares LerConsulta(const std::string& texto) {
   return r;
 }
 
-std::string ValorCookie(const std::string& cabecalho, const std::string& nome) {
+std::vector<std::string> ValoresCookie(const std::string& cabecalho, const std::string& nome) {
+  std::vector<std::string> r;
   std::stringstream partes(cabecalho);
   for (std::string p; std::getline(partes, p, ';');) {
     p = pl::Trim(p);
     if (p.size() > nome.size() && p.compare(0, nome.size(), nome) == 0 && p[nome.size()] == '=')
-      return p.substr(nome.size() + 1);
+      r.push_back(p.substr(nome.size() + 1));
   }
-  return {};
+  return r;
+}
+
+std::string ValorCookie(const std::string& cabecalho, const std::string& nome) {
+  const std::vector<std::string> v = ValoresCookie(cabecalho, nome);
+  return v.empty() ? std::string() : v.front();
 }
 
 bool NomeSimples(const std::string& n) {
@@ -102,6 +109,90 @@ std::vector<std::string> SegmentosCaminho(const std::string& caminho) {
     if (!p.empty()) r.push_back(DecodificarUrl(p));
   return r;
 }
+
+namespace {
+
+// Builds the body's value as it is read: each object's keys indexed by a hash
+// (the ordered object's own insert looks through every key before it), at
+// most `maximo` members in an object or a list. A repeated key keeps its
+// first place and its last value, as the library's own parser does.
+class TLeitorCorpo {
+ public:
+  explicit TLeitorCorpo(std::size_t maximo) : maximo_(maximo) {}
+  json Raiz;
+  bool Excesso = false;
+
+  bool null() { return Colocar(nullptr) != nullptr; }
+  bool boolean(bool v) { return Colocar(v) != nullptr; }
+  bool number_integer(json::number_integer_t v) { return Colocar(v) != nullptr; }
+  bool number_unsigned(json::number_unsigned_t v) { return Colocar(v) != nullptr; }
+  bool number_float(json::number_float_t v, const json::string_t&) { return Colocar(v) != nullptr; }
+  bool string(json::string_t& v) { return Colocar(std::move(v)) != nullptr; }
+  bool binary(json::binary_t& v) { return Colocar(json::binary(std::move(v))) != nullptr; }
+  bool start_object(std::size_t) { return Abrir(json::object()); }
+  bool start_array(std::size_t) { return Abrir(json::array()); }
+  bool key(json::string_t& k) {
+    chave_ = std::move(k);
+    return true;
+  }
+  bool end_object() {
+    pilha_.pop_back();
+    return true;
+  }
+  bool end_array() {
+    pilha_.pop_back();
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+ private:
+  using TMembros = json::object_t::Container;
+  struct TNivel {
+    json* Valor;
+    std::unordered_map<std::string, std::size_t> Indice;  // an object's keys: their places
+  };
+
+  bool Abrir(json v) {
+    json* lugar = Colocar(std::move(v));
+    if (!lugar) return false;
+    pilha_.push_back({lugar, {}});
+    return true;
+  }
+  // `v` in the open object or list (or as the whole value); its place, null
+  // beyond the cap.
+  json* Colocar(json v) {
+    if (pilha_.empty()) {
+      Raiz = std::move(v);
+      return &Raiz;
+    }
+    TNivel& n = pilha_.back();
+    if (n.Valor->is_array()) {
+      auto& a = n.Valor->get_ref<json::array_t&>();
+      if (a.size() >= maximo_) return Excedeu();
+      a.push_back(std::move(v));
+      return &a.back();
+    }
+    auto& o = static_cast<TMembros&>(n.Valor->get_ref<json::object_t&>());
+    if (const auto it = n.Indice.find(chave_); it != n.Indice.end()) {
+      o[it->second].second = std::move(v);
+      return &o[it->second].second;
+    }
+    if (o.size() >= maximo_) return Excedeu();
+    n.Indice.emplace(chave_, o.size());
+    o.emplace_back(std::move(chave_), std::move(v));
+    return &o.back().second;
+  }
+  json* Excedeu() {
+    Excesso = true;
+    return nullptr;
+  }
+
+  std::size_t maximo_;
+  std::vector<TNivel> pilha_;
+  std::string chave_;
+};
+
+}  // namespace
 
 json LerCorpo(const TPedido& p, const TLimites& l) {
   // Arrays and objects counted outside strings: a deep body is refused
@@ -125,7 +216,14 @@ json LerCorpo(const TPedido& p, const TLimites& l) {
       --nivel;
     }
   }
-  return json::parse(p.Corpo, nullptr, false);
+  TLeitorCorpo leitor(l.MembrosJson);
+  if (!json::sax_parse(p.Corpo, &leitor)) {
+    if (leitor.Excesso)
+      throw EnPedido(400, "Um objeto ou lista do corpo do pedido tem mais de " +
+                              std::to_string(l.MembrosJson) + " membros.");
+    return json(json::value_t::discarded);
+  }
+  return std::move(leitor.Raiz);
 }
 
 std::string TextoDoValor(const json& v, const TLimites& l, const std::string& nome) {
@@ -155,13 +253,23 @@ std::string TextoDoValor(const json& v, const TLimites& l, const std::string& no
   return t;
 }
 
+void ContarTextoDosItens(std::size_t& total, const std::string& valor, const TLimites& l) {
+  total += valor.size();
+  if (total > 16 * l.TextoValor)
+    throw pl::Exception("Os valores dos parâmetros passam de " + std::to_string(16 * l.TextoValor / 1024) +
+                        " KB no total.");
+}
+
 void ItensComoParametros(std::vector<std::string>& a, const json& corpo, const TLimites& l) {
   const json it = corpo.value("itens", json::object());
   if (!it.is_object()) throw pl::Exception("\"itens\" deve ser um objeto.");
+  std::size_t total = 0;
   for (auto i = it.begin(); i != it.end(); ++i) {
     if (!NomeSimples(i.key())) throw pl::Exception("Parâmetro inválido: \"" + Curto(i.key()) + "\".");
+    const std::string v = TextoDoValor(i.value(), l, i.key());
+    ContarTextoDosItens(total, v, l);
     a.push_back("-p");
-    a.push_back(i.key() + "=" + TextoDoValor(i.value(), l, i.key()));
+    a.push_back(i.key() + "=" + v);
   }
 }
 

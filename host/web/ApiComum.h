@@ -43,6 +43,9 @@ std::string DecodificarUrl(std::string_view s);
 // "a=1&b=2" as its pairs, decoded.
 TPares LerConsulta(const std::string& texto);
 std::string ValorCookie(const std::string& cabecalho, const std::string& nome);
+// Every value of the cookie `nome` (a browser sends one per path it was set
+// for).
+std::vector<std::string> ValoresCookie(const std::string& cabecalho, const std::string& nome);
 // Names a command line may carry: a screen's class, an item's alias, a
 // selection's name, a stored consultation's name.
 bool NomeSimples(const std::string& n);
@@ -52,6 +55,9 @@ std::vector<std::string> SegmentosCaminho(const std::string& caminho);
 // but tab and line breaks. Raises (naming `nome`) otherwise; never echoes
 // the client's JSON.
 std::string TextoDoValor(const json& v, const TLimites& l, const std::string& nome = "");
+// Adds the value's characters to `total`; raises beyond what a command line
+// has room for (16 values of the longest).
+void ContarTextoDosItens(std::size_t& total, const std::string& valor, const TLimites& l);
 // The body's "itens" as `-p ALIAS=VALUE` arguments of a `folha params` child.
 void ItensComoParametros(std::vector<std::string>& a, const json& corpo, const TLimites& l);
 std::string TipoDoArquivo(const std::string& nome);

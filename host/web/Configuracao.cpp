@@ -18,8 +18,11 @@ TResposta Configuracao() {
       {{"chave", "HabilitaFGTSDigital"},
        {"descricao", "FGTS Digital (o FGTS a partir de 03/2024: débitos pela DCTFWeb, sem SEFIP)"},
        {"ligada", pl::nConfig().GetHabilitaFGTSDigital()}});
-  return Json(
-      200, {{"arquivo", arquivo}, {"existe", existe}, {"secao", pl::TnConfig::kSecao}, {"chaves", chaves}});
+  // The file by its name: the server's folders are nothing to the clerk.
+  return Json(200, {{"arquivo", std::filesystem::path(arquivo).filename().string()},
+                    {"existe", existe},
+                    {"secao", pl::TnConfig::kSecao},
+                    {"chaves", chaves}});
 }
 
 }  // namespace web

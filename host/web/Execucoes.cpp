@@ -1,6 +1,7 @@
 #include "host/web/Execucoes.h"
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <cctype>
 #include <condition_variable>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -20,6 +22,7 @@
 #include "platform/core/Base64.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/core/Processo.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
@@ -33,10 +36,18 @@ namespace web {
 
 namespace fs = std::filesystem;
 
+using RelogioSistema = std::chrono::system_clock;
+
 struct TExecucao {
   std::string Id;
-  int Usuario = 0;
+  int Usuario = 0;    // the user's code (the runs' --usuario, the log)
+  std::string Conta;  // the account the run belongs to (TUsuario::Conta)
   std::string Tela;
+  std::string Titulo;  // the screen's caption
+  // The run's selection: company and calculation period (0: none).
+  long long Empresa = 0, Periodo = 0;
+  std::string Competencia;  // the period's month, "06-2025" ("" unknown)
+  RelogioSistema::time_point InicioSistema, FimSistema;
   fs::path Pasta;  // the run's folder; its files under Pasta/saida
   TProcessoExecucao Processo;
   std::mutex M;
@@ -83,6 +94,47 @@ json Avisos(const json& arvore) {
 
 fs::path PastaSaida(const TExecucao& e) { return e.Pasta / "saida"; }
 
+// The run's record in its folder: whose it is and what it ran, so that a
+// server started again finds its runs of the retention and their owners.
+const char* const kFicha = "execucao.json";
+
+// "2027-01-02T10:00:00-03:00", the server's local time.
+std::string DataHora(RelogioSistema::time_point t) {
+  const std::time_t tt = RelogioSistema::to_time_t(t);
+  std::tm tm{};
+  ::localtime_r(&tt, &tm);
+  char b[40];
+  if (std::strftime(b, sizeof b, "%Y-%m-%dT%H:%M:%S%z", &tm) == 0) return {};
+  std::string r = b;
+  if (r.size() > 2) r.insert(r.size() - 2, ":");
+  return r;
+}
+
+// The record written while the run lives, and again with its end.
+void GravarFicha(const TExecucao& e) {
+  json f = {{"conta", e.Conta},
+            {"usuario", e.Usuario},
+            {"tela", e.Tela},
+            {"titulo", e.Titulo},
+            {"empresa", e.Empresa},
+            {"periodo", e.Periodo},
+            {"competencia", e.Competencia},
+            {"inicio", RelogioSistema::to_time_t(e.InicioSistema)}};
+  if (e.Terminou) {
+    f["fim"] = RelogioSistema::to_time_t(e.FimSistema);
+    f["estado"] = e.Estado;
+    f["codigo"] = e.Codigo;
+  }
+  const fs::path tmp = e.Pasta / (std::string(kFicha) + ".tmp");
+  {
+    std::ofstream o(tmp, std::ios::binary | std::ios::trunc);
+    o << f.dump();
+    if (!o.flush()) return;
+  }
+  std::error_code ec;
+  fs::rename(tmp, e.Pasta / kFicha, ec);
+}
+
 // The regular files under the run's output folder (no links followed), by
 // their names relative to it.
 std::vector<std::string> ArquivosDaExecucao(const TExecucao& e) {
@@ -110,9 +162,14 @@ std::vector<std::string> ArquivosDaExecucao(const TExecucao& e) {
 // The run's texts with its folder left out: the clerk reads the names the
 // run lists ("banco/BB0001.0001"), never the server's paths.
 std::string SemPasta(std::string t, const TExecucao& e) {
-  for (const std::string& base :
-       {PastaSaida(e).string() + "/", e.Pasta.string() + "/", PastaSaida(e).string(), e.Pasta.string()}) {
-    for (std::size_t i; (i = t.find(base)) != std::string::npos;) t.replace(i, base.size(), "");
+  // A path inside goes by its name in the folder; the folder itself is
+  // named as such (never "em saida", the end of its path).
+  static const std::string kPasta = "(pasta da execução)";
+  for (const auto& [base, por] :
+       {std::pair{PastaSaida(e).string() + "/", std::string()}, std::pair{PastaSaida(e).string(), kPasta},
+        std::pair{e.Pasta.string() + "/", std::string()}, std::pair{e.Pasta.string(), kPasta}}) {
+    for (std::size_t i = 0; (i = t.find(base, i)) != std::string::npos; i += por.size())
+      t.replace(i, base.size(), por);
   }
   // Any other path under the server's temporary folder (a screen's work
   // copy, a folder it could not make) is named as such, never by its path.
@@ -182,7 +239,10 @@ TExecucoes::~TExecucoes() { Encerrar(); }
 std::shared_ptr<TExecucao> TExecucoes::Do(const TSessao& s, const std::string& id) {
   const std::lock_guard<std::mutex> l(m_);
   auto it = execucoes_.find(id);
-  if (it == execucoes_.end() || it->second->Usuario != s.Usuario.Codigo) return nullptr;
+  // The account's, not the code's: a user made again under a removed
+  // user's code is another account.
+  if (it == execucoes_.end() || s.Usuario.Conta.empty() || it->second->Conta != s.Usuario.Conta)
+    return nullptr;
   return it->second;
 }
 
@@ -214,21 +274,37 @@ json TExecucoes::EstadoJson(TExecucao& e) {
     j["mensagem"] = pl::Trim(j["mensagem"].get<std::string>() + " " + e.Mantido);
     j["avisos"].push_back({{"tipo", "Aviso"}, {"texto", e.Mantido}, {"filhos", json::array()}});
   }
-  // What each file is, where the screen said it: by the names listed.
-  json legendasRun = json::object();
-  if (r.is_object() && r.contains("fileCaptions") && r["fileCaptions"].is_object())
-    legendasRun = r["fileCaptions"];
   l.unlock();
-  j["arquivos"] = ArquivosDaExecucao(e);
   json legendas = json::object();
-  for (auto it = legendasRun.begin(); it != legendasRun.end(); ++it) {
-    const std::string nome = SemPasta(it.key(), e);
-    if (it.value().is_string() &&
-        std::find(j["arquivos"].begin(), j["arquivos"].end(), json(nome)) != j["arquivos"].end())
-      legendas[nome] = it.value();
+  j["arquivos"] = json::array();
+  for (const auto& [nome, legenda] : ArquivosComLegendas(e)) {
+    j["arquivos"].push_back(nome);
+    if (!legenda.empty()) legendas[nome] = legenda;
   }
   j["legendas"] = std::move(legendas);
+  j["pacote"] = Pacote(e);
   return j;
+}
+
+// The name of a zip of the run's files: the screen, the company, the period.
+std::string TExecucoes::Pacote(TExecucao& e) { return NomeDeDownload(e, e.Tela + ".zip", {}); }
+
+std::vector<std::pair<std::string, std::string>> TExecucoes::ArquivosComLegendas(TExecucao& e) {
+  // What each file is, where the screen said it: by the names listed.
+  std::map<std::string, std::string> doRun;
+  {
+    const std::lock_guard<std::mutex> l(e.M);
+    const json& r = e.Resultado;
+    if (r.is_object() && r.contains("fileCaptions") && r["fileCaptions"].is_object())
+      for (auto it = r["fileCaptions"].begin(); it != r["fileCaptions"].end(); ++it)
+        if (it.value().is_string()) doRun[SemPasta(it.key(), e)] = it.value().get<std::string>();
+  }
+  std::vector<std::pair<std::string, std::string>> r;
+  for (const std::string& nome : ArquivosDaExecucao(e)) {
+    const auto it = doRun.find(nome);
+    r.emplace_back(nome, it == doRun.end() ? std::string() : it->second);
+  }
+  return r;
 }
 
 // The channel of a run, line by line, until the run ends.
@@ -296,7 +372,9 @@ void TExecucoes::Ler(std::shared_ptr<TExecucao> e) {
   e->Pergunta = nullptr;
   e->Estado = codigo == 0 ? "concluida" : (codigo == 3 || e->Cancelando) ? "cancelada" : "falhou";
   e->Fim = Relogio::now();
+  e->FimSistema = RelogioSistema::now();
   e->Terminou = true;
+  GravarFicha(*e);
   e->Eventos = true;
   e->Mudou.notify_all();
 }
@@ -307,16 +385,26 @@ void TExecucoes::Ler(std::shared_ptr<TExecucao> e) {
 std::string TExecucoes::EmpresaEmCalculo(int empresa) {
   const std::lock_guard<std::mutex> l(ctx_.MBanco);
   auto ds = pl::ExecutarSQL(
-      "select c.CODIGOUSUARIOCALCULANDO, u.NOMEUSUARIO, c.MAQUINACALCULANDO, c.PROCESSOCALCULANDO "
+      "select c.CODIGOUSUARIOCALCULANDO, u.NOMEUSUARIO, c.MAQUINACALCULANDO, c.PROCESSOCALCULANDO, "
+      "c.INICIOCALCULANDO, c.USUARIOSISTEMACALCULANDO "
       "from CFGEMPRESAMOX c left join USUARIO u on u.CODIGOUSUARIO = c.CODIGOUSUARIOCALCULANDO "
       "where c.CODIGOEMPRESA = :EMPRESA and c.CODIGOUSUARIOCALCULANDO is not null",
       pl::Variant(empresa));
   if (ds->Eof()) return {};
   const std::string maquina = ds->Fields(2)->AsString();
   const int processo = ds->Fields(3)->IsNull() ? 0 : ds->Fields(3)->AsInteger();
-  if (processo > 0 && maquina == pl::NomeMaquina() && !pl::ProcessoExiste(processo)) return {};
+  // A process started after the mark is another that reused the number.
+  const pl::TDateTime desde = ds->Fields(4)->IsNull() ? 0 : ds->Fields(4)->AsDateTime();
+  if (processo > 0 && maquina == pl::NomeMaquina() && !pl::ProcessoExiste(processo, desde)) return {};
+  // Who and since when, as the clerk knows them: never the server's
+  // account, machine or process.
+  const std::string nome =
+      pl::Trim(ds->Fields(1)->AsString()).empty() ? ds->Fields(5)->AsString() : ds->Fields(1)->AsString();
+  std::string inicio;
+  if (!ds->Fields(4)->IsNull())
+    inicio = " (início " + pl::FormatDateTime("dd/mm/yyyy hh:nn:ss", ds->Fields(4)->AsDateTime()) + ")";
   return "Há outro usuário efetuando cálculo na empresa neste momento. Usuário: " +
-         std::to_string(ds->Fields(0)->AsInteger()) + "-" + ds->Fields(1)->AsString() + ", empresa " +
+         std::to_string(ds->Fields(0)->AsInteger()) + "-" + nome + inicio + ", empresa " +
          std::to_string(empresa) + ".";
 }
 
@@ -330,7 +418,9 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
   std::vector<std::string> botoes;
   std::vector<std::pair<std::string, std::string>> grades;       // grid name, CSV text
   std::vector<std::pair<std::string, std::string>> gradesItens;  // grid item's alias, CSV text
-  bool pdf = false;
+  // No "pdf": the screen's report, when it prints one, as the desktop shows
+  // it after the run; false: its datasets only; true: a report required.
+  bool pdf = false, pdfSeHouver = true;
   std::size_t textoItens = 0;
   std::vector<std::pair<std::string, std::string>> envios;  // relative name, content
   try {
@@ -356,6 +446,7 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
     if (corpo.contains("pdf")) {
       if (!corpo["pdf"].is_boolean()) throw pl::Exception("\"pdf\" deve ser true ou false.");
       pdf = corpo["pdf"].get<bool>();
+      pdfSeHouver = false;
     }
     selecao = corpo.contains("selecao") ? LerSelecao(corpo["selecao"], ctx_.Cfg.Limites) : s.Selecao;
     const json it = corpo.value("itens", json::object());
@@ -368,11 +459,7 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
         throw pl::Exception("Parâmetro " + i.key() +
                             ": um valor começado por \"@\" não é aceito (envie as grades em \"grades\").");
       itens.emplace_back(i.key(), v);
-      // The command line has room for some hundreds of KB in all.
-      textoItens += v.size();
-      if (textoItens > 16 * ctx_.Cfg.Limites.TextoValor)
-        throw pl::Exception("Os valores dos parâmetros passam de " +
-                            std::to_string(16 * ctx_.Cfg.Limites.TextoValor / 1024) + " KB no total.");
+      ContarTextoDosItens(textoItens, v, ctx_.Cfg.Limites);
     }
     for (const json& b : corpo.value("botoes", json::array())) {
       const std::string nome = b.is_string() ? TextoDoValor(b, ctx_.Cfg.Limites, "botão") : "";
@@ -399,19 +486,22 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
       return Erro(422, "A interface web executa uma empresa por vez.");
   // The screen must exist; a calculation is refused at once while someone
   // else calculates the company.
-  std::string classe;
+  std::string classe, titulo;
   bool calculo = false;
   {
     const std::lock_guard<std::mutex> l(ctx_.MBanco);
     pl::TnActionList acoes;
     pl::GerarActions(acoes, [](pl::TnAction&) {});
     try {
-      classe = pl::ResolverTela(tela, acoes);
+      const pl::TnAction* acao = nullptr;
+      classe = pl::ResolverTela(tela, acoes, &acao);
+      if (acao) titulo = pl::Trim(acao->Caption);
       calculo = pl::ExecucaoPorEmpresa(classe).has_value();
     } catch (const std::exception& e) {
       // A report printed by name, as `folha run NAME` prints it.
       if (!pl::RelatorioRegistrado(tela)) return Erro(404, e.what());
       classe = tela;
+      titulo = pl::Trim(pl::ParametrosRelatorio(tela).Titulo);
     }
   }
   if (calculo) {
@@ -428,9 +518,9 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
   // The caps on live runs, the user's and the server's.
   struct TReserva {
     TExecucoes& ex;
-    int usuario;
+    std::string usuario;
     std::string motivo;
-    TReserva(TExecucoes& x, int u) : ex(x), usuario(u) {
+    TReserva(TExecucoes& x, const std::string& u) : ex(x), usuario(u) {
       const std::lock_guard<std::mutex> l(ex.m_);
       const TLimites& lim = ex.ctx_.Cfg.Limites;
       std::size_t minhas = ex.iniciando_.count(u) ? ex.iniciando_[u] : 0, todas = 0;
@@ -438,7 +528,7 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
       for (const auto& [id, e] : ex.execucoes_) {
         if (e->Terminou) continue;
         ++todas;
-        minhas += e->Usuario == u;
+        minhas += e->Conta == u;
       }
       if (minhas >= lim.ExecucoesPorUsuario)
         motivo = "Você já tem " + std::to_string(minhas) +
@@ -449,22 +539,54 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
       else
         ++ex.iniciando_[u];
     }
-    ~TReserva() {
-      if (!motivo.empty()) return;
+    // The run takes the reserved place in the list (counted there from now
+    // on, not twice while it starts).
+    void Passar(const std::shared_ptr<TExecucao>& e) {
       const std::lock_guard<std::mutex> l(ex.m_);
+      ex.execucoes_[e->Id] = e;
+      Liberar();
+      passou = true;
+    }
+    ~TReserva() {
+      if (!motivo.empty() || passou) return;
+      const std::lock_guard<std::mutex> l(ex.m_);
+      Liberar();
+    }
+
+   private:
+    bool passou = false;
+    void Liberar() {
       if (--ex.iniciando_[usuario] == 0) ex.iniciando_.erase(usuario);
     }
-  } reserva(*this, s.Usuario.Codigo);
+  } reserva(*this, s.Usuario.Conta);
   if (!reserva.motivo.empty()) return Erro(429, reserva.motivo);
   auto e = std::make_shared<TExecucao>();
   e->Id = Aleatorio(12);
   e->Usuario = s.Usuario.Codigo;
+  e->Conta = s.Usuario.Conta;
   e->Tela = classe;
+  e->Titulo = titulo.empty() ? classe : titulo;
+  for (const auto& [n, v] : selecao) {
+    const bool empresa = pl::SameText(n, "CodigoEmpresa"), periodo = pl::SameText(n, "CodigoPerCalculo");
+    if ((empresa || periodo) && !v.empty() && v.size() <= 9 &&
+        v.find_first_not_of("0123456789") == std::string::npos)
+      (empresa ? e->Empresa : e->Periodo) = std::stoll(v);
+  }
+  e->InicioSistema = RelogioSistema::now();
+  if (e->Empresa > 0 && e->Periodo > 0) {
+    const std::lock_guard<std::mutex> l(ctx_.MBanco);
+    auto ds = pl::ExecutarSQL(
+        "select COMPET from PERIODOCALCULO where CODIGOEMPRESA = :E and CODIGOPERCALCULO = :P",
+        pl::VarArrayOf({static_cast<int>(e->Empresa), static_cast<int>(e->Periodo)}));
+    if (!ds->Eof() && !ds->Fields(0)->IsNull())
+      e->Competencia = pl::FormatDateTime("mm-yyyy", ds->Fields(0)->AsDateTime());
+  }
   e->Pasta = fs::path(ctx_.Cfg.PastaExecucoes) / e->Id;
   std::error_code ec;
   fs::create_directories(PastaSaida(*e), ec);
   if (ec) return Erro(500, "Não foi possível criar a pasta da execução.");
   fs::permissions(e->Pasta, fs::perms::owner_all, ec);
+  GravarFicha(*e);
   // The files sent go into the run's folder before it starts.
   for (const auto& [nome, conteudo] : envios) {
     const fs::path arq = PastaSaida(*e) / nome;
@@ -496,9 +618,10 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
     a.push_back("--botao");
     a.push_back(b);
   }
-  if (pdf) {
+  if (pdf || pdfSeHouver) {
     a.push_back("--pdf");
     a.push_back((PastaSaida(*e) / (classe + ".pdf")).string());
+    if (pdfSeHouver) a.push_back("--pdf-se-houver");
   }
   a.insert(a.end(), {"--json", "--out", PastaSaida(*e).string(), "--caminhos-na-saida", "--usuario",
                      std::to_string(s.Usuario.Codigo), "--canal", "3"});
@@ -511,10 +634,7 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
   }
   std::cerr << "web: usuário " << s.Usuario.Codigo << " executa " << classe << " (execução " << e->Id
             << ")\n";
-  {
-    const std::lock_guard<std::mutex> l(m_);
-    execucoes_[e->Id] = e;
-  }
+  reserva.Passar(e);
   e->Leitor = std::thread([this, e] { Ler(e); });
   // A refused parameter is told at once: wait for the run's first word.
   {
@@ -557,10 +677,37 @@ TResposta TExecucoes::Responder(const TPedido& p, TExecucao& e) {
 
 void TExecucoes::Cancelar(TExecucao& e) {
   const std::lock_guard<std::mutex> l(e.M);
-  if (e.Codigo >= 0) return;
+  // Ended, or taken back from an earlier server: no process of its own.
+  if (e.Codigo >= 0 || e.Terminou || e.Processo.Pid <= 0) return;
   e.Cancelando = true;
   // As Ctrl+C: the run undoes what was in progress and ends with 3.
   ::kill(e.Processo.Pid, SIGTERM);
+}
+
+// What the run's files are named by in the clerk's downloads: a file named
+// after a class (the screen's PDF, a form printed by name, a screen's own
+// package) by what it holds and the company and period it is of
+// ("Relatório envelope de pagamento - empresa 1 - 06-2025.pdf"); any other
+// by its own name (the bank's BB0001.0001, the eSocial XMLs), which the
+// command line's scripts also read.
+std::string TExecucoes::NomeDeDownload(TExecucao& e, const std::string& nome, const std::string& legenda) {
+  const fs::path p(nome);
+  const std::string base = p.stem().string();
+  bool deClasse = pl::SameText(base, e.Tela);
+  if (!deClasse) {
+    const std::lock_guard<std::mutex> l(ctx_.MBanco);
+    deClasse = pl::ClasseRegistrada(base) || pl::RelatorioRegistrado(base);
+  }
+  if (!deClasse) return p.filename().string();
+  std::string r = legenda.empty() ? e.Titulo : legenda;
+  if (e.Empresa > 0) r += " - empresa " + std::to_string(e.Empresa);
+  if (!e.Competencia.empty())
+    r += " - " + e.Competencia;
+  else if (e.Periodo > 0)
+    r += " - período " + std::to_string(e.Periodo);
+  for (char& c : r)
+    if (c == '/' || c == '\\' || c == ':' || c == '"' || static_cast<unsigned char>(c) < 0x20) c = '-';
+  return r + p.extension().string();
 }
 
 TResposta TExecucoes::Arquivo(TExecucao& e, const std::string& nome) {
@@ -576,12 +723,41 @@ TResposta TExecucoes::Arquivo(TExecucao& e, const std::string& nome) {
   TResposta r;
   r.Tipo = TipoDoArquivo(nome);
   r.Arquivo = real.string();
-  const std::string curto = fs::path(nome).filename().string();
-  std::string seguro;
-  for (char c : curto) seguro += (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20) ? '_' : c;
-  r.Cabecalhos.emplace_back(
-      "Content-Disposition",
-      std::string(r.Tipo == "application/pdf" ? "inline" : "attachment") + "; filename=\"" + seguro + "\"");
+  std::string legenda;
+  for (const auto& [n, l] : ArquivosComLegendas(e))
+    if (n == nome) legenda = l;
+  const std::string curto = NomeDeDownload(e, nome, legenda);
+  // A plain name for old clients, the UTF-8 one (RFC 6266) for the others.
+  std::string seguro, utf8;
+  for (char c : pl::LimparAcentuacao(curto))
+    seguro += (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20 ||
+               static_cast<unsigned char>(c) > 0x7e)
+                  ? '_'
+                  : c;
+  static const char* hex = "0123456789ABCDEF";
+  for (unsigned char c : curto) {
+    if (std::isalnum(c) || std::string_view("-._~").find(static_cast<char>(c)) != std::string_view::npos) {
+      utf8 += static_cast<char>(c);
+    } else {
+      utf8 += '%';
+      utf8 += hex[c >> 4];
+      utf8 += hex[c & 15];
+    }
+  }
+  r.Cabecalhos.emplace_back("Content-Disposition",
+                            std::string(r.Tipo == "application/pdf" ? "inline" : "attachment") +
+                                "; filename=\"" + seguro + "\"; filename*=UTF-8''" + utf8);
+  // The file's own time (a zip the page makes of the files dates its
+  // entries by it).
+  struct stat st {};
+  if (::stat(real.c_str(), &st) == 0) {
+    const std::time_t t = st.st_mtime;
+    std::tm tm{};
+    ::gmtime_r(&t, &tm);
+    char b[64];
+    if (std::strftime(b, sizeof b, "%a, %d %b %Y %H:%M:%S GMT", &tm) > 0)
+      r.Cabecalhos.emplace_back("Last-Modified", b);
+  }
   return r;
 }
 
@@ -591,20 +767,30 @@ TResposta TExecucoes::Lista(const TSessao& s) {
   {
     const std::lock_guard<std::mutex> l(m_);
     for (const auto& [id, e] : execucoes_)
-      if (e->Usuario == s.Usuario.Codigo) minhas.push_back(e);
+      if (!s.Usuario.Conta.empty() && e->Conta == s.Usuario.Conta) minhas.push_back(e);
   }
+  // The latest first.
+  std::sort(minhas.begin(), minhas.end(),
+            [](const auto& a, const auto& b) { return a->InicioSistema > b->InicioSistema; });
   for (const auto& e : minhas) {
-    // Each run's files with their captions and the question it waits on.
-    const json est = EstadoJson(*e);
     json arquivos = json::array();
-    for (const json& n : est["arquivos"])
-      arquivos.push_back(
-          {{"nome", n}, {"legenda", est["legendas"].value(n.get<std::string>(), json(nullptr))}});
+    for (const auto& [nome, legenda] : ArquivosComLegendas(*e))
+      arquivos.push_back({{"nome", nome},
+                          {"legenda", legenda.empty() ? json(nullptr) : json(legenda)},
+                          {"download", NomeDeDownload(*e, nome, legenda)}});
+    const std::string pacote = Pacote(*e);
+    const std::lock_guard<std::mutex> l(e->M);
     lista.push_back({{"id", e->Id},
                      {"tela", e->Tela},
-                     {"estado", est["estado"]},
+                     {"titulo", e->Titulo},
+                     {"estado", e->Estado},
+                     {"inicio", DataHora(e->InicioSistema)},
+                     {"fim", e->Terminou ? json(DataHora(e->FimSistema)) : json(nullptr)},
+                     {"empresa", e->Empresa > 0 ? json(e->Empresa) : json(nullptr)},
+                     {"periodo", e->Periodo > 0 ? json(e->Periodo) : json(nullptr)},
                      {"arquivos", std::move(arquivos)},
-                     {"pergunta", est["estado"] == "aguardando_resposta" ? est["pergunta"] : json(nullptr)}});
+                     {"pacote", pacote},
+                     {"pergunta", e->Estado == "aguardando_resposta" ? e->Pergunta : json(nullptr)}});
   }
   return Json(200, {{"execucoes", lista}});
 }
@@ -632,7 +818,56 @@ TResposta TExecucoes::Atender(const TPedido& p, const TSessao& s, const std::vec
   return Erro(404, "Recurso não encontrado: " + Curto(m) + " " + Curto(p.Caminho) + ".");
 }
 
+// The runs an earlier server left in their folders, within the retention,
+// back in the list of their accounts (a folder without its record, or of an
+// unfinished run, is no one's: it goes by its age).
+void TExecucoes::Recarregar() {
+  std::error_code ec;
+  const auto agora = RelogioSistema::now();
+  for (fs::directory_iterator it(ctx_.Cfg.PastaExecucoes, ec), fim; !ec && it != fim; it.increment(ec)) {
+    std::error_code e2;
+    if (!fs::is_directory(it->symlink_status(e2))) continue;
+    std::ifstream f(it->path() / kFicha, std::ios::binary);
+    if (!f) continue;
+    std::stringstream t;
+    t << f.rdbuf();
+    const json j = json::parse(t.str(), nullptr, false);
+    if (!j.is_object() || !j.contains("fim") || !j["fim"].is_number_integer() ||
+        !j.value("conta", json()).is_string() || j["conta"].get<std::string>().empty())
+      continue;
+    auto e = std::make_shared<TExecucao>();
+    e->Id = it->path().filename().string();
+    e->Pasta = it->path();
+    e->Conta = j["conta"].get<std::string>();
+    e->Usuario = j.value("usuario", 0);
+    e->Tela = j.value("tela", "");
+    e->Titulo = j.value("titulo", e->Tela);
+    e->Empresa = j.value("empresa", 0LL);
+    e->Periodo = j.value("periodo", 0LL);
+    e->Competencia = j.value("competencia", "");
+    e->InicioSistema = RelogioSistema::from_time_t(j.value("inicio", static_cast<std::time_t>(0)));
+    e->FimSistema = RelogioSistema::from_time_t(j["fim"].get<std::time_t>());
+    e->Fim = Relogio::now() - std::chrono::duration_cast<Relogio::duration>(agora - e->FimSistema);
+    e->Estado = j.value("estado", "falhou");
+    e->Codigo = j.value("codigo", -1);
+    std::ifstream r(e->Pasta / "resultado.json", std::ios::binary);
+    std::stringstream u;
+    u << r.rdbuf();
+    e->Resultado = json::parse(u.str(), nullptr, false);
+    if (e->Resultado.is_discarded()) e->Resultado = nullptr;
+    std::ifstream g(e->Pasta / "erros.txt", std::ios::binary);
+    std::stringstream v;
+    v << g.rdbuf();
+    e->Erros = v.str();
+    e->Terminou = true;
+    e->Eventos = true;
+    const std::lock_guard<std::mutex> l(m_);
+    execucoes_[e->Id] = e;
+  }
+}
+
 void TExecucoes::Iniciar() {
+  Recarregar();
   Recolher();
   vigia_ = std::thread([this] { Vigiar(); });
 }

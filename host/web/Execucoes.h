@@ -22,8 +22,9 @@ class TExecucoes {
   ~TExecucoes();
   // /api/execucoes...: `seg` the path's segments ("api", "execucoes", ...).
   TResposta Atender(const TPedido& p, const TSessao& s, const std::vector<std::string>& seg);
-  // Removes the folders earlier servers left past the retention and starts
-  // the watch of the unanswered questions and of the retention.
+  // Takes back the runs earlier servers left within the retention, removes
+  // their folders past it and starts the watch of the unanswered questions
+  // and of the retention.
   void Iniciar();
   // Cancels every run still going and waits for their ends.
   void Encerrar();
@@ -31,6 +32,12 @@ class TExecucoes {
  private:
   std::shared_ptr<TExecucao> Do(const TSessao& s, const std::string& id);
   json EstadoJson(TExecucao& e);
+  // The files of the run's folder by name, each with what the screen says
+  // it is ("" where it says nothing).
+  std::vector<std::pair<std::string, std::string>> ArquivosComLegendas(TExecucao& e);
+  void Recarregar();
+  std::string NomeDeDownload(TExecucao& e, const std::string& nome, const std::string& legenda);
+  std::string Pacote(TExecucao& e);
   void Ler(std::shared_ptr<TExecucao> e);
   std::string EmpresaEmCalculo(int empresa);
   TResposta Nova(const TPedido& p, const TSessao& s);
@@ -47,8 +54,9 @@ class TExecucoes {
   TContexto& ctx_;
   std::mutex m_;
   std::map<std::string, std::shared_ptr<TExecucao>> execucoes_;
-  // Runs being started (counted by the caps before they are in execucoes_).
-  std::map<int, std::size_t> iniciando_;
+  // Runs being started, by account (counted by the caps before they are in
+  // execucoes_).
+  std::map<std::string, std::size_t> iniciando_;
   std::thread vigia_;
   std::condition_variable pararVigia_;
   bool parar_ = false;  // under m_

@@ -10,29 +10,37 @@
 namespace web {
 
 struct TLimites {
-  // HTTP: the request's header and body, connections at once.
+  // HTTP: the request's header and body (at least the files sent with a run
+  // in base64, BytesEnviados below), connections at once.
   std::uint32_t Cabecalho = 16 * 1024;
-  std::uint64_t Corpo = 8 * 1024 * 1024;
+  std::uint64_t Corpo = 12 * 1024 * 1024;
   std::size_t Conexoes = 128;
   std::size_t ConexoesPorEndereco = 32;
   // Deadlines (seconds): no read waits longer than SegundosOcioso (a
   // connection with no request is closed then); a whole request, headers and
-  // body, must arrive within SegundosPedido; an answer must be taken within
-  // SegundosEscrita.
+  // body, must arrive within SegundosPedido; while answering, the peer must
+  // take BytesEscrita bytes (or the rest of the answer) every
+  // SegundosEscrita seconds.
   int SegundosOcioso = 30;
   int SegundosPedido = 60;
-  int SegundosEscrita = 60;
-  // Logins: failures of a user or an address before the next ones wait, and
-  // the longest wait (seconds); users and addresses whose failures are kept
-  // (the oldest forgotten beyond).
+  int SegundosEscrita = 10;
+  std::uint64_t BytesEscrita = 16 * 1024;
+  // Logins: failures of a user (from one address; codes with no account
+  // count together) or of an address before the next ones wait, and the
+  // longest wait (seconds); counters of failures kept (the oldest forgotten
+  // beyond); passwords checked at once (more are refused at once, 503).
   int FalhasLivres = 3;
   int EsperaMaxima = 60;
   std::size_t ContadoresFalhas = 4096;
-  // Request bodies: nesting of arrays and objects, characters of one value
-  // (an item, a selection, a button), of a password.
+  std::size_t ConferenciasSenha = 4;
+  // Request bodies: nesting of arrays and objects, members of one, characters
+  // of one value (an item, a selection, a button), of a password; bytes of a
+  // login's body.
   int ProfundidadeJson = 8;
+  std::size_t MembrosJson = 1000;  // of one object or list
   std::size_t TextoValor = 16 * 1024;
   std::size_t Senha = 1024;
+  std::size_t CorpoEntrada = 8 * 1024;
   // Files sent with a run (an import's input): how many, bytes in all.
   std::size_t ArquivosEnviados = 16;
   std::uint64_t BytesEnviados = 6 * 1024 * 1024;

@@ -1,7 +1,12 @@
 #include "host/web/Servidor.h"
 
+#include <linux/sockios.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -44,35 +49,79 @@ bool Pronto(int fd, short evento, Relogio::time_point limite) {
   }
 }
 
-// What the accepting loop knows of a connection: whether it waits for (or
-// reads) a request, and since when; the oldest of those gives way to a new
-// connection when the caps are reached.
+// What the accepting loop knows of a connection: whether it waits on its
+// peer (for a request, or for the peer to take an answer), and since when;
+// the oldest of those gives way to a new connection when the caps are
+// reached.
 struct TEstadoConexao {
-  std::atomic<bool> Lendo{true};
+  std::atomic<bool> Esperando{true};
   std::atomic<Relogio::rep> Desde{Relogio::now().time_since_epoch().count()};
 };
 
+// Bytes of an answer left unsent in the kernel before a write waits: what
+// the peer has not taken is not counted as taken.
+constexpr int kNaoEnviadosEscrita = 16 * 1024;
+
+void NaoEnviadosMaximo(int fd, int bytes) {
+  ::setsockopt(fd, IPPROTO_TCP, TCP_NOTSENT_LOWAT, &bytes, sizeof bytes);
+}
+
 // The socket with deadlines: a whole request (headers and body, and the TLS
 // handshake) must arrive within SegundosPedido and no read waits more than
-// SegundosOcioso; an answer must be taken by the peer within
-// SegundosEscrita. A slow or silent peer does not hold a thread for long.
+// SegundosOcioso; while answering, the peer must take at least BytesEscrita
+// bytes (or the rest of the answer) every SegundosEscrita seconds, and the
+// next request is read only once the answer has left. A slow, silent or
+// non-reading peer does not hold a thread for long, and gives way to others
+// while it holds one.
 struct TSocketComPrazo {
   tcp::socket& sock;
   const TLimites& lim;
   TEstadoConexao& estado;
   Relogio::time_point limite = Relogio::now() + std::chrono::seconds(lim.SegundosPedido);
+  // The write's current window: since when, and the bytes taken in it.
+  Relogio::time_point janela = Relogio::now();
+  std::uint64_t janelaBytes = 0;
 
-  // A request is awaited from now on.
-  void NovoPedido() {
-    const auto agora = Relogio::now();
-    limite = agora + std::chrono::seconds(lim.SegundosPedido);
-    estado.Desde = agora.time_since_epoch().count();
-    estado.Lendo = true;
+  void Esperar(bool sim) {
+    if (sim) estado.Desde = Relogio::now().time_since_epoch().count();
+    estado.Esperando = sim;
   }
-  // The answer is written from now on.
+  Relogio::time_point FimJanela() const { return janela + std::chrono::seconds(lim.SegundosEscrita); }
+  void Progresso(std::size_t n) {
+    janelaBytes += n;
+    if (janelaBytes >= lim.BytesEscrita) {
+      janela = Relogio::now();
+      janelaBytes = 0;
+    }
+  }
+  // A request is awaited from now on, once the last answer has left the
+  // kernel (pipelined requests wait for the peer to take it). False when the
+  // peer did not take it in time.
+  bool NovoPedido() {
+    const int fd = sock.native_handle();
+    int naoEnviados = 0;
+    if (::ioctl(fd, SIOCOUTQNSD, &naoEnviados) == 0 && naoEnviados > 0) {
+      Esperar(true);
+      NaoEnviadosMaximo(fd, 1);  // writable: nothing left unsent
+      const bool saiu = Pronto(fd, POLLOUT, FimJanela());
+      NaoEnviadosMaximo(fd, kNaoEnviadosEscrita);
+      if (!saiu) return false;
+    }
+    limite = Relogio::now() + std::chrono::seconds(lim.SegundosPedido);
+    Esperar(true);
+    return true;
+  }
+  // The answer is prepared and written from now on.
   void Responder() {
-    estado.Lendo = false;
-    limite = Relogio::now() + std::chrono::seconds(lim.SegundosEscrita);
+    Esperar(false);
+    janela = Relogio::now();
+    janelaBytes = 0;
+  }
+  // What is left of a request refused for its size, read and thrown away
+  // (the peer then reads the answer instead of a reset connection).
+  void Descartar() {
+    Esperar(true);
+    limite = Relogio::now() + std::chrono::seconds(lim.SegundosOcioso);
   }
 
   using executor_type = tcp::socket::executor_type;
@@ -109,17 +158,28 @@ struct TSocketComPrazo {
     for (auto it = asio::buffer_sequence_begin(b); it != asio::buffer_sequence_end(b); ++it) {
       const asio::const_buffer parte(*it);
       if (parte.size() == 0) continue;
+      const bool esperava = estado.Esperando;
+      bool bloqueado = false;
       for (;;) {
-        if (!Pronto(sock.native_handle(), POLLOUT, limite)) {
+        const ssize_t n =
+            ::send(sock.native_handle(), parte.data(), parte.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (n >= 0) {
+          if (bloqueado) estado.Esperando = esperava;
+          Progresso(static_cast<std::size_t>(n));
+          return static_cast<std::size_t>(n);
+        }
+        if (errno == EINTR) continue;
+        if (errno != EAGAIN && errno != EWOULDBLOCK) {
+          ec = boost::system::error_code(errno, boost::system::system_category());
+          return 0;
+        }
+        // Blocked on the peer: waiting, as a connection with no request.
+        if (!bloqueado && !esperava) Esperar(true);
+        bloqueado = true;
+        if (!Pronto(sock.native_handle(), POLLOUT, FimJanela())) {
           ec = asio::error::timed_out;
           return 0;
         }
-        const ssize_t n =
-            ::send(sock.native_handle(), parte.data(), parte.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
-        if (n >= 0) return static_cast<std::size_t>(n);
-        if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK) continue;
-        ec = boost::system::error_code(errno, boost::system::system_category());
-        return 0;
       }
     }
     return 0;
@@ -147,23 +207,41 @@ template <class Stream>
 void Atender(Stream& stream, TSocketComPrazo& prazo, const std::string& endereco, TApi& api, bool tls) {
   const TLimites& lim = api.Limites();
   beast::flat_buffer buf;
+  // The body may carry the files sent with a run, in base64.
+  const std::uint64_t corpo =
+      std::max<std::uint64_t>(lim.Corpo, (lim.BytesEnviados + 2) / 3 * 4 + 1024 * 1024);
   for (;;) {
-    prazo.NovoPedido();
+    if (!prazo.NovoPedido()) return;
     http::request_parser<http::string_body> parser;
     parser.header_limit(lim.Cabecalho);
-    parser.body_limit(lim.Corpo);
+    parser.body_limit(corpo);
     boost::system::error_code ec;
     http::read(stream, buf, parser, ec);
     if (ec == http::error::end_of_stream || ec == asio::error::timed_out || ec == asio::error::eof) return;
     prazo.Responder();
     if (ec) {
-      http::response<http::string_body> r{http::status::bad_request, 11};
+      const bool grande = ec == http::error::body_limit;
+      http::response<http::string_body> r{
+          grande ? http::status::payload_too_large : http::status::bad_request, 11};
       r.set(http::field::content_type, "application/json; charset=utf-8");
       Seguranca(r, tls);
-      r.body() = "{\"erro\":\"Pedido inválido.\"}";
+      r.body() = grande ? "{\"erro\":\"O corpo do pedido passa de " + std::to_string(corpo / (1024 * 1024)) +
+                              " MB.\"}"
+                        : std::string("{\"erro\":\"Pedido inválido.\"}");
       r.prepare_payload();
       r.keep_alive(false);
       http::write(stream, r, ec);
+      if (grande && !ec) {
+        // The rest of the body (up to 64 MB) is read and thrown away, within
+        // the idle deadline.
+        prazo.Descartar();
+        char lixo[16 * 1024];
+        for (std::uint64_t lidos = 0; lidos < 64 * 1024 * 1024;) {
+          const std::size_t n = stream.read_some(asio::buffer(lixo), ec);
+          if (ec || n == 0) break;
+          lidos += n;
+        }
+      }
       return;
     }
     const auto& req = parser.get();
@@ -228,7 +306,8 @@ struct TConexao {
 
 // Makes room for a new connection among `conexoes` (those of its address
 // when `endereco` is given) once `maximo` are open: the one waiting longest
-// for its request is shut down. False when every one is busy answering.
+// on its peer (for a request, or for the peer to take an answer) is shut
+// down. False when every one is busy answering.
 bool AbrirEspaco(std::list<std::unique_ptr<TConexao>>& conexoes, std::size_t maximo,
                  const std::string* endereco) {
   std::size_t abertas = 0;
@@ -236,7 +315,7 @@ bool AbrirEspaco(std::list<std::unique_ptr<TConexao>>& conexoes, std::size_t max
   for (auto& c : conexoes) {
     if (c->Despejada || c->Fim || (endereco && c->Endereco != *endereco)) continue;
     ++abertas;
-    if (c->Estado.Lendo && (!velha || c->Estado.Desde < velha->Estado.Desde)) velha = c.get();
+    if (c->Estado.Esperando && (!velha || c->Estado.Desde < velha->Estado.Desde)) velha = c.get();
   }
   if (abertas < maximo) return true;
   if (!velha) return false;
@@ -270,7 +349,13 @@ void Servir(const TOpcoesServidor& o, TApi& api, const std::function<bool()>& pa
   if (ec) throw pl::Exception("Endereço inválido: " + o.Endereco + ".");
   tcp::acceptor acc(ioc);
   const tcp::endpoint ep(endereco, static_cast<unsigned short>(o.Porta));
-  acc.open(ep.protocol(), ec);
+  // Sockets close on exec: the runs and look-ups started do not inherit the
+  // listening socket or the clerks' connections.
+  const int fdEscuta = ::socket(ep.protocol().family(), SOCK_STREAM | SOCK_CLOEXEC, IPPROTO_TCP);
+  if (fdEscuta < 0)
+    ec = boost::system::error_code(errno, boost::system::system_category());
+  else if (acc.assign(ep.protocol(), fdEscuta, ec); ec)
+    ::close(fdEscuta);
   if (!ec) acc.set_option(asio::socket_base::reuse_address(true), ec);
   if (!ec) acc.bind(ep, ec);
   if (!ec) acc.listen(asio::socket_base::max_listen_connections, ec);
@@ -297,9 +382,15 @@ void Servir(const TOpcoesServidor& o, TApi& api, const std::function<bool()>& pa
       recolher(false);
       continue;
     }
+    const int fd = ::accept4(acc.native_handle(), nullptr, nullptr, SOCK_CLOEXEC);
+    if (fd < 0) continue;
     tcp::socket s(ioc);
-    acc.accept(s, ec);
-    if (ec) continue;
+    s.assign(ep.protocol(), fd, ec);
+    if (ec) {
+      ::close(fd);
+      continue;
+    }
+    NaoEnviadosMaximo(fd, kNaoEnviadosEscrita);
     recolher(false);
     // Caps per address and in all: the connection waiting longest for its
     // request gives way (slow or silent clients cannot shut others out);

@@ -2,16 +2,34 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <fstream>
 #include <iostream>
+
+#include "host/web/Senha.h"
 
 namespace web {
 
 std::string TSessoes::NomeCookie() const {
-  return "folha_sessao" + (ctx_.Cfg.Porta > 0 ? "_" + std::to_string(ctx_.Cfg.Porta) : std::string());
+  // Under TLS the browser keeps a "__Host-" cookie only as the server set it
+  // (secure, for the whole host, path "/").
+  return std::string(ctx_.Cfg.Tls ? "__Host-" : "") + "folha_sessao" +
+         (ctx_.Cfg.Porta > 0 ? "_" + std::to_string(ctx_.Cfg.Porta) : std::string());
 }
 
 std::optional<TSessao> TSessoes::Do(const TPedido& p) {
-  const std::string token = ValorCookie(p.Cookie, NomeCookie());
+  const std::vector<std::string> tokens = ValoresCookie(p.Cookie, NomeCookie());
+  if (tokens.size() > 1) {
+    // Another page of the host set a cookie of the same name (another path):
+    // neither session is taken.
+    {
+      const std::lock_guard<std::mutex> l(m_);
+      for (const std::string& t : tokens) sessoes_.erase(t);
+    }
+    std::cerr << "web: pedido com o cookie de sessão repetido recusado (" << p.Endereco << ")\n";
+    return std::nullopt;
+  }
+  const std::string token = tokens.empty() ? std::string() : tokens.front();
   if (token.empty()) return std::nullopt;
   std::unique_lock<std::mutex> l(m_);
   auto it = sessoes_.find(token);
@@ -39,6 +57,28 @@ std::optional<TSessao> TSessoes::Do(const TPedido& p) {
     return std::nullopt;
   }
   return s;
+}
+
+TResposta TSessoes::SemSessao(const TPedido& p) const {
+  if (ValoresCookie(p.Cookie, NomeCookie()).size() <= 1)
+    return Erro(401, "Sessão ausente ou expirada: entre com seu usuário e senha.");
+  TResposta r = Erro(401,
+                     "O navegador enviou dois cookies de sessão (um deles de outra página deste "
+                     "computador): os dois foram apagados; entre de novo com seu usuário e senha.");
+  // Each path the other cookie may have been set for: the request's path
+  // and every path above it.
+  std::vector<std::string> caminhos = {"/"};
+  std::string c;
+  for (const std::string& seg : SegmentosCaminho(p.Caminho)) {
+    if (!NomeSimples(seg)) break;
+    c += "/" + seg;
+    caminhos.push_back(c);
+    caminhos.push_back(c + "/");
+  }
+  for (const std::string& caminho : caminhos)
+    r.Cabecalhos.emplace_back(
+        "Set-Cookie", NomeCookie() + "=; Path=" + caminho + "; Max-Age=0" + (ctx_.Cfg.Tls ? "; Secure" : ""));
+  return r;
 }
 
 std::string TSessoes::CookieSessao(const std::string& token, int idade) const {
@@ -100,34 +140,102 @@ void TSessoes::Podar(std::map<K, TFalhas>& m, Relogio::time_point agora) {
   }
 }
 
+namespace {
+
+// A fixed hash checked when the code has no account (or no password), so
+// that it answers in the time of a wrong password.
+const std::string& HashFicticio() {
+  static const std::string h = GerarHashSenha("senha-ficticia-para-tempo-igual");
+  return h;
+}
+
+TResposta Aguarde(int status, const std::string& mensagem, int segundos) {
+  TResposta r = Erro(status, mensagem);
+  r.Cabecalhos.emplace_back("Retry-After", std::to_string(segundos));
+  return r;
+}
+
+// A seam of the tests: FOLHA_WEB_SEGURAR_SENHA names a FIFO where each
+// password check waits for a line before it starts (a check held there shows
+// the other requests going on).
+void SegurarConferencia() {
+  static const char* const fifo = std::getenv("FOLHA_WEB_SEGURAR_SENHA");
+  if (!fifo || !*fifo) return;
+  std::ifstream f(fifo);
+  std::string linha;
+  std::getline(f, linha);
+}
+
+TResposta MuitasTentativas(int s) {
+  return Aguarde(429,
+                 "Muitas tentativas de entrada sem sucesso: aguarde " + std::to_string(s) +
+                     (s == 1 ? " segundo" : " segundos") + " e tente de novo.",
+                 s);
+}
+
+}  // namespace
+
+int TSessoes::EsperaDe(const std::string& usuario, const std::string& endereco) {
+  const std::lock_guard<std::mutex> l(m_);
+  const auto agora = Relogio::now();
+  const auto fu = usuario.empty() ? falhasUsuario_.end() : falhasUsuario_.find(usuario);
+  const auto fe = endereco.empty() ? falhasEndereco_.end() : falhasEndereco_.find(endereco);
+  return std::max(Espera(fu != falhasUsuario_.end() ? &fu->second : nullptr, agora),
+                  Espera(fe != falhasEndereco_.end() ? &fe->second : nullptr, agora));
+}
+
 TResposta TSessoes::Entrar(const TPedido& p) {
   const TLimites& lim = ctx_.Cfg.Limites;
+  if (p.Corpo.size() > lim.CorpoEntrada)
+    return Erro(413, "O pedido de entrada passa de " + std::to_string(lim.CorpoEntrada) + " bytes.");
   json corpo = LerCorpo(p, lim);
   if (!corpo.is_object() || !corpo.contains("usuario") || !corpo.contains("senha") ||
       !corpo["senha"].is_string())
     return Erro(400, "Informe \"usuario\" e \"senha\".");
-  if (corpo["senha"].get_ref<const std::string&>().size() > lim.Senha)
+  const std::string& senha = corpo["senha"].get_ref<const std::string&>();
+  if (senha.size() > lim.Senha)
     return Erro(400, "Senha longa demais: no máximo " + std::to_string(lim.Senha) + " caracteres.");
   const int codigo = CodigoDoUsuario(corpo["usuario"]);
   const bool porEndereco = !Loopback(p.Endereco);
+  const std::string chaveUsuario = p.Endereco + " " + std::to_string(codigo);
+  // A user or address that must wait is told so before the database is asked.
+  if (const int s =
+          EsperaDe(codigo > 0 ? chaveUsuario : std::string(), porEndereco ? p.Endereco : std::string());
+      s > 0)
+    return MuitasTentativas(s);
+  // The account and its stored hash, read under the connection's lock (a
+  // short query); the slow check runs outside it.
+  std::optional<TUsuario> u;
+  if (codigo > 0) {
+    const std::lock_guard<std::mutex> b(ctx_.MBanco);
+    u = PegarUsuario(codigo);
+    const std::optional<std::string> marca = u ? MarcaDoUsuario(codigo) : std::nullopt;
+    if (marca)
+      u->Marca = *marca;
+    else
+      u.reset();
+  }
+  // Failures are counted per address and user (another address failing does
+  // not lock the clerk out); codes with no account share one counter (fresh
+  // codes get no free checks of their own).
+  const std::string chave = u ? chaveUsuario : std::string("*");
   {
     // The attempt is reserved before the password is checked, under the
     // same lock: parallel attempts count each other.
     const std::lock_guard<std::mutex> l(m_);
     const auto agora = Relogio::now();
-    const auto fu = falhasUsuario_.find(codigo);
+    const auto fu = falhasUsuario_.find(chave);
     const auto fe = falhasEndereco_.find(p.Endereco);
     const int s = std::max(Espera(codigo > 0 && fu != falhasUsuario_.end() ? &fu->second : nullptr, agora),
                            Espera(porEndereco && fe != falhasEndereco_.end() ? &fe->second : nullptr, agora));
-    if (s > 0) {
-      TResposta r = Erro(429, "Muitas tentativas de entrada sem sucesso: aguarde " + std::to_string(s) +
-                                  (s == 1 ? " segundo" : " segundos") + " e tente de novo.");
-      r.Cabecalhos.emplace_back("Retry-After", std::to_string(s));
-      return r;
-    }
+    if (s > 0) return MuitasTentativas(s);
     if (codigo > 0) {
+      // Only a few slow checks at once: the others are refused at once.
+      if (conferindo_ >= lim.ConferenciasSenha)
+        return Aguarde(503, "O servidor está conferindo outras senhas: tente de novo em instantes.", 1);
+      ++conferindo_;
       if (fu == falhasUsuario_.end()) Podar(falhasUsuario_, agora);
-      TFalhas& f = falhasUsuario_[codigo];
+      TFalhas& f = falhasUsuario_[chave];
       ++f.Quantidade;
       f.Ultima = agora;
     }
@@ -138,20 +246,36 @@ TResposta TSessoes::Entrar(const TPedido& p) {
       f.Ultima = agora;
     }
   }
-  std::optional<TUsuario> u;
-  {
-    const std::lock_guard<std::mutex> l(ctx_.MBanco);
-    // A text that is no code is no user: nothing to check.
-    if (codigo > 0) u = AutenticarUsuario(codigo, corpo["senha"].get<std::string>());
+  // A text that is no code is no user: nothing to check.
+  bool certa = false;
+  if (codigo > 0) {
+    struct TFim {
+      TSessoes& s;
+      ~TFim() {
+        const std::lock_guard<std::mutex> l(s.m_);
+        --s.conferindo_;
+      }
+    } fim{*this};
+    SegurarConferencia();
+    certa = ConferirSenha(senha, u ? std::string_view(u->Marca) : HashFicticio());
+  }
+  if (certa && u && u->Conta.empty()) {
+    // A user stored without an account id gets one before its session.
+    const std::lock_guard<std::mutex> b(ctx_.MBanco);
+    const std::optional<std::string> conta = ContaDoUsuario(codigo);
+    if (conta)
+      u->Conta = *conta;
+    else
+      u.reset();
   }
   const std::lock_guard<std::mutex> l(m_);
-  if (!u) {
+  if (!certa || !u) {
     // The attempt reserved above stays counted.
     std::cerr << "web: entrada recusada do usuário " << (codigo > 0 ? std::to_string(codigo) : "?") << " ("
               << p.Endereco << ")\n";
     return Erro(401, "Usuário ou senha inválidos.");
   }
-  falhasUsuario_.erase(codigo);
+  falhasUsuario_.erase(chave);
   if (porEndereco) falhasEndereco_.erase(p.Endereco);
   // Sessions that ended without a logout go now.
   const auto agora = Relogio::now();
@@ -164,9 +288,12 @@ TResposta TSessoes::Entrar(const TPedido& p) {
   s.Token = Aleatorio(32);
   s.Csrf = Aleatorio(32);
   s.Usuario = *u;
+  s.Usuario.TemSenha = true;
   s.Inicio = s.Ultimo = Relogio::now();
   sessoes_[s.Token] = s;
   std::cerr << "web: usuário " << u->Codigo << " entrou (" << p.Endereco << ")\n";
+  // The CSRF token is handed out here only: a page that did not log in (one
+  // holding a cookie set by another page) has none.
   TResposta r = Json(200, {{"csrf", s.Csrf}, {"usuario", {{"codigo", u->Codigo}, {"nome", u->Nome}}}});
   r.Cabecalhos.emplace_back("Set-Cookie", CookieSessao(s.Token, lim.SessaoMaximo));
   return r;

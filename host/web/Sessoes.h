@@ -26,6 +26,9 @@ class TSessoes {
   explicit TSessoes(TContexto& ctx) : ctx_(ctx) {}
   // The request's session (its cookie), when it is still alive.
   std::optional<TSessao> Do(const TPedido& p);
+  // The 401 of a request without a live session; a request carrying the
+  // session cookie twice has both cleared.
+  TResposta SemSessao(const TPedido& p) const;
   // POST /api/sessao.
   TResposta Entrar(const TPedido& p);
   // DELETE /api/sessao.
@@ -37,10 +40,12 @@ class TSessoes {
     int Quantidade = 0;
     Relogio::time_point Ultima;
   };
-  // "folha_sessao_PORTA".
+  // "folha_sessao_PORTA"; "__Host-folha_sessao_PORTA" under TLS.
   std::string NomeCookie() const;
   std::string CookieSessao(const std::string& token, int idade) const;
   int Espera(const TFalhas* f, Relogio::time_point agora) const;
+  // The longer wait of the counters named ("" for none).
+  int EsperaDe(const std::string& usuario, const std::string& endereco);
   // Keeps a counter map below its cap (ContadoresFalhas).
   template <class K>
   void Podar(std::map<K, TFalhas>& m, Relogio::time_point agora);
@@ -48,7 +53,8 @@ class TSessoes {
   TContexto& ctx_;
   std::mutex m_;
   std::map<std::string, TSessao> sessoes_;
-  std::map<int, TFalhas> falhasUsuario_;  // by the user's code
+  std::map<std::string, TFalhas> falhasUsuario_;  // by address and code; "*": codes with no account
+  std::size_t conferindo_ = 0;                    // passwords being checked
   std::map<std::string, TFalhas> falhasEndereco_;
 };
 

@@ -1,5 +1,8 @@
 #include "host/web/Telas.h"
 
+#include <algorithm>
+#include <cctype>
+#include <set>
 #include <sstream>
 #include <tuple>
 
@@ -7,22 +10,100 @@
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/repo/RepositorioSQL.h"
 
 namespace web {
 
 namespace {
 
+// The calculation kinds (PERIODOCALCULO.CODIGOTIPOCALC) by name, for a kind
+// the database's TIPOCALCULO has no row of.
+const std::map<int, std::string>& NomesTiposCalculo() {
+  static const std::map<int, std::string> m = {{1, "Folha Mensal"},
+                                               {5, "Apuração de Diferenças do Dissídio (rascunho)"},
+                                               {6, "Folha de Dissídio Coletivo"},
+                                               {7, "Folha Complementar"},
+                                               {8, "Adiantamento Salarial"},
+                                               {9, "Folha Complementar Agrupada"},
+                                               {10, "Distribuição de Lucros"},
+                                               {12, "Participação nos Lucros e Resultados"},
+                                               {15, "Abono Salarial"},
+                                               {20, "Adiantamento do 13º Salário"},
+                                               {21, "13º Salário"},
+                                               {22, "Complemento do 13º Salário"},
+                                               {23, "13º Salário em Outro Mês"},
+                                               {40, "Intermitente Mensal"},
+                                               {41, "Intermitente Complementar"},
+                                               {42, "Adiantamento Intermitente"},
+                                               {50, "Férias"},
+                                               {52, "Férias Coletivas"},
+                                               {60, "Rescisão"},
+                                               {61, "Rescisão Complementar"},
+                                               {62, "Férias da Rescisão"},
+                                               {63, "Resilição de Professor"},
+                                               {70, "Provisão de 13º Salário"},
+                                               {71, "Provisão de Férias"},
+                                               {72, "Provisão de Férias em Dias"},
+                                               {80, "Transferência entre Empresas"}};
+  return m;
+}
+
+std::string NomeTipoCalculo(int tipo, const std::string& daTabela) {
+  if (!pl::Trim(daTabela).empty()) return pl::Trim(daTabela);
+  const auto it = NomesTiposCalculo().find(tipo);
+  return it == NomesTiposCalculo().end() ? std::string() : it->second;
+}
+
+// A category of tests or of the product's internal work ("00 Interno",
+// "Teste Pensão"): its first word past the ordering number is "Interno" or
+// "Teste". The clerk's menu and search leave it out.
+bool CategoriaOculta(const std::string& nome) {
+  std::istringstream in(nome);
+  std::string palavra;
+  while (in >> palavra && std::all_of(palavra.begin(), palavra.end(),
+                                      [](unsigned char c) { return std::isdigit(c) || c == '.'; })) {
+  }
+  return pl::SameText(palavra, "Interno") || pl::SameText(palavra, "Teste");
+}
+
+// Words a screen is found by beyond its caption and category, by class: the
+// names of what it works on, as the database names them (the period kinds
+// the calculation calculates, the events the entry screens post), so that
+// "adiantamento", "folha mensal", "horas extras" or "faltas" find it.
+using TPalavras = std::map<std::string, std::vector<std::string>>;
+
+TPalavras PalavrasDasTelas(TContexto& ctx) {
+  std::set<std::string> tipos, eventos;
+  for (const auto& [codigo, nome] : NomesTiposCalculo()) tipos.insert(nome);
+  {
+    const std::lock_guard<std::mutex> l(ctx.MBanco);
+    auto t = pl::ExecutarSQL("select DESCRTIPOCALC from TIPOCALCULO");
+    for (t->First(); !t->Eof(); t->Next()) tipos.insert(pl::Trim(t->Fields(0)->AsString()));
+    auto e = pl::ExecutarSQL("select distinct DESCREVENTO from EVENTO");
+    for (e->First(); !e->Eof(); e->Next()) eventos.insert(pl::Trim(e->Fields(0)->AsString()));
+  }
+  TPalavras r;
+  r["TNMOXDPCALCULO"].assign(tipos.begin(), tipos.end());
+  for (const char* c : {"TNMOXDPEVENTOVARMULTIPLO", "TNMOXDPEVENTOFIXOMULTIPLO",
+                        "TNMOXDPIMPORTACAOEVENTOSVARIAVEIS", "TNMOXDPLCTOEVENTO"})
+    r[c].assign(eventos.begin(), eventos.end());
+  return r;
+}
+
 // --- menu ---
-json Telas(const json& no) {
+json Telas(const json& no, const TPalavras& palavras) {
   json telas = json::array();
   for (const json& a : no.value("actions", json::array())) {
     if (!a.value("visible", true) || !a.value("criarMenu", true)) continue;
-    telas.push_back({{"classe", a.value("class", "")},
+    const std::string classe = a.value("class", "");
+    const auto p = palavras.find(pl::UpperCase(classe));
+    telas.push_back({{"classe", classe},
                      {"acao", a.value("name", "")},
                      {"titulo", a.value("caption", "")},
                      {"ordem", a.value("menuIndex", 0)},
                      {"habilitada", a.value("enabled", true)},
-                     {"selecao", a.value("verificaSelecao", "")}});
+                     {"selecao", a.value("verificaSelecao", "")},
+                     {"palavras", p == palavras.end() ? json::array() : json(p->second)}});
   }
   return telas;
 }
@@ -35,23 +116,99 @@ void Areas(const json& no, json& r) {
       r.push_back(
           {{"titulo", a.value("caption", "")}, {"classe", a.value("class", "")}, {"itens", a["workArea"]}});
   for (const json& f : no.value("children", json::array()))
-    if (f.value("visible", true)) Areas(f, r);
+    if (f.value("visible", true) && !CategoriaOculta(f.value("name", ""))) Areas(f, r);
 }
 
 // The menu tree: categories (nome, habilitada, telas, categorias) and the
 // screens of no category (telas).
-json MenuDoNo(const json& no) {
+json MenuDoNo(const json& no, const TPalavras& palavras) {
   json categorias = json::array();
   for (const json& f : no.value("children", json::array())) {
-    if (!f.value("visible", true)) continue;
+    if (!f.value("visible", true) || CategoriaOculta(f.value("name", ""))) continue;
     json c;
     c["nome"] = f.value("name", "");
     c["habilitada"] = f.value("enabled", true);
-    c["telas"] = Telas(f);
-    c["categorias"] = MenuDoNo(f)["categorias"];
+    c["telas"] = Telas(f, palavras);
+    c["categorias"] = MenuDoNo(f, palavras)["categorias"];
     categorias.push_back(std::move(c));
   }
-  return {{"categorias", categorias}, {"telas", Telas(no)}};
+  return {{"categorias", categorias}, {"telas", Telas(no, palavras)}};
+}
+
+// A text's words, lower case and without accents.
+std::vector<std::string> Palavras(const std::string& texto) {
+  std::vector<std::string> r;
+  std::string atual;
+  for (char c : pl::LowerCase(pl::LimparAcentuacao(texto))) {
+    if (std::isalnum(static_cast<unsigned char>(c))) {
+      atual += c;
+    } else if (!atual.empty()) {
+      r.push_back(std::move(atual));
+      atual.clear();
+    }
+  }
+  if (!atual.empty()) r.push_back(std::move(atual));
+  return r;
+}
+
+// A category's name without its ordering number ("04 Cálculo": "Cálculo").
+std::string SemOrdem(const std::string& nome) {
+  std::size_t i = 0;
+  while (i < nome.size() && (std::isdigit(static_cast<unsigned char>(nome[i])) || nome[i] == '.')) ++i;
+  return i > 0 && i < nome.size() && nome[i] == ' ' ? pl::Trim(nome.substr(i)) : nome;
+}
+
+struct TAchado {
+  json Tela;
+  std::string Caminho;
+  double Pontos = 0;
+};
+
+// How well a screen answers the search, 0 when some word is not found: the
+// caption counts most (its first word more), then the category, then the
+// words of what it works on, then the class. A word matches a word starting
+// with it, or with its stem (the word less its last letter).
+double Pontuar(const std::vector<std::string>& busca, const std::string& termo, const json& tela,
+               const std::string& caminho) {
+  const std::vector<std::string> titulo = Palavras(tela.value("titulo", "")), categoria = Palavras(caminho);
+  std::vector<std::string> extras;
+  for (const json& p : tela.value("palavras", json::array()))
+    for (std::string& w : Palavras(p.get<std::string>())) extras.push_back(std::move(w));
+  std::string classe = pl::LowerCase(tela.value("classe", ""));
+  double total = 0;
+  for (const std::string& p : busca) {
+    const std::string raiz = p.size() > 4 ? p.substr(0, p.size() - 1) : p;
+    auto casa = [&](const std::string& w) {
+      return w.rfind(p, 0) == 0 || (raiz.size() > 3 && w.rfind(raiz, 0) == 0);
+    };
+    if (std::any_of(titulo.begin(), titulo.end(), casa))
+      total += casa(titulo.front()) ? 30 : 20;
+    else if (std::any_of(categoria.begin(), categoria.end(), casa))
+      total += 8;
+    else if (std::any_of(extras.begin(), extras.end(), casa))
+      total += 5;
+    else if (classe.find(raiz) != std::string::npos)
+      total += 3;
+    else
+      return 0;
+  }
+  std::string tit;
+  for (const std::string& w : titulo) tit += (tit.empty() ? "" : " ") + w;
+  if (tit == termo)
+    total += 100;
+  else if (tit.rfind(termo, 0) == 0)
+    total += 40;
+  return total - static_cast<double>(titulo.size()) * 0.5;
+}
+
+void Achar(const json& menu, const std::string& caminho, const std::vector<std::string>& busca,
+           const std::string& termo, std::vector<TAchado>& r) {
+  for (const json& t : menu.value("telas", json::array()))
+    if (const double n = Pontuar(busca, termo, t, caminho); n > 0) r.push_back({t, caminho, n});
+  for (const json& c : menu.value("categorias", json::array()))
+    Achar(c,
+          caminho.empty() ? SemOrdem(c.value("nome", "")) : caminho + " / " + SemOrdem(c.value("nome", "")),
+          busca, termo, r);
 }
 
 }  // namespace
@@ -59,12 +216,39 @@ json MenuDoNo(const json& no) {
 TResposta Menu(TContexto& ctx, const TSessao& s) {
   std::vector<std::string> a = ctx.Comando({"menu", "--json"});
   Selecionar(a, s.Selecao);
-  return JsonDoFilho(RodarProcesso(ctx.Cfg.Programa, a), [](const json& j) {
-    json m = MenuDoNo(j);
+  const TPalavras palavras = PalavrasDasTelas(ctx);
+  return JsonDoFilho(RodarProcesso(ctx.Cfg.Programa, a), [&](const json& j) {
+    json m = MenuDoNo(j, palavras);
     json areas = json::array();
     Areas(j, areas);
     m["areas"] = std::move(areas);
     return m;
+  });
+}
+
+TResposta BuscaMenu(TContexto& ctx, const TPedido& p, const TSessao& s) {
+  std::string texto;
+  for (const auto& [n, v] : LerConsulta(p.Consulta))
+    if (n == "texto") texto = v;
+  if (texto.size() > 200) return Erro(422, "Texto de busca longo demais: no máximo 200 caracteres.");
+  const std::vector<std::string> busca = Palavras(texto);
+  std::string termo;
+  for (const std::string& w : busca) termo += (termo.empty() ? "" : " ") + w;
+  std::vector<std::string> a = ctx.Comando({"menu", "--json"});
+  Selecionar(a, s.Selecao);
+  const TPalavras palavras = PalavrasDasTelas(ctx);
+  return JsonDoFilho(RodarProcesso(ctx.Cfg.Programa, a), [&](const json& j) {
+    std::vector<TAchado> achados;
+    if (!busca.empty()) Achar(MenuDoNo(j, palavras), "", busca, termo, achados);
+    std::stable_sort(achados.begin(), achados.end(),
+                     [](const TAchado& x, const TAchado& y) { return x.Pontos > y.Pontos; });
+    if (achados.size() > 40) achados.resize(40);
+    json r = json::array();
+    for (TAchado& x : achados) {
+      x.Tela["caminho"] = x.Caminho;
+      r.push_back(std::move(x.Tela));
+    }
+    return json{{"texto", texto}, {"telas", r}};
   });
 }
 
@@ -82,7 +266,7 @@ TResposta OpcoesSelecao(TContexto& ctx) {
     periodos.push_back({{"empresa", p->Fields(0)->AsInteger()},
                         {"codigo", p->Fields(1)->AsInteger()},
                         {"tipo", p->Fields(2)->AsInteger()},
-                        {"tipo_nome", pl::Trim(p->Fields(4)->AsString())},
+                        {"tipo_nome", NomeTipoCalculo(p->Fields(2)->AsInteger(), p->Fields(4)->AsString())},
                         {"competencia", p->Fields(3)->AsString()}});
   return Json(200, {{"empresas", empresas}, {"periodos", periodos}});
 }
@@ -264,7 +448,12 @@ TResposta Consulta(TContexto& ctx, const TPedido& p, const std::string& nome) {
     t.Cabecalhos.emplace_back("Content-Disposition", "attachment; filename=\"" + nome + ".csv\"");
     return t;
   }
-  return JsonDoFilho(r, [](const json& linhas) {
+  // The headers the query gives its columns (its "columns:" captions).
+  std::map<std::string, std::string> legendas;
+  if (const pl::TSQLArmazenado* q = pl::RepositorioSQLAtivo().Buscar(nome, pl::TTipoCon::FireBird))
+    for (std::size_t i = 0; i < q->colunas.size() && i < q->legendasColunas.size(); ++i)
+      if (!q->legendasColunas[i].empty()) legendas[q->colunas[i]] = q->legendasColunas[i];
+  return JsonDoFilho(r, [&](const json& linhas) {
     // An array of objects: the columns in the first row's order; a column's
     // kind from its values (a decimal number is "decimal" even when whole).
     json colunas = json::array(), rs = json::array(), tipos = json::array();
@@ -286,7 +475,12 @@ TResposta Consulta(TContexto& ctx, const TPedido& p, const std::string& nome) {
         for (const json& c : colunas) linha.push_back(l.value(c.get<std::string>(), json(nullptr)));
         rs.push_back(std::move(linha));
       }
-    return json{{"colunas", colunas}, {"tipos", tipos}, {"linhas", rs}};
+    json titulos = json::array();
+    for (const json& c : colunas) {
+      const auto it = legendas.find(pl::UpperCase(c.get<std::string>()));
+      titulos.push_back(it == legendas.end() ? c : json(it->second));
+    }
+    return json{{"colunas", colunas}, {"titulos", titulos}, {"tipos", tipos}, {"linhas", rs}};
   });
 }
 

@@ -11,6 +11,9 @@ namespace web {
 
 // GET /api/menu.
 TResposta Menu(TContexto& ctx, const TSessao& s);
+// GET /api/menu/busca?texto=...: the menu's screens that answer the words,
+// best first.
+TResposta BuscaMenu(TContexto& ctx, const TPedido& p, const TSessao& s);
 // GET /api/selecao.
 TResposta OpcoesSelecao(TContexto& ctx);
 // POST /api/selecao.

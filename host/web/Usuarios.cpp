@@ -1,5 +1,6 @@
 #include "host/web/Usuarios.h"
 
+#include "host/web/ApiComum.h"
 #include "host/web/Senha.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/StrUtils.h"
@@ -9,17 +10,6 @@
 
 namespace web {
 
-namespace {
-
-// A fixed hash checked when the user is unknown, so that an unknown code
-// answers in the same time as a wrong password.
-const std::string& HashFicticio() {
-  static const std::string h = GerarHashSenha("senha-ficticia-para-tempo-igual");
-  return h;
-}
-
-}  // namespace
-
 void CriarUsuario(int codigo, const std::string& nome) {
   const std::string n = pl::Trim(nome);
   if (codigo <= 0) throw pl::Exception("O código do usuário deve ser um número inteiro positivo.");
@@ -27,8 +17,9 @@ void CriarUsuario(int codigo, const std::string& nome) {
   if (n.size() > 60) throw pl::Exception("O nome do usuário deve ter no máximo 60 caracteres.");
   pl::TTransacao t;
   if (PegarUsuario(codigo)) throw pl::Exception("O usuário " + std::to_string(codigo) + " já existe.");
-  pl::ExecutarSQLDireto("insert into USUARIO (CODIGOUSUARIO, NOMEUSUARIO) values (:CODIGO, :NOME)",
-                        pl::VarArrayOf({codigo, n}));
+  pl::ExecutarSQLDireto(
+      "insert into USUARIO (CODIGOUSUARIO, NOMEUSUARIO, CONTAUSUARIO) values (:CODIGO, :NOME, :CONTA)",
+      pl::VarArrayOf({codigo, n, Aleatorio(16)}));
   t.Commit();
 }
 
@@ -73,24 +64,36 @@ std::vector<TUsuario> ListarUsuarios() {
 
 std::optional<TUsuario> PegarUsuario(int codigo) {
   auto ds = pl::ExecutarSQL(
-      "select CODIGOUSUARIO, NOMEUSUARIO, case when SENHAUSUARIO is null then 0 else 1 end from USUARIO "
-      "where CODIGOUSUARIO = :CODIGO",
+      "select CODIGOUSUARIO, NOMEUSUARIO, case when SENHAUSUARIO is null then 0 else 1 end, CONTAUSUARIO "
+      "from USUARIO where CODIGOUSUARIO = :CODIGO",
       pl::Variant(codigo));
   if (ds->Eof()) return std::nullopt;
-  return TUsuario{ds->Fields(0)->AsInteger(), ds->Fields(1)->AsString(), ds->Fields(2)->AsInteger() == 1, {}};
+  TUsuario u{ds->Fields(0)->AsInteger(), ds->Fields(1)->AsString(), ds->Fields(2)->AsInteger() == 1, {}};
+  if (!ds->Fields(3)->IsNull()) u.Conta = pl::Trim(ds->Fields(3)->AsString());
+  return u;
 }
 
-std::optional<TUsuario> AutenticarUsuario(int codigo, const std::string& senha) {
-  auto ds = pl::ExecutarSQL(
-      "select CODIGOUSUARIO, NOMEUSUARIO, SENHAUSUARIO from USUARIO where CODIGOUSUARIO = :CODIGO",
-      pl::Variant(codigo));
-  if (ds->Eof() || ds->Fields(2)->IsNull()) {
-    ConferirSenha(senha, HashFicticio());
-    return std::nullopt;
+std::optional<std::string> ContaDoUsuario(int codigo) {
+  const auto ler = [codigo]() -> std::optional<std::string> {
+    auto ds = pl::ExecutarSQL("select CONTAUSUARIO from USUARIO where CODIGOUSUARIO = :CODIGO",
+                              pl::Variant(codigo));
+    if (ds->Eof()) return std::nullopt;
+    return ds->Fields(0)->IsNull() ? std::string() : pl::Trim(ds->Fields(0)->AsString());
+  };
+  std::optional<std::string> conta = ler();
+  if (!conta || !conta->empty()) return conta;
+  // A user stored before accounts had ids gets one now, once (a parallel
+  // login may have given it first).
+  {
+    pl::TTransacao t;
+    pl::ExecutarSQLDireto(
+        "update USUARIO set CONTAUSUARIO = :CONTA where CODIGOUSUARIO = :CODIGO and CONTAUSUARIO is null",
+        pl::VarArrayOf({Aleatorio(16), codigo}));
+    t.Commit();
   }
-  const std::string marca = ds->Fields(2)->AsString();
-  if (!ConferirSenha(senha, marca)) return std::nullopt;
-  return TUsuario{ds->Fields(0)->AsInteger(), ds->Fields(1)->AsString(), true, marca};
+  conta = ler();
+  if (conta && conta->empty()) return std::nullopt;
+  return conta;
 }
 
 }  // namespace web

@@ -11,12 +11,16 @@ struct TUsuario {
   int Codigo = 0;
   std::string Nome;
   bool TemSenha = false;
-  // The stored password hash the session was opened with (AutenticarUsuario):
-  // a session ends when it changes.
+  // The stored password hash the session was opened with: a session ends
+  // when it changes.
   std::string Marca;
+  // The account's id (USUARIO.CONTAUSUARIO), never reused: a user made again
+  // under a removed user's code has another.
+  std::string Conta;
 };
 
-// Adds a user; raises when the code exists or the name is empty.
+// Adds a user (with an account id of its own); raises when the code exists
+// or the name is empty.
 void CriarUsuario(int codigo, const std::string& nome);
 // Sets the user's password (refused when shorter than kMinimoSenha); raises
 // when the user does not exist.
@@ -27,9 +31,11 @@ void RemoverUsuario(int codigo);
 std::vector<TUsuario> ListarUsuarios();
 // The user's stored password hash; nullopt when the user is gone or has none.
 std::optional<std::string> MarcaDoUsuario(int codigo);
+// The user with its account id (empty for a user stored before accounts had
+// ids: see ContaDoUsuario).
 std::optional<TUsuario> PegarUsuario(int codigo);
-// The user when the password is its own; nullopt for an unknown user, a
-// user without password or a wrong password alike.
-std::optional<TUsuario> AutenticarUsuario(int codigo, const std::string& senha);
+// The user's account id, given now, once, to a user stored without one;
+// nullopt when the user is gone.
+std::optional<std::string> ContaDoUsuario(int codigo);
 
 }  // namespace web

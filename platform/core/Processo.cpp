@@ -56,7 +56,17 @@ std::string NomeMaquina() {
   return nome;
 }
 
+namespace {
+std::string& LoginDefinido() {
+  static std::string login;
+  return login;
+}
+}  // namespace
+
+void DefinirLoginUsuarioSistema(std::string login) { LoginDefinido() = std::move(login); }
+
 std::string LoginUsuarioSistema() {
+  if (!LoginDefinido().empty()) return LoginDefinido();
   const uid_t uid = ::geteuid();
   passwd pw{};
   passwd* achado = nullptr;

@@ -10,8 +10,12 @@ namespace pl {
 // The machine's name ("" when the system gives none).
 std::string NomeMaquina();
 // The login of the system user running this process (its number when it has
-// no name).
+// no name); the person the process works for when one was set.
 std::string LoginUsuarioSistema();
+// The person the process works for, in place of the system user: a run of
+// the web interface works for its clerk, not for the server's account, so
+// the records of who runs (the calculation mark) name the clerk.
+void DefinirLoginUsuarioSistema(std::string login);
 // This process's number.
 int ProcessoAtual();
 // Whether process `pid` of this machine still runs. With `desde`, a process

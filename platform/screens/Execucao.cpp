@@ -93,11 +93,31 @@ void TextoMenu(const TnNoMenu& no, int nivel, std::string& out) {
   }
 }
 
+// A registered class a run opens: a parameter screen. Its object is only
+// made (no AfterConstruction: no data read) to be told apart from a record
+// form, which no run opens.
+bool TelaDeParametros(const std::string& classe) {
+  const std::optional<TnClassInfo> info = GetClass(classe);
+  if (!info || !info->Fabrica) return false;
+  try {
+    const std::unique_ptr<TPersistentObj> obj = info->Criar();
+    return dynamic_cast<TnDMDovodOroza*>(obj.get()) != nullptr;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 ojson JsonItensArea(const std::vector<std::unique_ptr<TnMenu::Item>>& itens) {
   ojson r = ojson::array();
   for (const auto& i : itens) {
     ojson j = {{"caption", i->Caption}, {"class", i->NomeClasse}};
     if (!i->NomeClasse.empty()) j["registered"] = ClasseRegistrada(i->NomeClasse);
+    // A record form (a registered class that is no parameter screen) is
+    // listed but cannot be run: it says so instead of failing when opened.
+    if (!i->NomeClasse.empty() && ClasseRegistrada(i->NomeClasse) && !TelaDeParametros(i->NomeClasse)) {
+      j["enabled"] = false;
+      j["reason"] = "cadastro ainda não disponível (não é uma tela de parâmetros)";
+    }
     // A form printed by name (no class of its own).
     if (!i->NomeClasse.empty() && !ClasseRegistrada(i->NomeClasse) && RelatorioRegistrado(i->NomeClasse))
       j["report"] = true;

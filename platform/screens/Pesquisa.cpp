@@ -234,6 +234,16 @@ TnResultadoPesquisa Listar(const TnOrigemPesquisa& o, const TnPedidoPesquisa& pe
     std::string titulo = f->DisplayLabel.empty() ? f->FieldName() : f->DisplayLabel;
     if (r.Consulta.empty())  // a dictionary table has no captions of its own
       titulo = SameText(f->FieldName(), r.Chave) ? "Código" : SameText(f->FieldName(), r.Descricao) ? "Descrição" : titulo;
+    // A column the look-up screen left without a caption of its own: the
+    // key is the code; another takes its dictionary type's caption.
+    if (SameText(titulo, f->FieldName())) {
+      if (SameText(f->FieldName(), r.Chave)) {
+        titulo = "Código";
+      } else if (const TnDefinicaoCampo* def = PegarDefinicao(f->FieldName());
+                 def && !Trim(def->Caption).empty()) {
+        titulo = Trim(def->Caption);
+      }
+    }
     r.Colunas.push_back({f->FieldName(), titulo});
   }
 

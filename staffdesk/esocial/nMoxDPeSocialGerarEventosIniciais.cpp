@@ -71,6 +71,19 @@ std::string DataSQL(pl::TDateTime d) {
 }
 std::string Contados() { return pl::TneSocialStatusTransacaoEnum::ValorParaSQL(pl::StatusDescartados()); }
 
+// A counted transaction of `evento` whose data row (`tabela`) names the
+// registration row `valor` of `coluna`: eSocial holds the row already (the
+// system's own, or recorded by the XML import as processed), and the initial
+// load does not send it again as a new inclusion.
+bool LinhaJaEnviada(const char* evento, const char* tabela, const char* coluna, int empresa, int valor) {
+  return !pl::ExecutarSQL(std::string("SELECT 1 FROM ESOCIALTRANSACAO T JOIN ") + tabela +
+                              " D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "
+                              "T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = :E AND T.EVENTO = :V AND D." +
+                              coluna + " = :C AND T.STATUS NOT IN " + Contados(),
+                          pl::VarArrayOf({empresa, evento, valor}))
+              ->IsEmpty();
+}
+
 int Inteiro(pl::TnClientDataSet& ds, const char* campo) {
   pl::TField* f = ds.FindField(campo);
   return f == nullptr || f->IsNull() ? 0 : f->AsInteger();
@@ -480,9 +493,10 @@ void TnMoxDPeSocialGerarEventosIniciais::InformarGravados(std::int64_t primeiro,
                             "(veja os avisos acima).");
     return;
   }
-  MsgTree(pl::ntMsgAviso, "Nenhum evento gravado: os eventos pedidos já estão gravados nas empresas selecionadas "
-                          "(a carga inicial é feita uma vez; as admissões posteriores vão contrato a contrato, "
-                          "com pTipoEvento=2 e pCodigoFuncContr).");
+  MsgTree(pl::ntMsgAviso,
+          "Nenhum evento gravado: os eventos pedidos já estão gravados nas empresas selecionadas "
+          "(a carga inicial é feita uma vez; as admissões posteriores vão contrato a contrato, "
+          "com \"Tipo do Evento\" = \"Carga Evento Não Periodico\" e o \"Contrato Empregado\").");
   for (const std::string& t : TextoEventosPorEmpresa(existentes, "já gravado(s)")) MsgTree(pl::ntMsgInformacao, t);
 }
 
@@ -642,6 +656,9 @@ void TnMoxDPeSocialGerarEventosIniciais::EtapasTabela() {
   if (Ligado(1005)) {
     Etapa(1005, "Filiais", ConsultaEstab(1005), true, [&](pl::TnClientDataSet& ds) {
       if (semConfiguracao(ds)) return;
+      if (LinhaJaEnviada("S-1005", "ESOCIALDADOSS1005", "CODIGOESTAB", Inteiro(ds, "CODIGOEMPRESA"),
+                         Inteiro(ds, "CODIGOESTAB")))
+        return;
       if (Inteiro(ds, "SOCIEDADECONTAPARTICIPACAO") != 1) Gravar(ds, "ESTAB", "S-1005");
     });
     Etapa(1005, "Obras",
@@ -668,7 +685,8 @@ void TnMoxDPeSocialGerarEventosIniciais::EtapasTabela() {
               Inconsistencia("Evento não relacionado com a Natureza da Rubrica: " +
                                  Texto(ds, "CODIGOEVENTO") + "-" + Texto(ds, "DESCREVENTO"),
                              Inteiro(ds, "CODIGOEMPRESA"));
-            else
+            else if (!LinhaJaEnviada("S-1010", "ESOCIALDADOSS1010", "CODIGOEVENTO",
+                                     Inteiro(ds, "CODIGOEMPRESA"), Inteiro(ds, "CODIGOEVENTO")))
               Gravar(ds, "EVENTOEMP", "S-1010");
           });
   if (Ligado(10102))
@@ -728,8 +746,11 @@ void TnMoxDPeSocialGerarEventosIniciais::EtapasTabela() {
         "WHERE "
         "CM.COMPETOPCAOCALCPATRONAL IS NOT NULL" +
         filtro + " ORDER BY 1, 2, 4";
-    Etapa(1020, "Lotações", sql, true,
-          [&](pl::TnClientDataSet& ds) { Gravar(ds, Texto(ds, "TABELA"), "S-1020"); });
+    Etapa(1020, "Lotações", sql, true, [&](pl::TnClientDataSet& ds) {
+      if (!LinhaJaEnviada("S-1020", "ESOCIALDADOSS1020", "CODIGOLOTACAO", Inteiro(ds, "CODIGOEMPRESA"),
+                          Inteiro(ds, "CODIGOLOTACAO")))
+        Gravar(ds, Texto(ds, "TABELA"), "S-1020");
+    });
   }
   if (Ligado(1030))
     Etapa(1030, "Cargos",

@@ -95,7 +95,8 @@ void TnMoxDPLctoEvento::DataModuleCreate() {
   ds.AddField("CodigoProfTipoAulaOld", pl::ftInteger);
   ds.AddField("ImportacaoGravar", pl::ftSmallint);
   ds.CreateDataSet();
-  for (auto [campo, rotulo] : {std::pair<const char*, const char*>{"CodigoFuncContr", "Contrato"},
+  for (auto [campo, rotulo] : {std::pair<const char*, const char*>{"CodigoEmpresa", "Empresa"},
+                               {"CodigoFuncContr", "Contrato"},
                                {"Compet", "Competência"},
                                {"CodigoEventoRelac", "Evento Relac."},
                                {"CodigoEvento", "Evento"},
@@ -103,7 +104,10 @@ void TnMoxDPLctoEvento::DataModuleCreate() {
                                {"ReferEvento", "Referência"},
                                {"ValorEvento", "Valor"},
                                {"Variavel", "Variável"},
-                               {"CodigoProfTipoAula", "Tipo Aula"}})
+                               {"CodigoProfTipoAula", "Tipo Aula"},
+                               // The class type as loaded; the rows an import records.
+                               {"CodigoProfTipoAulaOld", "Tipo Aula Carregado"},
+                               {"ImportacaoGravar", "Gravar na Importação"}})
     ds.FieldByName(campo)->DisplayLabel = rotulo;
   ds.SetIndexFieldNames("CodigoFuncContr;Compet;CodigoEvento");
   ds.SetFiltered(true);

@@ -133,29 +133,16 @@ void TnmoxDPRecalcImpEmp::Executar() {
   DoProcess();
 }
 
-TnListaRecalcImp TnmoxDPRecalcImpEmp::MontarLista() {
-  TnListaRecalcImp lista;
-  lista.Cabecalho.Funcs = pl::Trim(Param("Funcs"));
-  lista.Cabecalho.TipoCorrecao =
-      Item("pTipoCorrecao").IsNull() ? 0 : pl::StrToIntDef(Param("pTipoCorrecao"), 0);
-  lista.Cabecalho.AlterarValorExistente =
-      !Item("pAlterarValorExistente").IsNull() && Item("pAlterarValorExistente").GetAsBoolean();
-  lista.Cabecalho.Eventos = pl::Trim(Param("pEventos"));
-  const std::string empresas =
-      pl::EmpresasGrupoCalculo(pl::StrToIntDef(Param("CodigoGrupoProc"), 0), Param("Empresas"), true);
-  std::string sql =
+std::vector<TnLinhaRecalcImp> LinhasRecalcImp(const std::string& filtro, int mascara) {
+  const std::string sql =
       " select P1.CodigoEmpresa,P1.CodigoPerCalculo,P1.CodigoTipoCalc,P1.Compet,P1.DataInicialFolha "
       "DataInicial,P1.DataFinalFolha DataFinal,P1.DataPgto,P1.TipoDctoCompl,P2.CodigoTipoCalc "
       "CodigoTpCalcCompl,P1.CodigoPerCalcCompl,P1.DataPgtoDiret from PeriodoCalculo P1 left outer join "
-      "PeriodoCalculo P2 on P1.CodigoEmpresa = P2.CodigoEmpresa and P1.CodigoPerCalcCompl = P2.CodigoPerCalculo "
-      "where P1.Compet between " +
-      pl::DataParaSQL(Item("CompetIni").GetAsDate()) + " and " + pl::DataParaSQL(Item("CompetFin").GetAsDate()) +
-      "\r\n";
-  if (!pl::Trim(empresas).empty()) sql += pl::FilterInterval("P1.CodigoEmpresa", empresas) + " ";
-  const int tipo = Item("CodigoTipoCalc").IsNull() ? 0 : Item("CodigoTipoCalc").GetAsInteger();
-  if (tipo != 0) sql += " and P1.CodigoTipoCalc = " + pl::InteiroParaSQL(tipo) + "\r\n";
-  sql += " order by 1, 2";
-  const int mascara = opcoes_.Mascara(*this);
+      "PeriodoCalculo P2 on P1.CodigoEmpresa = P2.CodigoEmpresa and P1.CodigoPerCalcCompl = "
+      "P2.CodigoPerCalculo "
+      "where 1 = 1" +
+      filtro + " order by 1, 2";
+  std::vector<TnLinhaRecalcImp> linhas;
   auto ds = pl::ExecutarSQL(sql);
   auto inteiro = [&](int i) { return ds->Fields(i)->IsNull() ? 0 : ds->Fields(i)->AsInteger(); };
   auto data = [&](int i) { return ds->Fields(i)->IsNull() ? pl::TDateTime(0) : ds->Fields(i)->AsDateTime(); };
@@ -175,14 +162,15 @@ TnListaRecalcImp TnmoxDPRecalcImpEmp::MontarLista() {
     l.CodigoPerCalcCompl = inteiro(9);
     l.Mascara = mascara;
     l.DataPgtoDiret = data(10);
-    lista.Linhas.push_back(l);
+    linhas.push_back(l);
   }
-  return lista;
+  return linhas;
 }
 
-bool TnmoxDPRecalcImpEmp::CalcularPeriodo(const TnLinhaRecalcImp& l, const TnCabecalhoRecalcImp& cab) {
+bool RecalcularImpostosPeriodo(const TnLinhaRecalcImp& l, const TnCabecalhoRecalcImp& cab,
+                               pl::TnAviso& aviso) {
   TCalculoFolha c;
-  c.GerenteAviso = &FAviso;
+  c.GerenteAviso = &aviso;
   c.Recalcular = true;
   c.CodigoPerCalculo = l.CodigoPerCalculo;
   c.CodigoTipoCalc = static_cast<TnTipoCalculoFolha>(l.CodigoTipoCalc);
@@ -206,6 +194,29 @@ bool TnmoxDPRecalcImpEmp::CalcularPeriodo(const TnLinhaRecalcImp& l, const TnCab
   c.EventosCorrecaoRecalImp = cab.Eventos;
   c.ExecutarCalculo(tiNenhum);
   return c.Abortado;
+}
+
+TnListaRecalcImp TnmoxDPRecalcImpEmp::MontarLista() {
+  TnListaRecalcImp lista;
+  lista.Cabecalho.Funcs = pl::Trim(Param("Funcs"));
+  lista.Cabecalho.TipoCorrecao =
+      Item("pTipoCorrecao").IsNull() ? 0 : pl::StrToIntDef(Param("pTipoCorrecao"), 0);
+  lista.Cabecalho.AlterarValorExistente =
+      !Item("pAlterarValorExistente").IsNull() && Item("pAlterarValorExistente").GetAsBoolean();
+  lista.Cabecalho.Eventos = pl::Trim(Param("pEventos"));
+  const std::string empresas =
+      pl::EmpresasGrupoCalculo(pl::StrToIntDef(Param("CodigoGrupoProc"), 0), Param("Empresas"), true);
+  std::string filtro = " and P1.Compet between " + pl::DataParaSQL(Item("CompetIni").GetAsDate()) + " and " +
+                       pl::DataParaSQL(Item("CompetFin").GetAsDate()) + "\r\n";
+  if (!pl::Trim(empresas).empty()) filtro += pl::FilterInterval("P1.CodigoEmpresa", empresas) + " ";
+  const int tipo = Item("CodigoTipoCalc").IsNull() ? 0 : Item("CodigoTipoCalc").GetAsInteger();
+  if (tipo != 0) filtro += " and P1.CodigoTipoCalc = " + pl::InteiroParaSQL(tipo) + "\r\n";
+  lista.Linhas = LinhasRecalcImp(filtro, opcoes_.Mascara(*this));
+  return lista;
+}
+
+bool TnmoxDPRecalcImpEmp::CalcularPeriodo(const TnLinhaRecalcImp& l, const TnCabecalhoRecalcImp& cab) {
+  return RecalcularImpostosPeriodo(l, cab, FAviso);
 }
 
 void TnmoxDPRecalcImpEmp::DoProcess() {

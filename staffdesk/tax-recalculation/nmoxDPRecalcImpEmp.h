@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/screens/DM.h"
 #include "platform/ui/Aviso.h"
@@ -12,6 +13,16 @@
 #include "staffdesk/tax-recalculation/RecalculoImpostosTela.h"
 
 namespace staffdesk {
+
+// The lines of the calculation periods that `filtro` (" and ..." over
+// PERIODOCALCULO P1) picks, by company and period, each with the options
+// `mascara` (1 accumulators, 2 tax bases, ...).
+std::vector<TnLinhaRecalcImp> LinhasRecalcImp(const std::string& filtro, int mascara);
+// Recalculates one period's taxes, accumulators and bases from its recorded
+// events (the runner in its tax-recalculation mode), for the employees of
+// `cab.Funcs` (all when empty); true when the user cancelled.
+bool RecalcularImpostosPeriodo(const TnLinhaRecalcImp& l, const TnCabecalhoRecalcImp& cab,
+                               pl::TnAviso& aviso);
 
 class TnmoxDPRecalcImpEmp : public pl::TnDMDovodOroza {
  public:

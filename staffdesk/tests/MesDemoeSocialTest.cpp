@@ -19,6 +19,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <pugixml.hpp>
@@ -84,11 +85,91 @@ class MesDemoeSocialFb : public teste_demo::CasosFolhaDemo {
       if (saidas) *saidas += s.Out;
     }
   }
+  void IdaEVolta();
   // The stored XML of both companies written into `pasta` by the export screen.
   teste_demo::TSaida Exportar(const fs::path& pasta) {
     return Rodar("run TnMoxDPeSocialExportacaoXML --db " + Especificacao() +
                  " 'pEmpresas=1;2' pTipoXml=1 'pEventos=S-1000;S-1005;S-1010;S-1020;S-1200;S-1210;S-1299;S-2200;S-2299'"
                  " pPastaDestino=" + pasta.string());
+  }
+  // The folder `ida` imported into a fresh demo database (its registrations
+  // and periods, no calculation, no eSocial event), which the fixture's
+  // database becomes, the import workspace enabled: the rubrics the import
+  // could not relate by themselves related to the payroll event of their
+  // code, `antesDaGravacao` run, then the remunerations, closings and
+  // terminations of both companies persisted. What the remuneration
+  // persistence printed goes to `remuneracoes`.
+  void ImportarNumBancoNovo(const fs::path& ida, std::string* remuneracoes = nullptr,
+                            const std::function<void()>& antesDaGravacao = {}) {
+    teste_demo::TSaida s;
+    // A fresh demo database (its registrations and periods, no calculation,
+    // no eSocial event), the import workspace enabled; the remunerations,
+    // payments, closings, rubrics and terminations of both companies imported.
+    if (Tipo() == pl::TTipoCon::FireBird) {
+      cfg_.Banco = (pasta_ / "volta.fdb").string();
+      const auto demo = teste::CriarDemoFirebird(pl::JuntoAoPrograma(FOLHA_BIN), cfg_.Banco);
+      ASSERT_EQ(demo.codigo, 0) << demo.saida;
+    } else {
+      CriarDemoServidor();
+      if (HasFatalFailure()) return;
+    }
+    // The demo's terminations are entered before any calculation: the
+    // import relates each S-2299 to the termination of its date, not
+    // calculated yet, which takes the values the S-2299 sent.
+    const fs::path ini = pasta_ / "folha.ini";
+    std::ofstream(ini) << "[Configuracao]\nHabilitaAreaTrabalhoImportacao=1\n";
+    ambiente_ = "FOLHA_INI=" + ini.string() + " ";
+    // The whole month's folder, as the first database exported it.
+    const fs::path importar = pasta_ / "importar";
+    fs::copy(ida, importar, fs::copy_options::recursive);
+    // Each company's folder with its company (the files must be its employer's).
+    for (int empresa : {1, 2}) {
+      s = Rodar("--var gCodigoEmpresaAtiva=" + std::to_string(empresa) +
+                " run TnMoxDPExecImportacaoeSocialXML --db " + Especificacao() +
+                " pOpcaoImportacao=1 pDiretorio=" +
+                (importar / ("Empresa_000" + std::to_string(empresa))).string() + " --yes");
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
+      // The employer's tables and the admissions, which this database holds
+      // (the demo's registration), recorded as eSocial's: none left unread.
+      EXPECT_NE(s.Out.find("Eventos já enviados ao eSocial registrados como processados"), std::string::npos)
+          << s.Out;
+      EXPECT_EQ(s.Out.find("não foi registrado como já enviado"), std::string::npos) << s.Out;
+    }
+    // The rubrics the import could not relate by themselves, each to the
+    // payroll event of its code (the code the writers send).
+    std::map<int, std::string> semRelacao;
+    Ler([&] {
+      auto d =
+          pl::ExecutarSQL("SELECT CODIGOEMPRESA, CODRUBR FROM IMPXMLRUBRICARELAC WHERE CODIGOEVENTO IS NULL");
+      for (d->First(); !d->Eof(); d->Next()) {
+        std::string& l = semRelacao[d->Fields(0)->AsInteger()];
+        const std::string c = pl::Trim(d->Fields(1)->AsString());
+        l += (l.empty() ? "" : ";") + c + "=" + c;
+      }
+    });
+    for (const auto& [empresa, relacoes] : semRelacao) {
+      s = Rodar("--var gCodigoEmpresaAtiva=" + std::to_string(empresa) +
+                " run TnMoxDPRelacaoRubricaImpXML --db " + Especificacao() + " --selecao CodigoEmpresa=" +
+                std::to_string(empresa) + " 'pRelacoesRubrica=" + relacoes + "' --yes");
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
+    }
+    if (antesDaGravacao) antesDaGravacao();
+    for (int empresa : {1, 2}) {
+      const std::string sel = " --selecao CodigoEmpresa=" + std::to_string(empresa);
+      const std::string var = "--var gCodigoEmpresaAtiva=" + std::to_string(empresa) + " ";
+      s = Rodar(var + "run TnMoxDPPersistenciaRemuneracaoImpXML --db " + Especificacao() + sel +
+                " pDiaPagtoDecimoIntegral=20 pDiaPagtoDecimoAdiantamento=20 pDiaPagtoAdiantamentoSalario=20"
+                " pDiaPagtoPLR=20 --botao Gravar --yes");
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
+      EXPECT_NE(s.Out.find("Persistência de dados concluída"), std::string::npos) << s.Out;
+      if (remuneracoes) *remuneracoes += s.Out;
+      s = Rodar(var + "run TnMoxDPPersistenciaFechamentoImpXML --db " + Especificacao() + sel +
+                " --botao Gravar --yes");
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
+      s = Rodar(var + "run TnMoxDPPersistenciaDesligamentosImpXML --db " + Especificacao() + sel +
+                " --botao Gravar --yes");
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
+    }
   }
 };
 
@@ -631,7 +712,9 @@ std::string Diferencas(const std::string& antes, const std::string& depois) {
   return r;
 }
 
-TEST_F(MesDemoeSocialFb, TheDemoExportedImportedIntoAFreshDatabaseAndExportedAgainGivesTheSameEventsAndRows) {
+// The demo's month exported, imported into a fresh database with the demo's
+// registration, generated and exported again.
+void MesDemoeSocialFb::IdaEVolta() {
   CalcularTudo();
   if (HasFatalFailure()) return;
   GerarEventos();
@@ -647,89 +730,75 @@ TEST_F(MesDemoeSocialFb, TheDemoExportedImportedIntoAFreshDatabaseAndExportedAga
   std::string linhasAntes;
   Ler([&] { linhasAntes = LinhasDaIdaEVolta(); });
   ASSERT_NE(linhasAntes.find("rescisao"), std::string::npos);
-
-  // A fresh demo database (its registrations and periods, no calculation,
-  // no eSocial event), the import workspace enabled; the remunerations,
-  // payments, closings, rubrics and terminations of both companies imported.
-  cfg_.Banco = (pasta_ / "volta.fdb").string();
-  const auto demo = teste::CriarDemoFirebird(pl::JuntoAoPrograma(FOLHA_BIN), cfg_.Banco);
-  ASSERT_EQ(demo.codigo, 0) << demo.saida;
-  // The demo's terminations are entered before any calculation: the
-  // import relates each S-2299 to the termination of its date, not
-  // calculated yet, which takes the values the S-2299 sent.
-  const fs::path ini = pasta_ / "folha.ini";
-  std::ofstream(ini) << "[Configuracao]\nHabilitaAreaTrabalhoImportacao=1\n";
-  ambiente_ = "FOLHA_INI=" + ini.string() + " ";
-  const fs::path importar = pasta_ / "importar";
-  for (const auto& e : fs::recursive_directory_iterator(ida)) {
-    if (!e.is_regular_file()) continue;
-    const std::string xml = pl::LerArquivo(e.path().string());
-    if (xml.find("evtTabRubrica") == std::string::npos && xml.find("evtRemun") == std::string::npos &&
-        xml.find("evtPgtos") == std::string::npos && xml.find("evtFechaEvPer") == std::string::npos &&
-        xml.find("evtDeslig") == std::string::npos)
-      continue;
-    fs::create_directories(importar / e.path().parent_path().filename());
-    fs::copy_file(e.path(), importar / e.path().parent_path().filename() / e.path().filename());
-  }
-  // Each company's folder with its company (the files must be its employer's).
-  for (int empresa : {1, 2}) {
-    s = Rodar("--var gCodigoEmpresaAtiva=" + std::to_string(empresa) + " run TnMoxDPExecImportacaoeSocialXML --db " +
-              Especificacao() + " pOpcaoImportacao=1 pDiretorio=" +
-              (importar / ("Empresa_000" + std::to_string(empresa))).string() + " --yes");
-    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
-  }
-  // The rubrics the import could not relate by themselves, each to the
-  // payroll event of its code (the code the writers send).
-  std::map<int, std::string> semRelacao;
+  // What a clerk reads of each payroll period: the stored consultation of
+  // the payroll (gross, taxes and net per contract), through the host's
+  // command. The periods whose net discounts a vacation receipt's net
+  // (structures 97.07.01/97.07.02, which S-1200 leaves out) are not among
+  // them: the import records no vacation receipt.
+  std::vector<std::pair<int, int>> periodos;
   Ler([&] {
-    auto d = pl::ExecutarSQL("SELECT CODIGOEMPRESA, CODRUBR FROM IMPXMLRUBRICARELAC WHERE CODIGOEVENTO IS NULL");
-    for (d->First(); !d->Eof(); d->Next()) {
-      std::string& l = semRelacao[d->Fields(0)->AsInteger()];
-      const std::string c = pl::Trim(d->Fields(1)->AsString());
-      l += (l.empty() ? "" : ";") + c + "=" + c;
-    }
+    auto pc = pl::ExecutarSQL(
+        "SELECT PC.CODIGOEMPRESA, PC.CODIGOPERCALCULO FROM PERIODOCALCULO PC WHERE PC.CODIGOTIPOCALC NOT IN "
+        "(50, 52, "
+        "60, 61) AND NOT EXISTS (SELECT 1 FROM CALCULOEVENTO CE JOIN EVENTO EV ON EV.CODIGOEVENTO = "
+        "CE.CODIGOEVENTO "
+        "WHERE CE.CODIGOEMPRESA = PC.CODIGOEMPRESA AND CE.CODIGOPERCALCULO = PC.CODIGOPERCALCULO AND "
+        "CE.VALOREVENTO "
+        "<> 0 AND EV.CODIGOESTRUT IN ('97.07.01', '97.07.02')) ORDER BY 1, 2");
+    for (pc->First(); !pc->Eof(); pc->Next())
+      periodos.emplace_back(pc->Fields(0)->AsInteger(), pc->Fields(1)->AsInteger());
   });
-  for (const auto& [empresa, relacoes] : semRelacao) {
-    s = Rodar("--var gCodigoEmpresaAtiva=" + std::to_string(empresa) + " run TnMoxDPRelacaoRubricaImpXML --db " +
-              Especificacao() + " --selecao CodigoEmpresa=" +
-              std::to_string(empresa) + " 'pRelacoesRubrica=" + relacoes + "' --yes");
-    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
-  }
-  for (int empresa : {1, 2}) {
-    const std::string sel = " --selecao CodigoEmpresa=" + std::to_string(empresa);
-    const std::string var = "--var gCodigoEmpresaAtiva=" + std::to_string(empresa) + " ";
-    s = Rodar(var + "run TnMoxDPPersistenciaRemuneracaoImpXML --db " + Especificacao() + sel +
-              " pDiaPagtoDecimoIntegral=20 pDiaPagtoDecimoAdiantamento=20 pDiaPagtoAdiantamentoSalario=20"
-              " pDiaPagtoPLR=20 --botao Gravar --yes");
-    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
-    EXPECT_NE(s.Out.find("Persistência de dados concluída"), std::string::npos) << s.Out;
-    s = Rodar(var + "run TnMoxDPPersistenciaFechamentoImpXML --db " + Especificacao() + sel + " --botao Gravar --yes");
-    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
-    s = Rodar(var + "run TnMoxDPPersistenciaDesligamentosImpXML --db " + Especificacao() + sel + " --botao Gravar --yes");
-    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
-  }
+  auto consultas = [&] {
+    std::string r;
+    for (const auto& [empresa, periodo] : periodos) {
+      const teste_demo::TSaida c = Rodar("consulta ResultadoFolhaDemo01 --db " + Especificacao() +
+                                         " -p CODIGOEMPRESA=" + std::to_string(empresa) +
+                                         " -p CODIGOPERCALCULO=" + std::to_string(periodo));
+      EXPECT_EQ(c.Codigo, 0) << c.Out << c.Err;
+      r += "empresa " + std::to_string(empresa) + " período " + std::to_string(periodo) + "\n" + c.Out;
+    }
+    return r;
+  };
+  const std::string consultasAntes = consultas();
+  ASSERT_NE(consultasAntes.find("LIQUIDO"), std::string::npos) << consultasAntes;
+
+  ImportarNumBancoNovo(ida);
+  if (HasFatalFailure()) return;
   // The same calculations, payments and terminations.
   std::string linhasDepois;
   Ler([&] { linhasDepois = LinhasDaIdaEVolta(); });
   EXPECT_EQ(Diferencas(linhasAntes, linhasDepois), kAvisoEsperado);
+  // The payroll's totals and bases (5020, 5021, 5023, 5031, 5041, the
+  // zero-valued taxes) written as the calculation records them: the gross
+  // and net of every contract read as in the first database.
+  EXPECT_EQ(consultas(), consultasAntes);
 
   // Generated and exported again as the first database was, through the
-  // same screens. What the fresh database imported (remunerations,
-  // payments, closings, terminations) eSocial already holds, processed: no
-  // new original of their keys (eSocial refuses it as a duplicate), and the
-  // generation says so (the remunerations and payments, imported without a
-  // receipt, cannot be rectified; the closings are no new ones). The rest,
-  // the tables and admissions the import does not record, come out as the
-  // first export wrote them.
+  // same screens. What the fresh database imported (the employer's tables,
+  // rubrics, admissions, remunerations, payments, closings, terminations)
+  // eSocial already holds, processed: no new inclusion or original of their
+  // keys (eSocial refuses it as a duplicate), and the generation says so (the
+  // remunerations and payments, imported without a receipt, cannot be
+  // rectified; the closings are no new ones; the initial load finds its
+  // events recorded). Only what is new comes out.
+  // A rubric company 1 takes up after the import (event 4, which the first
+  // database's company never used) is what is new: its S-1010 goes out.
+  Ler([] {
+    pl::ExecutarSQLDireto(
+        "INSERT INTO EVENTOEMP (CODIGOEMPRESA, CODIGOEVENTO, DATAINICIAL, STATUS) VALUES (1, 4, "
+        "DATE '2000-01-01', 1)");
+  });
   std::string saidas;
   GerarEventos(&saidas);
   if (HasFatalFailure()) return;
+  EXPECT_NE(saidas.find("Empresa 1: 1 evento(s) gravado(s): S-1010 1."), std::string::npos) << saidas;
   const fs::path volta = pasta_ / "volta";
   s = Exportar(volta);
   ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
   const auto depois = EventosDaPasta(volta);
   auto importado = [](const std::string& chave) {
-    for (const char* e : {" evtRemun ", " evtPgtos ", " evtFechaEvPer ", " evtDeslig "})
+    for (const char* e : {" evtRemun ", " evtPgtos ", " evtFechaEvPer ", " evtDeslig ", " evtInfoEmpregador ",
+                          " evtTabEstab ", " evtTabRubrica ", " evtTabLotacao ", " evtAdmissao "})
       if (chave.find(e) != std::string::npos) return true;
     return false;
   };
@@ -744,15 +813,20 @@ TEST_F(MesDemoeSocialFb, TheDemoExportedImportedIntoAFreshDatabaseAndExportedAga
   // An S-1210 that pays nothing (1/7 in August: July's net of 0.00, left
   // out) leaves no payment for the import to stage, and is written again.
   std::string semPagamento;
+  int rubricasNovas = 0;
   for (const auto& [chave, xml] : depois) {
-    if (chave.find(" evtPgtos ") != std::string::npos && xml.find("<infoPgto>") == std::string::npos &&
-        antes.count(chave) && antes.at(chave) == xml)
+    if (chave.starts_with("Empresa_0001 evtTabRubrica ") &&
+        xml.find("<codRubr>4</codRubr>") != std::string::npos)
+      ++rubricasNovas;
+    else if (chave.find(" evtPgtos ") != std::string::npos && xml.find("<infoPgto>") == std::string::npos &&
+             antes.count(chave) && antes.at(chave) == xml)
       semPagamento += chave + "\n";
     else if (!antes.count(chave) || importado(chave))
       so2 += chave + "\n";
   }
   EXPECT_EQ(so1, "") << "só na primeira exportação";
   EXPECT_EQ(so2, "") << "só na segunda exportação";
+  EXPECT_EQ(rubricasNovas, 1);
   EXPECT_EQ(semPagamento, "Empresa_0001 evtPgtos 25364098133  2025-08 #1\n");
   for (const auto& [chave, xml] : antes)
     if (depois.count(chave)) {
@@ -782,6 +856,80 @@ TEST_F(MesDemoeSocialFb, TheDemoExportedImportedIntoAFreshDatabaseAndExportedAga
       "recibo");
   EXPECT_GT(semRecibo, 0) << saidas;
   EXPECT_LE(semRecibo, remuneracoesEPagamentos) << saidas;
+}
+
+TEST_F(MesDemoeSocialFb, TheDemoExportedImportedIntoAFreshDatabaseAndExportedAgainGivesTheSameEventsAndRows) {
+  IdaEVolta();
+}
+
+// The same on the PostgreSQL server: the second database a fresh one with
+// the demo's registration.
+class IdaEVoltaDemoeSocial : public MesDemoeSocialFb, public ::testing::WithParamInterface<pl::TTipoCon> {
+ protected:
+  pl::TTipoCon Tipo() const override { return GetParam(); }
+};
+
+TEST_P(IdaEVoltaDemoeSocial,
+       TheDemoExportedImportedIntoAFreshDatabaseAndExportedAgainGivesTheSameEventsAndRows) {
+  IdaEVolta();
+}
+
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, IdaEVoltaDemoeSocial, ::testing::Values(pl::TTipoCon::PostgreSQL));
+
+}  // namespace
+
+namespace {
+
+// An imported tax other than what the registration gives keeps the imported
+// value (what eSocial holds) and the totals add it up: Ana's June INSS
+// staged 10.00 above the calculation's, her gross as it was and her net less
+// by as much.
+TEST_F(MesDemoeSocialFb, AnImportedTaxOtherThanTheRegistrationGivesKeepsItsValueAndTheTotalsFollowIt) {
+  CalcularTudo();
+  if (HasFatalFailure()) return;
+  GerarEventos();
+  if (HasFatalFailure()) return;
+  const fs::path ida = pasta_ / "ida";
+  teste_demo::TSaida s = Exportar(ida);
+  ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
+  auto valor = [](int evento) {
+    return pl::ExecutarSQL(
+               "SELECT VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1 AND "
+               "CODIGOPERCALCULO = 2 AND CODIGOEVENTO = :E",
+               pl::Variant(evento))
+        ->Fields(0)
+        ->AsFloat();
+  };
+  double inss = 0, liquido = 0, bruto = 0;
+  Ler([&] {
+    inss = valor(800);
+    liquido = valor(5020);
+    bruto = valor(5021);
+  });
+  ASSERT_GT(inss, 0);
+  std::string remuneracoes;
+  int alterados = 0;
+  ImportarNumBancoNovo(ida, &remuneracoes, [&] {
+    Ler([&] {
+      alterados = pl::ExecutarSQLDireto(
+          "UPDATE IMPXMLINFOPERAPUR SET VRRUBR = VRRUBR + 10 WHERE CODIGOEMPRESA = 1 AND CPFTRAB = "
+          "'52998224725' AND "
+          "PERAPUR = '2025-06' AND IDEDMDEV = '2-1' AND TRIM(CODRUBR) = '800'");
+    });
+  });
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(alterados, 1);
+  EXPECT_NE(
+      remuneracoes.find("Totais e bases da folha gravados pelo recálculo dos impostos: empresa 1, período de "
+                        "cálculo 2 (06/2025), 7 contrato(s)."),
+      std::string::npos)
+      << remuneracoes;
+  EXPECT_EQ(remuneracoes.find("[Erro]"), std::string::npos) << remuneracoes;
+  Ler([&] {
+    EXPECT_NEAR(valor(800), inss + 10, 0.001);
+    EXPECT_NEAR(valor(5021), bruto, 0.001);
+    EXPECT_NEAR(valor(5020), liquido - 10, 0.001);
+  });
 }
 
 }  // namespace

@@ -414,7 +414,9 @@ void TmoxOCalculo::CalcularFolha(TnIntegrando Integrando, TnTipoCalculoFolha Cod
     }
     FRemocaoPorFuncionario = false;
 
-    AdicionarMensagemTempo(FResumoTempoCursores);
+    // The cursors' count and time are the developer's measure: the web's
+    // clerk reads the calculation's times only.
+    if (!pl::EhHttpExe()) AdicionarMensagemTempo(FResumoTempoCursores);
     if (!FResumoTempo.empty()) FMensagemTempo += "\r\n" + FResumoTempo;
     RecalculoReciboFeriasVencidos();
     if (Integrando != tiSimulado &&

@@ -10,6 +10,7 @@
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/ModeFlags.h"
 #include "platform/core/Processo.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
@@ -112,6 +113,10 @@ const char kEmpresaEmCalculo[] = "Há outro usuário efetuando cálculo na empre
 std::string TnEmpresaCalulo::Titular() const {
   std::string r =
       "Usuário: " + std::to_string(CodigoUsuario) + "-" + (NomeUsuario.empty() ? LoginUsuario : NomeUsuario);
+  // The web's clerk reads who and since when: the server's account, machine
+  // and process are nothing to the clerk.
+  if (pl::EhHttpExe())
+    return Inicio != 0 ? r + " (início " + pl::FormatDateTime("dd/mm/yyyy hh:nn:ss", Inicio) + ")" : r;
   if (Processo <= 0) return r;
   r += " (";
   if (!NomeUsuario.empty() && !LoginUsuario.empty() && LoginUsuario != NomeUsuario)

@@ -19,6 +19,8 @@
 #include "host/web/tests/CasoWeb.h"
 #include "host/web/tests/ServidorWeb.h"
 #include "platform/core/Base64.h"
+#include "platform/core/DateUtils.h"
+#include "platform/core/Format.h"
 #include "platform/core/Processo.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/BancoTeste.h"
@@ -328,6 +330,10 @@ TEST_F(ApiWeb, JunePayrollThroughTheApiEqualsTheCommandLines) {
     for (std::size_t k = 0; k < colunas.size(); ++k)
       EXPECT_EQ(web.Json()["linhas"][i][k], linhasCli[i][colunas[k].get<std::string>()])
           << i << " " << colunas[k];
+  // Headed by the query's captions, not its column names.
+  EXPECT_EQ(web.Json()["titulos"],
+            json::parse(R"(["Empresa","Contrato","Nome","Bruto","INSS","IRRF","FGTS","Líquido"])"))
+      << web.corpo;
   // A money column is decimal even where its values are whole (4850.0).
   EXPECT_EQ(web.Json()["tipos"],
             json::parse(R"(["inteiro","inteiro","texto","decimal","decimal","decimal","decimal","decimal"])"))
@@ -358,6 +364,50 @@ TEST_F(ApiWeb, JunePayrollThroughTheApiEqualsTheCommandLines) {
       << eh.dump();
   EXPECT_EQ(eh["legendas"], json({{"TnMoxDPHoleriteRelGrafico.pdf", "Relatório envelope de pagamento"}}))
       << eh.dump();
+  // Downloaded by what it holds, of which company and month, not by its
+  // class; a dataset keeps its own name (the command line's files, which
+  // scripts read, keep theirs).
+  const std::string hid = h.Json()["id"];
+  const auto pdf = c.Pedir("GET", "/api/execucoes/" + hid + "/arquivos/TnMoxDPHoleriteRelGrafico.pdf");
+  ASSERT_EQ(pdf.status, 200);
+  EXPECT_EQ(pdf.corpo.substr(0, 5), "%PDF-");
+  EXPECT_EQ(
+      pdf.cabecalhos.at("content-disposition"),
+      "inline; filename=\"Relatorio envelope de pagamento - empresa 1 - 06-2025.pdf\"; "
+      "filename*=UTF-8''Relat%C3%B3rio%20envelope%20de%20pagamento%20-%20empresa%201%20-%2006-2025.pdf");
+  EXPECT_TRUE(pdf.cabecalhos.count("last-modified"));
+  for (const json& a : eh["arquivos"]) {
+    const std::string nome = a;
+    if (nome == "TnMoxDPHoleriteRelGrafico.pdf") continue;
+    const auto d = c.Pedir("GET", "/api/execucoes/" + hid + "/arquivos/" + nome);
+    ASSERT_EQ(d.status, 200) << nome;
+    const std::string arq = fs::path(nome).filename().string();
+    EXPECT_NE(d.cabecalhos.at("content-disposition").find("filename=\"" + arq + "\""), std::string::npos)
+        << d.cabecalhos.at("content-disposition");
+  }
+  const json lista = c.Pedir("GET", "/api/execucoes").Json()["execucoes"];
+  for (const json& x : lista)
+    if (x["id"] == hid)
+      EXPECT_EQ(x["pacote"], "Relatório envelope de pagamento - empresa 1 - 06-2025.zip") << x.dump();
+
+  // Without "pdf" the payslips are printed, as the desktop shows them after
+  // the run; "pdf": false writes the datasets only.
+  for (const auto& [pdfDoPedido, comPdf] :
+       {std::pair{std::string(), true}, std::pair{std::string(R"("pdf":false,)"), false}}) {
+    SCOPED_TRACE(pdfDoPedido);
+    const auto x =
+        c.Pedir("POST", "/api/execucoes",
+                R"({"tela":"TnMoxDPHoleriteRelGrafico",)" + pdfDoPedido +
+                    R"("itens":{"pEmpresaAtiva":"1","pCodigoEmpresa":"1","pCodigoPerCalculo":"2"}})");
+    ASSERT_EQ(x.status, 201) << x.corpo;
+    const json ex = c.Esperar(x.Json()["id"]);
+    ASSERT_EQ(ex["estado"], "concluida") << ex.dump();
+    EXPECT_EQ(std::find(ex["arquivos"].begin(), ex["arquivos"].end(), "TnMoxDPHoleriteRelGrafico.pdf") !=
+                  ex["arquivos"].end(),
+              comPdf)
+        << ex.dump();
+    EXPECT_FALSE(ex["arquivos"].empty()) << ex.dump();
+  }
 }
 
 // A sheet sent with the import run: the notices name it by its name in the
@@ -448,15 +498,24 @@ TEST_F(ApiWeb, TerminationFormsOpenByNameAndTheWorkAreasListThem) {
 
   const json menu = c.Pedir("GET", "/api/menu").Json();
   bool achou = false;
+  // The record form of terminations is a registered class no run opens: it
+  // comes as not available, with the reason, not as a working entry.
+  json cadastro;
   std::function<void(const json&)> procurar = [&](const json& itens) {
     for (const json& i : itens) {
       if (i.value("class", "") == "nmoxRRTermoRescisaoCtroTrab") achou = i.value("report", false);
+      if (i.value("class", "") == "TnMoxDMRescisao") cadastro = i;
+      if (i.value("class", "") == "TnmoxDPExportSal") EXPECT_FALSE(i.contains("enabled")) << i.dump();
       if (i.contains("children")) procurar(i["children"]);
     }
   };
   for (const json& a : menu["areas"])
     if (a["titulo"] == "Rescisão") procurar(a["itens"]);
   EXPECT_TRUE(achou) << menu["areas"].dump();
+  EXPECT_EQ(cadastro.value("caption", ""), "Rescisão Normal/Complementar") << cadastro.dump();
+  EXPECT_EQ(cadastro.value("enabled", true), false) << cadastro.dump();
+  EXPECT_NE(cadastro.value("reason", "").find("não é uma tela de parâmetros"), std::string::npos)
+      << cadastro.dump();
 
   const json sel = c.Pedir("GET", "/api/selecao").Json();
   bool mensal = false;
@@ -576,6 +635,80 @@ TEST_F(ApiWeb, ASecondUsersCalculationOfACompanyBeingCalculatedIs409) {
   EXPECT_EQ(bia.Esperar(livre.Json()["id"])["estado"], "concluida");
 }
 
+// The lock's holder as the web's clerk reads it: the user and the start of
+// the calculation, never the server's account, machine or process; a run of
+// the web records its clerk as whom it works for.
+TEST_F(ApiWeb, TheLockNamesTheWebClerkAndTheStartNotTheServersAccount) {
+  // Started now, by this live process (one started after the mark would be
+  // another that reused its number).
+  const pl::TDateTime agora = pl::Now();
+  int a, m, d, h, mi, se, ms;
+  pl::DecodeDate(agora, a, m, d);
+  pl::DecodeTime(agora, h, mi, se, ms);
+  const pl::TDateTime inicio = pl::EncodeDateTime(a, m, d, h, mi, se, 0);
+  {
+    pl::AbrirConexao(pl::TConfigConexao::DeEspecificacao(servidor_->Banco()));
+    pl::TTransacao t;
+    pl::ExecutarSQLDireto(
+        "update CFGEMPRESAMOX set CODIGOUSUARIOCALCULANDO = 7, MAQUINACALCULANDO = :M, PROCESSOCALCULANDO = "
+        ":P, "
+        "USUARIOSISTEMACALCULANDO = 'Ana', INICIOCALCULANDO = :I where CODIGOEMPRESA = 1",
+        pl::VarArrayOf({pl::NomeMaquina(), static_cast<int>(::getpid()), pl::Variant::FromDate(inicio)}));
+    t.Commit();
+    pl::FecharConexao();
+  }
+  const std::string titular =
+      "Usuário: 7-Ana (início " + pl::FormatDateTime("dd/mm/yyyy hh:nn:ss", inicio) + ")";
+  const std::string processo = "processo " + std::to_string(::getpid());
+  TClienteWeb bia = Bia();
+  const auto r =
+      bia.Pedir("POST", "/api/execucoes",
+                R"({"tela":"TnmoxDPCalculo","selecao":{"CodigoEmpresa":"1","CodigoPerCalculo":"2"}})");
+  ASSERT_EQ(r.status, 409) << r.corpo;
+  const std::string erro = r.Json()["erro"];
+  EXPECT_NE(erro.find(titular), std::string::npos) << erro;
+  for (const std::string& fora : {pl::NomeMaquina(), processo, pl::LoginUsuarioSistema()})
+    EXPECT_EQ(erro.find(fora), std::string::npos) << fora << ": " << erro;
+
+  // The question the web's run asks when the mark came after the run was
+  // accepted names the same (the run of the web mode, "Abortar" answered).
+  const fs::path respostas = pasta_ / "respostas.txt";
+  std::ofstream(respostas) << "O que deseja fazer=Abortar\n";
+  std::string saida;
+  EXPECT_NE(TServidorWeb::Folha("run TnmoxDPCalculo --modo-web --usuario 9 --db " + servidor_->Banco() +
+                                    " --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 --answers " +
+                                    respostas.string() + " --out " + (pasta_ / "cli").string(),
+                                &saida),
+            0);
+  EXPECT_NE(saida.find(titular), std::string::npos) << saida;
+  EXPECT_NE(saida.find("Cálculo abortado"), std::string::npos) << saida;
+  EXPECT_EQ(saida.find(processo), std::string::npos) << saida;
+
+  // Whom a web run works for: its clerk, not the server's account.
+  const auto quem =
+      bia.Pedir("POST", "/api/execucoes", R"({"tela":"TnTstWebPergunta","itens":{"pCodigo":"62"}})");
+  ASSERT_EQ(quem.status, 201) << quem.corpo;
+  const json e = bia.Esperar(quem.Json()["id"]);
+  ASSERT_EQ(e["estado"], "concluida") << e.dump();
+  EXPECT_EQ(e["avisos"][0]["texto"], "Executado por Bia") << e.dump();
+
+  // A mark older than the process now holding its number was left by
+  // another that ended: the run is accepted and clears it.
+  {
+    pl::AbrirConexao(pl::TConfigConexao::DeEspecificacao(servidor_->Banco()));
+    pl::TTransacao t;
+    pl::ExecutarSQLDireto("update CFGEMPRESAMOX set INICIOCALCULANDO = :I where CODIGOEMPRESA = 1",
+                          pl::Variant::FromDate(pl::EncodeDateTime(2020, 1, 2, 8, 0, 0, 0)));
+    t.Commit();
+    pl::FecharConexao();
+  }
+  const auto aceito =
+      bia.Pedir("POST", "/api/execucoes",
+                R"({"tela":"TnmoxDPCalculo","selecao":{"CodigoEmpresa":"1","CodigoPerCalculo":"2"}})");
+  ASSERT_EQ(aceito.status, 201) << aceito.corpo;
+  EXPECT_EQ(bia.Esperar(aceito.Json()["id"])["estado"], "concluida");
+}
+
 // The page says which configuration file the runs read and whether FGTS
 // Digital is on there (the demo's own file, in FOLHA_INI).
 TEST(WebConfiguracao, TheConfigurationFileOfTheRunsAndItsFgtsDigitalSwitch) {
@@ -597,7 +730,8 @@ TEST(WebConfiguracao, TheConfigurationFileOfTheRunsAndItsFgtsDigitalSwitch) {
     ASSERT_EQ(c.Entrar(7, teste::kSenhaAna).status, 200);
     const auto r = c.Pedir("GET", "/api/configuracao");
     ASSERT_EQ(r.status, 200) << r.corpo;
-    EXPECT_EQ(r.Json()["arquivo"], ini.string());
+    // By its name, not the server's path.
+    EXPECT_EQ(r.Json()["arquivo"], "fgts-digital.ini");
     EXPECT_EQ(r.Json()["existe"], true);
     EXPECT_EQ(r.Json()["chaves"][0]["chave"], "HabilitaFGTSDigital");
     EXPECT_EQ(r.Json()["chaves"][0]["ligada"], true) << r.corpo;
@@ -686,6 +820,32 @@ TEST_P(WebBanco, UsersLogInAndTheSelectionBarReadsTheDatabase) {
                   .status,
               200);
     EXPECT_EQ(c.Esperar(r.Json()["id"])["arquivos"], json({"codigo4.txt"}));
+    // A user stored without an account id (before there were ids) gets one
+    // of its own at its login.
+    const auto conta = [&](int usuario) {
+      banco->Abrir();
+      std::string v;
+      {
+        pl::TTransacao t;
+        auto ds = pl::ExecutarSQL("select CONTAUSUARIO from USUARIO where CODIGOUSUARIO = :U", pl::Variant(usuario));
+        v = ds->Eof() || ds->Fields(0)->IsNull() ? std::string() : ds->Fields(0)->AsString();
+        t.Commit();
+      }
+      pl::FecharConexao();
+      return v;
+    };
+    {
+      banco->Abrir();
+      pl::TTransacao t;
+      pl::ExecutarSQLDireto("update USUARIO set CONTAUSUARIO = null where CODIGOUSUARIO = 7");
+      t.Commit();
+      pl::FecharConexao();
+    }
+    EXPECT_EQ(conta(7), "");
+    TClienteWeb ana(srv.Porta());
+    ASSERT_EQ(ana.Entrar(7, teste::kSenhaAna).status, 200);
+    EXPECT_EQ(conta(7).size(), 32u);
+    EXPECT_NE(conta(7), conta(9));
   }
   std::error_code ec;
   fs::remove_all(molde, ec);

@@ -28,6 +28,13 @@ class TCasoWeb : public ::testing::Test {
     if (antes) antes(pasta_);
     servidor_ = std::make_unique<TServidorWeb>(pasta_.string(), std::string(), std::string(), limites);
   }
+  // Stops the server and starts another on the same folder and database:
+  // the runs' folders stay, as across a restart of `folha web`.
+  void Reiniciar(const std::string& limites = {}) {
+    const std::string banco = servidor_->Banco();
+    servidor_.reset();
+    servidor_ = std::make_unique<TServidorWeb>(pasta_.string(), std::string(), banco, limites);
+  }
   void TearDown() override {
     if (HasFailure() && servidor_) std::cerr << "--- web.log ---\n" << servidor_->Log();
     servidor_.reset();

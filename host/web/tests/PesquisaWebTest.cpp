@@ -385,9 +385,12 @@ TEST_P(PesquisaWeb, AGridColumnsLookupListsItsRowsAndACodeAsksForItsRowAlone) {
   std::map<std::string, std::string> rotulos;
   for (const json& col : t["grids"][0]["columns"])
     if (col.contains("caption")) rotulos[col["name"]] = col["caption"];
-  for (const auto& [coluna, rotulo] : {std::pair{"CodigoFuncContr", "Contrato"}, std::pair{"CodigoEvento", "Evento"},
-                                       std::pair{"ReferEvento", "Referência"}, std::pair{"ValorEvento", "Valor"},
-                                       std::pair{"CodigoPerCalculo", "Período de Cálculo"}})
+  for (const auto& [coluna, rotulo] :
+       {std::pair{"CodigoFuncContr", "Contrato"}, std::pair{"CodigoEvento", "Evento"},
+        std::pair{"ReferEvento", "Referência"}, std::pair{"ValorEvento", "Valor"},
+        std::pair{"CodigoPerCalculo", "Período de Cálculo"}, std::pair{"CodigoEmpresa", "Empresa"},
+        std::pair{"CodigoProfTipoAulaOld", "Tipo Aula Carregado"},
+        std::pair{"ImportacaoGravar", "Gravar na Importação"}})
     EXPECT_EQ(rotulos[coluna], rotulo) << coluna;
   EXPECT_EQ(rotulos.count("Status"), 0u);
   const std::string grade = t["grids"][0]["name"];
@@ -395,6 +398,9 @@ TEST_P(PesquisaWeb, AGridColumnsLookupListsItsRowsAndACodeAsksForItsRowAlone) {
   const Linhas eventos = Consultar("select CODIGOEVENTO, DESCREVENTO from EVENTO order by CODIGOEVENTO");
   const auto todos = Pesquisar(c, "TnMoxDPLctoEvento", "CodigoEvento", {{"grade", grade}, {"limite", 500}});
   ASSERT_EQ(todos.status, 200) << todos.corpo;
+  // The look-up's key column is captioned, not named by its column.
+  EXPECT_EQ(todos.Json()["colunas"][0], json({{"nome", "CODIGOEVENTO"}, {"titulo", "Código"}}))
+      << todos.corpo;
   EXPECT_EQ(todos.Json()["consulta"], "TnMoxDCEvento");
   EXPECT_EQ(todos.Json()["multipla"], false);
   EXPECT_EQ(DaResposta(todos.Json()), eventos);

@@ -40,7 +40,9 @@ std::string Aninhado(int niveis) { return std::string(niveis, '[') + std::string
 TEST_F(SegurancaWeb, ADeeplyNestedRequestIs400AndTheServerLives) {
   TClienteWeb c(servidor_->Porta());
   const std::string fundo = Aninhado(65000);
-  const auto login = c.Pedir("POST", "/api/sessao", "{\"usuario\":" + fundo + ",\"senha\":\"x\"}", false);
+  // A login's body has a few KB: as deep as they allow.
+  const auto login =
+      c.Pedir("POST", "/api/sessao", "{\"usuario\":" + Aninhado(4000) + ",\"senha\":\"x\"}", false);
   EXPECT_EQ(login.status, 400) << login.corpo;
   EXPECT_LT(login.corpo.size(), 300u) << "the client's JSON is not echoed";
   TClienteWeb ana = Ana();
@@ -88,10 +90,10 @@ TEST_F(SegurancaWeb, LongTextsControlCharactersAndWrongTypesAre422WithNothingRun
 }
 
 TEST_F(SegurancaWeb, ParallelAndReSpeltWrongLoginsAreSlowedDown) {
-  // 40 wrong passwords of one user at once: only the free attempts are
-  // checked, the others wait.
+  // 30 wrong passwords of one user at once (fewer than the connections of
+  // one address): only the free attempts are checked, the others wait.
   std::vector<std::future<int>> tentativas;
-  for (int i = 0; i < 40; ++i)
+  for (int i = 0; i < 30; ++i)
     tentativas.push_back(std::async(std::launch::async, [this, i] {
       TClienteWeb c(servidor_->Porta());
       return c.Entrar(9, "senha-errada-" + std::to_string(i)).status;
@@ -103,7 +105,7 @@ TEST_F(SegurancaWeb, ParallelAndReSpeltWrongLoginsAreSlowedDown) {
     lentas += s == 429;
   }
   EXPECT_EQ(recusadas, 3);
-  EXPECT_EQ(lentas, 37);
+  EXPECT_EQ(lentas, 27);
 
   // Other spellings of a code are the same user: the third failure of 7.
   TClienteWeb c(servidor_->Porta());
@@ -462,9 +464,11 @@ TEST_F(LimitesWeb, TheFailedLoginCountersAreCapped) {
   TClienteWeb c(servidor_->Porta());
   for (int i = 0; i < 3; ++i) EXPECT_EQ(c.Entrar(7, "senha-errada").status, 401);
   EXPECT_EQ(c.Entrar(7, teste::kSenhaAna).status, 429);
-  // Other users' failures take the places: the oldest counter is forgotten.
+  // Other failures take the places (a user of another address, codes with
+  // no account): the oldest counter is forgotten.
+  TClienteWeb outro(servidor_->Porta(), "127.0.0.2");
+  EXPECT_EQ(outro.Entrar(9, "senha-errada").status, 401);
   EXPECT_EQ(c.Entrar(100, "senha-errada").status, 401);
-  EXPECT_EQ(c.Entrar(101, "senha-errada").status, 401);
   EXPECT_EQ(c.Entrar(7, teste::kSenhaAna).status, 200);
 }
 

@@ -89,7 +89,11 @@ TServidorWeb::TServidorWeb(const std::string& pasta, const std::string& extras, 
   for (const auto& [codigo, nome, senha] :
        {std::tuple{7, "Ana", kSenhaAna}, std::tuple{9, "Bia", kSenhaBia}}) {
     std::ofstream(fs::path(pasta_) / "senha.txt") << senha << "\n";
-    if (Folha("usuario criar " + std::to_string(codigo) + " " + nome + " --db '" + banco_ + "'", &out) != 0 ||
+    // A server started again on the same database finds its users there.
+    const bool criado =
+        Folha("usuario criar " + std::to_string(codigo) + " " + nome + " --db '" + banco_ + "'", &out) == 0 ||
+        out.find("já existe") != std::string::npos;
+    if (!criado ||
         Folha("usuario senha " + std::to_string(codigo) + " --db '" + banco_ + "' < " + pasta_ + "/senha.txt",
               &out) != 0)
       throw std::runtime_error("usuario: " + out);
@@ -98,6 +102,8 @@ TServidorWeb::TServidorWeb(const std::string& pasta, const std::string& extras, 
   const std::string linha = (limites.empty() ? "" : "FOLHA_WEB_LIMITES='" + limites + "' ") + "exec " +
                             programa + " web --porta 0 --db '" + banco_ + "' --out " + pasta_ + "/out" +
                             Plugins() + " " + extras + " > " + pasta_ + "/web.log 2>&1";
+  // Another server's log of the same folder names its port.
+  fs::remove(fs::path(pasta_) / "web.log");
   const char* argv[] = {"/bin/bash", "-c", linha.c_str(), nullptr};
   if (posix_spawn(&pid_, "/bin/bash", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
     throw std::runtime_error("não iniciou folha web");
@@ -132,6 +138,10 @@ TRespostaHttp TClienteWeb::Pedir(const std::string& metodo, const std::string& a
                                  const std::map<std::string, std::string>& cabecalhos) {
   asio::io_context ioc;
   asio::ip::tcp::socket s(ioc);
+  if (!origem_.empty()) {
+    s.open(asio::ip::tcp::v4());
+    s.bind({asio::ip::make_address(origem_), 0});
+  }
   s.connect({asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(porta_)});
   http::request<http::string_body> req{http::string_to_verb(metodo), alvo, 11};
   req.set(http::field::host, "127.0.0.1:" + std::to_string(porta_));
@@ -161,6 +171,7 @@ TRespostaHttp TClienteWeb::Pedir(const std::string& metodo, const std::string& a
     std::string nome(h.name_string());
     for (char& c : nome) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     r.cabecalhos[nome] = std::string(h.value());
+    if (nome == "set-cookie") r.cookies.emplace_back(h.value());
   }
   if (auto it = r.cabecalhos.find("set-cookie"); it != r.cabecalhos.end())
     cookie_ = it->second.substr(0, it->second.find(';'));

@@ -6,6 +6,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace teste {
@@ -14,6 +15,7 @@ struct TRespostaHttp {
   int status = 0;
   std::string corpo;
   std::map<std::string, std::string> cabecalhos;  // lower-case names
+  std::vector<std::string> cookies;               // every Set-Cookie
   nlohmann::json Json() const { return nlohmann::json::parse(corpo, nullptr, false); }
 };
 
@@ -31,6 +33,7 @@ class TServidorWeb {
   TServidorWeb& operator=(const TServidorWeb&) = delete;
 
   int Porta() const { return porta_; }
+  int Pid() const { return pid_; }                     // the `folha web` process
   const std::string& Banco() const { return banco_; }  // "fb:/path/demo.fdb"
   const std::string& Pasta() const { return pasta_; }
   std::string Log() const;
@@ -46,7 +49,8 @@ class TServidorWeb {
 // One user's browser: cookie and CSRF token kept between calls.
 class TClienteWeb {
  public:
-  explicit TClienteWeb(int porta) : porta_(porta) {}
+  // `origem`: the loopback address the client connects from.
+  explicit TClienteWeb(int porta, std::string origem = {}) : porta_(porta), origem_(std::move(origem)) {}
   // `cabecalhos` replace the client's own (Content-Type, Origin...); an
   // empty value takes the header away.
   TRespostaHttp Pedir(const std::string& metodo, const std::string& alvo, const std::string& corpo = {},
@@ -58,9 +62,12 @@ class TClienteWeb {
   nlohmann::json Esperar(const std::string& id, const std::string& ate = {});
   const std::string& Csrf() const { return csrf_; }
   void EsquecerCookie() { cookie_.clear(); }
+  // The Cookie header sent ("NOME=VALOR"; empty: none).
+  std::string& Cookie() { return cookie_; }
 
  private:
   int porta_;
+  std::string origem_;
   std::string cookie_, csrf_;
 };
 

@@ -382,9 +382,19 @@ void TRepositorioSQLArmazenado::Carregar(std::string_view arquivo, std::string_v
         }
       } else if (campo == "COLUMNS") {
         if (!atual->colunas.empty()) Falhar(arquivo, numero, "columns repetido");
-        for (const std::string& c : SepararLista(valor)) {
+        for (std::string c : SepararLista(valor)) {
+          // A caption in double quotes after the name: the clerk's header.
+          std::string legendaC;
+          if (const size_t abre = c.find('"'); abre != std::string::npos) {
+            if (c.back() != '"' || c.find('"', abre + 1) != c.size() - 1 || c.size() - abre < 3)
+              Falhar(arquivo, numero, "legenda inválida da coluna: \"" + c + "\" (use NOME \"Legenda\")");
+            legendaC = Aparar(std::string_view(c).substr(abre + 1, c.size() - abre - 2));
+            if (legendaC.empty()) Falhar(arquivo, numero, "legenda vazia da coluna: \"" + c + "\"");
+            c = Aparar(std::string_view(c).substr(0, abre));
+          }
           if (!EhIdentificador(c)) Falhar(arquivo, numero, "coluna inválida: \"" + c + "\"");
           atual->colunas.push_back(Maiusculas(c));
+          atual->legendasColunas.push_back(std::move(legendaC));
         }
       } else if (campo == "CAPTION") {
         if (!atual->legenda.empty()) Falhar(arquivo, numero, "caption repetido");

@@ -45,6 +45,9 @@ struct TSQLArmazenado {
   bool dialetoPg = false;  // "dialect: pg"
   std::vector<TParamSQLArmazenado> params;
   std::vector<std::string> colunas;  // upper case
+  // Each column's caption ("LIQUIDO \"Líquido\"" in columns:), "" none: the
+  // header a clerk reads.
+  std::vector<std::string> legendasColunas;
   std::vector<std::string> formato;  // sample format arguments
   bool temFormato = false;
   std::string legenda;  // "caption": what the query shows, in the clerk's words; "" none

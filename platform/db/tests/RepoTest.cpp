@@ -33,7 +33,7 @@ TEST(RepositorioSQL, ReadsBlocksAndFindsThemIgnoringCase) {
       "\n"
       "-- name: Funcionario01  kind: query  dialect: any\r\n"
       "-- params: PCODIGOEMPRESA INTEGER \"Empresa, matriz\", :PDATA DATE, PVALOR NUMERIC(18, 2) \"Valor\"\n"
-      "-- columns: codigoempresa, DATAADM\n"
+      "-- columns: codigoempresa, DATAADM \"Data de Admissão\"\n"
       "-- caption:  Admissões por empresa (até a data)  \n"
       "SELECT CODIGOEMPRESA, DATAADM FROM FUNCCONTRATO\n"
       " WHERE CODIGOEMPRESA = :PCODIGOEMPRESA;\n"
@@ -54,6 +54,7 @@ TEST(RepositorioSQL, ReadsBlocksAndFindsThemIgnoringCase) {
   EXPECT_EQ(fb->texto,
             "SELECT CODIGOEMPRESA, DATAADM FROM FUNCCONTRATO\n WHERE CODIGOEMPRESA = :PCODIGOEMPRESA");
   EXPECT_EQ(fb->colunas, (std::vector<std::string>{"CODIGOEMPRESA", "DATAADM"}));
+  EXPECT_EQ(fb->legendasColunas, (std::vector<std::string>{"", "Data de Admissão"}));
   ASSERT_EQ(fb->params.size(), 3u);
   EXPECT_EQ(fb->params[1].nome, "PDATA");
   EXPECT_EQ(fb->params[1].tipoCampo, ftDate);
@@ -182,6 +183,15 @@ TEST(RepositorioSQL, FaultyFilesRaiseNamingFileAndLine) {
       {"empty caption",
        {{"Evento.sql", "-- name: Evento01  kind: query\n-- columns: A\n-- caption:  \nSELECT 1\n"}},
        "Evento.sql:3: caption vazio"},
+      {"column caption not closed",
+       {{"Evento.sql", "-- name: Evento01  kind: query\n-- columns: A \"Um, B\nSELECT 1\n"}},
+       "Evento.sql:2: legenda inválida da coluna"},
+      {"empty column caption",
+       {{"Evento.sql", "-- name: Evento01  kind: query\n-- columns: A \" \"\nSELECT 1\n"}},
+       "legenda vazia da coluna"},
+      {"column caption before the name",
+       {{"Evento.sql", "-- name: Evento01  kind: query\n-- columns: \"Um\" A\nSELECT 1\n"}},
+       "legenda inválida da coluna"},
       {"caption on the pg block alone",
        {{"Evento.sql",
          bloco + "-- name: Evento01  kind: query  dialect: pg\n-- columns: A\n-- caption: Um\nSELECT 1\n"}},

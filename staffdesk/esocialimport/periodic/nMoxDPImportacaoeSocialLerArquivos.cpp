@@ -5,12 +5,12 @@
 #include <exception>
 #include <filesystem>
 
-#include "platform/core/DateUtils.h"
 #include "platform/core/Config.h"
+#include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Interrupcao.h"
-#include "platform/db/Conexao.h"
 #include "platform/core/StrUtils.h"
+#include "platform/db/Conexao.h"
 #include "platform/db/LeiturasMemorizadas.h"
 #include "platform/files/FileUtils.h"
 #include "platform/files/ListaArquivosImportacao.h"
@@ -21,11 +21,13 @@
 #include "staffdesk/esocialimport/engine/nMoxImportacaoESocialHistoricoContr.h"
 #include "staffdesk/esocialimport/engine/nMoxImportacaoESocialRubrica.h"
 #include "staffdesk/esocialimport/engine/nMoxSingletonDownloadArquivosXMLImportacao.h"
+#include "staffdesk/esocialimport/engine/nMoxSingletonLista.h"
 #include "staffdesk/esocialimport/engine/nMoxSingletonListaImportacao.h"
 #include "staffdesk/esocialimport/engine/nMoxUtilLogExecImportacaoXML.h"
+#include "staffdesk/esocialimport/periodic/nMoxEnviadosImportacao.h"
+#include "staffdesk/esocialimport/periodic/nMoxGravacaoImportacao.h"
 #include "staffdesk/esocialimport/periodic/nMoxImportacaoESocialFechamento.h"
 #include "staffdesk/esocialimport/periodic/nMoxImportacaoESocialPagamentos.h"
-#include "staffdesk/esocialimport/periodic/nMoxGravacaoImportacao.h"
 #include "staffdesk/esocialimport/periodic/nMoxImportacaoESocialRemuneracao.h"
 #include "staffdesk/esocialimport/periodic/nMoxReadXmlTag.h"
 #include "staffdesk/esocialimport/periodic/nMoxeSocialEventoS1200.h"
@@ -177,6 +179,9 @@ void TnMoxDPImportacaoeSocialLerArquivos::Executar() {
   FImportados = 0;
   FIgnorados.clear();
   FMovidos.clear();
+  FEnviados.clear();
+  FEnviadosGravados.clear();
+  FEnviadosExistentes.clear();
   AUtilLogExecImportacaoXML.reset();
   if (FImportacaoAutomatizada) {
     const pl::TDateTime hoje = pl::DateOf(pl::Now());
@@ -269,6 +274,14 @@ void TnMoxDPImportacaoeSocialLerArquivos::Executar() {
 }
 
 void TnMoxDPImportacaoeSocialLerArquivos::AvisarResultado() {
+  if (!FEnviadosGravados.empty())
+    FAVisos->AddInformacao(
+        "Eventos já enviados ao eSocial registrados como processados (o banco já tem os dados "
+        "deles; a carga inicial não os envia de novo): " +
+        TextoContagemEnviados(FEnviadosGravados) + ".");
+  if (!FEnviadosExistentes.empty())
+    FAVisos->AddInformacao("Eventos já registrados antes como enviados ao eSocial, nada gravado de novo: " +
+                           TextoContagemEnviados(FEnviadosExistentes) + ".");
   const int ignorados = static_cast<int>(FIgnorados.size());
   for (const std::string& i : FIgnorados) FAVisos->AddAviso("Arquivo XML ignorado: " + i);
   auto plural = [](int n, const char* um, const char* varios) { return std::to_string(n) + (n == 1 ? um : varios); };
@@ -309,6 +322,7 @@ void TnMoxDPImportacaoeSocialLerArquivos::AvisarResultado() {
 void TnMoxDPImportacaoeSocialLerArquivos::ProcessarLote(const std::vector<std::string>& lote) {
   ++FLotes;
   for (const TnListaLoteImportacao& l : ListasLoteImportacao()) l.Liberar();
+  FEnviados.clear();
   {
     // The employer and establishment look-ups of the batch's files go to
     // the server once per distinct inscription (until something is written).
@@ -334,6 +348,7 @@ void TnMoxDPImportacaoeSocialLerArquivos::ProcessarLote(const std::vector<std::s
   // them all in the folder for the next run.
   TnLoteArquivosImportados movimento;
   int recusados = 0;
+  std::map<std::string, int> gravados, existentes;
   try {
     pl::TTransacao t(pl::nDMConexao(), 1);
     // Another run's batch of the company commits first; this one then meets its rows.
@@ -346,6 +361,10 @@ void TnMoxDPImportacaoeSocialLerArquivos::ProcessarLote(const std::vector<std::s
       for (const auto* r : nMoxSingletonListaPagamentos().GetValues())
         gravadas.Incluir(r->CodigoEmpresa, r->PerApur, r->CPFTrab);
       for (const TnListaLoteImportacao& l : ListasLoteImportacao()) recusados += l.Persistir(FAVisos.get());
+      for (const TnEnviadoImportacao& e : FEnviados) {
+        ++(GravarEnviadoImportacao(e) ? gravados : existentes)[e.Evento];
+        if (e.MoverArquivo) ArquivoImportado(e.Diretorio, e.NomeArquivo);
+      }
     } else {
       auto& rascunho = TnInstanciaListaCargoRascunho::Get();
       rascunho.SetAvisos(FAVisos.get());
@@ -365,6 +384,8 @@ void TnMoxDPImportacaoeSocialLerArquivos::ProcessarLote(const std::vector<std::s
     return;
   }
   FFalhas += recusados;
+  for (const auto& [evento, n] : gravados) FEnviadosGravados[evento] += n;
+  for (const auto& [evento, n] : existentes) FEnviadosExistentes[evento] += n;
   std::vector<std::string> naoMovidos;
   FImportados += movimento.Concluir(&naoMovidos, &FMovidos);
   for (const std::string& m : naoMovidos)
@@ -398,6 +419,29 @@ void TnMoxDPImportacaoeSocialLerArquivos::LerArquivo(const std::string& caminho)
   const int codigo = pl::TneSocialEventoEnum::EnumToValue(FEvento);
   const bool selecionado = pl::BitLigado(Param("pEventos"), codigo) ||
                            (FAreaTrabalhoImportacao != "1" && FEvento == E::neS1030);
+  const fs::path relativo = fs::path(caminho).lexically_relative(fs::path(FDiretorio));
+  const std::string nomeArquivo =
+      relativo.empty() || relativo.native()[0] == '.' ? Nome(caminho) : relativo.generic_string();
+  // In the work area, an employer's table or an admission the database
+  // holds is eSocial's already: recorded as processed with the batch (an
+  // admission the admission import reads, when selected, goes there).
+  if (const std::string enviado = EventoEnviadoImportacao(conteudo);
+      FAreaTrabalhoImportacao == "1" && !enviado.empty() && !(enviado == "S-2200" && selecionado)) {
+    std::string motivo;
+    if (auto e = ReconhecerEnviadoImportacao(enviado, conteudo, &motivo)) {
+      e->Diretorio = pl::IncluirBarraFinal(FDiretorio);
+      e->NomeArquivo = nomeArquivo;
+      e->Versao = static_cast<int>(ReconhecerLeiaute(conteudo));
+      FEnviados.push_back(*e);
+      // A rubric goes on to its staged relation when its event is selected.
+      if (enviado != "S-1010" || !selecionado) return;
+      FEnviados.back().MoverArquivo = false;
+    } else if (enviado != "S-1010" || !selecionado) {
+      FIgnorados.push_back(Nome(caminho) + " : o evento " + enviado +
+                           " não foi registrado como já enviado ao eSocial: " + motivo);
+      return;
+    }
+  }
   // Left where it is, named in the result.
   if (FEvento == E{}) {
     std::string maiusculo = conteudo;
@@ -429,13 +473,12 @@ void TnMoxDPImportacaoeSocialLerArquivos::LerArquivo(const std::string& caminho)
                         " não é importado pelo sistema.");
   // The file is known by its path under the chosen folder: two files of one
   // name in two subfolders are two records of the run.
-  const fs::path relativo = fs::path(caminho).lexically_relative(fs::path(FDiretorio));
   FEventoeSocial->SetEvento(FEvento)
       .SetVersaoLeiaute(FVersaoLeiaute)
       .SetNrRecibo(FNrRecibo)
       .SetConteudoXml(conteudo)
       .SetDiretorio(pl::IncluirBarraFinal(FDiretorio))
-      .SetNomeArquivo(relativo.empty() || relativo.native()[0] == '.' ? Nome(caminho) : relativo.generic_string())
+      .SetNomeArquivo(nomeArquivo)
       .SetAvisos(FAVisos.get())
       .SetSequenciaImportacao(FSequenciaImportacao)
       .SetImportacaoAutomatizada(FImportacaoAutomatizada);

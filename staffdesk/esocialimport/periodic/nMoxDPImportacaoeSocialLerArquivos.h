@@ -6,6 +6,7 @@
 // (workspace mode) and the stored files moved into "Importados"; at the end
 // the failed files are zipped and an automated run completes its log.
 #include <functional>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -15,6 +16,7 @@
 #include "platform/screens/DM.h"
 #include "staffdesk/esocialimport/engine/nMoxListasLoteImportacao.h"
 #include "staffdesk/esocialimport/engine/nMoxeSocialEventoBind.h"
+#include "staffdesk/esocialimport/periodic/nMoxEnviadosImportacao.h"
 
 namespace pl {
 class TnAviso;
@@ -76,6 +78,11 @@ class TnMoxDPImportacaoeSocialLerArquivos : public pl::TnDMDovodOroza {
   int FFalhas = 0, FLotes = 0, FImportados = 0;
   std::vector<std::string> FIgnorados;
   std::vector<std::string> FMovidos;  // names of the files moved into "Importados"
+  // The employer's tables and admissions of the batch that the database
+  // holds, to be recorded as processed; of the run, those recorded and those
+  // a counted transaction had already, by event.
+  std::vector<TnEnviadoImportacao> FEnviados;
+  std::map<std::string, int> FEnviadosGravados, FEnviadosExistentes;
 };
 
 }  // namespace staffdesk

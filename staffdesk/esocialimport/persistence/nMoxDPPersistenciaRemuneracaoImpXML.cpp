@@ -38,12 +38,14 @@
 #include "platform/screens/Wizard.h"
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Dialogos.h"
-#include "staffdesk/esocialimport/persistence/nMoxRegrasRemuneracaoImpXML.h"
+#include "staffdesk/esocialimport/periodic/nMoxGravacaoImportacao.h"
 #include "staffdesk/esocialimport/persistence/nMoxDPPersistenciaImpXMLBase.h"
+#include "staffdesk/esocialimport/persistence/nMoxRegrasRemuneracaoImpXML.h"
 #include "staffdesk/esocialimport/workspace/nMoxDatasetESocialTransacao.h"
 #include "staffdesk/esocialimport/workspace/nMoxDatasetESocialTransacaoPersistencia.h"
-#include "staffdesk/esocialimport/periodic/nMoxGravacaoImportacao.h"
+#include "staffdesk/tax-recalculation/nmoxDPRecalcImpEmp.h"
 #include "wagebase/shared-rules/nMoxUtilLctoEvento.h"
+#include "wagecore/calculation-input/OrdenarEventos.h"
 
 namespace staffdesk {
 
@@ -146,6 +148,13 @@ class TnMoxDPPersistenciaRemuneracaoImpXML : public TnMoxDPPersistenciaImpXMLBas
   void CarregarLinhas() override;
   void AntesPersistir() override;
   void DepoisPersistir() override {
+    try {
+      RecalcularTotais();
+    } catch (const std::exception& e) {
+      MsgTree(pl::ntMsgErro, std::string("Os totais e as bases da folha não foram gravados: ") + e.what() +
+                                 " Os eventos importados ficam gravados; rode o recálculo dos impostos "
+                                 "(TnmoxDPRecalcImpEmp, opções 1 e 2) dos períodos importados.");
+    }
     porContrato_.clear();
     grupos_.clear();
     utils_.clear();
@@ -194,6 +203,13 @@ class TnMoxDPPersistenciaRemuneracaoImpXML : public TnMoxDPPersistenciaImpXMLBas
   // not send it again as an original).
   void GravarPagamentos(int empresa, int contrato, int perCalculo,
                         const std::vector<const TnItemRemuneracao*>& itens, bool transacoes);
+  // The payroll's totals and bases (net pay, earnings, deductions, the tax
+  // bases, the zero-valued taxes) of the periods the run posted, written by
+  // the calculation's tax recalculation from the posted items and their
+  // events' incidences, as the calculation records them. A tax the
+  // recalculation finds other than the imported one keeps the imported value
+  // (what eSocial holds), and the totals follow it.
+  void RecalcularTotais();
   // The S-1210 transactions of the staged payments of one demonstrative.
   void GravarTransacoesS1210(int empresa, const std::string& cpf, const std::string& perRef,
                              const std::string& ide);
@@ -220,6 +236,8 @@ class TnMoxDPPersistenciaRemuneracaoImpXML : public TnMoxDPPersistenciaImpXMLBas
   // and by the row being written, and the failures seen when it began.
   std::map<std::string, std::int64_t> transacoes_, pendentes_;
   int falhasVistas_ = 0;
+  // Company, period and contract of each row the run posted.
+  std::set<std::tuple<int, int, int>> postados_;
   // The item whose new transaction is being written.
   const TnItemRemuneracao* itemTransacao_ = nullptr;
 };
@@ -378,6 +396,7 @@ void TnMoxDPPersistenciaRemuneracaoImpXML::AntesPersistir() {
   transacoes_.clear();
   pendentes_.clear();
   falhasVistas_ = 0;
+  postados_.clear();
   grupos_ = AgruparItensRemuneracao(std::move(itens));
   for (const auto& [chave, itens] : grupos_)
     for (const auto& i : itens)
@@ -468,6 +487,7 @@ void TnMoxDPPersistenciaRemuneracaoImpXML::PersistirItem() {
     util.DeleteEventoVariavel(perCalculo, s.Contrato, s.Evento, TnMoxUtilLctoEvento::kQualquerClasse);
   }
   adiamento.Concluir();
+  postados_.insert({empresa, perCalculo, contrato});
 }
 
 void TnMoxDPPersistenciaRemuneracaoImpXML::GravarPagamentos(
@@ -516,6 +536,120 @@ void TnMoxDPPersistenciaRemuneracaoImpXML::GravarTransacoesS1210(int empresa, co
     const std::string recibo = ds->Fields(2)->IsNull() ? "" : pl::Trim(ds->Fields(2)->AsString());
     if (compet == 0) continue;
     pendentes_.emplace(chave, GravarTransacaoS1210Importada(empresa, digitos, compet, recibo));
+  }
+}
+
+void TnMoxDPPersistenciaRemuneracaoImpXML::RecalcularTotais() {
+  // The contracts of each period that the run posted (a row undone left
+  // no event of its contract in the period).
+  std::map<std::pair<int, int>, std::set<int>> periodos;
+  for (const auto& [empresa, perCalculo, contrato] : postados_) periodos[{empresa, perCalculo}].insert(contrato);
+  if (periodos.empty()) return;
+  constexpr int kAcumuladores = 1, kBasesImpostos = 2;
+  TnOrdenarEventos ordenar;
+  ordenar.Processar();
+  for (const auto& [periodo, todos] : periodos) {
+    const auto& [empresa, perCalculo] = periodo;
+    std::set<int> contratos;
+    std::string funcs;
+    auto gravados = pl::ExecutarSQL(
+        "SELECT DISTINCT CODIGOFUNCCONTR FROM CALCULOEVENTO WHERE CODIGOEMPRESA = :E AND "
+        "CODIGOPERCALCULO = :P",
+        pl::VarArrayOf({empresa, perCalculo}));
+    for (; !gravados->Eof(); gravados->Next())
+      if (const int c = gravados->Fields(0)->AsInteger(); todos.count(c)) {
+        contratos.insert(c);
+        funcs += (funcs.empty() ? "" : ";") + std::to_string(c);
+      }
+    if (contratos.empty()) continue;
+    // The posted items (events below 5000) as imported.
+    auto lerItens = [&] {
+      std::map<std::pair<int, int>, std::pair<double, double>> r;
+      auto ds = pl::ExecutarSQL(
+          "SELECT CODIGOFUNCCONTR, CODIGOEVENTO, REFEREVENTO, VALOREVENTO FROM CALCULOEVENTO "
+          "WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND CODIGOEVENTO < 5000",
+          pl::VarArrayOf({empresa, perCalculo}));
+      for (; !ds->Eof(); ds->Next())
+        if (contratos.count(ds->Fields(0)->AsInteger()))
+          r[{ds->Fields(0)->AsInteger(), ds->Fields(1)->AsInteger()}] = {
+              ds->Fields(2)->IsNull() ? 0.0 : ds->Fields(2)->AsFloat(),
+              ds->Fields(3)->IsNull() ? 0.0 : ds->Fields(3)->AsFloat()};
+      return r;
+    };
+    const auto importados = lerItens();
+    const std::vector<TnLinhaRecalcImp> linhas =
+        LinhasRecalcImp(" and P1.CodigoEmpresa = " + std::to_string(empresa) +
+                            " and P1.CodigoPerCalculo = " + std::to_string(perCalculo),
+                        kAcumuladores | kBasesImpostos);
+    if (linhas.empty()) continue;
+    TnCabecalhoRecalcImp cab;
+    cab.Funcs = funcs;
+    const std::string onde = "empresa " + std::to_string(empresa) + ", período de cálculo " +
+                             std::to_string(perCalculo) + " (" +
+                             pl::FormatDateTime("mm/yyyy", linhas[0].Compet) + ")";
+    // The calculation's message windows become lines of the summary.
+    std::vector<std::string> janelas;
+    auto hookAnterior = pl::FOnAntesMostrarMessage;
+    pl::FOnAntesMostrarMessage = [&janelas](std::string_view texto) {
+      janelas.emplace_back(texto);
+      return false;
+    };
+    struct TRestaurar {
+      decltype(hookAnterior)& anterior;
+      ~TRestaurar() { pl::FOnAntesMostrarMessage = anterior; }
+    } restaurar{hookAnterior};
+    pl::TnAviso aviso;
+    auto recalcular = [&](int mascara) {
+      TnLinhaRecalcImp l = linhas[0];
+      l.Mascara = mascara;
+      RecalcularImpostosPeriodo(l, cab, aviso);
+      if (aviso.TotalAvisos(pl::ntMsgErro) > 0) {
+        std::string texto;
+        for (const auto& g : aviso.Grupos())
+          for (const auto& i : g.Itens)
+            if (i.Tipo == pl::ntMsgErro) texto += (texto.empty() ? "" : " ") + i.Texto;
+        throw pl::Exception(texto);
+      }
+    };
+    try {
+      recalcular(kAcumuladores | kBasesImpostos);
+      // An imported item the recalculation changed gets its imported value
+      // back; the totals are summed again over it.
+      std::vector<pl::Variant> repor;
+      for (const auto& [chave, depois] : lerItens()) {
+        auto antes = importados.find(chave);
+        if (antes == importados.end()) continue;
+        if (std::fabs(antes->second.second - depois.second) > 0.005 ||
+            std::fabs(antes->second.first - depois.first) > 0.00005)
+          repor.push_back(pl::VarArrayOf(
+              {antes->second.first, antes->second.second, empresa, chave.first, perCalculo, chave.second}));
+      }
+      if (!repor.empty()) {
+        {
+          pl::TTransacao t(pl::nDMConexao(), 1);
+          for (const auto& v : repor)
+            pl::ExecutarSQLDireto(
+                "UPDATE CALCULOEVENTO SET REFEREVENTO = :R, VALOREVENTO = :V WHERE CODIGOEMPRESA = "
+                ":E AND CODIGOFUNCCONTR = :F AND CODIGOPERCALCULO = :P AND CODIGOEVENTO = :C",
+                v);
+          t.Commit();
+        }
+        recalcular(kAcumuladores);
+        MsgTree(pl::ntMsgAviso,
+                std::to_string(repor.size()) + " evento(s) da " + onde +
+                    " ficaram com o valor importado, diferente do que o recálculo dos impostos "
+                    "achou pelo cadastro; os totais somam o valor importado.");
+      }
+      MsgTree(pl::ntMsgInformacao, "Totais e bases da folha gravados pelo recálculo dos impostos: " + onde +
+                                       ", " + std::to_string(contratos.size()) + " contrato(s).");
+    } catch (const std::exception& e) {
+      std::string texto = e.what();
+      for (const std::string& j : janelas) texto += " " + TextoMensagemRecalcImp(j);
+      MsgTree(pl::ntMsgErro, "Os totais e as bases da folha não foram gravados (" + onde +
+                                 "): " + pl::Trim(texto) +
+                                 " Os eventos importados ficam gravados; rode o recálculo dos impostos "
+                                 "(TnmoxDPRecalcImpEmp, opções 1 e 2) do período.");
+    }
   }
 }
 

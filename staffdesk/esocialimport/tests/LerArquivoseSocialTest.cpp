@@ -211,35 +211,125 @@ TEST_P(LerArquivoseSocial, LotesDe500EPastaVazia) {
   EXPECT_EQ(r.falhas, 0);
 }
 
-// The employer's tables of an export (S-1000, S-1005, S-1020) are named
-// for what they are and where the payroll keeps them, left unread and
-// counted as ignored; the other files of the folder are read.
-TEST_P(LerArquivoseSocial, TabelasDoEmpregadorNomeadas) {
+// The employer's tables and the admissions of an export that the database
+// holds (the employer, its establishment, a rubric, a tax allocation, a
+// bond) are eSocial's already: each recorded as a processed transaction with
+// the file's receipt and its data row naming the registration row, the file
+// moved into "Importados" and counted; a second reading records nothing new.
+// A file whose row the database lacks is named with the reason and left.
+TEST_P(LerArquivoseSocial, TabelasEAdmissoesDoCadastroRegistradasComoEnviadas) {
+  TrabalhadoresDemo();
+  for (const char* sql : {
+           "INSERT INTO EVENTO (CODIGOEVENTO, DATAINICIAL, DESCREVENTO, TIPOEVENTO) VALUES (1, DATE "
+           "'2000-01-01', "
+           "'Salário', 1)",
+           "INSERT INTO EVENTOEMP (CODIGOEMPRESA, CODIGOEVENTO, DATAINICIAL, STATUS) VALUES (1, 1, DATE "
+           "'2000-01-01', "
+           "1)",
+           "INSERT INTO LOTACAOTRIBUTARIA (CODIGOEMPRESA, ORIGEMLOTACAO, CODIGOLOTACAO, DESCRLOTACAO) VALUES "
+           "(1, 1, 10, "
+           "'Geral')",
+       })
+    pl::ExecutarSQLDireto(sql);
+  auto evento = [](const std::string& raiz, const std::string& corpo,
+                   const std::string& empregador = "12345678") {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><eSocial "
+           "xmlns=\"http://www.esocial.gov.br/schema/evt/" +
+           raiz + "/v_S_01_03_00\"><" + raiz +
+           " Id=\"ID1\"><ideEvento><tpAmb>2</tpAmb></ideEvento><ideEmpregador><tpInsc>1"
+           "</tpInsc><nrInsc>" +
+           empregador + "</nrInsc></ideEmpregador>" + corpo + "</" + raiz + "></eSocial>";
+  };
   const struct {
     const char* arquivo;
+    std::string xml;
     const char* evento;
-    const char* nome;
+    const char* dados;  // the data row naming the registration row
   } casos[] = {
-      {"S-1000.xml", "evtInfoEmpregador", "S-1000 (informações do empregador)"},
-      {"S-1005.xml", "evtTabEstab", "S-1005 (estabelecimentos e obras)"},
-      {"S-1020.xml", "evtTabLotacao", "S-1020 (lotações tributárias)"},
+      {"S-1000.xml",
+       Envelope(evento("evtInfoEmpregador",
+                       "<infoEmpregador><inclusao><idePeriodo><iniValid>2018-03"
+                       "</iniValid></idePeriodo></inclusao></infoEmpregador>")),
+       "S-1000", "SELECT CODIGOESTAB FROM ESOCIALDADOSS1000"},
+      {"S-1005.xml",
+       evento("evtTabEstab",
+              "<infoEstab><inclusao><ideEstab><tpInsc>1</tpInsc><nrInsc>12345678000190"
+              "</nrInsc><iniValid>2018-03</iniValid></ideEstab></inclusao></infoEstab>"),
+       "S-1005", "SELECT CODIGOESTAB FROM ESOCIALDADOSS1005"},
+      {"S-1010.xml",
+       evento("evtTabRubrica",
+              "<infoRubrica><inclusao><ideRubrica><codRubr>1</codRubr><ideTabRubr>1"
+              "</ideTabRubr><iniValid>2018-03</iniValid></ideRubrica></inclusao>"
+              "</infoRubrica>"),
+       "S-1010", "SELECT CODIGOEVENTO FROM ESOCIALDADOSS1010"},
+      {"S-1020.xml",
+       evento("evtTabLotacao",
+              "<infoLotacao><inclusao><ideLotacao><codLotacao>10</codLotacao><iniValid>"
+              "2018-03</iniValid></ideLotacao></inclusao></infoLotacao>"),
+       "S-1020", "SELECT CODIGOLOTACAO FROM ESOCIALDADOSS1020"},
+      {"S-2200.xml",
+       evento("evtAdmissao",
+              "<trabalhador><cpfTrab>12345678909</cpfTrab></trabalhador><vinculo>"
+              "<matricula>M1</matricula><infoRegimeTrab><infoCeletista><dtAdm>2019-03-01"
+              "</dtAdm></infoCeletista></infoRegimeTrab></vinculo>"),
+       "S-2200", "SELECT CODIGOFUNCCONTR FROM ESOCIALDADOSS2200"},
   };
-  for (const auto& c : casos)
-    GravarArq(dir_ / c.arquivo, std::string("<?xml version=\"1.0\"?><eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/") +
-                                    c.evento + "/v_S_01_03_00\"><" + c.evento + " Id=\"ID1\"/></eSocial>");
+  const int esperados[] = {1, 1, 1, 10, 10};
+  // Rows the database lacks: another employer, an establishment, a rubric,
+  // an allocation, a bond it does not have.
+  const std::pair<const char*, std::string> semCadastro[] = {
+      {"outro-1000.xml", evento("evtInfoEmpregador", "", "99999999")},
+      {"outro-1005.xml", evento("evtTabEstab", "<ideEstab><nrInsc>12345678000270</nrInsc></ideEstab>")},
+      {"outro-1010.xml", evento("evtTabRubrica", "<ideRubrica><codRubr>77</codRubr></ideRubrica>")},
+      {"outro-1020.xml", evento("evtTabLotacao", "<ideLotacao><codLotacao>99</codLotacao></ideLotacao>")},
+      {"outro-2200.xml", evento("evtAdmissao",
+                                "<trabalhador><cpfTrab>12345678909</cpfTrab></trabalhador><vinculo>"
+                                "<matricula>M9</matricula></vinculo>")},
+  };
+  for (const auto& c : casos) GravarArq(dir_ / c.arquivo, c.xml);
+  for (const auto& [arquivo, xml] : semCadastro) GravarArq(dir_ / arquivo, xml);
   GravarArq(dir_ / "S-1299.xml", S1299("2024-05"));
-  const TResultado r = Rodar();
-  for (const auto& c : casos) {
-    EXPECT_NE(r.avisos.find(std::string("Arquivo XML ignorado: ") + c.arquivo + " : o evento " + c.nome +
-                            " não é lido pela importação: o empregador, os estabelecimentos e as lotações "
-                            "tributárias são os do cadastro da empresa no sistema"),
+  TResultado r = Rodar();
+  EXPECT_NE(
+      r.avisos.find("Eventos já enviados ao eSocial registrados como processados (o banco já tem os dados "
+                    "deles; a carga inicial não os envia de novo): S-1000 1, S-1005 1, S-1010 1, S-1020 1, "
+                    "S-2200 1."),
+      std::string::npos)
+      << r.avisos;
+  for (std::size_t i = 0; i < std::size(casos); ++i) {
+    const auto& c = casos[i];
+    EXPECT_EQ(Inteiro(std::string("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE EVENTO = '") + c.evento +
+                      "' AND STATUS = 8"),
+              1)
+        << c.evento;
+    EXPECT_EQ(Inteiro(c.dados), esperados[i]) << c.evento;
+    EXPECT_TRUE(fs::exists(dir_ / "Importados" / c.arquivo)) << c.arquivo;
+  }
+  EXPECT_EQ(Texto("SELECT RECIBO FROM ESOCIALTRANSACAO WHERE EVENTO = 'S-1000'"), "1.2.0000000000000000077");
+  EXPECT_EQ(Texto("SELECT COALESCE(RECIBO, '') FROM ESOCIALTRANSACAO WHERE EVENTO = 'S-1005'"), "");
+  for (const auto& [arquivo, xml] : semCadastro) {
+    EXPECT_NE(r.avisos.find(std::string("Arquivo XML ignorado: ") + arquivo + " : o evento S-"),
               std::string::npos)
         << r.avisos;
-    EXPECT_TRUE(fs::exists(dir_ / c.arquivo)) << c.arquivo;
+    EXPECT_TRUE(fs::exists(dir_ / arquivo)) << arquivo;
   }
-  EXPECT_EQ(r.avisos.find("reconhecido pelo sistema"), std::string::npos) << r.avisos;
-  EXPECT_EQ(r.ignorados, 3);
+  EXPECT_NE(r.avisos.find("a empresa 1 não tem o vínculo de matrícula M9 do CPF 12345678909."),
+            std::string::npos)
+      << r.avisos;
+  EXPECT_NE(r.avisos.find("a empresa 1 não tem o evento 77 (rubrica 77)."), std::string::npos) << r.avisos;
+  EXPECT_EQ(r.ignorados, 5);
+  EXPECT_EQ(r.importados, 6);
   EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLFECHAMENTO"), 1);
+
+  // The same files read again: each row is eSocial's already, nothing new.
+  for (const auto& c : casos) GravarArq(dir_ / c.arquivo, c.xml);
+  r = Rodar();
+  EXPECT_NE(
+      r.avisos.find("Eventos já registrados antes como enviados ao eSocial, nada gravado de novo: S-1000 1, "
+                    "S-1005 1, S-1010 1, S-1020 1, S-2200 1."),
+      std::string::npos)
+      << r.avisos;
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), 5);
 }
 
 // Outside the workspace mode nothing is staged and nothing moved.

@@ -338,27 +338,32 @@ class CasosFolhaDemo : public ::testing::Test {
       const auto demo = teste::CriarDemoFirebird(pl::JuntoAoPrograma(FOLHA_BIN), cfg_.Banco);
       ASSERT_EQ(demo.codigo, 0) << demo.saida;
     } else {
-      // A fresh database of the server with the schema, and the demo data
-      // set's files in one transaction.
-      banco_ = pl::TBancoTeste::Novo(Tipo());
-      if (!banco_) GTEST_SKIP() << "FOLHA_PG não definido";
-      banco_->Abrir();
-      cfg_ = banco_->Config();
-      std::vector<fs::path> arquivos;
-      for (const auto& e : fs::directory_iterator(fs::path(FOLHA_SOURCE_DIR) / "db" / "demo"))
-        if (e.path().extension() == ".sql") arquivos.push_back(e.path());
-      std::sort(arquivos.begin(), arquivos.end());
-      ASSERT_FALSE(arquivos.empty());
-      pl::TTransacao t;
-      for (const fs::path& a : arquivos) {
-        std::ifstream f(a, std::ios::binary);
-        std::stringstream texto;
-        texto << f.rdbuf();
-        for (const std::string& cmd : pl::SepararComandos(texto.str())) pl::ExecutarSQLDireto(cmd);
-      }
-      t.Commit();
-      pl::FecharConexao();
+      CriarDemoServidor();
     }
+  }
+  // A fresh database of the server with the schema, and the demo data set's
+  // files in one transaction; the fixture's database (an earlier one is
+  // dropped).
+  void CriarDemoServidor() {
+    banco_.reset();
+    banco_ = pl::TBancoTeste::Novo(Tipo());
+    if (!banco_) GTEST_SKIP() << "FOLHA_PG não definido";
+    banco_->Abrir();
+    cfg_ = banco_->Config();
+    std::vector<fs::path> arquivos;
+    for (const auto& e : fs::directory_iterator(fs::path(FOLHA_SOURCE_DIR) / "db" / "demo"))
+      if (e.path().extension() == ".sql") arquivos.push_back(e.path());
+    std::sort(arquivos.begin(), arquivos.end());
+    ASSERT_FALSE(arquivos.empty());
+    pl::TTransacao t;
+    for (const fs::path& a : arquivos) {
+      std::ifstream f(a, std::ios::binary);
+      std::stringstream texto;
+      texto << f.rdbuf();
+      for (const std::string& cmd : pl::SepararComandos(texto.str())) pl::ExecutarSQLDireto(cmd);
+    }
+    t.Commit();
+    pl::FecharConexao();
   }
   void TearDown() override {
     pl::FecharConexao();

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/core/Interrupcao.h"
+#include "platform/core/Processo.h"
 #include "platform/files/FileUtils.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Saidas.h"
@@ -36,6 +37,18 @@ class TnTstWebPergunta : public TnDMDovodOroza {
   void Executar() override {
     TnDMDovodOroza::Executar();
     const int codigo = npqDovodOroza->Param("pCodigo").GetAsInteger();
+    // Code 62 tells whom the run works for, as the calculation's mark records it.
+    if (codigo == 62) {
+      MsgTree(ntMsgInformacao, "Executado por " + LoginUsuarioSistema());
+      return;
+    }
+    // Code 14 names its output folder and a file in it, as a screen that
+    // writes files says where.
+    if (codigo == 14) {
+      MsgTree(ntMsgInformacao, "Arquivos gravados em " + ConfigSaida().Pasta + ".");
+      MsgTree(ntMsgInformacao, "Arquivo " + ConfigSaida().Pasta + "/sub/a.txt gravado.");
+      return;
+    }
     // Code 13 names a work copy in the temporary folder, as an import does.
     if (codigo == 13) {
       MsgTree(ntMsgInformacao, "Cópia de trabalho em " + PegarDirTemp() + "folha-tst-XYZ/dados.csv.");

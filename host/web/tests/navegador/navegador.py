@@ -410,7 +410,16 @@ class Casos:
         assert abs(caixa.location["y"] - rotulo.location["y"]) < 12 and 0 <= rotulo.location["x"] - caixa.location["x"] < 40, (caixa.location, rotulo.location)
         # Ticked by default: the payslips' PDF comes without a click.
         assert caixa.is_selected() and caixa.is_enabled()
+        # Unticked, the run writes its datasets only.
+        caixa.click()
         self.id("executar").click()
+        assert self.esperar_fim().startswith("Concluída")
+        feitos = [l.text for l in self.nav.find_elements(By.CSS_SELECTOR, "#arquivos a")]
+        assert feitos and not any(n.endswith(".pdf") for n in feitos), feitos
+        self.nav.find_element(By.ID, "gerar-pdf").click()
+        antes = self.nav.find_element(By.ID, "estado-execucao")
+        self.id("executar").click()
+        self.espera.until(EC.staleness_of(antes))
         estado = self.esperar_fim()
         assert estado.startswith("Concluída"), estado
         link = self.nav.find_element(By.XPATH, "//ul[@id='arquivos']//a[substring(text(), string-length(text()) - 3) = '.pdf']")
@@ -556,7 +565,7 @@ class Casos:
         assert self.nav.find_element(By.ID, "baixar-zip").is_displayed()
         # The zip named by what the run is, its company and month.
         pacote = self.nav.find_element(By.ID, "baixar-zip").get_attribute("data-pacote")
-        assert pacote.endswith(" - empresa 1 - 06-2025.zip") and "TnMoxDP" not in pacote, pacote
+        assert pacote == "eSocial - Exportação XML - empresa 1 - 06-2025.zip", pacote
         self.capturar("esocial", "estado-execucao")
         for l in links:
             arq = os.path.join(self.srv.pasta, os.path.basename(l.text))

@@ -199,13 +199,14 @@ export async function concluir(ex, e) {
   if ($('progresso-texto')) $('progresso-texto').textContent = '';
   const res = $('resultado');
   if (!res) return;
+  // The names the files are downloaded by, before the end is shown with them.
+  const nomes = e.arquivos.length ? await nomesBaixados(e.id) : null;
+  if (!res.isConnected) return;  // another page opened meanwhile
   res.replaceChildren(el('p', { id: 'estado-execucao', class: e.estado === 'concluida' ? 'sucesso' : 'erro' },
     fimEmPalavras(e), el('span', { class: 'detalhe', texto: ' (código ' + e.codigo_saida + ')' })));
   if (e.avisos.length) res.append(el('h3', { texto: 'Avisos' }), el('div', { class: 'avisos', id: 'avisos' }, arvore(e.avisos)));
   if (e.mensagens && e.mensagens.length) res.append(el('ul', {}, ...e.mensagens.map((m) => el('li', { texto: Array.isArray(m) ? m[1] : (m.text || JSON.stringify(m)) }))));
   if (e.arquivos.length) {
-    const nomes = await nomesBaixados(e.id);
-    if (!res.isConnected) return;  // another page opened meanwhile
     const downloads = nomes ? nomes.downloads : null;
     const pacote = (nomes && nomes.pacote) || e.pacote || ex.classe + '.zip';
     res.append(el('h3', {texto: 'Arquivos gravados'}), listaArquivos(e.id, e.arquivos, e.legendas, downloads));

@@ -1,23 +1,46 @@
 // The files a run wrote: links by folder with their captions, and a zip of
 // them made in the page (stored, no compression).
-import { el } from './comum.js';
+import { el, api } from './comum.js';
 
 export function urlArquivo(id, nome) { return '/api/execucoes/' + id + '/arquivos/' + nome.split('/').map(encodeURIComponent).join('/'); }
 
-export function linkArquivo(id, nome) {
+// A file as the clerk reads it: its folder and the name it is downloaded
+// by (`downloads`, from the runs' list: a file named after a class goes by
+// what it holds, company and month), else its name in the run's folder.
+export function nomeBaixado(nome, downloads) {
+  const d = downloads && downloads[nome];
+  if (!d) return nome;
+  const i = nome.lastIndexOf('/');
+  return nome.slice(0, i + 1) + d;
+}
+
+export function linkArquivo(id, nome, downloads) {
   const url = urlArquivo(id, nome);
   const pdf = nome.toLowerCase().endsWith('.pdf');
-  return el('a', { href: url, target: pdf ? '_blank' : null, rel: pdf ? 'noopener' : null, download: pdf ? null : nome.split('/').pop(), texto: nome });
+  const mostrado = nomeBaixado(nome, downloads);
+  return el('a', { href: url, target: pdf ? '_blank' : null, rel: pdf ? 'noopener' : null, download: pdf ? null : mostrado.split('/').pop(),
+    'data-nome': nome, texto: mostrado });
 }
 
 // A file's link, with its caption beside it when the screen gave one.
-export function itemArquivo(id, nome, legendas) {
+export function itemArquivo(id, nome, legendas, downloads) {
   const legenda = legendas && legendas[nome];
-  return el('li', {}, linkArquivo(id, nome), legenda ? el('span', { class: 'legenda-arquivo', texto: ' — ' + legenda }) : null);
+  return el('li', {}, linkArquivo(id, nome, downloads), legenda ? el('span', { class: 'legenda-arquivo', texto: ' — ' + legenda }) : null);
+}
+
+// The names a finished run's files are downloaded by and its zip's
+// (`pacote`), as the runs' list gives them; null when it does not answer.
+export async function nomesBaixados(id) {
+  const r = await api('GET', '/api/execucoes');
+  const e = r.status === 200 && (r.json.execucoes || []).find((x) => x.id === id);
+  if (!e) return null;
+  const downloads = {};
+  for (const a of e.arquivos || []) if (a.download) downloads[a.nome] = a.download;
+  return { downloads, pacote: e.pacote };
 }
 
 // The run's files by their folder ("banco/BB0001.0001"), each one to download.
-export function listaArquivos(id, arquivos, legendas) {
+export function listaArquivos(id, arquivos, legendas, downloads) {
   const pastas = new Map();
   for (const n of arquivos) {
     const i = n.lastIndexOf('/');
@@ -27,7 +50,7 @@ export function listaArquivos(id, arquivos, legendas) {
   }
   const ul = el('ul', { id: 'arquivos' });
   for (const [pasta, nomes] of pastas) {
-    const itens = nomes.map((n) => itemArquivo(id, n, legendas));
+    const itens = nomes.map((n) => itemArquivo(id, n, legendas, downloads));
     if (!pasta) ul.append(...itens);
     else ul.append(el('li', { class: 'pasta' }, el('span', { class: 'grupo', texto: pasta + '/' }), el('ul', {}, ...itens)));
   }
@@ -79,14 +102,15 @@ export function montarZip(arquivos) {
   return new Blob([...partes, ...central, new Uint8Array(fim.buffer)], { type: 'application/zip' });
 }
 
-export async function baixarZip(id, arquivos, nomeZip, aviso) {
+// Each entry under its folder by the name the file is downloaded by.
+export async function baixarZip(id, arquivos, nomeZip, aviso, downloads) {
   aviso.textContent = 'Preparando o zip…';
   const lidos = [];
   for (const nome of arquivos) {
     const r = await fetch(urlArquivo(id, nome), { credentials: 'same-origin' });
     if (!r.ok) { aviso.textContent = 'Não foi possível ler ' + nome + ' (' + r.status + ').'; return; }
     const modificado = r.headers.get('Last-Modified');
-    lidos.push({ nome, dados: new Uint8Array(await r.arrayBuffer()), data: modificado ? new Date(modificado) : null });
+    lidos.push({ nome: nomeBaixado(nome, downloads), dados: new Uint8Array(await r.arrayBuffer()), data: modificado ? new Date(modificado) : null });
   }
   const a = el('a', { href: URL.createObjectURL(montarZip(lidos)), download: nomeZip });
   document.body.append(a); a.click(); a.remove();

@@ -6,7 +6,7 @@ import { nomePeriodo, periodoDe } from './selecao.js';
 import { valoresDoPainel, mostrarRecusas, abrirTela, avaliar, rotuloDoItem } from './painel.js';
 import { horasDoPainel } from './horas.js';
 import { csvDaTabela, mostrarGrades } from './grades.js';
-import { listaArquivos, baixarZip } from './arquivos.js';
+import { listaArquivos, baixarZip, nomesBaixados } from './arquivos.js';
 import { abrirConsultas, consultaDoPeriodo } from './consultas.js';
 import { execucaoIniciada } from './execucoes.js';
 
@@ -34,7 +34,11 @@ export function base64DoArquivo(f) {
 }
 
 export async function executar(classe, tela, botoes, grades) {
-  const corpo = { tela: classe, itens: valoresDoPainel(), pdf: $('gerar-pdf') ? $('gerar-pdf').checked : false };
+  // No "pdf": the server prints the screen's report when it has one; the
+  // box unticked, its datasets only; a form printed by name, its PDF.
+  const corpo = { tela: classe, itens: valoresDoPainel() };
+  if (tela.report) corpo.pdf = true;
+  else if ($('gerar-pdf') && !$('gerar-pdf').checked) corpo.pdf = false;
   for (const c of document.querySelectorAll('#painel input[data-arquivo]')) {
     if (c.disabled || !c.files.length) continue;
     const nome = nomeDoEnvio(c.files[0]);
@@ -195,16 +199,21 @@ export async function concluir(ex, e) {
   if ($('progresso-texto')) $('progresso-texto').textContent = '';
   const res = $('resultado');
   if (!res) return;
+  // The names the files are downloaded by, before the end is shown with them.
+  const nomes = e.arquivos.length ? await nomesBaixados(e.id) : null;
+  if (!res.isConnected) return;  // another page opened meanwhile
   res.replaceChildren(el('p', { id: 'estado-execucao', class: e.estado === 'concluida' ? 'sucesso' : 'erro' },
     fimEmPalavras(e), el('span', { class: 'detalhe', texto: ' (código ' + e.codigo_saida + ')' })));
   if (e.avisos.length) res.append(el('h3', { texto: 'Avisos' }), el('div', { class: 'avisos', id: 'avisos' }, arvore(e.avisos)));
   if (e.mensagens && e.mensagens.length) res.append(el('ul', {}, ...e.mensagens.map((m) => el('li', { texto: Array.isArray(m) ? m[1] : (m.text || JSON.stringify(m)) }))));
   if (e.arquivos.length) {
-    res.append(el('h3', {texto: 'Arquivos gravados'}), listaArquivos(e.id, e.arquivos, e.legendas));
+    const downloads = nomes ? nomes.downloads : null;
+    const pacote = (nomes && nomes.pacote) || e.pacote || ex.classe + '.zip';
+    res.append(el('h3', {texto: 'Arquivos gravados'}), listaArquivos(e.id, e.arquivos, e.legendas, downloads));
     if (e.arquivos.length > 1) {
       const aviso = el('span', { class: 'dica', 'aria-live': 'polite' });
       res.append(el('div', { class: 'acoes' }, el('button', { type: 'button', id: 'baixar-zip', class: 'secundario',
-        texto: 'Baixar todos (zip)', onclick: () => baixarZip(e.id, e.arquivos, e.pacote || ex.classe + '.zip', aviso) }), aviso));
+        texto: 'Baixar todos (zip)', 'data-pacote': pacote, onclick: () => baixarZip(e.id, e.arquivos, pacote, aviso, downloads) }), aviso));
     }
   } else res.append(el('p', { class: 'dica', texto: 'Nenhum arquivo gravado.' }));
   if (e.estado === 'concluida' && ex.resultados) mostrarLinksResultados(res, ex.selecao);

@@ -96,7 +96,7 @@ function linhaExecucao(e) {
     el('td', { texto: dataHora(e.inicio) }),
     el('td', { texto: dataHora(e.fim) }),
     el('td', {}, arquivos.length
-      ? el('ul', { class: 'arquivos-execucao' }, ...arquivos.map((a) => itemArquivo(e.id, a.nome, { [a.nome]: a.legenda })))
+      ? el('ul', { class: 'arquivos-execucao' }, ...arquivos.map((a) => itemArquivo(e.id, a.nome, { [a.nome]: a.legenda }, { [a.nome]: a.download })))
       : ''));
 }
 

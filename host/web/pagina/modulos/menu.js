@@ -1,5 +1,5 @@
 // The menu of the loaded screens (categories merged by caption), its search
-// (ranked by caption, category and class), the home page of the work areas
+// (ranked by caption, category, what a screen works on and class), the home page of the work areas
 // and the configuration the runs read.
 import { $, estado, el, api, semAcento } from './comum.js';
 import { abrirTela } from './painel.js';
@@ -47,27 +47,31 @@ export function montarCategoria(c) {
 export function indexarMenu(categorias, caminho, r) {
   for (const c of categorias) {
     const aqui = caminho.concat(c.nome);
-    for (const t of c.telas) r.push({ tela: t, caminho: aqui.join(' / '), titulo: semAcento(t.titulo), categoria: semAcento(aqui.join(' ')), classe: semAcento(t.classe) });
+    for (const t of c.telas) r.push({ tela: t, caminho: aqui.join(' / '), titulo: semAcento(t.titulo), categoria: semAcento(aqui.join(' ')), classe: semAcento(t.classe),
+      palavras: semAcento((t.palavras || []).join(' ')) });
     indexarMenu(c.categorias || [], aqui, r);
   }
   return r;
 }
 
 // Words of the search against a screen: the caption counts most, its start
-// more than its middle; the category and the class name find it too. A
+// more than its middle; then the category, the words of what the screen
+// works on (`palavras`: "horas extras", "folha mensal"), the class name. A
 // word matches a word starting with it, or its stem (the word less its
 // last letter: "banco" finds "bancária").
 export function pontuar(entrada, palavras, termo) {
   const palavrasDe = (t) => t.split(/[^a-z0-9]+/).filter(Boolean);
   const tit = palavrasDe(entrada.titulo);
   const cat = palavrasDe(entrada.categoria);
+  const extras = palavrasDe(entrada.palavras || '');
   let total = 0;
   for (const p of palavras) {
     const raiz = p.length > 4 ? p.slice(0, -1) : p;
     const casa = (w) => w.startsWith(p) || (raiz.length > 3 && w.startsWith(raiz));
     if (tit.some(casa)) total += tit[0] && casa(tit[0]) ? 30 : 20;
     else if (cat.some(casa)) total += 8;
-    else if (entrada.classe.includes(raiz)) total += 6;
+    else if (extras.some(casa)) total += 5;
+    else if (entrada.classe.includes(raiz)) total += 3;
     else return 0;
   }
   if (entrada.titulo === termo) total += 100;
@@ -87,14 +91,15 @@ export async function carregarMenu() {
   estado.menu = juntarCategorias(categorias);
   estado.indice = indexarMenu(estado.menu, [], []);
   estado.areas = r.json.areas || [];
-  // The entries of the work areas are found too (the forms printed by name).
+  // The entries of the work areas are found too (the forms printed by name;
+  // one no run opens, grey with its reason).
   const vistas = new Set(estado.indice.map((e) => e.tela.classe));
   const daArea = (itens, caminho) => {
     for (const i of itens) {
       if (i.children && i.children.length) daArea(i.children, caminho.concat(i.caption));
-      else if (i.class && (i.registered || i.report) && i.enabled !== false && !vistas.has(i.class)) {
+      else if (i.class && (i.registered || i.report) && !vistas.has(i.class)) {
         vistas.add(i.class);
-        const tela = { classe: i.class, titulo: i.caption, habilitada: true };
+        const tela = { classe: i.class, titulo: i.caption, habilitada: i.enabled !== false, motivo: i.reason || (i.enabled === false ? 'não disponível' : null) };
         estado.indice.push({ tela, caminho: caminho.join(' / '), titulo: semAcento(i.caption), categoria: semAcento(caminho.join(' ')), classe: semAcento(i.class), daArea: true });
       }
     }

@@ -270,19 +270,21 @@ export async function abrirTela(classe, titulo, opcoes) {
     if (!item.visible) { rotulo.hidden = true; controle.hidden = true; }
     painel.append(rotulo, controle);
   }
-  const pdf = el('input', { type: 'checkbox', id: 'gerar-pdf', checked: !!t.report, disabled: !!t.report });
+  // Ticked, the screen's report is printed when it has one (the payslips');
+  // a form printed by name always prints.
+  const pdf = el('input', { type: 'checkbox', id: 'gerar-pdf', checked: true, disabled: !!t.report });
   // The screen's own refusals, in Portuguese beside the field, in place of
   // the browser's validation bubble.
   const form = el('form', { id: 'painel', novalidate: true, 'data-classe': classe, 'data-titulo': titulo, 'data-relatorio': t.report ? '1' : null,
     onsubmit: (ev) => { ev.preventDefault(); executar(classe, t, []); } },
     el('h2', { texto: titulo }),
-    ...(t.report ? [el('p', { class: 'dica', texto: 'Formulário impresso pelo nome (' + classe + '): sai num PDF, um por rescisão do período ou do contrato informado.' })] : []),
+    ...(t.report ? [el('p', { class: 'dica', texto: 'O formulário "' + (t.caption || titulo) + '" sai num PDF, um por rescisão do período ou do contrato informado.' })] : []),
     ...(t.labels || []).filter((l) => l.caption).map((l) => el('p', { class: 'dica', texto: l.caption })),
     painel,
     el('p', { id: 'painel-erro', class: 'erro', role: 'alert' }),
     el('div', { class: 'acoes' },
       el('button', { type: 'submit', id: 'executar', texto: t.report ? 'Imprimir' : 'Executar' }),
-      el('span', { class: 'caixa' }, pdf, el('label', { for: 'gerar-pdf', class: 'inline', texto: 'Imprimir o relatório em PDF' }))));
+      el('span', { class: 'caixa' }, pdf, el('label', { for: 'gerar-pdf', class: 'inline', texto: 'Imprimir o relatório em PDF (se a tela tiver um)' }))));
   // Enter in a field asks first: a screen may write files or the database.
   form.addEventListener('keydown', (ev) => {
     if (ev.key !== 'Enter' || ev.target.tagName === 'BUTTON' || ev.target.tagName === 'TEXTAREA') return;

@@ -234,6 +234,16 @@ class Casos:
         # The selection bar and the menu load after the login.
         self.espera.until(lambda d: d.find_elements(By.CSS_SELECTOR, "#menu > details"))
 
+    def buscar(self, texto):
+        """The classes the menu's search lists for the text, in their order."""
+        b = self.espera.until(EC.element_to_be_clickable((By.ID, "busca")))
+        b.clear()
+        b.send_keys(texto)
+        self.espera.until(lambda d: d.find_elements(By.CSS_SELECTOR, "#menu-resultados li button")
+                          or "Nenhuma" in d.find_element(By.ID, "menu-resultados").text)
+        return self.nav.execute_script(
+            "return Array.from(document.querySelectorAll('#menu-resultados li button'), b => b.dataset.classe);")
+
     def selecionar(self, empresa, periodo):
         mesma = getattr(self, "confirmada", None) == (empresa, periodo)
         Select(self.id("sel-empresa")).select_by_value(empresa)
@@ -270,6 +280,32 @@ class Casos:
                 assert achadas, busca
             if busca == "calculo":
                 self.capturar("busca")
+        # The server's ranking: "Cálculo" the monthly calculation before the
+        # calculation's LOG and Wizard; the screens found by what they work
+        # on (the period kinds, the events' names).
+        ordem = self.buscar("Cálculo")
+        assert ordem[0] == "TnmoxDPCalculo", ordem
+        for outra in ("TnMoxDPExibeLogCalculoFolha", "TnMoxDPWizardCalculoFolha"):
+            assert outra not in ordem or ordem.index(outra) > ordem.index("TnmoxDPCalculo"), (outra, ordem)
+        for busca, classe in (("horas extras", "TnmoxDPEventoVarMultiplo"), ("faltas", "TnmoxDPEventoVarMultiplo"),
+                              ("folha mensal", "TnmoxDPCalculo"), ("adiantamento", "TnmoxDPCalculo")):
+            assert classe in self.buscar(busca), busca
+        # The page's own ranking (where the server lacks the search) reads
+        # the same words each menu screen carries.
+        local = self.nav.execute_async_script(
+            "const fim = arguments[arguments.length - 1];"
+            "Promise.all([import('/modulos/menu.js'), import('/modulos/comum.js')]).then(([m, c]) => {"
+            "  const ordem = (t) => { const p = c.semAcento(t).split(/\\s+/);"
+            "    return c.estado.indice.map((e) => ({ e, n: m.pontuar(e, p, c.semAcento(t)) })).filter((x) => x.n > 0)"
+            "      .sort((a, b) => b.n - a.n).map((x) => x.e.tela.classe); };"
+            "  fim(['Cálculo', 'horas extras', 'folha mensal'].map(ordem)); });")
+        assert local[0][0] == "TnmoxDPCalculo", local[0]
+        assert local[0].index("TnMoxDPExibeLogCalculoFolha") > 0 and local[0].index("TnMoxDPWizardCalculoFolha") > 0, local[0]
+        assert "TnmoxDPEventoVarMultiplo" in local[1] and "TnmoxDPCalculo" in local[2], local
+        # A work area's entry no run opens is found grey, with its reason.
+        self.buscar("rescisao normal")
+        b = self.nav.find_element(By.CSS_SELECTOR, '#menu-resultados button[data-classe="TnMoxDMRescisao"]')
+        assert not b.is_enabled() and "não é uma tela de parâmetros" in b.text, b.text
         self.nav.find_element(By.ID, "busca").clear()
         self.nav.find_element(By.ID, "busca").send_keys(Keys.BACKSPACE)
         # At 1024 px the header stays one line and the menu takes the full height.
@@ -372,12 +408,24 @@ class Casos:
         caixa = self.nav.find_element(By.ID, "gerar-pdf")
         rotulo = self.nav.find_element(By.CSS_SELECTOR, "label[for=gerar-pdf]")
         assert abs(caixa.location["y"] - rotulo.location["y"]) < 12 and 0 <= rotulo.location["x"] - caixa.location["x"] < 40, (caixa.location, rotulo.location)
+        # Ticked by default: the payslips' PDF comes without a click.
+        assert caixa.is_selected() and caixa.is_enabled()
+        # Unticked, the run writes its datasets only.
         caixa.click()
         self.id("executar").click()
+        assert self.esperar_fim().startswith("Concluída")
+        feitos = [l.text for l in self.nav.find_elements(By.CSS_SELECTOR, "#arquivos a")]
+        assert feitos and not any(n.endswith(".pdf") for n in feitos), feitos
+        self.nav.find_element(By.ID, "gerar-pdf").click()
+        antes = self.nav.find_element(By.ID, "estado-execucao")
+        self.id("executar").click()
+        self.espera.until(EC.staleness_of(antes))
         estado = self.esperar_fim()
         assert estado.startswith("Concluída"), estado
         link = self.nav.find_element(By.XPATH, "//ul[@id='arquivos']//a[substring(text(), string-length(text()) - 3) = '.pdf']")
         assert link.get_attribute("target") == "_blank", "o PDF abre no navegador"
+        # Listed by what it holds, company and month, not by the class.
+        assert link.text == "Relatório envelope de pagamento - empresa 1 - 06-2025.pdf", link.text
         # The file's caption beside its name: the screen's.
         legenda = link.find_element(By.XPATH, "following-sibling::span[@class='legenda-arquivo']").text
         assert legenda == "— Relatório envelope de pagamento", legenda
@@ -515,6 +563,9 @@ class Casos:
         nomes = [l.text for l in links]
         assert len(nomes) == 2 and all(n.startswith("Empresa_0001/S-10") for n in nomes), nomes
         assert self.nav.find_element(By.ID, "baixar-zip").is_displayed()
+        # The zip named by what the run is, its company and month.
+        pacote = self.nav.find_element(By.ID, "baixar-zip").get_attribute("data-pacote")
+        assert pacote == "eSocial - Exportação XML - empresa 1 - 06-2025.zip", pacote
         self.capturar("esocial", "estado-execucao")
         for l in links:
             arq = os.path.join(self.srv.pasta, os.path.basename(l.text))
@@ -613,6 +664,11 @@ class Casos:
         entradas = self.nav.execute_script(
             "return Array.from(arguments[0].querySelectorAll('li'), l => l.firstChild.textContent);", area)
         assert "Rescisão Normal/Complementar" in entradas, entradas
+        # The record form no run opens: grey with its reason, nothing to click.
+        cadastro = area.find_element(By.XPATH, ".//li[starts-with(., 'Rescisão Normal/Complementar')]")
+        assert "indisponivel" in cadastro.get_attribute("class"), cadastro.get_attribute("outerHTML")
+        assert not cadastro.find_elements(By.TAG_NAME, "button"), cadastro.get_attribute("outerHTML")
+        assert "(cadastro ainda não disponível (não é uma tela de parâmetros))" in cadastro.text, cadastro.text
         for so_desktop in ("Rescisão Coletiva", "FGTS Rescisão", "Cálculo GRFC Atraso", "Geração ITRD"):
             assert so_desktop not in entradas, (so_desktop, entradas)
         # The configuration the runs read, and where it is set.
@@ -624,6 +680,10 @@ class Casos:
             (By.CSS_SELECTOR, '#painel[data-classe="nmoxRRTermoRescisaoCtroTrab"]')))
         assert self.nav.find_element(By.ID, "item-pCodigoEmpresa").get_attribute("value") == "2"
         assert self.nav.find_element(By.ID, "item-pCodigoPerCalculo").get_attribute("value") == "8"
+        # The form said by its caption; no class name in the panel's words.
+        dicas = [d.text for d in self.nav.find_elements(By.CSS_SELECTOR, "#painel p.dica")]
+        assert dicas and dicas[0].startswith('O formulário "Termo de Rescisão do Contrato de Trabalho" sai num PDF'), dicas
+        assert not any("nmoxRR" in d for d in dicas), dicas
         self.capturar("trct")
         self.id("executar").click()
         estado = self.esperar_fim()
@@ -631,6 +691,7 @@ class Casos:
         link = self.nav.find_element(By.XPATH, "//ul[@id='arquivos']//a[substring(text(), string-length(text()) - 3) = '.pdf']")
         legenda = link.find_element(By.XPATH, "following-sibling::span[@class='legenda-arquivo']").text
         assert legenda == "— Termo de Rescisão do Contrato de Trabalho", legenda
+        assert link.text.startswith("Termo de Rescisão do Contrato de Trabalho - empresa 2 - "), link.text
         texto = self.pdf_texto(link, "trct.pdf")
         assert "TERMO DE RESCISÃO DO CONTRATO DE TRABALHO" in texto and "Tatiane" in texto, texto[:800]
         assert texto == self.pdf_da_linha_de_comando("nmoxRRTermoRescisaoCtroTrab", "pCodigoEmpresa=2", "pCodigoPerCalculo=8")

@@ -1,19 +1,20 @@
 #include "platform/db/detail/Sessao.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <pwd.h>
 #include <soci/firebird/soci-firebird.h>
 #include <soci/postgresql/soci-postgresql.h>
 #include <soci/soci.h>
-
-#include <dirent.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/core/Config.h"
@@ -50,6 +51,28 @@ void AparaDireita(std::string& s) {
 }
 
 // --- value conversions ---------------------------------------------------------
+
+// Seam for tests that order programs: FOLHA_PARADA="TRECHO|FIFO" holds the
+// first statement whose text holds TRECHO, before it runs, until whoever
+// opened FIFO for writing closes it (what the transaction did so far stays
+// held meanwhile). Read once; a value without "|" holds nothing.
+void Parada(const std::string& sql) {
+  static const std::pair<std::string, std::string> alvo = [] {
+    const char* v = std::getenv("FOLHA_PARADA");
+    const std::string t = v ? v : "";
+    const std::size_t b = t.find('|');
+    return b == std::string::npos ? std::pair<std::string, std::string>{}
+                                  : std::pair{t.substr(0, b), t.substr(b + 1)};
+  }();
+  static std::atomic<bool> feita{false};
+  if (alvo.first.empty() || sql.find(alvo.first) == std::string::npos || feita.exchange(true)) return;
+  const int fd = ::open(alvo.second.c_str(), O_RDONLY);
+  if (fd < 0) return;
+  char c;
+  while (::read(fd, &c, 1) > 0) {
+  }
+  ::close(fd);
+}
 
 [[noreturn]] void ErroValor(const Variant& v, const char* tipo) {
   throw EConvertError("Valor \"" + VarToStr(v) + "\" inválido para um parâmetro " + tipo);
@@ -1136,6 +1159,7 @@ TSessao::TSessao(const TConfigConexao& cfg) : tipoCon_(cfg.Tipo), descricao_(cfg
     if (tipoCon_ == TTipoCon::FireBird) msg += DiagnosticoTravasFirebird();
     throw EDatabaseError("Não foi possível conectar ao banco de dados " + descricao_ + ": " + msg);
   }
+  AnotarSessaoBanco(true);
 }
 
 // The server drops a session's prepared statements when the session ends:
@@ -1155,6 +1179,7 @@ TSessao::~TSessao() {
   // Closing a Firebird session commits what is open: undo it instead.
   Desfazer();
   if (tipoCon_ == TTipoCon::FireBird && sql_ && !FirebirdFechavel()) Abandonar();
+  AnotarSessaoBanco(false);
 }
 
 // The client library's own close commits a transaction still open and raises
@@ -1282,6 +1307,7 @@ bool EhPontoDeSalvamento(const std::string& sql) {
 
 void TSessao::ExecutarTexto(const std::string& sql) {
   const TMedidaSQL medida("TEXTO", sql, 1);
+  Parada(sql);
   // A rollback to a save point undoes what waits (the save point itself was
   // sent, so all of it came after; see DescartarSavePointNaoEnviado);
   // anything else goes after what waits.
@@ -1417,6 +1443,7 @@ static void LerLinhasPostgreSQL(PGresult* r, const std::vector<int>& oids, const
 
 TResultado TSessao::Executar(const TSqlProcessado& p, const std::vector<Variant>& valores, bool buscarLinhas) {
   const TMedidaSQL medida(p.tipo == TTipoComando::Consulta ? "CONSULTA" : "COMANDO", p.sql, 1);
+  Parada(p.sql);
   // A query of a statement already prepared goes with what waits, in the
   // same round trip (preparing a new one may push out a statement whose rows
   // wait: those go first).
@@ -1848,6 +1875,7 @@ TComando* TSessao::BlocoPg(TComando& c, const TSqlProcessado& p, int n) {
 
 std::int64_t TSessao::AdiarLote(const TSqlProcessado& p, const std::vector<std::vector<Variant>>& linhas) {
   const TMedidaSQL medida("ADIADO", p.sql, static_cast<long>(linhas.size()));
+  Parada(p.sql);
   if (tipoCon_ != TTipoCon::PostgreSQL || !aberta_ || p.tipo != TTipoComando::Alteracao || linhas.empty())
     return ExecutarLote(p, linhas);
   try {
@@ -2022,6 +2050,7 @@ void TSessao::LancarErroDaFila(const TLoteAdiado& lote, const std::exception& e)
 
 std::int64_t TSessao::ExecutarLote(const TSqlProcessado& p, const std::vector<std::vector<Variant>>& linhas) {
   const TMedidaSQL medida("LOTE", p.sql, static_cast<long>(linhas.size()));
+  Parada(p.sql);
   EnviarFila();
   std::int64_t total = 0;
   // Queries, blocks and definitions have nothing to gain: one run per row.

@@ -365,11 +365,24 @@ void TnDMDovodOrozaImportarDados::Executar() {
     }
     DestruirDM(layout.DMClassName, "ImportarDados");
   }
+  const std::string nome = nomeArquivoAvisos_.empty() ? caminhoDados : nomeArquivoAvisos_;
+  if (tudoOuNada_ && recusados > 0 && !soValidar) {
+    // Undone: the lines that went in are told as checked, not stored.
+    for (TnLinhaListaMensagem& item : lista_.Itens)
+      if (item.Tipo == ntMsgInformacao && item.Caption == "Registro importado") {
+        item.Caption = "Registro válido, não gravado";
+        if (!item.SubItens.empty()) item.SubItens[0] = "a importação foi desfeita";
+      }
+    MsgTree(ntMsgErro, "Importação de " + nome + ": nada foi gravado, " + std::to_string(recusados) +
+                           " registro(s) recusado(s) e " + std::to_string(importados) +
+                           " válido(s). O arquivo é gravado inteiro ou não é gravado: corrija os registros "
+                           "recusados e importe-o de novo.");
+    return;  // the transaction is rolled back on its way out
+  }
   transacao.Commit();
   MsgTree(recusados ? ntMsgAviso : ntMsgInformacao,
-          "Importação de " + (nomeArquivoAvisos_.empty() ? caminhoDados : nomeArquivoAvisos_) + ": " +
-              std::to_string(importados) + " registro(s) importado(s), " + std::to_string(recusados) +
-              " recusado(s).");
+          "Importação de " + nome + ": " + std::to_string(importados) + " registro(s) importado(s), " +
+              std::to_string(recusados) + " recusado(s).");
 }
 
 }  // namespace pl

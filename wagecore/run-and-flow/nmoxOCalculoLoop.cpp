@@ -153,7 +153,8 @@ void TmoxOCalculo::LoopFuncionarios() {
                           " Func:" + std::to_string(contrato) + "\r\n" + mensagem + "\r\n",
                       pl::mtError, {"OK"});
     if (c.FGerenteAviso != nullptr) {
-      c.FGerenteAviso->AddTituloMensagem(mensagem, pl::ntMsgConfirmacao);
+      // A failure, told as one (not as a confirmation).
+      c.FGerenteAviso->AddTituloMensagem(mensagem, pl::ntMsgErro);
       c.FGerenteAviso->AddErro("", empresa, contrato);
       c.FGerenteAviso->FTemErros = true;
     }

@@ -23,6 +23,7 @@
 #include "platform/core/Sinais.h"
 #include "platform/db/PastasFirebird.h"
 #include "platform/db/detail/BlocoFirebird.h"
+#include "platform/db/detail/ErrosMotor.h"
 #include "platform/db/detail/InsercaoVariasLinhas.h"
 #include "platform/db/detail/MedidaSQL.h"
 #include "platform/db/detail/ValoresParametro.h"
@@ -377,6 +378,7 @@ void LancarErroBanco(const std::exception& e, const std::string& sql) {
   long codigo = 0;
   std::string estado;
   bool invalidada = false;  // the engine gave the transaction up after a failed write
+  bool sqlNaMensagem = true;
   if (auto* fb = dynamic_cast<const soci::firebird_soci_error*>(&e)) {
     msg = fb->get_error_message();
     const auto& st = fb->status_;
@@ -443,7 +445,13 @@ void LancarErroBanco(const std::exception& e, const std::string& sql) {
   else if (invalidada)
     msg = "O banco de dados desfez a transação depois de uma falha de gravação no seu disco (disco cheio ou erro "
           "de entrada e saída); nada dela foi gravado.\n" + msg;
-  if (!sql.empty()) msg += ".\nComando: " + sql.substr(0, 2000);
+  // A failure the clerk can act on is not a fault of the statement: said
+  // without it.
+  else if (const std::string frase = FraseErroMotor(msg, codigo, estado, tipo); !frase.empty()) {
+    msg = frase + "\nDetalhe do motor: " + msg;
+    sqlNaMensagem = false;
+  }
+  if (sqlNaMensagem && !sql.empty()) msg += ".\nComando: " + sql.substr(0, 2000);
   throw EDatabaseError(msg, tipo, codigo, estado);
 }
 
@@ -1157,7 +1165,10 @@ TSessao::TSessao(const TConfigConexao& cfg) : tipoCon_(cfg.Tipo), descricao_(cfg
              !arquivo.empty())
       msg = arquivo + "\nDetalhe do motor: " + msg;
     if (tipoCon_ == TTipoCon::FireBird) msg += DiagnosticoTravasFirebird();
-    throw EDatabaseError("Não foi possível conectar ao banco de dados " + descricao_ + ": " + msg);
+    TnDBErros tipo = neDesconhecido;
+    if (const std::string frase = FraseErroMotor(msg, 0, "", tipo); tipo == neServidorSemResposta)
+      msg = frase + "\nDetalhe do motor: " + msg;
+    throw EDatabaseError("Não foi possível conectar ao banco de dados " + descricao_ + ": " + msg, tipo);
   }
   AnotarSessaoBanco(true);
 }

@@ -5,17 +5,18 @@
 #include <exception>
 #include <filesystem>
 
-#include "platform/core/DateUtils.h"
 #include "platform/core/Config.h"
+#include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Interrupcao.h"
-#include "platform/db/Conexao.h"
 #include "platform/core/StrUtils.h"
+#include "platform/db/Conexao.h"
 #include "platform/db/LeiturasMemorizadas.h"
 #include "platform/files/FileUtils.h"
 #include "platform/files/ListaArquivosImportacao.h"
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Progresso.h"
+#include "staffdesk/esocialimport/engine/nMoxArquivoXMLImportacao.h"
 #include "staffdesk/esocialimport/engine/nMoxImportacaoESocialCargo.h"
 #include "staffdesk/esocialimport/engine/nMoxImportacaoESocialDesligamentos.h"
 #include "staffdesk/esocialimport/engine/nMoxImportacaoESocialHistoricoContr.h"
@@ -23,9 +24,9 @@
 #include "staffdesk/esocialimport/engine/nMoxSingletonDownloadArquivosXMLImportacao.h"
 #include "staffdesk/esocialimport/engine/nMoxSingletonListaImportacao.h"
 #include "staffdesk/esocialimport/engine/nMoxUtilLogExecImportacaoXML.h"
+#include "staffdesk/esocialimport/periodic/nMoxGravacaoImportacao.h"
 #include "staffdesk/esocialimport/periodic/nMoxImportacaoESocialFechamento.h"
 #include "staffdesk/esocialimport/periodic/nMoxImportacaoESocialPagamentos.h"
-#include "staffdesk/esocialimport/periodic/nMoxGravacaoImportacao.h"
 #include "staffdesk/esocialimport/periodic/nMoxImportacaoESocialRemuneracao.h"
 #include "staffdesk/esocialimport/periodic/nMoxReadXmlTag.h"
 #include "staffdesk/esocialimport/periodic/nMoxeSocialEventoS1200.h"
@@ -390,6 +391,8 @@ void TnMoxDPImportacaoeSocialLerArquivos::LerArquivo(const std::string& caminho)
                         " MB, acima do limite de " + std::to_string(limiteMB) +
                         " MB para um XML do eSocial (configuração TamanhoMaximoArquivoXMLeSocialMB).");
   const std::string conteudo = pl::LerArquivo(caminho);
+  // Before any of it reaches the database.
+  ConferirCodificacaoXMLImportacao(Nome(caminho), conteudo);
   if (!pl::Trim(conteudo).empty()) {
     FEvento = ReconhecerEvento(conteudo);
     FVersaoLeiaute = ReconhecerLeiaute(conteudo);

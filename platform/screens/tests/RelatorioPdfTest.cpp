@@ -214,16 +214,21 @@ TEST_F(RelatorioPdf, SinkPutsTheReportSetInPlaceWholeOrSaysWhatStands) {
   const std::string antes = ConfigSaida().Pasta;
   ConfigSaida().Pasta = Arquivo("saida");
   const fs::path saida = pasta_ / "saida";
-  TnReportSinkArquivos csv;
-  TnReportSinkPdf sink((saida / "r.pdf").string(), &csv);
+  // One run of the report: its CSV beside its PDF r.pdf.
+  auto relatorio = [&](const std::string& empresa) {
+    TnReportSinkArquivos csv;
+    TnReportSinkPdf sink((saida / "r.pdf").string(), &csv);
+    sink.Relatorio("tst", {{"pCodigoEmpresa", empresa}}, {{"linhas", &ds}});
+  };
   auto ler = [](const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(f), {});
   };
-  sink.Relatorio("tst", {{"pCodigoEmpresa", "7"}}, {{"linhas", &ds}});
+  relatorio("7");
   const std::string parametros = ler(saida / "tst_parametros.csv"), pdf = ler(saida / "r.pdf");
   ASSERT_NE(parametros.find("7"), std::string::npos);
   ASSERT_FALSE(pdf.empty());
+  bool primeiro = true;  // the first file of the set put in place
   struct Caso {
     const char* nome;
     std::function<void()> preparar;
@@ -247,8 +252,9 @@ TEST_F(RelatorioPdf, SinkPutsTheReportSetInPlaceWholeOrSaysWhatStands) {
        [&] {
          fs::remove_all(saida / "tst_linhas.csv");
          // Once the first file is in place, the PDF's place becomes a folder.
-         DefinirAoPublicarArquivo([&](const std::string&) {
-           DefinirAoPublicarArquivo(nullptr);
+         DefinirAoPublicarArquivo([&saida, &primeiro](const std::string&) {
+           if (!primeiro) return;
+           primeiro = false;
            fs::remove(saida / "r.pdf");
            fs::create_directories(saida / "r.pdf" / "x");
          });
@@ -260,7 +266,7 @@ TEST_F(RelatorioPdf, SinkPutsTheReportSetInPlaceWholeOrSaysWhatStands) {
     c.preparar();
     ArquivosGravados(true);
     try {
-      sink.Relatorio("tst", {{"pCodigoEmpresa", "8"}}, {{"linhas", &ds}});
+      relatorio("8");
       ADD_FAILURE() << "sem erro";
     } catch (const Exception& e) {
       EXPECT_NE(std::string(e.what()).find(c.mensagem), std::string::npos) << e.what();

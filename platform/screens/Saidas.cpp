@@ -1,15 +1,18 @@
+#include <cstdlib>
 #include "platform/screens/Saidas.h"
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <mutex>
-#include <nlohmann/json.hpp>
 
 #include "platform/core/ArquivoSeguro.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/FieldType.h"
 #include "platform/files/FileUtils.h"
@@ -224,13 +227,14 @@ void TnReportSinkArquivos::Relatorio(
 
 void PublicarConjuntoRelatorio(TLoteArquivos& lote, const std::vector<std::string>& caminhos) {
   lote.Concluir();
-  std::string erro, pastas;
+  std::string erro;
+  std::vector<std::string> pastas;
   for (std::size_t i = 0; i < caminhos.size(); ++i) {
     if (lote.Erro(i).empty()) {
       AnotarArquivo(caminhos[i]);
-      const std::string pasta = fs::path(caminhos[i]).parent_path().string();
-      const std::string nomePasta = pasta.empty() ? "." : pasta;
-      if (pastas.find(nomePasta) == std::string::npos) pastas += (pastas.empty() ? "" : " e ") + nomePasta;
+      std::string pasta = fs::path(caminhos[i]).parent_path().string();
+      if (pasta.empty()) pasta = ".";
+      if (std::find(pastas.begin(), pastas.end(), pasta) == pastas.end()) pastas.push_back(pasta);
     } else if (erro.empty()) {
       erro = lote.Erro(i);
     }
@@ -243,7 +247,7 @@ void PublicarConjuntoRelatorio(TLoteArquivos& lote, const std::vector<std::strin
                     " Nenhum arquivo do relatório foi gravado; os que já estavam na pasta ficaram como "
                     "estavam.");
   throw Exception(erro + " " + std::to_string(gravados) + " de " + std::to_string(caminhos.size()) +
-                  " arquivos gravados permanecem em " + pastas + "; os demais não foram gravados.");
+                  " arquivos gravados permanecem em " + StrArrayToStr(pastas, " e ") + "; os demais não foram gravados.");
 }
 
 IReportSink& ReportSink() {

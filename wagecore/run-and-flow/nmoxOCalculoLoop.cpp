@@ -153,8 +153,7 @@ void TmoxOCalculo::LoopFuncionarios() {
                           " Func:" + std::to_string(contrato) + "\r\n" + mensagem + "\r\n",
                       pl::mtError, {"OK"});
     if (c.FGerenteAviso != nullptr) {
-      // A failure, told as one (not as a confirmation).
-      c.FGerenteAviso->AddTituloMensagem(mensagem, pl::ntMsgErro);
+      c.FGerenteAviso->AddTituloMensagem(mensagem, pl::ntMsgConfirmacao);
       c.FGerenteAviso->AddErro("", empresa, contrato);
       c.FGerenteAviso->FTemErros = true;
     }

@@ -5,12 +5,12 @@
 #include <exception>
 #include <filesystem>
 
-#include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
+#include "platform/core/Config.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Interrupcao.h"
-#include "platform/core/StrUtils.h"
 #include "platform/db/Conexao.h"
+#include "platform/core/StrUtils.h"
 #include "platform/db/LeiturasMemorizadas.h"
 #include "platform/files/FileUtils.h"
 #include "platform/files/ListaArquivosImportacao.h"
@@ -24,9 +24,9 @@
 #include "staffdesk/esocialimport/engine/nMoxSingletonDownloadArquivosXMLImportacao.h"
 #include "staffdesk/esocialimport/engine/nMoxSingletonListaImportacao.h"
 #include "staffdesk/esocialimport/engine/nMoxUtilLogExecImportacaoXML.h"
-#include "staffdesk/esocialimport/periodic/nMoxGravacaoImportacao.h"
 #include "staffdesk/esocialimport/periodic/nMoxImportacaoESocialFechamento.h"
 #include "staffdesk/esocialimport/periodic/nMoxImportacaoESocialPagamentos.h"
+#include "staffdesk/esocialimport/periodic/nMoxGravacaoImportacao.h"
 #include "staffdesk/esocialimport/periodic/nMoxImportacaoESocialRemuneracao.h"
 #include "staffdesk/esocialimport/periodic/nMoxReadXmlTag.h"
 #include "staffdesk/esocialimport/periodic/nMoxeSocialEventoS1200.h"

@@ -149,17 +149,13 @@ TEST_P(ServicosImportacaoeSocial, ArquivosRecusadosComNomeELinha) {
     std::string conteudo;
     const char* esperado;
   } casos[] = {
-      {"quebrado.xml", "<eSocial>\n<evtToxic>\n</eSocial>",
-       "O arquivo quebrado.xml não é um XML bem formado: "},
-      {"doctype.xml",
-       "<?xml version=\"1.0\"?>\n<!DOCTYPE eSocial [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>"
-       "<eSocial>&e;</eSocial>",
+      {"quebrado.xml", "<eSocial>\n<evtToxic>\n</eSocial>", "O arquivo quebrado.xml não é um XML bem formado: "},
+      {"doctype.xml", "<?xml version=\"1.0\"?>\n<!DOCTYPE eSocial [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>"
+                      "<eSocial>&e;</eSocial>",
        "O arquivo doctype.xml foi recusado: o documento declara um DOCTYPE."},
-      {"latin1.xml", "<eSocial><nm>Jos\xe9</nm></eSocial>",
-       "O arquivo latin1.xml não está codificado em UTF-8."},
+      {"latin1.xml", "<eSocial><nm>Jos\xe9</nm></eSocial>", "O arquivo latin1.xml não está codificado em UTF-8."},
       {"declarado.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<eSocial>\n<nm>Jos\xe9</nm></eSocial>",
-       "O arquivo declarado.xml não está na codificação que declara (UTF-8): o byte 0xE9 da linha 3 é de "
-       "outra "
+       "O arquivo declarado.xml não está na codificação que declara (UTF-8): o byte 0xE9 da linha 3 é de outra "
        "codificação, como Latin-1."},
   };
   for (const auto& c : casos) {

@@ -373,10 +373,12 @@ void TnDMDovodOrozaImportarDados::Executar() {
         item.Caption = "Registro válido, não gravado";
         if (!item.SubItens.empty()) item.SubItens[0] = "a importação foi desfeita";
       }
-    MsgTree(ntMsgErro, "Importação de " + nome + ": nada foi gravado, " + std::to_string(recusados) +
-                           " registro(s) recusado(s) e " + std::to_string(importados) +
-                           " válido(s). O arquivo é gravado inteiro ou não é gravado: corrija os registros "
-                           "recusados e importe-o de novo.");
+    MsgTree(ntMsgAviso, "Importação de " + nome + ": 0 registro(s) importado(s), " +
+                            std::to_string(recusados) + " recusado(s).");
+    MsgTree(ntMsgErro,
+            "Nada foi gravado: o arquivo é gravado inteiro ou não é gravado, e " + std::to_string(recusados) +
+                " registro(s) foram recusados (" + std::to_string(importados) +
+                " válido(s) não foram gravados). Corrija os recusados e importe o arquivo de novo.");
     return;  // the transaction is rolled back on its way out
   }
   transacao.Commit();

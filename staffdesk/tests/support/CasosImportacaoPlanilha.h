@@ -225,8 +225,13 @@ TEST_P(ImportacaoPlanilhaFixture, PlanilhaCorrigidaImportadaDeNovo) {
     return std::any_of(r.Arvore.begin(), r.Arvore.end(),
                        [&](const std::string& a) { return a.find(parte) != std::string::npos; });
   };
-  EXPECT_TRUE(achar(std::to_string(pl::ntMsgErro) + " Importação de " + (pasta_ / "planilha.csv").string() +
-                    ": nada foi gravado, 2 registro(s) recusado(s) e 2 válido(s)."))
+  EXPECT_TRUE(achar(std::to_string(pl::ntMsgAviso) + " Importação de " + (pasta_ / "planilha.csv").string() +
+                    ": 0 registro(s) importado(s), 2 recusado(s)."))
+      << ::testing::PrintToString(r.Arvore);
+  EXPECT_TRUE(achar(std::to_string(pl::ntMsgErro) +
+                    " Nada foi gravado: o arquivo é gravado inteiro ou não é "
+                    "gravado, e 2 registro(s) foram recusados (2 válido(s) não foram "
+                    "gravados)."))
       << ::testing::PrintToString(r.Arvore);
   EXPECT_TRUE(achar("Funcionário não cadastrado - Empresa: 1 - Funcionário: 9"))
       << ::testing::PrintToString(r.Arvore);

@@ -490,18 +490,16 @@ void TnReportSinkPdf::Relatorio(std::string_view nome,
                                   (p.has_extension() ? p.extension().string() : std::string(".pdf"))))
                   .string();
   }
+  // A file that cannot be written (a full disk) leaves the earlier set as
+  // it was: said so.
   try {
     if (arquivos) arquivos->Adicionar(nome, parametros, dataSets, lote, caminhos);
-    ImprimirRelatorioPdf({std::string(nome), {}, parametros, dataSets}, caminho, &lote);
-  } catch (const EnRelatorioVazio&) {
-    throw;
-  } catch (const EnRelatorioSemLeiaute&) {
-    throw;
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& e) {
     throw Exception(std::string(e.what()) + " Nenhum arquivo do relatório foi gravado.");
   }
+  ImprimirRelatorioPdf({std::string(nome), {}, parametros, dataSets}, caminho, &lote);
   caminhos.push_back(caminho);
   PublicarConjuntoRelatorio(lote, caminhos);
   arquivos_.push_back(caminho);

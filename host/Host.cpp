@@ -62,8 +62,7 @@ std::string ArquivoDoPlugin(pl::TnModulo modulo) {
 
 // The output folder is created only when a file is written; here it must be
 // a folder we can write into, or a path we can create under a writable one.
-void ConferirPastaSaida(const std::string& pasta) {
-  const std::string erro = "Não é possível gravar na pasta de saída: " + pasta;
+void ConferirPasta(const std::string& pasta, const std::string& erro) {
   std::error_code ec;
   fs::path p = fs::absolute(pasta, ec).lexically_normal();
   if (ec) throw pl::Exception(erro);
@@ -73,6 +72,21 @@ void ConferirPastaSaida(const std::string& pasta) {
   }
   if (!fs::is_directory(p, ec)) throw pl::Exception(erro + " (" + p.string() + " não é uma pasta)");
   if (::access(p.c_str(), W_OK | X_OK) != 0) throw pl::Exception(erro);
+}
+
+void ConferirPastaSaida(const std::string& pasta) {
+  ConferirPasta(pasta, "Não é possível gravar na pasta de saída: " + pasta);
+}
+
+// --pdf names a file: a folder there, or a place where it cannot be
+// written, stops the run before it starts, as --out does.
+void ConferirArquivoPdf(const std::string& pdf) {
+  const std::string erro = "Não é possível gravar o PDF " + pdf;
+  std::error_code ec;
+  const fs::path p = fs::absolute(pdf, ec).lexically_normal();
+  if (ec || !p.has_filename()) throw pl::Exception(erro + " (--pdf nomeia um arquivo)");
+  if (fs::is_directory(p, ec)) throw pl::Exception(erro + ": é uma pasta (--pdf nomeia um arquivo)");
+  ConferirPasta(p.parent_path().string(), erro);
 }
 
 }  // namespace
@@ -163,6 +177,7 @@ void PrepararHost(bool abrirBanco) {
     ConferirPastaSaida(o.PastaSaida);
     saida.Pasta = o.PastaSaida;
   }
+  if (!o.Pdf.empty()) ConferirArquivoPdf(o.Pdf);
   saida.Formato = o.Json ? pl::TnFormatoSaida::Json : pl::TnFormatoSaida::Csv;
   // A bar on a terminal; nothing when standard error goes to a file or pipe,
   // unless FOLHA_PROGRESSO=1 asks for it (a script that copies the terminal's

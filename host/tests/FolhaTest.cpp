@@ -507,6 +507,18 @@ TEST_F(Folha, OutputFolderIsCreatedOnlyWhenAFileIsWrittenAndAnswersMustBeAFile) 
   Saida sobreArquivo = RodarLinha(pl::JuntoAoPrograma(FOLHA_BIN) + " --out " + (pasta_ / "arquivo" / "x").string() + " menu");
   EXPECT_EQ(sobreArquivo.codigo, 1);
   EXPECT_TRUE(Contem(sobreArquivo.err, "Não é possível gravar na pasta de saída")) << sobreArquivo.err;
+  // --pdf is checked as --out is: a folder under its name, or a place under a
+  // file, stops the run before anything is written.
+  fs::create_directories(pasta_ / "pdfpasta.pdf");
+  for (const auto& [pdf, motivo] : {std::pair{pasta_ / "pdfpasta.pdf", std::string(": é uma pasta")},
+                                    {pasta_ / "arquivo" / "r.pdf", std::string()}}) {
+    SCOPED_TRACE(pdf.string());
+    fs::remove(pasta_ / "saida" / "TnTstDPConsultaLinhas.csv");
+    Saida s = Rodar("run TnTstDPConsultaLinhas --var gCodigoEmpresa=1 pQuantidade=1 --pdf " + pdf.string());
+    EXPECT_EQ(s.codigo, 1) << s.err;
+    EXPECT_TRUE(Contem(s.err, "Não é possível gravar o PDF " + pdf.string() + motivo)) << s.err;
+    EXPECT_FALSE(fs::exists(pasta_ / "saida" / "TnTstDPConsultaLinhas.csv"));
+  }
 
   Saida pasta = Rodar("--answers " + pasta_.string() + " run TnTstDPConsultaLinhas --var gCodigoEmpresa=1");
   EXPECT_EQ(pasta.codigo, 1);

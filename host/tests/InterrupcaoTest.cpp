@@ -1,10 +1,12 @@
 // The real program interrupted while it builds a database (signals, a hard
-// kill), two creations racing for one name, and the engine folders it uses.
-#include <gtest/gtest.h>
+// kill), two creations racing for one name, the engine folders it uses, and
+// Ctrl+Z refused while a calculation holds the database.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -88,12 +90,27 @@ class Processo {
     posix_spawn_file_actions_destroy(&acoes);
   }
   ~Processo() {
-    if (pid_ > 0) {
+    if (pid_ > 0 && !terminou_) {
       ::kill(pid_, SIGKILL);
       Esperar();
     }
   }
   pid_t Pid() const { return pid_; }
+  // Still running (not ended): what the system says of its state
+  // ('R' running, 'S' waiting, 'T' stopped), else 0.
+  char Estado() const {
+    std::ifstream f("/proc/" + std::to_string(pid_) + "/stat");
+    std::string linha;
+    std::getline(f, linha);
+    const std::size_t fim = linha.rfind(')');
+    return fim == std::string::npos || fim + 2 >= linha.size() ? 0 : linha[fim + 2];
+  }
+  // Ended, without waiting for it (the status is kept for Esperar).
+  bool Terminou() {
+    if (pid_ <= 0 || terminou_) return true;
+    terminou_ = ::waitpid(pid_, &status_, WNOHANG) == pid_;
+    return terminou_;
+  }
   void Sinal(int sinal) { ::kill(pid_, sinal); }
   // Waits until the program took charge of SIGINT (it blocks it first thing
   // in main); before that the signal ends it as any program.
@@ -110,7 +127,10 @@ class Processo {
   }
   Fim Esperar() {
     Fim f;
-    if (pid_ > 0) ::waitpid(pid_, &f.status, 0);
+    if (terminou_)
+      f.status = status_;
+    else if (pid_ > 0)
+      ::waitpid(pid_, &f.status, 0);
     pid_ = -1;
     f.err = Ler(erro_);
     return f;
@@ -118,6 +138,8 @@ class Processo {
 
  private:
   pid_t pid_ = -1;
+  bool terminou_ = false;
+  int status_ = 0;
   fs::path erro_;
 };
 
@@ -318,6 +340,56 @@ TEST_F(Interrupcao, ALockFolderLeftByRootIsExplainedToOtherUsers) {
   EXPECT_TRUE(Contem(f.err, "A pasta de travas do motor Firebird " + travas.string())) << f.err;
   EXPECT_TRUE(Contem(f.err, "rm -rf " + travas.string())) << f.err;
   EXPECT_FALSE(fs::exists(bancos / "x.fdb"));
+}
+
+// Ctrl+Z during a calculation: the program, held by the seam in the middle
+// of its transaction, is not stopped and says why, and another program reads
+// the database meanwhile; let go, the calculation ends as usual.
+TEST_F(Interrupcao, CtrlZIsRefusedWhileACalculationHoldsTheDatabase) {
+  const fs::path banco = pasta_ / "calculo.fdb";
+  const std::string db = "fb:" + banco.string();
+  ASSERT_EQ(Rodar({"db", "demo", "--db", db}).Codigo(), 0);
+  const fs::path fifo = pasta_ / "parada";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  Processo calculo({"run", "TnmoxDPCalculo", "--db", db, "--selecao", "CodigoEmpresa=1", "--selecao",
+                    "CodigoPerCalculo=2", "--yes"},
+                   pasta_ / "calculo.txt",
+                   {Travas(), "FOLHA_PARADA=INSERT INTO CALCULOENCARGOS|" + fifo.string()});
+  // The write end opens once the calculation waits at the seam.
+  int fd = -1;
+  while (fd < 0 && !calculo.Terminou()) {
+    fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    if (fd < 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_GE(fd, 0) << calculo.Esperar().Descrever();
+
+  calculo.Sinal(SIGTSTP);
+  const std::string aviso = "não pode ser suspenso (Ctrl+Z)";
+  for (const auto limite = Relogio::now() + std::chrono::seconds(60);
+       !Contem(Ler(pasta_ / "calculo.txt"), aviso) && calculo.Estado() != 'T' && Relogio::now() < limite;)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  const std::string err = Ler(pasta_ / "calculo.txt");
+  EXPECT_TRUE(Contem(err, aviso)) << err;
+  EXPECT_TRUE(Contem(err, "use Ctrl+C")) << err;
+  EXPECT_NE(calculo.Estado(), 'T');
+
+  Processo leitor(
+      {"consulta", "ResultadoFolhaDemo01", "--db", db, "-p", "CODIGOEMPRESA=2", "-p", "CODIGOPERCALCULO=2"},
+      pasta_ / "leitor.txt", {Travas()});
+  for (const auto limite = Relogio::now() + std::chrono::seconds(120);
+       !leitor.Terminou() && Relogio::now() < limite;)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_TRUE(leitor.Terminou()) << "o leitor esperou pelo cálculo";
+  if (leitor.Terminou()) {
+    const Fim lido = leitor.Esperar();
+    EXPECT_EQ(lido.Codigo(), 0) << lido.Descrever();
+  }
+  EXPECT_NE(calculo.Estado(), 'T');
+
+  calculo.Sinal(SIGCONT);  // a stopped one goes on, so that the test ends
+  ::close(fd);
+  const Fim fim = calculo.Esperar();
+  EXPECT_EQ(fim.Codigo(), 0) << fim.Descrever();
 }
 
 }  // namespace

@@ -6,9 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -354,7 +355,8 @@ std::string DescricaoErroGravacao(int erro) {
 
 // ------------------------------------------------------------------ batch
 
-TLoteArquivos::TLoteArquivos(std::size_t porVez) : porVez_(porVez == 0 ? 1 : porVez) {}
+TLoteArquivos::TLoteArquivos(std::size_t porVez, bool inteiro)
+    : porVez_(porVez == 0 ? 1 : porVez), inteiro_(inteiro) {}
 
 // The pending temporary files go with their writers.
 TLoteArquivos::~TLoteArquivos() = default;
@@ -375,7 +377,7 @@ std::size_t TLoteArquivos::Adicionar(const std::string& destino, std::string_vie
   numeros_.push_back(numero);
   erros_.emplace_back();
   publicados_.push_back(false);
-  if (pendentes_.size() >= porVez_) Publicar();
+  if (!inteiro_ && pendentes_.size() >= porVez_) Publicar();
   return numero;
 }
 
@@ -387,7 +389,39 @@ const std::string& TLoteArquivos::Erro(std::size_t numero) const {
   return publicados_[numero] || !erros_[numero].empty() ? erros_[numero] : kPendente;
 }
 
+std::size_t TLoteArquivos::Publicados() const {
+  return static_cast<std::size_t>(std::count(publicados_.begin(), publicados_.end(), true));
+}
+
+bool TLoteArquivos::ConferirInteiro() {
+  std::size_t falha = pendentes_.size();
+  for (std::size_t i = 0; i < pendentes_.size() && falha == pendentes_.size(); ++i) {
+    try {
+      std::error_code ec;
+      if (std::filesystem::is_directory(pendentes_[i]->Destino(), ec))
+        throw Exception("Não foi possível gravar o arquivo " + pendentes_[i]->Destino() +
+                        ": há uma pasta com esse nome.");
+      pendentes_[i]->Sincronizar();
+    } catch (const std::exception& e) {
+      erros_[numeros_[i]] = e.what();
+      falha = i;
+    }
+  }
+  if (falha == pendentes_.size()) return true;
+  causa_ = erros_[numeros_[falha]];
+  for (std::size_t i = 0; i < pendentes_.size(); ++i) {
+    if (i != falha)
+      erros_[numeros_[i]] = "O arquivo " + pendentes_[i]->Destino() + " não foi gravado: " + causa_;
+    pendentes_[i]->Descartar();
+  }
+  pendentes_.clear();
+  numeros_.clear();
+  pastasVarridas_.clear();
+  return false;
+}
+
 void TLoteArquivos::Publicar() {
+  if (inteiro_ && !ConferirInteiro()) return;
   // Everything flushed first (most of it already on its way), then renamed:
   // a file reaches its destination only whole.
   std::vector<bool> ok(pendentes_.size(), false);

@@ -75,9 +75,15 @@ void GravarArquivoSeguro(const std::string& destino, std::string_view conteudo, 
 // published: its temporary file is removed and Erro says why. A batch
 // destroyed before Concluir removes the temporary files it still holds; the
 // destinations stay as they were.
+//
+// `inteiro`: the batch is one set (a report's files), published only at
+// Concluir and only whole: when a file cannot be flushed, or a destination
+// is a folder, none is published, and each file's Erro says why (the
+// others name the file that kept them back). Only a rename that fails
+// half-way leaves part of the set published.
 class TLoteArquivos {
  public:
-  explicit TLoteArquivos(std::size_t porVez = 256);
+  explicit TLoteArquivos(std::size_t porVez = 256, bool inteiro = false);
   ~TLoteArquivos();
   TLoteArquivos(const TLoteArquivos&) = delete;
   TLoteArquivos& operator=(const TLoteArquivos&) = delete;
@@ -93,10 +99,19 @@ class TLoteArquivos {
   // ("Não foi possível gravar o arquivo ...").
   const std::string& Erro(std::size_t numero) const;
   std::size_t Quantidade() const { return erros_.size(); }
+  // After Concluir: how many files were published.
+  std::size_t Publicados() const;
+  // Whole batch, after Concluir: the reason of the file that kept the set
+  // back (empty when none did).
+  const std::string& Causa() const { return causa_; }
 
  private:
   void Publicar();
+  // Whole batch: true when every file can be published (else each has its Erro).
+  bool ConferirInteiro();
   std::size_t porVez_;
+  bool inteiro_;
+  std::string causa_;
   std::vector<std::unique_ptr<TArquivoSeguro>> pendentes_;
   std::vector<std::size_t> numeros_;      // of each pending file
   std::vector<std::string> pastasVarridas_;  // swept since the last publication

@@ -27,6 +27,7 @@ int g_vezes = 0;           // signals received, under g_mu
 const char* g_etapaNoSinal = nullptr;  // the step that went on to its end, under g_mu
 std::mutex g_mu;
 bool g_encerrado = false;  // under g_mu
+std::atomic<int> g_sessoes{0};  // database sessions open
 
 sigset_t Sinais() {
   sigset_t s;
@@ -36,6 +37,9 @@ sigset_t Sinais() {
   // The terminal closed or the connection dropped: stopped as SIGTERM
   // stops it, not killed half-way.
   sigaddset(&s, SIGHUP);
+  // Ctrl+Z: a program stopped with a database open would hold the engine's
+  // locks, and every other program on the database would wait for it.
+  sigaddset(&s, SIGTSTP);
   return s;
 }
 
@@ -58,6 +62,17 @@ void Vigiar() {
   for (;;) {
     int sinal = 0;
     if (sigwait(&s, &sinal) != 0) continue;
+    if (sinal == SIGTSTP) {
+      if (g_sessoes.load() > 0)
+        Escrever(
+            "\n" + g_programa +
+            ": o programa está com o banco de dados aberto e não pode ser suspenso (Ctrl+Z): parado, ele "
+            "seguraria as travas do banco e todos os outros programas que o usam ficariam esperando. Ele "
+            "continua trabalhando; para interrompê-lo, use Ctrl+C.\n");
+      else
+        ::kill(::getpid(), SIGSTOP);  // nothing held: suspended as any program
+      continue;
+    }
     std::lock_guard lock(g_mu);
     if (g_encerrado) continue;
     const int vez = ++g_vezes;
@@ -164,6 +179,8 @@ void AnotarBancoEmbutido(const std::string& descricao, const std::string& arquiv
   std::snprintf(g_textoBanco[livre], sizeof g_textoBanco[livre], "%s", texto.c_str());
   g_bancoAtual = livre;
 }
+
+void AnotarSessaoBanco(bool aberta) { g_sessoes += aberta ? 1 : -1; }
 
 const char* NomeSinal(int sinal) {
   if (sinal == SIGINT) return "SIGINT, Ctrl+C";

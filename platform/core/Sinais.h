@@ -15,6 +15,10 @@
 // A fault of the program (SIGSEGV, SIGBUS) prints a last line before it
 // ends: with an embedded database open it names the file and the check to
 // run and ends with kSaidaFalhaGrave.
+// Ctrl+Z (SIGTSTP) is refused, with a line that says why, while a database
+// session is open: stopped, the program would hold the engine's locks and
+// every other program on the database would wait. Without one the program
+// is suspended as usual.
 
 #include <string>
 
@@ -43,5 +47,8 @@ int EncerrarSinais(int codigo);
 // The embedded database file opened (its description and path), for the
 // last line of a fault; the newest one is named.
 void AnotarBancoEmbutido(const std::string& descricao, const std::string& arquivo);
+// A database session opened (true) or closed (false): Ctrl+Z is refused
+// while one is open.
+void AnotarSessaoBanco(bool aberta);
 
 }  // namespace pl

@@ -13,6 +13,9 @@ enum TnDBErros : int {
   neFKViolation = 2,            // foreign key
   neRegistroNaoEncontrado = 3,  // the row to change is gone
   neIndexUnico = 4,             // unique index
+  neConflitoConcorrente = 5,    // another transaction changes the same rows
+  neServidorSemResposta = 6,    // the server cannot be reached
+  neCodificacao = 7,            // a text in an encoding other than the one it declares
 };
 
 // A failure reported by the database (or by reaching it). The message is the

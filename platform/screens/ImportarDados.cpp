@@ -365,11 +365,26 @@ void TnDMDovodOrozaImportarDados::Executar() {
     }
     DestruirDM(layout.DMClassName, "ImportarDados");
   }
+  const std::string nome = nomeArquivoAvisos_.empty() ? caminhoDados : nomeArquivoAvisos_;
+  if (tudoOuNada_ && recusados > 0 && !soValidar) {
+    // Undone: the lines that went in are told as checked, not stored.
+    for (TnLinhaListaMensagem& item : lista_.Itens)
+      if (item.Tipo == ntMsgInformacao && item.Caption == "Registro importado") {
+        item.Caption = "Registro válido, não gravado";
+        if (!item.SubItens.empty()) item.SubItens[0] = "a importação foi desfeita";
+      }
+    MsgTree(ntMsgAviso, "Importação de " + nome + ": 0 registro(s) importado(s), " +
+                            std::to_string(recusados) + " recusado(s).");
+    MsgTree(ntMsgErro,
+            "Nada foi gravado: o arquivo é gravado inteiro ou não é gravado, e " + std::to_string(recusados) +
+                " registro(s) foram recusados (" + std::to_string(importados) +
+                " válido(s) não foram gravados). Corrija os recusados e importe o arquivo de novo.");
+    return;  // the transaction is rolled back on its way out
+  }
   transacao.Commit();
   MsgTree(recusados ? ntMsgAviso : ntMsgInformacao,
-          "Importação de " + (nomeArquivoAvisos_.empty() ? caminhoDados : nomeArquivoAvisos_) + ": " +
-              std::to_string(importados) + " registro(s) importado(s), " + std::to_string(recusados) +
-              " recusado(s).");
+          "Importação de " + nome + ": " + std::to_string(importados) + " registro(s) importado(s), " +
+              std::to_string(recusados) + " recusado(s).");
 }
 
 }  // namespace pl

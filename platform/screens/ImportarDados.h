@@ -92,6 +92,10 @@ class TnDMDovodOrozaImportarDados : public TnDMDovodOroza {
   // The name the notices give the data file, when the module reads a work
   // copy of the file the clerk gave (that file's name, never the copy's).
   void SetNomeArquivoAvisos(std::string nome) { nomeArquivoAvisos_ = std::move(nome); }
+  // The file is stored whole or not at all: with a line refused, every line
+  // is still checked (each refusal listed) and nothing is stored, so that
+  // the file corrected can be imported again without storing a line twice.
+  void SetTudoOuNada(bool v) { tudoOuNada_ = v; }
   bool GetExecucaoAutomatica() const { return execucaoAutomatica_; }
   TnFraListaMensagem* GetnFraListaMensagem() { return &lista_; }
 
@@ -99,6 +103,7 @@ class TnDMDovodOrozaImportarDados : public TnDMDovodOroza {
   static const ParamItemDef Form[];
   bool execucaoAutomatica_ = false;
   bool decimaisImplicitos_ = false;
+  bool tudoOuNada_ = false;
   std::string nomeArquivoAvisos_;
   TnFraListaMensagem lista_;
 };

@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 
+#include "platform/core/ArquivoSeguro.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
@@ -477,7 +478,11 @@ std::unique_ptr<TnRelatorioForm> ShowReport(std::string_view nomeRelatorio, cons
 void TnReportSinkPdf::Relatorio(std::string_view nome,
                                 const std::vector<std::pair<std::string, std::string>>& parametros,
                                 const std::vector<std::pair<std::string, const TnClientDataSet*>>& dataSets) {
-  if (adiante_) adiante_->Relatorio(nome, parametros, dataSets);
+  // The datasets' files and the PDF are one set, put in place together.
+  TLoteArquivos lote(256, true);
+  std::vector<std::string> caminhos;
+  auto* arquivos = dynamic_cast<TnReportSinkArquivos*>(adiante_);
+  if (adiante_ && !arquivos) adiante_->Relatorio(nome, parametros, dataSets);
   std::string caminho = arquivo_;
   if (!arquivos_.empty()) {
     const fs::path p(arquivo_);
@@ -485,9 +490,19 @@ void TnReportSinkPdf::Relatorio(std::string_view nome,
                                   (p.has_extension() ? p.extension().string() : std::string(".pdf"))))
                   .string();
   }
-  ImprimirRelatorioPdf({std::string(nome), {}, parametros, dataSets}, caminho);
+  // A file that cannot be written (a full disk) leaves the earlier set as
+  // it was: said so.
+  try {
+    if (arquivos) arquivos->Adicionar(nome, parametros, dataSets, lote, caminhos);
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw Exception(std::string(e.what()) + " Nenhum arquivo do relatório foi gravado.");
+  }
+  ImprimirRelatorioPdf({std::string(nome), {}, parametros, dataSets}, caminho, &lote);
+  caminhos.push_back(caminho);
+  PublicarConjuntoRelatorio(lote, caminhos);
   arquivos_.push_back(caminho);
-  AnotarArquivoGravado(caminho);
 }
 
 }  // namespace pl

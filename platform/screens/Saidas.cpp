@@ -3,13 +3,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <mutex>
 
+#include "platform/core/ArquivoSeguro.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/FieldType.h"
 #include "platform/files/FileUtils.h"
@@ -159,35 +162,92 @@ void GravarDataSetJson(const TnClientDataSet& ds, const std::string& arquivo) {
   GravarArquivo(arquivo, DataSetParaJson(ds, 2) + "\n");
 }
 
-std::string GravarDataSet(const TnClientDataSet& ds, std::string_view nomeBase) {
+namespace {
+
+// The path of a dataset's file in the configured folder and format; the
+// folder is made when missing (the host checks --out before the run).
+std::string CaminhoDataSet(std::string_view nomeBase) {
   const TnConfigSaida& cfg = ConfigSaida();
   const bool json = cfg.Formato == TnFormatoSaida::Json;
-  const std::string caminho =
-      (fs::path(cfg.Pasta.empty() ? "." : cfg.Pasta) / (NomeLimpo(nomeBase) + (json ? ".json" : ".csv"))).string();
-  // A folder given or made after the start (the host checks --out before the run).
   if (!cfg.Pasta.empty()) {
     std::error_code ec;
     fs::create_directories(cfg.Pasta, ec);
   }
-  if (json)
-    GravarDataSetJson(ds, caminho);
-  else
-    GravarDataSetCsv(ds, caminho);
+  return (fs::path(cfg.Pasta.empty() ? "." : cfg.Pasta) / (NomeLimpo(nomeBase) + (json ? ".json" : ".csv")))
+      .string();
+}
+
+std::string ConteudoDataSet(const TnClientDataSet& ds) {
+  return ConfigSaida().Formato == TnFormatoSaida::Json ? DataSetParaJson(ds, 2) + "\n" : DataSetParaCsv(ds);
+}
+
+}  // namespace
+
+std::string GravarDataSet(const TnClientDataSet& ds, std::string_view nomeBase) {
+  const std::string caminho = CaminhoDataSet(nomeBase);
+  GravarArquivo(caminho, ConteudoDataSet(ds));
   AnotarArquivo(caminho);
   return caminho;
 }
 
-void TnReportSinkArquivos::Relatorio(std::string_view nome,
-                                     const std::vector<std::pair<std::string, std::string>>& parametros,
-                                     const std::vector<std::pair<std::string, const TnClientDataSet*>>& dataSets) {
+void TnReportSinkArquivos::Adicionar(
+    std::string_view nome, const std::vector<std::pair<std::string, std::string>>& parametros,
+    const std::vector<std::pair<std::string, const TnClientDataSet*>>& dataSets, TLoteArquivos& lote,
+    std::vector<std::string>& caminhos) {
   TnClientDataSet params;
   params.AddField("NOME", ftString, 100);
   params.AddField("VALOR", ftString, 1000);
   params.CreateDataSet();
   for (const auto& [n, v] : parametros) params.AppendRecord({Variant(n), v.empty() ? Variant::Null() : Variant(v)});
-  arquivos_.push_back(GravarDataSet(params, std::string(nome) + "_parametros"));
+  auto adicionar = [&](const TnClientDataSet& ds, const std::string& base) {
+    const std::string caminho = CaminhoDataSet(base);
+    lote.Adicionar(caminho, ConteudoDataSet(ds));
+    caminhos.push_back(caminho);
+  };
+  adicionar(params, std::string(nome) + "_parametros");
   for (const auto& [n, ds] : dataSets)
-    if (ds) arquivos_.push_back(GravarDataSet(*ds, std::string(nome) + "_" + n));
+    if (ds) adicionar(*ds, std::string(nome) + "_" + n);
+}
+
+void TnReportSinkArquivos::Relatorio(
+    std::string_view nome, const std::vector<std::pair<std::string, std::string>>& parametros,
+    const std::vector<std::pair<std::string, const TnClientDataSet*>>& dataSets) {
+  TLoteArquivos lote(256, true);
+  std::vector<std::string> caminhos;
+  try {
+    Adicionar(nome, parametros, dataSets, lote, caminhos);
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw Exception(std::string(e.what()) + " Nenhum arquivo do relatório foi gravado.");
+  }
+  PublicarConjuntoRelatorio(lote, caminhos);
+  arquivos_.insert(arquivos_.end(), caminhos.begin(), caminhos.end());
+}
+
+void PublicarConjuntoRelatorio(TLoteArquivos& lote, const std::vector<std::string>& caminhos) {
+  lote.Concluir();
+  std::string erro;
+  std::vector<std::string> pastas;
+  for (std::size_t i = 0; i < caminhos.size(); ++i) {
+    if (lote.Erro(i).empty()) {
+      AnotarArquivo(caminhos[i]);
+      std::string pasta = fs::path(caminhos[i]).parent_path().string();
+      if (pasta.empty()) pasta = ".";
+      if (std::find(pastas.begin(), pastas.end(), pasta) == pastas.end()) pastas.push_back(pasta);
+    } else if (erro.empty()) {
+      erro = lote.Erro(i);
+    }
+  }
+  if (erro.empty()) return;
+  if (!lote.Causa().empty()) erro = lote.Causa();
+  const std::size_t gravados = lote.Publicados();
+  if (gravados == 0)
+    throw Exception(erro +
+                    " Nenhum arquivo do relatório foi gravado; os que já estavam na pasta ficaram como "
+                    "estavam.");
+  throw Exception(erro + " " + std::to_string(gravados) + " de " + std::to_string(caminhos.size()) +
+                  " arquivos gravados permanecem em " + StrArrayToStr(pastas, " e ") + "; os demais não foram gravados.");
 }
 
 IReportSink& ReportSink() {

@@ -11,6 +11,7 @@ namespace pl {
 
 class TnClientDataSet;
 class TField;
+class TLoteArquivos;
 
 enum class TnFormatoSaida { Csv, Json };
 
@@ -44,15 +45,30 @@ class IReportSink {
 
 // Writes "<nome>_parametros" (name and value columns) and "<nome>_<dataset>"
 // files into the output folder.
+// The files of one report are one set: put in place together at the end,
+// or none of them (see PublicarConjuntoRelatorio).
 class TnReportSinkArquivos : public IReportSink {
  public:
   void Relatorio(std::string_view nome, const std::vector<std::pair<std::string, std::string>>& parametros,
                  const std::vector<std::pair<std::string, const TnClientDataSet*>>& dataSets) override;
+  // The report's files written under temporary names into `lote` (their
+  // destinations appended to `caminhos`), for a caller that adds its own
+  // files to the set and publishes it.
+  void Adicionar(std::string_view nome, const std::vector<std::pair<std::string, std::string>>& parametros,
+                 const std::vector<std::pair<std::string, const TnClientDataSet*>>& dataSets,
+                 TLoteArquivos& lote, std::vector<std::string>& caminhos);
   const std::vector<std::string>& Arquivos() const { return arquivos_; }
 
  private:
   std::vector<std::string> arquivos_;
 };
+
+// Publishes a report's set (a whole batch, TLoteArquivos(n, true); its
+// files' destinations in order) and notes each file written. When a file
+// could not be written, raises with the reason and what stands: no file of
+// the set (the earlier ones stay as they were), or "N de M arquivos gravados
+// permanecem em PASTA" when a rename failed half-way.
+void PublicarConjuntoRelatorio(TLoteArquivos& lote, const std::vector<std::string>& caminhos);
 
 // The process's sink (the file writer unless replaced; nullptr restores it).
 IReportSink& ReportSink();

@@ -1,6 +1,7 @@
 #include "platform/db/detail/Sessao.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <pwd.h>
 #include <soci/firebird/soci-firebird.h>
 #include <soci/postgresql/soci-postgresql.h>
@@ -9,6 +10,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -22,6 +25,7 @@
 #include "platform/db/PastasFirebird.h"
 #include "platform/db/detail/ArquivoFirebird.h"
 #include "platform/db/detail/BlocoFirebird.h"
+#include "platform/db/detail/ErrosMotor.h"
 #include "platform/db/detail/InsercaoVariasLinhas.h"
 #include "platform/db/detail/MedidaSQL.h"
 #include "platform/db/detail/ValoresParametro.h"
@@ -50,6 +54,28 @@ void AparaDireita(std::string& s) {
 }
 
 // --- value conversions ---------------------------------------------------------
+
+// Seam for tests that order programs: FOLHA_PARADA="TRECHO|FIFO" holds the
+// first statement whose text holds TRECHO, before it runs, until whoever
+// opened FIFO for writing closes it (what the transaction did so far stays
+// held meanwhile). Read once; a value without "|" holds nothing.
+void Parada(const std::string& sql) {
+  static const std::pair<std::string, std::string> alvo = [] {
+    const char* v = std::getenv("FOLHA_PARADA");
+    const std::string t = v ? v : "";
+    const std::size_t b = t.find('|');
+    return b == std::string::npos ? std::pair<std::string, std::string>{}
+                                  : std::pair{t.substr(0, b), t.substr(b + 1)};
+  }();
+  static std::atomic<bool> feita{false};
+  if (alvo.first.empty() || sql.find(alvo.first) == std::string::npos || feita.exchange(true)) return;
+  const int fd = ::open(alvo.second.c_str(), O_RDONLY);
+  if (fd < 0) return;
+  char c;
+  while (::read(fd, &c, 1) > 0) {
+  }
+  ::close(fd);
+}
 
 [[noreturn]] void ErroValor(const Variant& v, const char* tipo) {
   throw EConvertError("Valor \"" + VarToStr(v) + "\" inválido para um parâmetro " + tipo);
@@ -336,6 +362,7 @@ void LancarErroBanco(const std::exception& e, const std::string& sql) {
   long codigo = 0;
   std::string estado;
   bool invalidada = false;  // the engine gave the transaction up after a failed write
+  bool sqlNaMensagem = true;
   if (auto* fb = dynamic_cast<const soci::firebird_soci_error*>(&e)) {
     msg = fb->get_error_message();
     const auto& st = fb->status_;
@@ -402,7 +429,13 @@ void LancarErroBanco(const std::exception& e, const std::string& sql) {
   else if (invalidada)
     msg = "O banco de dados desfez a transação depois de uma falha de gravação no seu disco (disco cheio ou erro "
           "de entrada e saída); nada dela foi gravado.\n" + msg;
-  if (!sql.empty()) msg += ".\nComando: " + sql.substr(0, 2000);
+  // A failure the clerk can act on is not a fault of the statement: said
+  // without it.
+  else if (const std::string frase = FraseErroMotor(msg, codigo, estado, tipo); !frase.empty()) {
+    msg = frase + "\nDetalhe do motor: " + msg;
+    sqlNaMensagem = false;
+  }
+  if (sqlNaMensagem && !sql.empty()) msg += ".\nComando: " + sql.substr(0, 2000);
   throw EDatabaseError(msg, tipo, codigo, estado);
 }
 
@@ -1116,8 +1149,12 @@ TSessao::TSessao(const TConfigConexao& cfg) : tipoCon_(cfg.Tipo), descricao_(cfg
              !arquivo.empty())
       msg = arquivo + "\nDetalhe do motor: " + msg;
     if (tipoCon_ == TTipoCon::FireBird) msg += DiagnosticoTravasFirebird();
-    throw EDatabaseError("Não foi possível conectar ao banco de dados " + descricao_ + ": " + msg);
+    TnDBErros tipo = neDesconhecido;
+    if (const std::string frase = FraseErroMotor(msg, 0, "", tipo); tipo == neServidorSemResposta)
+      msg = frase + "\nDetalhe do motor: " + msg;
+    throw EDatabaseError("Não foi possível conectar ao banco de dados " + descricao_ + ": " + msg, tipo);
   }
+  AnotarSessaoBanco(true);
 }
 
 // The server drops a session's prepared statements when the session ends:
@@ -1137,6 +1174,7 @@ TSessao::~TSessao() {
   // Closing a Firebird session commits what is open: undo it instead.
   Desfazer();
   if (tipoCon_ == TTipoCon::FireBird && sql_ && !FirebirdFechavel()) Abandonar();
+  AnotarSessaoBanco(false);
 }
 
 // The client library's own close commits a transaction still open and raises
@@ -1264,6 +1302,7 @@ bool EhPontoDeSalvamento(const std::string& sql) {
 
 void TSessao::ExecutarTexto(const std::string& sql) {
   const TMedidaSQL medida("TEXTO", sql, 1);
+  Parada(sql);
   // A rollback to a save point undoes what waits (the save point itself was
   // sent, so all of it came after; see DescartarSavePointNaoEnviado);
   // anything else goes after what waits.
@@ -1399,6 +1438,7 @@ static void LerLinhasPostgreSQL(PGresult* r, const std::vector<int>& oids, const
 
 TResultado TSessao::Executar(const TSqlProcessado& p, const std::vector<Variant>& valores, bool buscarLinhas) {
   const TMedidaSQL medida(p.tipo == TTipoComando::Consulta ? "CONSULTA" : "COMANDO", p.sql, 1);
+  Parada(p.sql);
   // A query of a statement already prepared goes with what waits, in the
   // same round trip (preparing a new one may push out a statement whose rows
   // wait: those go first).
@@ -1830,6 +1870,7 @@ TComando* TSessao::BlocoPg(TComando& c, const TSqlProcessado& p, int n) {
 
 std::int64_t TSessao::AdiarLote(const TSqlProcessado& p, const std::vector<std::vector<Variant>>& linhas) {
   const TMedidaSQL medida("ADIADO", p.sql, static_cast<long>(linhas.size()));
+  Parada(p.sql);
   if (tipoCon_ != TTipoCon::PostgreSQL || !aberta_ || p.tipo != TTipoComando::Alteracao || linhas.empty())
     return ExecutarLote(p, linhas);
   try {
@@ -2004,6 +2045,7 @@ void TSessao::LancarErroDaFila(const TLoteAdiado& lote, const std::exception& e)
 
 std::int64_t TSessao::ExecutarLote(const TSqlProcessado& p, const std::vector<std::vector<Variant>>& linhas) {
   const TMedidaSQL medida("LOTE", p.sql, static_cast<long>(linhas.size()));
+  Parada(p.sql);
   EnviarFila();
   std::int64_t total = 0;
   // Queries, blocks and definitions have nothing to gain: one run per row.

@@ -6,9 +6,12 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
+#include "platform/core/ArquivoSeguro.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/data/ClientDataSet.h"
@@ -199,6 +202,89 @@ TEST_F(RelatorioPdf, SinkWritesOnePdfPerReportAndHandsTheDatasetsOn) {
   EXPECT_NE(t.find("Empresa 7"), std::string::npos);
   EXPECT_NE(t.find("tstPrimeiro"), std::string::npos);
   EXPECT_NE(teste_pdf::TextoPdf(Arquivo("saida_2.pdf")).find("tstSegundo"), std::string::npos);
+}
+
+// A report's files (its datasets' CSV and the PDF) are one set: a disk that
+// fills up or a destination that is a folder leaves the earlier set as it
+// was and says no file was written; a rename that fails half-way says how
+// many files stand, and where.
+TEST_F(RelatorioPdf, SinkPutsTheReportSetInPlaceWholeOrSaysWhatStands) {
+  TnClientDataSet ds;
+  Longo(ds);
+  const std::string antes = ConfigSaida().Pasta;
+  ConfigSaida().Pasta = Arquivo("saida");
+  const fs::path saida = pasta_ / "saida";
+  // One run of the report: its CSV beside its PDF r.pdf.
+  auto relatorio = [&](const std::string& empresa) {
+    TnReportSinkArquivos csv;
+    TnReportSinkPdf sink((saida / "r.pdf").string(), &csv);
+    sink.Relatorio("tst", {{"pCodigoEmpresa", empresa}}, {{"linhas", &ds}});
+  };
+  auto ler = [](const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  };
+  relatorio("7");
+  const std::string parametros = ler(saida / "tst_parametros.csv"), pdf = ler(saida / "r.pdf");
+  ASSERT_NE(parametros.find("7"), std::string::npos);
+  ASSERT_FALSE(pdf.empty());
+  bool primeiro = true;  // the first file of the set put in place
+  struct Caso {
+    const char* nome;
+    std::function<void()> preparar;
+    std::string mensagem;
+    bool pdfAntigo;
+  } casos[] = {
+      {"disco cheio", [] { SimularErroArquivoSeguro(ENOSPC); },
+       "não há espaço livre no disco. Nenhum arquivo do relatório foi gravado.", true},
+      {"pasta no lugar de um arquivo",
+       [&] {
+         fs::create_directory(saida / "tst_linhas.csv.d");
+         fs::remove(saida / "tst_linhas.csv");
+         fs::rename(saida / "tst_linhas.csv.d", saida / "tst_linhas.csv");
+       },
+       "Não foi possível gravar o arquivo " + (saida / "tst_linhas.csv").string() +
+           ": há uma pasta com esse nome. Nenhum arquivo do relatório foi gravado; os que já estavam na "
+           "pasta "
+           "ficaram como estavam.",
+       true},
+      {"troca que falha no meio",
+       [&] {
+         fs::remove_all(saida / "tst_linhas.csv");
+         // Once the first file is in place, the PDF's place becomes a folder.
+         DefinirAoPublicarArquivo([&saida, &primeiro](const std::string&) {
+           if (!primeiro) return;
+           primeiro = false;
+           fs::remove(saida / "r.pdf");
+           fs::create_directories(saida / "r.pdf" / "x");
+         });
+       },
+       "2 de 3 arquivos gravados permanecem em " + saida.string() + "; os demais não foram gravados.", false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    c.preparar();
+    ArquivosGravados(true);
+    try {
+      relatorio("8");
+      ADD_FAILURE() << "sem erro";
+    } catch (const Exception& e) {
+      EXPECT_NE(std::string(e.what()).find(c.mensagem), std::string::npos) << e.what();
+    }
+    SimularErroArquivoSeguro(0);
+    DefinirAoPublicarArquivo(nullptr);
+    if (c.pdfAntigo) {
+      EXPECT_EQ(ler(saida / "tst_parametros.csv"), parametros);
+      EXPECT_EQ(ler(saida / "r.pdf"), pdf);
+      EXPECT_TRUE(ArquivosGravados(true).empty());
+    } else {
+      EXPECT_NE(ler(saida / "tst_parametros.csv"), parametros);
+      EXPECT_EQ(ArquivosGravados(true).size(), 2u);
+    }
+    for (const auto& e : fs::directory_iterator(saida))
+      EXPECT_NE(e.path().filename().string()[0], '.') << e.path();  // no temporary file left
+  }
+  ConfigSaida().Pasta = antes;
 }
 
 // Page numbers by group: three forms of 2, 1 and 3 pages in one document,

@@ -16,6 +16,7 @@
 #include "platform/files/ListaArquivosImportacao.h"
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Progresso.h"
+#include "staffdesk/esocialimport/engine/nMoxArquivoXMLImportacao.h"
 #include "staffdesk/esocialimport/engine/nMoxImportacaoESocialCargo.h"
 #include "staffdesk/esocialimport/engine/nMoxImportacaoESocialDesligamentos.h"
 #include "staffdesk/esocialimport/engine/nMoxImportacaoESocialHistoricoContr.h"
@@ -411,6 +412,8 @@ void TnMoxDPImportacaoeSocialLerArquivos::LerArquivo(const std::string& caminho)
                         " MB, acima do limite de " + std::to_string(limiteMB) +
                         " MB para um XML do eSocial (configuração TamanhoMaximoArquivoXMLeSocialMB).");
   const std::string conteudo = pl::LerArquivo(caminho);
+  // Before any of it reaches the database.
+  ConferirCodificacaoXMLImportacao(Nome(caminho), conteudo);
   if (!pl::Trim(conteudo).empty()) {
     FEvento = ReconhecerEvento(conteudo);
     FVersaoLeiaute = ReconhecerLeiaute(conteudo);

@@ -143,6 +143,23 @@ class LerArquivoseSocial : public FixtureImportacaoeSocial {
   fs::path dir_;
 };
 
+// A file declared UTF-8 that holds a Latin-1 byte is refused by its name
+// before any of its rows reaches the database, and stays in the folder.
+TEST_P(LerArquivoseSocial, ArquivoForaDaCodificacaoDeclaradaRecusadoAntesDoBanco) {
+  std::string latin1 = S1200("11122233396");
+  latin1.replace(latin1.find("<matricula>M1"), 13, "<matricula>M\xe9");
+  GravarArq(dir_ / "latin1.xml", latin1);
+  TResultado r = Rodar();
+  EXPECT_EQ(r.falhas, 1);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLREMUNERACAO"), 0);
+  EXPECT_TRUE(fs::exists(dir_ / "latin1.xml"));
+  EXPECT_NE(r.avisos.find(
+                "Não foi possível realizar a leitura do arquivo XML: latin1.xml : O arquivo latin1.xml não "
+                "está na codificação que declara (UTF-8): o byte 0xE9 da linha 1"),
+            std::string::npos)
+      << r.avisos;
+}
+
 TEST_P(LerArquivoseSocial, PastaComSubpastasEmAreaDeTrabalho) {
   for (const std::string& x : {S1299("2024-03"), S1200("11122233396")}) {
     pl::TnControleXMLeSocial xsd(pl::TneSocialVersaoLeiaute::nvlS01_03);

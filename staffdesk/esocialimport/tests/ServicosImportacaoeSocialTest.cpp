@@ -154,6 +154,9 @@ TEST_P(ServicosImportacaoeSocial, ArquivosRecusadosComNomeELinha) {
                       "<eSocial>&e;</eSocial>",
        "O arquivo doctype.xml foi recusado: o documento declara um DOCTYPE."},
       {"latin1.xml", "<eSocial><nm>Jos\xe9</nm></eSocial>", "O arquivo latin1.xml não está codificado em UTF-8."},
+      {"declarado.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<eSocial>\n<nm>Jos\xe9</nm></eSocial>",
+       "O arquivo declarado.xml não está na codificação que declara (UTF-8): o byte 0xE9 da linha 3 é de outra "
+       "codificação, como Latin-1."},
   };
   for (const auto& c : casos) {
     GravarArq(pasta_ / c.nome, c.conteudo);

@@ -256,11 +256,41 @@ void TnmoxDPImportacaoEventosVariaveis::NormalizarArquivo() {
     if (c < 2 || c >= lidas) return true;
     return EventoValido(l1[c]) && ReferenciaValida(l2[c]);
   };
-  for (std::size_t c = 2; c < lidas; ++c)
+  // A column left out is said; one with values under it whose event or
+  // reference was meant (the other of the two reads) is a typo that would
+  // drop the clerk's figures: the sheet is refused naming it.
+  const std::vector<std::string> titulos = Dividir(linhas[2]);
+  std::string recusadas;
+  for (std::size_t c = 2; c < lidas; ++c) {
     if (mantida(c)) {
       FEventos.push_back(pl::Trim(l1[c]));
       FReferencias.push_back(l2[c]);
+      continue;
     }
+    bool comValores = false;
+    for (std::size_t i = 3; i < linhas.size() && !comValores; ++i) {
+      const std::vector<std::string> cel = Dividir(linhas[i]);
+      comValores = c < cel.size() && !pl::Trim(cel[c]).empty();
+    }
+    const std::string titulo = c < titulos.size() ? pl::Trim(titulos[c]) : std::string();
+    const std::string coluna =
+        "coluna " + std::to_string(c + 1) + (titulo.empty() ? std::string() : " (\"" + titulo + "\")");
+    const std::string cabecalho = "evento \"" + pl::Trim(l1[c]) + "\", referência \"" + l2[c] + "\"";
+    const bool evento = EventoValido(l1[c]), referencia = ReferenciaValida(l2[c]);
+    if (comValores && (evento || referencia))
+      recusadas += "\r\nC" + coluna.substr(1) + ", " + cabecalho + ": " +
+                   (evento ? "a referência deve ser H, V ou R"
+                           : "o evento deve ser um código numérico diferente de 0") +
+                   ".";
+    else
+      FAvisos.push_back("Coluna ignorada, não é de evento: " + coluna + ", " + cabecalho +
+                        (comValores ? ", com valores não importados." : ", sem valores."));
+  }
+  if (!recusadas.empty())
+    throw pl::Exception(
+        "A planilha não foi importada: há colunas com valores cujo evento ou referência não pôde "
+        "ser lido (linhas 1 e 2 da planilha); corrija-as e importe a planilha de novo." +
+        recusadas);
   auto colunasMantidas = [&](const std::vector<std::string>& cel) {
     std::vector<std::string> r;
     for (std::size_t c = 0; c < cel.size(); ++c)
@@ -354,6 +384,9 @@ void TnmoxDPImportacaoEventosVariaveis::ImportarArquivosLayouts() {
     if (!imp) throw pl::Exception("TnDMDovodOrozaImportarDados: não disponível ainda");
     imp->SetExecucaoAutomatica(true);
     imp->SetDecimaisImplicitos(true);
+    // A sheet with a line refused stores nothing: corrected, it is imported
+    // again without storing its other lines twice.
+    imp->SetTudoOuNada(true);
     imp->SetMsgTreeLista(GetMsgTreeLista());
     imp->SetControlValues("pLeiaute", FLocalArquivosLayout);
     imp->SetControlValues("pArquivo", FLocalArquivoNormalizado);

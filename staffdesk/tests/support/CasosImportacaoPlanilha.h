@@ -215,6 +215,74 @@ TEST_P(ImportacaoPlanilhaFixture, PlanilhaRecusada) {
   EXPECT_EQ(Eventos(), "");
 }
 
+// A sheet with a line refused stores nothing; corrected and run again, each
+// of its lines is stored once.
+TEST_P(ImportacaoPlanilhaFixture, PlanilhaCorrigidaImportadaDeNovo) {
+  const std::string inicio = "C;N;101;202\r\n;;H;V\r\nC;N;Horas;Valor\r\n5;Ana;8,5;150\r\n";
+  auto r = Rodar(inicio + "9;Zé;1;2\r\n");
+  EXPECT_EQ(Eventos(), "");
+  const auto achar = [&](const std::string& parte) {
+    return std::any_of(r.Arvore.begin(), r.Arvore.end(),
+                       [&](const std::string& a) { return a.find(parte) != std::string::npos; });
+  };
+  EXPECT_TRUE(achar(std::to_string(pl::ntMsgAviso) + " Importação de " + (pasta_ / "planilha.csv").string() +
+                    ": 0 registro(s) importado(s), 2 recusado(s)."))
+      << ::testing::PrintToString(r.Arvore);
+  EXPECT_TRUE(achar(std::to_string(pl::ntMsgErro) +
+                    " Nada foi gravado: o arquivo é gravado inteiro ou não é "
+                    "gravado, e 2 registro(s) foram recusados (2 válido(s) não foram "
+                    "gravados)."))
+      << ::testing::PrintToString(r.Arvore);
+  EXPECT_TRUE(achar("Funcionário não cadastrado - Empresa: 1 - Funcionário: 9"))
+      << ::testing::PrintToString(r.Arvore);
+  EXPECT_FALSE(achar("Registro importado")) << ::testing::PrintToString(r.Arvore);
+  r = Rodar(inicio + "6;Beto;1;2\r\n");
+  EXPECT_EQ(Eventos(), "5 101 1 530  11; 5 202 2  150 11; 6 101 1 60  11; 6 202 2  2 11; ")
+      << ::testing::PrintToString(r.Arvore);
+  EXPECT_TRUE(achar(": 4 registro(s) importado(s), 0 recusado(s).")) << ::testing::PrintToString(r.Arvore);
+}
+
+// A column left out is said; one with values whose event or reference has
+// a typo refuses the sheet, naming it, and nothing is stored.
+TEST_P(ImportacaoPlanilhaFixture, PlanilhaColunaIlegivel) {
+  struct Caso {
+    std::string evento, referencia, valor, aviso;
+    bool recusada;
+  } casos[] = {
+      {"4O", "H", "3",
+       "Coluna 4 (\"Extra\"), evento \"4O\", referência \"H\": o evento deve ser um código numérico "
+       "diferente de 0.",
+       true},
+      {"202", "Q", "3",
+       "Coluna 4 (\"Extra\"), evento \"202\", referência \"Q\": a referência deve ser H, V ou R.", true},
+      {"202", "Q", "",
+       "Coluna ignorada, não é de evento: coluna 4 (\"Extra\"), evento \"202\", referência \"Q\", "
+       "sem valores.",
+       false},
+      {"TOTAL", "X", "3",
+       "Coluna ignorada, não é de evento: coluna 4 (\"Extra\"), evento \"TOTAL\", referência "
+       "\"X\", com valores não importados.",
+       false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.evento + " " + c.referencia + " " + c.valor);
+    pl::ExecutarSQLDireto("DELETE FROM EVENTOVARIAVEL");
+    const auto r = Rodar("C;N;101;" + c.evento + "\r\n;;H;" + c.referencia +
+                         "\r\nC;N;Horas;Extra\r\n5;Ana;8,5;" + c.valor + "\r\n");
+    const bool achou = std::any_of(r.Arvore.begin(), r.Arvore.end(), [&](const std::string& a) {
+      return a.find(c.aviso) != std::string::npos;
+    });
+    EXPECT_TRUE(achou) << ::testing::PrintToString(r.Arvore);
+    if (c.recusada) {
+      ASSERT_EQ(r.Arvore.size(), 1u) << ::testing::PrintToString(r.Arvore);
+      EXPECT_EQ(r.Arvore[0].rfind("erro A planilha não foi importada", 0), 0u) << r.Arvore[0];
+      EXPECT_EQ(Eventos(), "");
+    } else {
+      EXPECT_EQ(Eventos(), "5 101 1 530  11; ");
+    }
+  }
+}
+
 // "Excluir" removes, through the bulk screen, only what imports wrote; a
 // "Não" removes nothing.
 TEST_P(ImportacaoPlanilhaFixture, PlanilhaExclusaoDosImportados) {

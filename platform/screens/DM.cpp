@@ -165,6 +165,9 @@ void TnDMDovodOroza::BeforeDestruction() {
 void TnDMDovodOroza::Executar() {
   npqDovodOroza->AvaliarExpressoes(true);
   ValidarDado();
+  // A typed selection that names nothing is refused before any work (an
+  // empty result would read as "all" further on).
+  for (const std::string& aviso : npqDovodOroza->ConferirSelecoesCadastradas()) Msg(ntMsgAviso, aviso);
   AntesExecutareAbrirTransacao();
   depoisPendente_ = true;
   if (execucaoHost_ && !FNaoCriarTrans && !transacaoAberta_) {

@@ -34,7 +34,9 @@
 // AntesConfigurar -> panel built from the form table -> DepoisConfigurar ->
 // expressions evaluated. Then values are set (each change re-evaluates the
 // expressions) and Executar runs. Its inherited step evaluates the
-// expressions, refuses empty required items, runs ValidarDado and
+// expressions, refuses empty required items, runs ValidarDado, refuses a
+// typed selection of companies, establishments, contracts or a processing
+// group that names nothing registered (ConferirSelecoesCadastradas), runs
 // AntesExecutareAbrirTransacao and, only when the host runs the screen and
 // FNaoCriarTrans is off, opens transaction 1, which the host commits after
 // the run (or rolls back on an exception) before DepoisExecutareFecharTransacao.

@@ -1,10 +1,13 @@
 #include "platform/screens/Painel.h"
 
+#include <cstdint>
+
 #include "platform/core/DateUtils.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/SqlFiltros.h"
 #include "platform/screens/Dicionario.h"
 #include "platform/screens/Excecoes.h"
 #include "platform/screens/Grade.h"
@@ -250,6 +253,84 @@ void TnpqDovodOroza::AvaliarExpressoes(bool estrito) {
   for (int passo = 0; passo < 8; ++passo)
     if (!AvaliarValores(estrito)) break;
   AvaliarEstados(estrito);
+}
+
+namespace {
+
+// The selections read against their table: dictionary, table, code column
+// and what "nothing" is called.
+struct TSelecaoCadastrada {
+  const char* dicionario;
+  const char* tabela;
+  const char* coluna;
+  const char* nenhum;
+};
+constexpr TSelecaoCadastrada kSelecoesCadastradas[] = {
+    {"CodigoEmpresa", "EMPRESA", "CODIGOEMPRESA", "nenhuma empresa cadastrada em "},
+    {"CodigoEstab", "ESTAB", "CODIGOESTAB", "nenhuma filial cadastrada em "},
+    {"DICCODIGOESTABS", "ESTAB", "CODIGOESTAB", "nenhuma filial cadastrada em "},
+    {"CodigoFuncContr", "FUNCCONTRATO", "CODIGOFUNCCONTR", "nenhum contrato cadastrado em "},
+    {"DICCODIGOFUNCS", "FUNCCONTRATO", "CODIGOFUNCCONTR", "nenhum contrato cadastrado em "},
+};
+
+// One part of a selection as the clerk wrote it; a reversed range says so.
+std::string TextoDaParte(const TItemInclusao& parte) {
+  if (!parte.faixa) return parte.inicio;
+  std::string t = parte.inicio + ".." + parte.fim;
+  std::int64_t a = 0, b = 0;
+  if (TryStrToInt64(parte.inicio, a) && TryStrToInt64(parte.fim, b) && a > b)
+    t += " (faixa com o início maior que o fim)";
+  return t;
+}
+
+std::string Juntar(const std::vector<std::string>& partes) {
+  std::string r;
+  for (const std::string& p : partes) r += (r.empty() ? "" : "; ") + p;
+  return r;
+}
+
+}  // namespace
+
+std::vector<std::string> TnpqDovodOroza::ConferirSelecoesCadastradas() const {
+  std::vector<std::string> avisos;
+  if (!nDMConexao()) return avisos;
+  for (const auto& p : itens_) {
+    const TnpqParamItem& item = *p;
+    if (item.IsNull() || GradeDoItem(item.Alias)) continue;
+    const std::string texto = Trim(item.GetAsString());
+    if (texto.empty()) continue;
+    if (SameText(item.Dicionario, "CodigoGrupoProc")) {
+      const int grupo = StrToIntDef(texto, 0);
+      auto ds = ExecutarSQL("SELECT COUNT(*) FROM GRUPOEMPRESA WHERE CODIGOGRUPOPROC = :G", Variant(grupo));
+      if (ds->Fields(0)->AsInteger() == 0)
+        throw EnParam(item, item.Rotulo() + ": nenhuma empresa no grupo de processamento " + texto);
+      continue;
+    }
+    if (item.Tipo() != TnTipoValor::Intervalo) continue;
+    const TSelecaoCadastrada* sel = nullptr;
+    for (const TSelecaoCadastrada& s : kSelecoesCadastradas)
+      if (SameText(item.Dicionario, s.dicionario)) sel = &s;
+    if (!sel) continue;
+    std::vector<TItemInclusao> partes;
+    try {
+      partes = StrToInclusionExV(texto, tiNumeric);
+    } catch (const std::exception& e) {
+      throw EnParam(item, item.Rotulo() + ": " + e.what());
+    }
+    if (partes.empty()) throw EnParam(item, item.Rotulo() + ": nenhum código em \"" + texto + "\"");
+    std::vector<std::string> semCadastro;
+    for (const TItemInclusao& parte : partes) {
+      const std::string so = parte.faixa ? parte.inicio + ".." + parte.fim : parte.inicio;
+      auto ds = ExecutarSQL(std::string("SELECT COUNT(*) FROM ") + sel->tabela + " WHERE " +
+                            FilterInterval(sel->coluna, so, tiNumeric, 0, false));
+      if (ds->Fields(0)->AsInteger() == 0) semCadastro.push_back(TextoDaParte(parte));
+    }
+    if (semCadastro.size() == partes.size())
+      throw EnParam(item, item.Rotulo() + ": " + sel->nenhum + Juntar(semCadastro));
+    for (const std::string& s : semCadastro)
+      avisos.push_back(item.Rotulo() + ": " + sel->nenhum + s + "; ficou de fora, as demais seguem.");
+  }
+  return avisos;
 }
 
 void TnpqDovodOroza::ValidarObrigatorios() const {

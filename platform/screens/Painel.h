@@ -81,6 +81,12 @@ class TnpqDovodOroza : public IFieldExpressionResolver {
   TFieldExpressionEngine& Engine() { return *engine_; }
   // Refuses the first visible, enabled and required item that is empty.
   void ValidarObrigatorios() const;
+  // The typed selections of companies, establishments and contracts, and the
+  // processing group: one that names nothing registered ("987654", "9..1",
+  // "-5", a group without companies) or holds no code (";;") is refused
+  // naming the item and what it held; an empty item is not read. The
+  // warnings name the parts of a longer selection that name nothing.
+  std::vector<std::string> ConferirSelecoesCadastradas() const;
 
   // --- look-up -------------------------------------------------------------------
   // Value of `coluna` in the look-up record of the item's current value

@@ -300,7 +300,9 @@ std::vector<std::string> TnpqDovodOroza::ConferirSelecoesCadastradas() const {
     const std::string texto = Trim(item.GetAsString());
     if (texto.empty()) continue;
     if (SameText(item.Dicionario, "CodigoGrupoProc")) {
+      // Group 0 stands for no group, as EmpresasGrupoCalculo reads it.
       const int grupo = StrToIntDef(texto, 0);
+      if (grupo == 0 && texto == "0") continue;
       auto ds = ExecutarSQL("SELECT COUNT(*) FROM GRUPOEMPRESA WHERE CODIGOGRUPOPROC = :G", Variant(grupo));
       if (ds->Fields(0)->AsInteger() == 0)
         throw EnParam(item, item.Rotulo() + ": nenhuma empresa no grupo de processamento " + texto);

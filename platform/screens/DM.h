@@ -221,6 +221,14 @@ class TnDMDovodOroza : public TnDMPower {
   virtual void DepoisConfigurar(TnFrmVisual& form) {}
   virtual void npqDovodOrozaParamChange(TnpqParamItem& item) {}
   virtual void npqDovodOrozaParamExit(TnpqParamItem& item) {}
+  // The typed selections of companies, establishments, contracts and the
+  // processing group read against their tables (the panel's
+  // ConferirSelecoesCadastradas), skipping the items ConferirSelecaoDoItem
+  // leaves out; the warnings come back. Executar runs it after ValidarDado.
+  std::vector<std::string> ConferirSelecoes() const;
+  // False for an item that filters rows of the screen's own table, where
+  // codes registered nowhere stand (company 0 of refused imports).
+  virtual bool ConferirSelecaoDoItem(const TnpqParamItem&) const { return true; }
   // The inherited step of a run (see the top of this file).
   virtual void Executar();
   virtual void ExecutarExterno() { Executar(); }

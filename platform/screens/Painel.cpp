@@ -257,21 +257,29 @@ void TnpqDovodOroza::AvaliarExpressoes(bool estrito) {
 
 namespace {
 
-// The selections read against their table: dictionary, table, code column
-// and what "nothing" is called.
+// The selections read against their table: dictionary, table, code column,
+// the key's first column (read to tell an empty table at once) and what
+// "nothing" is called.
 struct TSelecaoCadastrada {
   const char* dicionario;
   const char* tabela;
   const char* coluna;
+  const char* chave;
   const char* nenhum;
 };
 constexpr TSelecaoCadastrada kSelecoesCadastradas[] = {
-    {"CodigoEmpresa", "EMPRESA", "CODIGOEMPRESA", "nenhuma empresa cadastrada em "},
-    {"CodigoEstab", "ESTAB", "CODIGOESTAB", "nenhuma filial cadastrada em "},
-    {"DICCODIGOESTABS", "ESTAB", "CODIGOESTAB", "nenhuma filial cadastrada em "},
-    {"CodigoFuncContr", "FUNCCONTRATO", "CODIGOFUNCCONTR", "nenhum contrato cadastrado em "},
-    {"DICCODIGOFUNCS", "FUNCCONTRATO", "CODIGOFUNCCONTR", "nenhum contrato cadastrado em "},
+    {"CodigoEmpresa", "EMPRESA", "CODIGOEMPRESA", "CODIGOEMPRESA", "nenhuma empresa cadastrada em "},
+    {"CodigoEstab", "ESTAB", "CODIGOESTAB", "CODIGOEMPRESA", "nenhuma filial cadastrada em "},
+    {"DICCODIGOESTABS", "ESTAB", "CODIGOESTAB", "CODIGOEMPRESA", "nenhuma filial cadastrada em "},
+    {"CodigoFuncContr", "FUNCCONTRATO", "CODIGOFUNCCONTR", "CODIGOEMPRESA", "nenhum contrato cadastrado em "},
+    {"DICCODIGOFUNCS", "FUNCCONTRATO", "CODIGOFUNCCONTR", "CODIGOEMPRESA", "nenhum contrato cadastrado em "},
 };
+
+// A table without rows registers nothing a selection could be compared
+// with (a database kept for one task, without companies): not read.
+bool TabelaVazia(const char* tabela, const char* chave) {
+  return ExecutarSQL(std::string("SELECT MIN(") + chave + ") FROM " + tabela)->Fields(0)->IsNull();
+}
 
 // One part of a selection as the clerk wrote it; a reversed range says so.
 std::string TextoDaParte(const TItemInclusao& parte) {
@@ -291,18 +299,19 @@ std::string Juntar(const std::vector<std::string>& partes) {
 
 }  // namespace
 
-std::vector<std::string> TnpqDovodOroza::ConferirSelecoesCadastradas() const {
+std::vector<std::string> TnpqDovodOroza::ConferirSelecoesCadastradas(
+    const std::function<bool(const TnpqParamItem&)>& ler) const {
   std::vector<std::string> avisos;
   if (!nDMConexao()) return avisos;
   for (const auto& p : itens_) {
     const TnpqParamItem& item = *p;
-    if (item.IsNull() || GradeDoItem(item.Alias)) continue;
+    if (item.IsNull() || GradeDoItem(item.Alias) || (ler && !ler(item))) continue;
     const std::string texto = Trim(item.GetAsString());
     if (texto.empty()) continue;
     if (SameText(item.Dicionario, "CodigoGrupoProc")) {
       // Group 0 stands for no group, as EmpresasGrupoCalculo reads it.
       const int grupo = StrToIntDef(texto, 0);
-      if (grupo == 0 && texto == "0") continue;
+      if ((grupo == 0 && texto == "0") || TabelaVazia("GRUPOEMPRESA", "CODIGOGRUPOPROC")) continue;
       auto ds = ExecutarSQL("SELECT COUNT(*) FROM GRUPOEMPRESA WHERE CODIGOGRUPOPROC = :G", Variant(grupo));
       if (ds->Fields(0)->AsInteger() == 0)
         throw EnParam(item, item.Rotulo() + ": nenhuma empresa no grupo de processamento " + texto);
@@ -320,6 +329,7 @@ std::vector<std::string> TnpqDovodOroza::ConferirSelecoesCadastradas() const {
       throw EnParam(item, item.Rotulo() + ": " + e.what());
     }
     if (partes.empty()) throw EnParam(item, item.Rotulo() + ": nenhum código em \"" + texto + "\"");
+    if (TabelaVazia(sel->tabela, sel->chave)) continue;
     std::vector<std::string> semCadastro;
     for (const TItemInclusao& parte : partes) {
       const std::string so = parte.faixa ? parte.inicio + ".." + parte.fim : parte.inicio;

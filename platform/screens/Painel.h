@@ -85,8 +85,10 @@ class TnpqDovodOroza : public IFieldExpressionResolver {
   // processing group: one that names nothing registered ("987654", "9..1",
   // "-5", a group without companies) or holds no code (";;") is refused
   // naming the item and what it held; an empty item is not read. The
-  // warnings name the parts of a longer selection that name nothing.
-  std::vector<std::string> ConferirSelecoesCadastradas() const;
+  // warnings name the parts of a longer selection that name nothing. With
+  // `ler`, only the items it accepts.
+  std::vector<std::string> ConferirSelecoesCadastradas(
+      const std::function<bool(const TnpqParamItem&)>& ler = {}) const;
 
   // --- look-up -------------------------------------------------------------------
   // Value of `coluna` in the look-up record of the item's current value

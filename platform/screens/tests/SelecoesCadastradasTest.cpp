@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/db/BancoTeste.h"
@@ -39,6 +40,14 @@ const ParamItemDef TnTstDPSelecoesCadastradas::Form[] = {
 };
 std::span<const ParamItemDef> TnTstDPSelecoesCadastradas::FormParams() const { return Form; }
 PL_REGISTER_CLASS(TnTstDPSelecoesCadastradas);
+
+// A screen whose company item filters rows of its own table, where codes
+// registered nowhere stand: the item is left to it.
+class TnTstDPSelecoesProprias : public TnTstDPSelecoesCadastradas {
+ public:
+  bool ConferirSelecaoDoItem(const TnpqParamItem& item) const override { return item.Alias != "pEmpresas"; }
+};
+PL_REGISTER_CLASS(TnTstDPSelecoesProprias);
 
 class SelecoesCadastradas : public ::testing::Test {
  protected:
@@ -109,6 +118,11 @@ TEST_F(SelecoesCadastradas, ASelectionThatNamesNothingIsRefusedBeforeTheWorkAndA
       EXPECT_EQ(gExecucoes, 1);
       EXPECT_EQ(avisos, c.avisos);
     }
+  }
+  for (const auto& [alias, valor, codigo] : {std::tuple{"pEmpresas", "0", csConcluido},
+                                             std::tuple{"pFuncs", "8", csParametro}}) {
+    const TnResultadoExecucao r = ExecutarTela({"TnTstDPSelecoesProprias", {{alias, valor}}});
+    EXPECT_EQ(r.Codigo, codigo) << alias << ": " << r.Mensagem;
   }
 }
 

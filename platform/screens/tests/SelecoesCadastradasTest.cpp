@@ -35,6 +35,7 @@ const ParamItemDef TnTstDPSelecoesCadastradas::Form[] = {
     {.Alias = "pEmpresas", .Caption = "Empresas", .Dicionario = "CodigoEmpresa", .ConsultMultSelect = true},
     {.Alias = "pFuncs", .Caption = "Funcionários", .Dicionario = "CodigoFuncContr"},
     {.Alias = "pGrupo", .Caption = "Grupo", .Dicionario = "CodigoGrupoProc"},
+    {.Alias = "pFiliais", .Caption = "Filiais", .Dicionario = "CodigoEstab"},
     // One code, not a selection: the screen checks it in its own words.
     {.Alias = "pNova", .Caption = "Nova empresa", .Dicionario = "CodigoEmpresa", .Tipo = TnTipoValor::Inteiro},
 };
@@ -100,6 +101,10 @@ TEST_F(SelecoesCadastradas, ASelectionThatNamesNothingIsRefusedBeforeTheWorkAndA
       {"pGrupo", "0", "", {}},  // no group
       {"pGrupo", "77", "Grupo: nenhuma empresa no grupo de processamento 77", {}},
       {"pNova", "987654", "", {}},
+      // No establishment registered at all: nothing to compare with, but a
+      // text without a code is still refused.
+      {"pFiliais", "77", "", {}},
+      {"pFiliais", ",", "Filiais: nenhum código em \",\"", {}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.alias) + "=" + c.valor);

@@ -305,7 +305,8 @@ std::vector<std::string> TnpqDovodOroza::ConferirSelecoesCadastradas(
   if (!nDMConexao()) return avisos;
   for (const auto& p : itens_) {
     const TnpqParamItem& item = *p;
-    if (item.IsNull() || GradeDoItem(item.Alias) || (ler && !ler(item))) continue;
+    // A hidden item is the screen's own (set by its code, "0" for none).
+    if (!item.Visible || item.IsNull() || GradeDoItem(item.Alias) || (ler && !ler(item))) continue;
     const std::string texto = Trim(item.GetAsString());
     if (texto.empty()) continue;
     if (SameText(item.Dicionario, "CodigoGrupoProc")) {

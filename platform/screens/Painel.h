@@ -84,7 +84,8 @@ class TnpqDovodOroza : public IFieldExpressionResolver {
   // The typed selections of companies, establishments and contracts, and the
   // processing group: one that names nothing registered ("987654", "9..1",
   // "-5", a group without companies) or holds no code (";;") is refused
-  // naming the item and what it held; an empty item is not read. The
+  // naming the item and what it held; an empty or hidden item is not read,
+  // nor a table without rows. The
   // warnings name the parts of a longer selection that name nothing. With
   // `ler`, only the items it accepts.
   std::vector<std::string> ConferirSelecoesCadastradas(

@@ -38,6 +38,8 @@ const ParamItemDef TnTstDPSelecoesCadastradas::Form[] = {
     {.Alias = "pFiliais", .Caption = "Filiais", .Dicionario = "CodigoEstab"},
     // One code, not a selection: the screen checks it in its own words.
     {.Alias = "pNova", .Caption = "Nova empresa", .Dicionario = "CodigoEmpresa", .Tipo = TnTipoValor::Inteiro},
+    // Hidden: the screen's own, set by its code ("0" for none).
+    {.Alias = "pPropria", .Caption = "Empresa", .Dicionario = "CodigoEmpresa", .Visible = false},
 };
 std::span<const ParamItemDef> TnTstDPSelecoesCadastradas::FormParams() const { return Form; }
 PL_REGISTER_CLASS(TnTstDPSelecoesCadastradas);
@@ -101,6 +103,7 @@ TEST_F(SelecoesCadastradas, ASelectionThatNamesNothingIsRefusedBeforeTheWorkAndA
       {"pGrupo", "0", "", {}},  // no group
       {"pGrupo", "77", "Grupo: nenhuma empresa no grupo de processamento 77", {}},
       {"pNova", "987654", "", {}},
+      {"pPropria", "0", "", {}},
       // No establishment registered at all: nothing to compare with, but a
       // text without a code is still refused.
       {"pFiliais", "77", "", {}},

@@ -35,8 +35,8 @@
 // expressions evaluated. Then values are set (each change re-evaluates the
 // expressions) and Executar runs. Its inherited step evaluates the
 // expressions, refuses empty required items, runs ValidarDado, refuses a
-// typed selection of companies, establishments, contracts or a processing
-// group that names nothing registered (ConferirSelecoesCadastradas), runs
+// typed selection of companies or a processing group that names nothing
+// registered (ConferirSelecoesCadastradas), runs
 // AntesExecutareAbrirTransacao and, only when the host runs the screen and
 // FNaoCriarTrans is off, opens transaction 1, which the host commits after
 // the run (or rolls back on an exception) before DepoisExecutareFecharTransacao.
@@ -221,8 +221,8 @@ class TnDMDovodOroza : public TnDMPower {
   virtual void DepoisConfigurar(TnFrmVisual& form) {}
   virtual void npqDovodOrozaParamChange(TnpqParamItem& item) {}
   virtual void npqDovodOrozaParamExit(TnpqParamItem& item) {}
-  // The typed selections of companies, establishments, contracts and the
-  // processing group read against their tables (the panel's
+  // The typed selections of companies and the processing group read
+  // against their tables (the panel's
   // ConferirSelecoesCadastradas), skipping the items ConferirSelecaoDoItem
   // leaves out; the warnings come back. Executar runs it after ValidarDado.
   std::vector<std::string> ConferirSelecoes() const;

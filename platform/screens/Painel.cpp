@@ -267,12 +267,10 @@ struct TSelecaoCadastrada {
   const char* chave;
   const char* nenhum;
 };
+// Companies only: a selection of establishments or contracts that names
+// nothing selects nothing within its companies, and the screens say so.
 constexpr TSelecaoCadastrada kSelecoesCadastradas[] = {
     {"CodigoEmpresa", "EMPRESA", "CODIGOEMPRESA", "CODIGOEMPRESA", "nenhuma empresa cadastrada em "},
-    {"CodigoEstab", "ESTAB", "CODIGOESTAB", "CODIGOEMPRESA", "nenhuma filial cadastrada em "},
-    {"DICCODIGOESTABS", "ESTAB", "CODIGOESTAB", "CODIGOEMPRESA", "nenhuma filial cadastrada em "},
-    {"CodigoFuncContr", "FUNCCONTRATO", "CODIGOFUNCCONTR", "CODIGOEMPRESA", "nenhum contrato cadastrado em "},
-    {"DICCODIGOFUNCS", "FUNCCONTRATO", "CODIGOFUNCCONTR", "CODIGOEMPRESA", "nenhum contrato cadastrado em "},
 };
 
 // A table without rows registers nothing a selection could be compared
@@ -322,7 +320,8 @@ std::vector<std::string> TnpqDovodOroza::ConferirSelecoesCadastradas(
     const TSelecaoCadastrada* sel = nullptr;
     for (const TSelecaoCadastrada& s : kSelecoesCadastradas)
       if (SameText(item.Dicionario, s.dicionario)) sel = &s;
-    if (!sel) continue;
+    // "0" stands for no company, as a screen's default.
+    if (!sel || texto == "0") continue;
     std::vector<TItemInclusao> partes;
     try {
       partes = StrToInclusionExV(texto, tiNumeric);

@@ -1,7 +1,7 @@
-// A screen's typed selections of companies, contracts and a processing
-// group are read against their tables before the screen's work: one that
-// names nothing is refused naming the item and what it held, the parts of a
-// longer one that name nothing are warned, an empty item is not read.
+// A screen's typed selections of companies and a processing group are read
+// against their tables before the screen's work: one that names nothing is
+// refused naming the item and what it held, the parts of a longer one that
+// name nothing are warned, an empty item is not read.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -35,7 +35,6 @@ const ParamItemDef TnTstDPSelecoesCadastradas::Form[] = {
     {.Alias = "pEmpresas", .Caption = "Empresas", .Dicionario = "CodigoEmpresa", .ConsultMultSelect = true},
     {.Alias = "pFuncs", .Caption = "Funcionários", .Dicionario = "CodigoFuncContr"},
     {.Alias = "pGrupo", .Caption = "Grupo", .Dicionario = "CodigoGrupoProc"},
-    {.Alias = "pFiliais", .Caption = "Filiais", .Dicionario = "CodigoEstab"},
     // One code, not a selection: the screen checks it in its own words.
     {.Alias = "pNova", .Caption = "Nova empresa", .Dicionario = "CodigoEmpresa", .Tipo = TnTipoValor::Inteiro},
     // Hidden: the screen's own, set by its code ("0" for none).
@@ -96,18 +95,14 @@ TEST_F(SelecoesCadastradas, ASelectionThatNamesNothingIsRefusedBeforeTheWorkAndA
        {"Empresas: nenhuma empresa cadastrada em 987654; ficou de fora, as demais seguem.",
         "Empresas: nenhuma empresa cadastrada em 3..1 (faixa com o início maior que o fim); ficou de fora, as "
         "demais seguem."}},
-      {"pFuncs", "7", "", {}},
-      {"pFuncs", "8", "Funcionários: nenhum contrato cadastrado em 8", {}},
-      {"pFuncs", "7;8", "", {"Funcionários: nenhum contrato cadastrado em 8; ficou de fora, as demais seguem."}},
+      // Contracts are not read: a contract of no company selects nothing.
+      {"pFuncs", "8", "", {}},
+      {"pEmpresas", "0", "", {}},  // no company, as a screen's default
       {"pGrupo", "5", "", {}},
       {"pGrupo", "0", "", {}},  // no group
       {"pGrupo", "77", "Grupo: nenhuma empresa no grupo de processamento 77", {}},
       {"pNova", "987654", "", {}},
       {"pPropria", "0", "", {}},
-      // No establishment registered at all: nothing to compare with, but a
-      // text without a code is still refused.
-      {"pFiliais", "77", "", {}},
-      {"pFiliais", ",", "Filiais: nenhum código em \",\"", {}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.alias) + "=" + c.valor);
@@ -127,8 +122,8 @@ TEST_F(SelecoesCadastradas, ASelectionThatNamesNothingIsRefusedBeforeTheWorkAndA
       EXPECT_EQ(avisos, c.avisos);
     }
   }
-  for (const auto& [alias, valor, codigo] : {std::tuple{"pEmpresas", "0", csConcluido},
-                                             std::tuple{"pFuncs", "8", csParametro}}) {
+  for (const auto& [alias, valor, codigo] : {std::tuple{"pEmpresas", "987654", csConcluido},
+                                             std::tuple{"pGrupo", "77", csParametro}}) {
     const TnResultadoExecucao r = ExecutarTela({"TnTstDPSelecoesProprias", {{alias, valor}}});
     EXPECT_EQ(r.Codigo, codigo) << alias << ": " << r.Mensagem;
   }

@@ -316,9 +316,6 @@ class CasosFeriasColetivaInclusao : public CasosFeriasColetiva {
   }                                                                                                          \
                                                                                                              \
   TEST_F(Fixture, AnEmptySelectionWritesNothingAndAFailedCalculationUndoesTheWholeInclusion) {               \
-    /* Contract 99 is another company's: the selection takes no contract of company 1 */                   \
-    /* (a code registered nowhere is refused before the run). */                                            \
-    Contratar(9, 99, "2020-01-01");                                                                          \
     pl::TnResultadoExecucao r = Incluir({{"Funcs", "99"}});                                                  \
     ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                      \
     EXPECT_TRUE(pedidos_.empty());                                                                           \

@@ -224,6 +224,7 @@ std::vector<std::pair<std::string, std::string>> AvaliarTela(
   pl::TTransacao transacao;  // never committed: the checks change nothing
   try {
     tela.ValidarDado();
+    tela.ConferirSelecoes();
   } catch (const pl::EnParam& e) {
     recusas.emplace_back(e.Alias(), e.what());
   } catch (const pl::EAbort&) {

@@ -165,6 +165,9 @@ void TnDMDovodOroza::BeforeDestruction() {
 void TnDMDovodOroza::Executar() {
   npqDovodOroza->AvaliarExpressoes(true);
   ValidarDado();
+  // A typed selection that names nothing is refused before any work (an
+  // empty result would read as "all" further on).
+  for (const std::string& aviso : ConferirSelecoes()) Msg(ntMsgAviso, aviso);
   AntesExecutareAbrirTransacao();
   depoisPendente_ = true;
   if (execucaoHost_ && !FNaoCriarTrans && !transacaoAberta_) {
@@ -173,6 +176,11 @@ void TnDMDovodOroza::Executar() {
       transacaoAberta_ = true;
     }
   }
+}
+
+std::vector<std::string> TnDMDovodOroza::ConferirSelecoes() const {
+  return npqDovodOroza->ConferirSelecoesCadastradas(
+      [this](const TnpqParamItem& item) { return ConferirSelecaoDoItem(item); });
 }
 
 void TnDMDovodOroza::FecharTransacaoFramework(bool confirmar) {

@@ -34,7 +34,9 @@
 // AntesConfigurar -> panel built from the form table -> DepoisConfigurar ->
 // expressions evaluated. Then values are set (each change re-evaluates the
 // expressions) and Executar runs. Its inherited step evaluates the
-// expressions, refuses empty required items, runs ValidarDado and
+// expressions, refuses empty required items, runs ValidarDado, refuses a
+// typed selection of companies or a processing group that names nothing
+// registered (ConferirSelecoesCadastradas), runs
 // AntesExecutareAbrirTransacao and, only when the host runs the screen and
 // FNaoCriarTrans is off, opens transaction 1, which the host commits after
 // the run (or rolls back on an exception) before DepoisExecutareFecharTransacao.
@@ -219,6 +221,14 @@ class TnDMDovodOroza : public TnDMPower {
   virtual void DepoisConfigurar(TnFrmVisual& form) {}
   virtual void npqDovodOrozaParamChange(TnpqParamItem& item) {}
   virtual void npqDovodOrozaParamExit(TnpqParamItem& item) {}
+  // The typed selections of companies and the processing group read
+  // against their tables (the panel's
+  // ConferirSelecoesCadastradas), skipping the items ConferirSelecaoDoItem
+  // leaves out; the warnings come back. Executar runs it after ValidarDado.
+  std::vector<std::string> ConferirSelecoes() const;
+  // False for an item that filters rows of the screen's own table, where
+  // codes registered nowhere stand (company 0 of refused imports).
+  virtual bool ConferirSelecaoDoItem(const TnpqParamItem&) const { return true; }
   // The inherited step of a run (see the top of this file).
   virtual void Executar();
   virtual void ExecutarExterno() { Executar(); }

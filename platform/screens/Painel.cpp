@@ -1,10 +1,13 @@
 #include "platform/screens/Painel.h"
 
+#include <cstdint>
+
 #include "platform/core/DateUtils.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/SqlFiltros.h"
 #include "platform/screens/Dicionario.h"
 #include "platform/screens/Excecoes.h"
 #include "platform/screens/Grade.h"
@@ -250,6 +253,96 @@ void TnpqDovodOroza::AvaliarExpressoes(bool estrito) {
   for (int passo = 0; passo < 8; ++passo)
     if (!AvaliarValores(estrito)) break;
   AvaliarEstados(estrito);
+}
+
+namespace {
+
+// The selections read against their table: dictionary, table, code column,
+// the key's first column (read to tell an empty table at once) and what
+// "nothing" is called.
+struct TSelecaoCadastrada {
+  const char* dicionario;
+  const char* tabela;
+  const char* coluna;
+  const char* chave;
+  const char* nenhum;
+};
+// Companies only: a selection of establishments or contracts that names
+// nothing selects nothing within its companies, and the screens say so.
+constexpr TSelecaoCadastrada kSelecoesCadastradas[] = {
+    {"CodigoEmpresa", "EMPRESA", "CODIGOEMPRESA", "CODIGOEMPRESA", "nenhuma empresa cadastrada em "},
+};
+
+// A table without rows registers nothing a selection could be compared
+// with (a database kept for one task, without companies): not read.
+bool TabelaVazia(const char* tabela, const char* chave) {
+  return ExecutarSQL(std::string("SELECT MIN(") + chave + ") FROM " + tabela)->Fields(0)->IsNull();
+}
+
+// One part of a selection as the clerk wrote it; a reversed range says so.
+std::string TextoDaParte(const TItemInclusao& parte) {
+  if (!parte.faixa) return parte.inicio;
+  std::string t = parte.inicio + ".." + parte.fim;
+  std::int64_t a = 0, b = 0;
+  if (TryStrToInt64(parte.inicio, a) && TryStrToInt64(parte.fim, b) && a > b)
+    t += " (faixa com o início maior que o fim)";
+  return t;
+}
+
+std::string Juntar(const std::vector<std::string>& partes) {
+  std::string r;
+  for (const std::string& p : partes) r += (r.empty() ? "" : "; ") + p;
+  return r;
+}
+
+}  // namespace
+
+std::vector<std::string> TnpqDovodOroza::ConferirSelecoesCadastradas(
+    const std::function<bool(const TnpqParamItem&)>& ler) const {
+  std::vector<std::string> avisos;
+  if (!nDMConexao()) return avisos;
+  for (const auto& p : itens_) {
+    const TnpqParamItem& item = *p;
+    // A hidden item is the screen's own (set by its code, "0" for none).
+    if (!item.Visible || item.IsNull() || GradeDoItem(item.Alias) || (ler && !ler(item))) continue;
+    const std::string texto = Trim(item.GetAsString());
+    if (texto.empty()) continue;
+    if (SameText(item.Dicionario, "CodigoGrupoProc")) {
+      // Group 0 stands for no group, as EmpresasGrupoCalculo reads it.
+      const int grupo = StrToIntDef(texto, 0);
+      if ((grupo == 0 && texto == "0") || TabelaVazia("GRUPOEMPRESA", "CODIGOGRUPOPROC")) continue;
+      auto ds = ExecutarSQL("SELECT COUNT(*) FROM GRUPOEMPRESA WHERE CODIGOGRUPOPROC = :G", Variant(grupo));
+      if (ds->Fields(0)->AsInteger() == 0)
+        throw EnParam(item, item.Rotulo() + ": nenhuma empresa no grupo de processamento " + texto);
+      continue;
+    }
+    if (item.Tipo() != TnTipoValor::Intervalo) continue;
+    const TSelecaoCadastrada* sel = nullptr;
+    for (const TSelecaoCadastrada& s : kSelecoesCadastradas)
+      if (SameText(item.Dicionario, s.dicionario)) sel = &s;
+    // "0" stands for no company, as a screen's default.
+    if (!sel || texto == "0") continue;
+    std::vector<TItemInclusao> partes;
+    try {
+      partes = StrToInclusionExV(texto, tiNumeric);
+    } catch (const std::exception& e) {
+      throw EnParam(item, item.Rotulo() + ": " + e.what());
+    }
+    if (partes.empty()) throw EnParam(item, item.Rotulo() + ": nenhum código em \"" + texto + "\"");
+    if (TabelaVazia(sel->tabela, sel->chave)) continue;
+    std::vector<std::string> semCadastro;
+    for (const TItemInclusao& parte : partes) {
+      const std::string so = parte.faixa ? parte.inicio + ".." + parte.fim : parte.inicio;
+      auto ds = ExecutarSQL(std::string("SELECT COUNT(*) FROM ") + sel->tabela + " WHERE " +
+                            FilterInterval(sel->coluna, so, tiNumeric, 0, false));
+      if (ds->Fields(0)->AsInteger() == 0) semCadastro.push_back(TextoDaParte(parte));
+    }
+    if (semCadastro.size() == partes.size())
+      throw EnParam(item, item.Rotulo() + ": " + sel->nenhum + Juntar(semCadastro));
+    for (const std::string& s : semCadastro)
+      avisos.push_back(item.Rotulo() + ": " + sel->nenhum + s + "; ficou de fora, as demais seguem.");
+  }
+  return avisos;
 }
 
 void TnpqDovodOroza::ValidarObrigatorios() const {

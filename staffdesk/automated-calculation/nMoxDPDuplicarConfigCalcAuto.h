@@ -40,6 +40,9 @@ class TnMoxDPDuplicarConfigCalcAuto : public pl::TnDMDovodOroza {
   void DepoisConfigurar(pl::TnFrmVisual& form) override;
   void ValidarDado() override;
   void Executar() override;
+  // The group and companies typed here are recorded in the new
+  // configuration, not processed: its runs check them.
+  bool ConferirSelecaoDoItem(const pl::TnpqParamItem&) const override { return false; }
 
  private:
   static const pl::ParamItemDef Form[];

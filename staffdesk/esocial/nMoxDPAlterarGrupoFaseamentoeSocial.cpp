@@ -67,7 +67,7 @@ class TnMoxDPAlterarGrupoFaseamentoeSocial : public pl::TnDMDovodOrozacxGrid {
     const std::string empresas = pl::Trim(Param("pEmpresas"));
     const std::string restricao =
         empresas.empty() ? std::string(" AND ECFG.TIPOAMBIENTE = 1  AND ECFG.FASEAMENTO = 2  AND CFGMOX.PORTEEMP = 2 ")
-                         : " AND " + pl::FilterInterval("ECFG.CODIGOEMPRESA", empresas, pl::tiNumeric, 0, false);
+                         : pl::FilterInterval("ECFG.CODIGOEMPRESA", empresas, pl::tiNumeric, 0, true);
     auto ds = pl::ExecutarSQL(
         "SELECT 0 AS SELECIONADO, E.CODIGOEMPRESA, E.NOMEEMPRESA, ECFG.DATAINICIAL FROM EMPRESA E JOIN ESOCIALCFG "
         "ECFG ON ECFG.CODIGOEMPRESA = E.CODIGOEMPRESA AND ECFG.DATAINICIAL = (SELECT MAX(C2.DATAINICIAL) FROM "

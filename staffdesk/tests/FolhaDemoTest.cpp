@@ -3,6 +3,7 @@
 #include "staffdesk/tests/support/CasosFolhaDemoLei.h"
 #include "staffdesk/tests/support/CasosFolhaDemoParalelo.h"
 #include "staffdesk/tests/support/CasosFolhaDemoRecusas.h"
+#include "staffdesk/tests/support/CasosFolhaDemoSelecoes.h"
 #include "staffdesk/tests/support/CasosFolhaDemoUtilitarios.h"
 
 namespace {
@@ -21,6 +22,7 @@ CASOS_FOLHA_DEMO_NOTIFICACOES(FolhaDemoFb)
 CASOS_FOLHA_DEMO_PROVISOES(FolhaDemoFb)
 CASOS_FOLHA_DEMO_RECUSAS(FolhaDemoFb)
 CASOS_FOLHA_DEMO_AVISOS(FolhaDemoFb)
+CASOS_FOLHA_DEMO_SELECOES(FolhaDemoFb)
 CASOS_FOLHA_DEMO_UTILITARIOS(FolhaDemoFb)
 CASOS_FOLHA_DEMO_PARALELO(FolhaDemoFb)
 CASOS_FOLHA_DEMO_LEI(FolhaDemoFb)

@@ -1,5 +1,6 @@
 #include "wagecore/calculation-input/nmoxUtilCalculo.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "platform/db/SqlFiltros.h"
 #include "platform/ledger/eSocialEventos.h"
 #include "platform/ledger/eSocialUtil.h"
+#include "platform/screens/Excecoes.h"
 #include "platform/ui/Dialogos.h"
 #include "wagebase/payroll-records/FuncoesFolha.h"
 
@@ -124,22 +126,36 @@ std::string TnmoxUtilCalculo::BuscarValidarEmpresaParaCalculo(std::string_view e
   std::vector<int> recalcular;
   std::vector<std::pair<int, std::int64_t>> fechamentosGravados;  // company, S-1299 transaction
   avisosFechamento_.clear();
-  for (const pl::TItemInclusao& item : pl::StrToInclusionExV(empresas, pl::tiNumeric)) {
+  descartadas_.clear();
+  const std::vector<pl::TItemInclusao> itens = pl::StrToInclusionExV(empresas, pl::tiNumeric);
+  // A typed text without a code would read as "every company" further on.
+  if (itens.empty() && !pl::Trim(empresas).empty())
+    throw pl::EnParam(std::string_view("Empresas"),
+                      "Empresas: nenhum código em \"" + pl::Trim(empresas) + "\"");
+  for (const pl::TItemInclusao& item : itens) {
+    const std::string parte = item.faixa ? item.inicio + ".." + item.fim : item.inicio;
     const std::int64_t inicio = Limite(item.inicio, 1);
     const std::int64_t fim = item.faixa ? Limite(item.fim, INT_MAX) : inicio;
-    if (fim < inicio) continue;
+    if (fim < inicio || fim < 1) {
+      descartadas_.push_back(parte);
+      continue;
+    }
     std::vector<int> codigos;
     if (semVerificar) {
       if (fim - inicio < kMaiorFaixaExpandida) {
-        for (std::int64_t c = inicio; c <= fim; ++c) codigos.push_back(static_cast<int>(c));
+        for (std::int64_t c = std::max<std::int64_t>(inicio, 1); c <= fim; ++c)
+          codigos.push_back(static_cast<int>(c));
       } else {
         codigos = CodigosDaTabela("EMPRESA", inicio, fim);
       }
+      if (codigos.empty()) descartadas_.push_back(parte);
       aceitos.insert(aceitos.end(), codigos.begin(), codigos.end());
       continue;
     }
-    // Codes without a payroll configuration are dropped without a message.
-    for (int codigo : CodigosDaTabela("CFGEMPRESAMOX", inicio, fim)) {
+    // Codes without a payroll configuration are left out; the caller names them.
+    const std::vector<int> configuradas = CodigosDaTabela("CFGEMPRESAMOX", inicio, fim);
+    if (configuradas.empty()) descartadas_.push_back(parte);
+    for (int codigo : configuradas) {
       const bool permitido = PodeInserirAlterarExcluirCalcular(codigo, codigoPerCalculo, tipoCalc, tipoDctoCompl,
                                                               inicioCompet, dataPgto, 0);
       const bool aberto =
@@ -167,6 +183,14 @@ std::string TnmoxUtilCalculo::BuscarValidarEmpresaParaCalculo(std::string_view e
     throw pl::Exception("Período de apuração fechado.\r\nCompetência: " +
                         pl::FormatDateTime("mm/yyyy", dataVerificacao) + ".\r\n" +
                         "Para realizar o calculo, o período deve ser reaberto ");
+  // Nothing of a typed selection is a payroll company: refused, as an empty
+  // result would calculate every company.
+  if (aceitos.empty() && !itens.empty()) {
+    std::string partes;
+    for (const std::string& p : descartadas_) partes += (partes.empty() ? "" : "; ") + p;
+    throw pl::EnParam(std::string_view("Empresas"),
+                      "Empresas: nenhuma empresa com a folha configurada em " + partes);
+  }
 
   // 6. The closings recorded of the accepted companies.
   for (const auto& [empresa, transacao] : fechamentosGravados)

@@ -39,9 +39,11 @@ class TnmoxUtilCalculo {
                                                                   pl::TDateTime dataPgto, int tipoCalc2,
                                                                   int tipoDctoCompl, long long opcao) const;
   // The companies of `empresas` (a selection text: codes and ranges) that may
-  // be calculated, as an inclusion text; "" when none. Raises "Período de
-  // apuração fechado..." when none was accepted because their periods are
-  // closed; "Não" to the recalculation question abandons the request (EAbort).
+  // be calculated, as an inclusion text; "" only for an empty text. Raises
+  // "Período de apuração fechado..." when none was accepted because their
+  // periods are closed, and EnParam of the item Empresas when a typed text
+  // holds no code or no payroll company; "Não" to the recalculation question
+  // abandons the request (EAbort).
   std::string BuscarValidarEmpresaParaCalculo(std::string_view empresas, int codigoPerCalculo, pl::TDateTime compet,
                                               pl::TDateTime dataPgto, pl::TDateTime dataHomolog, int tipoCalc,
                                               int tipoDctoCompl, int simulado, bool silencioso,
@@ -50,7 +52,11 @@ class TnmoxUtilCalculo {
   // text): an accepted company whose closing (S-1299) of the period is
   // recorded and not processed yet.
   const std::vector<std::pair<int, std::string>>& AvisosFechamento() const { return avisosFechamento_; }
+  // The parts of the last selection (codes, ranges) that held no company
+  // to calculate, as written ("987654", "9..1").
+  const std::vector<std::string>& Descartadas() const { return descartadas_; }
 
  private:
   mutable std::vector<std::pair<int, std::string>> avisosFechamento_;
+  mutable std::vector<std::string> descartadas_;
 };

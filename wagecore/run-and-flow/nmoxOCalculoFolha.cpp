@@ -15,6 +15,7 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
+#include "platform/screens/Excecoes.h"
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Dialogos.h"
 #include "platform/ui/TipoMensagem.h"
@@ -90,7 +91,13 @@ void TCalculoFolha::ExecutarCalculo(TnIntegrando integrando) {
       calc.FDeixarValidarEmpresaeSocialEPeriodoPosterior = DeixarValidarEmpresaeSocialEPeriodoPosterior;
       calc.FEhCalculoPeloDissidio = EhCalculoPeloDissidio;
 
-      Empresas = pl::EmpresasGrupoCalculo(CodigoGrupoProc, Empresas, true);
+      const std::string doGrupo = pl::EmpresasGrupoCalculo(CodigoGrupoProc, Empresas, true);
+      // A group without companies selects none ("-1"): refused, not calculated as every company.
+      if (CodigoGrupoProc != 0 && doGrupo == "-1")
+        throw pl::EnParam(std::string_view("CodigoGrupoProc"),
+                          "Grupo Processamento: nenhuma empresa no grupo de processamento " +
+                              std::to_string(CodigoGrupoProc));
+      Empresas = doGrupo;
       CodigoGrupoProc = 0;
       Empresas = VerificaCalculoEmp(Empresas);
 
@@ -177,6 +184,8 @@ void TCalculoFolha::ExecutarCalculo(TnIntegrando integrando) {
       // A stop asked for (cancel, Ctrl+C) ends the run as such: its text
       // says what the run kept.
       if (dynamic_cast<const pl::EAbort*>(&e) != nullptr && !pl::EhCalcAutoFolha()) throw;
+      // A refused item is the clerk's to mend: told as such, not as a failure of the calculation.
+      if (dynamic_cast<const pl::EnParam*>(&e) != nullptr && !pl::EhCalcAutoFolha()) throw;
       const std::string mensagem = std::string("Erro Cálculo: ") + e.what();
       if (pl::EhCalcAutoFolha() && GerenteAviso != nullptr) {
         GerenteAviso->AddErro(mensagem);
@@ -275,6 +284,16 @@ std::string TCalculoFolha::VerificaCalculoEmp(const std::string& empresas) {
                                             tipoDcto, Simulado, silencioso, TipoRescisao);
   if (GerenteAviso != nullptr && !silencioso)
     for (const auto& [empresa, texto] : util->AvisosFechamento()) GerenteAviso->AddAviso(texto, empresa);
+  // Registered companies left out for want of a payroll configuration (the
+  // screen's check names the codes registered nowhere).
+  if (GerenteAviso != nullptr)
+    for (const std::string& parte : util->Descartadas())
+      if (pl::ExecutarSQL("SELECT COUNT(*) FROM EMPRESA WHERE " +
+                          pl::FilterInterval("CODIGOEMPRESA", parte, pl::tiNumeric, 0, false))
+              ->Fields(0)
+              ->AsInteger() > 0)
+        GerenteAviso->AddAviso("Empresas: nenhuma empresa com a folha configurada em " + parte +
+                               "; ficou de fora, as demais seguem.");
   return aceitas;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
+#include "platform/screens/Excecoes.h"
 #include "platform/ui/Dialogos.h"
 #include "wagecore/calculation-input/nMoxOCalculoFuncionarioParaCalculo.h"
 #include "wagecore/calculation-input/nmoxUtilCalculo.h"
@@ -99,12 +100,24 @@ TEST_F(ElegibilidadeCalculo, EmpresaAbertaFechadaEComRecalculo) {
 
   // Closed companies and nothing else: the clerk is told, whether the
   // request names one range or several.
+  // A typed selection without a payroll company is refused naming what it
+  // held (an empty result would calculate every company); the parts of a
+  // longer one that hold none are named for a warning.
   struct Caso {
     const char* empresas;
-    const char* resultado;  // nullptr: the closed-period failure
+    const char* resultado;  // nullptr: the failure `falha`
+    const char* falha = kFechado;
+    std::vector<std::string> descartadas = {};
   } casos[] = {
-      {"2", nullptr},     {"2;4", nullptr}, {"2..4", "3"}, {"1;4", "1"},
-      {"5..7", ""},  // no payroll company: nothing, silently
+      {"2", nullptr},
+      {"2;4", nullptr},
+      {"2..4", "3"},
+      {"1;4", "1"},
+      {"5..7", nullptr, "Empresas: nenhuma empresa com a folha configurada em 5..7", {"5..7"}},
+      {"987654", nullptr, "Empresas: nenhuma empresa com a folha configurada em 987654", {"987654"}},
+      {"3..1;-5", nullptr, "Empresas: nenhuma empresa com a folha configurada em 3..1; -5", {"3..1", "-5"}},
+      {";;", nullptr, "Empresas: nenhum código em \";;\""},
+      {"1;987654", "1", nullptr, {"987654"}},
   };
   for (const auto& c : casos) {
     dialogos_.clear();
@@ -112,10 +125,15 @@ TEST_F(ElegibilidadeCalculo, EmpresaAbertaFechadaEComRecalculo) {
       EXPECT_EQ(Buscar(c.empresas), c.resultado ? c.resultado : "<falha>") << c.empresas;
     } catch (const pl::EAbort&) {
       ADD_FAILURE() << c.empresas << ": abandoned";
+    } catch (const pl::EnParam& e) {
+      EXPECT_EQ(c.resultado, nullptr) << c.empresas << ": " << e.what();
+      EXPECT_EQ(e.Alias(), "Empresas") << c.empresas;
+      EXPECT_EQ(std::string(e.what()), c.falha ? c.falha : "") << c.empresas;
     } catch (const pl::Exception& e) {
       EXPECT_EQ(c.resultado, nullptr) << c.empresas << ": " << e.what();
-      EXPECT_EQ(std::string(e.what()), kFechado) << c.empresas;
+      EXPECT_EQ(std::string(e.what()), c.falha ? c.falha : "") << c.empresas;
     }
+    if (c.falha != kFechado) EXPECT_EQ(TnmoxUtilCalculo::GetInstance()->Descartadas(), c.descartadas) << c.empresas;
   }
 
   // Simulations, silent runs and calculation type 6 take every code unchecked.
@@ -124,6 +142,8 @@ TEST_F(ElegibilidadeCalculo, EmpresaAbertaFechadaEComRecalculo) {
   EXPECT_EQ(Buscar("2;4", 6), "2;4");
   EXPECT_EQ(Buscar("3", 1, 0, true), "3");
   EXPECT_EQ(Perguntas(), 0);
+  // Unchecked, a selection that holds no code to take is still refused.
+  for (const char* nada : {"9..1", "-5", ";;"}) EXPECT_THROW(Buscar(nada, 1, 3), pl::EnParam) << nada;
 }
 
 TEST_F(ElegibilidadeCalculo, NaoAoRecalculoAbandonaEDecimoTerceiroOlhaOAno) {

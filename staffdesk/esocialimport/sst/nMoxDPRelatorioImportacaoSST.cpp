@@ -94,6 +94,10 @@ const pl::ParamItemDef TnMoxDPRelatorioImportacaoSSTXML::Form[] = {
 
 std::span<const pl::ParamItemDef> TnMoxDPRelatorioImportacaoSSTXML::FormParams() const { return Form; }
 
+bool TnMoxDPRelatorioImportacaoSSTXML::ConferirSelecaoDoItem(const pl::TnpqParamItem& item) const {
+  return !pl::SameText(item.Alias, "pCodigoEmpresa") && !pl::SameText(item.Alias, "pContratoEmpregado");
+}
+
 void TnMoxDPRelatorioImportacaoSSTXML::GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l,
                                                         const pl::TnNotifyEvent& e) {
   Acao(c, l, e, "Mensagens importação XML do SST");

@@ -18,6 +18,9 @@ class TnMoxDPRelatorioImportacaoSSTXML : public pl::TnDMDovodOroza {
   void DepoisConfigurar(pl::TnFrmVisual& form) override;
   void DataModuleDestroy() override;
   void Executar() override;
+  // The refusals of an import keep the company the file named, registered
+  // or not (0 when none): the company item filters them as typed.
+  bool ConferirSelecaoDoItem(const pl::TnpqParamItem& item) const override;
 
   pl::TnClientDataSet cdsMensagensSST;
 

@@ -3,6 +3,7 @@
 #include "staffdesk/tests/support/CasosFolhaDemoLei.h"
 #include "staffdesk/tests/support/CasosFolhaDemoParalelo.h"
 #include "staffdesk/tests/support/CasosFolhaDemoRecusas.h"
+#include "staffdesk/tests/support/CasosFolhaDemoSelecoes.h"
 #include "staffdesk/tests/support/CasosFolhaDemoUtilitarios.h"
 
 namespace {
@@ -21,6 +22,7 @@ CASOS_FOLHA_DEMO_NOTIFICACOES(FolhaDemoPg)
 CASOS_FOLHA_DEMO_PROVISOES(FolhaDemoPg)
 CASOS_FOLHA_DEMO_RECUSAS(FolhaDemoPg)
 CASOS_FOLHA_DEMO_AVISOS(FolhaDemoPg)
+CASOS_FOLHA_DEMO_SELECOES(FolhaDemoPg)
 CASOS_FOLHA_DEMO_UTILITARIOS(FolhaDemoPg)
 CASOS_FOLHA_DEMO_PARALELO(FolhaDemoPg)
 CASOS_FOLHA_DEMO_LEI(FolhaDemoPg)

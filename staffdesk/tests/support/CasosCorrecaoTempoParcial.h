@@ -21,6 +21,8 @@ namespace teste_tempo_parcial {
 inline std::vector<std::string> Fixture() {
   std::vector<std::string> r = {
       "INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (1, 'Um')",
+      // A company without contracts: a run over it has nothing to do.
+      "INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (9, 'Nove')",
       "INSERT INTO ESCALA (CODIGOESCALA, DESCRESCALA) VALUES (7, 'Comercial')",
   };
   const struct {

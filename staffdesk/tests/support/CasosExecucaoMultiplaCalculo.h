@@ -208,6 +208,12 @@ class TExecucaoNoProcesso {
                                                                                                              \
   TEST_F(Fixture##Multipla, SelectionWithoutPeriodsLeavesNoFolder) {                                  \
     Sobra();                                                                                                 \
+    /* Company 7 registered without periods (one registered nowhere is refused before the run). */          \
+    Ler([] {                                                                                                 \
+      pl::TTransacao t;                                                                                      \
+      pl::ExecutarSQLDireto("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (7, 'Sem períodos')");  \
+      t.Commit();                                                                                            \
+    });                                                                                                      \
     const teste_demo::TSaida s = Multipla("7", "0");                                                         \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
     EXPECT_EQ(PastasDeExecucao(), 0u) << s.Out; /* nothing written, no folder left */                      \

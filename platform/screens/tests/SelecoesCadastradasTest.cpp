@@ -1,0 +1,132 @@
+// A screen's typed selections of companies and a processing group are read
+// against their tables before the screen's work: one that names nothing is
+// refused naming the item and what it held, the parts of a longer one that
+// name nothing are warned, an empty item is not read.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/db/BancoTeste.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/screens/DM.h"
+#include "platform/screens/Execucao.h"
+
+using namespace pl;
+
+namespace {
+
+int gExecucoes = 0;
+
+class TnTstDPSelecoesCadastradas : public TnDMDovodOroza {
+ public:
+  std::span<const ParamItemDef> FormParams() const override;
+  void Executar() override {
+    TnDMDovodOroza::Executar();
+    ++gExecucoes;
+  }
+
+ private:
+  static const ParamItemDef Form[];
+};
+const ParamItemDef TnTstDPSelecoesCadastradas::Form[] = {
+    {.Alias = "pEmpresas", .Caption = "Empresas", .Dicionario = "CodigoEmpresa", .ConsultMultSelect = true},
+    {.Alias = "pFuncs", .Caption = "Funcionários", .Dicionario = "CodigoFuncContr"},
+    {.Alias = "pGrupo", .Caption = "Grupo", .Dicionario = "CodigoGrupoProc"},
+    // One code, not a selection: the screen checks it in its own words.
+    {.Alias = "pNova", .Caption = "Nova empresa", .Dicionario = "CodigoEmpresa", .Tipo = TnTipoValor::Inteiro},
+    // Hidden: the screen's own, set by its code ("0" for none).
+    {.Alias = "pPropria", .Caption = "Empresa", .Dicionario = "CodigoEmpresa", .Visible = false},
+};
+std::span<const ParamItemDef> TnTstDPSelecoesCadastradas::FormParams() const { return Form; }
+PL_REGISTER_CLASS(TnTstDPSelecoesCadastradas);
+
+// A screen whose company item filters rows of its own table, where codes
+// registered nowhere stand: the item is left to it.
+class TnTstDPSelecoesProprias : public TnTstDPSelecoesCadastradas {
+ public:
+  bool ConferirSelecaoDoItem(const TnpqParamItem& item) const override { return item.Alias != "pEmpresas"; }
+};
+PL_REGISTER_CLASS(TnTstDPSelecoesProprias);
+
+class SelecoesCadastradas : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    banco_ = TBancoTeste::Novo(TTipoCon::FireBird);
+    banco_->Abrir();
+    TTransacao t;
+    for (int e : {1, 2, 3})
+      ExecutarSQLDireto("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (:C, 'E')", Variant(e));
+    ExecutarSQLDireto(
+        "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM)"
+        " VALUES (1, 7, 1, 1, DATE '2024-01-02')");
+    ExecutarSQLDireto("INSERT INTO GRUPOEMPRESA (CODIGOGRUPOPROC, CODIGOEMPRESAPROC) VALUES (5, 2)");
+    t.Commit();
+    gExecucoes = 0;
+  }
+  void TearDown() override {
+    FecharConexao();
+    banco_.reset();
+  }
+
+  std::unique_ptr<TBancoTeste> banco_;
+};
+
+TEST_F(SelecoesCadastradas, ASelectionThatNamesNothingIsRefusedBeforeTheWorkAndALongerOneWarns) {
+  struct Caso {
+    const char* alias;
+    const char* valor;
+    const char* recusa;              // "" when the run goes on
+    std::vector<std::string> avisos;  // of a run that goes on
+  } casos[] = {
+      {"pEmpresas", "", "", {}},  // empty: all, as before
+      {"pEmpresas", "1..2;3", "", {}},
+      {"pEmpresas", "..5", "", {}},
+      {"pEmpresas", "987654", "Empresas: nenhuma empresa cadastrada em 987654", {}},
+      {"pEmpresas", "9..4", "Empresas: nenhuma empresa cadastrada em 9..4 (faixa com o início maior que o fim)", {}},
+      {"pEmpresas", "-5", "Empresas: nenhuma empresa cadastrada em -5", {}},
+      {"pEmpresas", ";;", "Empresas: nenhum código em \";;\"", {}},
+      {"pEmpresas", "4..9; 0", "Empresas: nenhuma empresa cadastrada em 4..9; 0", {}},
+      {"pEmpresas",
+       "2;987654;3..1",
+       "",
+       {"Empresas: nenhuma empresa cadastrada em 987654; ficou de fora, as demais seguem.",
+        "Empresas: nenhuma empresa cadastrada em 3..1 (faixa com o início maior que o fim); ficou de fora, as "
+        "demais seguem."}},
+      // Contracts are not read: a contract of no company selects nothing.
+      {"pFuncs", "8", "", {}},
+      {"pEmpresas", "0", "", {}},  // no company, as a screen's default
+      {"pGrupo", "5", "", {}},
+      {"pGrupo", "0", "", {}},  // no group
+      {"pGrupo", "77", "Grupo: nenhuma empresa no grupo de processamento 77", {}},
+      {"pNova", "987654", "", {}},
+      {"pPropria", "0", "", {}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.alias) + "=" + c.valor);
+    gExecucoes = 0;
+    const TnResultadoExecucao r = ExecutarTela({"TnTstDPSelecoesCadastradas", {{c.alias, c.valor}}});
+    std::vector<std::string> avisos;
+    for (const auto& [tipo, texto] : r.Mensagens)
+      if (tipo == ntMsgAviso) avisos.push_back(texto);
+    if (*c.recusa != '\0') {
+      EXPECT_EQ(r.Codigo, csParametro) << r.Mensagem;
+      EXPECT_EQ(r.Alias, c.alias);
+      EXPECT_EQ(r.Mensagem, c.recusa);
+      EXPECT_EQ(gExecucoes, 0);
+    } else {
+      EXPECT_EQ(r.Codigo, csConcluido) << r.Mensagem;
+      EXPECT_EQ(gExecucoes, 1);
+      EXPECT_EQ(avisos, c.avisos);
+    }
+  }
+  for (const auto& [alias, valor, codigo] : {std::tuple{"pEmpresas", "987654", csConcluido},
+                                             std::tuple{"pGrupo", "77", csParametro}}) {
+    const TnResultadoExecucao r = ExecutarTela({"TnTstDPSelecoesProprias", {{alias, valor}}});
+    EXPECT_EQ(r.Codigo, codigo) << alias << ": " << r.Mensagem;
+  }
+}
+
+}  // namespace

@@ -601,6 +601,11 @@ void TnMoxDPPersistenciaDesligamentosImpXML::GravarEventos() {
   // The money totals over the amounts, as the calculation records them with
   // a termination's events (the earnings, advantages and deductions that
   // are not zero, and the net pay); the TRCT and the consultations read them.
+  // Amounts of no earning, advantage or deduction make no total.
+  if (totais.empty()) {
+    dm->AplicarAtualizacoes();
+    return;
+  }
   totais[wagecore::kEventoLiquido] =
       wagecore::LiquidoDosTotais(totais[wagecore::kEventoProventos], totais[wagecore::kEventoVantagens],
                                  totais[wagecore::kEventoDescontos]);

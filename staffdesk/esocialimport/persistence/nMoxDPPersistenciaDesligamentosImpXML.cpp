@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Config.h"
@@ -581,6 +582,7 @@ void TnMoxDPPersistenciaDesligamentosImpXML::GravarEventos() {
   TnModuloRescisao dm("TnMoxDMRescisaoEvento");
   pl::TnClientDataSet& ev = dm->Abrir(true);
   std::map<int, double> totais;
+  std::set<int> eventos;  // the amounts' own events
   for (const TnValorRubrica& v : *valores) {
     const int evento = PegarEventoRubrica(v.CodRubr);
     if (evento <= 0) throw pl::Exception("A rubrica " + v.CodRubr + " não possui evento relacionado.");
@@ -597,6 +599,7 @@ void TnMoxDPPersistenciaDesligamentosImpXML::GravarEventos() {
     ev.FieldByName("ORIGEMDADO")->SetAsInteger(1);
     ev.Post();
     if (const int total = wagecore::TotalDoTipoEvento(TipoEvento(evento))) totais[total] += v.Valor;
+    eventos.insert(evento);
   }
   // The money totals over the amounts, as the calculation records them with
   // a termination's events (the earnings, advantages and deductions that
@@ -610,7 +613,8 @@ void TnMoxDPPersistenciaDesligamentosImpXML::GravarEventos() {
       wagecore::LiquidoDosTotais(totais[wagecore::kEventoProventos], totais[wagecore::kEventoVantagens],
                                  totais[wagecore::kEventoDescontos]);
   for (const auto& [total, valor] : totais) {
-    if (total != wagecore::kEventoLiquido && std::fabs(valor) < 0.005) continue;
+    // A total a rubric was related to stays as it was sent.
+    if (eventos.count(total) || (total != wagecore::kEventoLiquido && std::fabs(valor) < 0.005)) continue;
     ev.Append();
     ev.FieldByName("CODIGOEMPRESA")->SetAsInteger(Inteiro("CODIGOEMPRESA"));
     ev.FieldByName("CODIGOFUNCCONTR")->SetAsInteger(Inteiro("CODIGOFUNCCONTR"));

@@ -786,19 +786,36 @@ void MesDemoeSocialFb::IdaEVolta() {
     for (pc->First(); !pc->Eof(); pc->Next())
       periodos.emplace_back(pc->Fields(0)->AsInteger(), pc->Fields(1)->AsInteger());
   });
+  // The terminations' consultation (gross, taxes, FGTS and its fine, net
+  // per termination) of each termination period.
+  std::vector<std::pair<int, int>> periodosRescisao;
+  Ler([&] {
+    auto pc = pl::ExecutarSQL(
+        "SELECT CODIGOEMPRESA, CODIGOPERCALCULO FROM PERIODOCALCULO WHERE CODIGOTIPOCALC = 60 ORDER BY 1, 2");
+    for (pc->First(); !pc->Eof(); pc->Next())
+      periodosRescisao.emplace_back(pc->Fields(0)->AsInteger(), pc->Fields(1)->AsInteger());
+  });
+  ASSERT_FALSE(periodosRescisao.empty());
   auto consultas = [&] {
     std::string r;
-    for (const auto& [empresa, periodo] : periodos) {
-      const teste_demo::TSaida c = Rodar("consulta ResultadoFolhaDemo01 --db " + Especificacao() +
+    auto consultar = [&](const char* consulta, int empresa, int periodo) {
+      const teste_demo::TSaida c = Rodar(std::string("consulta ") + consulta + " --db " + Especificacao() +
                                          " -p CODIGOEMPRESA=" + std::to_string(empresa) +
                                          " -p CODIGOPERCALCULO=" + std::to_string(periodo));
       EXPECT_EQ(c.Codigo, 0) << c.Out << c.Err;
-      r += "empresa " + std::to_string(empresa) + " período " + std::to_string(periodo) + "\n" + c.Out;
-    }
+      r += std::string(consulta) + " empresa " + std::to_string(empresa) + " período " +
+           std::to_string(periodo) + "\n" + c.Out;
+    };
+    for (const auto& [empresa, periodo] : periodos) consultar("ResultadoFolhaDemo01", empresa, periodo);
+    for (const auto& [empresa, periodo] : periodosRescisao)
+      consultar("ResultadoFolhaDemo03", empresa, periodo);
     return r;
   };
   const std::string consultasAntes = consultas();
   ASSERT_NE(consultasAntes.find("LIQUIDO"), std::string::npos) << consultasAntes;
+  // Both terminations with their net in the first database.
+  ASSERT_NE(consultasAntes.find("2.966,25"), std::string::npos) << consultasAntes;
+  ASSERT_NE(consultasAntes.find("11.820,54"), std::string::npos) << consultasAntes;
 
   ImportarNumBancoNovo(ida);
   if (HasFatalFailure()) return;
@@ -807,8 +824,9 @@ void MesDemoeSocialFb::IdaEVolta() {
   Ler([&] { linhasDepois = LinhasDaIdaEVolta(); });
   EXPECT_EQ(Diferencas(linhasAntes, linhasDepois), kAvisoEsperado);
   // The payroll's totals and bases (5020, 5021, 5023, 5031, 5041, the
-  // zero-valued taxes) written as the calculation records them: the gross
-  // and net of every contract read as in the first database.
+  // zero-valued taxes) written as the calculation records them, and the
+  // terminations' money totals (5020, 5021, 5023): the gross and net of
+  // every contract and termination read as in the first database.
   EXPECT_EQ(consultas(), consultasAntes);
 
   // Generated and exported again as the first database was, through the

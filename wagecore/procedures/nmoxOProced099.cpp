@@ -12,6 +12,7 @@
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/CalculoContainerLinhas.h"
 #include "wagecore/procedures/CamposCursor.h"
+#include "wagecore/procedures/base/TotaisDinheiro.h"
 #include "wagecore/procedures/nmoxOProced099Apoio.h"
 
 using namespace container_linhas;
@@ -597,13 +598,13 @@ void TmoxOProced099::Evento5020() {
       const int t = GetCodigoProfTipoAula();
       TEventoTipoAula* e = nullptr;
       c.EncontrarEventoTipoAula(5020, t, e, true);
-      e->Valor = pl::RoundValor(ValorEventoTipoAula(c, 5021, t) + ValorEventoTipoAula(c, 5022, t) -
-                                    ValorEventoTipoAula(c, 5023, t),
-                                2);
+      e->Valor = wagecore::LiquidoDosTotais(ValorEventoTipoAula(c, 5021, t), ValorEventoTipoAula(c, 5022, t),
+                                            ValorEventoTipoAula(c, 5023, t));
       e->Base = GetResultadoBase();
     });
   }
-  SetResultadoValor(pl::RoundValor(ValorEvento(c, 5021) + ValorEvento(c, 5022) - ValorEvento(c, 5023), 2));
+  SetResultadoValor(
+      wagecore::LiquidoDosTotais(ValorEvento(c, 5021), ValorEvento(c, 5022), ValorEvento(c, 5023)));
 }
 
 void TmoxOProced099::AcrescimoAposentadoria(double ABase) {

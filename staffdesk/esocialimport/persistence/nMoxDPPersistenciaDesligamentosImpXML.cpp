@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
+#include <set>
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Config.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/Format.h"
+#include "platform/core/Rounding.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/ExecutarSQLAdiavel.h"
@@ -20,6 +23,7 @@
 #include "staffdesk/esocialimport/persistence/nMoxRegrasRemuneracaoImpXML.h"
 #include "staffdesk/esocialimport/workspace/nMoxDatasetESocialTransacaoPersistencia.h"
 #include "wagebase/shared-rules/RegrasRescisao.h"
+#include "wagecore/procedures/base/TotaisDinheiro.h"
 #include "wagecore/services/termination/DadosRescisao.h"
 
 namespace staffdesk {
@@ -577,6 +581,8 @@ void TnMoxDPPersistenciaDesligamentosImpXML::GravarEventos() {
   if (!valores || valores->empty()) return;
   TnModuloRescisao dm("TnMoxDMRescisaoEvento");
   pl::TnClientDataSet& ev = dm->Abrir(true);
+  std::map<int, double> totais;
+  std::set<int> eventos;  // the amounts' own events
   for (const TnValorRubrica& v : *valores) {
     const int evento = PegarEventoRubrica(v.CodRubr);
     if (evento <= 0) throw pl::Exception("A rubrica " + v.CodRubr + " não possui evento relacionado.");
@@ -590,6 +596,33 @@ void TnMoxDPPersistenciaDesligamentosImpXML::GravarEventos() {
     // and hundredths, as eSocial defines it), the rate of a percentage one.
     ev.FieldByName("REFEREVENTO")->SetAsFloat(ReferenciaDoItem(ReferEvento(evento), v.Qtd, v.TemFator, v.Fator, true));
     ev.FieldByName("VALOREVENTO")->SetAsFloat(v.Valor);
+    ev.FieldByName("ORIGEMDADO")->SetAsInteger(1);
+    ev.Post();
+    if (const int total = wagecore::TotalDoTipoEvento(TipoEvento(evento))) totais[total] += v.Valor;
+    eventos.insert(evento);
+  }
+  // The money totals over the amounts, as the calculation records them with
+  // a termination's events (the earnings, advantages and deductions that
+  // are not zero, and the net pay); the TRCT and the consultations read them.
+  // Amounts of no earning, advantage or deduction make no total.
+  if (totais.empty()) {
+    dm->AplicarAtualizacoes();
+    return;
+  }
+  totais[wagecore::kEventoLiquido] =
+      wagecore::LiquidoDosTotais(totais[wagecore::kEventoProventos], totais[wagecore::kEventoVantagens],
+                                 totais[wagecore::kEventoDescontos]);
+  for (const auto& [total, valor] : totais) {
+    // A total a rubric was related to stays as it was sent.
+    if (eventos.count(total) || (total != wagecore::kEventoLiquido && std::fabs(valor) < 0.005)) continue;
+    ev.Append();
+    ev.FieldByName("CODIGOEMPRESA")->SetAsInteger(Inteiro("CODIGOEMPRESA"));
+    ev.FieldByName("CODIGOFUNCCONTR")->SetAsInteger(Inteiro("CODIGOFUNCCONTR"));
+    ev.FieldByName("COMPLEMENTAR")->SetAsInteger(0);
+    ev.FieldByName("CODIGOEVENTO")->SetAsInteger(total);
+    ev.FieldByName("BASEEVENTO")->SetAsFloat(0);
+    ev.FieldByName("REFEREVENTO")->SetAsFloat(0);
+    ev.FieldByName("VALOREVENTO")->SetAsFloat(pl::RoundValor(valor, 2));
     ev.FieldByName("ORIGEMDADO")->SetAsInteger(1);
     ev.Post();
   }
@@ -612,13 +645,19 @@ std::int64_t TnMoxDPPersistenciaDesligamentosImpXML::GravarDadosTransacao(std::i
 }
 
 int TnMoxDPPersistenciaDesligamentosImpXML::ReferEvento(int evento) {
-  auto [it, novo] = referEvento_.try_emplace(evento, 0);
+  auto [it, novo] = referEvento_.try_emplace(evento, 0, 0);
   if (novo) {
-    auto ds = pl::ExecutarSQL("SELECT REFEREVENTO FROM EVENTO WHERE CODIGOEVENTO = :C ORDER BY DATAINICIAL DESC",
-                              pl::Variant(evento));
-    it->second = ds->Eof() ? 0 : IntOuZero(ds->Fields(0));
+    auto ds = pl::ExecutarSQL(
+        "SELECT REFEREVENTO, TIPOEVENTO FROM EVENTO WHERE CODIGOEVENTO = :C ORDER BY DATAINICIAL DESC",
+        pl::Variant(evento));
+    if (!ds->Eof()) it->second = {IntOuZero(ds->Fields(0)), IntOuZero(ds->Fields(1))};
   }
-  return it->second;
+  return it->second.first;
+}
+
+int TnMoxDPPersistenciaDesligamentosImpXML::TipoEvento(int evento) {
+  ReferEvento(evento);
+  return referEvento_.at(evento).second;
 }
 
 pl::TDateTime TnMoxDPPersistenciaDesligamentosImpXML::DataPagamentoEnviada() const {

@@ -92,8 +92,10 @@ class TnMoxDPPersistenciaDesligamentosImpXML : public TnMoxDPPersistenciaImpXMLB
   void GravarRescisao(int tipoAviso);
   void GravarEventos();
   int PegarEventoRubrica(const std::string& codRubr);
-  // The reference kind (REFEREVENTO) of an event, read once per run.
+  // The reference kind (REFEREVENTO) and the type (TIPOEVENTO: earning,
+  // advantage, deduction, ...) of an event, read once per run.
   int ReferEvento(int evento);
+  int TipoEvento(int evento);
   // The payment date the staged S-1210 sent for the termination (a
   // termination payment of the worker in the month of the dismissal); 0
   // when none was staged.
@@ -108,7 +110,7 @@ class TnMoxDPPersistenciaDesligamentosImpXML : public TnMoxDPPersistenciaImpXMLB
   // nothing the amounts' query reads): its reload takes them as they are.
   bool rubricasDaExecucao_ = false;
   std::map<std::pair<int, std::string>, int> eventosRubrica_;
-  std::map<int, int> referEvento_;
+  std::map<int, std::pair<int, int>> referEvento_;  // event -> reference kind, type
   // Read once per run: the company's admission dates and first period.
   std::optional<std::map<int, pl::TDateTime>> admissoes_;
   std::optional<int> periodoCalculo_;

@@ -5,6 +5,8 @@
 // staged and persisted with its amounts.
 #include <cstdio>
 #include <fstream>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
@@ -575,6 +577,57 @@ TEST_P(PersistenciaDesligamentosImpXML, RescisaoComoFoiEnviada) {
   EXPECT_EQ(x->FieldByName("COMPLEMENTAR")->AsInteger(), 0);
   EXPECT_EQ(x->FieldByName("TIPORESCISAO")->AsInteger(), 1);
   EXPECT_EQ(x->FieldByName("CODIGOFUNCCONTR")->AsInteger(), 10);
+}
+
+// The money totals each termination gets with its amounts, as the
+// calculation adds them up by the events' types: earnings, advantages and
+// deductions that are not zero and the net; an informative amount adds to
+// none (alone, no total at all); a total a rubric was related to stays as
+// it was sent.
+TEST_P(PersistenciaDesligamentosImpXML, TotaisEmDinheiroDasVerbasPeloTipoDoEvento) {
+  for (const char* sql : {
+           "INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, REFEREVENTO, TIPOEVENTO) VALUES (101, 'Saldo', 3, 1)",
+           "INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, REFEREVENTO, TIPOEVENTO) VALUES (102, 'Vantagem', 3, 2)",
+           "INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, REFEREVENTO, TIPOEVENTO) VALUES (103, 'INSS', 3, 3)",
+           "INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, REFEREVENTO, TIPOEVENTO) VALUES (104, 'FGTS', 3, 4)",
+           "INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, REFEREVENTO, TIPOEVENTO) VALUES (5020, 'Líquido', 3, 4)",
+           "INSERT INTO IMPXMLRUBRICARELAC (CODIGOEMPRESA, CODRUBR, CODIGOEVENTO) VALUES (1, 'R3', 103)",
+           "INSERT INTO IMPXMLRUBRICARELAC (CODIGOEMPRESA, CODRUBR, CODIGOEVENTO) VALUES (1, 'R4', 104)",
+           "INSERT INTO IMPXMLRUBRICARELAC (CODIGOEMPRESA, CODRUBR, CODIGOEVENTO) VALUES (1, 'RL', 5020)",
+       })
+    pl::ExecutarSQLDireto(sql);
+  struct TCaso {
+    int contrato;
+    const char* cpf;
+    const char* matricula;
+    std::vector<std::pair<const char*, double>> verbas;
+    const char* totais;
+  };
+  const std::vector<TCaso> casos = {
+      {10, "12345678900", "M1", {{"R1", 1000}, {"R2", 200}, {"R3", 150}, {"R4", 80}},
+       "5020=1050.00 5021=1000.00 5022=200.00 5023=150.00 "},
+      {20, "98765432100", "M2", {{"R1", 1000}}, "5020=1000.00 5021=1000.00 "},
+      {30, "11122233396", "M-77", {{"R4", 80}}, ""},
+      {40, "22233344405", "M4", {{"R1", 1000}, {"R3", 100}, {"RL", 999}}, "5020=999.00 5021=1000.00 5023=100.00 "},
+  };
+  for (const TCaso& c : casos) {
+    const std::string id = "ID-" + std::to_string(c.contrato);
+    Stage({id.c_str(), c.cpf, c.matricula, "02", "2025-08-15"});
+    for (const auto& [rubrica, valor] : c.verbas) Verba({id.c_str(), c.cpf, rubrica, 0, valor});
+  }
+  auto& t = Tela();
+  t.PersistirSelecionados();
+  const std::string arvore = t.MsgTreeProprio().ParaTexto();
+  EXPECT_NE(arvore.find("Persistência de dados concluída com sucesso!"), std::string::npos) << arvore;
+  for (const TCaso& c : casos) {
+    std::string totais;
+    auto ds = pl::ExecutarSQL("SELECT CODIGOEVENTO, VALOREVENTO FROM RESCISAOEVENTO WHERE CODIGOFUNCCONTR = :F AND "
+                              "CODIGOEVENTO >= 5000 ORDER BY CODIGOEVENTO",
+                              pl::Variant(c.contrato));
+    for (; !ds->Eof(); ds->Next())
+      totais += std::to_string(ds->Fields(0)->AsInteger()) + "=" + Num(ds->Fields(1)->AsFloat()) + " ";
+    EXPECT_EQ(totais, c.totais) << "contrato " << c.contrato;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, PersistenciaDesligamentosImpXML, ::testing::Values(pl::TTipoCon::FireBird));

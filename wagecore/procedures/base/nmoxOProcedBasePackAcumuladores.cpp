@@ -16,6 +16,7 @@
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/CalculoContainerLinhas.h"
 #include "wagecore/calculation-input/IncidenciasEvento.h"
+#include "wagecore/procedures/base/TotaisDinheiro.h"
 #include "wagecore/procedures/base/nmoxOProcedBasePack.h"
 
 using container_busca::Localizar;
@@ -330,7 +331,7 @@ void TmoxOProcedBasePack::_CalcularAcumuladores(int ACodigoEvento) {
     else
       acum(13971, taValor, static_cast<std::int8_t>(caged));
     const int tipoEvento = Int(c.FcurEvento, ceTipoEvento);
-    if (Um(tipoEvento, 1, 2, 3)) acum(5020 + tipoEvento, taValor, 1);
+    if (const int total = wagecore::TotalDoTipoEvento(tipoEvento)) acum(total, taValor, 1);
   }
   AcumularBaseRemSegDesemp(ACodigoEvento);
   AcumularDescontaFaixaRemun(ACodigoEvento);
@@ -392,7 +393,7 @@ void TmoxOProcedBasePack::_CalcularAcumuladoresRateio(int ACodigoEvento) {
   else
     base(13971, static_cast<std::int8_t>(caged));
   const int tipoEvento = Int(c.FcurEvento, ceTipoEvento);
-  if (Um(tipoEvento, 1, 2, 3)) base(5020 + tipoEvento, 1);
+  if (const int total = wagecore::TotalDoTipoEvento(tipoEvento)) base(total, 1);
 }
 
 // ---- Unemployment-insurance remuneration and band deductions ------------------------------

@@ -494,6 +494,10 @@ const pl::ParamItemDef TnMoxDPDuplicarNisInternet::Form[] = {
 
 std::span<const pl::ParamItemDef> TnMoxDPDuplicarNisInternet::FormParams() const { return Form; }
 
+bool TnMoxDPDuplicarNisInternet::ConferirSelecaoDoItem(const pl::TnpqParamItem& item) const {
+  return !pl::SameText(item.Alias, "pCodigoEmpresaDestino");
+}
+
 void TnMoxDPDuplicarNisInternet::GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l,
                                                   const pl::TnNotifyEvent& e) {
   pl::TnAction& a = pl::NovaAction(c, l, e);

@@ -108,6 +108,9 @@ class TnMoxDPDuplicarNisInternet : public pl::TnDMDovodOroza {
   std::span<const pl::ParamItemDef> FormParams() const override;
   void DataModuleCreate() override;
   void Executar() override;
+  // The destination company is the code the copied rows take, registered
+  // here or not.
+  bool ConferirSelecaoDoItem(const pl::TnpqParamItem& item) const override;
 
  private:
   void LerParametros();

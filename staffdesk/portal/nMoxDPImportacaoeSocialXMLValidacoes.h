@@ -16,6 +16,9 @@ class TnMoxDPImportacaoeSocialXMLValidacoes : public pl::TnDMDovodOroza {
   std::span<const pl::ParamItemDef> FormParams() const override;
   void DataModuleCreate() override;
   void Executar() override;
+  // The company to import may not be registered yet: the screen's own checks
+  // say which of its tables lacks it.
+  bool ConferirSelecaoDoItem(const pl::TnpqParamItem&) const override { return false; }
 
  private:
   // Adds `mensagem` to `aviso` when `tabela` has no row of the company

@@ -339,10 +339,6 @@ std::string CodificarBytea(const std::string& s) {
 
 namespace {
 
-[[maybe_unused]] bool Tem(const std::string& texto, const char* parte) {
-  return texto.find(parte) != std::string::npos;
-}
-
 // What the embedded engine's English text about the database file means,
 // in the clerk's words, told by what the file shows; empty when it says
 // something else. `arquivo`: the file's path, when known (else the one the

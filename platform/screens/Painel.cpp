@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/core/DateUtils.h"
+#include "platform/core/ExternalVars.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
@@ -267,10 +268,19 @@ struct TSelecaoCadastrada {
   const char* chave;
   const char* nenhum;
 };
-// Companies only: a selection of establishments or contracts that names
-// nothing selects nothing within its companies, and the screens say so.
-constexpr TSelecaoCadastrada kSelecoesCadastradas[] = {
-    {"CodigoEmpresa", "EMPRESA", "CODIGOEMPRESA", "CODIGOEMPRESA", "nenhuma empresa cadastrada em "},
+// Establishments and contracts are read within the companies the screen
+// works on (porEmpresa).
+struct TSelecaoCadastradaDef : TSelecaoCadastrada {
+  bool porEmpresa;
+};
+constexpr TSelecaoCadastradaDef kSelecoesCadastradas[] = {
+    {{"CodigoEmpresa", "EMPRESA", "CODIGOEMPRESA", "CODIGOEMPRESA", "nenhuma empresa cadastrada em "}, false},
+    {{"CodigoEstab", "ESTAB", "CODIGOESTAB", "CODIGOEMPRESA", "nenhum estabelecimento cadastrado em "}, true},
+    {{"DICCODIGOESTABS", "ESTAB", "CODIGOESTAB", "CODIGOEMPRESA", "nenhum estabelecimento cadastrado em "}, true},
+    {{"CodigoFuncContr", "FUNCCONTRATO", "CODIGOFUNCCONTR", "CODIGOEMPRESA", "nenhum contrato cadastrado em "},
+     true},
+    {{"DICCODIGOFUNCS", "FUNCCONTRATO", "CODIGOFUNCCONTR", "CODIGOEMPRESA", "nenhum contrato cadastrado em "},
+     true},
 };
 
 // A table without rows registers nothing a selection could be compared
@@ -301,6 +311,44 @@ std::vector<std::string> TnpqDovodOroza::ConferirSelecoesCadastradas(
     const std::function<bool(const TnpqParamItem&)>& ler) const {
   std::vector<std::string> avisos;
   if (!nDMConexao()) return avisos;
+  // The companies the screen works on: its own company item, else the
+  // selection's company; "" when it names none (any company).
+  std::string empresas;
+  for (const auto& p : itens_) {
+    const TnpqParamItem& item = *p;
+    if (!SameText(item.Dicionario, "CodigoEmpresa") || item.IsNull()) continue;
+    const std::string t = Trim(item.GetAsString());
+    if (t.empty() || t == "0") continue;
+    empresas = t;
+    break;
+  }
+  if (empresas.empty() && ExisteExternalVar("gCodigoEmpresa")) {
+    const std::string t = Trim(PegarValorExternalVar("gCodigoEmpresa"));
+    if (!t.empty() && t != "0") empresas = t;
+  }
+  std::string filtroEmpresas, naEmpresa;
+  // A processing group takes the place of the typed companies.
+  for (const auto& p : itens_) {
+    const TnpqParamItem& item = *p;
+    if (!SameText(item.Dicionario, "CodigoGrupoProc") || !item.Visible || item.IsNull()) continue;
+    const int grupo = StrToIntDef(Trim(item.GetAsString()), 0);
+    if (grupo <= 0) continue;
+    filtroEmpresas = "CODIGOEMPRESA IN (SELECT CODIGOEMPRESAPROC FROM GRUPOEMPRESA WHERE CODIGOGRUPOPROC = " +
+                     std::to_string(grupo) + ")";
+    naEmpresa = " no grupo de processamento " + std::to_string(grupo);
+    empresas.clear();
+    break;
+  }
+  if (!empresas.empty() && filtroEmpresas.empty()) {
+    try {
+      filtroEmpresas = FilterInterval("CODIGOEMPRESA", empresas, tiNumeric, 0, false);
+      std::int64_t n = 0;
+      naEmpresa = (TryStrToInt64(empresas, n) ? " na empresa " : " nas empresas ") + empresas;
+    } catch (const std::exception&) {
+      // A company item that cannot be read is refused by its own check.
+      filtroEmpresas.clear();
+    }
+  }
   for (const auto& p : itens_) {
     const TnpqParamItem& item = *p;
     // A hidden item is the screen's own (set by its code, "0" for none).
@@ -317,8 +365,8 @@ std::vector<std::string> TnpqDovodOroza::ConferirSelecoesCadastradas(
       continue;
     }
     if (item.Tipo() != TnTipoValor::Intervalo) continue;
-    const TSelecaoCadastrada* sel = nullptr;
-    for (const TSelecaoCadastrada& s : kSelecoesCadastradas)
+    const TSelecaoCadastradaDef* sel = nullptr;
+    for (const TSelecaoCadastradaDef& s : kSelecoesCadastradas)
       if (SameText(item.Dicionario, s.dicionario)) sel = &s;
     // "0" stands for no company, as a screen's default.
     if (!sel || texto == "0") continue;
@@ -333,14 +381,17 @@ std::vector<std::string> TnpqDovodOroza::ConferirSelecoesCadastradas(
     std::vector<std::string> semCadastro;
     for (const TItemInclusao& parte : partes) {
       const std::string so = parte.faixa ? parte.inicio + ".." + parte.fim : parte.inicio;
-      auto ds = ExecutarSQL(std::string("SELECT COUNT(*) FROM ") + sel->tabela + " WHERE " +
-                            FilterInterval(sel->coluna, so, tiNumeric, 0, false));
+      std::string sql = std::string("SELECT COUNT(*) FROM ") + sel->tabela + " WHERE " +
+                        FilterInterval(sel->coluna, so, tiNumeric, 0, false);
+      if (sel->porEmpresa && !filtroEmpresas.empty()) sql += " AND " + filtroEmpresas;
+      auto ds = ExecutarSQL(sql);
       if (ds->Fields(0)->AsInteger() == 0) semCadastro.push_back(TextoDaParte(parte));
     }
+    const std::string onde = sel->porEmpresa ? naEmpresa : "";
     if (semCadastro.size() == partes.size())
-      throw EnParam(item, item.Rotulo() + ": " + sel->nenhum + Juntar(semCadastro));
+      throw EnParam(item, item.Rotulo() + ": " + sel->nenhum + Juntar(semCadastro) + onde);
     for (const std::string& s : semCadastro)
-      avisos.push_back(item.Rotulo() + ": " + sel->nenhum + s + "; ficou de fora, as demais seguem.");
+      avisos.push_back(item.Rotulo() + ": " + sel->nenhum + s + onde + "; ficou de fora, as demais seguem.");
   }
   return avisos;
 }

@@ -1,5 +1,6 @@
-// A screen's typed selections of companies and a processing group are read
-// against their tables before the screen's work: one that names nothing is
+// A screen's typed selections of companies, establishments, contracts and a
+// processing group are read against their tables (establishments and
+// contracts within the screen's companies) before the screen's work: one that names nothing is
 // refused naming the item and what it held, the parts of a longer one that
 // name nothing are warned, an empty item is not read.
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/core/ExternalVars.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
@@ -34,6 +36,7 @@ class TnTstDPSelecoesCadastradas : public TnDMDovodOroza {
 const ParamItemDef TnTstDPSelecoesCadastradas::Form[] = {
     {.Alias = "pEmpresas", .Caption = "Empresas", .Dicionario = "CodigoEmpresa", .ConsultMultSelect = true},
     {.Alias = "pFuncs", .Caption = "Funcionários", .Dicionario = "CodigoFuncContr"},
+    {.Alias = "pEstabs", .Caption = "Estabelecimentos", .Dicionario = "DICCODIGOESTABS"},
     {.Alias = "pGrupo", .Caption = "Grupo", .Dicionario = "CodigoGrupoProc"},
     // One code, not a selection: the screen checks it in its own words.
     {.Alias = "pNova", .Caption = "Nova empresa", .Dicionario = "CodigoEmpresa", .Tipo = TnTipoValor::Inteiro},
@@ -62,6 +65,7 @@ class SelecoesCadastradas : public ::testing::Test {
     ExecutarSQLDireto(
         "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM)"
         " VALUES (1, 7, 1, 1, DATE '2024-01-02')");
+    ExecutarSQLDireto("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB) VALUES (2, 4, 'Filial')");
     ExecutarSQLDireto("INSERT INTO GRUPOEMPRESA (CODIGOGRUPOPROC, CODIGOEMPRESAPROC) VALUES (5, 2)");
     t.Commit();
     gExecucoes = 0;
@@ -80,6 +84,7 @@ TEST_F(SelecoesCadastradas, ASelectionThatNamesNothingIsRefusedBeforeTheWorkAndA
     const char* valor;
     const char* recusa;              // "" when the run goes on
     std::vector<std::string> avisos;  // of a run that goes on
+    const char* empresas = "";        // the screen's companies, when set
   } casos[] = {
       {"pEmpresas", "", "", {}},  // empty: all, as before
       {"pEmpresas", "1..2;3", "", {}},
@@ -95,8 +100,25 @@ TEST_F(SelecoesCadastradas, ASelectionThatNamesNothingIsRefusedBeforeTheWorkAndA
        {"Empresas: nenhuma empresa cadastrada em 987654; ficou de fora, as demais seguem.",
         "Empresas: nenhuma empresa cadastrada em 3..1 (faixa com o início maior que o fim); ficou de fora, as "
         "demais seguem."}},
-      // Contracts are not read: a contract of no company selects nothing.
-      {"pFuncs", "8", "", {}},
+      {"pFuncs", "7", "", {}},
+      {"pFuncs", "7", "", {}, "1..2"},
+      {"pFuncs", "8", "Funcionários: nenhum contrato cadastrado em 8", {}},
+      {"pFuncs", "7", "Funcionários: nenhum contrato cadastrado em 7 na empresa 2", {}, "2"},
+      {"pFuncs", "7..9", "Funcionários: nenhum contrato cadastrado em 7..9 nas empresas 2;3", {}, "2;3"},
+      {"pFuncs",
+       "7;999",
+       "",
+       {"Funcionários: nenhum contrato cadastrado em 999 na empresa 1; ficou de fora, as demais seguem."},
+       "1"},
+      {"pEstabs", "4", "", {}, "2"},
+      {"pEstabs", "4", "Estabelecimentos: nenhum estabelecimento cadastrado em 4 na empresa 1", {}, "1"},
+      {"pEstabs", "999", "Estabelecimentos: nenhum estabelecimento cadastrado em 999", {}},
+      {"pEstabs",
+       "4;999",
+       "",
+       {"Estabelecimentos: nenhum estabelecimento cadastrado em 999 na empresa 2; ficou de fora, as demais "
+        "seguem."},
+       "2"},
       {"pEmpresas", "0", "", {}},  // no company, as a screen's default
       {"pGrupo", "5", "", {}},
       {"pGrupo", "0", "", {}},  // no group
@@ -107,7 +129,9 @@ TEST_F(SelecoesCadastradas, ASelectionThatNamesNothingIsRefusedBeforeTheWorkAndA
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.alias) + "=" + c.valor);
     gExecucoes = 0;
-    const TnResultadoExecucao r = ExecutarTela({"TnTstDPSelecoesCadastradas", {{c.alias, c.valor}}});
+    std::vector<std::pair<std::string, std::string>> valores{{c.alias, c.valor}};
+    if (*c.empresas != '\0') valores.emplace_back("pEmpresas", c.empresas);
+    const TnResultadoExecucao r = ExecutarTela({"TnTstDPSelecoesCadastradas", valores});
     std::vector<std::string> avisos;
     for (const auto& [tipo, texto] : r.Mensagens)
       if (tipo == ntMsgAviso) avisos.push_back(texto);
@@ -127,6 +151,12 @@ TEST_F(SelecoesCadastradas, ASelectionThatNamesNothingIsRefusedBeforeTheWorkAndA
     const TnResultadoExecucao r = ExecutarTela({"TnTstDPSelecoesProprias", {{alias, valor}}});
     EXPECT_EQ(r.Codigo, codigo) << alias << ": " << r.Mensagem;
   }
+  // Without a company item of its own, the screen works on the selection's company.
+  SetarValorExternalVar("gCodigoEmpresa", "2");
+  const TnResultadoExecucao r = ExecutarTela({"TnTstDPSelecoesCadastradas", {{"pFuncs", "7"}}});
+  RemoverExternalVar("gCodigoEmpresa");
+  EXPECT_EQ(r.Codigo, csParametro);
+  EXPECT_EQ(r.Mensagem, "Funcionários: nenhum contrato cadastrado em 7 na empresa 2");
 }
 
 }  // namespace

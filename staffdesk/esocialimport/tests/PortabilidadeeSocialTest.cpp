@@ -158,8 +158,14 @@ TEST_P(PortabilidadeeSocial, SemCandidatoSoAvisa) {
   pl::ExecutarSQLDireto("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (2, 'Outra')");
   pl::ExecutarSQLDireto("INSERT INTO GRUPOEMPRESA (CODIGOGRUPOPROC, CODIGOEMPRESAPROC) VALUES (6, 2)");
   const int antes = Transacoes();
+  // A contract the company does not have is refused before any work.
+  {
+    auto r = Rodar({{"pCodigoEmpresa", "1"}, {"PCodigoFuncContr", "999"}});
+    EXPECT_EQ(r.Codigo, pl::csParametro) << r.Mensagem;
+    EXPECT_NE(r.Mensagem.find("nenhum contrato cadastrado em 999 na empresa 1"), std::string::npos) << r.Mensagem;
+    EXPECT_EQ(Transacoes(), antes);
+  }
   for (const auto& valores : std::vector<std::vector<std::pair<std::string, std::string>>>{
-           {{"pCodigoEmpresa", "1"}, {"PCodigoFuncContr", "999"}},
            {{"pCodigoEmpresa", "2"}},
            {{"pCodigoGrupoProc", "6"}}}) {
     SCOPED_TRACE(valores.front().first + "=" + valores.front().second);

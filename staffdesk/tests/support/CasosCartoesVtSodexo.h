@@ -148,6 +148,11 @@ class CartoesVtSodexo : public ::testing::TestWithParam<pl::TTipoCon> {
     p.Valores = std::move(valores);
     return pl::ExecutarTela(p);
   }
+  // A contract the company does not have is refused before any work.
+  static void RecusaContrato99(const pl::TnResultadoExecucao& r, const std::string& tela = {}) {
+    EXPECT_EQ(r.Codigo, pl::csParametro) << tela << r.Mensagem;
+    EXPECT_NE(r.Mensagem.find("nenhum contrato cadastrado em 99"), std::string::npos) << tela << r.Mensagem;
+  }
   static std::vector<std::string> Linhas(const pl::TnResultadoExecucao& r, int tipo) {
     std::vector<std::string> l;
     for (std::size_t i = 1; i <= r.Arvore.Quantidade(); ++i)
@@ -258,9 +263,7 @@ TEST_P(CartoesVtSodexo, SodexoVtEstadoCivilESemColaborador) {
   EXPECT_FALSE(std::filesystem::exists(pasta_ + "SDXV5_4521_032025.TXT"));
   auto v = ValoresSodexo();
   v.emplace_back("pCodigoFunc", "99");
-  const auto r = Rodar("TnMoxDPVTSodexo", v);
-  EXPECT_EQ(Linhas(r, pl::ntMsgConfirmacao), std::vector<std::string>{"Não Existe Informação Para Gerar o Aqrquivo!"})
-      << Arvore(r);
+  RecusaContrato99(Rodar("TnMoxDPVTSodexo", v));
   EXPECT_FALSE(std::filesystem::exists(pasta_ + "SDXV5_4521_032025.TXT"));
 }
 
@@ -339,14 +342,9 @@ TEST_P(CartoesVtSodexo, CartoesSelecaoVaziaEValores) {
   v.emplace_back("pCodigoFunc", "99");
   for (const char* tela : {"TnMoxDPExportPasseFacilCadastro", "TnMoxDPExportPasseFacilPedido",
                            "TnmoxDPExportPedidoVtProdataPedido"}) {
-    const auto r = Rodar(tela, v);
-    EXPECT_EQ(Linhas(r, pl::ntMsgConfirmacao), std::vector<std::string>{"Não existe informação para gerar o arquivo!"})
-        << tela << Arvore(r);
+    RecusaContrato99(Rodar(tela, v), tela);
   }
-  const auto p = Rodar("TnmoxDPExportPedidoVtProdataCadastro", v);
-  EXPECT_EQ(Linhas(p, pl::ntMsgErro),
-            std::vector<std::string>{"Não existe informações na base de dados para gerar o Arquivo"})
-      << Arvore(p);
+  RecusaContrato99(Rodar("TnmoxDPExportPedidoVtProdataCadastro", v));
   EXPECT_TRUE(std::filesystem::is_empty(pasta_));
 }
 
@@ -386,12 +384,10 @@ TEST_P(CartoesVtSodexo, AleloVtGruposPorFuncionarioSequenciasERodape) {
   EXPECT_EQ(l[12], "5" + cnpj + N("3", 15) + D("Rita Dias", 50) + B(154) + "000003");
   EXPECT_EQ(l[13], "9" + std::string("000001000003000003000002000003") + B(203) + "000001");
 
-  // No employee selected: no file of no one.
+  // A contract the company does not have: refused, no file.
   std::filesystem::remove(pasta_ + nome);
   v.emplace_back("pCodigoFunc", "99");
-  const auto vazio = Rodar("TnMoxDPExportAleloValeTransporte", v);
-  EXPECT_EQ(Linhas(vazio, pl::ntMsgAviso), std::vector<std::string>{"Não existe informação para gerar o arquivo!"})
-      << Arvore(vazio);
+  RecusaContrato99(Rodar("TnMoxDPExportAleloValeTransporte", v));
   EXPECT_TRUE(std::filesystem::is_empty(pasta_));
 }
 
@@ -424,11 +420,9 @@ TEST_P(CartoesVtSodexo, AbscardUmaLinhaPorValorDePasseEArquivoDoCnpj) {
       << Arvore(largo);
   EXPECT_FALSE(std::filesystem::exists(pasta_ + nome));
 
-  // No row: no file named ".txt".
+  // A contract the company does not have: refused, no file named ".txt".
   v.emplace_back("pCodigoFunc", "99");
-  const auto vazio = Rodar("TnmoxDPExportVtAbscard", v);
-  EXPECT_EQ(Linhas(vazio, pl::ntMsgAviso), std::vector<std::string>{"Não existe informação para gerar o arquivo!"})
-      << Arvore(vazio);
+  RecusaContrato99(Rodar("TnmoxDPExportVtAbscard", v));
   EXPECT_TRUE(std::filesystem::is_empty(pasta_));
 }
 
@@ -451,10 +445,7 @@ TEST_P(CartoesVtSodexo, SPTransPedidoPelosDadosDeBeneficioComAvisos) {
                                      "(187,00); valor do pedido 0,00."});
   v.emplace_back("pCodigoFunc", "99");
   std::filesystem::remove(pasta_ + nome);
-  const auto vazio = Rodar("TnmoxDPExportVTSPTrans", v);
-  EXPECT_EQ(Linhas(vazio, pl::ntMsgAviso), std::vector<std::string>{"Não existe informação para gerar o arquivo!"})
-      << Arvore(vazio);
-  EXPECT_TRUE(Linhas(vazio, pl::ntMsgConfirmacao).empty());
+  RecusaContrato99(Rodar("TnmoxDPExportVTSPTrans", v));
   EXPECT_TRUE(std::filesystem::is_empty(pasta_));
 }
 

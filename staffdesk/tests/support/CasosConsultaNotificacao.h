@@ -229,7 +229,12 @@ class CasosConsultaNotificacao : public CasosConsultaEvento13 {
     std::vector<std::string> dialogos;                                                                       \
     pl::TnRespostasDialogo::Instancia().SetRegistro(                                                         \
         [&](const pl::TnRegistroDialogo& d) { dialogos.push_back(d.Texto); });                               \
+    /* A contract the company does not have is refused before any work. */                                 \
     r = ConsultarNotificacoes({{"pEmpresas", "1"}, {"pFuncs", "999"}});                                     \
+    EXPECT_EQ(r.Codigo, pl::csParametro);                                                                    \
+    EXPECT_NE(r.Mensagem.find("nenhum contrato cadastrado em 999 na empresa 1"), std::string::npos) << r.Mensagem; \
+    EXPECT_TRUE(dialogos.empty());                                                                           \
+    r = ConsultarNotificacoes({{"pEmpresas", "2"}});                                                         \
     pl::TnRespostasDialogo::Instancia().SetRegistro({});                                                     \
     ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                      \
     EXPECT_EQ(dialogos, (std::vector<std::string>{"Não há notificações!"}));                                 \

@@ -44,6 +44,9 @@ class CasosDemonstrativoResumido : public CasosConsultaEventoFerias {
              // Contract 4 without discounts.
              "DELETE FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 2 AND CODIGOFUNCCONTR = 4 "
              "AND CODIGOEVENTO = 5023",
+             // A branch of company 1 where no one works.
+             "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, TIPOINSCR, INSCRFEDERAL, DATAINICIOATIV, "
+             "CODIGOTABFERIADO) VALUES (1, 2, 'Filial', 2, '12345678000276', DATE '2020-01-01', 1)",
              // A second monthly period and an advance period of June 2025.
              "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, "
              "DATAFINALFOLHA) VALUES (1, 91, 1, DATE '2025-06-01', DATE '2025-06-01', DATE '2025-06-30')",

@@ -316,8 +316,10 @@ class CasosFeriasColetivaInclusao : public CasosFeriasColetiva {
   }                                                                                                          \
                                                                                                              \
   TEST_F(Fixture, AnEmptySelectionWritesNothingAndAFailedCalculationUndoesTheWholeInclusion) {               \
+    /* A contract the company does not have is refused before any work. */                                 \
     pl::TnResultadoExecucao r = Incluir({{"Funcs", "99"}});                                                  \
-    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                      \
+    ASSERT_EQ(r.Codigo, pl::csParametro) << r.Mensagem;                                                      \
+    EXPECT_NE(r.Mensagem.find("nenhum contrato cadastrado em 99 na empresa"), std::string::npos) << r.Mensagem; \
     EXPECT_TRUE(pedidos_.empty());                                                                           \
     EXPECT_EQ(Contar("SELECT COUNT(*) FROM RECIBOFERIAS"), 0);                                               \
     int n = 0;                                                                                               \

@@ -237,7 +237,7 @@ class CasosFeriasMultiplosPagamentos : public BaseFeriasRecibos {
       const char* grupo;                                                                                     \
       const char* empresas;                                                                                  \
       bool divide;                                                                                           \
-    } casos[] = {{"4", "1", false}, {"5", "2", true}, {"", "1", true}, {"", "2", false}};                    \
+    } casos[] = {{"5", "2", true}, {"", "1", true}};                                                        \
     for (const auto& c : casos) {                                                                            \
       SCOPED_TRACE(std::string(c.grupo) + " / " + c.empresas);                                               \
       ASSERT_EQ(Rodar("01/08/2025;100\n", "11", false,                                                       \
@@ -247,6 +247,15 @@ class CasosFeriasMultiplosPagamentos : public BaseFeriasRecibos {
       EXPECT_EQ(Parcelas().size(), c.divide ? 1u : 0u);                                                      \
       pl::ExecutarSQLDireto("DELETE FROM FERIASMOVIM WHERE SEQRECIBOFERIAS > 1");                            \
       pl::ExecutarSQLDireto("DELETE FROM RECIBOFERIAS WHERE SEQRECIBOFERIAS > 1");                           \
+    }                                                                                                        \
+    /* contract 11 is not in the group's (or the typed) company: refused, nothing split */                   \
+    for (const auto& c : {std::pair<const char*, const char*>{"4", "1"}, {"", "2"}}) {                       \
+      SCOPED_TRACE(std::string(c.first) + " / " + c.second);                                                 \
+      const pl::TnResultadoExecucao r =                                                                      \
+          Rodar("01/08/2025;100\n", "11", false, {{"pCodigoGrupoProc", c.first}, {"pCodigoEmpresa", c.second}});\
+      EXPECT_EQ(r.Codigo, pl::csParametro) << r.Mensagem;                                                    \
+      EXPECT_NE(r.Mensagem.find("nenhum contrato cadastrado em 11"), std::string::npos) << r.Mensagem;       \
+      EXPECT_TRUE(Parcelas().empty());                                                                       \
     }                                                                                                        \
   }                                                                                                          \
                                                                                                              \

@@ -1,6 +1,7 @@
 #pragma once
 // Company selections that name nothing, typed into the screens that read a
-// selection of companies or a processing group, run through the host on the
+// selection of companies or a processing group (and the calculation's
+// contracts and establishments, read within the selection's company), run through the host on the
 // demo database: each is refused before any work, naming the item and what
 // it held, and no table changes; a longer selection with one unknown code
 // names it in a warning and runs the rest.
@@ -60,6 +61,38 @@
                                        " params TnmoxDPRaisGeracao --avaliar -p AnoBase1=2025 -p Empresas=987654"); \
     EXPECT_NE((a.Out + a.Err).find("Empresas: nenhuma empresa cadastrada em 987654"), std::string::npos)     \
         << a.Out << a.Err;                                                                                    \
+  }                                                                                                           \
+                                                                                                              \
+  TEST_F(Fixture, AContractOrEstablishmentSelectionThatNamesNothingInTheCompanyIsRefused) {                  \
+    struct Caso {                                                                                             \
+      const char* item;                                                                                       \
+      const char* recusa; /* "" when the run goes on */                                                       \
+      const char* aviso;  /* of a run that goes on */                                                         \
+    } casos[] = {                                                                                             \
+        {"Funcs=999", "Parâmetro Funcs: Funcionários: nenhum contrato cadastrado em 999 na empresa 1", ""},    \
+        {"Estabs=999", "Parâmetro Estabs: Filiais: nenhum estabelecimento cadastrado em 999 na empresa 1", ""}, \
+        {"Funcs=900..950;-3", "Parâmetro Funcs: Funcionários: nenhum contrato cadastrado em 900..950; -3 "     \
+                              "na empresa 1", ""},                                                            \
+        {"Funcs=1;999", "",                                                                                   \
+         "[Aviso] Funcionários: nenhum contrato cadastrado em 999 na empresa 1; ficou de fora, as demais "     \
+         "seguem."},                                                                                          \
+    };                                                                                                        \
+    for (const Caso& c : casos) {                                                                             \
+      SCOPED_TRACE(c.item);                                                                                   \
+      std::string antes;                                                                                      \
+      Ler([&] { antes = teste_demo::ContagemTabelas(); });                                                    \
+      const teste_demo::TSaida r = Calcular(1, 2, std::string("'") + c.item + "'");                           \
+      if (*c.recusa != '\0') {                                                                                \
+        EXPECT_EQ(r.Codigo, 2) << r.Out << r.Err;                                                             \
+        EXPECT_NE(r.Err.find(c.recusa), std::string::npos) << r.Out << r.Err;                                 \
+        std::string depois;                                                                                   \
+        Ler([&] { depois = teste_demo::ContagemTabelas(); });                                                 \
+        EXPECT_EQ(depois, antes);                                                                             \
+      } else {                                                                                                \
+        EXPECT_EQ(r.Codigo, 0) << r.Out << r.Err;                                                             \
+        EXPECT_NE(r.Out.find(c.aviso), std::string::npos) << r.Out;                                           \
+      }                                                                                                       \
+    }                                                                                                         \
   }                                                                                                           \
                                                                                                               \
   TEST_F(Fixture, AnUnknownCodeInALongerCompanySelectionIsNamedAndTheRestIsCalculated) {                      \

@@ -53,6 +53,20 @@ TEST_F(SegurancaWeb, ADeeplyNestedRequestIs400AndTheServerLives) {
     const auto r = ana.Pedir("POST", "/api/execucoes", corpo);
     EXPECT_EQ(r.status, 400) << r.corpo.substr(0, 300);
   }
+  // An escaped quote or backslash inside a text does not end or keep it
+  // open: the brackets after the text are still counted, those inside it
+  // are not.
+  const std::string niveis = "O corpo do pedido tem mais de 8 níveis de listas e objetos.";
+  for (const std::string& texto : {R"("\"")", R"("a\\")", R"("\\\"[{")"}) {
+    const auto r = ana.Pedir(
+        "POST", "/api/execucoes",
+        R"({"tela":"TnTstWebPergunta","itens":{"pCodigo":)" + texto + R"(},"botoes":)" + Aninhado(12) + "}");
+    EXPECT_EQ(r.status, 400) << texto << ": " << r.corpo;
+    EXPECT_EQ(r.Json().value("erro", ""), niveis) << texto << ": " << r.corpo;
+  }
+  const auto dentro = ana.Pedir("POST", "/api/execucoes",
+                                R"({"tela":"TnTstWebPergunta","itens":{"pCodigo":"\"[[[[[[[[[[[[\\"}})");
+  EXPECT_NE(dentro.Json().value("erro", ""), niveis) << dentro.corpo;
   // A shallow array where a text goes is refused without echoing it.
   const auto raso =
       ana.Pedir("POST", "/api/execucoes", R"({"tela":"TnTstWebPergunta","itens":{"pCodigo":[[1,2]]}})");

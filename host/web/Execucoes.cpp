@@ -38,6 +38,22 @@ namespace fs = std::filesystem;
 
 using RelogioSistema = std::chrono::system_clock;
 
+namespace {
+
+// A seam of the tests: FOLHA_WEB_SEGURAR_INICIO names a FIFO where each run
+// waits for a line once its place under the caps is reserved (the runs held
+// there are the ones still starting).
+void SegurarInicio(int usuario) {
+  static const char* const fifo = std::getenv("FOLHA_WEB_SEGURAR_INICIO");
+  if (!fifo || !*fifo) return;
+  std::cerr << "web: início de execução do usuário " << usuario << " retido\n";
+  std::ifstream f(fifo);
+  std::string linha;
+  std::getline(f, linha);
+}
+
+}  // namespace
+
 struct TExecucao {
   std::string Id;
   int Usuario = 0;    // the user's code (the runs' --usuario, the log)
@@ -560,6 +576,7 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
     }
   } reserva(*this, s.Usuario.Conta);
   if (!reserva.motivo.empty()) return Erro(429, reserva.motivo);
+  SegurarInicio(s.Usuario.Codigo);
   auto e = std::make_shared<TExecucao>();
   e->Id = Aleatorio(12);
   e->Usuario = s.Usuario.Codigo;

@@ -5,10 +5,28 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 
 #include "host/web/Senha.h"
 
 namespace web {
+
+namespace {
+
+// The clock of sessions and login waits. A seam of the tests:
+// FOLHA_WEB_RELOGIO names a file holding a number of seconds, the clock's
+// time while it is set (the test moves it between requests).
+Relogio::time_point Agora() {
+  static const char* const arquivo = std::getenv("FOLHA_WEB_RELOGIO");
+  if (!arquivo || !*arquivo) return Relogio::now();
+  std::ifstream f(arquivo);
+  long long segundos = 0;
+  if (!(f >> segundos))
+    throw std::runtime_error(std::string("FOLHA_WEB_RELOGIO: sem segundos em ") + arquivo);
+  return Relogio::time_point(std::chrono::seconds(segundos));
+}
+
+}  // namespace
 
 std::string TSessoes::NomeCookie() const {
   // Under TLS the browser keeps a "__Host-" cookie only as the server set it
@@ -34,7 +52,7 @@ std::optional<TSessao> TSessoes::Do(const TPedido& p) {
   std::unique_lock<std::mutex> l(m_);
   auto it = sessoes_.find(token);
   if (it == sessoes_.end()) return std::nullopt;
-  const auto agora = Relogio::now();
+  const auto agora = Agora();
   if (agora - it->second.Ultimo > std::chrono::seconds(ctx_.Cfg.Limites.SessaoOcioso) ||
       agora - it->second.Inicio > std::chrono::seconds(ctx_.Cfg.Limites.SessaoMaximo)) {
     sessoes_.erase(it);
@@ -177,7 +195,7 @@ TResposta MuitasTentativas(int s) {
 
 int TSessoes::EsperaDe(const std::string& usuario, const std::string& endereco) {
   const std::lock_guard<std::mutex> l(m_);
-  const auto agora = Relogio::now();
+  const auto agora = Agora();
   const auto fu = usuario.empty() ? falhasUsuario_.end() : falhasUsuario_.find(usuario);
   const auto fe = endereco.empty() ? falhasEndereco_.end() : falhasEndereco_.find(endereco);
   return std::max(Espera(fu != falhasUsuario_.end() ? &fu->second : nullptr, agora),
@@ -223,7 +241,7 @@ TResposta TSessoes::Entrar(const TPedido& p) {
     // The attempt is reserved before the password is checked, under the
     // same lock: parallel attempts count each other.
     const std::lock_guard<std::mutex> l(m_);
-    const auto agora = Relogio::now();
+    const auto agora = Agora();
     const auto fu = falhasUsuario_.find(chave);
     const auto fe = falhasEndereco_.find(p.Endereco);
     const int s = std::max(Espera(codigo > 0 && fu != falhasUsuario_.end() ? &fu->second : nullptr, agora),
@@ -278,7 +296,7 @@ TResposta TSessoes::Entrar(const TPedido& p) {
   falhasUsuario_.erase(chave);
   if (porEndereco) falhasEndereco_.erase(p.Endereco);
   // Sessions that ended without a logout go now.
-  const auto agora = Relogio::now();
+  const auto agora = Agora();
   for (auto it = sessoes_.begin(); it != sessoes_.end();)
     it = agora - it->second.Ultimo > std::chrono::seconds(lim.SessaoOcioso) ||
                  agora - it->second.Inicio > std::chrono::seconds(lim.SessaoMaximo)
@@ -289,7 +307,7 @@ TResposta TSessoes::Entrar(const TPedido& p) {
   s.Csrf = Aleatorio(32);
   s.Usuario = *u;
   s.Usuario.TemSenha = true;
-  s.Inicio = s.Ultimo = Relogio::now();
+  s.Inicio = s.Ultimo = Agora();
   sessoes_[s.Token] = s;
   std::cerr << "web: usuário " << u->Codigo << " entrou (" << p.Endereco << ")\n";
   // The CSRF token is handed out here only: a page that did not log in (one

@@ -191,11 +191,19 @@ TEST_P(ImpFedApuracaoBanco, DebitoLevaABaseDosEncargos) {
 
   // With the payroll's tax rows the employees' contribution names the
   // employees' INSS base of its contracts (a charge computed on the amounts
-  // withheld has them as its own base); a contract without 1082 is left out.
-  for (auto [contrato, seq, base] :
-       {std::tuple{1, 1, 700.00}, {1, 2, 500.00}, {2, 1, 800.00}, {3, 1, 999.00}})
+  // withheld has them as its own base); a contract without 1082 is left out,
+  // and so are the contracts whose 1082 is of another competence (May, its
+  // own period) or of the annual indicator.
+  for (auto [periodo, contrato, seq, base] : {std::tuple{10, 1, 1, 700.00},
+                                              {10, 1, 2, 500.00},
+                                              {10, 2, 1, 800.00},
+                                              {10, 3, 1, 999.00},
+                                              {9, 5, 1, 555.00},
+                                              {10, 6, 1, 666.00}})
     Inserir("IMPOSTOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, BASEINSSFUNC",
-            VarArrayOf({1, 10, contrato, seq, base}));
+            VarArrayOf({1, periodo, contrato, seq, base}));
+  Encargo(1, 1082, 5, 7.00, 5, 1, Variant::Null(), 9);
+  Encargo(1, 1082, 6, 9.00, 6, 2);
   TTelaImpFed t2;
   t2.processoReal = false;
   t2.Rodar("06/2025", "1");

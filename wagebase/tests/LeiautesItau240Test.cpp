@@ -322,11 +322,20 @@ TEST_F(ItauSemISPB240, ArquivoIgualAoGoldenByteAByteECampoACampo) {
   ConferirCampos(l, kCamposItauSemISPB240, std::size(kCamposItauSemISPB240));
 }
 
-// Every payee goes into the batch of its own service type and form code.
+// Every payee goes into the batch of its own service type and form code,
+// also when a payee of an earlier form comes after another form of the same
+// service type: Itaú's layout takes a batch of a single payment type and a
+// single form (its section 2.2), so a current-account credit never rides in
+// the batch of a savings or another bank's credit.
 TEST_F(ItauSemISPB240, LotesPorTipoDeServicoEForma) {
-  auto d = Dados(341);
-  Favorecidos(*d, {1, 2, 1});
-  EXPECT_EQ(Lotes(Arquivo(*d)), "30/01: F000001 F000003 | 20/05: F000002 | ");
+  for (const auto& [tipos, esperado] :
+       {std::pair{std::vector<int>{1, 2, 1}, "30/01: F000001 F000003 | 20/05: F000002 | "},
+        std::pair{std::vector<int>{1, 4, 1}, "30/01: F000001 F000003 | 30/60: F000002 | "},
+        std::pair{std::vector<int>{4, 1, 4, 1}, "30/60: F000001 F000003 | 30/01: F000002 F000004 | "}}) {
+    auto d = Dados(341);
+    for (int t : tipos) Favorecidos(*d, {t});
+    EXPECT_EQ(Lotes(Arquivo(*d)), esperado);
+  }
 
   // Directors' dividends: the service identification as service type.
   struct Caso {

@@ -48,6 +48,7 @@ class ApiWeb : public teste::TCasoWeb {
 };
 
 TEST_F(ApiWeb, LoginRefusesAWrongPasswordAndSlowsDownRepeatedFailures) {
+  PararRelogio(1000);
   TClienteWeb c(servidor_->Porta());
   const auto errada = c.Entrar(7, "senha-errada-1");
   EXPECT_EQ(errada.status, 401);
@@ -57,17 +58,37 @@ TEST_F(ApiWeb, LoginRefusesAWrongPasswordAndSlowsDownRepeatedFailures) {
   EXPECT_EQ(c.Entrar(123, "qualquer-senha").Json()["erro"], "Usuário ou senha inválidos.");
   EXPECT_EQ(c.Entrar(7, "senha-errada-2").status, 401);
   EXPECT_EQ(c.Entrar(7, "senha-errada-3").status, 401);
-  // After three failures of the user the next attempt waits (2 seconds), even
-  // with the right password; the clerks on this machine share the loopback
-  // address, so another user's login there does not.
+  // After three failures of the user each attempt waits, even with the right
+  // password: 2 seconds from the last failure, then 4, 8, 16, 32 and 60 at
+  // most; what is left of the wait goes in Retry-After and the message.
+  const auto espera = [&](const std::string& senha) {
+    const auto r = c.Entrar(7, senha);
+    EXPECT_EQ(r.status, 429) << r.corpo;
+    return r.status == 429 ? r.cabecalhos.at("retry-after") : std::string("sem espera");
+  };
   const auto lenta = c.Entrar(7, teste::kSenhaAna);
   EXPECT_EQ(lenta.status, 429) << lenta.corpo;
-  // What is left of the 2 seconds: 1 when the attempt itself was slow (the
-  // password hash under the sanitizer).
-  const std::string resta = lenta.cabecalhos.at("retry-after");
-  EXPECT_TRUE(resta == "2" || resta == "1") << resta;
+  EXPECT_EQ(lenta.Json()["erro"],
+            "Muitas tentativas de entrada sem sucesso: aguarde 2 segundos e tente de novo.");
+  EXPECT_EQ(lenta.cabecalhos.count("retry-after") ? lenta.cabecalhos.at("retry-after") : "", "2");
+  AcertarRelogio(1001);
+  EXPECT_EQ(espera(teste::kSenhaAna), "1");
+  long long agora = 1002;
+  for (const char* esperada : {"4", "8", "16", "32", "60", "60"}) {
+    AcertarRelogio(agora);
+    EXPECT_EQ(c.Entrar(7, "senha-errada-4").status, 401) << "the wait is over at " << agora;
+    EXPECT_EQ(espera(teste::kSenhaAna), esperada);
+    agora += std::stoi(esperada);
+    AcertarRelogio(agora - 1);
+    EXPECT_EQ(espera(teste::kSenhaAna), "1");
+  }
+  // The clerks on this machine share the loopback address, so another
+  // user's login there does not wait.
   TClienteWeb bia(servidor_->Porta());
   EXPECT_EQ(bia.Entrar(9, teste::kSenhaBia).status, 200);
+  // The wait over, the right password opens the session.
+  AcertarRelogio(agora);
+  EXPECT_EQ(c.Entrar(7, teste::kSenhaAna).status, 200);
   // No password reaches the log.
   const std::string log = servidor_->Log();
   EXPECT_EQ(log.find("senha-errada"), std::string::npos) << log;

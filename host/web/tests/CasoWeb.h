@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -35,6 +36,20 @@ class TCasoWeb : public ::testing::Test {
     servidor_.reset();
     servidor_ = std::make_unique<TServidorWeb>(pasta_.string(), std::string(), banco, limites);
   }
+  // Starts the server again with its login clock stopped at `segundos`
+  // (the server's FOLHA_WEB_RELOGIO): the waits after failed logins are
+  // read from that clock, moved by AcertarRelogio, never from wall time.
+  void PararRelogio(long long segundos, const std::string& limites = {}) {
+    relogio_ = pasta_ / "relogio";
+    AcertarRelogio(segundos);
+    ::setenv("FOLHA_WEB_RELOGIO", relogio_.c_str(), 1);
+    Reiniciar(limites);
+    ::unsetenv("FOLHA_WEB_RELOGIO");
+  }
+  void AcertarRelogio(long long segundos) {
+    std::ofstream f(relogio_, std::ios::trunc);
+    f << segundos << '\n';
+  }
   void TearDown() override {
     if (HasFailure() && servidor_) std::cerr << "--- web.log ---\n" << servidor_->Log();
     servidor_.reset();
@@ -49,6 +64,7 @@ class TCasoWeb : public ::testing::Test {
 
   std::filesystem::path pasta_;
   std::unique_ptr<TServidorWeb> servidor_;
+  std::filesystem::path relogio_;
 };
 
 }  // namespace teste

@@ -5,12 +5,14 @@
 // sent that are not base64, children that would inherit the server's
 // sockets.
 #include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
 #include <chrono>
@@ -359,6 +361,68 @@ TEST_F(DefesasWeb, RunsStartedAtOnceAreCountedOnceByTheCap) {
   EXPECT_EQ(recusadas, 16);
   for (const std::string& id : ids) ana.Pedir("DELETE", "/api/execucoes/" + id);
   for (const std::string& id : ids) EXPECT_EQ(ana.Esperar(id)["estado"], "cancelada");
+}
+
+// Runs of one user still starting (held through the server's
+// FOLHA_WEB_SEGURAR_INICIO once their places are reserved) count against
+// the user's cap: of three started at once, two are held and one refused.
+TEST_F(DefesasWeb, RunsOfOneUserStillStartingCountAgainstTheUsersCap) {
+  std::string molde = (fs::temp_directory_path() / "folha-web-fifo-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(molde.data()), nullptr);
+  const fs::path fifo = fs::path(molde) / "inicio";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  ::setenv("FOLHA_WEB_SEGURAR_INICIO", fifo.c_str(), 1);
+  Iniciar("ExecucoesPorUsuario=2,Execucoes=16");
+  ::unsetenv("FOLHA_WEB_SEGURAR_INICIO");
+  TClienteWeb ana = Ana();
+  std::atomic<int> respondidos{0};
+  std::vector<std::future<teste::TRespostaHttp>> inicios;
+  for (int i = 1; i <= 3; ++i)
+    inicios.push_back(std::async(std::launch::async, [&ana, &respondidos, i] {
+      TClienteWeb c = ana;
+      teste::TRespostaHttp r = c.Pedir("POST", "/api/execucoes", Pergunta(200 + i));
+      ++respondidos;
+      return r;
+    }));
+  // Each request is either answered or held at the seam (the server's log
+  // says so) before the held ones are let go.
+  const auto retidos = [&] {
+    const std::string log = servidor_->Log();
+    int n = 0;
+    for (auto p = log.find("retido"); p != std::string::npos; p = log.find("retido", p + 1)) ++n;
+    return n;
+  };
+  while (retidos() + respondidos < 3) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(retidos(), 2);
+  // A line for each held run that has opened the FIFO, until all are
+  // answered (a run may reach the FIFO after another took the line).
+  while (respondidos < 3) {
+    const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) {
+      EXPECT_EQ(::write(fd, "\n", 1), 1);
+      ::close(fd);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  std::vector<std::string> ids;
+  int recusadas = 0;
+  for (auto& f : inicios) {
+    const auto r = f.get();
+    if (r.status == 201)
+      ids.push_back(r.Json()["id"]);
+    else if (r.status == 429) {
+      ++recusadas;
+      EXPECT_EQ(r.Json().value("erro", ""),
+                "Você já tem 2 execuções em andamento: aguarde uma terminar (ou cancele-a) antes de iniciar "
+                "outra.");
+    }
+  }
+  EXPECT_EQ(ids.size(), 2u);
+  EXPECT_EQ(recusadas, 1);
+  for (const std::string& id : ids) ana.Pedir("DELETE", "/api/execucoes/" + id);
+  for (const std::string& id : ids) EXPECT_EQ(ana.Esperar(id)["estado"], "cancelada");
+  std::error_code ec;
+  fs::remove_all(molde, ec);
 }
 
 TEST_F(DefesasWeb, FilesThatAreNotBase64OrTooLargeAre422AndBodiesPastTheCap413) {

@@ -53,6 +53,20 @@ TEST_F(SegurancaWeb, ADeeplyNestedRequestIs400AndTheServerLives) {
     const auto r = ana.Pedir("POST", "/api/execucoes", corpo);
     EXPECT_EQ(r.status, 400) << r.corpo.substr(0, 300);
   }
+  // An escaped quote or backslash inside a text does not end or keep it
+  // open: the brackets after the text are still counted, those inside it
+  // are not.
+  const std::string niveis = "O corpo do pedido tem mais de 8 níveis de listas e objetos.";
+  for (const std::string& texto : {R"("\"")", R"("a\\")", R"("\\\"[{")"}) {
+    const auto r = ana.Pedir(
+        "POST", "/api/execucoes",
+        R"({"tela":"TnTstWebPergunta","itens":{"pCodigo":)" + texto + R"(},"botoes":)" + Aninhado(12) + "}");
+    EXPECT_EQ(r.status, 400) << texto << ": " << r.corpo;
+    EXPECT_EQ(r.Json().value("erro", ""), niveis) << texto << ": " << r.corpo;
+  }
+  const auto dentro = ana.Pedir("POST", "/api/execucoes",
+                                R"({"tela":"TnTstWebPergunta","itens":{"pCodigo":"\"[[[[[[[[[[[[\\"}})");
+  EXPECT_NE(dentro.Json().value("erro", ""), niveis) << dentro.corpo;
   // A shallow array where a text goes is refused without echoing it.
   const auto raso =
       ana.Pedir("POST", "/api/execucoes", R"({"tela":"TnTstWebPergunta","itens":{"pCodigo":[[1,2]]}})");
@@ -90,34 +104,48 @@ TEST_F(SegurancaWeb, LongTextsControlCharactersAndWrongTypesAre422WithNothingRun
 }
 
 TEST_F(SegurancaWeb, ParallelAndReSpeltWrongLoginsAreSlowedDown) {
-  // 30 wrong passwords of one user at once (fewer than the connections of
-  // one address): only the free attempts are checked, the others wait.
-  std::vector<std::future<int>> tentativas;
-  for (int i = 0; i < 30; ++i)
+  // The login clock stopped (no wait runs out however slow the checks are)
+  // and room for all the attempts from the one loopback address.
+  constexpr int kAtOnce = 40;
+  PararRelogio(5000, "ConexoesPorEndereco=" + std::to_string(kAtOnce + 8));
+  // Wrong passwords of one user at once: only the free attempts are
+  // checked, the others wait.
+  std::vector<std::future<teste::TRespostaHttp>> tentativas;
+  for (int i = 0; i < kAtOnce; ++i)
     tentativas.push_back(std::async(std::launch::async, [this, i] {
       TClienteWeb c(servidor_->Porta());
-      return c.Entrar(9, "senha-errada-" + std::to_string(i)).status;
+      return c.Entrar(9, "senha-errada-" + std::to_string(i));
     }));
   int recusadas = 0, lentas = 0;
   for (auto& t : tentativas) {
-    const int s = t.get();
-    recusadas += s == 401;
-    lentas += s == 429;
+    const teste::TRespostaHttp r = t.get();
+    recusadas += r.status == 401;
+    if (r.status == 429) {
+      ++lentas;
+      EXPECT_EQ(r.cabecalhos.at("retry-after"), "2");
+    }
   }
   EXPECT_EQ(recusadas, 3);
-  EXPECT_EQ(lentas, 27);
+  EXPECT_EQ(lentas, kAtOnce - 3);
 
-  // Other spellings of a code are the same user: the third failure of 7.
+  // Other spellings of a code are the same user: the third failure of 7,
+  // then the waits of 7 doubling whatever the spelling.
   TClienteWeb c(servidor_->Porta());
   EXPECT_EQ(Login(c, "7", "senha-errada").status, 401);
   EXPECT_EQ(Login(c, "\"07\"", "senha-errada").status, 401);
   EXPECT_EQ(Login(c, "\"000000007\"", "senha-errada").status, 401);
-  for (const char* u : {"7", "\"007\"", "\"0000007\""}) {
-    const auto r = Login(c, u, teste::kSenhaAna);
-    EXPECT_EQ(r.status, 429) << u << ": " << r.corpo;
-    if (r.status == 429) {
-      EXPECT_GE(std::stoi(r.cabecalhos.at("retry-after")), 1);
+  long long agora = 5000;
+  for (const char* espera : {"2", "4", "8"}) {
+    for (const char* u : {"7", "\"007\"", "\"0000007\""}) {
+      const auto r = Login(c, u, teste::kSenhaAna);
+      EXPECT_EQ(r.status, 429) << u << ": " << r.corpo;
+      if (r.status == 429) {
+        EXPECT_EQ(r.cabecalhos.at("retry-after"), espera) << u;
+      }
     }
+    agora += std::stoi(espera);
+    AcertarRelogio(agora);
+    EXPECT_EQ(Login(c, "\"0007\"", "senha-errada").status, 401) << "the wait of " << espera << " s is over";
   }
   // What is no code is no user at all.
   for (const char* u : {"\" 7\"", "\"+7\"", "\"7 \"", "\"0000000007\"", "-7", "7.0", "[7]"})

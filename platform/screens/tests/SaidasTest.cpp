@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "platform/core/DateUtils.h"
@@ -92,6 +93,38 @@ const ParamItemDef TnTstDPArquivosLegendados::Form[] = {
 };
 std::span<const ParamItemDef> TnTstDPArquivosLegendados::FormParams() const { return Form; }
 PL_REGISTER_CLASS(TnTstDPArquivosLegendados);
+
+// A screen with one item for each way an item is known as a path of the
+// server, and a text that is none; its run keeps the values it was given.
+class TnTstDPCaminhos : public TnDMDovodOroza {
+ public:
+  std::span<const ParamItemDef> FormParams() const override;
+  void Executar() override {
+    TnDMDovodOroza::Executar();
+    Valores().clear();
+    for (const ParamItemDef& d : FormParams()) Valores()[d.Alias] = Param(d.Alias);
+  }
+  static std::map<std::string, std::string>& Valores() {
+    static std::map<std::string, std::string> v;
+    return v;
+  }
+  static const ParamItemDef Form[];
+};
+const ParamItemDef TnTstDPCaminhos::Form[] = {
+    {.Alias = "pSaida", .Caption = "Saída", .Dicionario = "DICDIRETORIO"},
+    {.Alias = "pDestino", .Caption = "Destino", .Dicionario = "DICDIRETORIOABRIR"},
+    {.Alias = "pPastaRelatorio", .Caption = "Pasta", .Tipo = TnTipoValor::Texto},
+    {.Alias = "pDiretorioCopia", .Caption = "Diretório", .Tipo = TnTipoValor::Texto},
+    {.Alias = "CaminhoLog", .Caption = "Caminho", .Tipo = TnTipoValor::Texto},
+    {.Alias = "pPlanilha", .Caption = "Planilha", .Dicionario = "DICARQUIVO"},
+    {.Alias = "pEntrada", .Caption = "Entrada", .Dicionario = "DICARQUIVOABRIR"},
+    {.Alias = "pRemessa", .Caption = "Remessa", .Dicionario = "DICARQUIVOSALVAR"},
+    {.Alias = "pArquivo", .Caption = "Arquivo", .Tipo = TnTipoValor::Texto},
+    {.Alias = "NomeArqRetorno", .Caption = "Retorno", .Tipo = TnTipoValor::Texto},
+    {.Alias = "pObservacao", .Caption = "Observação", .Tipo = TnTipoValor::Texto},
+};
+std::span<const ParamItemDef> TnTstDPCaminhos::FormParams() const { return Form; }
+PL_REGISTER_CLASS(TnTstDPCaminhos);
 
 class Saidas : public ::testing::Test {
  protected:
@@ -237,4 +270,46 @@ TEST_F(Saidas, TheFilesOfARunCarryTheCaptionsTheScreenGivesThem) {
   const std::string json = ResultadoParaJson(r, -1);
   EXPECT_NE(json.find("\"fileCaptions\":{\"" + entrada + "\":\"Planilha de entrada\","), std::string::npos)
       << json;
+}
+
+// Each way an item is known as a path of the server (a folder or file
+// dictionary, or an alias past its "p" starting Pasta, Diretorio, Caminho,
+// Arquivo or NomeArq) keeps it inside the run's folder; other texts are
+// left as typed.
+TEST_F(Saidas, EveryKindOfPathItemIsConfinedToTheRunsFolder) {
+  struct Caso {
+    const char* alias;
+    bool pasta;
+  } casos[] = {{"pSaida", true},          {"pDestino", true},   {"pPastaRelatorio", true},
+               {"pDiretorioCopia", true}, {"CaminhoLog", true}, {"pPlanilha", false},
+               {"pEntrada", false},       {"pRemessa", false},  {"pArquivo", false},
+               {"NomeArqRetorno", false}};
+  const std::string raiz = (pasta_ / "execucao").string();
+  fs::create_directories(raiz);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.alias);
+    for (const std::string fora : {"/etc/passwd", "../fora.txt", "a/../../fora.txt"}) {
+      TnPedidoExecucao p{"TnTstDPCaminhos", {{c.alias, fora}, {"pObservacao", "/etc/passwd"}}};
+      p.PastaCaminhos = raiz;
+      const TnResultadoExecucao r = ExecutarTela(p);
+      EXPECT_EQ(r.Codigo, csParametro) << fora << ": " << r.Mensagem;
+      EXPECT_EQ(r.Alias, c.alias) << fora;
+      EXPECT_NE(r.Mensagem.find("Informe um nome dentro da pasta da execução"), std::string::npos)
+          << r.Mensagem;
+    }
+    TnPedidoExecucao p{"TnTstDPCaminhos", {{c.alias, "sub/nome.txt"}, {"pObservacao", "/etc/passwd"}}};
+    p.PastaCaminhos = raiz;
+    const TnResultadoExecucao r = ExecutarTela(p);
+    ASSERT_EQ(r.Codigo, csConcluido) << r.Mensagem;
+    EXPECT_EQ(TnTstDPCaminhos::Valores()[c.alias], (fs::path(raiz) / "sub" / "nome.txt").string());
+    EXPECT_TRUE(fs::is_directory(fs::path(raiz) / "sub"));
+    EXPECT_EQ(TnTstDPCaminhos::Valores()["pObservacao"], "/etc/passwd");
+    // An empty folder item is the run's folder; an empty file item stays empty.
+    for (const Caso& v : casos)
+      EXPECT_EQ(TnTstDPCaminhos::Valores()[v.alias], v.alias == std::string(c.alias)
+                                                         ? TnTstDPCaminhos::Valores()[v.alias]
+                                                     : v.pasta ? raiz
+                                                               : "")
+          << v.alias;
+  }
 }

@@ -173,9 +173,16 @@ std::string TnIntegraEmpregadorWEB::MontarSQL() const {
                       periodo + " AND " + corr + "))";
     }
   }
+  // Each mother (kinship 03, sex 2) gives the agreement a line of her own in
+  // the one layout that names her; the others write one line per agreement.
+  const bool comMae = FTipoArquivo == 1;
+  const std::string nomeMae = comMae ? "D.NOMEDEPEND" : "CAST(NULL AS VARCHAR(100))";
+  const std::string maes = comMae ? "LEFT JOIN DEPENDENTE D ON D.CODIGOEMPRESA = FC.CODIGOEMPRESA AND "
+                                    "D.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR AND D.PARENTESCO = 3 AND D.SEXO = '2' "
+                                  : "";
   std::string s =
       "SELECT DISTINCT ES.TIPOINSCR, ES.INSCRFEDERAL, CASE WHEN OE.TIPOINSCR = 3 THEN OE.INSCRFEDERAL ELSE NULL END "
-      "CNO, FC.DATAADM, FP.CPFFUNC, FP.PISFUNC, FP.NOMEFUNC, D.NOMEDEPEND, FP.DATANASC, CASE WHEN RCT.TIPOADESAO = 1 "
+      "CNO, FC.DATAADM, FP.CPFFUNC, FP.PISFUNC, FP.NOMEFUNC, " + nomeMae + " NOMEDEPEND, FP.DATANASC, CASE WHEN RCT.TIPOADESAO = 1 "
       "THEN 1 ELSE 0 END TIPOADESAO, " +
       dataAcordo + " DATAACORDO, " + inicioReducao +
       " DATAINICIAL_REDUCAO, RCT.DATAINICIAL, RCT.DATAFINAL, RCT.PERCREDUCAO, RCT.DURACAO, RCT.CODIGOBANCO, "
@@ -194,11 +201,7 @@ std::string TnIntegraEmpregadorWEB::MontarSQL() const {
       "AND FOE.DATAINICIAL = (SELECT MAX(FOE2.DATAINICIAL) FROM FUNCOUTRAEMP FOE2 WHERE FOE2.CODIGOEMPRESA = "
       "FC.CODIGOEMPRESA AND FOE2.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR) "
       "LEFT JOIN OUTRAEMPRESA OE ON OE.CODIGOOUTEMP = FOE.CODIGOOUTEMP "
-      // One mother per contract: the lowest dependant code of kinship 03 and
-      // sex 2, so no agreement reaches the portal twice.
-      "LEFT JOIN DEPENDENTE D ON D.CODIGOEMPRESA = FC.CODIGOEMPRESA AND D.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR AND "
-      "D.CODIGODEPEND = (SELECT MIN(D2.CODIGODEPEND) FROM DEPENDENTE D2 WHERE D2.CODIGOEMPRESA = FC.CODIGOEMPRESA AND "
-      "D2.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR AND D2.PARENTESCO = 3 AND D2.SEXO = '2') "
+      + maes +
       "LEFT JOIN ORGANOGRAMA O ON O.CODIGOEMPRESA = FL.CODIGOEMPRESA AND O.CODIGOESTAB = FL.CODIGOESTAB AND "
       "O.CLASSIFORGAN = FL.CLASSIFORGAN "
       "LEFT JOIN FUNCSINDICATO FSI ON FSI.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FSI.CODIGOFUNCCONTR = "
@@ -215,7 +218,7 @@ std::string TnIntegraEmpregadorWEB::MontarSQL() const {
   if (FTipoArquivo == 3)
     s += " AND RCT.DATAINICIAL = " + Data(p.DataInicialProrrogacao) + " AND RCT.TIPOADESAO IN (3, 4)";
   if (FTipoArquivo == 4) s += " AND RCT.DATAFINAL = " + Data(p.DataFinalVigencia) + " AND RCT.DATAFINALANTERIOR IS NOT NULL";
-  return s + " ORDER BY 28, 29, 32";
+  return s + " ORDER BY 28, 29, 32, 8";
 }
 
 void TnIntegraEmpregadorWEB::DefinirNomeArquivo() {
@@ -328,14 +331,14 @@ void TnIntegraEmpregadorWEB::AvisarMaesRepetidas() {
       "SELECT D.CODIGOEMPRESA, D.CODIGOFUNCCONTR FROM DEPENDENTE D WHERE D.PARENTESCO = 3 AND D.SEXO = '2'" +
       pl::FilterInterval("D.CODIGOEMPRESA", FParametros.CodigoEmpresa) +
       pl::FilterInterval("D.CODIGOFUNCCONTR", FParametros.CodigoFuncContr) +
-      " GROUP BY D.CODIGOEMPRESA, D.CODIGOFUNCCONTR HAVING COUNT(*) > 1 ORDER BY 1, 2");
+      " GROUP BY D.CODIGOEMPRESA, D.CODIGOFUNCCONTR HAVING COUNT(DISTINCT D.NOMEDEPEND) > 1 ORDER BY 1, 2");
   for (ds->First(); !ds->Eof(); ds->Next()) {
     if (!FDados->Locate("CODIGOEMPRESA;CODIGOFUNCCONTR",
                         pl::VarArrayOf({ds->Fields(0)->AsVariant(), ds->Fields(1)->AsVariant()})))
       continue;
     MsgTree(pl::ntMsgAviso, "Empresa: " + ds->Fields(0)->AsString() + " - Funcionário: " + ds->Fields(1)->AsString() +
-                                " possui mais de uma mãe cadastrada nos dependentes; foi enviado o dependente de menor "
-                                "código.");
+                                " possui mais de uma mãe cadastrada nos dependentes; o acordo foi enviado em uma linha "
+                                "para cada uma.");
   }
 }
 
@@ -358,7 +361,7 @@ void TnIntegraEmpregadorWEB::Executar() {
     return;
   }
   DefinirNomeArquivo();
-  AvisarMaesRepetidas();
+  if (FTipoArquivo == 1) AvisarMaesRepetidas();
   SetDelimitador(";");
   ConfigurarGeradorArquivo();
   CriarRegistros();

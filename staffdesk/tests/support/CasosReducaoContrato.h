@@ -354,7 +354,7 @@ TEST_P(ReducaoContrato, FalhaNoBlocoRetornoECancelamento) {
 // The employer-portal file, its four kinds compared with lines written by
 // hand from the layout: kind 1 quoted, the percentage bands (49.995 % no
 // line, 50 % band 50, suspension 100 % band 70 and 0 % band 0), salaries
-// in cents, one mother per agreement; kinds 2 to 4 unquoted; the name from
+// in cents, a line per mother of the employee (one per name); kinds 2 to 4 unquoted; the name from
 // the first establishment and the clock, "F" for establishments; an
 // existing file kept when the overwrite is refused.
 TEST_P(ReducaoContrato, ArquivoDoPortalDoEmpregador) {
@@ -409,7 +409,10 @@ TEST_P(ReducaoContrato, ArquivoDoPortalDoEmpregador) {
   EXPECT_NE(Arvore(r).find("Processo concluído com sucesso! " + pasta + nome), std::string::npos) << Arvore(r);
   EXPECT_NE(Arvore(r).find("Funcionários Com Conta Bancária Tipo DOC "), std::string::npos);
   EXPECT_NE(Arvore(r).find("Funcionário: 3 - Caio"), std::string::npos);
-  EXPECT_NE(Arvore(r).find("Funcionário: 1 possui mais de uma mãe"), std::string::npos) << Arvore(r);
+  EXPECT_NE(Arvore(r).find("Funcionário: 1 possui mais de uma mãe cadastrada nos dependentes; o acordo foi enviado "
+                           "em uma linha para cada uma."),
+            std::string::npos)
+      << Arvore(r);
   const std::string cadastro =
       "\"Tipo Inscricao\";\"CNPJ/CEI\";\"CNO\";\"Data Admissao\";\"CPF Trabalhador\";\"PIS/PASEP Trabalhador\";"
       "\"Nome Trabalhador\";\"Nome Mae Trabalhador\";\"Data Nascimento Trabalhador\";\"Tipo Adesao\";\"Data Acordo\";"
@@ -417,6 +420,8 @@ TEST_P(ReducaoContrato, ArquivoDoPortalDoEmpregador) {
       "Bancaria\";\"Conta Bancaria\";\"DV Conta Bancaria\";\"Tipo Conta\";\"Ultimo Salario\";\"Penultimo Salario\";"
       "\"Antepenultimo Salario\"\r\n"
       "\"1\";\"12345678000195\";\"\";\"01/03/2019\";\"00000000001\";\"12345678901\";\"Ana\";\"Joana\";\"15/01/1990\";"
+      "\"1\";\"28/04/2021\";\"50\";\"61\";\"341\";\"100\";\"0\";\"1234\";\"5\";\"0\";\"100\";\"\";\"\"\r\n"
+      "\"1\";\"12345678000195\";\"\";\"01/03/2019\";\"00000000001\";\"12345678901\";\"Ana\";\"Maria\";\"15/01/1990\";"
       "\"1\";\"28/04/2021\";\"50\";\"61\";\"341\";\"100\";\"0\";\"1234\";\"5\";\"0\";\"100\";\"\";\"\"\r\n"
       "\"1\";\"12345678000195\";\"\";\"01/03/2019\";\"00000000003\";\"12345678901\";\"Caio\";\"\";\"15/01/1990\";"
       "\"0\";\"28/04/2021\";\"70\";\"61\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\"\r\n"

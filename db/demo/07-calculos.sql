@@ -502,13 +502,14 @@ INSERT INTO CAUSADEMISSAO (CODIGOCAUSA, DESCRCAUSA, EMITEGRFC, JUSTACAUSA, CODIG
 
 -- Termination events: the balance of salary, the indemnified and the
 -- proportional notice and the vacation paid by the hours of their
--- situations at the salary's hour value (procedure 001); the 13th salary
--- by twelfths, proportional (045), on the notice (044) and on the
--- proportional notice (066); the one-thirds (031); the FGTS of the notice
--- and of the 13th salary of the termination and the FGTS fine (082). The
--- indemnified notice bears only FGTS; the 13th salary on it, INSS, IRRF
--- and FGTS as 13th salary; the indemnified vacation, nothing. The FGTS
--- events take the events they deposit on as bases, so they run after them.
+-- situations at the hour value of the salary and the allowance (procedure
+-- 001); the 13th salary by twelfths, proportional (045), on the notice
+-- (044) and on the proportional notice (066); the one-thirds (031); the
+-- FGTS of the notice and of the 13th salary of the termination and the FGTS
+-- fine (082). The indemnified notice bears only FGTS; the 13th salary on
+-- it, INSS, IRRF and FGTS as 13th salary; the indemnified vacation,
+-- nothing. The FGTS events take the events they deposit on as bases, so
+-- they run after them.
 
 INSERT INTO ESTRUTURA (CODIGOESTRUT, TIPOCONTA, DESCRESTRUT) VALUES ('05.01.01.01', 2, 'Saldo de Salário');
 INSERT INTO ESTRUTURA (CODIGOESTRUT, TIPOCONTA, DESCRESTRUT) VALUES ('05.08.01.01', 2, 'Aviso Prévio Indenizado');
@@ -589,9 +590,9 @@ INSERT INTO EVENTO (CODIGOEVENTO, DATAINICIAL, DESCREVENTO, CODIGOESTRUT, ORDEMC
   VALUES (407, DATE '2000-01-01', '1/3 Férias Indenizadas do Aviso Prévio', '05.20.50.01', 0, 31, 3, 1, 0, 0, 0, '1', '1', 1,
   0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 -- The expired vacation of a whole acquisition period not taken (CLT art.
--- 146), paid by the hours of its situation at the salary's hour value, and
--- its one-third: indemnified as the proportional vacation, so no INSS, no
--- IRRF (exempt indemnity) and no FGTS.
+-- 146), paid by the hours of its situation at the hour value of the salary
+-- and the allowance, and its one-third: indemnified as the proportional
+-- vacation, so no INSS, no IRRF (exempt indemnity) and no FGTS.
 INSERT INTO EVENTO (CODIGOEVENTO, DATAINICIAL, DESCREVENTO, CODIGOESTRUT, ORDEMCALCULO, CODIGOPROCED,
   REFEREVENTO, TIPOEVENTO, VALORCALCULO, VALORMIN, VALORMAX, GRAVAREVENTO, GERARESOCIAL, ORIGEMDADO,
   INSSMENSAL, INSS13, INSSFERIAS, INSSMENSALEMP, INSS13EMP, INSSFERIASEMP, FGTSMENSAL, FGTS13, FGTSFERIAS,
@@ -658,6 +659,22 @@ INSERT INTO EVENTOBASE (CODIGOEVENTO, OPERADOR, CODIGOEVENTOBASE, CODIGOTIPO) VA
 INSERT INTO EVENTOBASE (CODIGOEVENTO, OPERADOR, CODIGOEVENTOBASE, CODIGOTIPO) VALUES (411, 1, 410, 1);
 INSERT INTO EVENTOBASE (CODIGOEVENTO, OPERADOR, CODIGOEVENTOBASE, CODIGOTIPO) VALUES (412, 1, 410, 1);
 INSERT INTO EVENTOBASE (CODIGOEVENTO, OPERADOR, CODIGOEVENTOBASE, CODIGOTIPO) VALUES (413, 1, 412, 1);
+-- The fixed function allowance (event 40) is part of the salary (CLT art.
+-- 457 § 1), so of the pay every termination item is priced on, as in the
+-- vacation and the 13th salary (the allowance itself is not calculated in
+-- a termination): its hour, the fixed value over the monthly workload, adds
+-- to the salary's in the items paid by hours (TST Súmula 264), and its fixed
+-- value to the salary by twelfths in the 13th salary's (Lei 4.090/1962 art.
+-- 1 § 1).
+INSERT INTO EVENTOFORMULA (CODIGOEVENTO, CODIGOTIPO, FORMULA) VALUES (400, 16, 'EventoTipo(40; 8) / (vCargaHoraMensal / 60)');
+INSERT INTO EVENTOFORMULA (CODIGOEVENTO, CODIGOTIPO, FORMULA) VALUES (401, 16, 'EventoTipo(40; 8) / (vCargaHoraMensal / 60)');
+INSERT INTO EVENTOFORMULA (CODIGOEVENTO, CODIGOTIPO, FORMULA) VALUES (408, 16, 'EventoTipo(40; 8) / (vCargaHoraMensal / 60)');
+INSERT INTO EVENTOFORMULA (CODIGOEVENTO, CODIGOTIPO, FORMULA) VALUES (404, 16, 'EventoTipo(40; 8) / (vCargaHoraMensal / 60)');
+INSERT INTO EVENTOFORMULA (CODIGOEVENTO, CODIGOTIPO, FORMULA) VALUES (406, 16, 'EventoTipo(40; 8) / (vCargaHoraMensal / 60)');
+INSERT INTO EVENTOFORMULA (CODIGOEVENTO, CODIGOTIPO, FORMULA) VALUES (410, 16, 'EventoTipo(40; 8) / (vCargaHoraMensal / 60)');
+INSERT INTO EVENTOFORMULA (CODIGOEVENTO, CODIGOTIPO, FORMULA) VALUES (402, 11, 'EventoTipo(40; 8)');
+INSERT INTO EVENTOFORMULA (CODIGOEVENTO, CODIGOTIPO, FORMULA) VALUES (403, 11, 'EventoTipo(40; 8)');
+INSERT INTO EVENTOFORMULA (CODIGOEVENTO, CODIGOTIPO, FORMULA) VALUES (409, 11, 'EventoTipo(40; 8)');
 INSERT INTO EVENTOBASE (CODIGOEVENTO, OPERADOR, CODIGOEVENTOBASE, CODIGOTIPO) VALUES (824, 1, 401, 1);
 INSERT INTO EVENTOBASE (CODIGOEVENTO, OPERADOR, CODIGOEVENTOBASE, CODIGOTIPO) VALUES (825, 1, 402, 1);
 INSERT INTO EVENTOBASE (CODIGOEVENTO, OPERADOR, CODIGOEVENTOBASE, CODIGOTIPO) VALUES (826, 1, 409, 1);

@@ -352,6 +352,51 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
         EXPECT_NEAR(ev.count(40) ? ev[40] : 0.0, k.Gratificacao, 0.001);                                  \
       });                                                                                                 \
     }                                                                                                     \
+  }                                                                                                    \
+  /* The fixed function allowance is part of the pay every termination item */                         \
+  /* is priced on (CLT art. 457 § 1; the notice at the pay of its days,     */                         \
+  /* art. 487 § 1; the vacation, art. 142; the 13th, 1/12 of the            */                         \
+  /* remuneration, Lei 4.090/1962 art. 1 § 1), at the hour of the salary    */                         \
+  /* and the allowance (TST Súmula 264), as event 20 and the vacation take  */                         \
+  /* it. 2/3's termination of 15/08/2025 with an allowance of 300.00:       */                         \
+  /* 3,900.00 a month, 17.727272 an hour (3,900.00 / 220 h), 130.00 a day:  */                         \
+  /* balance 15 days 1,950.00; notice 30 days 3,900.00; proportional notice */                         \
+  /* 24 days 3,120.00; 13th 8/12 2,600.00 and 1/12 on the notice 325.00;    */                         \
+  /* vacation 2.5 days 325.00 + one-third 108.33, on the notice 5 days      */                         \
+  /* 650.00 + 216.67; gross 13,195.00. INSS of the month on 1,950.00:       */                         \
+  /* 113.85 + 432.00 x 9 % = 38.88: 152.73; of the 13th on 2,925.00:        */                         \
+  /* 228.6792 + 131.12 x 12 % = 15.7344: 244.4136 -> 244.41; total 397.14;  */                         \
+  /* IRRF: 1,342.80 and 2,317.80 exempt; FGTS 8 % of 1,950.00 + 3,900.00 +  */                         \
+  /* 3,120.00 + 2,600.00 + 325.00 = 11,895.00: 951.60; net 13,195.00 -      */                         \
+  /* 397.14 = 12,797.86. Without the allowance, the demo's: 12,180.00,      */                         \
+  /* 359.46, 878.40, 11,820.54.                                             */                         \
+  TEST_F(Fixture, TheAllowanceIsPartOfThePayOfEveryTerminationItem) {                                    \
+    const teste_demo::TCasoLei casos[] = {                                                                \
+        {"sem gratificação (a demonstração)", {}, 12180.00, 359.46, 878.40, 11820.54,                     \
+         {{400, 1800.00}, {401, 3600.00}, {408, 2880.00}, {402, 2400.00}, {404, 300.00}, {405, 100.00},   \
+          {406, 600.00}, {407, 200.00}}},                                                                 \
+        {"gratificação de função fixa de 300,00",                                                         \
+         {"INSERT INTO EVENTOFIXO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOEVENTO, SEQ, COMPETINICIAL, "    \
+          "COMPETFINAL, REFEREVENTO, VALOREVENTO) VALUES (2, 3, 40, 1, DATE '2025-01-01', NULL, 0, 300.00)"}, \
+         13195.00, 397.14, 951.60, 12797.86,                                                              \
+         {{400, 1950.00}, {401, 3900.00}, {408, 3120.00}, {402, 2600.00}, {404, 325.00}, {405, 108.33},   \
+          {406, 650.00}, {407, 216.67}}},                                                                 \
+    };                                                                                                    \
+    for (const teste_demo::TCasoLei& k : casos) {                                                         \
+      SCOPED_TRACE(k.Nome);                                                                               \
+      Ler([&] { teste_demo::AplicarSql(k.Sql); });                                                        \
+      const teste_demo::TSaida s = Calcular(2, 8, "'Funcs=3'");                                           \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                           \
+      const auto r = Resultados(8, "ResultadoFolhaDemo03");                                               \
+      auto it = r.find({2, 3});                                                                           \
+      ASSERT_NE(it, r.end());                                                                             \
+      EXPECT_NEAR(it->second.Bruto, k.Bruto, 0.001);                                                      \
+      EXPECT_NEAR(it->second.INSS, k.INSS, 0.001);                                                        \
+      EXPECT_NEAR(it->second.IRRF, 0, 0.001);                                                             \
+      EXPECT_NEAR(it->second.FGTS, k.FGTS, 0.001);                                                        \
+      EXPECT_NEAR(it->second.Liquido, k.Liquido, 0.001);                                                  \
+      Ler([&] { teste_demo::ConferirEventos(teste_demo::EventosRescisao(2, 3), k.Eventos); });            \
+    }                                                                                                     \
   }
 
 #define CASOS_FOLHA_DEMO_LEI_GRATIFICACAO_AFASTAMENTO(Fixture)                                           \

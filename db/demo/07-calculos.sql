@@ -130,7 +130,9 @@ INSERT INTO EVENTOEMP (CODIGOEMPRESA, CODIGOEVENTO, DATAINICIAL, STATUS) VALUES 
 -- it (procedure 023 over the hours of event 20 as recorded, the union's 12
 -- months, divisor and greatest months), paid over the vacation hours at
 -- the hour value plus 50 %; its one-third is on the vacation and the average
--- (event 199 comes before 201).
+-- (event 199 comes before 201). The average is of the overtime as due (CLT
+-- art. 142 § 5), so its hour is event 20's: the salary's and the fixed
+-- function allowance's (TST Súmula 264), as for event 200.
 INSERT INTO ESTRUTURA (CODIGOESTRUT, TIPOCONTA, DESCRESTRUT) VALUES ('03.01.08.01', 2, 'Média Horas Extras Férias');
 INSERT INTO EVENTO (CODIGOEVENTO, DATAINICIAL, DESCREVENTO, CODIGOESTRUT, ORDEMCALCULO, CODIGOPROCED,
   REFEREVENTO, TIPOEVENTO, VALORCALCULO, VALORMIN, VALORMAX, GRAVAREVENTO, GERARESOCIAL, ORIGEMDADO,
@@ -140,14 +142,15 @@ INSERT INTO EVENTO (CODIGOEVENTO, DATAINICIAL, DESCREVENTO, CODIGOESTRUT, ORDEMC
   0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 0, 1);
 INSERT INTO EVENTOBASE (CODIGOEVENTO, OPERADOR, CODIGOEVENTOBASE, CODIGOTIPO) VALUES (199, 1, 5002, 16);
 INSERT INTO EVENTOBASE (CODIGOEVENTO, OPERADOR, CODIGOEVENTOBASE, CODIGOTIPO) VALUES (199, 1, 20, 61);
+INSERT INTO EVENTOFORMULA (CODIGOEVENTO, CODIGOTIPO, FORMULA) VALUES (199, 16, 'EventoTipo(40; 8) / (vCargaHoraMensal / 60)');
 INSERT INTO EVENTOBASE (CODIGOEVENTO, OPERADOR, CODIGOEVENTOBASE, CODIGOTIPO) VALUES (201, 1, 199, 1);
 INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC) VALUES (199, 50);
 INSERT INTO EVENTOEMP (CODIGOEMPRESA, CODIGOEVENTO, DATAINICIAL, STATUS) VALUES (1, 199, DATE '2000-01-01', 1);
 INSERT INTO EVENTOEMP (CODIGOEMPRESA, CODIGOEVENTO, DATAINICIAL, STATUS) VALUES (2, 199, DATE '2000-01-01', 1);
 -- The sold days are paid on the pay the vacation days get (CLT art. 143):
 -- the same average of the overtime over the abono's hours (event 198,
--- procedure 023 as the vacation's), with the abono's one-third on it too;
--- like the abono, no base of any tax.
+-- procedure 023 as the vacation's, at the same hour), with the abono's
+-- one-third on it too; like the abono, no base of any tax.
 INSERT INTO ESTRUTURA (CODIGOESTRUT, TIPOCONTA, DESCRESTRUT) VALUES ('03.02.08.01', 2, 'Média Horas Extras Abono Pecuniário');
 INSERT INTO EVENTO (CODIGOEVENTO, DATAINICIAL, DESCREVENTO, CODIGOESTRUT, ORDEMCALCULO, CODIGOPROCED,
   REFEREVENTO, TIPOEVENTO, VALORCALCULO, VALORMIN, VALORMAX, GRAVAREVENTO, GERARESOCIAL, ORIGEMDADO,
@@ -157,6 +160,7 @@ INSERT INTO EVENTO (CODIGOEVENTO, DATAINICIAL, DESCREVENTO, CODIGOESTRUT, ORDEMC
   0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO EVENTOBASE (CODIGOEVENTO, OPERADOR, CODIGOEVENTOBASE, CODIGOTIPO) VALUES (198, 1, 5002, 16);
 INSERT INTO EVENTOBASE (CODIGOEVENTO, OPERADOR, CODIGOEVENTOBASE, CODIGOTIPO) VALUES (198, 1, 20, 61);
+INSERT INTO EVENTOFORMULA (CODIGOEVENTO, CODIGOTIPO, FORMULA) VALUES (198, 16, 'EventoTipo(40; 8) / (vCargaHoraMensal / 60)');
 INSERT INTO EVENTOBASE (CODIGOEVENTO, OPERADOR, CODIGOEVENTOBASE, CODIGOTIPO) VALUES (203, 1, 198, 1);
 INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC) VALUES (198, 50);
 INSERT INTO EVENTOEMP (CODIGOEMPRESA, CODIGOEVENTO, DATAINICIAL, STATUS) VALUES (1, 198, DATE '2000-01-01', 1);
@@ -371,8 +375,10 @@ INSERT INTO EVENTOBASE (CODIGOEVENTO, OPERADOR, CODIGOEVENTOBASE, CODIGOTIPO) VA
 INSERT INTO EVENTOFORMULA (CODIGOEVENTO, CODIGOTIPO, FORMULA) VALUES (300, 11, 'EventoTipo(40; 8)');
 INSERT INTO EVENTOFORMULA (CODIGOEVENTO, CODIGOTIPO, FORMULA) VALUES (310, 11, 'EventoTipo(40; 8)');
 -- The whole 13th salary carries the average of the overtime of the 12
--- months before December, as the vacation does (the 13th advance pays none:
--- the unions do not pay averages in it).
+-- months before December, as the vacation does and at the same hour, the
+-- salary's and the allowance's (Decreto 57.155/1965 art. 2: the average of
+-- the amounts due); the 13th advance pays none: the unions do not pay
+-- averages in it.
 INSERT INTO ESTRUTURA (CODIGOESTRUT, TIPOCONTA, DESCRESTRUT) VALUES ('04.02.08.01', 2, 'Média Horas Extras 13º Salário');
 INSERT INTO EVENTO (CODIGOEVENTO, DATAINICIAL, DESCREVENTO, CODIGOESTRUT, ORDEMCALCULO, CODIGOPROCED,
   REFEREVENTO, TIPOEVENTO, VALORCALCULO, VALORMIN, VALORMAX, GRAVAREVENTO, GERARESOCIAL, ORIGEMDADO,
@@ -382,6 +388,7 @@ INSERT INTO EVENTO (CODIGOEVENTO, DATAINICIAL, DESCREVENTO, CODIGOESTRUT, ORDEMC
   0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 0, 1, 0);
 INSERT INTO EVENTOBASE (CODIGOEVENTO, OPERADOR, CODIGOEVENTOBASE, CODIGOTIPO) VALUES (309, 1, 5002, 16);
 INSERT INTO EVENTOBASE (CODIGOEVENTO, OPERADOR, CODIGOEVENTOBASE, CODIGOTIPO) VALUES (309, 1, 20, 61);
+INSERT INTO EVENTOFORMULA (CODIGOEVENTO, CODIGOTIPO, FORMULA) VALUES (309, 16, 'EventoTipo(40; 8) / (vCargaHoraMensal / 60)');
 INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC) VALUES (309, 21);
 INSERT INTO EVENTOEMP (CODIGOEMPRESA, CODIGOEVENTO, DATAINICIAL, STATUS) VALUES (1, 309, DATE '2000-01-01', 1);
 INSERT INTO EVENTOEMP (CODIGOEMPRESA, CODIGOEVENTO, DATAINICIAL, STATUS) VALUES (2, 309, DATE '2000-01-01', 1);
@@ -495,13 +502,14 @@ INSERT INTO CAUSADEMISSAO (CODIGOCAUSA, DESCRCAUSA, EMITEGRFC, JUSTACAUSA, CODIG
 
 -- Termination events: the balance of salary, the indemnified and the
 -- proportional notice and the vacation paid by the hours of their
--- situations at the salary's hour value (procedure 001); the 13th salary
--- by twelfths, proportional (045), on the notice (044) and on the
--- proportional notice (066); the one-thirds (031); the FGTS of the notice
--- and of the 13th salary of the termination and the FGTS fine (082). The
--- indemnified notice bears only FGTS; the 13th salary on it, INSS, IRRF
--- and FGTS as 13th salary; the indemnified vacation, nothing. The FGTS
--- events take the events they deposit on as bases, so they run after them.
+-- situations at the hour value of the salary and the allowance (procedure
+-- 001); the 13th salary by twelfths, proportional (045), on the notice
+-- (044) and on the proportional notice (066); the one-thirds (031); the
+-- FGTS of the notice and of the 13th salary of the termination and the FGTS
+-- fine (082). The indemnified notice bears only FGTS; the 13th salary on
+-- it, INSS, IRRF and FGTS as 13th salary; the indemnified vacation,
+-- nothing. The FGTS events take the events they deposit on as bases, so
+-- they run after them.
 
 INSERT INTO ESTRUTURA (CODIGOESTRUT, TIPOCONTA, DESCRESTRUT) VALUES ('05.01.01.01', 2, 'Saldo de Salário');
 INSERT INTO ESTRUTURA (CODIGOESTRUT, TIPOCONTA, DESCRESTRUT) VALUES ('05.08.01.01', 2, 'Aviso Prévio Indenizado');
@@ -582,9 +590,9 @@ INSERT INTO EVENTO (CODIGOEVENTO, DATAINICIAL, DESCREVENTO, CODIGOESTRUT, ORDEMC
   VALUES (407, DATE '2000-01-01', '1/3 Férias Indenizadas do Aviso Prévio', '05.20.50.01', 0, 31, 3, 1, 0, 0, 0, '1', '1', 1,
   0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 -- The expired vacation of a whole acquisition period not taken (CLT art.
--- 146), paid by the hours of its situation at the salary's hour value, and
--- its one-third: indemnified as the proportional vacation, so no INSS, no
--- IRRF (exempt indemnity) and no FGTS.
+-- 146), paid by the hours of its situation at the hour value of the salary
+-- and the allowance, and its one-third: indemnified as the proportional
+-- vacation, so no INSS, no IRRF (exempt indemnity) and no FGTS.
 INSERT INTO EVENTO (CODIGOEVENTO, DATAINICIAL, DESCREVENTO, CODIGOESTRUT, ORDEMCALCULO, CODIGOPROCED,
   REFEREVENTO, TIPOEVENTO, VALORCALCULO, VALORMIN, VALORMAX, GRAVAREVENTO, GERARESOCIAL, ORIGEMDADO,
   INSSMENSAL, INSS13, INSSFERIAS, INSSMENSALEMP, INSS13EMP, INSSFERIASEMP, FGTSMENSAL, FGTS13, FGTSFERIAS,
@@ -651,6 +659,22 @@ INSERT INTO EVENTOBASE (CODIGOEVENTO, OPERADOR, CODIGOEVENTOBASE, CODIGOTIPO) VA
 INSERT INTO EVENTOBASE (CODIGOEVENTO, OPERADOR, CODIGOEVENTOBASE, CODIGOTIPO) VALUES (411, 1, 410, 1);
 INSERT INTO EVENTOBASE (CODIGOEVENTO, OPERADOR, CODIGOEVENTOBASE, CODIGOTIPO) VALUES (412, 1, 410, 1);
 INSERT INTO EVENTOBASE (CODIGOEVENTO, OPERADOR, CODIGOEVENTOBASE, CODIGOTIPO) VALUES (413, 1, 412, 1);
+-- The fixed function allowance (event 40) is part of the salary (CLT art.
+-- 457 § 1), so of the pay every termination item is priced on, as in the
+-- vacation and the 13th salary (the allowance itself is not calculated in
+-- a termination): its hour, the fixed value over the monthly workload, adds
+-- to the salary's in the items paid by hours (TST Súmula 264), and its fixed
+-- value to the salary by twelfths in the 13th salary's (Lei 4.090/1962 art.
+-- 1 § 1).
+INSERT INTO EVENTOFORMULA (CODIGOEVENTO, CODIGOTIPO, FORMULA) VALUES (400, 16, 'EventoTipo(40; 8) / (vCargaHoraMensal / 60)');
+INSERT INTO EVENTOFORMULA (CODIGOEVENTO, CODIGOTIPO, FORMULA) VALUES (401, 16, 'EventoTipo(40; 8) / (vCargaHoraMensal / 60)');
+INSERT INTO EVENTOFORMULA (CODIGOEVENTO, CODIGOTIPO, FORMULA) VALUES (408, 16, 'EventoTipo(40; 8) / (vCargaHoraMensal / 60)');
+INSERT INTO EVENTOFORMULA (CODIGOEVENTO, CODIGOTIPO, FORMULA) VALUES (404, 16, 'EventoTipo(40; 8) / (vCargaHoraMensal / 60)');
+INSERT INTO EVENTOFORMULA (CODIGOEVENTO, CODIGOTIPO, FORMULA) VALUES (406, 16, 'EventoTipo(40; 8) / (vCargaHoraMensal / 60)');
+INSERT INTO EVENTOFORMULA (CODIGOEVENTO, CODIGOTIPO, FORMULA) VALUES (410, 16, 'EventoTipo(40; 8) / (vCargaHoraMensal / 60)');
+INSERT INTO EVENTOFORMULA (CODIGOEVENTO, CODIGOTIPO, FORMULA) VALUES (402, 11, 'EventoTipo(40; 8)');
+INSERT INTO EVENTOFORMULA (CODIGOEVENTO, CODIGOTIPO, FORMULA) VALUES (403, 11, 'EventoTipo(40; 8)');
+INSERT INTO EVENTOFORMULA (CODIGOEVENTO, CODIGOTIPO, FORMULA) VALUES (409, 11, 'EventoTipo(40; 8)');
 INSERT INTO EVENTOBASE (CODIGOEVENTO, OPERADOR, CODIGOEVENTOBASE, CODIGOTIPO) VALUES (824, 1, 401, 1);
 INSERT INTO EVENTOBASE (CODIGOEVENTO, OPERADOR, CODIGOEVENTOBASE, CODIGOTIPO) VALUES (825, 1, 402, 1);
 INSERT INTO EVENTOBASE (CODIGOEVENTO, OPERADOR, CODIGOEVENTOBASE, CODIGOTIPO) VALUES (826, 1, 409, 1);

@@ -579,8 +579,10 @@ TEST_F(MesDemoeSocialFb, EveryPaymentOfTheDemoReachesAnS1210UnderADeclaredPaysli
     EXPECT_EQ(base(total, "CP12"), centavos(c.Bruto));
     EXPECT_EQ(base(total, "IRRF12"), centavos(c.Bruto));
     EXPECT_EQ(base(total, "FGTS12"), centavos(c.Bruto));
-    // 8 % of that base is what both instalments deposited.
-    EXPECT_EQ(base(total, "FGTS12") * 8, (fgtsAdiantamento + centavos(c.FGTS)) * 100);
+    // 8 % of each instalment's base, rounded to cents, is what it deposited.
+    long long depositado = 0;
+    for (const auto& [fgts, cp] : parcelas) depositado += std::llround(fgts * 8 / 100.0);
+    EXPECT_EQ(depositado, fgtsAdiantamento + centavos(c.FGTS));
     EXPECT_EQ(parcelas, (std::multiset<std::pair<long long, long long>>{
                             {adiantamento, 0}, {centavos(c.Bruto) - adiantamento, centavos(c.Bruto)}}));
   }

@@ -29,7 +29,7 @@ class CasosConsultaMedia : public CasosConsultaEvento13 {
     EXPECT_EQ(Rastros13(), antes);                                                                           \
     /* June's 12 h (720 min) over 12 months: 60 min, an hour event shown in hours */                        \
     EXPECT_EQ(Tabela(r, "ConsultaMedia", {"CodigoEvento", "ValorEvento", "Valor", "TipoEventoRef", "ValorTexto"}), \
-              (std::vector<std::string>{"199|19,5|60|1|01:00"}));                                             \
+              (std::vector<std::string>{"199|21,55|60|1|01:00"}));                                            \
     EXPECT_EQ(Tabela(r, "_mtbPeriodoAquis", {"CodigoEvento", "TipoMedia", "Meses", "Divisor", "Utilizado"}), \
               (std::vector<std::string>{"199|Últimos Meses|12|12|Sim"}));                                   \
     EXPECT_EQ(Tabela(r, "_mtbEventoUtil", {"CodigoEventoUtil", "DescrEvento", "Refer", "UtilizadoCalculo", "ReferTexto"}), \

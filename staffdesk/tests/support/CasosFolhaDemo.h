@@ -164,12 +164,14 @@ inline constexpr TCasoTipoDemo kCasosAdiantamento[] = {
 //     220 h (13,200 min) of the 30 days = 3,160.00; with the average of its
 //     overtime: the 12 months 07/2024 to 06/2025 hold June's 12 h (720 min)
 //     at 50 %, divisor 12: 720 / 12 = 60 min a month, over the 30 vacation
-//     days (13,200 of the month's 13,200 min) 60 min x 13.00 x 1.5 = 19.50;
-//     one-third (3,160.00 + 19.50) x 33.333333 % = 1,059.8333 -> 1,059.83;
-//     3,160.00 + 19.50 + 1,059.83 = 4,239.33; INSS 396.3132 + 48.50 x 14 % =
-//     6.79: 403.1032 -> 403.10; IRRF (4,239.33 - 607.20 > 403.10 =
-//     3,632.13) x 15 % = 544.8195 - 394.16 = 150.6595 -> 150.66; net
-//     4,239.33 - 403.10 - 150.66 = 3,685.57.
+//     days (13,200 of the month's 13,200 min) at the overtime's own hour,
+//     the salary's and the allowance's (the average is of the overtime as
+//     due, CLT art. 142 § 5; TST Súmula 264): 60 min x 14.363636 x 1.5 =
+//     21.5454 -> 21.55; one-third (3,160.00 + 21.55) x 33.333333 % =
+//     1,060.5166 -> 1,060.52; 3,160.00 + 21.55 + 1,060.52 = 4,242.07; INSS
+//     396.3132 + 51.24 x 14 % = 7.1736: 403.4868 -> 403.49; IRRF (4,242.07 -
+//     607.20 > 403.49 = 3,634.87) x 15 % = 545.2305 - 394.16 = 151.0705 ->
+//     151.07; net 4,242.07 - 403.49 - 151.07 = 3,687.51.
 // 1/1 4,850.00, 10 days sold first, then 20 of vacation: vacation 3,233.33
 //     + 1,077.78, abono 1,616.67 + 538.89 = 6,466.67; INSS on 4,311.11:
 //     396.3132 + 120.28 x 14 % = 16.8392: 413.1524 -> 413.15; IRRF
@@ -182,7 +184,7 @@ inline constexpr TCasoTipoDemo kCasosAdiantamento[] = {
 //     439.84525 -> 439.85; net 8,266.67 - 581.15 - 439.85 = 7,245.67.
 inline constexpr TCasoTipoDemo kCasosFerias[] = {
     {1, 1, 6466.67, 413.15, 161.43, 0, 5892.09},
-    {1, 7, 4239.33, 403.10, 150.66, 0, 3685.57},
+    {1, 7, 4242.07, 403.49, 151.07, 0, 3687.51},
     {2, 1, 8266.67, 581.15, 439.85, 0, 7245.67},
 };
 
@@ -258,19 +260,20 @@ inline constexpr TCasoTipoDemo kCasos13Adiantamento[] = {
 // 1/7 2,860.00 and the fixed function allowance 300.00 by twelfths:
 //     3,160.00 / 12 x 12 = 3,160.00; and the average of its overtime: the
 //     12 months 12/2024 to 11/2025 hold June's 12 h (720 min) at 50 %,
-//     divisor 12: 60 min, x 12 / 12 twelfths = 60 min x 13.00 (2,860.00 /
-//     220 h) x 1.5 = 19.50; 3,179.50: INSS 228.6792 + 385.62 x 12 % =
-//     46.2744: 274.9536 -> 274.95; IRRF (3,179.50 - 607.20 > 274.95 =
-//     2,572.30) x 7.5 % = 192.9225 - 182.16 = 10.7625 -> 10.76; FGTS
-//     (3,179.50 - 1,580.00) x 8 % = 127.96; net 3,179.50 - 1,580.00 -
-//     274.95 - 10.76 = 1,313.79.
+//     divisor 12: 60 min, x 12 / 12 twelfths = 60 min at the overtime's
+//     hour (Decreto 57.155/1965 art. 2, the average of the amounts due:
+//     3,160.00 / 220 h = 14.363636) x 1.5 = 21.5454 -> 21.55; 3,181.55:
+//     INSS 228.6792 + 387.67 x 12 % = 46.5204: 275.1996 -> 275.20; IRRF
+//     (3,181.55 - 607.20 > 275.20 = 2,574.35) x 7.5 % = 193.07625 - 182.16
+//     = 10.91625 -> 10.92; FGTS (3,181.55 - 1,580.00) x 8 % = 128.124 ->
+//     128.12; net 3,181.55 - 1,580.00 - 275.20 - 10.92 = 1,315.43.
 // 2/4 12,000.00: INSS 951.63 (ceiling), IRRF 2,129.57 as in June; FGTS
 //     480.00; net 12,000.00 - 6,000.00 - 951.63 - 2,129.57 = 2,918.80.
 inline constexpr TCasoTipoDemo kCasos13Salario[] = {
     {1, 1, 4850.00, 488.60, 279.14, 194.00, 1657.26},
     {1, 2, 3900.00, 361.41, 79.75, 156.00, 1508.84},
     {1, 6, 1750.00, 134.73, 0, 80.00, 865.27},
-    {1, 7, 3179.50, 274.95, 10.76, 127.96, 1313.79},
+    {1, 7, 3181.55, 275.20, 10.92, 128.12, 1315.43},
     {2, 4, 12000.00, 951.63, 2129.57, 480.00, 2918.80},
 };
 
@@ -764,6 +767,11 @@ class CasosFolhaDemo : public ::testing::Test {
                                                                                                           \
   TEST_F(Fixture, VacationReceiptsPayVacationAbonoAndOneThirdWithTheirOwnTaxes) {                         \
     ConferirTipo(4, teste_demo::kCasosFerias);                                                            \
+    /* 1/7's average at the overtime's hour and the one-third on it, above */                            \
+    Ler([] {                                                                                              \
+      const std::pair<int, double> esperados[] = {{200, 3160.00}, {199, 21.55}, {201, 1060.52}};          \
+      teste_demo::ConferirEventos(teste_demo::EventosFerias(1, 7, "2024-03-01"), esperados);              \
+    });                                                                                                   \
   }                                                                                                       \
                                                                                                           \
   /* A recalculation of the vacation receipts replaces each receipt's      */                            \

@@ -265,14 +265,17 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
   /* gives no months or divisor of its own; the union's rule holds where it */                         \
   /* gives one. 1/7 (2,860.00 + allowance 300.00 by twelfths, 12/12 =       */                         \
   /* 3,160.00; first instalment 1,580.00) with June's 12 h (720 min) of     */                         \
-  /* overtime at 150 %, 13.00 an hour:                                      */                         \
-  /* - the demo's unions (12 months, divisor 12): 60 min, 19.50; gross      */                         \
-  /*   3,179.50, INSS 274.95, IRRF 10.76, FGTS 127.96, net 1,313.79;        */                         \
-  /* - no union rule: 720 / 11 = 65.4545... min, 13.00 x 65.4545... / 60 x  */                         \
-  /*   1.5 = 21.2727... -> 21.27; gross 3,181.27; INSS 228.6792 + 387.39 x  */                         \
-  /*   12 % = 46.4868: 275.166 -> 275.17; IRRF (3,181.27 - 607.20) x 7.5 % = */                        \
-  /*   193.05525 - 182.16 -> 10.90; FGTS 1,601.27 x 8 % = 128.10; net        */                        \
-  /*   3,181.27 - 1,580.00 - 275.17 - 10.90 = 1,315.20.                      */                        \
+  /* overtime at 150 %, the average at the overtime's own hour (the         */                         \
+  /* average of the amounts due; TST Súmula 264: 3,160.00 / 220 =           */                         \
+  /* 14.363636 an hour):                                                    */                         \
+  /* - the demo's unions (12 months, divisor 12): 60 min, 21.5454... ->     */                         \
+  /*   21.55; gross 3,181.55, INSS 275.20, IRRF 10.92, FGTS 128.12, net     */                         \
+  /*   1,315.43;                                                            */                         \
+  /* - no union rule: 720 / 11 = 65.4545... min, 14.363636 x 65.4545... /   */                         \
+  /*   60 x 1.5 = 23.5041... -> 23.50; gross 3,183.50; INSS 228.6792 +      */                         \
+  /*   389.62 x 12 % = 46.7544: 275.4336 -> 275.43; IRRF (3,183.50 -        */                         \
+  /*   607.20) x 7.5 % = 193.2225 - 182.16 -> 11.06; FGTS 1,603.50 x 8 % =  */                         \
+  /*   128.28; net 3,183.50 - 1,580.00 - 275.43 - 11.06 = 1,317.01.         */                         \
   TEST_F(Fixture, TheDecemberAverageOfThe13thIsAnEleventhWhereTheUnionGivesNoRule) {                     \
     struct TCaso {                                                                                        \
       const char* Nome;                                                                                   \
@@ -280,12 +283,12 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
       double Bruto, INSS, IRRF, FGTS, Liquido, Media;                                                     \
     };                                                                                                    \
     const TCaso casos[] = {                                                                               \
-        {"a regra do sindicato (12 meses, divisor 12)", {}, 3179.50, 274.95, 10.76, 127.96, 1313.79,      \
-         19.50},                                                                                          \
+        {"a regra do sindicato (12 meses, divisor 12)", {}, 3181.55, 275.20, 10.92, 128.12, 1315.43,      \
+         21.55},                                                                                          \
         {"sem regra do sindicato: 1/11 de janeiro a novembro",                                            \
          {"UPDATE SINDCONVENCAO SET MESESMEDIAHORAEXT = 0, DIVISORMEDIAHORAEXT = 0, "                     \
           "MAIORESMEDIAHORAEXT = 0"},                                                                     \
-         3181.27, 275.17, 10.90, 128.10, 1315.20, 21.27},                                                 \
+         3183.50, 275.43, 11.06, 128.28, 1317.01, 23.50},                                                 \
     };                                                                                                    \
     for (const TCaso& k : casos) {                                                                        \
       SCOPED_TRACE(k.Nome);                                                                               \
@@ -348,6 +351,51 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
         EXPECT_NEAR(ev.count(1) ? ev[1] : 0.0, k.Salario, 0.001);                                         \
         EXPECT_NEAR(ev.count(40) ? ev[40] : 0.0, k.Gratificacao, 0.001);                                  \
       });                                                                                                 \
+    }                                                                                                     \
+  }                                                                                                    \
+  /* The fixed function allowance is part of the pay every termination item */                         \
+  /* is priced on (CLT art. 457 § 1; the notice at the pay of its days,     */                         \
+  /* art. 487 § 1; the vacation, art. 142; the 13th, 1/12 of the            */                         \
+  /* remuneration, Lei 4.090/1962 art. 1 § 1), at the hour of the salary    */                         \
+  /* and the allowance (TST Súmula 264), as event 20 and the vacation take  */                         \
+  /* it. 2/3's termination of 15/08/2025 with an allowance of 300.00:       */                         \
+  /* 3,900.00 a month, 17.727272 an hour (3,900.00 / 220 h), 130.00 a day:  */                         \
+  /* balance 15 days 1,950.00; notice 30 days 3,900.00; proportional notice */                         \
+  /* 24 days 3,120.00; 13th 8/12 2,600.00 and 1/12 on the notice 325.00;    */                         \
+  /* vacation 2.5 days 325.00 + one-third 108.33, on the notice 5 days      */                         \
+  /* 650.00 + 216.67; gross 13,195.00. INSS of the month on 1,950.00:       */                         \
+  /* 113.85 + 432.00 x 9 % = 38.88: 152.73; of the 13th on 2,925.00:        */                         \
+  /* 228.6792 + 131.12 x 12 % = 15.7344: 244.4136 -> 244.41; total 397.14;  */                         \
+  /* IRRF: 1,342.80 and 2,317.80 exempt; FGTS 8 % of 1,950.00 + 3,900.00 +  */                         \
+  /* 3,120.00 + 2,600.00 + 325.00 = 11,895.00: 951.60; net 13,195.00 -      */                         \
+  /* 397.14 = 12,797.86. Without the allowance, the demo's: 12,180.00,      */                         \
+  /* 359.46, 878.40, 11,820.54.                                             */                         \
+  TEST_F(Fixture, TheAllowanceIsPartOfThePayOfEveryTerminationItem) {                                    \
+    const teste_demo::TCasoLei casos[] = {                                                                \
+        {"sem gratificação (a demonstração)", {}, 12180.00, 359.46, 878.40, 11820.54,                     \
+         {{400, 1800.00}, {401, 3600.00}, {408, 2880.00}, {402, 2400.00}, {404, 300.00}, {405, 100.00},   \
+          {406, 600.00}, {407, 200.00}}},                                                                 \
+        {"gratificação de função fixa de 300,00",                                                         \
+         {"INSERT INTO EVENTOFIXO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOEVENTO, SEQ, COMPETINICIAL, "    \
+          "COMPETFINAL, REFEREVENTO, VALOREVENTO) VALUES (2, 3, 40, 1, DATE '2025-01-01', NULL, 0, 300.00)"}, \
+         13195.00, 397.14, 951.60, 12797.86,                                                              \
+         {{400, 1950.00}, {401, 3900.00}, {408, 3120.00}, {402, 2600.00}, {404, 325.00}, {405, 108.33},   \
+          {406, 650.00}, {407, 216.67}}},                                                                 \
+    };                                                                                                    \
+    for (const teste_demo::TCasoLei& k : casos) {                                                         \
+      SCOPED_TRACE(k.Nome);                                                                               \
+      Ler([&] { teste_demo::AplicarSql(k.Sql); });                                                        \
+      const teste_demo::TSaida s = Calcular(2, 8, "'Funcs=3'");                                           \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                           \
+      const auto r = Resultados(8, "ResultadoFolhaDemo03");                                               \
+      auto it = r.find({2, 3});                                                                           \
+      ASSERT_NE(it, r.end());                                                                             \
+      EXPECT_NEAR(it->second.Bruto, k.Bruto, 0.001);                                                      \
+      EXPECT_NEAR(it->second.INSS, k.INSS, 0.001);                                                        \
+      EXPECT_NEAR(it->second.IRRF, 0, 0.001);                                                             \
+      EXPECT_NEAR(it->second.FGTS, k.FGTS, 0.001);                                                        \
+      EXPECT_NEAR(it->second.Liquido, k.Liquido, 0.001);                                                  \
+      Ler([&] { teste_demo::ConferirEventos(teste_demo::EventosRescisao(2, 3), k.Eventos); });            \
     }                                                                                                     \
   }
 
@@ -512,33 +560,34 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
   /* year, the difference paid or compensated): December's payroll of 1/7,  */                         \
   /* paid on 06/01/2026, values the 13th's overtime average again over      */                         \
   /* January to December and pays (311) or discounts (321) the difference   */                         \
-  /* to what the 13th paid (19.50 with the unions' 12 months, 21.27 by the  */                         \
+  /* to what the 13th paid (21.55 with the unions' 12 months, 23.50 by the  */                         \
   /* decree's 1/11: the December average's cases), the 13th's INSS on the   */                         \
   /* whole 13th less what it withheld, no IRRF (2026's reduction), FGTS     */                         \
-  /* with the month's. December's month: 2,860.00 + 300.00 (+ 4 h at 150 % */                         \
-  /* at the hour of the salary and the allowance, TST Súmula 264, 3,160.00 */                         \
-  /* / 220 x 1.5 x 4 = 86.1818 -> 86.18: 3,246.18, INSS 113.85 + 114.83 +  */                         \
-  /* 452.30 x 12 % = 54.28: 282.96; without them 3,160.00, INSS 272.61).   */                         \
-  /* - unions, no December overtime: 720 / 12 = 60 min, 19.50 as paid;       */                        \
-  /* - unions, 4 h: (720 + 240) / 12 = 80 min, 26.00, + 6.50; the 13th      */                         \
-  /*   3,186.00, INSS 275.73 - 274.95 = 0.78; gross 3,252.68, INSS 283.74,  */                         \
-  /*   FGTS 3,252.68 x 8 % = 260.2144 -> 260.21, net 2,968.94;               */                        \
-  /* - no union rule, 4 h: 26.00 - 21.27 = 4.73; INSS 275.73 - 275.17 =     */                         \
-  /*   0.56; gross 3,250.91, INSS 283.52, FGTS 260.0728 -> 260.07, net      */                         \
-  /*   2,967.39;                                                             */                        \
-  /* - no union rule, 6 h: the month 3,160.00 + 129.27 (129.2727) =        */                         \
-  /*   3,289.27, INSS 113.85 + 114.83 + 495.39 x 12 % = 59.45: 288.13;     */                         \
-  /*   the 13th's average at the salary's hour (event 309): (720 + 360) / 12 = */                     \
-  /*   90 min, 29.25 - 21.27 = 7.98; the 13th 3,189.25, INSS 113.85 +       */                         \
-  /*   114.83 + 395.37 x 12 % = 47.44: 276.12, less 275.17 = 0.95 (a        */                         \
-  /*   difference of doubles a hair under the cent: cut, it must stay       */                         \
-  /*   0.95); gross 3,297.25, INSS 289.08, FGTS 263.78, net 3,008.17;      */                         \
-  /* - no union rule, no December overtime: 19.50 - 21.27: 1.77 discounted; */                         \
-  /*   the 13th's INSS is on the 13th as finally due (Decreto 3.048/1999    */                         \
-  /*   art. 214 § 6): on 3,179.50, 113.85 + 114.83 + 385.62 x 12 % =        */                         \
-  /*   46.27: 274.95, less the 275.17 it withheld, so 0.22 paid back (962); */                         \
-  /*   FGTS 3,158.23 x 8 % = 252.6584 -> 252.66; gross 3,160.22, net        */                         \
-  /*   3,160.22 - 272.61 - 1.77 = 2,885.84.                                  */                        \
+  /* with the month's. The averages at the overtime's own hour, the         */                         \
+  /* salary's and the allowance's (TST Súmula 264): 3,160.00 / 220 x 1.5 =  */                         \
+  /* 21.545454 an hour of overtime. December's month: 2,860.00 + 300.00 (+  */                         \
+  /* 4 h at 150 %: 86.1818 -> 86.18: 3,246.18, INSS 228.6792 + 452.30 x     */                         \
+  /* 12 % = 54.276: 282.96; without them 3,160.00, INSS 272.61).            */                         \
+  /* - unions, no December overtime: 720 / 12 = 60 min, 21.55 as paid;      */                         \
+  /* - unions, 4 h: (720 + 240) / 12 = 80 min, 28.7272 -> 28.73, + 7.18;    */                         \
+  /*   the 13th 3,188.73, INSS 228.6792 + 394.85 x 12 % = 47.382: 276.06,   */                         \
+  /*   less 275.20 = 0.86; gross 3,253.36, INSS 283.82, FGTS 3,253.36 x     */                         \
+  /*   8 % = 260.2688 -> 260.27, net 2,969.54;                              */                         \
+  /* - no union rule, 4 h: 28.73 - 23.50 = 5.23; INSS 276.06 - 275.43 =     */                         \
+  /*   0.63 (a difference of doubles a hair under the cent: cut, it must    */                         \
+  /*   stay 0.63); gross 3,251.41, INSS 283.59, FGTS 260.1128 -> 260.11,    */                         \
+  /*   net 2,967.82;                                                        */                         \
+  /* - no union rule, 6 h: the month 3,160.00 + 129.27 (129.2727) =         */                         \
+  /*   3,289.27, INSS 228.6792 + 495.39 x 12 % = 59.4468: 288.13; the       */                         \
+  /*   13th's average (event 309): (720 + 360) / 12 = 90 min, 32.3181 ->    */                         \
+  /*   32.32, - 23.50 = 8.82; the 13th 3,192.32, INSS 228.6792 + 398.44 x   */                         \
+  /*   12 % = 47.8128: 276.49, less 275.43 = 1.06; gross 3,298.09, INSS     */                         \
+  /*   289.19, FGTS 263.8472 -> 263.85, net 3,008.90;                       */                         \
+  /* - no union rule, no December overtime: 21.55 - 23.50: 1.95             */                         \
+  /*   discounted; the 13th's INSS is on the 13th as finally due (Decreto   */                         \
+  /*   3.048/1999 art. 214 § 6): on 3,181.55, 275.20, less the 275.43 it    */                         \
+  /*   withheld, so 0.23 paid back (962); FGTS 3,158.05 x 8 % = 252.644 ->  */                         \
+  /*   252.64; gross 3,160.23, net 3,160.23 - 272.61 - 1.95 = 2,885.67.     */                         \
   TEST_F(Fixture, DecembersPayrollRevisesThe13thAverageWithDecembersOvertime) {                          \
     struct TCaso {                                                                                        \
       const char* Nome;                                                                                   \
@@ -554,18 +603,19 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
         {"regra do sindicato, 4 horas extras em dezembro",                                                \
          {"INSERT INTO EVENTOVARIAVEL (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, "  \
           "SEQ, REFEREVENTO, VALOREVENTO) VALUES (1, 7, 14, 20, 1, 240, 0)"},                             \
-         3252.68, 283.74, 260.21, 2968.94, 6.50, 0, 0.78},                                                \
-        {"sem regra do sindicato (1/11, revisto a 1/12), 4 horas extras em dezembro",                     \
+         3253.36, 283.82, 260.27, 2969.54, 7.18, 0, 0.86},                                                \
+        {"sem regra do sindicato (1/11, revisto a 1/12), 4 horas extras em dezembro: o INSS do 13º de "   \
+         "0,63",                                                                                          \
          {"UPDATE SINDCONVENCAO SET MESESMEDIAHORAEXT = 0, DIVISORMEDIAHORAEXT = 0, "                     \
           "MAIORESMEDIAHORAEXT = 0"},                                                                     \
-         3250.91, 283.52, 260.07, 2967.39, 4.73, 0, 0.56},                                                \
-        {"sem regra do sindicato, 6 horas extras em dezembro: o INSS do 13º de 0,95",                     \
+         3251.41, 283.59, 260.11, 2967.82, 5.23, 0, 0.63},                                                \
+        {"sem regra do sindicato, 6 horas extras em dezembro",                                            \
          {"UPDATE EVENTOVARIAVEL SET REFEREVENTO = 360 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7 "  \
           "AND CODIGOPERCALCULO = 14 AND CODIGOEVENTO = 20"},                                             \
-         3297.25, 289.08, 263.78, 3008.17, 7.98, 0, 0.95},                                                \
+         3298.09, 289.19, 263.85, 3008.90, 8.82, 0, 1.06},                                                \
         {"sem regra do sindicato, sem horas extras em dezembro: a diferença descontada",                 \
          {"DELETE FROM EVENTOVARIAVEL WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 14"},                \
-         3160.22, 272.61, 252.66, 2885.84, 0, 1.77, 0, 0.22},                                             \
+         3160.23, 272.61, 252.64, 2885.67, 0, 1.95, 0, 0.23},                                             \
     };                                                                                                    \
     for (const TCaso& k : casos) {                                                                        \
       SCOPED_TRACE(k.Nome);                                                                               \

@@ -270,7 +270,7 @@ inline constexpr TCasoReducaoFaltas kCasosReducaoFaltas[] = {
   /* The demo's vacation receipts of 07/2025 (INSS of 2025) paid on          \
      02/01/2026 instead of 27/06/2025; the taxable income of a receipt is    \
      its vacation with the one-third (the abono bears none):                 \
-     - 1/7: 4,239.33 (tax 150.6595) and 1/1: 4,311.11 (tax 161.4265), up to  \
+     - 1/7: 4,242.07 (tax 151.0705) and 1/1: 4,311.11 (tax 161.4265), up to  \
        5,000.00: the whole tax, 0.00;                                        \
      - 2/1: 5,511.11, INSS 581.15 (simplified), base 4,903.91: tax           \
        439.84525; reduction 978.62 - 0.133145 x 5,511.11 = 978.62 -          \
@@ -285,7 +285,7 @@ inline constexpr TCasoReducaoFaltas kCasosReducaoFaltas[] = {
     });                                                                                                  \
     const teste_demo::TCasoTipoDemo casos[] = {                                                          \
         {1, 1, 6466.67, 413.15, 0.00, 0, 6053.52},                                                       \
-        {1, 7, 4239.33, 403.10, 0.00, 0, 3836.23},                                                       \
+        {1, 7, 4242.07, 403.49, 0.00, 0, 3838.58},                                                       \
         {2, 1, 8266.67, 581.15, 195.01, 0, 7490.51},                                                     \
     };                                                                                                   \
     ConferirTipo(4, casos);                                                                              \
@@ -321,11 +321,11 @@ inline constexpr TCasoReducaoFaltas kCasosReducaoFaltas[] = {
   /* The 13th salary (taxed apart from the month, by the monthly table) gets \
      the reduction over its own taxable income: the demo's second instalment \
      of 12/2025 paid on 02/01/2026 instead of 19/12/2025: 1/1 4,850.00 (tax  \
-     279.14), 1/2 3,900.00 (79.7515) and 1/7 3,179.50 (10.7625) are up to    \
+     279.14), 1/2 3,900.00 (79.7515) and 1/7 3,181.55 (10.91625) are up to   \
      5,000.00: 0.00; 2/4 12,000.00 is above 7,350.00: 2,129.57 as before.    \
      Nets grow by the tax no longer withheld: 1/1 1,657.26 + 279.14 =        \
-     1,936.40; 1/2 1,508.84 + 79.75 = 1,588.59; 1/7 1,313.79 + 10.76 =       \
-     1,324.55. */                                                            \
+     1,936.40; 1/2 1,508.84 + 79.75 = 1,588.59; 1/7 1,315.43 + 10.92 =       \
+     1,326.35. */                                                            \
   TEST_F(Fixture, The13thSalaryPaidIn2026IsReducedOnItsOwnIncome) {                                      \
     Ler([] {                                                                                             \
       pl::TTransacao t;                                                                                  \
@@ -339,7 +339,7 @@ inline constexpr TCasoReducaoFaltas kCasosReducaoFaltas[] = {
       double inss, irrf, liquido;                                                                        \
     } casos[] = {                                                                                        \
         {1, 1, 488.60, 0.00, 1936.40},  {1, 2, 361.41, 0.00, 1588.59},   {1, 6, 134.73, 0.00, 865.27},   \
-        {1, 7, 274.95, 0.00, 1324.55},  {2, 4, 951.63, 2129.57, 2918.80},                                \
+        {1, 7, 275.20, 0.00, 1326.35},  {2, 4, 951.63, 2129.57, 2918.80},                                \
     };                                                                                                   \
     const auto r = Resultados(7);                                                                        \
     for (const auto& k : casos) {                                                                        \

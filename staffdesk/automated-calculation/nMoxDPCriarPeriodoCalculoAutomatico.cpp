@@ -266,6 +266,22 @@ void TnMoxDPCriarPeriodoCalculoAutomatico::Executar() {
   auto empresas = pl::ExecutarSQL(
       pl::Format(TnMoxConstSqlCfgCalcAutoCriacaoPeriodoCalculo::GetSelectEmpresas(), {pl::Variant(tipo), condicao}));
   progresso.IncProgressoTotal();
+  // A selected company without establishment 1 gets no period: it is named,
+  // not left out in silence.
+  {
+    auto semMatriz =
+        pl::ExecutarSQL("SELECT E.CODIGOEMPRESA FROM EMPRESA E WHERE " + condicao +
+                        " AND NOT EXISTS (SELECT 1 FROM ESTAB ES WHERE ES.CODIGOEMPRESA = E.CODIGOEMPRESA"
+                        " AND ES.CODIGOESTAB = 1) ORDER BY E.CODIGOEMPRESA");
+    const std::string texto = "Não Teve Criação de Período de Cálculo - " + mesAno +
+                              ", Pois a Empresa Não Tem o Estabelecimento 1 (Matriz).";
+    for (semMatriz->First(); !semMatriz->Eof(); semMatriz->Next()) {
+      const int empresa = semMatriz->Fields(0)->AsInteger();
+      aviso.AddTituloMensagem(texto, pl::ntMsgAviso);
+      aviso.AddAviso("", empresa);
+      controle.AtualizarStatusEtapaConfig(empresa, pl::tCriarPeriodoCalculo, pl::tsecaErro, texto);
+    }
+  }
   if (empresas->IsEmpty()) return;
 
   // The configured rules: profile 2, for types other than 1.

@@ -18,6 +18,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SQLDataSet.h"
 #include "platform/db/SqlFiltros.h"
+#include "platform/screens/Excecoes.h"
 #include "platform/screens/Painel.h"
 #include "platform/ui/Progresso.h"
 #include "staffdesk/utilities/CatalogoUtilitarios.h"
@@ -283,6 +284,12 @@ void TnMoxDPDuplicarPeriodoCalculo::ValidarDado() {
   const pl::TDateTime ini = Item("pCompetInicial").GetAsDate(), fin = Item("pCompetFinal").GetAsDate();
   if (!(ini < fin)) throw pl::Exception("Competência Final deve ser Maior que a Competência Inicial");
   const int ativa = Inteiro(pl::PegarValorExternalVar("gCodigoEmpresaAtiva"));
+  // The periods are written into the active company: without one they
+  // would go to a company code that does not exist.
+  if (ativa <= 0) throw pl::EnParam(std::string_view{}, "Informe a empresa ativa (gCodigoEmpresaAtiva).");
+  if (!pl::nDMSQLDataSet().PegarTemRegistro("EMPRESA", "CODIGOEMPRESA",
+                                            "CODIGOEMPRESA = " + pl::InteiroParaSQL(ativa)))
+    throw pl::EnParam(std::string_view{}, "Empresa ativa " + std::to_string(ativa) + " não cadastrada.");
   if (pl::nDMSQLDataSet().PegarTemRegistro("PeriodoCalculo", "CodigoEmpresa",
                                            "CodigoEmpresa = " + pl::InteiroParaSQL(ativa) +
                                                " and Compet >= " + pl::DataParaSQL(ini)))

@@ -1840,6 +1840,26 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
     EXPECT_EQ(Linhas("Já Existe Período de Cálculo Criado! - 04/2024.").size(), 1u);                         \
     CriarPeriodos("15", "03/2024", "", "14");                                                                  \
     EXPECT_EQ(PeriodosCriados(14, 15).back(), "32|01/04/2024|01/04/2024|30/04/2024|30/04/2024");              \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, PeriodCreationNamesTheCompanyWithoutEstablishmentOne) {                                      \
+    for (int e : {10, 11}) {                                                                                   \
+      pl::ExecutarSQLDireto("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (:E, 'Empresa')",         \
+                            pl::Variant(e));                                                                   \
+      /* 11 has only a branch */                                                                               \
+      pl::ExecutarSQLDireto("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB) VALUES (:E, :S, 'E')",  \
+                            pl::VarArrayOf({e, e == 10 ? 1 : 2}));                                             \
+    }                                                                                                          \
+    const std::string semMatriz =                                                                              \
+        "Não Teve Criação de Período de Cálculo - 07/2030, Pois a Empresa Não Tem o Estabelecimento 1 (Matriz)."; \
+    CriarPeriodos("1", "07/2030", "", "10;11");                                                                \
+    EXPECT_EQ(PeriodosCriados(10, 1).size(), 1u);                                                              \
+    EXPECT_TRUE(PeriodosCriados(11, 1).empty());                                                               \
+    EXPECT_EQ(Linhas(semMatriz).size(), 1u);                                                                   \
+    /* alone, the run still says why it created nothing */                                                     \
+    CriarPeriodos("1", "07/2030", "", "11");                                                                   \
+    EXPECT_EQ(Linhas(semMatriz).size(), 1u);                                                                   \
+    EXPECT_TRUE(PeriodosCriados(11, 1).empty());                                                               \
   }
 
 }  // namespace teste_calcauto

@@ -328,6 +328,21 @@ class CasosUtilitariosPeriodos : public ::testing::Test {
     EXPECT_EQ(r.Mensagens.back().second.find("Nenhum Período de Cálculo gerado"), 0u);                           \
   }                                                                                                              \
                                                                                                                  \
+  TEST_F(Classe, ADuplicacaoDePeriodosSemEmpresaAtivaNaoGravaNada) {                                             \
+    Periodo(1, 5, 1, "01/01/2025", "05/02/2025");                                                                \
+    const std::vector<std::pair<std::string, std::string>> v = {                                                 \
+        {"pCompetInicial", "01/2025"}, {"pCompetFinal", "03/2025"}, {"pCodigoEmpresaOrigem", "1"}};              \
+    for (const auto& [ativa, mensagem] : std::vector<std::pair<std::string, std::string>>{                      \
+             {"", "Informe a empresa ativa (gCodigoEmpresaAtiva)."},                                             \
+             {"77", "Empresa ativa 77 não cadastrada."}}) {                                                      \
+      pl::SetarValorExternalVar("gCodigoEmpresaAtiva", ativa);                                                   \
+      const auto r = Rodar("TnMoxDPDuplicarPeriodoCalculo", v);                                                  \
+      EXPECT_NE(r.Codigo, pl::csConcluido) << ativa;                                                             \
+      EXPECT_EQ(r.Mensagem, mensagem) << ativa;                                                                  \
+      EXPECT_EQ(Texto("SELECT COUNT(*) FROM PERIODOCALCULO WHERE CODIGOEMPRESA <> 1"), "0;") << ativa;          \
+    }                                                                                                            \
+  }                                                                                                              \
+                                                                                                                 \
   TEST_F(Classe, ASequenciaDeCalculoGravaOPeriodoMarcado) {                                                      \
     /* Company 1: July with kinds 2 and 1 (the monthly one proposed); company 2: July with kinds 2 and 3. */      \
     Periodo(1, 4, 1, "01/06/2025", "05/07/2025");                                                                \

@@ -29,6 +29,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/screens/tests/LerPdf.h"
 #include "staffdesk/tests/support/CasosArquivosDemo.h"
 #include "staffdesk/tests/support/TabelasCodigoseSocial.h"
 
@@ -812,6 +813,21 @@ void MesDemoeSocialFb::IdaEVolta() {
     for (const auto& [empresa, periodo] : periodos) consultar("ResultadoFolhaDemo01", empresa, periodo);
     for (const auto& [empresa, periodo] : periodosRescisao)
       consultar("ResultadoFolhaDemo03", empresa, periodo);
+    // The TRCT of each termination period as printed, when a PDF reader is
+    // installed.
+    if (teste_pdf::LeitorPdfDisponivel())
+      for (const auto& [empresa, periodo] : periodosRescisao) {
+        const std::string pdf =
+            (pasta_ / ("trct-" + std::to_string(empresa) + "-" + std::to_string(periodo) + ".pdf")).string();
+        const teste_demo::TSaida t =
+            Rodar("run nmoxRRTermoRescisaoCtroTrab --db " + Especificacao() +
+                  " pCodigoEmpresa=" + std::to_string(empresa) +
+                  " pCodigoPerCalculo=" + std::to_string(periodo) + " --pdf " + teste_pdf::Aspas(pdf));
+        EXPECT_EQ(t.Codigo, 0) << t.Out << t.Err;
+        r += "TRCT empresa " + std::to_string(empresa) + " período " + std::to_string(periodo) + "\n" +
+             teste_pdf::TextoPdf(pdf);
+        std::filesystem::remove(pdf);
+      }
     return r;
   };
   const std::string consultasAntes = consultas();
@@ -819,6 +835,11 @@ void MesDemoeSocialFb::IdaEVolta() {
   // Both terminations with their net in the first database.
   ASSERT_NE(consultasAntes.find("2.966,25"), std::string::npos) << consultasAntes;
   ASSERT_NE(consultasAntes.find("11.820,54"), std::string::npos) << consultasAntes;
+  if (teste_pdf::LeitorPdfDisponivel()) {
+    const auto trct = consultasAntes.find("TRCT empresa 2");
+    ASSERT_NE(trct, std::string::npos) << consultasAntes;
+    EXPECT_NE(consultasAntes.find("11.820,54", trct), std::string::npos) << consultasAntes.substr(trct);
+  }
 
   std::string remuneracoes;
   ImportarNumBancoNovo(ida, &remuneracoes);

@@ -746,12 +746,14 @@ int TnMoxDPPersistenciaRemuneracaoImpXML::DescontarRecibosFerias(int empresa, in
                             std::to_string(d.Contrato) + ".");
   pl::TTransacao t(pl::nDMConexao(), 1);
   for (TDesconto& d : descontos) {
-    auto gravar = [&](int evento, double valor) {
+    // A total of zero has no row, as the calculation records them (the net aside).
+    auto gravar = [&](int evento, double valor, bool zero = false) {
       const pl::Variant chave = pl::VarArrayOf({empresa, d.Contrato, perCalculo, evento});
       pl::ExecutarSQLDireto(
           "DELETE FROM CALCULOEVENTO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND "
           "CODIGOPERCALCULO = :P AND CODIGOEVENTO = :C",
           chave);
+      if (!zero && std::fabs(valor) < 0.005) return;
       pl::ExecutarSQLDireto(
           "INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, "
           "CODIGOEVENTO, BASEEVENTO, REFEREVENTO, VALOREVENTO, ORIGEMDADO) VALUES (:E, :F, :P, "
@@ -759,17 +761,19 @@ int TnMoxDPPersistenciaRemuneracaoImpXML::DescontarRecibosFerias(int empresa, in
           pl::VarArrayOf({empresa, d.Contrato, perCalculo, evento, pl::RoundValor(valor, 2)}));
     };
     for (const auto& [evento, valor] : {std::pair{eventoFerias, d.Ferias}, std::pair{eventoAbono, d.Abono}}) {
-      if (valor < 0.005) continue;
+      if (evento == 0) continue;  // (nothing to discount: checked above)
       gravar(evento, valor);
       d.Totais[wagecore::kEventoDescontos] += valor;
     }
     // The totals as the calculation adds them up, over the discounts too.
     for (const int total :
          {wagecore::kEventoProventos, wagecore::kEventoVantagens, wagecore::kEventoDescontos})
-      if (std::fabs(d.Totais[total]) >= 0.005) gravar(total, d.Totais[total]);
-    gravar(wagecore::kEventoLiquido, wagecore::LiquidoDosTotais(d.Totais[wagecore::kEventoProventos],
-                                                                d.Totais[wagecore::kEventoVantagens],
-                                                                d.Totais[wagecore::kEventoDescontos]));
+      gravar(total, d.Totais[total]);
+    gravar(
+        wagecore::kEventoLiquido,
+        wagecore::LiquidoDosTotais(d.Totais[wagecore::kEventoProventos], d.Totais[wagecore::kEventoVantagens],
+                                   d.Totais[wagecore::kEventoDescontos]),
+        true);
   }
   t.Commit();
   return static_cast<int>(descontos.size());

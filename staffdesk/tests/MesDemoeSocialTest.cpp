@@ -29,6 +29,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/screens/tests/LerPdf.h"
 #include "staffdesk/tests/support/CasosArquivosDemo.h"
 #include "staffdesk/tests/support/TabelasCodigoseSocial.h"
 
@@ -98,9 +99,10 @@ class MesDemoeSocialFb : public teste_demo::CasosFolhaDemo {
   // could not relate by themselves related to the payroll event of their
   // code, `antesDaGravacao` run, then the remunerations, closings and
   // terminations of both companies persisted. What the remuneration
-  // persistence printed goes to `remuneracoes`.
+  // persistence printed goes to `remuneracoes`; its run for company 1 ends
+  // with `codigoRemuneracoes` (1 when it wrote an [Erro] line).
   void ImportarNumBancoNovo(const fs::path& ida, std::string* remuneracoes = nullptr,
-                            const std::function<void()>& antesDaGravacao = {}) {
+                            const std::function<void()>& antesDaGravacao = {}, int codigoRemuneracoes = 0) {
     teste_demo::TSaida s;
     // A fresh demo database (its registrations and periods, no calculation,
     // no eSocial event), the import workspace enabled; the remunerations,
@@ -160,7 +162,7 @@ class MesDemoeSocialFb : public teste_demo::CasosFolhaDemo {
       s = Rodar(var + "run TnMoxDPPersistenciaRemuneracaoImpXML --db " + Especificacao() + sel +
                 " pDiaPagtoDecimoIntegral=20 pDiaPagtoDecimoAdiantamento=20 pDiaPagtoAdiantamentoSalario=20"
                 " pDiaPagtoPLR=20 --botao Gravar --yes");
-      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
+      ASSERT_EQ(s.Codigo, empresa == 1 ? codigoRemuneracoes : 0) << s.Out << s.Err;
       EXPECT_NE(s.Out.find("Persistência de dados concluída"), std::string::npos) << s.Out;
       if (remuneracoes) *remuneracoes += s.Out;
       s = Rodar(var + "run TnMoxDPPersistenciaFechamentoImpXML --db " + Especificacao() + sel +
@@ -658,24 +660,25 @@ std::map<std::string, std::string> EventosDaPasta(const fs::path& pasta) {
 }
 
 // What the round trip restores, from the database's own rows, one line each:
-// the calculated items the remunerations carry (the rubrics' events, not the
-// bases and totals of 5000 on, nor the vacation receipt's net discounted in
-// the payroll, structures 97.07.01/97.07.02, which S-1200 leaves out, nor the
-// vacation and termination periods, whose pay the receipts and terminations
-// hold); every payment of those calculations with its date and net (the
+// the calculated items the remunerations carry (the rubrics' events and the
+// vacation receipt's net discounted in the payroll, structures
+// 97.07.01/97.07.02, not the bases and totals of 5000 on, nor the vacation
+// and termination periods, whose pay the receipts and terminations hold);
+// every payment of those calculations with its date and net (the
 // payroll's own by the calculation's payment date less what a vacation
 // receipt paid of it, the import's as it recorded each S-1210 payment); the
 // terminations with their dates, cause, notice and amounts.
 std::string LinhasDaIdaEVolta() {
   std::string r;
   auto ce = pl::ExecutarSQL(
-      "SELECT PC.COMPET, PC.CODIGOTIPOCALC, CE.CODIGOEMPRESA, CE.CODIGOFUNCCONTR, CE.CODIGOEVENTO, CE.REFEREVENTO, "
-      "CE.VALOREVENTO FROM CALCULOEVENTO CE JOIN EVENTO EV ON EV.CODIGOEVENTO = CE.CODIGOEVENTO JOIN FUNCPERCALCULO FP "
-      "ON FP.CODIGOEMPRESA = CE.CODIGOEMPRESA AND FP.CODIGOFUNCCONTR = CE.CODIGOFUNCCONTR AND FP.CODIGOPERCALCULO = "
-      "CE.CODIGOPERCALCULO JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = FP.CODIGOEMPRESA AND PC.CODIGOPERCALCULO = "
-      "FP.CODIGOPERCALCULO WHERE CE.CODIGOEVENTO < 5000 AND CE.VALOREVENTO <> 0 AND COALESCE(EV.GERARESOCIAL, 'S') <> "
-      "'N' AND COALESCE(EV.CODIGOESTRUT, '') NOT IN ('97.07.01', '97.07.02') AND PC.CODIGOTIPOCALC NOT IN (50, 52, 60, "
-      "61) AND COALESCE(FP.GERARESOCIAL, 1) NOT IN (0, 2) ORDER BY 1, 2, 3, 4, 5");
+      "SELECT PC.COMPET, PC.CODIGOTIPOCALC, CE.CODIGOEMPRESA, CE.CODIGOFUNCCONTR, CE.CODIGOEVENTO, "
+      "CE.REFEREVENTO, CE.VALOREVENTO FROM CALCULOEVENTO CE JOIN EVENTO EV ON EV.CODIGOEVENTO = "
+      "CE.CODIGOEVENTO JOIN FUNCPERCALCULO FP ON FP.CODIGOEMPRESA = CE.CODIGOEMPRESA AND "
+      "FP.CODIGOFUNCCONTR = CE.CODIGOFUNCCONTR AND FP.CODIGOPERCALCULO = CE.CODIGOPERCALCULO JOIN "
+      "PERIODOCALCULO PC ON PC.CODIGOEMPRESA = FP.CODIGOEMPRESA AND PC.CODIGOPERCALCULO = "
+      "FP.CODIGOPERCALCULO WHERE CE.CODIGOEVENTO < 5000 AND CE.VALOREVENTO <> 0 AND "
+      "COALESCE(EV.GERARESOCIAL, 'S') <> 'N' AND PC.CODIGOTIPOCALC NOT IN (50, 52, 60, 61) AND "
+      "COALESCE(FP.GERARESOCIAL, 1) NOT IN (0, 2) ORDER BY 1, 2, 3, 4, 5");
   for (ce->First(); !ce->Eof(); ce->Next())
     r += "calculo " + pl::FormatDateTime("yyyy-mm", ce->Fields(0)->AsDateTime()) + " tipo " +
          ce->Fields(1)->AsString() + " " + ce->Fields(2)->AsString() + "/" + ce->Fields(3)->AsString() + " evento " +
@@ -772,22 +775,23 @@ void MesDemoeSocialFb::IdaEVolta() {
   ASSERT_NE(linhasAntes.find("rescisao"), std::string::npos);
   // What a clerk reads of each payroll period: the stored consultation of
   // the payroll (gross, taxes and net per contract), through the host's
-  // command. The periods whose net discounts a vacation receipt's net
-  // (structures 97.07.01/97.07.02, which S-1200 leaves out) are not among
-  // them: the import records no vacation receipt.
+  // command; among them the payrolls of the vacation month, whose net
+  // discounts what the vacation receipts paid before them.
   std::vector<std::pair<int, int>> periodos;
+  bool descontaRecibo = false;
   Ler([&] {
     auto pc = pl::ExecutarSQL(
         "SELECT PC.CODIGOEMPRESA, PC.CODIGOPERCALCULO FROM PERIODOCALCULO PC WHERE PC.CODIGOTIPOCALC NOT IN "
-        "(50, 52, "
-        "60, 61) AND NOT EXISTS (SELECT 1 FROM CALCULOEVENTO CE JOIN EVENTO EV ON EV.CODIGOEVENTO = "
-        "CE.CODIGOEVENTO "
-        "WHERE CE.CODIGOEMPRESA = PC.CODIGOEMPRESA AND CE.CODIGOPERCALCULO = PC.CODIGOPERCALCULO AND "
-        "CE.VALOREVENTO "
-        "<> 0 AND EV.CODIGOESTRUT IN ('97.07.01', '97.07.02')) ORDER BY 1, 2");
+        "(50, 52, 60, 61) ORDER BY 1, 2");
     for (pc->First(); !pc->Eof(); pc->Next())
       periodos.emplace_back(pc->Fields(0)->AsInteger(), pc->Fields(1)->AsInteger());
+    descontaRecibo =
+        !pl::ExecutarSQL(
+             "SELECT 1 FROM CALCULOEVENTO CE JOIN EVENTO EV ON EV.CODIGOEVENTO = CE.CODIGOEVENTO "
+             "WHERE CE.VALOREVENTO <> 0 AND EV.CODIGOESTRUT IN ('97.07.01', '97.07.02')")
+             ->Eof();
   });
+  ASSERT_TRUE(descontaRecibo);
   // The terminations' consultation (gross, taxes, FGTS and its fine, net
   // per termination) of each termination period.
   std::vector<std::pair<int, int>> periodosRescisao;
@@ -811,6 +815,21 @@ void MesDemoeSocialFb::IdaEVolta() {
     for (const auto& [empresa, periodo] : periodos) consultar("ResultadoFolhaDemo01", empresa, periodo);
     for (const auto& [empresa, periodo] : periodosRescisao)
       consultar("ResultadoFolhaDemo03", empresa, periodo);
+    // The TRCT of each termination period as printed, when a PDF reader is
+    // installed.
+    if (teste_pdf::LeitorPdfDisponivel())
+      for (const auto& [empresa, periodo] : periodosRescisao) {
+        const std::string pdf =
+            (pasta_ / ("trct-" + std::to_string(empresa) + "-" + std::to_string(periodo) + ".pdf")).string();
+        const teste_demo::TSaida t =
+            Rodar("run nmoxRRTermoRescisaoCtroTrab --db " + Especificacao() +
+                  " pCodigoEmpresa=" + std::to_string(empresa) +
+                  " pCodigoPerCalculo=" + std::to_string(periodo) + " --pdf " + teste_pdf::Aspas(pdf));
+        EXPECT_EQ(t.Codigo, 0) << t.Out << t.Err;
+        r += "TRCT empresa " + std::to_string(empresa) + " período " + std::to_string(periodo) + "\n" +
+             teste_pdf::TextoPdf(pdf);
+        std::filesystem::remove(pdf);
+      }
     return r;
   };
   const std::string consultasAntes = consultas();
@@ -818,16 +837,35 @@ void MesDemoeSocialFb::IdaEVolta() {
   // Both terminations with their net in the first database.
   ASSERT_NE(consultasAntes.find("2.966,25"), std::string::npos) << consultasAntes;
   ASSERT_NE(consultasAntes.find("11.820,54"), std::string::npos) << consultasAntes;
+  if (teste_pdf::LeitorPdfDisponivel()) {
+    const auto trct = consultasAntes.find("TRCT empresa 2");
+    ASSERT_NE(trct, std::string::npos) << consultasAntes;
+    EXPECT_NE(consultasAntes.find("11.820,54", trct), std::string::npos) << consultasAntes.substr(trct);
+  }
 
-  ImportarNumBancoNovo(ida);
+  std::string remuneracoes;
+  ImportarNumBancoNovo(ida, &remuneracoes);
   if (HasFatalFailure()) return;
+  // July's payrolls of 1/1 and 1/7 and of 2/1 discount the receipts paid
+  // before them.
+  EXPECT_NE(
+      remuneracoes.find("Líquido dos recibos de férias pagos antes da folha descontado nela (empresa 1, "
+                        "período de cálculo 5 (07/2025)): 2 contrato(s)."),
+      std::string::npos)
+      << remuneracoes;
+  EXPECT_NE(
+      remuneracoes.find("Líquido dos recibos de férias pagos antes da folha descontado nela (empresa 2, "
+                        "período de cálculo 5 (07/2025)): 1 contrato(s)."),
+      std::string::npos)
+      << remuneracoes;
   // The same calculations, payments and terminations.
   std::string linhasDepois;
   Ler([&] { linhasDepois = LinhasDaIdaEVolta(); });
   EXPECT_EQ(Diferencas(linhasAntes, linhasDepois), kAvisoEsperado);
   // The payroll's totals and bases (5020, 5021, 5023, 5031, 5041, the
-  // zero-valued taxes) written as the calculation records them, and the
-  // terminations' money totals (5020, 5021, 5023): the gross and net of
+  // zero-valued taxes) written as the calculation records them, the
+  // vacation receipts' net discounted in the vacation month's payroll, and
+  // the terminations' money totals (5020, 5021, 5023): the gross and net of
   // every contract and termination read as in the first database.
   EXPECT_EQ(consultas(), consultasAntes);
 
@@ -931,6 +969,60 @@ TEST_P(IdaEVoltaDemoeSocial,
 }
 
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, IdaEVoltaDemoeSocial, ::testing::Values(pl::TTipoCon::PostgreSQL));
+
+// A company without the event that discounts the vacation's net (structure
+// 97.07.01) is told so, naming the contract and the amount, and its July
+// payroll keeps the totals the tax recalculation wrote; the other company's
+// receipt is discounted.
+TEST_F(MesDemoeSocialFb, AVacationNetWithoutItsEventIsNotDiscountedAndTheSummarySaysWhy) {
+  CalcularTudo();
+  if (HasFatalFailure()) return;
+  GerarEventos();
+  if (HasFatalFailure()) return;
+  const fs::path ida = pasta_ / "ida";
+  teste_demo::TSaida s = Exportar(ida);
+  ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
+  std::string remuneracoes;
+  ImportarNumBancoNovo(
+      ida, &remuneracoes,
+      [&] {
+        Ler([] {
+          pl::ExecutarSQLDireto(
+              "DELETE FROM EVENTOEMP WHERE CODIGOEMPRESA = 1 AND CODIGOEVENTO IN (SELECT CODIGOEVENTO FROM "
+              "EVENTO "
+              "WHERE CODIGOESTRUT = '97.07.01')");
+        });
+      },
+      1);
+  if (HasFatalFailure()) return;
+  EXPECT_NE(
+      remuneracoes.find("O líquido dos recibos de férias pagos antes da folha não foi descontado nela "
+                        "(empresa 1, período de cálculo 5 (07/2025)): a empresa 1 não usa nenhum evento "
+                        "da estrutura 97.07.01, que desconta os 3.736,53 pagos antes da folha pelo recibo "
+                        "de férias do contrato 1."),
+      std::string::npos)
+      << remuneracoes;
+  EXPECT_NE(
+      remuneracoes.find("Líquido dos recibos de férias pagos antes da folha descontado nela (empresa 2, "
+                        "período de cálculo 5 (07/2025)): 1 contrato(s)."),
+      std::string::npos)
+      << remuneracoes;
+  auto valor = [](int empresa, int contrato, int evento) {
+    auto ds = pl::ExecutarSQL(
+        "SELECT VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND "
+        "CODIGOPERCALCULO = 5 AND CODIGOEVENTO = :C",
+        pl::VarArrayOf({empresa, contrato, evento}));
+    return ds->Eof() ? -1.0 : ds->Fields(0)->AsFloat();
+  };
+  Ler([&] {
+    // Nothing of company 1's discount written, not even its allowance's.
+    EXPECT_EQ(valor(1, 1, 851), -1.0);
+    EXPECT_NEAR(valor(1, 1, 5020), 7857.00, 0.001);
+    EXPECT_NEAR(valor(2, 1, 850), 4490.11, 0.001);
+    EXPECT_NEAR(valor(2, 1, 851), 2755.56, 0.001);
+    EXPECT_NEAR(valor(2, 1, 5020), 1777.33, 0.001);
+  });
+}
 
 }  // namespace
 

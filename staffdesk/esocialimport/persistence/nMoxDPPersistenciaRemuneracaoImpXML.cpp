@@ -46,6 +46,7 @@
 #include "staffdesk/tax-recalculation/nmoxDPRecalcImpEmp.h"
 #include "wagebase/shared-rules/nMoxUtilLctoEvento.h"
 #include "wagecore/calculation-input/OrdenarEventos.h"
+#include "wagecore/procedures/base/TotaisDinheiro.h"
 
 namespace staffdesk {
 
@@ -210,6 +211,14 @@ class TnMoxDPPersistenciaRemuneracaoImpXML : public TnMoxDPPersistenciaImpXMLBas
   // recalculation finds other than the imported one keeps the imported value
   // (what eSocial holds), and the totals follow it.
   void RecalcularTotais();
+  // The net of the vacation receipts a monthly payroll paid before its own
+  // date (the S-1210 payments of its payslip on an earlier date, the
+  // payslip holding vacation items), discounted in the payroll as the
+  // calculation does: the allowance's net (structure 97.07.02, the items of
+  // the allowance and its third) and the rest of the vacation's net
+  // (97.07.01), the deductions (5023) the sum of the deduction items and the
+  // net (5020) again. Returns how many contracts it wrote.
+  int DescontarRecibosFerias(int empresa, int perCalculo, const std::set<int>& contratos);
   // The S-1210 transactions of the staged payments of one demonstrative.
   void GravarTransacoesS1210(int empresa, const std::string& cpf, const std::string& perRef,
                              const std::string& ide);
@@ -642,6 +651,16 @@ void TnMoxDPPersistenciaRemuneracaoImpXML::RecalcularTotais() {
       }
       MsgTree(pl::ntMsgInformacao, "Totais e bases da folha gravados pelo recálculo dos impostos: " + onde +
                                        ", " + std::to_string(contratos.size()) + " contrato(s).");
+      try {
+        if (const int ferias = DescontarRecibosFerias(empresa, perCalculo, contratos))
+          MsgTree(pl::ntMsgInformacao,
+                  "Líquido dos recibos de férias pagos antes da folha descontado nela (" + onde +
+                      "): " + std::to_string(ferias) + " contrato(s).");
+      } catch (const std::exception& e) {
+        MsgTree(pl::ntMsgErro,
+                "O líquido dos recibos de férias pagos antes da folha não foi descontado nela (" + onde +
+                    "): " + e.what() + " Os totais da folha ficam como o recálculo dos impostos os gravou.");
+      }
     } catch (const std::exception& e) {
       std::string texto = e.what();
       for (const std::string& j : janelas) texto += " " + TextoMensagemRecalcImp(j);
@@ -651,6 +670,113 @@ void TnMoxDPPersistenciaRemuneracaoImpXML::RecalcularTotais() {
                                  "(TnmoxDPRecalcImpEmp, opções 1 e 2) do período.");
     }
   }
+}
+
+int TnMoxDPPersistenciaRemuneracaoImpXML::DescontarRecibosFerias(int empresa, int perCalculo,
+                                                                 const std::set<int>& contratos) {
+  auto per = pl::ExecutarSQL(
+      "SELECT CODIGOTIPOCALC FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P",
+      pl::VarArrayOf({empresa, perCalculo}));
+  if (per->Eof() || per->Fields(0)->IsNull() || per->Fields(0)->AsInteger() != 1) return 0;
+  // The company's events of the two discounts.
+  auto eventoDaEstrutura = [empresa](const char* estrutura) {
+    auto ds = pl::ExecutarSQL(
+        "SELECT MIN(E.CODIGOEVENTO) FROM EVENTO E WHERE E.CODIGOESTRUT = :S AND EXISTS (SELECT 1 FROM "
+        "EVENTOEMP EE WHERE EE.CODIGOEMPRESA = :E AND EE.CODIGOEVENTO = E.CODIGOEVENTO)",
+        pl::VarArrayOf({estrutura, empresa}));
+    return ds->Eof() || ds->Fields(0)->IsNull() ? 0 : ds->Fields(0)->AsInteger();
+  };
+  struct TDesconto {
+    int Contrato;
+    double Ferias, Abono;
+    std::map<int, double> Totais;
+  };
+  std::vector<TDesconto> descontos;
+  for (const int contrato : contratos) {
+    const pl::Variant chave = pl::VarArrayOf({empresa, contrato, perCalculo});
+    // What the payslip's S-1210 payments paid before the payroll's own date.
+    auto pago = pl::ExecutarSQL(
+        "SELECT SUM(G.VALORLIQUIDO) FROM FUNCPERCALCULOPGTO G JOIN FUNCPERCALCULO F ON "
+        "F.CODIGOEMPRESA = G.CODIGOEMPRESA AND F.CODIGOFUNCCONTR = G.CODIGOFUNCCONTR AND "
+        "F.CODIGOPERCALCULO = G.CODIGOPERCALCULO JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = "
+        "F.CODIGOEMPRESA AND PC.CODIGOPERCALCULO = F.CODIGOPERCALCULO WHERE G.CODIGOEMPRESA = :E AND "
+        "G.CODIGOFUNCCONTR = :F AND G.CODIGOPERCALCULO = :P AND G.DATAPGTO < COALESCE(F.DATAPGTOFOLHA, "
+        "PC.DATAPGTO)",
+        chave);
+    const double antes = pago->Eof() || pago->Fields(0)->IsNull() ? 0.0 : pago->Fields(0)->AsFloat();
+    if (antes < 0.005) continue;
+    auto itens = pl::ExecutarSQL(
+        "SELECT CE.CODIGOEVENTO, CE.VALOREVENTO, E.CODIGOESTRUT, E.TIPOEVENTO FROM CALCULOEVENTO CE "
+        "JOIN EVENTO E ON E.CODIGOEVENTO = CE.CODIGOEVENTO WHERE CE.CODIGOEMPRESA = :E AND "
+        "CE.CODIGOFUNCCONTR = :F AND CE.CODIGOPERCALCULO = :P",
+        chave);
+    TDesconto d{contrato, 0, 0, {}};
+    bool ferias = false;
+    for (; !itens->Eof(); itens->Next()) {
+      const int evento = itens->Fields(0)->AsInteger();
+      const double valor = itens->Fields(1)->IsNull() ? 0.0 : itens->Fields(1)->AsFloat();
+      const std::string estrutura = pl::Trim(itens->Fields(2)->AsString());
+      if (evento >= 5000) continue;
+      // (a discount already there is written again below)
+      if (estrutura == "97.07.01" || estrutura == "97.07.02") continue;
+      if (estrutura.starts_with("03.01") || estrutura.starts_with("03.02")) ferias = ferias || valor != 0;
+      if (estrutura.starts_with("03.02") && !itens->Fields(3)->IsNull() && itens->Fields(3)->AsInteger() == 1)
+        d.Abono += valor;
+      if (const int total =
+              wagecore::TotalDoTipoEvento(itens->Fields(3)->IsNull() ? 0 : itens->Fields(3)->AsInteger()))
+        d.Totais[total] += valor;
+    }
+    // An earlier payment of a payslip without vacation items is no receipt.
+    if (!ferias) continue;
+    d.Abono = pl::RoundValor(std::min(std::max(d.Abono, 0.0), antes), 2);
+    d.Ferias = pl::RoundValor(antes - d.Abono, 2);
+    descontos.push_back(std::move(d));
+  }
+  if (descontos.empty()) return 0;
+  // Checked before anything is written.
+  const int eventoFerias = eventoDaEstrutura("97.07.01");
+  const int eventoAbono = eventoDaEstrutura("97.07.02");
+  for (const TDesconto& d : descontos)
+    for (const auto& [evento, valor, estrutura] :
+         {std::tuple{eventoFerias, d.Ferias, "97.07.01"}, std::tuple{eventoAbono, d.Abono, "97.07.02"}})
+      if (evento == 0 && valor >= 0.005)
+        throw pl::Exception("a empresa " + std::to_string(empresa) + " não usa nenhum evento da estrutura " +
+                            estrutura + ", que desconta os " + pl::FormatFloat("#,##0.00", valor) +
+                            " pagos antes da folha pelo recibo de férias do contrato " +
+                            std::to_string(d.Contrato) + ".");
+  pl::TTransacao t(pl::nDMConexao(), 1);
+  for (TDesconto& d : descontos) {
+    // A total of zero has no row, as the calculation records them (the net aside).
+    auto gravar = [&](int evento, double valor, bool zero = false) {
+      const pl::Variant chave = pl::VarArrayOf({empresa, d.Contrato, perCalculo, evento});
+      pl::ExecutarSQLDireto(
+          "DELETE FROM CALCULOEVENTO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND "
+          "CODIGOPERCALCULO = :P AND CODIGOEVENTO = :C",
+          chave);
+      if (!zero && std::fabs(valor) < 0.005) return;
+      pl::ExecutarSQLDireto(
+          "INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, "
+          "CODIGOEVENTO, BASEEVENTO, REFEREVENTO, VALOREVENTO, ORIGEMDADO) VALUES (:E, :F, :P, "
+          ":C, 0, 0, :V, 3)",
+          pl::VarArrayOf({empresa, d.Contrato, perCalculo, evento, pl::RoundValor(valor, 2)}));
+    };
+    for (const auto& [evento, valor] : {std::pair{eventoFerias, d.Ferias}, std::pair{eventoAbono, d.Abono}}) {
+      if (evento == 0) continue;  // (nothing to discount: checked above)
+      gravar(evento, valor);
+      d.Totais[wagecore::kEventoDescontos] += valor;
+    }
+    // The totals as the calculation adds them up, over the discounts too.
+    for (const int total :
+         {wagecore::kEventoProventos, wagecore::kEventoVantagens, wagecore::kEventoDescontos})
+      gravar(total, d.Totais[total]);
+    gravar(
+        wagecore::kEventoLiquido,
+        wagecore::LiquidoDosTotais(d.Totais[wagecore::kEventoProventos], d.Totais[wagecore::kEventoVantagens],
+                                   d.Totais[wagecore::kEventoDescontos]),
+        true);
+  }
+  t.Commit();
+  return static_cast<int>(descontos.size());
 }
 
 std::int64_t TnMoxDPPersistenciaRemuneracaoImpXML::GravarDadosTransacao(std::int64_t codigo) {

@@ -20,6 +20,7 @@
 #include "platform/core/Sinais.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/Conexao.h"
+#include "platform/screens/Execucao.h"
 
 namespace {
 
@@ -464,9 +465,9 @@ int main(int argc, char** argv) {
     codigo = 1;
   }
   if (argc == 1) std::cout << app.help();
-  // A screen or a query that failed with no database named: say how to name one
-  // (not after a command line refused, nor an interruption).
-  if (codigo != 0 && codigo != 3 && !erroDeUso && !BancoInformado())
+  // A screen or a query that failed for want of a database (a statement with
+  // no connection, a selection to confirm) with none named: say how to name one.
+  if (codigo != 0 && !erroDeUso && !BancoInformado() && (pl::FaltouConexao() || codigo == pl::csSelecao))
     for (const char* c : {"run", "consulta"})
       if (const CLI::App* sub = app.get_subcommand(c); sub->parsed())
         std::cerr << "Nenhum banco informado: informe --db fb:ARQUIVO.fdb, --db pg:\"host=... dbname=...\" "

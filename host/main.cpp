@@ -8,6 +8,8 @@
 #include <unistd.h>
 #include <iostream>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "host/Comandos.h"
 #include "host/ConsultaCommand.h"
@@ -18,6 +20,7 @@
 #include "platform/core/Sinais.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/Conexao.h"
+#include "platform/screens/Execucao.h"
 
 namespace {
 
@@ -429,9 +432,17 @@ int main(int argc, char** argv) {
       if (!db->get_subcommands().empty() && !BancoInformado()) throw CLI::RequiredError("--db (ou --ini)");
     });
   }
+  // "folha help [COMMAND ...]" is "folha [COMMAND ...] --help".
+  std::vector<char*> args(argv, argv + argc);
+  if (argc >= 2 && std::string_view(argv[1]) == "help") {
+    static char ajuda[] = "--help";
+    args.erase(args.begin() + 1);
+    args.push_back(ajuda);
+  }
   int codigo = 0;
+  bool erroDeUso = false;
   try {
-    app.parse(argc, argv);
+    app.parse(static_cast<int>(args.size()), args.data());
     codigo = OpcoesHost().Codigo;
   } catch (const CLI::Success& e) {
     codigo = app.exit(e);  // --help, --version
@@ -445,6 +456,7 @@ int main(int argc, char** argv) {
   } catch (const CLI::RuntimeError& e) {
     codigo = e.get_exit_code();  // a command failed and said why
   } catch (const CLI::ParseError& e) {
+    erroDeUso = true;
     std::cerr << "erro: " << MensagemErroUso(app, e)
               << "\nUse \"folha --help\" para ver os comandos e as opções.\n";
     codigo = kSaidaUso;
@@ -453,6 +465,13 @@ int main(int argc, char** argv) {
     codigo = 1;
   }
   if (argc == 1) std::cout << app.help();
+  // A screen or a query that failed for want of a database (a statement with
+  // no connection, a selection to confirm) with none named: say how to name one.
+  if (codigo != 0 && !erroDeUso && !BancoInformado() && (pl::FaltouConexao() || codigo == pl::csSelecao))
+    for (const char* c : {"run", "consulta"})
+      if (const CLI::App* sub = app.get_subcommand(c); sub->parsed())
+        std::cerr << "Nenhum banco informado: informe --db fb:ARQUIVO.fdb, --db pg:\"host=... dbname=...\" "
+                     "ou --ini ARQUIVO.\n";
   // The connection ends here, before the process's statics go away.
   pl::FecharConexao();
   return pl::EncerrarSinais(codigo);

@@ -98,15 +98,6 @@ while IFS= read -r cls; do
   printf '%s\037%s\037%s\037%s\037%s\037%s\n' "Telas sem entrada no menu" "" "" "$leg" "$cls" "" >>"$tmp/telas.tsv"
 done <"$tmp/fora.txt"
 
-# An entry the menu marks [não registrada] is tried: a report the host
-# prints by its name runs (on the empty reference database it has nothing
-# to print); an unknown name ends with "Tela ou ação desconhecida".
-mkdir -p "$tmp/tentativa"
-awk -F'\037' '$6 ~ /não registrada/ { print $5 }' "$tmp/telas.tsv" | LC_ALL=C sort -u >"$tmp/marcadas.txt"
-xargs -P 4 -I{} sh -c 'timeout 120 "$folha" run "$1" --db "fb:$tmp/referencia.fdb" --no --out "$tmp/tentativa" \
-  --pdf "$tmp/tentativa/$1.pdf" >"$tmp/tentativa/$1.txt" 2>&1 </dev/null; echo $? >"$tmp/tentativa/$1.rc"' _ {} \
-  <"$tmp/marcadas.txt"
-
 hoje=$(date +%d/%m/%Y)
 mes=$(date +%m/%Y)
 ano=$(date +%Y)
@@ -185,7 +176,7 @@ while IFS= read -r k; do
       [ -n "$marcas" ] && echo "- Marcas do menu: $marcas"
       echo "- Executar: \`build/bin/folha run $cls --db fb:out/demo.fdb ...\`"
       echo
-      if [[ "$marcas" == *"não registrada"* ]] && ! grep -q "Tela ou ação desconhecida" "$tmp/tentativa/$cls.txt"; then
+      if [[ "$marcas" == *"relatório impresso pelo nome"* ]]; then
         echo "Relatório impresso pelo nome: o menu não tem a tela, mas \`folha run\` imprime o relatório num PDF"
         echo "(\`build/bin/folha run $cls --db fb:out/demo.fdb pCodigoEmpresa=... --pdf ARQUIVO.pdf\`)."
         # Its parameters, when the form registers them.
@@ -196,7 +187,7 @@ while IFS= read -r k; do
           echo '```'
         fi
       elif [[ "$marcas" == *"não registrada"* ]]; then
-        echo 'Ainda não disponível: o menu lista esta entrada, mas `folha run` não conhece a tela (tentado: "Tela ou ação desconhecida").'
+        echo 'Ainda não disponível: o menu lista esta entrada, mas a tela não existe (`folha run` responde "Tela ou ação desconhecida").'
       elif [ "$(cat "$tmp/params/$cls.rc")" = 0 ]; then
         echo '```text'
         sed -e "s#$hoje#(calculado pela data de hoje)#g" \

@@ -387,6 +387,16 @@ TEST_F(DbCreate, DemoDatabaseHoldsTheDemoCompany) {
   auto salario = pl::ExecutarSQL("SELECT VALORSAL FROM FUNCSALARIO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 3", pl::Variant(), true,
                                  false, -1, {}, &con);
   EXPECT_DOUBLE_EQ(salario->FieldByName("VALORSAL")->AsFloat(), 15.50);
+  // Every kind of period the demo has is named, so that no selection shows a bare code.
+  auto semNome = pl::ExecutarSQL(
+      "SELECT DISTINCT P.CODIGOTIPOCALC FROM PERIODOCALCULO P LEFT JOIN TIPOCALCULO T ON T.CODIGOTIPOCALC = "
+      "P.CODIGOTIPOCALC WHERE T.DESCRTIPOCALC IS NULL OR T.DESCRTIPOCALC = ''",
+      pl::Variant(), true, false, -1, {}, &con);
+  for (semNome->First(); !semNome->Eof(); semNome->Next())
+    ADD_FAILURE() << "tipo de cálculo sem nome: " << semNome->Fields(0)->AsInteger();
+  auto adiantamento = pl::ExecutarSQL("SELECT DESCRTIPOCALC FROM TIPOCALCULO WHERE CODIGOTIPOCALC = 8",
+                                      pl::Variant(), true, false, -1, {}, &con);
+  EXPECT_EQ(adiantamento->FieldByName("DESCRTIPOCALC")->AsString(), "Adiantamento Salarial");
   pl::FecharConexao();
 
   // A second demo on the same file is refused and leaves the data alone.

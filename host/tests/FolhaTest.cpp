@@ -467,6 +467,41 @@ TEST_F(Folha, UsageErrorsExitTwoInPortugueseAndHelpListsTheExitCodes) {
   EXPECT_FALSE(Contem(cifrar.out, "banco criado")) << cifrar.out;
 }
 
+// "folha help [COMMAND]" gives the command's help, as "--help" does.
+TEST_F(Folha, HelpBeforeACommandGivesThatCommandsHelp) {
+  for (const std::string comando : {"", "run", "db create", "consulta"}) {
+    SCOPED_TRACE(comando);
+    const Saida ajuda = RodarLinha(pl::JuntoAoPrograma(FOLHA_BIN) + " help " + comando);
+    const Saida esperada = RodarLinha(pl::JuntoAoPrograma(FOLHA_BIN) + " " + comando + " --help");
+    EXPECT_EQ(ajuda.codigo, 0) << ajuda.err;
+    EXPECT_EQ(ajuda.out, esperada.out);
+    EXPECT_TRUE(ajuda.err.empty()) << ajuda.err;
+  }
+}
+
+// A screen or a query that fails for want of a database says how to name it;
+// with a database named, or on a command line refused, the hint is not given.
+TEST_F(Folha, ARunOrAQueryWithoutADatabaseSaysHowToNameIt) {
+  const std::string dica = "Nenhum banco informado: informe --db fb:ARQUIVO.fdb";
+  struct Caso {
+    std::string args;
+    int codigo;
+    bool comDica;
+  } casos[] = {
+      {"run TnmoxDPCalculo", 4, true},
+      {"run TnmoxDPCalculo --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 --yes", 1, true},
+      {"consulta ResultadoFolhaDemo01 -p CODIGOEMPRESA=1 -p CODIGOPERCALCULO=2", 1, true},
+      {"run", 2, false},
+      {"run TnmoxDPCalculo --db fb:" + (pasta_ / "nao-existe.fdb").string(), 1, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.args);
+    const Saida s = RodarLinha(pl::JuntoAoPrograma(FOLHA_BIN) + " " + c.args);
+    EXPECT_EQ(s.codigo, c.codigo) << s.err;
+    EXPECT_EQ(Contem(s.err, dica), c.comDica) << s.err;
+  }
+}
+
 TEST_F(Folha, OutputFolderIsCreatedOnlyWhenAFileIsWrittenAndAnswersMustBeAFile) {
   const fs::path nova = pasta_ / "nova" / "sub";
   const std::string base = pl::JuntoAoPrograma(FOLHA_BIN) + " --plugin " + pl::JuntoAoPrograma(FOLHA_PLUGIN_EXEMPLO) + " --out " + nova.string();

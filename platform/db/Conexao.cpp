@@ -18,6 +18,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -544,6 +545,18 @@ TnDMConexao* nDMConexao() noexcept {
   if (g_conexaoDaThread != nullptr) return g_conexaoDaThread;
   return Global().get();
 }
+
+namespace {
+std::atomic<bool> g_faltouConexao{false};
+}  // namespace
+
+TnDMConexao& ConexaoExigida() {
+  if (TnDMConexao* c = nDMConexao()) return *c;
+  g_faltouConexao = true;
+  throw Exception("Nenhuma conexão com o banco de dados está aberta");
+}
+
+bool FaltouConexao() noexcept { return g_faltouConexao; }
 
 TConexaoDaThread::TConexaoDaThread(TnDMConexao* con) : anterior_(g_conexaoDaThread) { g_conexaoDaThread = con; }
 TConexaoDaThread::~TConexaoDaThread() { g_conexaoDaThread = anterior_; }

@@ -120,6 +120,11 @@ class TnDMConexao {
 
 // The process's connection; nullptr when none is open (some tests).
 TnDMConexao* nDMConexao() noexcept;
+// The process's connection for a statement; raises "Nenhuma conexão com o
+// banco de dados está aberta" when none is open, and remembers that it did,
+// so that the host can say how to name a database.
+TnDMConexao& ConexaoExigida();
+bool FaltouConexao() noexcept;
 // Opens a connection and makes it the process's one (closing a previous one).
 TnDMConexao& AbrirConexao(const TConfigConexao& cfg, bool conferirSchema = true);
 void FecharConexao() noexcept;

@@ -33,8 +33,7 @@ class TnSQLClientDataSet : public TnClientDataSet {
 
 TnDMConexao& ConexaoDe(TnDMConexao* con) {
   if (con) return *con;
-  if (TnDMConexao* c = nDMConexao()) return *c;
-  throw Exception("Nenhuma conexão com o banco de dados está aberta");
+  return ConexaoExigida();
 }
 
 std::vector<Variant> ValoresPorNome(const TSqlProcessado& p, const Variant& valores) {

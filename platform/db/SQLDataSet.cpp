@@ -99,8 +99,7 @@ std::string GetGenCommand(std::string_view sequencia, TnDMConexao* con) {
 
 std::int64_t PegarProximaSequence(std::string_view sequencia, int incremento, TnDMConexao* con) {
   ValidarIdentificadorSQL(sequencia);
-  TnDMConexao* c = con ? con : nDMConexao();
-  if (!c) throw Exception("Nenhuma conexão com o banco de dados está aberta");
+  TnDMConexao* c = con ? con : &ConexaoExigida();
   std::string seq(sequencia), sql;
   if (c->PegarTipoCon() == TTipoCon::PostgreSQL) {
     if (incremento == 1)

@@ -118,9 +118,11 @@ ojson JsonItensArea(const std::vector<std::unique_ptr<TnMenu::Item>>& itens) {
       j["enabled"] = false;
       j["reason"] = "cadastro ainda não disponível (não é uma tela de parâmetros)";
     }
-    // A form printed by name (no class of its own).
-    if (!i->NomeClasse.empty() && !ClasseRegistrada(i->NomeClasse) && RelatorioRegistrado(i->NomeClasse))
-      j["report"] = true;
+    // A form printed by name (no class of its own), or a class not built.
+    if (const char* marca = i->NomeClasse.empty() ? nullptr : MarcaItemMenu(i->NomeClasse)) {
+      if (marca == kMarcaImpressoPeloNome) j["report"] = true;
+      j["mark"] = marca;
+    }
     if (!i->Filhos.empty()) j["children"] = JsonItensArea(i->Filhos);
     r.push_back(std::move(j));
   }

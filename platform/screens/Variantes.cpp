@@ -5,6 +5,7 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/screens/RelatorioPdf.h"
 
 namespace pl {
 
@@ -141,7 +142,7 @@ void TextoItensArea(const std::vector<std::unique_ptr<TnMenu::Item>>& itens, int
     out += std::string(static_cast<std::size_t>(nivel) * 2, ' ') + i->Caption;
     if (!i->NomeClasse.empty()) {
       out += " (" + i->NomeClasse + ")";
-      if (!ClasseRegistrada(i->NomeClasse)) out += " [não registrada]";
+      if (const char* marca = MarcaItemMenu(i->NomeClasse)) out += std::string(" [") + marca + "]";
     }
     out += "\n";
     TextoItensArea(i->Filhos, nivel + 1, out);
@@ -149,6 +150,12 @@ void TextoItensArea(const std::vector<std::unique_ptr<TnMenu::Item>>& itens, int
 }
 
 }  // namespace
+
+const char* MarcaItemMenu(std::string_view classe) {
+  if (ClasseRegistrada(classe)) return nullptr;
+  // A form printed by name has no class but runs.
+  return RelatorioRegistrado(classe) ? kMarcaImpressoPeloNome : kMarcaNaoRegistrada;
+}
 
 void RegistrarMenuAreaTrabalho(std::string_view classe, TnCriarMenuArea criar) {
   MenusArea()[UpperCase(classe)] = criar;

@@ -200,8 +200,14 @@ void RegistrarMenuAreaTrabalho(std::string_view classe, TnCriarMenuArea criar);
 void RemoverMenuAreaTrabalho(std::string_view classe);
 // Fills the menu of the class's area; false when the class has none.
 bool MontarMenuAreaTrabalho(std::string_view classe, TnMenu& menu);
-// Indented lines of the entries ("Caption (Classe)"); an entry whose class
-// is not registered says so.
+// The mark of an entry's class in the menu: none for a registered class,
+// kMarcaImpressoPeloNome for a form printed by name (no class, but it
+// prints), kMarcaNaoRegistrada for a class that does not exist.
+inline constexpr const char* kMarcaNaoRegistrada = "não registrada";
+inline constexpr const char* kMarcaImpressoPeloNome = "relatório impresso pelo nome";
+const char* MarcaItemMenu(std::string_view classe);
+// Indented lines of the entries ("Caption (Classe)"), each followed by its
+// mark in brackets when it has one.
 std::string MenuAreaParaTexto(const TnMenu& menu, int nivel);
 
 class TnDMDovodOrozaAreaTrabalho : public TnDMDovodOroza {

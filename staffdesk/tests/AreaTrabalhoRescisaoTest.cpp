@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -158,6 +160,54 @@ TEST(AreaTrabalhoRescisao, TheHostListsTheEntriesUnderTheAreaAndMarksThoseNotReg
   EXPECT_NE(params.find("Simular Rescisão (nmoxRRSimulaRescisao) [não registrada]"), std::string::npos) << params;
   const std::string json = RodarFolha("--json menu");
   EXPECT_NE(json.find("\"workArea\""), std::string::npos);
+}
+
+// The forms printed by name have no class but print: the menu marks them
+// apart from the entries whose screen does not exist, in its text and in
+// its JSON, which the web's menu and the reference read.
+TEST(AreaTrabalhoRescisao, FormsPrintedByNameAreMarkedApartFromAbsentScreens) {
+  const char* const impressos[] = {"nmoxRRTermoRescisaoCtroTrab",  "nmoxRRTermoQuitacao",
+                                   "nmoxRRTermoHomologacao",       "nmoxRRReciboRescisaoGrafico",
+                                   "nmoxRRReciboRescisaoBrancoGrafico", "nmoxRRDemonstRescisao",
+                                   "nmoxRRLiquidoRescisao"};
+  const char* const ausentes[] = {"nmoxRRTermoComparecimento", "nmoxRRSimulaRescisao", "TnmoxDPGerarGRRF"};
+  const std::string menu = RodarFolha("menu");
+  for (const char* c : impressos) {
+    EXPECT_NE(menu.find(std::string("(") + c + ") [relatório impresso pelo nome]\n"), std::string::npos) << c;
+    EXPECT_EQ(menu.find(std::string("(") + c + ") [não registrada]"), std::string::npos) << c;
+  }
+  for (const char* c : ausentes)
+    EXPECT_NE(menu.find(std::string("(") + c + ") [não registrada]\n"), std::string::npos) << c;
+
+  // Every entry of the termination area by class: its mark and report flag.
+  const nlohmann::json raiz = nlohmann::json::parse(RodarFolha("--json menu"));
+  std::map<std::string, nlohmann::json> entradas;
+  std::function<void(const nlohmann::json&)> itens = [&](const nlohmann::json& lista) {
+    for (const auto& i : lista) {
+      if (!i.value("class", "").empty()) entradas[i["class"]] = i;
+      if (i.contains("children")) itens(i["children"]);
+    }
+  };
+  std::function<void(const nlohmann::json&)> nos = [&](const nlohmann::json& no) {
+    for (const auto& a : no.value("actions", nlohmann::json::array()))
+      if (a.value("class", "") == "TnMoxDPAreaTrabalhoRescisao" && a.contains("workArea")) itens(a["workArea"]);
+    for (const auto& f : no.value("children", nlohmann::json::array())) nos(f);
+  };
+  nos(raiz);
+  ASSERT_FALSE(entradas.empty());
+  for (const char* c : impressos) {
+    ASSERT_TRUE(entradas.count(c)) << c;
+    EXPECT_EQ(entradas[c].value("mark", ""), "relatório impresso pelo nome") << c;
+    EXPECT_EQ(entradas[c].value("report", false), true) << c;
+  }
+  for (const char* c : ausentes) {
+    ASSERT_TRUE(entradas.count(c)) << c;
+    EXPECT_EQ(entradas[c].value("mark", ""), "não registrada") << c;
+    EXPECT_FALSE(entradas[c].contains("report")) << c;
+  }
+  // A screen that exists carries no mark.
+  ASSERT_TRUE(entradas.count("TnMoxDPGerarHomologaNet"));
+  EXPECT_FALSE(entradas["TnMoxDPGerarHomologaNet"].contains("mark"));
 }
 
 }  // namespace

@@ -15,8 +15,12 @@
 namespace {
 
 const char* const kModuloGRRF = "TnmoxDPGerarGRRF";
+// Says where the termination's FGTS goes instead: no routine of this
+// installation makes the GRRF.
 const char* const kGRRFNaoGerada =
-    "GRRF não gerada: a geração da GRRF não está disponível nesta instalação. Gere a GRRF pela rotina própria.";
+    "GRRF não gerada: a geração da GRRF não está disponível nesta instalação. No FGTS Digital, o FGTS "
+    "rescisório é recolhido pela guia emitida no portal do FGTS Digital, a partir do desligamento (S-2299) "
+    "enviado ao eSocial.";
 
 }  // namespace
 

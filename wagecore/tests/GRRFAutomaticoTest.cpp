@@ -30,6 +30,9 @@ TEST(GRRFAutomatico, SoNoFGTSDigitalEAvisaQuandoNaoGerada) {
     if (k.avisos == 0) continue;
     const auto& item = aviso.Grupos().back().Itens.back();
     EXPECT_EQ(item.Texto.rfind("GRRF não gerada", 0), 0u) << item.Texto;
+    // It names where the termination's FGTS is paid, no routine that is not there.
+    EXPECT_NE(item.Texto.find("portal do FGTS Digital"), std::string::npos) << item.Texto;
+    EXPECT_EQ(item.Texto.find("rotina própria"), std::string::npos) << item.Texto;
     EXPECT_EQ(item.Empresa, 1);
     EXPECT_EQ(item.Contrato, 7);
   }

@@ -100,8 +100,7 @@ TBlockCommand::~TBlockCommand() = default;
 
 TnDMConexao& TBlockCommand::Conexao() const {
   if (con_) return *con_;
-  if (TnDMConexao* c = nDMConexao()) return *c;
-  throw Exception("Nenhuma conexão com o banco de dados está aberta");
+  return ConexaoExigida();
 }
 
 void TBlockCommand::AddCommand(std::string_view sql) { AddCommand(sql, Variant()); }

@@ -27,8 +27,7 @@ TnDMClientDataSet::~TnDMClientDataSet() = default;
 
 TnDMConexao& TnDMClientDataSet::Conexao() const {
   if (con_) return *con_;
-  if (TnDMConexao* c = nDMConexao()) return *c;
-  throw Exception("Nenhuma conexão com o banco de dados está aberta");
+  return ConexaoExigida();
 }
 
 std::string TnDMClientDataSet::SQL() const {

@@ -62,7 +62,10 @@ export function marcarSelecaoPendente() {
   const aviso = $('sel-estado');
   if (pendente) {
     aviso.className = 'aviso-selecao';
-    aviso.textContent = 'Seleção não confirmada: as telas usam ' + descreverSelecao() + '.';
+    // Before any confirmation the screens have no company at all.
+    const atual = estado.selecao.CodigoEmpresa ? 'as telas usam ' + descreverSelecao() :
+                                                 'as telas ainda não têm empresa';
+    aviso.textContent = 'Seleção não confirmada: ' + atual + '.';
   } else if (aviso.classList.contains('aviso-selecao')) {
     aviso.textContent = '';
     aviso.className = '';

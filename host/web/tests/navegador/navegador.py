@@ -250,7 +250,9 @@ class Casos:
         Select(self.id("sel-periodo")).select_by_value(periodo)
         # Picked, not yet confirmed: said so.
         if not mesma:
-            self.texto_em("sel-estado", "Seleção não confirmada")
+            antes = getattr(self, "confirmada", None)
+            self.texto_em("sel-estado", "Seleção não confirmada: as telas usam empresa " if antes
+                          else "Seleção não confirmada: as telas ainda não têm empresa.")
         self.id("sel-confirmar").click()
         self.texto_em("sel-estado", "Seleção confirmada")
         assert "erro" not in (self.nav.find_element(By.ID, "sel-estado").get_attribute("class") or "")

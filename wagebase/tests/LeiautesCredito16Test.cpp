@@ -16,7 +16,9 @@
 #include "wagebase/banklayouts/nMoxoExportSicoob240.h"
 #include "wagebase/banklayouts/nmoxOExportABCBrasil240.h"
 #include "wagebase/banklayouts/nmoxOExportBB.h"
+#include "wagebase/banklayouts/nmoxOExportBradesco240.h"
 #include "wagebase/banklayouts/nmoxOExportCEF240.h"
+#include "wagebase/banklayouts/nmoxOExportCecred240.h"
 #include "wagebase/banklayouts/nmoxOExportSantander.h"
 #include "wagebase/banklayouts/nmoxOExportSantanderBanespa.h"
 #include "wagebase/banklayouts/nmoxOExportSicredi240.h"
@@ -110,7 +112,7 @@ class LeiautesCredito16 : public ::testing::Test {
     e.CodigoEstab = 1;
   }
   // The lines of the file the layout of `banco` writes.
-  std::vector<std::string> Gravar(int banco, const TArqSal& d) {
+  std::vector<std::string> Gravar(int banco, TArqSal& d) {
     std::string caminho;
     if (banco == 1) {
       TmoxOExportBB e;
@@ -132,6 +134,14 @@ class LeiautesCredito16 : public ::testing::Test {
       TnmoxOExportABCBrasil240 e;
       Configurar(e);
       caminho = e.GravarArquivo(d, TnEnderecoEstabABC{});
+    } else if (banco == 237) {
+      TmoxOExportBradesco240 e;
+      Configurar(e);
+      caminho = e.GravarArquivo(d);
+    } else if (banco == 85) {
+      TmoxOExportCecred240 e;
+      Configurar(e);
+      caminho = e.GravarArquivo(d);
     } else if (banco == 748) {
       TmoxOExportSicredi240 e;
       Configurar(e);
@@ -225,7 +235,8 @@ TEST_F(LeiautesCredito16, AnAlimonyTransferIsDeclaredAsAlimony) {
       {1, demo, "  ", "00101"},        {1, ultimoDoc, "13", "     "}, {756, demo, "  ", "00101"},
       {756, ultimoDoc, "13", "     "}, {104, demo, "  ", "00101"},    {104, ultimoDoc, "13", "     "},
       {748, demo, "", "00101"},        {353, demo, "", "00101"},      {33, demo, "", "00101"},
-      {246, demo, "", "00101"},
+      {246, demo, "", "00101"},        {85, demo, "", "00101"},       {237, demo, "  ", "00101"},
+      {237, ultimoDoc, "13", "     "},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::to_string(c.banco) + " " + pl::FormatDateTime("dd/mm/yyyy", c.pgto));

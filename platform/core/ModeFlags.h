@@ -14,7 +14,7 @@ enum class TnModo : int {
   EhExecutorJobs,       // inside the unattended jobs executor
   EhUsoInterno,         // internal-use installation
   EhImplantacao,        // implantation mode
-  EhDiretorDividendo,   // directors' dividends switch of the payment exports
+  EhDiretorDividendo,   // directors' dividends switch of the payment exports (no screen sets it)
   PodeOnSQLConverte,    // automatic SQL conversion of the data layer (on by default)
   GerandoContantes,     // the calculation is generating its constants
   Count

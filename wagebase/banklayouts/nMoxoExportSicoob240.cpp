@@ -86,6 +86,7 @@ TnmoxUtilsExportSal CodigosDe(const TArqSal& dados, int idx) {
   c.ValorCredito = r.ValorEvento;
   c.ValorTransfEletronica = dados.LimiarTed(r);
   c.TipoServico = r.TipoServico;
+  c.TipoGeracao = r.Tipo;
   return c;
 }
 

@@ -86,6 +86,7 @@ TnmoxUtilsExportSal CodigosDe(const TArqSal& dados, const TRegE& r) {
   TnmoxUtilsExportSal c;
   c.TipoConta = r.TipoConta;
   c.TipoServico = r.TipoServico;
+  c.TipoGeracao = r.Tipo;
   c.ValorCredito = r.ValorEvento;
   c.ValorTransfEletronica = dados.LimiarTed(r);
   return c;

@@ -212,8 +212,9 @@ std::string TmoxOExportBradesco240::GravarArquivo(const TArqSal& dados) {
             .Txt("NumeroDocumento", TnmoxUtilsExportSal::ObterNumDocAtribuidoParaEmpresa(dados, i, false))
             .Data("DataPgto", r.DataPgto)
             .Valor("ValorEvento", valor)
-            .Txt("FinalidadeDoc", forma == "03" ? "06" : "")
-            .Txt("FinalidadeTed", forma == "41" ? "00004" : "")
+            // Alimony ("P"): DOC "13" (others), TED 00101 (the central bank's alimony).
+            .Txt("FinalidadeDoc", forma == "03" ? (r.Tipo == "P" ? "13" : "06") : "")
+            .Txt("FinalidadeTed", forma == "41" ? (r.Tipo == "P" ? "00101" : "00004") : "")
             .Txt("FinalidadeComplementar", forma == "41" ? "CC" : "");
         arq.Gravar(l);
       }

@@ -200,10 +200,12 @@ std::string TmoxOExportBradescoPIX240::GravarArquivo(const TArqSal& dados) {
           .Num("NumeroConta", r.NumeroConta)
           .Txt("DigitoConta", r.DigitoConta)
           .Txt("Nome", r.Nome)
-          .Txt("NumeroDocumento", TnmoxUtilsExportSal::ObterNumDocAtribuidoParaEmpresa(dados, c.Indice, false))
+          .Txt("NumeroDocumento",
+               TnmoxUtilsExportSal::ObterNumDocAtribuidoParaEmpresa(dados, c.Indice, false))
           .Data("DataPgto", r.DataPgto)
           .Valor("ValorEvento", c.Valor)
-          .Txt("FinalidadeDoc", tipoContaLote == 3 ? "06" : "");
+          // A PIX credit is no DOC: no DOC purpose for any payee.
+          .Txt("FinalidadeDoc", "");
       arq.Gravar(l);
     }
     {

@@ -252,8 +252,10 @@ std::string TmoxOExportCEF240::GravarArquivo(const TArqSal& dados) {
           .Data("DiaPgto", r.DataPgto)
           .Txt("DataReal", v030 ? FormatDateTime("ddmmyyyy", r.DataPgto) : std::string("00000000"))
           .Valor("ValorReal", v030 ? r.ValorEvento : 0.0)
-          .Txt("FinalidadeDoc", chave == "03" ? "06" : "00")
-          .Txt("FinalidadeTed", chave == "41" ? "00004" : "");
+          // A DOC purpose only for a DOC ("00" is no code of the table);
+          // alimony ("P"): DOC "13" (others), TED 00101.
+          .Txt("FinalidadeDoc", chave == "03" ? (r.Tipo == "P" ? "13" : "06") : "")
+          .Txt("FinalidadeTed", chave == "41" ? (r.Tipo == "P" ? "00101" : "00004") : "");
       arq.Gravar(l);
     }
     {

@@ -51,7 +51,7 @@ const TnRegistroLeiaute& SegmentoA() {
        {155, 177, K::Zeros, "DataValorReal"},
        {178, 217, K::Brancos, "Brancos"},
        {218, 219, K::Codigo, "FinalidadeDoc"},
-       {220, 224, K::Literal, "FinalidadeTed", "00004"},
+       {220, 224, K::Codigo, "FinalidadeTed"},
        {225, 226, K::Numero, "IdentifServico"},
        {227, 229, K::Brancos, "Brancos"}});
   return r;
@@ -82,8 +82,13 @@ std::string Primeiro(const std::string& s) { return s.empty() ? std::string(" ")
 
 std::string FinalidadeDoc(const TRegE& r, int bancoArquivo) {
   if (r.CodigoBanco == bancoArquivo) return "  ";
-  return r.TipoConta == 2 ? "11" : "06";
+  if (r.TipoConta == 2) return "11";
+  return r.Tipo == "P" ? "13" : "06";  // "13", FEBRABAN's "others": its DOC table has no alimony
 }
+
+// The central bank's TED purposes: alimony 00101, salaries 00004 (every
+// other payee, as the file is of salaries).
+std::string FinalidadeTed(const TRegE& r) { return r.Tipo == "P" ? "00101" : "00004"; }
 
 }  // namespace
 
@@ -228,6 +233,7 @@ std::string TmoxOExportCecred240::GravarArquivo(TArqSal& dados) {
           .Data("DataPgto", r.DataPgto)
           .Valor("ValorEvento", r.ValorEvento)
           .Txt("FinalidadeDoc", FinalidadeDoc(r, dados.CodigoBanco))
+          .Txt("FinalidadeTed", FinalidadeTed(r))
           .Num("IdentifServico", dados.IdentifServico);
       arq.Gravar(l);
     }

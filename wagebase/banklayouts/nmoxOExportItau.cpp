@@ -231,6 +231,10 @@ std::string TmoxOExportItau::FinalidadeFavorecido(const TRegE& r) const {
   }
 }
 
+bool TmoxOExportItau::ComHolerite(const std::string& servico, const std::string& forma, const TRegE& r) {
+  return servico == "30" && forma == "01" && r.Tipo == "F";
+}
+
 std::vector<std::string> TmoxOExportItau::GerarRegE(const TnListaEventos& lista, TmoxOMascEvento& mascara,
                                                     int codigoFuncContr) {
   std::vector<std::string> itens;
@@ -428,6 +432,7 @@ std::string TmoxOExportItau::GravarArquivo(const TArqSal& dados) {
       codigos.CategeSocial = r.CategeSocial;
       codigos.TipoConta = r.TipoConta;
       codigos.ValorCredito = r.ValorEvento;
+      codigos.ValorTransfEletronica = dados.LimiarTed(r);
       codigos.TipoServico = StrToIntDef(lote.tipoPgto, 0);
 
       std::string finalidade = FinalidadeFavorecido(r);
@@ -456,7 +461,9 @@ std::string TmoxOExportItau::GravarArquivo(const TArqSal& dados) {
           .Num("CpfFunc", r.CpfFunc)
           .Txt("ValidadorBanco", codigos.PegarValidadorBanco());
       arq.Gravar(l);
-      if (totais && (r.Origem == "C" || r.Origem == "F"))
+      // Itaú takes payslip segments only after an employee's salary credited
+      // in one of its checking accounts (service 30, form 01).
+      if (totais && (r.Origem == "C" || r.Origem == "F") && ComHolerite(lote.tipoPgto, lote.oper, r))
         registros += GravarHolerite(arq, dados, r, *totais, mascara, numeroLote, sequencia);
     }
     arq.SetFavorecido("");

@@ -2,9 +2,10 @@
 // Itaú salary credit file (bank 341, its own 240-position layout): file
 // header, one batch per payment-type and operation code, a segment A per
 // payee, batch trailers and the file trailer. With payslips, an employee
-// paid from a calculation or a vacation receipt also gets, after its segment
-// A, a summary (segment D), its earnings and deductions (segments E, four
-// items each) and, for vacations, the vacation dates (segment F).
+// paid from a calculation or a vacation receipt, credited in an Itaú checking
+// account in the salaries service, also gets, after its segment A, a summary
+// (segment D), its earnings and deductions (segments E, four items each)
+// and, for vacations, the vacation dates (segment F).
 #include <string>
 #include <vector>
 
@@ -32,6 +33,11 @@ class TmoxOExportItau : public TmoxOExportBase {
   static std::string FinalidadeLote(int tipoCalc, const std::string& gerarValor);
   // The payee's own detail purpose code.
   std::string FinalidadeFavorecido(const TRegE& r) const;
+
+  // Whether a payee of that service type and form code gets payslip
+  // segments: only an employee ("F") in the salaries service (30) credited in
+  // an Itaú checking account (01).
+  static bool ComHolerite(const std::string& servico, const std::string& forma, const TRegE& r);
 
   // The items of the segment E records of one list of events, four to a
   // record: description without accents in 23, the reference right-aligned

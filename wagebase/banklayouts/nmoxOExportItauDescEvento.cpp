@@ -237,10 +237,11 @@ std::vector<std::string> TmoxOExportItauDescEvento::GerarRegE(const TnListaEvent
 }
 
 std::string TmoxOExportItauDescEvento::TipoServicoFavorecido(const TRegE& r, const TArqSal&) const {
-  if (r.Tipo == "P" || r.Tipo == "T") return "20";
+  if (r.Tipo == "T") return "20";
   // Itaú allows salaries (30) in a checking account, on a salary card and
   // by DOC or TED to another holder; a savings account only in the
-  // suppliers' service (20).
+  // suppliers' service (20). Alimony ("P") is one of the salaries' entries
+  // (HP10), so its beneficiary goes with the salaries.
   return r.TipoConta == 1 || r.TipoConta == 3 || r.TipoConta == 4 ? "30" : "20";
 }
 
@@ -262,7 +263,8 @@ std::string TmoxOExportItauDescEvento::FormaFavorecido(const TRegE& r, const TAr
 }
 
 std::string TmoxOExportItauDescEvento::FinalidadeDocDoServico(const std::string& servico) {
-  // Itaú's DOC purposes (table 1 of note 30): dividends, salaries, suppliers.
+  // Itaú's DOC purposes (its table 1 of DOC purposes): dividends, salaries,
+  // suppliers.
   if (servico == "10") return "04";
   if (servico == "30") return "06";
   return "07";
@@ -288,15 +290,25 @@ std::vector<TnLoteCredito> TmoxOExportItauDescEvento::Lotes(const std::vector<st
 
 TDateTime TmoxOExportItauDescEvento::HoraCabecalho() const { return HoraGeracaoArquivo(); }
 
-std::string TmoxOExportItauDescEvento::FinalidadeDoc(const std::string& servico,
-                                                     const std::string& forma) const {
-  if (forma == "03") return FinalidadeDocDoServico(servico);
-  return GerarHolerit ? "21" : "";
+std::string TmoxOExportItauDescEvento::FinalidadeDoc(const std::string& servico, const std::string& forma,
+                                                     const TRegE& r) const {
+  // DOC "13": alimony in Itaú's table of DOC purposes.
+  if (forma == "03") return r.Tipo == "P" ? "13" : FinalidadeDocDoServico(servico);
+  // The employee's status only for a salary credited in an Itaú checking
+  // account (service 30, form 01), as the layout allows it.
+  return GerarHolerit && ComHolerite(servico, forma, r) ? "21" : "";
 }
 
-std::string TmoxOExportItauDescEvento::FinalidadeTed(const std::string& servico,
-                                                     const std::string& forma) const {
-  return forma == "41" ? FinalidadeTedDoServico(servico) : "";
+std::string TmoxOExportItauDescEvento::FinalidadeTed(const std::string& servico, const std::string& forma,
+                                                     const TRegE& r) const {
+  if (forma != "41") return "";
+  // The central bank's purpose 00101, alimony.
+  return r.Tipo == "P" ? "00101" : FinalidadeTedDoServico(servico);
+}
+
+bool TmoxOExportItauDescEvento::ComHolerite(const std::string& servico, const std::string& forma,
+                                            const TRegE& r) {
+  return servico == "30" && forma == "01" && r.Tipo == "F";
 }
 
 void TmoxOExportItauDescEvento::CarregarHolerite(TnMoxOEventosTotais& totais, const TRegE& r) {
@@ -487,11 +499,14 @@ std::string TmoxOExportItauDescEvento::GravarArquivo(const TArqSal& dados) {
                  dados.CodigoInstrucao == "1707" ? CodigoTipoPagamento(r, PensaoJud != nepSemPensao) : "")
             .Txt("FinalidadeHolerite", GerarHolerit ? PegarFinalidade(tipoCalc, r.Origem) : "")
             .Num("CpfFunc", r.CpfFunc)
-            .Txt("FinalidadeDoc", FinalidadeDoc(tipoServico, formas[static_cast<std::size_t>(i)]))
-            .Txt("FinalidadeTed", FinalidadeTed(tipoServico, formas[static_cast<std::size_t>(i)]));
+            .Txt("FinalidadeDoc", FinalidadeDoc(tipoServico, formas[static_cast<std::size_t>(i)], r))
+            .Txt("FinalidadeTed", FinalidadeTed(tipoServico, formas[static_cast<std::size_t>(i)], r));
         arq.Gravar(l);
       }
-      if (totais && (r.Origem == "C" || r.Origem == "F"))
+      // Itaú takes payslip segments only after an employee's salary credited
+      // in one of its checking accounts (service 30, form 01).
+      if (totais && (r.Origem == "C" || r.Origem == "F") &&
+          ComHolerite(tipoServico, formas[static_cast<std::size_t>(i)], r))
         registros += GravarHolerite(arq, dados, r, *totais, lote, sequencia);
     }
     trailerLote(lote, registros);

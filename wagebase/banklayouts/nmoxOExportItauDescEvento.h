@@ -44,14 +44,17 @@ class TmoxOExportItauDescEvento : public TmoxOExportBase {
   virtual std::vector<std::string> GerarRegE(const TnListaEventos& lista, TmoxOMascEvento& mascara,
                                              int codigoFuncContr) const;
 
-  // Service type and form code of a payee: an employee's salary in the
-  // salary service (30), also by DOC or TED to another bank; account type 3
-  // by DOC ("03") only before 01/03/2024 under the TED threshold, else TED
-  // ("41").
+  // Service type and form code of a payee: an employee's salary and an
+  // alimony beneficiary's credit in the salary service (30), also by DOC or
+  // TED to another bank, a savings account and a third party in the
+  // suppliers' service (20); account type 3 by DOC ("03") only before
+  // 01/03/2024 under the TED threshold, else TED ("41").
   virtual std::string TipoServicoFavorecido(const TRegE& r, const TArqSal& dados) const;
   virtual std::string FormaFavorecido(const TRegE& r, const TArqSal& dados) const;
   // DOC purpose (218-219) and TED purpose (220-224) of a service type:
-  // dividends (10), salaries (30), suppliers (any other).
+  // dividends (10: only the variant without ISPB, under the process's
+  // directors'-dividends switch, which no screen or setting turns on),
+  // salaries (30), suppliers (any other).
   static std::string FinalidadeDocDoServico(const std::string& servico);
   static std::string FinalidadeTedDoServico(const std::string& servico);
 
@@ -64,9 +67,17 @@ class TmoxOExportItauDescEvento : public TmoxOExportBase {
   // Time of the file header: 01:01:01 in test mode.
   virtual pl::TDateTime HoraCabecalho() const;
   // Positions 218-219 and 220-224 of segment A for a payee of that service
-  // type and form code.
-  virtual std::string FinalidadeDoc(const std::string& servico, const std::string& forma) const;
-  virtual std::string FinalidadeTed(const std::string& servico, const std::string& forma) const;
+  // type and form code: an alimony beneficiary ("P") by DOC "13", by TED
+  // "00101"; the employee's status "21" (with payslips) only where
+  // ComHolerite holds.
+  virtual std::string FinalidadeDoc(const std::string& servico, const std::string& forma,
+                                    const TRegE& r) const;
+  virtual std::string FinalidadeTed(const std::string& servico, const std::string& forma,
+                                    const TRegE& r) const;
+  // Whether a payee gets payslip segments (D, E, F) and the status: only an
+  // employee ("F") in the salaries service (30) credited in an Itaú checking
+  // account (01).
+  static bool ComHolerite(const std::string& servico, const std::string& forma, const TRegE& r);
   // Loads the payslip of a payee (origin "C" or "F") into the builder.
   virtual void CarregarHolerite(TnMoxOEventosTotais& totais, const TRegE& r);
   virtual const char* NomeLeiaute() const { return "Itaú 240 com holerite"; }

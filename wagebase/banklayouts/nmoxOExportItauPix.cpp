@@ -32,6 +32,11 @@ const TnRegistroLeiaute& HeaderArquivo() {
   return r;
 }
 
+// The batch in the suppliers' service (20), salaries too: Itaú's table of
+// the forms each service takes lists for salaries (30) only the credit in an
+// Itaú account, the salary card, cheque, payment order, DOC and TED (these
+// last by prior agreement); a PIX transfer (form 45) is not among them, so a
+// salary batch of PIX would be a form the service does not take.
 const TnRegistroLeiaute& HeaderLote() {
   static const TnRegistroLeiaute r = febraban240::HeaderLote(
       {{10, 11, K::Literal, "TipoServico", "20"},

@@ -14,9 +14,11 @@ std::vector<std::string> TmoxOExportItauSemISPB::GerarRegE(const TnListaEventos&
 }
 
 std::string TmoxOExportItauSemISPB::TipoServicoFavorecido(const TRegE& r, const TArqSal& dados) const {
-  if (r.Tipo == "P" || r.Tipo == "T") return "20";
+  if (r.Tipo == "T") return "20";
   if (r.TipoConta != 1 && r.TipoConta != 3 && r.TipoConta != 4) return "20";
-  if (pl::EhDiretorDividendo() && (r.TipoContr == 4 || r.TipoContr == 8) && dados.IdentifServico > 0)
+  // Alimony ("P") goes with the salaries; dividends are a director's.
+  if (r.Tipo == "F" && pl::EhDiretorDividendo() && (r.TipoContr == 4 || r.TipoContr == 8) &&
+      dados.IdentifServico > 0)
     return ComDigitos(dados.IdentifServico, 2);
   return "30";
 }
@@ -39,12 +41,12 @@ std::string TmoxOExportItauSemISPB::NumeroInscricao(const TArqSal& dados) const 
 
 pl::TDateTime TmoxOExportItauSemISPB::HoraCabecalho() const { return pl::HoraAtual(); }
 
-std::string TmoxOExportItauSemISPB::FinalidadeDoc(const std::string& servico,
-                                                  const std::string& forma) const {
-  return TmoxOExportItauDescEvento::FinalidadeDoc(servico, forma);
+std::string TmoxOExportItauSemISPB::FinalidadeDoc(const std::string& servico, const std::string& forma,
+                                                  const TRegE& r) const {
+  return TmoxOExportItauDescEvento::FinalidadeDoc(servico, forma, r);
 }
 
-std::string TmoxOExportItauSemISPB::FinalidadeTed(const std::string& servico,
-                                                  const std::string& forma) const {
-  return TmoxOExportItauDescEvento::FinalidadeTed(servico, forma);
+std::string TmoxOExportItauSemISPB::FinalidadeTed(const std::string& servico, const std::string& forma,
+                                                  const TRegE& r) const {
+  return TmoxOExportItauDescEvento::FinalidadeTed(servico, forma, r);
 }

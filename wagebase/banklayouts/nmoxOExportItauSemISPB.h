@@ -3,7 +3,8 @@
 // 40341): the file of the layout with payslip segments, with the
 // establishment's inscription by the inscription rules, the service
 // identification as service type for directors' dividends (also for account
-// type 3), and event entries laid out description first. Every payee goes
+// type 3; only under the process's directors'-dividends switch, which no
+// screen or setting turns on), and event entries laid out description first. Every payee goes
 // into the batch of its own service type and form code, the batches in the
 // order their keys first appear.
 #include "wagebase/banklayouts/nmoxOExportItauDescEvento.h"
@@ -22,7 +23,9 @@ class TmoxOExportItauSemISPB : public TmoxOExportItauDescEvento {
   int TipoInscricao(const TArqSal& dados) const override;
   std::string NumeroInscricao(const TArqSal& dados) const override;
   pl::TDateTime HoraCabecalho() const override;
-  std::string FinalidadeDoc(const std::string& servico, const std::string& forma) const override;
-  std::string FinalidadeTed(const std::string& servico, const std::string& forma) const override;
+  std::string FinalidadeDoc(const std::string& servico, const std::string& forma,
+                            const TRegE& r) const override;
+  std::string FinalidadeTed(const std::string& servico, const std::string& forma,
+                            const TRegE& r) const override;
   const char* NomeLeiaute() const override { return "Itaú 240 sem ISPB"; }
 };

@@ -195,8 +195,8 @@ std::string TmoxOExportSantander::GravarArquivo(const TArqSal& dados) {
           .Valor("ValorEvento", r.ValorEvento)
           .Data("DataReal", r.DataPgto)
           .Valor("ValorReal", r.ValorEvento)
-          // A TED of a salary carries its purpose (P011 00004, salaries).
-          .Txt("FinalidadeTed", FormaDaConta(r.TipoConta) == "03" ? "00004" : "");
+          // A TED carries its purpose (P011): 00004 salaries, 00101 alimony.
+          .Txt("FinalidadeTed", FormaDaConta(r.TipoConta) == "03" ? (r.Tipo == "P" ? "00101" : "00004") : "");
       arq.Gravar(l);
     }
     {

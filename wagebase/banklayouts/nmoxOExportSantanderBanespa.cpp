@@ -53,7 +53,8 @@ const TnRegistroLeiaute& SegmentoA() {
        {43, 43, K::Brancos, "Brancos"},
        {135, 154, K::Codigo, "NossoNumero"},
        {163, 177, K::Valor, "ValorReal"},
-       {178, 219, K::Zeros, "Zeros"},
+       {178, 217, K::Zeros, "Zeros"},
+       {218, 219, K::Brancos, "Brancos"},  // no DOC purpose ("00" is no code)
        {220, 224, K::Codigo, "FinalidadeTed"},
        {225, 229, K::Brancos, "Brancos"}});
   return r;
@@ -205,7 +206,10 @@ std::string TmoxOExportSantanderBanespa::GravarArquivo(const TArqSal& dados) {
                tipoContaLote >= 1 && tipoContaLote <= 6 ? std::string(20, ' ') : std::string(20, '0'))
           .Data("DataReal", r.DataPgto)
           .Valor("ValorReal", r.ValorEvento)
-          .Txt("FinalidadeTed", tipoContaLote == 3 ? (servico == 20 ? "00005" : "00004") : "");
+          .Txt("FinalidadeTed", tipoContaLote == 3 ? (r.Tipo == "P"   ? "00101"
+                                                      : servico == 20 ? "00005"
+                                                                      : "00004")
+                                                   : "");
       arq.Gravar(l);
     }
     if (tipoContaLote >= 1 && tipoContaLote <= 3) {

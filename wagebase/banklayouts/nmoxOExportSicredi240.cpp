@@ -187,6 +187,7 @@ std::string TmoxOExportSicredi240::GravarArquivo(const TArqSal& dados, const TnE
   for (int i = 0; i < dados.TotalRegE(); ++i) {
     const TRegE& r = dados.GetRegE(i);
     codigos.TipoConta = r.TipoConta;
+    codigos.TipoGeracao = r.Tipo;
     codigos.ValorCredito = r.ValorEvento;
     codigos.ValorTransfEletronica = dados.LimiarTed(r);
     // Salaries go in a salary batch (30) in whatever bank the account is; a

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 #include <map>
+#include <set>
 #include <tuple>
 #include <vector>
 
@@ -161,6 +162,10 @@ struct TmoxOGerarSalario::TMontagem {
   std::string empresas, contratos, terceiros, rpas, estabs, tiposConta, organs, sindicatos, tiposContr,
       ignora, outrasEmp;
   bool outraEmpresa = false;
+  // Without the clerk's choices "Mesmo da Empresa" (QualBanco 1) and
+  // "Somente Sem PIX" (FormaLancamento 1): the payees they leave out are
+  // named from this wider selection.
+  bool semEscolhas = false;
 
   explicit TMontagem(const TmoxOGerarSalario& ger) : g(ger) {
     empresas = Trim(g.GetEmpresasParaRegE());
@@ -191,7 +196,7 @@ struct TmoxOGerarSalario::TMontagem {
   }
   std::string Bancos(const std::string& a) const {
     std::string r;
-    if (g.QualBanco == 1) r += " AND " + a + ".CODIGOBANCO = :PCODIGOBANCO";
+    if (g.QualBanco == 1 && !semEscolhas) r += " AND " + a + ".CODIGOBANCO = :PCODIGOBANCO";
     if (!ignora.empty())
       r += " AND NOT ( " + FilterInterval(a + ".CODIGOBANCO", ignora, tiNumeric, 0, false) + ") ";
     if (g.AgenciaFunc > 0) r += " AND " + a + ".NUMEROAGENCIA = :PAGENCIAFUNC";
@@ -202,7 +207,7 @@ struct TmoxOGerarSalario::TMontagem {
         "(SELECT 1 FROM FUNCPIX PXF WHERE PXF.CODIGOEMPRESA = F.CODIGOEMPRESA "
         "AND PXF.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR AND PXF.TIPOPIX <> 0)";
     if (g.Banco == 30341) return std::string(" AND EXISTS ") + sub;
-    if (g.FormaLancamento == 1) return std::string(" AND NOT EXISTS ") + sub;
+    if (g.FormaLancamento == 1 && !semEscolhas) return std::string(" AND NOT EXISTS ") + sub;
     return "";
   }
   std::string Periodos(const std::string& col) const {
@@ -498,6 +503,56 @@ std::string DescricaoFavorecido(const TnClientDataSet& ds) {
   return "Empregado " + cod;
 }
 
+// A payee row told apart from the others of the statement.
+std::string ChaveLinha(const TnClientDataSet& ds) {
+  std::string k;
+  for (int c : {cCodigoEmpresa, cTipo, cCodigo, cCodigoBenef, cOrigem, cCodigoBanco, cNumeroAgencia,
+                cNumeroConta, cDataPgto, cValorEvento})
+    k += ds.Fields(c)->AsString() + "|";
+  return k;
+}
+
+// Names the payees the clerk's "Mesmo da Empresa" (an account in another
+// bank) and "Somente Sem PIX" (a PIX key) leave out: the rows of the wider
+// selection `todos` that the file's selection lacks, those the run would
+// have paid (the net-value limits and the zero net as the run applies them).
+void AvisarDeixadosPelasEscolhas(const TmoxOGerarSalario& g, TnClientDataSet& todos,
+                                 TnClientDataSet* escolhidos) {
+  std::multiset<std::string> pagos;
+  if (escolhidos) {
+    for (escolhidos->First(); !escolhidos->Eof(); escolhidos->Next()) pagos.insert(ChaveLinha(*escolhidos));
+    escolhidos->First();
+  }
+  bool tituloBanco = false, tituloPix = false;
+  for (todos.First(); !todos.Eof(); todos.Next()) {
+    if (auto it = pagos.find(ChaveLinha(todos)); it != pagos.end()) {
+      pagos.erase(it);
+      continue;
+    }
+    const double valor = todos.Fields(cValorEvento)->AsFloat();
+    if (valor == 0 || (g.ValorLiqDe >= 0 && valor < g.ValorLiqDe) ||
+        (g.ValorLiqAte >= 0 && valor > g.ValorLiqAte))
+      continue;
+    const int banco = todos.Fields(cCodigoBanco)->AsInteger();
+    const bool outroBanco = g.QualBanco == 1 && banco != g.CodigoBanco;
+    bool& titulo = outroBanco ? tituloBanco : tituloPix;
+    if (!titulo)
+      g.GerenteAviso->AddTituloMensagem(
+          outroBanco
+              ? "Favorecidos não incluídos no arquivo por \"Qual Banco\" = \"Mesmo da Empresa\": conta em "
+                "outro banco"
+              : "Favorecidos não incluídos no arquivo por \"Forma de Lançamento\" = \"Somente Sem PIX\": "
+                "com chave PIX",
+          ntMsgAviso);
+    titulo = true;
+    const int empresa = todos.Fields(cCodigoEmpresa)->AsInteger();
+    g.GerenteAviso->AddAviso("Empresa: " + std::to_string(empresa) + " - " + DescricaoFavorecido(todos) +
+                                 " - " + todos.Fields(cNome)->AsString() + " - Banco: " +
+                                 std::to_string(banco) + " - Valor: " + pl::FormatFloat("#,##0.00", valor),
+                             empresa);
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
@@ -551,138 +606,148 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
     }
   }
 
-  // The payee statement, kind by kind in the order 1, 2, 5, 3, 4, 6.
-  std::string sql;
-  auto juntar = [&](const std::string& parte) {
-    if (!sql.empty()) sql += " union all ";
-    sql += parte;
-  };
+  // The payee statement, kind by kind in the order 1, 2, 5, 3, 4, 6; the
+  // other-company checks (verificar) run once, with the clerk's selection.
   const bool comPensao = PensaoJud == nepFuncEPensao || PensaoJud == nepSomentePensao;
-  const bool verificar = !Relatorio;
-  const std::string periodoFPC = m.Periodos("FPC.CODIGOPERCALCULO");
-  for (char tipo : std::string("125346")) {
-    if (!Escolhido(GerarValor, tipo)) continue;
-    switch (tipo) {
-      case '1': {
-        const std::string cond = m.Empresa("F.CODIGOEMPRESA") + m.Filtro("F.CODIGOFUNCCONTR", m.contratos) +
-                                 m.Comuns("F", "FPC.CODIGOSIND") + periodoFPC + m.SoPensao();
-        if (m.outraEmpresa) {
-          const std::string per = m.Periodos("CR.CODIGOPERCALCULO");
-          juntar(Texto("PagtoSalario02",
-                       {cond, per.empty() ? " AND CR.CODIGOPERCALCULO = FPC.CODIGOPERCALCULO" : per,
-                        m.Filtro("CR.CODIGOOUTEMP", m.outrasEmp)}));
-        } else {
-          const std::string per = m.Periodos("CE.CODIGOPERCALCULO");
-          juntar(Texto("PagtoSalario01",
-                       {cond, per.empty() ? " AND CE.CODIGOPERCALCULO = FPC.CODIGOPERCALCULO" : per}));
+  auto montar = [&](const TMontagem& m, bool verificar) {
+    std::string sql;
+    auto juntar = [&](const std::string& parte) {
+      if (!sql.empty()) sql += " union all ";
+      sql += parte;
+    };
+    const std::string periodoFPC = m.Periodos("FPC.CODIGOPERCALCULO");
+    for (char tipo : std::string("125346")) {
+      if (!Escolhido(GerarValor, tipo)) continue;
+      switch (tipo) {
+        case '1': {
+          const std::string cond = m.Empresa("F.CODIGOEMPRESA") + m.Filtro("F.CODIGOFUNCCONTR", m.contratos) +
+                                   m.Comuns("F", "FPC.CODIGOSIND") + periodoFPC + m.SoPensao();
+          if (m.outraEmpresa) {
+            const std::string per = m.Periodos("CR.CODIGOPERCALCULO");
+            juntar(Texto("PagtoSalario02",
+                         {cond, per.empty() ? " AND CR.CODIGOPERCALCULO = FPC.CODIGOPERCALCULO" : per,
+                          m.Filtro("CR.CODIGOOUTEMP", m.outrasEmp)}));
+          } else {
+            const std::string per = m.Periodos("CE.CODIGOPERCALCULO");
+            juntar(Texto("PagtoSalario01",
+                         {cond, per.empty() ? " AND CE.CODIGOPERCALCULO = FPC.CODIGOPERCALCULO" : per}));
+          }
+          if (comPensao)
+            juntar(Texto("PagtoSalario03",
+                         {m.Empresa("PJ.CODIGOEMPRESA") + m.Filtro("PJ.CODIGOFUNCCONTR", m.contratos) +
+                          m.Comuns("PJ", "FPC.CODIGOSIND") + periodoFPC}));
+          if (verificar) {
+            CalculoMensalOutEmpValor(CodigoEmpEmp);
+            CalculoMensalOutEmpTabela(CodigoEmpEmp);
+          }
+          break;
         }
-        if (comPensao)
-          juntar(Texto("PagtoSalario03",
-                       {m.Empresa("PJ.CODIGOEMPRESA") + m.Filtro("PJ.CODIGOFUNCCONTR", m.contratos) +
-                        m.Comuns("PJ", "FPC.CODIGOSIND") + periodoFPC}));
-        if (verificar) {
-          CalculoMensalOutEmpValor(CodigoEmpEmp);
-          CalculoMensalOutEmpTabela(CodigoEmpEmp);
+        case '2': {
+          const std::string cobre =
+              "(FO.DATAINICIAL <= RF.DATAINICIALFERIAS OR FO.DATAINICIAL BETWEEN RF.DATAINICIALFERIAS AND "
+              "RF.DATAFINALFERIAS) AND (FO.DATAFINAL IS NULL OR FO.DATAFINAL >= RF.DATAFINALFERIAS OR "
+              "FO.DATAFINAL "
+              "BETWEEN RF.DATAINICIALFERIAS AND RF.DATAFINALFERIAS)";
+          juntar(Texto("PagtoSalario04",
+                       {m.Empresa("RF.CODIGOEMPRESA") + m.Filtro("RF.CODIGOFUNCCONTR", m.contratos) +
+                        m.Comuns("F", "FS.CODIGOSIND") + m.HistoricoOutraEmpresa(cobre) + m.SoPensao()}));
+          if (comPensao)
+            juntar(Texto("PagtoSalario05",
+                         {m.Empresa("PJ.CODIGOEMPRESA") + m.Filtro("PJ.CODIGOFUNCCONTR", m.contratos) +
+                          m.Comuns("PJ", "FS.CODIGOSIND")}));
+          if (verificar) {
+            FeriasOutEmp(CodigoEmpEmp);
+            FeriasOutEmpTabela(CodigoEmpEmp);
+          }
+          break;
         }
-        break;
-      }
-      case '2': {
-        const std::string cobre =
-            "(FO.DATAINICIAL <= RF.DATAINICIALFERIAS OR FO.DATAINICIAL BETWEEN RF.DATAINICIALFERIAS AND "
-            "RF.DATAFINALFERIAS) AND (FO.DATAFINAL IS NULL OR FO.DATAFINAL >= RF.DATAFINALFERIAS OR "
-            "FO.DATAFINAL "
-            "BETWEEN RF.DATAINICIALFERIAS AND RF.DATAFINALFERIAS)";
-        juntar(Texto("PagtoSalario04",
-                     {m.Empresa("RF.CODIGOEMPRESA") + m.Filtro("RF.CODIGOFUNCCONTR", m.contratos) +
-                      m.Comuns("F", "FS.CODIGOSIND") + m.HistoricoOutraEmpresa(cobre) + m.SoPensao()}));
-        if (comPensao)
-          juntar(Texto("PagtoSalario05",
-                       {m.Empresa("PJ.CODIGOEMPRESA") + m.Filtro("PJ.CODIGOFUNCCONTR", m.contratos) +
-                        m.Comuns("PJ", "FS.CODIGOSIND")}));
-        if (verificar) {
-          FeriasOutEmp(CodigoEmpEmp);
-          FeriasOutEmpTabela(CodigoEmpEmp);
+        case '5': {
+          const std::string cobre =
+              "(FO.DATAINICIAL <= RI.DATAPGTO OR (FO.DATAINICIAL BETWEEN :PDATAINICIAL AND :PDATAFINAL AND "
+              "(FO.DATAFINAL IS NULL OR FO.DATAFINAL >= :PDATAFINAL)) OR FO.DATAFINAL BETWEEN :PDATAINICIAL "
+              "AND "
+              ":PDATAFINAL)";
+          juntar(Texto("PagtoSalario06",
+                       {m.Empresa("RI.CODIGOEMPRESA") + m.Filtro("RI.CODIGOFUNCCONTR", m.contratos) +
+                        m.Comuns("F", "FS.CODIGOSIND") + m.HistoricoOutraEmpresa(cobre) + m.SoPensao()}));
+          if (comPensao)
+            juntar(Texto("PagtoSalario07",
+                         {m.Empresa("PJ.CODIGOEMPRESA") + m.Filtro("PJ.CODIGOFUNCCONTR", m.contratos) +
+                          m.Comuns("PJ", "FS.CODIGOSIND")}));
+          break;
         }
-        break;
-      }
-      case '5': {
-        const std::string cobre =
-            "(FO.DATAINICIAL <= RI.DATAPGTO OR (FO.DATAINICIAL BETWEEN :PDATAINICIAL AND :PDATAFINAL AND "
-            "(FO.DATAFINAL IS NULL OR FO.DATAFINAL >= :PDATAFINAL)) OR FO.DATAFINAL BETWEEN :PDATAINICIAL "
-            "AND "
-            ":PDATAFINAL)";
-        juntar(Texto("PagtoSalario06",
-                     {m.Empresa("RI.CODIGOEMPRESA") + m.Filtro("RI.CODIGOFUNCCONTR", m.contratos) +
-                      m.Comuns("F", "FS.CODIGOSIND") + m.HistoricoOutraEmpresa(cobre) + m.SoPensao()}));
-        if (comPensao)
-          juntar(Texto("PagtoSalario07",
-                       {m.Empresa("PJ.CODIGOEMPRESA") + m.Filtro("PJ.CODIGOFUNCCONTR", m.contratos) +
-                        m.Comuns("PJ", "FS.CODIGOSIND")}));
-        break;
-      }
-      case '3': {
-        const std::string dissidio = CodigoDissidio > 0 ? " AND R.CODIGOSINDDISSIDIOEMP = :PCODIGODISSIDIO"
-                                                        : " AND R.CODIGOSINDDISSIDIOEMP IS NULL";
-        const std::string cond = m.Empresa("R.CODIGOEMPRESA") + m.Filtro("R.CODIGOFUNCCONTR", m.contratos) +
-                                 m.Comuns("F", "FS.CODIGOSIND") + dissidio + m.SoPensao();
-        if (m.outraEmpresa)
-          juntar(Texto("PagtoSalario09", {cond, m.Filtro("RR.CODIGOOUTEMP", m.outrasEmp)}));
-        else
-          juntar(Texto("PagtoSalario08", {cond}));
-        if (comPensao)
-          juntar(Texto("PagtoSalario10",
-                       {m.Empresa("PJ.CODIGOEMPRESA") + m.Filtro("PJ.CODIGOFUNCCONTR", m.contratos) +
-                        m.Comuns("PJ", "FS.CODIGOSIND")}));
-        if (verificar) {
-          RescisaoOutEmpValor(CodigoEmpEmp);
-          RescisaoOutEmpTabela(CodigoEmpEmp);
+        case '3': {
+          const std::string dissidio = CodigoDissidio > 0 ? " AND R.CODIGOSINDDISSIDIOEMP = :PCODIGODISSIDIO"
+                                                          : " AND R.CODIGOSINDDISSIDIOEMP IS NULL";
+          const std::string cond = m.Empresa("R.CODIGOEMPRESA") + m.Filtro("R.CODIGOFUNCCONTR", m.contratos) +
+                                   m.Comuns("F", "FS.CODIGOSIND") + dissidio + m.SoPensao();
+          if (m.outraEmpresa)
+            juntar(Texto("PagtoSalario09", {cond, m.Filtro("RR.CODIGOOUTEMP", m.outrasEmp)}));
+          else
+            juntar(Texto("PagtoSalario08", {cond}));
+          if (comPensao)
+            juntar(Texto("PagtoSalario10",
+                         {m.Empresa("PJ.CODIGOEMPRESA") + m.Filtro("PJ.CODIGOFUNCCONTR", m.contratos) +
+                          m.Comuns("PJ", "FS.CODIGOSIND")}));
+          if (verificar) {
+            RescisaoOutEmpValor(CodigoEmpEmp);
+            RescisaoOutEmpTabela(CodigoEmpEmp);
+          }
+          break;
         }
-        break;
-      }
-      case '4': {
-        // An other company's run pays only the third parties it pays.
-        const std::string outra = CodigoEmpEmp >= 1 ? " AND TP.CODIGOOUTEMP = :PCODIGOEMPEMP" : "";
-        const std::string comum = m.Empresa("TP.CODIGOEMPRESA") + m.Filtro("TP.CODIGOTERC", m.terceiros) +
-                                  m.Filtro("TP.NUMERORPA", m.rpas) + m.Filtro("TP.CODIGOESTAB", m.estabs) +
-                                  m.Filtro("TP.CLASSIFORGAN", m.organs, tiString) +
-                                  m.Filtro("T.CODIGOTIPOCONTR", m.tiposContr) + outra;
-        juntar(Texto("PagtoSalario11", {comum + m.Filtro("TB.TIPOCONTA", m.tiposConta) + m.Bancos("TB")}));
-        juntar(Texto("PagtoSalario12", {comum + m.Filtro("TP.TIPOCONTA", m.tiposConta) + m.Bancos("TP")}));
-        if (verificar) {
-          TerceirosOutEmp(CodigoEmpEmp);
-          TerceirosOutEmpTabela(CodigoEmpEmp);
+        case '4': {
+          // An other company's run pays only the third parties it pays.
+          const std::string outra = CodigoEmpEmp >= 1 ? " AND TP.CODIGOOUTEMP = :PCODIGOEMPEMP" : "";
+          const std::string comum = m.Empresa("TP.CODIGOEMPRESA") + m.Filtro("TP.CODIGOTERC", m.terceiros) +
+                                    m.Filtro("TP.NUMERORPA", m.rpas) + m.Filtro("TP.CODIGOESTAB", m.estabs) +
+                                    m.Filtro("TP.CLASSIFORGAN", m.organs, tiString) +
+                                    m.Filtro("T.CODIGOTIPOCONTR", m.tiposContr) + outra;
+          juntar(Texto("PagtoSalario11", {comum + m.Filtro("TB.TIPOCONTA", m.tiposConta) + m.Bancos("TB")}));
+          juntar(Texto("PagtoSalario12", {comum + m.Filtro("TP.TIPOCONTA", m.tiposConta) + m.Bancos("TP")}));
+          if (verificar) {
+            TerceirosOutEmp(CodigoEmpEmp);
+            TerceirosOutEmpTabela(CodigoEmpEmp);
+          }
+          break;
         }
-        break;
-      }
-      case '6': {
-        const std::string cobre =
-            "(FO.DATAINICIAL <= RE.DATAPGTO OR (FO.DATAINICIAL BETWEEN :PDATAINICIAL AND :PDATAFINAL AND "
-            "(FO.DATAFINAL IS NULL OR FO.DATAFINAL >= :PDATAFINAL)) OR FO.DATAFINAL BETWEEN :PDATAINICIAL "
-            "AND "
-            ":PDATAFINAL)";
-        juntar(Texto("PagtoSalario13",
-                     {m.Empresa("RE.CODIGOEMPRESA") + m.Filtro("RE.CODIGOFUNCCONTR", m.contratos) +
-                      m.Comuns("F", "FS.CODIGOSIND") + m.HistoricoOutraEmpresa(cobre) + m.SoPensao()}));
-        if (comPensao)
-          juntar(Texto("PagtoSalario14",
-                       {m.Empresa("PJ.CODIGOEMPRESA") + m.Filtro("PJ.CODIGOFUNCCONTR", m.contratos) +
-                        m.Comuns("PJ", "FS.CODIGOSIND")}));
-        break;
+        case '6': {
+          const std::string cobre =
+              "(FO.DATAINICIAL <= RE.DATAPGTO OR (FO.DATAINICIAL BETWEEN :PDATAINICIAL AND :PDATAFINAL AND "
+              "(FO.DATAFINAL IS NULL OR FO.DATAFINAL >= :PDATAFINAL)) OR FO.DATAFINAL BETWEEN :PDATAINICIAL "
+              "AND "
+              ":PDATAFINAL)";
+          juntar(Texto("PagtoSalario13",
+                       {m.Empresa("RE.CODIGOEMPRESA") + m.Filtro("RE.CODIGOFUNCCONTR", m.contratos) +
+                        m.Comuns("F", "FS.CODIGOSIND") + m.HistoricoOutraEmpresa(cobre) + m.SoPensao()}));
+          if (comPensao)
+            juntar(Texto("PagtoSalario14",
+                         {m.Empresa("PJ.CODIGOEMPRESA") + m.Filtro("PJ.CODIGOFUNCCONTR", m.contratos) +
+                          m.Comuns("PJ", "FS.CODIGOSIND")}));
+          break;
+        }
       }
     }
-  }
 
-  if (!sql.empty()) {
-    if (CodigoBanco == 212)
-      sql += " order by 1, 5, 53, 3, 2";
-    else if (!ordem.empty())
-      sql += " order by " + ordem;
-    else if (CodigoBanco == 1 || CodigoBanco == 237 || CodigoBanco == 341 || CodigoBanco == 756)
-      sql += " order by 1, 5, 14, 3, 2";
-    else
-      sql += " order by 1, 5, 3, 2, 29";
-    // The texts carry the zero date as the database's literal already.
-    FSQLFavorecidos = StringReplace(sql, "'30.12.1899'", "DATE '1899-12-30'");
+    if (!sql.empty()) {
+      if (CodigoBanco == 212)
+        sql += " order by 1, 5, 53, 3, 2";
+      else if (!ordem.empty())
+        sql += " order by " + ordem;
+      else if (CodigoBanco == 1 || CodigoBanco == 237 || CodigoBanco == 341 || CodigoBanco == 756)
+        sql += " order by 1, 5, 14, 3, 2";
+      else
+        sql += " order by 1, 5, 3, 2, 29";
+      // The texts carry the zero date as the database's literal already.
+      sql = StringReplace(sql, "'30.12.1899'", "DATE '1899-12-30'");
+    }
+    return sql;
+  };
+  FSQLFavorecidos = montar(m, !Relatorio);
+  std::string sqlSemEscolhas;
+  if ((QualBanco == 1 || (FormaLancamento == 1 && Banco != 30341)) && GerenteAviso) {
+    TMontagem todos(*this);
+    todos.semEscolhas = true;
+    sqlSemEscolhas = montar(todos, false);
   }
 
   TParams params;
@@ -699,6 +764,10 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
 
   std::unique_ptr<TnClientDataSet> fav;
   if (!FSQLFavorecidos.empty()) fav = ExecutarSQL(FSQLFavorecidos, params);
+  if (!sqlSemEscolhas.empty()) {
+    std::unique_ptr<TnClientDataSet> todos = ExecutarSQL(sqlSemEscolhas, params);
+    AvisarDeixadosPelasEscolhas(*this, *todos, fav.get());
+  }
 
   // Payslip events, indexed by payee.
   std::map<std::tuple<int, int, int>, std::vector<TRegEv>> eventos;

@@ -52,13 +52,14 @@ std::string TnmoxUtilsExportSal::PegarTipoContaPixFebraban() const {
 }
 
 std::string TnmoxUtilsExportSal::PegarCodigoTipoPgto() const {
-  if (TipoGeracao == "P" || TipoGeracao == "T") return "20";
+  if (TipoGeracao == "T") return "20";
   // Itaú's table of payment types and forms allows salaries (30) in a
   // checking account, on a salary card and by DOC or TED to another holder
   // (account type 3), not in a savings account (type 2), which stays in the
-  // suppliers' service (20).
+  // suppliers' service (20). Alimony is paid from the payroll: Itaú names it
+  // among the salaries' entries (HP10), so its beneficiary goes there too.
   if (TipoConta == 1 || TipoConta == 3 || TipoConta == 4) {
-    if (EhDiretorDividendo() && (TipoContr == 4 || TipoContr == 8) && IdentServ > 0)
+    if (TipoGeracao != "P" && EhDiretorDividendo() && (TipoContr == 4 || TipoContr == 8) && IdentServ > 0)
       return FormatFloat("00", IdentServ);
     return "30";
   }
@@ -76,10 +77,17 @@ bool TnmoxUtilsExportSal::VerificaTipoContratoContaTerceiros() const {
 
 bool TnmoxUtilsExportSal::VerificarTerceiros() const { return !IdCliEmp.empty() && IdCliEmp[0] == 'T'; }
 
+bool TnmoxUtilsExportSal::EhPensaoAlimenticia() const { return TipoGeracao == "P"; }
+
 std::string TnmoxUtilsExportSal::PegarFinalidadeDoc() const {
-  std::string r = GerarHolerite ? "21" : "  ";
+  // The employee's status ("21") belongs only to salaries credited in an
+  // Itaú checking account (PegarValidadorBanco), not to a DOC or TED.
+  std::string r = "  ";
   if (StrToInt(PegarCodigoOper()) == 3) {
-    if (TipoServico == 10)
+    // "13": Itaú's alimony, FEBRABAN's "others" (it has no alimony code).
+    if (EhPensaoAlimenticia())
+      r = "13";
+    else if (TipoServico == 10)
       r = "04";
     else if (TipoServico == 20)
       r = "07";
@@ -91,6 +99,8 @@ std::string TnmoxUtilsExportSal::PegarFinalidadeDoc() const {
 
 std::string TnmoxUtilsExportSal::PegarFinalidadeTed() const {
   if (StrToInt(PegarCodigoOper()) == 41) {
+    // The central bank's purpose 00101, alimony.
+    if (EhPensaoAlimenticia()) return "00101";
     if (TipoServico == 10) return "00003";
     if (TipoServico == 20) return "00005";
     if (TipoServico == 30) return "00004";
@@ -101,7 +111,8 @@ std::string TnmoxUtilsExportSal::PegarFinalidadeTed() const {
 std::string TnmoxUtilsExportSal::PegarValidadorBanco() const {
   if (PegarCodigoTipoPgto() == "30" && PegarCodigoOper() == "01") {
     std::string parte;
-    if (Razao == "0810")
+    // The status is the employee's: a beneficiary has none.
+    if (Razao == "0810" || TipoGeracao != "F")
       parte = "  ";
     else if (CategeSocial == 901)
       parte = "51";

@@ -43,6 +43,8 @@ class TnmoxUtilsExportSal {
   std::string PegarTipoServico() const;
   bool VerificaTipoContratoContaTerceiros() const;
   bool VerificarTerceiros() const;
+  // A judicial-pension (alimony) beneficiary: payee kind "P".
+  bool EhPensaoAlimenticia() const;
   std::string PegarFinalidadeDoc() const;
   std::string PegarFinalidadeTed() const;
   std::string PegarValidadorBanco() const;

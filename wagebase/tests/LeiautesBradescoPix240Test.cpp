@@ -99,7 +99,11 @@ TEST_F(BradescoPix240, FormaDoLoteVemDoPrimeiroFavorecido) {
     const auto l = Arquivo(*d, c.forma);
     ASSERT_EQ(l.size(), 8u);
     EXPECT_EQ(Campo(l[1], 12, 13), c.esperado) << c.forma << " " << c.tipoConta << " " << c.tipoPix;
-    EXPECT_EQ(Campo(l[2], 218, 219), c.tipoConta == 3 ? "06" : "  ");
+    // A PIX credit is no DOC: no DOC purpose, for the first payee as for the
+    // others (it once read "06" for the first of a batch of account type 3).
+    EXPECT_EQ(Campo(l[2], 218, 219), "  ");
+    ASSERT_EQ(l[4][13], 'A');
+    EXPECT_EQ(Campo(l[4], 218, 219), "  ");
   }
 }
 

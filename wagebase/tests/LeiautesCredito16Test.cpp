@@ -16,7 +16,9 @@
 #include "wagebase/banklayouts/nMoxoExportSicoob240.h"
 #include "wagebase/banklayouts/nmoxOExportABCBrasil240.h"
 #include "wagebase/banklayouts/nmoxOExportBB.h"
+#include "wagebase/banklayouts/nmoxOExportBradesco240.h"
 #include "wagebase/banklayouts/nmoxOExportCEF240.h"
+#include "wagebase/banklayouts/nmoxOExportCecred240.h"
 #include "wagebase/banklayouts/nmoxOExportSantander.h"
 #include "wagebase/banklayouts/nmoxOExportSantanderBanespa.h"
 #include "wagebase/banklayouts/nmoxOExportSicredi240.h"
@@ -110,7 +112,7 @@ class LeiautesCredito16 : public ::testing::Test {
     e.CodigoEstab = 1;
   }
   // The lines of the file the layout of `banco` writes.
-  std::vector<std::string> Gravar(int banco, const TArqSal& d) {
+  std::vector<std::string> Gravar(int banco, TArqSal& d) {
     std::string caminho;
     if (banco == 1) {
       TmoxOExportBB e;
@@ -132,6 +134,14 @@ class LeiautesCredito16 : public ::testing::Test {
       TnmoxOExportABCBrasil240 e;
       Configurar(e);
       caminho = e.GravarArquivo(d, TnEnderecoEstabABC{});
+    } else if (banco == 237) {
+      TmoxOExportBradesco240 e;
+      Configurar(e);
+      caminho = e.GravarArquivo(d);
+    } else if (banco == 85) {
+      TmoxOExportCecred240 e;
+      Configurar(e);
+      caminho = e.GravarArquivo(d);
     } else if (banco == 748) {
       TmoxOExportSicredi240 e;
       Configurar(e);
@@ -174,11 +184,18 @@ TEST_F(LeiautesCredito16, ACreditToAnotherBankGoesByTedFromMarch2024WhateverTheT
   const pl::TDateTime ultimoDoc = pl::EncodeDate(2024, 2, 29), primeiroTed = pl::EncodeDate(2024, 3, 1),
                       demo = pl::EncodeDate(2025, 7, 5);
   const Caso casos[] = {
-      {1, ultimoDoc, "03", "700", "06", "     "},   {1, primeiroTed, "41", "018", "  ", "00004"},
-      {1, demo, "41", "018", "  ", "00004"},         {756, ultimoDoc, "03", "700", "06", "     "},
-      {756, primeiroTed, "41", "018", "  ", "00004"}, {748, ultimoDoc, "", "700", "", ""},
-      {748, primeiroTed, "41", "018", "", ""},       {104, ultimoDoc, "03", "700", "06", "     "},
-      {104, primeiroTed, "41", "018", "00", "00004"}, {104, demo, "41", "018", "00", "00004"},
+      {1, ultimoDoc, "03", "700", "06", "     "},
+      {1, primeiroTed, "41", "018", "  ", "00004"},
+      {1, demo, "41", "018", "  ", "00004"},
+      {756, ultimoDoc, "03", "700", "06", "     "},
+      {756, primeiroTed, "41", "018", "  ", "00004"},
+      {748, ultimoDoc, "", "700", "", ""},
+      {748, primeiroTed, "41", "018", "", ""},
+      {104, ultimoDoc, "03", "700", "06", "     "},
+      // Caixa once wrote "00" as the DOC purpose of a TED: no code of the
+      // table; blank as every other layout.
+      {104, primeiroTed, "41", "018", "  ", "00004"},
+      {104, demo, "41", "018", "  ", "00004"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::to_string(c.banco) + " " + pl::FormatDateTime("dd/mm/yyyy", c.pgto));
@@ -199,6 +216,39 @@ TEST_F(LeiautesCredito16, ACreditToAnotherBankGoesByTedFromMarch2024WhateverTheT
     if (*c.finalidadeTed) {
       EXPECT_EQ(Em(x.a, febraban::kFinalidadeTed), c.finalidadeTed);
     }
+  }
+}
+
+// An alimony beneficiary (payee kind "P") paid in another bank: the central
+// bank's TED purpose 00101 ("Pensão Alimentícia"), once 00004 (salaries) or
+// 00005 (suppliers), and by DOC, while it existed, "13" (FEBRABAN's "others":
+// its DOC table has no alimony), once "06" (salaries).
+TEST_F(LeiautesCredito16, AnAlimonyTransferIsDeclaredAsAlimony) {
+  struct Caso {
+    int banco;
+    pl::TDateTime pgto;
+    const char* finalidadeDoc;  // "" where not read
+    const char* finalidadeTed;
+  };
+  const pl::TDateTime ultimoDoc = pl::EncodeDate(2024, 2, 29), demo = pl::EncodeDate(2025, 7, 5);
+  const Caso casos[] = {
+      {1, demo, "  ", "00101"},        {1, ultimoDoc, "13", "     "}, {756, demo, "  ", "00101"},
+      {756, ultimoDoc, "13", "     "}, {104, demo, "  ", "00101"},    {104, ultimoDoc, "13", "     "},
+      {748, demo, "", "00101"},        {353, demo, "", "00101"},      {33, demo, "", "00101"},
+      {246, demo, "", "00101"},        {85, demo, "", "00101"},       {237, demo, "  ", "00101"},
+      {237, ultimoDoc, "13", "     "},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.banco) + " " + pl::FormatDateTime("dd/mm/yyyy", c.pgto));
+    auto d = Dados(c.banco);
+    if (c.banco == 104) d->Razao = "000102040";
+    Favorecido(*d, "P000003", 3, 237, c.pgto);
+    const Detalhe x = PrimeiroA(Gravar(c.banco, *d));
+    ASSERT_FALSE(x.a.empty());
+    if (*c.finalidadeDoc) {
+      EXPECT_EQ(Em(x.a, febraban::kFinalidadeDoc), c.finalidadeDoc);
+    }
+    EXPECT_EQ(Em(x.a, febraban::kFinalidadeTed), c.finalidadeTed);
   }
 }
 

@@ -277,6 +277,54 @@ TEST_P(LeiautesCredito9Banco, ArquivosItauDoBancoAteOArquivo) {
             "000002000008");
 }
 
+// "Somente Sem PIX" and "Mesmo da Empresa" leave payees out of the file by
+// the clerk's choice: each one left out is named, under its reason, with
+// its bank and net; those paid are not.
+TEST_P(LeiautesCredito9Banco, AsEscolhasQueDeixamFavorecidosForaOsNomeiam) {
+  Contrato(3, "Pedro", "11144477735", 1, 300.0);
+  Inserir("FUNCPIX", "CODIGOEMPRESA, CODIGOFUNCCONTR, TIPOPIX, TIPOCHAVEPIX, CHAVEPIX",
+          pl::VarArrayOf({1, 3, 1, "01", "11144477735"}));
+  Contrato(4, "Rita", "52998224725", 1, 200.0);
+  pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET CODIGOBANCO = 1 WHERE CODIGOFUNCCONTR = 4");
+  struct Caso {
+    int qualBanco, forma;
+    bool pedro, rita;  // named as left out
+  } casos[] = {{1, 1, true, true}, {2, 1, true, false}, {1, 2, false, true}, {2, 2, false, false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.qualBanco) + " " + std::to_string(c.forma));
+    auto e = CriarExportadorSalario(341, 20341);
+    Configurar(*e, 341);
+    e->QualBanco = c.qualBanco;
+    e->FormaLancamento = c.forma;
+    e->Executar();
+    const std::string nome = pasta_ + "/ITAU0407.txt";
+    const auto l = leiautes_teste::Linhas(pl::LerArquivo(nome));
+    std::filesystem::remove(nome);
+    std::string pagos;
+    for (const std::string& x : l)
+      if (x[7] == '3' && x[13] == 'A') pagos += Campo(x, 44, 48);
+    EXPECT_EQ(pagos.find("PEDRO") != std::string::npos, !c.pedro) << pagos;
+    EXPECT_EQ(pagos.find("RITA") != std::string::npos, !c.rita) << pagos;
+    const std::string avisos = e->GetGerenteAviso().ParaTexto();
+    const std::string pix =
+        "Favorecidos não incluídos no arquivo por \"Forma de Lançamento\" = \"Somente Sem PIX\": com chave "
+        "PIX";
+    const std::string banco =
+        "Favorecidos não incluídos no arquivo por \"Qual Banco\" = \"Mesmo da Empresa\": conta em outro "
+        "banco";
+    EXPECT_EQ(avisos.find(pix) != std::string::npos, c.pedro) << avisos;
+    EXPECT_EQ(
+        avisos.find("Empresa: 1 - Empregado 3 - Pedro - Banco: 341 - Valor: 300,00") != std::string::npos,
+        c.pedro)
+        << avisos;
+    EXPECT_EQ(avisos.find(banco) != std::string::npos, c.rita) << avisos;
+    EXPECT_EQ(avisos.find("Empresa: 1 - Empregado 4 - Rita - Banco: 1 - Valor: 200,00") != std::string::npos,
+              c.rita)
+        << avisos;
+    EXPECT_EQ(avisos.find("José -"), std::string::npos) << avisos;
+  }
+}
+
 TEST_P(LeiautesCredito9Banco, PlanilhasOrdenadasPeloCpf) {
   auto i = CriarExportadorSalario(341, 10341);
   Configurar(*i, 341);

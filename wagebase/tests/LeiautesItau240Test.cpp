@@ -111,12 +111,14 @@ TEST_F(ItauDescEvento240, LotesDePagamentosConsecutivos) {
     std::vector<std::pair<const char*, int>> favorecidos;  // key, account type
     const char* esperado;
   } casos[] = {
-      {{{"F000001", 1}, {"P000002", 1}, {"F000003", 1}},
-       "30/01: F000001 | 20/01: P000002 | 30/01: F000003 | "},
+      // An alimony beneficiary goes with the salaries (once in 20).
+      {{{"F000001", 1}, {"P000002", 1}, {"F000003", 1}}, "30/01: F000001 P000002 F000003 | "},
+      {{{"F000001", 1}, {"P000002", 2}, {"F000003", 1}},
+       "30/01: F000001 | 20/05: P000002 | 30/01: F000003 | "},
       {{{"F000001", 1}, {"F000002", 1}}, "30/01: F000001 F000002 | "},
       {{{"F000001", 1}, {"F000002", 4}}, "30/01: F000001 | 30/60: F000002 | "},
       {{{"F000001", 2}, {"F000002", 3}}, "20/05: F000001 | 30/41: F000002 | "},
-      {{{"F000001", 3}, {"P000002", 3}}, "30/41: F000001 | 20/41: P000002 | "},
+      {{{"F000001", 3}, {"P000002", 3}}, "30/41: F000001 P000002 | "},
       {{{"T000001", 4}, {"F000002", 0}}, "20/60: T000001 | 20/00: F000002 | "},
   };
   for (const Caso& c : casos) {
@@ -144,7 +146,11 @@ TEST_F(ItauDescEvento240, SalarioEmOutroBancoPorTedDesdeOFimDoDoc) {
       {2024, 2, 29, 5000, 10, "F000001", "30/03 000 |06|     "},
       {2024, 2, 29, 5000, 5000, "F000001", "30/41 000 |  |00004"},
       {2024, 2, 29, 0, 900000, "F000001", "30/03 000 |06|     "},
-      {2025, 7, 4, 0, 1500, "P000001", "20/41 000 |  |00005"},  // an alimony beneficiary
+      // An alimony beneficiary once went as a supplier (20, 00005): alimony
+      // is a salaries' entry (HP10) and the central bank's purpose 00101,
+      // by DOC (while it existed) Itaú's "13".
+      {2025, 7, 4, 0, 1500, "P000001", "30/41 000 |  |00101"},
+      {2024, 2, 29, 5000, 10, "P000001", "30/03 000 |13|     "},
   };
   for (const Caso& c : casos) {
     auto d = Dados(341);
@@ -369,7 +375,9 @@ TEST_F(ItauSemISPB240, DocOuTedPeloLimiteDeTransferencia) {
     bool holerite;
     const char* esperado;  // batch 10-13, segment A 218-229
   } casos[] = {
-      {4999.99, 5000.00, true, "3041|2100004     "},  {4999.99, 5000.00, false, "3041|  00004     "},
+      // The employee's status "21" once went into a TED's 218-219 with
+      // payslips ("2100004"): Itaú allows it only for service 30 form 01.
+      {4999.99, 5000.00, true, "3041|  00004     "},  {4999.99, 5000.00, false, "3041|  00004     "},
       {4999.99, 4999.99, false, "3041|  00004     "}, {4999.99, 4999.98, false, "3003|06          "},
       {0, 900000.00, true, "3003|06          "},
   };
@@ -381,6 +389,33 @@ TEST_F(ItauSemISPB240, DocOuTedPeloLimiteDeTransferencia) {
     const auto l = Arquivo(*d, c.holerite);
     SCOPED_TRACE(std::to_string(c.limite) + " " + std::to_string(c.valor));
     EXPECT_EQ(Campo(l[1], 10, 13) + "|" + Campo(l[2], 218, 229), c.esperado);
+  }
+}
+
+// An alimony beneficiary without ISPB as with it: with the salaries (once the
+// suppliers' 20, purpose 00005), TED purpose 00101, DOC "13", no status, and
+// never in the dividends' service.
+TEST_F(ItauSemISPB240, PensaoAlimenticiaComoPensaoAlimenticia) {
+  struct Caso {
+    double limite, valor;
+    bool diretor;
+    const char* esperado;  // batch 10-13, segment A 218-224
+  } casos[] = {
+      {4999.99, 5000.00, false, "3041|  00101"},
+      {4999.99, 5000.00, true, "3041|  00101"},
+      {4999.99, 10.00, false, "3003|13     "},
+  };
+  for (const Caso& c : casos) {
+    pl::TnModoSaver diretor(pl::TnModo::EhDiretorDividendo, c.diretor);
+    auto d = Dados(341);
+    d->ValorTransfEletronica = c.limite;
+    d->IdentifServico = 10;
+    TRegE& r = Favorecido(*d, "P000001", 3, c.valor);
+    r.TipoContr = 4;
+    leiautes_teste::PagosNoUltimoDiaDoc(*d);
+    const auto l = Arquivo(*d, true);
+    SCOPED_TRACE(std::to_string(c.valor) + (c.diretor ? " diretor" : ""));
+    EXPECT_EQ(Campo(l[1], 10, 13) + "|" + Campo(l[2], 218, 224), c.esperado);
   }
 }
 

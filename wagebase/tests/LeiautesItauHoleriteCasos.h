@@ -9,6 +9,7 @@
 #include "platform/core/ModeFlags.h"
 #include "platform/files/FileUtils.h"
 #include "wagebase/banklayouts/nmoxOExportItau.h"
+#include "wagebase/banklayouts/nmoxOExportItauDescEvento.h"
 #include "wagebase/salarypayment/CargaHorariaContrato.h"
 #include "wagebase/tests/EventosTotaisBase.h"
 
@@ -177,6 +178,86 @@ TEST_P(LeiautesItauHolerite, SegmentosDoHoleriteAposOSegmentoA) {
   EXPECT_EQ(Pos(l[10], 44, 48), "BRUNO");
   EXPECT_EQ(Pos(l[11], 18, 41), "000011000000000000680000");
   EXPECT_EQ(Pos(l[12], 18, 29), "000001000013");
+}
+
+// Itaú's note on 218-219 and segment D's heading allow the payslip (status
+// "21", segments D, E, F) only for salaries (service 30) credited in an Itaú
+// checking account (form 01): an employee paid into savings (20/05) or by
+// TED to another bank (30/41), and an alimony beneficiary, get their credit
+// only, in both Itaú writers that carry payslips.
+TEST_P(LeiautesItauHolerite, HoleriteSoNoServicoDeSalariosEmContaCorrente) {
+  for (int c = 1; c <= 4; ++c) Calc(c, 1, 3000, 0, 13200);
+  TArqSal dados;
+  dados.CodigoBanco = 341;
+  dados.NomeEmpresa = "EMPRESA UM";
+  dados.AgenciaEmpresa = 1234;
+  dados.CodigoConta = "98765";
+  dados.DataGerac = pl::EncodeDate(2025, 7, 2);
+  dados.TipoInscr = 2;
+  dados.InscrFederal = "12345678000195";
+  auto favorecido = [&](const std::string& chave, int tipoConta, int banco) {
+    TRegE& r = dados.GetRegE(dados.AddRegE());
+    r.ChaveFavorecido = chave;
+    r.Tipo = chave.substr(0, 1);
+    r.Codigo = std::stoi(chave.substr(1));
+    r.CodigoEmpresa = 1;
+    r.CodigoBanco = banco;
+    r.NumeroAgencia = 100;
+    r.NumeroConta = "1000";
+    r.TipoConta = tipoConta;
+    r.Nome = chave;
+    r.CpfFunc = 12345678909;
+    r.DataPgto = pl::EncodeDate(2025, 7, 4);
+    r.ValorEvento = 3000;
+    r.Origem = "C";
+    r.CodigoPerCalculo = 10;
+    r.CodigoTipoCalc = 1;
+    r.CompetCalculo = pl::EncodeDate(2025, 6, 1);
+  };
+  favorecido("F000001", 1, 341);  // the only one with a payslip
+  favorecido("F000002", 2, 341);  // savings
+  favorecido("F000003", 3, 237);  // TED to another bank
+  favorecido("P000004", 1, 341);  // alimony beneficiary's checking account
+
+  for (int leiaute : {341, 20341}) {
+    SCOPED_TRACE(leiaute);
+    char modelo[] = "/tmp/itauhol.XXXXXX";
+    const std::string pasta = ::mkdtemp(modelo);
+    std::unique_ptr<TmoxOExportBase> e;
+    if (leiaute == 341)
+      e = std::make_unique<TmoxOExportItau>();
+    else
+      e = std::make_unique<TmoxOExportItauDescEvento>();
+    e->PastaArq = pasta;
+    e->CodigoEmpresa = 1;
+    e->CodigoPerCalculo = 10;
+    e->DataInicial = pl::EncodeDate(2025, 7, 1);
+    e->DataFinal = pl::EncodeDate(2025, 7, 31);
+    e->SalarioProf = tncNaoCalcular;
+    e->GerarHolerit = true;
+    const std::string nome = leiaute == 341
+                                 ? dynamic_cast<TmoxOExportItau&>(*e).GravarArquivo(dados)
+                                 : dynamic_cast<TmoxOExportItauDescEvento&>(*e).GravarArquivo(dados);
+    const std::string bytes = pl::LerArquivo(nome);
+    std::filesystem::remove_all(pasta);
+
+    // Each segment A read with the batch it is in: service/form, the payee,
+    // 218-219, and the segments that follow it up to the next A or trailer.
+    std::string lido, lote;
+    for (const std::string& x : LinhasDe(bytes)) {
+      if (x[7] == '1') lote = Pos(x, 10, 13);
+      if (x[7] == '3' && x[13] == 'A')
+        lido += " | " + lote + " " + Pos(x, 44, 50) + " [" + Pos(x, 218, 219) + "]";
+      if (x[7] == '3' && x[13] != 'A') lido += std::string(1, x[13]);
+    }
+    const std::string esperado =
+        leiaute == 341
+            // one batch per service and form, the beneficiary with the salaries
+            ? " | 3001 F000001 [21]DE | 3001 P000004 [  ] | 2005 F000002 [  ] | 3041 F000003 [  ]"
+            // consecutive payees of one service and form share a batch
+            : " | 3001 F000001 [21]DE | 2005 F000002 [  ] | 3041 F000003 [  ] | 3001 P000004 [  ]";
+    EXPECT_EQ(lido, esperado);
+  }
 }
 
 }  // namespace teste_regras

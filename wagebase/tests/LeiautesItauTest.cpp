@@ -78,9 +78,9 @@ TRegE& Favorecido(TArqSal& d, const std::string& chave, int tipoConta, double va
   return r;
 }
 
-// Checking account, savings account (vacation), a beneficiary's checking
-// account in another bank and a termination: the payment-type/operation
-// pairs (30,01), (20,05), (20,01), (30,01).
+// Checking account, savings account (vacation), an alimony beneficiary's
+// account in another bank (by TED: DOC closed in 2024) and a termination:
+// the payment-type/operation pairs (30,01), (20,05), (30,41), (30,01).
 std::unique_ptr<TArqSal> DadosGolden() {
   auto d = Dados();
   TRegE& a = Favorecido(*d, "F000123", 1, 1000.125, "C");
@@ -90,7 +90,7 @@ std::unique_ptr<TArqSal> DadosGolden() {
   b.NumeroConta = "22222";
   b.DigitoConta = "";
   b.CpfFunc = 98765432100;
-  TRegE& c = Favorecido(*d, "P000123", 1, 500.00, "X");
+  TRegE& c = Favorecido(*d, "P000123", 3, 500.00, "X");
   c.CodigoBenef = 1;
   c.CodigoBanco = 1;
   c.Nome = "ANA SOUZA";
@@ -142,9 +142,13 @@ const CampoEsperado kCampos[] = {
     {6, 74, 93, "FO050300000000000456"},
     {6, 178, 181, "HP02"},
     {6, 218, 224, "       "},
-    {8, 10, 13, "2001"},
+    // Alimony: with the salaries (Itaú's HP10 is a salaries' entry), the
+    // central bank's TED purpose 00101 and no employee status (it once went
+    // in the suppliers' service, 20/01).
+    {8, 10, 13, "3041"},
     {9, 21, 23, "001"},
     {9, 74, 93, "PM050300010000000123"},
+    {9, 218, 224, "  00101"},
     {11, 1, 29, "34199999         000003000012"},
 };
 
@@ -192,7 +196,7 @@ TEST_F(LeiautesItau, IgualAoGoldenCampoACampo) {
   EXPECT_EQ(bytes, pl::LerArquivo(std::string(FOLHA_FIXTURES) + "/leiautes/Itau.golden"));
   ASSERT_EQ(bytes.size() % 242, 0u);
   const std::vector<std::string> l = Linhas(bytes);
-  // header, [H A A T] (30,01), [H A T] (20,05), [H A T] (20,01), trailer
+  // header, [H A A T] (30,01), [H A T] (20,05), [H A T] (30,41), trailer
   ASSERT_EQ(l.size(), 12u);
   for (const CampoEsperado& c : kCampos)
     EXPECT_EQ(Campo(l[static_cast<std::size_t>(c.Linha)], c.De, c.Ate), pl::Utf8ToCp1252(c.Texto))
@@ -218,7 +222,9 @@ TEST_F(LeiautesItau, CadaFavorecidoNoLoteDoSeuTipoEOperacao) {
   EXPECT_EQ(Campo(l[1], 10, 13), "2005");
   EXPECT_EQ(Campo(l[2], 84, 93) + Campo(l[3], 84, 93), "00000000010000000003");
   EXPECT_EQ(Campo(l[3], 9, 13), "00002");
-  EXPECT_EQ(Campo(l[5], 4, 7) + Campo(l[5], 10, 13), "00022001");
+  // A beneficiary's checking account: the salaries' service, as alimony is
+  // one of the salaries' entries in Itaú's layout.
+  EXPECT_EQ(Campo(l[5], 4, 7) + Campo(l[5], 10, 13), "00023001");
   EXPECT_EQ(Campo(l[6], 4, 13), "0002300001");
   EXPECT_EQ(Campo(l[6], 84, 93) + Campo(l[7], 84, 93), "00000000020000000004");
   EXPECT_EQ(Campo(l[8], 18, 41), "000004000000000000002000");
@@ -273,7 +279,7 @@ TEST_F(LeiautesItau, VersoesEEndereco) {
     d->Razao = c.razao;
     // Terminations and beneficiaries get no payslip records.
     Favorecido(*d, "F000001", 1, 10, "R", 3, 0);
-    Favorecido(*d, "P000002", 1, 10, "X").CodigoBenef = 1;
+    Favorecido(*d, "P000002", 2, 10, "X").CodigoBenef = 1;  // savings: a batch of its own
     const std::vector<std::string> l = GravarLinhas(*d, c.holerit, 1);
     ASSERT_EQ(l.size(), 8u);  // two batches of a segment A each: no D, E or F
     EXPECT_EQ(Campo(l[0], 15, 17), c.versaoArquivo);

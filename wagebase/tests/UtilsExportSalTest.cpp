@@ -60,12 +60,15 @@ TEST(UtilsExportSal, CodigoTipoPgto) {
     int tipoContr, identServ;
     const char* esperado;
   } casos[] = {
-      {"P", 1, false, 0, 0, "20"},  // a beneficiary is "20" even with a checking account
+      // An alimony beneficiary was once "20" (suppliers); alimony is one of
+      // the salaries' entries in Itaú's layout (HP10), so it goes with them,
+      // but never as a director's dividend, and not into a savings account.
+      {"P", 1, false, 0, 0, "30"}, {"P", 1, true, 4, 7, "30"},  {"P", 2, false, 0, 0, "20"},
       {"T", 4, true, 4, 7, "20"},  {"F", 1, false, 4, 7, "30"}, {"F", 4, true, 4, 7, "07"},
       {"F", 1, true, 8, 12, "12"}, {"F", 1, true, 8, 0, "30"},  {"F", 1, true, 5, 7, "30"},
       {"F", 2, true, 4, 7, "20"},   // Itaú takes no salary into a savings account
       {"F", 3, false, 0, 0, "30"},  // a salary by DOC/TED to another holder is a salary
-      {"F", 3, true, 8, 10, "10"}, {"P", 3, false, 0, 0, "20"},
+      {"F", 3, true, 8, 10, "10"}, {"P", 3, false, 0, 0, "30"},
   };
   for (const Caso& c : casos) {
     pl::TnModoSaver diretor(pl::TnModo::EhDiretorDividendo, c.diretor);
@@ -104,29 +107,41 @@ TEST(UtilsExportSal, FinalidadesDocTedEValidador) {
     double valor, limiar;
     int tipoServico;
     bool holerite;
+    const char* tipoGeracao;
     const char* doc;
     const char* ted;
   } casos[] = {
-      {3, 10, 0, 10, false, "04", "     "},
-      {3, 10, 0, 20, false, "07", "     "},
-      {3, 10, 0, 30, true, "06", "     "},
-      {3, 10, 0, 40, true, "21", "     "},  // other service types keep the first step
-      {3, 2000, 1000, 10, false, "  ", "00003"},
-      {3, 2000, 1000, 20, true, "21", "00005"},  // a TED with payslips
-      {3, 2000, 1000, 30, false, "  ", "00004"},
-      {1, 10, 0, 30, false, "  ", "     "},
+      {3, 10, 0, 10, false, "F", "04", "     "},
+      {3, 10, 0, 20, false, "F", "07", "     "},
+      {3, 10, 0, 30, true, "F", "06", "     "},
+      // The employee's status "21" once went into every payee's 218-219
+      // with payslips ("2100004" in a TED): Itaú allows it only for a salary
+      // credited in its checking account (service 30, form 01).
+      {3, 10, 0, 40, true, "F", "  ", "     "},
+      {3, 2000, 1000, 10, false, "F", "  ", "00003"},
+      {3, 2000, 1000, 20, true, "F", "  ", "00005"},
+      {3, 2000, 1000, 30, true, "F", "  ", "00004"},
+      {1, 10, 0, 30, false, "F", "  ", "     "},
+      // Alimony: the central bank's 00101 by TED, "13" by DOC, whatever the
+      // service (it once went as 00005, a supplier's payment).
+      {3, 2000, 1000, 20, true, "P", "  ", "00101"},
+      {3, 2000, 1000, 30, false, "P", "  ", "00101"},
+      {3, 10, 0, 30, false, "P", "13", "     "},
   };
   for (const Caso& c : casos) {
     TnmoxUtilsExportSal u = Codigos(c.tipoConta, c.valor, c.limiar);
     u.TipoServico = c.tipoServico;
     u.GerarHolerite = c.holerite;
+    u.TipoGeracao = c.tipoGeracao;
     EXPECT_EQ(u.PegarFinalidadeDoc(), c.doc) << c.tipoConta << " " << c.valor << " " << c.tipoServico;
     EXPECT_EQ(u.PegarFinalidadeTed(), c.ted) << c.tipoConta << " " << c.valor << " " << c.tipoServico;
-    u.TipoGeracao = "F";
     if (c.tipoConta != 1) { EXPECT_EQ(u.PegarValidadorBanco(), std::string(c.doc) + c.ted); }
   }
-  // Checking account of an employee: the 2-character part and five blanks.
+  // Checking account of an employee: the 2-character part and five blanks;
+  // a beneficiary there has no employee status.
   TnmoxUtilsExportSal u = Codigos(1);
+  u.TipoGeracao = "P";
+  EXPECT_EQ(u.PegarValidadorBanco(), "       ");
   u.TipoGeracao = "F";
   EXPECT_EQ(u.PegarValidadorBanco(), "21     ");
   u.CategeSocial = 901;

@@ -431,6 +431,28 @@ inline int EsperandoEstabAgencia() {
       EXPECT_TRUE(std::find(linhas.begin(), linhas.end(),                                                      \
                             "Arquivo " + bb + " substituído: ele tinha o número seqüencial 2.") != linhas.end()) \
           << ::testing::PrintToString(linhas);                                                                 \
+      /* file 2 sent again over file 3: a re-send records no row, so the */                                   \
+      /* next replacement names the number in the replaced file's header */                                   \
+      /* (2), not the highest recorded under its name (3)                  */                                   \
+      pl::TnRespostasDialogo::Instancia().Limpar();                                                            \
+      pl::TnRespostasDialogo::Instancia().Adicionar("Trata-se do reenvio do arquivo de número 2", "Sim");      \
+      pl::TnRespostasDialogo::Instancia().Adicionar("já existe. Deseja substituí-lo", "Sim");                 \
+      linhas.clear();                                                                                          \
+      EXPECT_EQ(teste_demo::ExportarDemo(1, "1", "1234", "56789", "2", pasta, linhas), "");                    \
+      EXPECT_EQ(teste_demo::NsaDoArquivo(bb), "000002");                                                       \
+      EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), "3");                                                            \
+      EXPECT_TRUE(std::find(linhas.begin(), linhas.end(),                                                      \
+                            "Arquivo " + bb + " substituído: ele tinha o número seqüencial 3.") != linhas.end()) \
+          << ::testing::PrintToString(linhas);                                                                 \
+      pl::TnRespostasDialogo::Instancia().Limpar();                                                            \
+      pl::TnRespostasDialogo::Instancia().Adicionar("já existe. Deseja substituí-lo", "Sim");                 \
+      linhas.clear();                                                                                          \
+      EXPECT_EQ(teste_demo::ExportarDemo(1, "1", "1234", "56789", "4", pasta, linhas), "");                    \
+      pl::TnRespostasDialogo::Instancia().Limpar();                                                            \
+      EXPECT_EQ(teste_demo::NsaDoArquivo(bb), "000004");                                                       \
+      EXPECT_TRUE(std::find(linhas.begin(), linhas.end(),                                                      \
+                            "Arquivo " + bb + " substituído: ele tinha o número seqüencial 2.") != linhas.end()) \
+          << ::testing::PrintToString(linhas);                                                                 \
     });                                                                                                        \
   } \
                                                                                                                \

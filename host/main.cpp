@@ -411,7 +411,14 @@ int main(int argc, char** argv) {
   app.fallthrough();
   // The help says which FGTS Digital rule the runs follow (the product's
   // file is known before the command line: beside the program or FOLHA_INI).
-  const std::string rodape = std::string(kCodigosGerais) + "\n\n" + pl::nConfig().RegraFGTSDigital();
+  // A file that cannot be read leaves the rule out here: the command itself
+  // then reports the fault with its exit code.
+  std::string regra;
+  try {
+    regra = "\n\n" + pl::nConfig().RegraFGTSDigital();
+  } catch (const std::exception&) {
+  }
+  const std::string rodape = std::string(kCodigosGerais) + regra;
   app.footer(rodape);
   TraduzirAjuda(app);
   RegistrarOpcoesHost(app);

@@ -17,6 +17,7 @@
 #include "host/Host.h"
 #include "host/web/ComandoUsuario.h"
 #include "host/web/ComandoWeb.h"
+#include "platform/core/Config.h"
 #include "platform/core/Sinais.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/Conexao.h"
@@ -411,7 +412,17 @@ int main(int argc, char** argv) {
   app.require_subcommand(0, 1);
   // The shared options may also follow the sub-command.
   app.fallthrough();
-  app.footer(kCodigosGerais);
+  // The help says which FGTS Digital rule the runs follow (the product's
+  // file is known before the command line: beside the program or FOLHA_INI).
+  // A file that cannot be read leaves the rule out here: the command itself
+  // then reports the fault with its exit code.
+  std::string regra;
+  try {
+    regra = "\n\n" + pl::nConfig().RegraFGTSDigital();
+  } catch (const std::exception&) {
+  }
+  const std::string rodape = std::string(kCodigosGerais) + regra;
+  app.footer(rodape);
   TraduzirAjuda(app);
   RegistrarOpcoesHost(app);
   RegistrarComandosTelas(app);
@@ -424,7 +435,7 @@ int main(int argc, char** argv) {
     // A command with exit codes of its own keeps them (the others have
     // the program's, inherited when they were made).
     for (CLI::App* sub : db->get_subcommands({}))
-      if (sub->get_footer().empty() || sub->get_footer() == kCodigosGerais) sub->footer(kCodigosDb);
+      if (sub->get_footer().empty() || sub->get_footer() == rodape) sub->footer(kCodigosDb);
     db->footer(kCodigosDb);
     // Runs once every option is read, before the command: a database command
     // without a database is a usage error.

@@ -228,20 +228,17 @@ case "$pulados" in
   *) arquivo "TRCT 08/2025 da empresa 2" rescisao run nmoxRRTermoRescisaoCtroTrab pCodigoEmpresa=2 \
        pCodigoPerCalculo=8 --pdf "$arquivos/rescisao/TRCT_082025_empresa2.pdf" ;;
 esac
-# FGTS Digital switched on (the platform configuration of a folha.ini of its
-# own) for June's employer contributions and apuração below: the employer
-# calculation then records each worker's FGTS charge (code 1000) and the
-# DCTFWeb screen makes the FGTS Digital debits of the companies and of the
-# workers of those charges.
-fgts_digital=$saida/fgts-digital.ini
-printf '[Configuracao]\nHabilitaFGTSDigital=1\n' >"$fgts_digital"
+# FGTS Digital follows the law's date (June 2025 is after 03/2024): the
+# employer calculation below records each worker's FGTS charge (code 1000)
+# and the DCTFWeb screen makes the FGTS Digital debits of the companies and
+# of the workers of those charges, with no configuration.
 # The employer contributions of June by the eSocial rules (both companies
 # opted for them from 06/2025; the payroll calculation ran them after its
 # employees), run again as the clerk does before the debits: the run sets
 # the payroll's tax rows to its charges (the GPS reads them) and the
 # DCTFWeb screen makes its social-security debits of these charges.
 for empresa in 1 2; do
-  FOLHA_INI=$fgts_digital arquivo "Cálculo patronal eSocial 06/2025 da empresa $empresa" debitos run \
+  arquivo "Cálculo patronal eSocial 06/2025 da empresa $empresa" debitos run \
     TnMoxDPCalculoPatronaleSocial --selecao CodigoEmpresa=$empresa --selecao CodigoPerCalculo=2 \
     CodigoEmpresa=$empresa Empresas=$empresa --yes
 done
@@ -262,7 +259,7 @@ for estab in 1/1 2/1 2/2; do
 done
 debitos_de_junho DebitosDemo03 "$arquivos/debitos/DebitosGPS_062025.csv"
 for empresa in 1 2; do
-  FOLHA_INI=$fgts_digital arquivo "DCTFWeb 06/2025 da empresa $empresa" debitos run TnDPGerarImpostoFederal \
+  arquivo "DCTFWeb 06/2025 da empresa $empresa" debitos run TnDPGerarImpostoFederal \
     pCompet=06/2025 pIndApuracao=1 pCodigoEmpresa=$empresa --yes
 done
 # The FGTS of June: from March 2024 the SEFIP screen writes no SEFIP file
@@ -355,10 +352,9 @@ set +e
 verificacao=$?
 set -e
 [ $verificacao -eq 0 ] || { echo "demo.sh: a verificação dos arquivos falhou (código $verificacao)." >&2; exit 1; }
-# How to open the same database in the browser, with the configuration the
-# month needs (FGTS Digital on), which the server's runs read.
+# How to open the same database in the browser.
 {
-  echo "demo.sh: interface web: FOLHA_INI=$fgts_digital $folha web --db $banco"
+  echo "demo.sh: interface web: $folha web --db $banco"
   echo "  abra http://127.0.0.1:8080/ e entre com o usuário $usuario_web e a senha $senha_web"
   echo "  (senha sorteada para este banco; troque-a com: $folha usuario senha $usuario_web --db $banco)"
 } >&2

@@ -11,7 +11,7 @@ PKGS=(
   libfmt-dev libcli11-dev libpugixml-dev nlohmann-json3-dev libmuparser-dev
   libcurl4-openssl-dev libhowardhinnant-date-dev
   libxlsxwriter-dev libzip-dev zlib1g-dev libxml2-dev libssl-dev libhpdf-dev
-  poppler-utils zbar-tools
+  poppler-utils zbar-tools fonts-liberation mupdf-tools
   python3 libxml2-utils
   chromium chromium-driver python3-selenium openssl curl
 )

@@ -370,6 +370,31 @@ TEST_F(Folha, DescribingCommandsLeaveTheFoldersAsTheyWere) {
   }
 }
 
+// The help says which FGTS Digital rule the runs follow: the law's date
+// where the product's file does not set it, else the file's setting.
+TEST_F(Folha, HelpSaysWhichFgtsDigitalRuleApplies) {
+  const fs::path ini = pasta_ / "cfg.ini";
+  const std::string folha = "FOLHA_INI=" + ini.string() + " " + pl::JuntoAoPrograma(FOLHA_BIN);
+  struct Caso {
+    const char* conteudo;
+    const char* regra;
+  } casos[] = {
+      {"[Configuracao]\n",
+       "FGTS Digital pela data da lei: ligado nas competências a partir de 03/2024, desligado antes "
+       "(HabilitaFGTSDigital=1 ou =0 na seção [Configuracao] de cfg.ini o fixa em todas)."},
+      {"[Configuracao]\nHabilitaFGTSDigital=0\n",
+       "FGTS Digital desligado em todas as competências, como a configuração define (HabilitaFGTSDigital na "
+       "seção [Configuracao] de cfg.ini)."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.conteudo);
+    std::ofstream(ini) << c.conteudo;
+    const Saida s = RodarLinha(folha + " --help");
+    EXPECT_EQ(s.codigo, 0) << s.err;
+    EXPECT_TRUE(Contem(s.out, c.regra)) << s.out;
+  }
+}
+
 TEST_F(Folha, ExprJsonIsValidForAnyTextAndAnOverflowingNumberIsRefused) {
   // Control characters, quotes, backslashes and accents come back intact.
   const std::string valor = std::string("a\x01") + "b\t\"c\"\\d\r\xC3\xA7";

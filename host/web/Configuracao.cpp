@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/core/Config.h"
+#include "platform/core/DateUtils.h"
 
 namespace web {
 
@@ -14,10 +15,15 @@ TResposta Configuracao() {
   const bool existe = std::filesystem::is_regular_file(arquivo, ec);
   pl::nConfig().Recarregar();
   json chaves = json::array();
+  // Unset, the law's date applies (on from 03/2024): "ligada" is then the
+  // rule for the competences of today, "definida" false.
+  const bool definida = pl::nConfig().Definido("HabilitaFGTSDigital");
   chaves.push_back(
       {{"chave", "HabilitaFGTSDigital"},
        {"descricao", "FGTS Digital (o FGTS a partir de 03/2024: débitos pela DCTFWeb, sem SEFIP)"},
-       {"ligada", pl::nConfig().GetHabilitaFGTSDigital()}});
+       {"definida", definida},
+       {"ligada", pl::nConfig().GetHabilitaFGTSDigital(pl::Now())},
+       {"regra", pl::nConfig().RegraFGTSDigital()}});
   // The file by its name: the server's folders are nothing to the clerk.
   return Json(200, {{"arquivo", std::filesystem::path(arquivo).filename().string()},
                     {"existe", existe},

@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 
+#include "platform/core/DateUtils.h"
 #include "platform/core/StrUtils.h"
 
 namespace pl {
@@ -84,6 +85,36 @@ bool TnConfig::GetBool(std::string_view name, bool def) const {
   auto it = s.overrides.find(UpperCase(name));
   if (it != s.overrides.end()) return StrToBoolDef(it->second, def);
   return Ini(s).ReadBool(kSecao, name, def);
+}
+
+bool TnConfig::Definido(std::string_view name) const {
+  State& s = S();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  auto it = s.overrides.find(UpperCase(name));
+  if (it != s.overrides.end()) return !Trim(it->second).empty();
+  return !Trim(Ini(s).ReadString(kSecao, name, "")).empty();
+}
+
+double TnConfig::InicioFGTSDigital() { return EncodeDate(2024, 3, 1); }
+
+bool TnConfig::GetHabilitaFGTSDigital(double competencia) const {
+  if (Definido("HabilitaFGTSDigital")) return GetBool("HabilitaFGTSDigital");
+  return competencia >= InicioFGTSDigital();
+}
+
+bool TnConfig::GetHabilitaFGTSDigitalRescisao(double competencia) const {
+  if (Definido("HabilitaFGTSDigitalRescisao")) return GetBool("HabilitaFGTSDigitalRescisao");
+  return competencia >= InicioFGTSDigital();
+}
+
+std::string TnConfig::RegraFGTSDigital() const {
+  const std::string onde = std::string("na seção [") + kSecao + "] de " +
+                           std::filesystem::path(ArquivoINIProduto()).filename().string();
+  if (Definido("HabilitaFGTSDigital"))
+    return std::string("FGTS Digital ") + (GetBool("HabilitaFGTSDigital") ? "ligado" : "desligado") +
+           " em todas as competências, como a configuração define (HabilitaFGTSDigital " + onde + ").";
+  return "FGTS Digital pela data da lei: ligado nas competências a partir de 03/2024, desligado antes "
+         "(HabilitaFGTSDigital=1 ou =0 " + onde + " o fixa em todas).";
 }
 
 int TnConfig::GetInteger(std::string_view name, int def) const { return StrToIntDef(GetString(name), def); }

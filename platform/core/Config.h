@@ -38,8 +38,18 @@ class TnConfig {
 
   bool GetUsarProvisaoFeriasAntiga() const { return GetBool("UsarProvisaoFeriasAntiga"); }
   bool GetContabilizaProvisaoFeriasAntiga() const { return GetBool("ContabilizaProvisaoFeriasAntiga"); }
-  bool GetHabilitaFGTSDigital() const { return GetBool("HabilitaFGTSDigital"); }
-  bool GetHabilitaFGTSDigitalRescisao() const { return GetBool("HabilitaFGTSDigitalRescisao"); }
+  // Whether the key is set, in the file or for this process (an empty value
+  // is not a setting).
+  bool Definido(std::string_view name) const;
+  // FGTS Digital in a competence: the office's setting where the file sets
+  // the key, else the law's date (on for competences from 03/2024).
+  bool GetHabilitaFGTSDigital(double competencia) const;
+  bool GetHabilitaFGTSDigitalRescisao(double competencia) const;
+  // The first competence of FGTS Digital (the guide replacing SEFIP's).
+  static double InicioFGTSDigital();
+  // Which FGTS Digital rule applies, in the clerk's words: the file's
+  // setting, or the law's date when the file does not set the key.
+  std::string RegraFGTSDigital() const;
   bool GetHabilitaFGTSRescisorio() const { return GetBool("HabilitaFGTSRescisorio"); }
   bool GetHabilitaEsocialOcultos() const { return GetBool("HabilitaEsocialOcultos"); }
   bool GetHabilitaAreaTrabalhoImportacao() const { return GetBool("HabilitaAreaTrabalhoImportacao"); }

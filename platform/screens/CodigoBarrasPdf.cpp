@@ -4,6 +4,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/StrUtils.h"
 #include "platform/files/FileUtils.h"
+#include "platform/screens/FontePdf.h"
 
 namespace pl {
 
@@ -50,7 +51,7 @@ void GravarCodigoArrecadacaoPdf(const std::string& arquivo, std::string_view bar
   HPDF_SetCompressionMode(doc, HPDF_COMP_NONE);
   HPDF_Page pagina = HPDF_AddPage(doc);
   HPDF_Page_SetSize(pagina, HPDF_PAGE_SIZE_A4, HPDF_PAGE_PORTRAIT);
-  HPDF_Font fonte = HPDF_GetFont(doc, "Helvetica", "WinAnsiEncoding");
+  HPDF_Font fonte = CarregarFontePdf(doc, false);
   const std::string texto = LinhaEmBlocos(linha);
   HPDF_Page_BeginText(pagina);
   HPDF_Page_SetFontAndSize(pagina, fonte, 11);

@@ -10,6 +10,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/StrUtils.h"
 #include "platform/screens/CodigoBarrasPdf.h"
+#include "platform/screens/FontePdf.h"
 #include "platform/files/FileUtils.h"
 
 namespace pl {
@@ -90,8 +91,14 @@ TnDocumentoPdf::TnDocumentoPdf() : d_(std::make_unique<Dados>()) {
   d_->Doc = HPDF_New(ErroHaru, &d_->Erro);
   if (!d_->Doc) throw Exception("Não foi possível iniciar o documento PDF.");
   HPDF_SetCompressionMode(d_->Doc, HPDF_COMP_ALL);
-  d_->Normal = HPDF_GetFont(d_->Doc, "Helvetica", "WinAnsiEncoding");
-  d_->Negrito = HPDF_GetFont(d_->Doc, "Helvetica-Bold", "WinAnsiEncoding");
+  try {
+    d_->Normal = CarregarFontePdf(d_->Doc, false);
+    d_->Negrito = CarregarFontePdf(d_->Doc, true);
+  } catch (...) {
+    HPDF_Free(d_->Doc);
+    d_->Doc = nullptr;
+    throw;
+  }
   d_->Conferir();
 }
 

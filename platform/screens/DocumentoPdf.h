@@ -4,8 +4,9 @@
 // points (1/72 inch) from the top-left corner of the page, y growing down,
 // as a printed form is measured. Texts are UTF-8; they are written in the
 // Windows Latin-1 encoding, so Portuguese accents print as they are, and a
-// character outside it prints as "?". The file is written under a temporary
-// name and renamed when complete.
+// character outside it prints as "?". The font is embedded (FontePdf.h) and
+// texts are measured with its metrics. The file is written under a
+// temporary name and renamed when complete.
 #include <memory>
 #include <string>
 #include <string_view>

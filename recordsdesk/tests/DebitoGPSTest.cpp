@@ -504,19 +504,59 @@ TEST_P(DebitoGPSBanco, TelaFalhaNaCargaDesfazTudo) {
 
 // A whole run with the later steps replaced: the debit the totalling would
 // append is recorded with the screen's origin key, and the SAT check notes a
-// rate that differs from the federal activity's under the company node.
-TEST_P(DebitoGPSBanco, TelaExecucaoGravaPeloGravador) {
-  class TTelaCompleta : public TTelaGPSEmpresa {
-   protected:
-    void GerarDebito() override {
+// rate the guide used that differs from the federal activity's under the
+// company node.
+class TTelaGPSComDebito : public TTelaGPSEmpresa {
+ public:
+  double percUsado = 2;
+  bool gravar = true;
+
+ protected:
+  void ProcessarTipoGPS(int tipo) override {
+    TTelaGPSEmpresa::ProcessarTipoGPS(tipo);
+    if (gravar) AnotarPercParteSatUsado(percUsado);
+  }
+  void GerarDebito() override {
+    if (gravar)
       InserirDebito(1, 1, 0, 0, 1, 2201, 71, FDataIni, FDataFim, "", 0, 80, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                     0, 100, 0, 0, "", 0, 0);
-    }
-    void ExcluirDebito() override {}
-    void ValidarPerido(int, int, TDateTime) override {}
-    double PegarPercParteSat() override { return 2; }
-    double PegarPercAtivFederal(TDateTime) override { return 3; }
-  } t;
+  }
+  void ExcluirDebito() override {}
+  void ValidarPerido(int, int, TDateTime) override {}
+  double PegarPercAtivFederal(TDateTime) override { return 3; }
+};
+
+bool DisseParteSat(TnMoxDPGerarDebitoGPSEmpresa& t) {
+  return t.MsgTreeProprio().ParaTexto().find(
+             "Percentual configurado na Atividade Federal é diferente do Parte SAT da GPS.") !=
+         std::string::npos;
+}
+
+// The remark stands only beside a guide really made, and compares the rate
+// that guide used: a labour-claim run with nothing to total says nothing of
+// rates, and a guide made with the activity's own rate neither.
+TEST_P(DebitoGPSBanco, TelaParteSatSoDaGuiaFeita) {
+  struct Caso {
+    const char* tipo;
+    bool gravar;
+    double usado;
+    bool aviso;
+  } casos[] = {{"9", false, 0, false}, {"9", true, 2, true}, {"1", true, 3, false}, {"1", true, 2, true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.tipo) + (c.gravar ? " gravada " : " nada ") + std::to_string(c.usado));
+    pl::ExecutarSQLDireto("DELETE FROM DEBITOGPS");
+    TTelaGPSComDebito t;
+    t.gravar = c.gravar;
+    t.percUsado = c.usado;
+    t.Valores(c.tipo);
+    t.SetEmpItem(t.MsgTree(5, "Empresa 1"));
+    t.Executar();
+    EXPECT_EQ(DisseParteSat(t), c.aviso);
+  }
+}
+
+TEST_P(DebitoGPSBanco, TelaExecucaoGravaPeloGravador) {
+  TTelaGPSComDebito t;
   t.Valores("1");
   const pl::TnNoMsg empresa = t.MsgTree(5, "Empresa 1");
   t.SetEmpItem(empresa);

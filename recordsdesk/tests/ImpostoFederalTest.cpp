@@ -408,12 +408,25 @@ TEST_P(ImpFedApuracaoBanco, DebitosFGTSDasEmpresasEFuncionarios) {
   Inserir("DEBITOFGTS", "CODIGOEMPRESA, CHAVEDEBITOFGTS, CODIGOIMPOSTO, DATALCTOCTR",
           VarArrayOf({2, 5, 1002, Dia(2025, 6, 1)}));
   {
+    // Off by the office's setting.
+    pl::nConfig().SetValor("HabilitaFGTSDigital", "0");
     TTelaImpFed t;
     const std::string desligado = t.Rodar("06/2025", "1", "1;2");
     EXPECT_NE(desligado.find("Débitos de FGTS não gerados: o FGTS Digital está desligado"), std::string::npos)
         << desligado;
   }
   EXPECT_EQ(Contar("DEBITOFGTS"), 1);  // FGTS Digital off
+  {
+    // Unset: before 03/2024 the law's date keeps it off, and says so.
+    pl::nConfig().SetValor("HabilitaFGTSDigital", "");
+    TTelaImpFed t;
+    const std::string antes = t.Rodar("02/2024", "1", "1;2");
+    EXPECT_NE(antes.find("Débitos de FGTS não gerados: a competência 02/2024 é anterior ao FGTS Digital, que "
+                         "começa em 03/2024."),
+              std::string::npos)
+        << antes;
+  }
+  EXPECT_EQ(Contar("DEBITOFGTS"), 1);
   pl::nConfig().SetValor("HabilitaFGTSDigital", "1");
   for (int vez = 0; vez < 2; ++vez) {
     TTelaImpFed t;

@@ -700,13 +700,13 @@ def verificar_contabilidade_folha(pasta, leitor_lancamentos, folha, cnpj_empresa
 
 def verificar_liquido_contabil(pasta, leitor_datado, folha, pagamento, cnpj_empresa):
     """The net pay's lines against how June's payroll is paid: the bank
-    (1001) credited with the nets paid by bank credit or cheque, each line on
-    the payment date; the cash (1002) with the nets paid in cash."""
+    (1001) credited with the nets paid by bank credit or cheque, the cash
+    (1002) with the nets paid in cash, each line on the payment date."""
     arquivos = sorted(f for f in glob.glob(os.path.join(pasta, "**", "*"), recursive=True) if os.path.isfile(f))
     if not arquivos or not folha or not pagamento:
         return
     modo = {(l["EMPRESA"], l["CONTRATO"]): (l.get("MODOPGTO") or "").strip() for l in pagamento}
-    datas = {(l.get("DATAPGTO") or "").strip() for l in pagamento if (l.get("MODOPGTO") or "").strip() != "1"}
+    datas = {(l.get("DATAPGTO") or "").strip() for l in pagamento}
     esperado = {}
     for l in folha:
         raiz = cnpj_empresa.get(l["EMPRESA"], l["EMPRESA"])
@@ -726,8 +726,8 @@ def verificar_liquido_contabil(pasta, leitor_datado, folha, pagamento, cnpj_empr
         for n, cnpj, data, _deb, cred, v in linhas:
             if cred in ("1001", "1002"):
                 credito[(cnpj[:8], cred)] = credito.get((cnpj[:8], cred), Decimal(0)) + v
-            if cred == "1001" and data != dia:
-                erros.append(f"linha {n}: banco 1001 em {data}, a folha paga em {dia}")
+            if cred in ("1001", "1002") and data != dia:
+                erros.append(f"linha {n}: {'banco' if cred == '1001' else 'caixa'} {cred} em {data}, a folha paga em {dia}")
         erros += [f"empresa {k[0]} conta {k[1]}: {credito.get(k, Decimal(0)):.2f} em vez de {v:.2f}"
                   for k, v in sorted(esperado.items()) if credito.get(k, Decimal(0)) != v]
         if erros:
@@ -735,7 +735,7 @@ def verificar_liquido_contabil(pasta, leitor_datado, folha, pagamento, cnpj_empr
                   "; ".join(erros[:4]) + ")")
         else:
             ok(f"Contabilidade {os.path.basename(a)}: o líquido pago em dinheiro no caixa (1002) e o pago pelo banco "
-               f"(1001) na data do pagamento ({dia})")
+               f"(1001), os dois na data do pagamento ({dia})")
 
 
 def verificar_contabilidade(pasta, leitor):

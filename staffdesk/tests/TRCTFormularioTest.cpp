@@ -142,6 +142,10 @@ TEST_F(TRCTFormulario, ALongListGoesOnOverPagesAndAComplementHasItsOwnPage) {
     EXPECT_EQ(t.find("Evento zerado"), std::string::npos) << t;
   }
   EXPECT_EQ(horas, 70);
+  // Every font embedded, as every viewer then draws it.
+  const auto fontes = teste_pdf::FontesPdf(a);
+  ASSERT_FALSE(fontes.empty());
+  for (const auto& [nome, embutida] : fontes) EXPECT_EQ(embutida, "yes") << nome;
   // The first termination goes on over its second page under its name.
   const std::string p2 = teste_trct::Compacto(paginas[1]);
   EXPECT_NE(p2.find("Márcia Teles (continuação)"), std::string::npos) << p2;

@@ -168,7 +168,7 @@ void TBaseCalculo::CarregarCursores() {
   CarregarBasesCalcNormal();
   CarregarIncidenciaTerceiro();
   CarregarBasesCalcTerceiro();
-  if (pl::nConfig().GetHabilitaFGTSDigitalRescisao()) CarregarBaseCalcRescisao();
+  if (pl::nConfig().GetHabilitaFGTSDigitalRescisao(Compet)) CarregarBaseCalcRescisao();
 }
 
 void TBaseCalculo::CarregarIncidenciaNormal() {

@@ -659,7 +659,7 @@ void TCalculoEncargo::GerarCalculoEncargos(TnClientDataSet* baseCursor) {
   std::map<TChave, std::size_t> chaves;
   std::vector<TRecCalculoEncargo> registros;
   if (FProgresso) FProgresso->ConfigurarProgressoParcial(base.RecordCount(), "Inserindo Cálculo Encargos");
-  const bool fgtsDigital = nConfig().GetHabilitaFGTSDigital();
+  const bool fgtsDigital = nConfig().GetHabilitaFGTSDigital(Compet);
 
   for (base.First(); !base.Eof(); base.Next()) {
     if (FProgresso) FProgresso->IncProgressoParcial();

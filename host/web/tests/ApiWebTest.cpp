@@ -759,6 +759,15 @@ TEST(WebConfiguracao, TheConfigurationFileOfTheRunsAndItsFgtsDigitalSwitch) {
     // Off in the file: said so at the next request, as the next run reads it.
     std::ofstream(ini) << "[Configuracao]\nHabilitaFGTSDigital=0\n";
     EXPECT_EQ(c.Pedir("GET", "/api/configuracao").Json()["chaves"][0]["ligada"], false);
+    EXPECT_EQ(c.Pedir("GET", "/api/configuracao").Json()["chaves"][0]["definida"], true);
+    // Not set: the law's date applies, and the page says so.
+    std::ofstream(ini) << "[Configuracao]\n";
+    const auto lei = c.Pedir("GET", "/api/configuracao").Json()["chaves"][0];
+    EXPECT_EQ(lei["definida"], false);
+    EXPECT_EQ(lei["ligada"], true);
+    EXPECT_EQ(lei["regra"],
+              "FGTS Digital pela data da lei: ligado nas competências a partir de 03/2024, desligado antes "
+              "(HabilitaFGTSDigital=1 ou =0 na seção [Configuracao] de fgts-digital.ini o fixa em todas).");
   }
   std::error_code ec;
   fs::remove_all(pasta, ec);

@@ -79,6 +79,48 @@ TEST(IniFile, MemoryFileWaitsForUpdateAndCp1252IsKept) {
   EXPECT_THROW(bad.WriteString("S", "k", "v"), Exception);
 }
 
+// FGTS Digital: where the office's file does not set the key, the law's
+// date (on from 03/2024, off before); a setting, 1 or 0, wins in every
+// competence; an empty value sets nothing. The rule is said as it applies.
+TEST(Config, FgtsDigitalFollowsTheLawsDateUnlessTheOfficeSetsIt) {
+  struct Caso {
+    const char* ini;
+    int ano, mes;
+    bool ligado, rescisao;
+  } casos[] = {
+      {"", 2024, 2, false, false},
+      {"", 2024, 3, true, true},
+      {"", 2025, 6, true, true},
+      {"HabilitaFGTSDigital=\n", 2025, 6, true, true},
+      {"HabilitaFGTSDigital=0\n", 2025, 6, false, true},
+      {"HabilitaFGTSDigital=1\n", 2020, 1, true, false},
+      {"HabilitaFGTSDigital=1\nHabilitaFGTSDigitalRescisao=0\n", 2025, 6, true, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.ini) + std::to_string(c.mes) + "/" + std::to_string(c.ano));
+    TempIni f(std::string("[Configuracao]\n") + c.ini, "folha.ini");
+    SetArquivoINIProduto(f.Path());
+    const double compet = EncodeDate(c.ano, c.mes, 1);
+    EXPECT_EQ(nConfig().GetHabilitaFGTSDigital(compet), c.ligado);
+    EXPECT_EQ(nConfig().GetHabilitaFGTSDigitalRescisao(compet), c.rescisao);
+  }
+  {
+    TempIni f("[Configuracao]\n", "folha.ini");
+    SetArquivoINIProduto(f.Path());
+    const std::string nome = std::filesystem::path(f.Path()).filename().string();
+    EXPECT_EQ(nConfig().RegraFGTSDigital(),
+              "FGTS Digital pela data da lei: ligado nas competências a partir de 03/2024, desligado antes "
+              "(HabilitaFGTSDigital=1 ou =0 na seção [Configuracao] de " + nome + " o fixa em todas).");
+    // A value set for the process counts as the file's.
+    nConfig().SetValor("HabilitaFGTSDigital", "0");
+    EXPECT_FALSE(nConfig().GetHabilitaFGTSDigital(EncodeDate(2025, 6, 1)));
+    EXPECT_EQ(nConfig().RegraFGTSDigital(),
+              "FGTS Digital desligado em todas as competências, como a configuração define (HabilitaFGTSDigital "
+              "na seção [Configuracao] de " + nome + ").");
+    nConfig().LimparValores();
+  }
+}
+
 TEST(Config, NamedSwitchesFromTheProductFile) {
   TempIni f("[Configuracao]\nUsarProvisaoFeriasAntiga=1\nEhDataFixa=N\nExportarArquivoFebrabanPix=S\n"
             "[Usuario]\nAdministrador=0\nRecusarAcoes=1\n",
@@ -87,9 +129,6 @@ TEST(Config, NamedSwitchesFromTheProductFile) {
   EXPECT_TRUE(nConfig().GetUsarProvisaoFeriasAntiga());
   EXPECT_FALSE(nConfig().GetEhDataFixa());
   EXPECT_TRUE(nConfig().ExportarArquivoFebrabanPix());
-  EXPECT_FALSE(nConfig().GetHabilitaFGTSDigital());
-  nConfig().SetValor("HabilitaFGTSDigital", "1");
-  EXPECT_TRUE(nConfig().GetHabilitaFGTSDigital());
   nConfig().LimparValores();
   EXPECT_EQ(CriarINIProdutoCfg()->ReadString("Configuracao", "EhDataFixa"), "N");
 

@@ -342,6 +342,38 @@ TEST_F(RelatorioPdf, FixedPositionFormPutsEachTextWhereItWasDrawn) {
 
 // A report run by name with no registered form and no datasets has no
 // layout here: it writes no file and names the report.
+// The font is embedded from its Debian package; without its files the
+// document is refused at once with the file and the package named, and no
+// PDF is written.
+TEST_F(RelatorioPdf, AMissingFontIsNamedAndNoPdfIsWritten) {
+  const char* antes = std::getenv("FOLHA_FONTES_PDF");
+  const std::string anterior = antes ? antes : "";
+  fs::create_directories(Arquivo("sem-fontes"));
+  ::setenv("FOLHA_FONTES_PDF", Arquivo("sem-fontes").c_str(), 1);
+  TnClientDataSet ds;
+  Longo(ds);
+  std::string erro;
+  try {
+    ImprimirRelatorioPdf({"tstSemModelo", "", {}, {{"linhas", &ds}}}, Arquivo("sem-fonte.pdf"));
+  } catch (const std::exception& e) {
+    erro = e.what();
+  }
+  if (antes)
+    ::setenv("FOLHA_FONTES_PDF", anterior.c_str(), 1);
+  else
+    ::unsetenv("FOLHA_FONTES_PDF");
+  EXPECT_NE(erro.find("Não foi possível gerar o PDF: a fonte LiberationSans-Regular.ttf não foi encontrada em " +
+                      Arquivo("sem-fontes") + " (instale o pacote Debian fonts-liberation"),
+            std::string::npos)
+      << erro;
+  EXPECT_EQ(Arquivos(), std::vector<std::string>{"sem-fontes"});
+  // With the font, every face of a report is embedded.
+  ImprimirRelatorioPdf({"tstSemModelo", "", {}, {{"linhas", &ds}}}, Arquivo("com-fonte.pdf"));
+  const auto fontes = teste_pdf::FontesPdf(Arquivo("com-fonte.pdf"));
+  ASSERT_FALSE(fontes.empty());
+  for (const auto& [nome, embutida] : fontes) EXPECT_EQ(embutida, "yes") << nome;
+}
+
 TEST_F(RelatorioPdf, ReportByNameWithoutLayoutWritesNoFile) {
   auto r = ShowReport("tstSoParametros", {"pCodigoFuncContr", "1534", "pObservação", "Férias", "sobra"}, 4, "Holerite");
   try {

@@ -160,11 +160,15 @@ void TnDPGerarImpostoFederal::Executar() {
       ApurarRetencaoServicosPrestados();
       GerarCompensacoes();
       // The company debits and their employee rows are written together.
-      if (nConfig().GetHabilitaFGTSDigital())
+      if (nConfig().GetHabilitaFGTSDigital(FCompet))
         GerarDebitosFGTS();
+      else if (nConfig().Definido("HabilitaFGTSDigital"))
+        FAvisos->AddInformacao("Débitos de FGTS não gerados: o FGTS Digital está desligado (HabilitaFGTSDigital=0 "
+                               "na seção [Configuracao] do folha.ini ao lado do programa, ou do arquivo em FOLHA_INI; "
+                               "=1 o liga).");
       else
-        FAvisos->AddInformacao("Débitos de FGTS não gerados: o FGTS Digital está desligado (HabilitaFGTSDigital=1 "
-                               "na seção [Configuracao] do folha.ini ao lado do programa, ou do arquivo em FOLHA_INI, o liga).");
+        FAvisos->AddInformacao("Débitos de FGTS não gerados: a competência " + FormatDateTime("mm/yyyy", FCompet) +
+                               " é anterior ao FGTS Digital, que começa em 03/2024.");
       GerarIRRFFolha();
       GerarIRRFTerceiroOutraEmpresa();
       GerarPISFolhaFiscal();

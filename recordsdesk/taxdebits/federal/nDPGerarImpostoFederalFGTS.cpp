@@ -80,8 +80,9 @@ void TnDPGerarImpostoFederal::GerarDebitosFGTS() {
     // with FGTS Digital on when the month was calculated; earlier debits stay.
     FAvisos->AddAviso("Nenhum débito de FGTS gerado para " + FormatDateTime("mm/yyyy", FCompet) +
                       ": a competência não tem o FGTS de cada trabalhador (código 1000) que o cálculo patronal "
-                      "eSocial grava quando o FGTS Digital está ligado (HabilitaFGTSDigital=1 na seção "
-                      "[Configuracao] do folha.ini ao lado do programa, ou do arquivo em FOLHA_INI) no cálculo do mês; calcule o mês com a configuração ligada. Os débitos de FGTS "
+                      "eSocial grava quando o FGTS Digital está ligado no cálculo do mês (pela data da lei a partir de 03/2024, "
+                      "ou HabilitaFGTSDigital=1 na seção [Configuracao] do folha.ini ao lado do programa, ou do "
+                      "arquivo em FOLHA_INI); calcule o mês de novo. Os débitos de FGTS "
                       "gravados antes para a competência foram mantidos.");
     return;
   }

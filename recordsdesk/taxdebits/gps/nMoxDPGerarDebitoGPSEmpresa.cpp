@@ -1,5 +1,8 @@
 #include "recordsdesk/taxdebits/gps/nMoxDPGerarDebitoGPSEmpresa.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Format.h"
@@ -148,9 +151,9 @@ void TnMoxDPGerarDebitoGPSEmpresa::Executar() {
   TnMoxDPGerarDebitoGPS::Executar();
   TTransacao transacao;
   AtualizarTelas();
-  // A guide that was not made has no rates to compare (its table is not
-  // even read): nothing is said about it.
-  if (FGuiaProcessada) VerificarPercentualParteSat();
+  // Only a guide really made has rates to compare.
+  if (cdsDebito->Active() && cdsDebito->RecordCount() > 0 && !FPercParteSatUsados.empty())
+    VerificarPercentualParteSat();
   transacao.Commit();
   InformarDebitosGravados();
 }
@@ -192,7 +195,8 @@ void TnMoxDPGerarDebitoGPSEmpresa::VerificarPercentualParteSat() {
   const double percAtividade = PegarPercAtivFederal(data);
   if (percAtividade == -1)
     MsgTree(2, "Configuração do CNAE inexistente para esta data.", GetEmpItem());
-  else if (percAtividade != PegarPercParteSat())
+  else if (std::any_of(FPercParteSatUsados.begin(), FPercParteSatUsados.end(),
+                       [&](double usado) { return std::fabs(usado - percAtividade) > 1e-9; }))
     MsgTree(2, "Percentual configurado na Atividade Federal é diferente do Parte SAT da GPS.", GetEmpItem());
 }
 
@@ -310,7 +314,7 @@ void TnMoxDPGerarDebitoGPSEmpresa::CarregarDados() {
   const TDateTime compet = StartOfTheMonth(CarregarDataInicialOuHomologacao(FDataIni, FCodigoPerCalculo));
   const bool dctfweb = ContribuicoesPelaDCTFWeb(PegarFaseamentoEmpresa(FCodigoEmpresa, compet), compet);
   bool avisado = false;
-  FGuiaProcessada = false;
+  FPercParteSatUsados.clear();
   for (int tipo : kOrdemTiposGPS) {
     const bool listado = TipoListado(FTipoGPS, tipo);
     if (!(tipo == 9 ? listado : (listado || FTipoGPS.empty()))) continue;
@@ -324,7 +328,6 @@ void TnMoxDPGerarDebitoGPSEmpresa::CarregarDados() {
       avisado = true;
       continue;
     }
-    FGuiaProcessada = true;
     ProcessarTipoGPS(tipo);
   }
   transacao.Commit();

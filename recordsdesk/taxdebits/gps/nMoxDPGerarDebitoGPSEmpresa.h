@@ -125,9 +125,11 @@ class TnMoxDPGerarDebitoGPSEmpresa : public TnMoxDPGerarDebitoGPS, public IGerar
   // The company's framing exempts it from RAT and FAP (current GPS data).
   bool SatFapZerados();
   std::set<std::string> FPartesNaoCalculadas;
-  // Some kind of guide was processed by the run (none when every kind asked
-  // goes by the DCTFWeb): only then are the guide's rates checked.
-  bool FGuiaProcessada = false;
+  // The SAT rates the run's totals were computed with (none when nothing
+  // was read or every kind asked goes by the DCTFWeb): the check compares
+  // these, beside a debit really recorded.
+  std::set<double> FPercParteSatUsados;
+  void AnotarPercParteSatUsado(double APerc) { FPercParteSatUsados.insert(APerc); }
 
   // The current cdsTotal row holds an amount worth posting.
   bool ValidarPodeGravar() const;

@@ -418,6 +418,7 @@ void TnMoxDPGerarDebitoGPSEmpresa::ProcessarDadosFolhaNorma13(int ATipoGPS) {
       const double baseEmp = Val(a, "BaseParteEmp"), baseEmp13 = Val(a, "BasePercParteEmp13"),
                    baseSat = Val(a, "BaseParteSat"), baseSat13 = Val(a, "BasePercParteSAT13"),
                    baseFap = Val(a, "BaseParteFAP"), baseFap13 = Val(a, "BasePercParteFAP13");
+      if (baseSat > 0 && !SatFapZerados()) AnotarPercParteSatUsado(satPct);
       const bool desonerada = EmpresaEhDesonerada();
       const bool concomitante = org->AtividadeComitante;
       const bool trocaPorte13 = (ATipoGPS == 2 || normalCom13);
@@ -696,6 +697,7 @@ void TnMoxDPGerarDebitoGPSEmpresa::AdicionarAvulsoNaoPortuario() {
   else
     Somar(t, "ValorEmpresa", T2(b * gps->PercParteEmp / 100));
   const double satPct = PegarPercParteSat(), fapPct = PegarPercAcrescFap();
+  if (b > 0 && !SatFapZerados()) AnotarPercParteSatUsado(satPct);
   const double s = T2(b * satPct / 100);
   const double f = T2(b * (fapPct * satPct / 100) - s);
   Somar(t, "ValorEmpresa", s + f);

@@ -271,8 +271,9 @@ std::string TnmoxDPExportSal::ImpedimentoCarta() {
   if (dynamic_cast<pl::TnReportSinkPdf*>(&pl::ReportSink()) && !pl::RelatorioRegistrado(kRelatorioCarta))
     return std::string("Relatório ") + kRelatorioCarta +
            ": não há leiaute cadastrado para a carta ao banco, que não pode ser impressa; nenhum arquivo foi "
-           "gerado e nenhum número seqüencial foi usado. Exporte sem a carta (Imprimir Relatório = Não) ou "
-           "cadastre o leiaute da carta.";
+           "gerado e nenhum número seqüencial foi usado. Exporte sem a carta (Imprimir Relatório = Não) ou sem o "
+           "PDF (--pdf): a carta sai então como dados, no arquivo CSV " +
+           kRelatorioCarta + "_parametros da pasta de saída.";
   return {};
 }
 

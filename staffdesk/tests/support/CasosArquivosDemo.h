@@ -474,10 +474,44 @@ inline void ConferirXMLeSocialDemo(const std::filesystem::path& pasta, const TCo
                                   std::to_string(k.empresa))->Fields(0)->AsInteger(), 0);                      \
       });                                                                                                      \
     }                                                                                                          \
+    /* A labour-claim guide (type 9) of a month with no claim makes nothing: */                                \
+    /* no rate of a guide is compared, so no SAT remark. */                                                    \
+    {                                                                                                          \
+      SCOPED_TRACE("GPS tipo 9 sem reclamatória");                                                             \
+      s = Rodar("--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) + " run TnMoxDPGerarDebitoGPSEmpresa --db " + \
+                Especificacao() + " pCodigoEmpresa=1 pCodigoEstab=1 pDataInicial=01/06/2025"                    \
+                " pDataFinal=30/06/2025 pTipoGPS1=9 --yes");                                                    \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+      EXPECT_NE(s.Out.find("Nenhum débito GPS gravado no período 01/06/2025 - 30/06/2025."), std::string::npos) \
+          << s.Out;                                                                                            \
+      EXPECT_EQ(s.Out.find("Parte SAT da GPS"), std::string::npos) << s.Out;                                   \
+    }                                                                                                          \
     Ler([&] { pl::ExecutarSQLDireto("UPDATE ESOCIALCFG SET FASEAMENTO = 0"); });                               \
     for (const TGPSDemo& k : gpsDemo) {                                                                        \
       SCOPED_TRACE("GPS " + std::to_string(k.empresa) + "/" + std::to_string(k.estab));                        \
       conferirGPS(k);                                                                                          \
+      /* The guide's RAT is the activity's: nothing to remark. */                                              \
+      EXPECT_EQ(s.Out.find("Parte SAT da GPS"), std::string::npos) << s.Out;                                   \
+    }                                                                                                          \
+    /* A guide made with a RAT other than the establishment's activity's: */                                   \
+    /* the remark stands beside it. */                                                                         \
+    {                                                                                                          \
+      SCOPED_TRACE("GPS 1/1 com RAT diferente da atividade");                                                  \
+      double percAtividade = 0;                                                                                \
+      const std::string ativ = "UPDATE ATIVFEDERAL SET PERCPARTESAT = :P WHERE CODIGOATIVFEDERAL = (SELECT"    \
+                               " CODIGOATIVFEDERAL FROM ESTAB WHERE CODIGOEMPRESA = 1 AND CODIGOESTAB = 1)";   \
+      Ler([&] {                                                                                                \
+        percAtividade = pl::ExecutarSQL("SELECT A.PERCPARTESAT FROM ESTAB E JOIN ATIVFEDERAL A ON"             \
+                                        " A.CODIGOATIVFEDERAL = E.CODIGOATIVFEDERAL WHERE E.CODIGOEMPRESA = 1" \
+                                        " AND E.CODIGOESTAB = 1")->Fields(0)->AsFloat();                       \
+        pl::ExecutarSQLDireto(ativ, pl::Variant(percAtividade + 1));                                           \
+      });                                                                                                      \
+      conferirGPS(gpsDemo[0]);                                                                                 \
+      EXPECT_NE(s.Out.find("[Inconsistência] Percentual configurado na Atividade Federal é diferente do Parte" \
+                           " SAT da GPS."),                                                                    \
+                std::string::npos)                                                                             \
+          << s.Out;                                                                                            \
+      Ler([&] { pl::ExecutarSQLDireto(ativ, pl::Variant(percAtividade)); });                                   \
     }                                                                                                          \
     /* A payroll whose employees contribute without an employer base (its */                                   \
     /* employer charges not calculated) leaves the employer's part out: the */                                 \

@@ -378,18 +378,43 @@ class TCtbArquivoQuebrado : public TmoxOContabilizacao {
     ASSERT_EQ(arquivo.Codigo, pl::csConcluido) << arquivo.Mensagem;                                             \
     EXPECT_TRUE(std::filesystem::exists(pasta_ / "ctb0002.mox"));                                              \
     EXPECT_EQ(gerados(arquivo), 0);                                                                             \
-    /* read back by the layout (CNPJ, branch, DDMMAAAA, debit, credit, */                                      \
-    /* amount, history, complement): the bank's credits are the nets paid */                                  \
-    /* by bank credit, on the payment date; the cash's, the net paid in */                                    \
-    /* cash (contract 1/6), on the run's date */                                                              \
-    {                                                                                                          \
+    /* read back by each text layout that dates its lines (2: CNPJ, branch, */                                \
+    /* DDMMAAAA, debit, credit, amount, ...; 3: DDMMAAAA, debit, credit, */                                    \
+    /* amount, ...; 5: branch DDMMAAAA debit credit amount ..., blank */                                       \
+    /* separated): the bank's credits are the nets paid by bank credit and */                                 \
+    /* the cash's the net paid in cash (contract 1/6), both on the payment */                                 \
+    /* date, the day each is paid; nothing of them on the run's date */                                       \
+    struct TLeiauteData {                                                                                      \
+      const char* tipo;                                                                                        \
+      char separador;                                                                                          \
+      std::size_t data, credito, valor;                                                                        \
+    };                                                                                                         \
+    for (const TLeiauteData& k : {TLeiauteData{"2", ',', 2, 4, 5}, TLeiauteData{"3", ',', 0, 2, 3},           \
+                                  TLeiauteData{"5", ' ', 1, 3, 4}}) {                                          \
+      SCOPED_TRACE(std::string("leiaute ") + k.tipo);                                                          \
+      /* layout 2 one file for the run, the others one a company */                                          \
+      const std::vector<std::string> nomes = std::string(k.tipo) == "2"                                       \
+                                                 ? std::vector<std::string>{"ctb0002.mox"}                     \
+                                                 : std::vector<std::string>{"00010002.mox", "00020002.mox"};   \
+      if (std::string(k.tipo) != "2") {                                                                        \
+        auto outro = com({{"TipoCtb", "2"}, {"TipoArqTexto", k.tipo}, {"PastaArq", pasta_.string()}});         \
+        ASSERT_EQ(outro.Codigo, pl::csConcluido) << outro.Mensagem;                                           \
+      }                                                                                                        \
+      std::string texto;                                                                                       \
+      for (const std::string& nome : nomes) {                                                                  \
+        ASSERT_TRUE(std::filesystem::exists(pasta_ / nome)) << nome;                                           \
+        texto += pl::LerArquivo((pasta_ / nome).string()) + "\n";                                              \
+      }                                                                                                        \
       std::map<std::pair<std::string, std::string>, double> credito; /* (account, date) */                   \
-      std::istringstream in(pl::LerArquivo((pasta_ / "ctb0002.mox").string()));                                \
+      std::istringstream in(texto);                                                                            \
       for (std::string l; std::getline(in, l);) {                                                              \
         std::vector<std::string> c;                                                                            \
         std::stringstream ls(l);                                                                               \
-        for (std::string x; std::getline(ls, x, ',');) c.push_back(pl::Trim(x));                              \
-        if (c.size() >= 6) credito[std::pair(c[4], c[2])] += std::stod(c[5]);                                  \
+        for (std::string x; std::getline(ls, x, k.separador);)                                                 \
+          if (k.separador == ',' || !x.empty()) c.push_back(pl::Trim(x));                                      \
+        if (c.size() <= k.valor) continue;                                                                     \
+        const std::string conta = c[k.credito].substr(0, 4);                                                   \
+        credito[std::pair(conta, c[k.data])] += std::fabs(std::stod(pl::StringReplace(c[k.valor], ",", "."))); \
       }                                                                                                        \
       auto liquido = [&](const char* modo) {                                                                   \
         auto ds = pl::ExecutarSQL(std::string("SELECT COALESCE(SUM(C.VALOREVENTO), 0) FROM CALCULOEVENTO C JOIN " \
@@ -407,7 +432,8 @@ class TCtbArquivoQuebrado : public TmoxOContabilizacao {
       EXPECT_NEAR(credor("1001", pgto), liquido("= 3"), 0.005);                                                \
       EXPECT_NEAR(credor("1001", "30062025"), 0, 0.005);                                                       \
       EXPECT_GT(liquido("= 1"), 0);                                                                            \
-      EXPECT_NEAR(credor("1002", "30062025"), liquido("= 1"), 0.005);                                          \
+      EXPECT_NEAR(credor("1002", pgto), liquido("= 1"), 0.005);                                                \
+      EXPECT_NEAR(credor("1002", "30062025"), 0, 0.005);                                                       \
     }                                                                                                          \
     /* no company uses the accounting module: both fail */                                                     \
     Sql("DELETE FROM CFGESTABCTB");                                                                             \

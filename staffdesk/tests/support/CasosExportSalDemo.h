@@ -484,6 +484,12 @@ inline int EsperandoEstabAgencia() {
           << r.Mensagem;                                                                                       \
       EXPECT_NE(r.Mensagem.find("nenhum arquivo foi gerado e nenhum número seqüencial foi usado"),             \
                 std::string::npos);                                                                            \
+      /* what the clerk can do: no screen registers the letter's layout */                                     \
+      EXPECT_NE(r.Mensagem.find("Exporte sem a carta (Imprimir Relatório = Não) ou sem o PDF (--pdf): a carta sai" \
+                                " então como dados, no arquivo CSV nmoxRRCartaBancaria_parametros da pasta de"  \
+                                " saída."),                                                                    \
+                std::string::npos)                                                                             \
+          << r.Mensagem;                                                                                       \
       EXPECT_TRUE(std::filesystem::is_empty(pasta));                                                           \
       EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), antes);                                                          \
       EXPECT_EQ(remessas(proximo), 0);                                                                         \

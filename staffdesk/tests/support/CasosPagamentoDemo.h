@@ -17,6 +17,8 @@
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
 #include "platform/files/FileUtils.h"
+#include "platform/db/ExecutarSQL.h"
+#include "staffdesk/contractutil/nmoxDPTransfFunc.h"
 #include "staffdesk/tests/support/CasosFolhaDemo.h"
 #include "wagebase/banklayouts/RegistroLeiautes.h"
 #include "wagebase/salarypayment/nmoxOGerarSalario.h"
@@ -73,6 +75,26 @@ inline std::string GerarRemessaDemo(const TRemessaDemo& r, const std::string& pa
 }
 
 #define CASOS_PAGAMENTO_DEMO(Fixture)                                                                      \
+  /* An alimony beneficiary is a person of her own: a CPF with valid check */                           \
+  /* digits that no worker of the demo holds (a bank reading the files */                               \
+  /* would otherwise take her for that worker). */                                                      \
+  TEST_F(Fixture, TheDemoAlimonyBeneficiariesHaveTheirOwnValidCpf) {                                      \
+    Ler([&] {                                                                                             \
+      auto b = pl::ExecutarSQL("SELECT NOMEBENEF, CPFBENEF FROM PENSAOJUD");                             \
+      ASSERT_FALSE(b->IsEmpty());                                                                         \
+      for (b->First(); !b->Eof(); b->Next()) {                                                            \
+        const std::string nome = b->Fields(0)->AsString(), cpf = b->Fields(1)->AsString();                \
+        EXPECT_TRUE(staffdesk::CPFValido(cpf)) << nome << " " << cpf;                                     \
+        std::string digitos;                                                                              \
+        for (char c : cpf)                                                                                \
+          if (c >= '0' && c <= '9') digitos += c;                                                         \
+        auto p = pl::ExecutarSQL("SELECT NOMEFUNC FROM FUNCPESSOA WHERE CPFFUNC = :C",                    \
+                                 pl::VarArrayOf({digitos}));                                              \
+        EXPECT_TRUE(p->IsEmpty()) << nome << " tem o CPF de " << (p->IsEmpty() ? "" : p->Fields(0)->AsString()); \
+      }                                                                                                   \
+    });                                                                                                   \
+  }                                                                                                       \
+                                                                                                          \
   TEST_F(Fixture, TheDemoPayrollIsPaidInTheSicrediSicoobAndCefFiles) {                                    \
     for (int empresa : {1, 2}) {                                                                          \
       const teste_demo::TSaida s = Calcular(empresa);                                                     \

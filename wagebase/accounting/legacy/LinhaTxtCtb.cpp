@@ -68,6 +68,10 @@ std::string TextoCentroCusto(double codigo) { return pl::FloatToStr(codigo); }
 
 std::string Data(pl::TDateTime data, std::string_view padrao) { return pl::FormatDateTime(padrao, data); }
 
+pl::TDateTime DataDoLancamento(const TContabilizaLctCtb& lct, pl::TDateTime data) {
+  return lct.DataLcto > 0 ? lct.DataLcto : data;
+}
+
 int CodigoDaChave(std::string_view leiaute, const TContabilizaLctCtb& lct, char letra) {
   const int p = pl::Pos(std::string(1, letra), lct.Chave);
   if (p == 0) return 0;

@@ -72,6 +72,9 @@ std::string TextoCentroCusto(double codigo);
 
 // A date by pattern ("ddmmyyyy", "yymmdd" ...).
 std::string Data(pl::TDateTime data, std::string_view padrao);
+// The date an entry's line carries: its own (the net pay on its payment
+// date), else the run's.
+pl::TDateTime DataDoLancamento(const TContabilizaLctCtb& lct, pl::TDateTime data);
 
 // The four characters after the first `letra` of the key as a number; 0
 // when the key has no such letter. Refused, naming the layout and the entry,

@@ -95,7 +95,7 @@ void TkivOGerarArqTxtCtb::GerarArquivosFocco3i(const std::string& docto, pl::TDa
       ln.Esq("documento", pl::Copy(docto, 1, 4), 4);
       ln << pl::Space(4);
       ln.Esq("estabelecimento", e.CodigoEstab, 4);
-      ln << pl::Space(4) << pl::Space(16) << Data(data, "yymmdd") << "000" << std::string(32, '0');
+      ln << pl::Space(4) << pl::Space(16) << Data(DataDoLancamento(e, data), "yymmdd") << "000" << std::string(32, '0');
       ln.Esq("conta débito", l.Debito, 7);
       ln << " ";
       ln.Esq("centro de custo débito", LadoDebito(p.Natur, l.Debito) ? cc : "0", 12);
@@ -131,7 +131,7 @@ void TkivOGerarArqTxtCtb::GerarArquivosKugel(const std::string& docto, pl::TDate
         ln << " ";
         ln.Esq("centro de custo", TextoCentroCusto(p.CentroCusto), 4);
         ln.Esq("conta", conta, 11);
-        ln << Data(data, "yyyymmdd") << "00000" << pl::Space(6) << "LFP" << "0000" << Data(data, "yyyymm") << lado
+        ln << Data(DataDoLancamento(e, data), "yyyymmdd") << "00000" << pl::Space(6) << "LFP" << "0000" << Data(data, "yyyymm") << lado
            << pl::Space(3);
         ln.Esq("valor", Centavos(p.Valor), 15);
         ln.Txt(hist, 120);
@@ -166,7 +166,7 @@ void TkivOGerarArqTxtCtb::GerarArquivosOutros(const std::string& docto, pl::TDat
     TnLinha ln(L, &e);
     ln << "02";
     ln.Esq("registro", ++registro, 7);
-    ln << dataBarras;
+    ln << Data(DataDoLancamento(e, data), "dd/mm/yyyy");
     ln.Esq("valor", Centavos(e.ValorLcto), 15);
     ln.Esq("conta débito", l.Debito, 7);
     ln.Esq("conta crédito", l.Credito, 7);

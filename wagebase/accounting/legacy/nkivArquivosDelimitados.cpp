@@ -39,7 +39,7 @@ void TkivOGerarArqTxtCtb::GerarArquivosTovaris(pl::TDateTime data, const TContab
     } else {
       ln.Esq("estabelecimento", e.CodigoEstab, e.CodigoEstab <= 99 ? 2 : 3, " ");
     }
-    ln << "," << Data(e.DataLcto > 0 ? e.DataLcto : data, "ddmmyyyy") << ",";
+    ln << "," << Data(DataDoLancamento(e, data), "ddmmyyyy") << ",";
     ln.Esq("conta débito", l.Debito, 10, " ") << ",";
     if (tipo == 39) ln << classifConta(l.Debito);
     ln.Esq("conta crédito", l.Credito, 10, " ") << ",";
@@ -68,7 +68,7 @@ void TkivOGerarArqTxtCtb::GerarArquivosSysmo(pl::TDateTime data, const TContabil
     if (Pular(e)) continue;
     const TnLados l = Lados(e);
     TnLinha ln("Sysmo", &e);
-    ln << Data(data, "ddmmyyyy") << "," << std::to_string(l.Debito) << "," << std::to_string(l.Credito) << ","
+    ln << Data(DataDoLancamento(e, data), "ddmmyyyy") << "," << std::to_string(l.Debito) << "," << std::to_string(l.Credito) << ","
        << ConverteValor(std::fabs(e.ValorLcto), true) << "," << std::to_string(e.CodigoHist) << ","
        << Aspas(Complemento(e));
     ln.Gravar(s);
@@ -82,7 +82,7 @@ void TkivOGerarArqTxtCtb::GerarArquivosNM(pl::TDateTime data, const TContabiliza
     if (Pular(e)) continue;
     const TnLados l = Lados(e);
     TnLinha ln(L, &e);
-    ln << Data(data, "ddmmyyyy") << "," << NumOuVazio(l.Debito) << "," << NumOuVazio(l.Credito) << ",";
+    ln << Data(DataDoLancamento(e, data), "ddmmyyyy") << "," << NumOuVazio(l.Debito) << "," << NumOuVazio(l.Credito) << ",";
     ln.Esq("valor", ConverteValor(std::fabs(e.ValorLcto), true), 15) << ",";
     ln.Esq("histórico", e.CodigoHist, 4) << "," << Aspas(Complemento(e));
     ln.Gravar(s);
@@ -112,7 +112,7 @@ void TkivOGerarArqTxtCtb::GerarArquivosFord(const std::string& docto, pl::TDateT
       return std::to_string(conta) + sufixo + (e.Count() > 0 ? "999" : "");
     };
     const std::string cauda = comComplemento ? " " + Aspas(Complemento(e)) : "";
-    const std::string inicio = std::to_string(e.CodigoEstab) + " " + Data(data, "ddmmyyyy");
+    const std::string inicio = std::to_string(e.CodigoEstab) + " " + Data(DataDoLancamento(e, data), "ddmmyyyy");
     // The accounts keep their columns whatever the sign, so the amount keeps
     // its sign: an absolute amount would post a negative entry reversed.
     TnLinha ln(L, &e);
@@ -137,7 +137,7 @@ void TkivOGerarArqTxtCtb::GerarArquivosLASA(pl::TDateTime data, const TContabili
     const TnLados l = Lados(e);
     TnLinha ln(L, &e);
     ln.Esq("inscrição federal", e.InscrFederal, 14, " ") << ",";
-    ln.Esq("outra empresa", e.CodigoOutEmp, 2, " ") << "," << Data(data, "ddmmyyyy") << ",";
+    ln.Esq("outra empresa", e.CodigoOutEmp, 2, " ") << "," << Data(DataDoLancamento(e, data), "ddmmyyyy") << ",";
     ln.Esq("conta débito", l.Debito, 10, " ") << ",";
     ln.Esq("conta crédito", l.Credito, 10, " ") << ",";
     ln.Esq("valor", ConverteValor(std::fabs(e.ValorLcto), true), 14, " ") << ",";
@@ -160,7 +160,7 @@ void TkivOGerarArqTxtCtb::GerarArquivosWK(pl::TDateTime data, const TContabiliza
     if (Pular(e)) continue;
     const TnLados l = Lados(e);
     TnLinha ln("WK", &e);
-    ln << Data(data, "dd/mm/yy") << "," << std::to_string(l.Debito) << "," << std::to_string(l.Credito) << ","
+    ln << Data(DataDoLancamento(e, data), "dd/mm/yy") << "," << std::to_string(l.Debito) << "," << std::to_string(l.Credito) << ","
        << ConverteValor(std::fabs(e.ValorLcto), true) << "," << std::to_string(e.CodigoHist) << ","
        << Aspas(Complemento(e));
     ln.Gravar(s);

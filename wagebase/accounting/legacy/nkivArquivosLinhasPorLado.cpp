@@ -43,7 +43,7 @@ void TkivOGerarArqTxtCtb::GerarArquivosTasy(const std::string& docto, pl::TDateT
     };
     const std::int64_t deb = traduzir(l.Debito), cre = traduzir(l.Credito);
     TnLinha ln(L, &e);
-    ln << Data(data, "ddmmyy") << ",";
+    ln << Data(DataDoLancamento(e, data), "ddmmyy") << ",";
     ln.Dir("conta débito", pl::FormatFloat("00 ", static_cast<double>(deb)), 6) << ",";
     ln.Dir("conta crédito", pl::FormatFloat("00 ", static_cast<double>(cre)), 6) << ",";
     ln.Esq("valor", PrimeiraVirgulaPonto("0.00 ", e.ValorLcto), 10, " ") << ",";
@@ -67,7 +67,7 @@ void TkivOGerarArqTxtCtb::GerarArquivosSystemLayout2(const std::string& docto, p
     if (Pular(e)) continue;
     const TnLados l = Lados(e);
     TnLinha ln(L, &e);
-    ln << Space(4) << Data(data, "yyyymmdd") << " ";
+    ln << Space(4) << Data(DataDoLancamento(e, data), "yyyymmdd") << " ";
     ln.Esq("conta débito", l.Debito, 5) << " ";
     ln.Esq("conta crédito", l.Credito, 5) << " ";
     ln.Esq("valor", PrimeiraVirgulaPonto("0.00", std::fabs(e.ValorLcto)), 13);
@@ -105,7 +105,7 @@ void TkivOGerarArqTxtCtb::GerarArquivosKnowHow(const TContabiliza& itens, Stream
     auto linha = [&](std::int64_t conta, const char* lado) {
       TnLinha ln(L, &e);
       ln << std::string(14, '0') << " ";
-      ln.Esq("conta", conta, 5) << " " << std::string(14, '0') << " 00000 " << Data(data, "yyyymmdd") << " " << lado
+      ln.Esq("conta", conta, 5) << " " << std::string(14, '0') << " 00000 " << Data(DataDoLancamento(e, data), "yyyymmdd") << " " << lado
                                 << " ";
       ln.Esq("valor", pl::FloatToStr(std::fabs(e.ValorLcto) * 100), 15) << " 00000 0000 ";
       ln.Esq("histórico", e.CodigoHist, 3) << " 00 ";
@@ -141,7 +141,7 @@ void TkivOGerarArqTxtCtb::GerarArquivosEBS(const TContabiliza& itens, Stream& s,
     const TnLados l = Lados(e);
     auto it = estabCtb.find(e.CodigoEstab);
     TnLinha ln(L, &e);
-    ln << "L" << Data(data, "ddmmyyyy");
+    ln << "L" << Data(DataDoLancamento(e, data), "ddmmyyyy");
     ln.Esq("conta débito", l.Debito, 6);
     ln.Esq("conta crédito", l.Credito, 6);
     ln.Esq("histórico", e.CodigoHist, 3);
@@ -167,7 +167,6 @@ void TkivOGerarArqTxtCtb::GerarArquivosEBS(const TContabiliza& itens, Stream& s,
 void TkivOGerarArqTxtCtb::GerarArquivosDataSulCalvetti(const TContabiliza& itens, Stream& s, pl::TDateTime data) {
   static constexpr std::string_view L = "DataSulCalvetti";
   int numero = 0;
-  const std::string dataTxt = Data(data, "ddmmyyyy");
   for (int i = 0; i < itens.Count(); ++i) {
     const TContabilizaLctCtb& e = itens.GetLctCtb(i);
     if (Pular(e)) continue;
@@ -180,7 +179,7 @@ void TkivOGerarArqTxtCtb::GerarArquivosDataSulCalvetti(const TContabiliza& itens
       TnLinha ln(L, &e);
       ln << "FGL" << "1  " << Space(9);
       ln.Txt("FOLHA DE PAGAMENTO", 40);
-      ln << dataTxt << "       1" << dataTxt << "FISCAL  " << "NAO";
+      ln << Data(DataDoLancamento(e, data), "ddmmyyyy") << "       1" << Data(DataDoLancamento(e, data), "ddmmyyyy") << "FISCAL  " << "NAO";
       ln.Esq("número da linha", ++numero, 5, " ");
       ln << "CALVETTI" << lado << "101" << "CO " << "CALVETTI";
       ln.Dir("centro de custo", cc == 0 ? std::string() : TextoCentroCusto(cc), 11);

@@ -110,7 +110,6 @@ void TkivOGerarArqTxtCtb::GerarArquivosLOGIX(const std::string& docto, pl::TDate
   const std::string prefixo = pl::Copy(docto, 1, 2) + "|" + pl::Copy(docto, 3, 3) + "|" +
                               pl::UpperCase(pl::Copy(docto, 6, 3)) + "|" +
                               pl::FormatDateTime("dd/mm/yyyy", pl::DataAtual()) + "|";
-  const std::string dataLcto = Data(data, "dd/mm/yyyy");
   for (int i = 0; i < itens.Count(); ++i) {
     const TContabilizaLctCtb& e = itens.GetLctCtb(i);
     if (Pular(e)) continue;
@@ -118,7 +117,7 @@ void TkivOGerarArqTxtCtb::GerarArquivosLOGIX(const std::string& docto, pl::TDate
     const std::string complHist = pl::Trim(pl::Copy(Complemento(e), 1, 50));
     auto linha = [&](const std::string& conta, const char* lado, double valor) {
       TnLinha ln("Logix", &e);
-      ln << prefixo << pl::Trim(conta) << "|" << lado << "|" << dataLcto << "|"
+      ln << prefixo << pl::Trim(conta) << "|" << lado << "|" << Data(DataDoLancamento(e, data), "dd/mm/yyyy") << "|"
          << pl::Trim(ConverteValor(std::fabs(valor), true)) << "|0|" << std::to_string(e.CodigoHist) << "|"
          << complHist << "|N|00|00|00|00|0|";
       ln.Gravar(s);
@@ -157,7 +156,7 @@ void TkivOGerarArqTxtCtb::GerarArquivosPROSYST(const std::string& docto, pl::TDa
     const TnContaRegistro r = ContaRegistro(e);
     auto linha = [&](double valor, double cc, const char* lado) {
       TnLinha ln(L, &e);
-      ln.Esq("documento", pl::Copy(docto, 1, 3), 3) << ";" << Data(data, "yyyymmdd") << ";0;";
+      ln.Esq("documento", pl::Copy(docto, 1, 3), 3) << ";" << Data(DataDoLancamento(e, data), "yyyymmdd") << ";0;";
       ln.Esq("conta", r.Conta, 5) << ";";
       ln.Esq("centro de custo", TextoCentroCusto(cc), 5) << ";" << lado << ";"
                                                          << pl::FormatFloat("000000.00", valor) << ";";
@@ -193,7 +192,7 @@ void TkivOGerarArqTxtCtb::GerarArquivosCNPAPOLLO(const std::string& docto, pl::T
       ln << "00";
       ln.Dir("conta", std::to_string(debito ? e.ContaDebito : e.ContaCredito), 15);
       ln.Esq("centro de custo", TextoCentroCusto(g.CodigoCentroCusto), 5);
-      ln << std::string(16, '0') << Data(data, "yyyymmdd") << (debito ? "D" : "C");
+      ln << std::string(16, '0') << Data(DataDoLancamento(e, data), "yyyymmdd") << (debito ? "D" : "C");
       ln.Txt(pl::Copy(docto, 11, 15), 15);
       ln.Esq("valor", pl::LimparStrToAlphaNumeric(pl::FormatFloat("000000.00", g.ValorLcto)), 15);
       ln.Esq("documento", pl::Copy(docto, 5, 6), 6);
@@ -237,7 +236,7 @@ void TkivOGerarArqTxtCtb::GerarArquivosFIATNET(const std::string& docto, pl::TDa
       ln << Space(25);
       ln.Esq("histórico", e.CodigoHist, 4);
       ln.Txt(complHist, 250);
-      ln << Data(data, "dd/mm/yyyy") << Space(30);
+      ln << Data(DataDoLancamento(e, data), "dd/mm/yyyy") << Space(30);
       ln.Esq("valor", pl::FormatFloat("###########0.00", valor), 18, " ");
       ln << Space(54);
       ln.Gravar(s);
@@ -272,7 +271,7 @@ void TkivOGerarArqTxtCtb::GerarArquivosOUTROSSP(const std::string& docto, pl::TD
       TnLinha ln(L, &e);
       ln << "LC1";
       ln.Esq("número da linha", numero, 5);
-      ln << "   1" << Data(data, "ddmmyyyy");
+      ln << "   1" << Data(DataDoLancamento(e, data), "ddmmyyyy");
       ln.Txt(pl::Copy(docto, 1, 10), 10);
       ln << Space(38);
       ln.Esq("conta débito", l.Debito, 5);
@@ -305,7 +304,7 @@ void TkivOGerarArqTxtCtb::GerarArquivosMAXICOM(pl::TDateTime data, const TContab
     const std::string complHist = Complemento(e);
     auto linha = [&](double valor, const std::string& cc) {
       TnLinha ln("MAXICOM", &e);
-      ln << std::to_string(e.CodigoEstab) << ",," << Data(data, "ddmmyyyy") << "," << std::to_string(l.Debito) << ","
+      ln << std::to_string(e.CodigoEstab) << ",," << Data(DataDoLancamento(e, data), "ddmmyyyy") << "," << std::to_string(l.Debito) << ","
          << std::to_string(l.Credito) << "," << ComPonto("###########0.00", valor) << ","
          << std::to_string(e.CodigoHist) << ",\"" << complHist << "\"";
       if (!cc.empty()) ln << "," << cc;
@@ -330,7 +329,7 @@ void TkivOGerarArqTxtCtb::GerarArquivosRMSaldus(const std::string& docto, pl::TD
     const TContabilizaLctCtb& e = itens.GetLctCtb(i);
     if (Pular(e)) continue;
     TnLinha ln(L, &e);
-    ln << "000001" << Data(data, "ddmmyyyy") << "00000000";
+    ln << "000001" << Data(DataDoLancamento(e, data), "ddmmyyyy") << "00000000";
     ln.Dir("conta débito", e.ContaDebito > 0 ? std::to_string(e.ContaDebito) : "", 20);
     ln.Dir("conta crédito", e.ContaCredito > 0 ? std::to_string(e.ContaCredito) : "", 20);
     ln << Space(20);
@@ -338,7 +337,7 @@ void TkivOGerarArqTxtCtb::GerarArquivosRMSaldus(const std::string& docto, pl::TD
     ln.Esq("histórico", e.CodigoHist, 8, " ");
     ln.Txt(e.ComplHist, 250);
     ln.Esq("estabelecimento", e.CodigoEstab, 10);
-    ln << Space(25) << Data(data, "ddmmyyyy") << pl::PreencherEsquerda("00.0000", 18);
+    ln << Space(25) << Data(DataDoLancamento(e, data), "ddmmyyyy") << pl::PreencherEsquerda("00.0000", 18);
     for (int j = 0; j < e.Count(); ++j) {
       const TContabilizaLctGer& g = e.GetLctGer(j);
       ln.Dir("centro de custo", TextoCentroCusto(g.CodigoCentroCusto), 20);

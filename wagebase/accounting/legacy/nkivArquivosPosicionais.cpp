@@ -34,7 +34,7 @@ void TkivOGerarArqTxtCtb::GerarArquivosDatacel(const std::string& docto, pl::TDa
     if (Pular(e)) continue;
     const TnLados l = Lados(e);
     TnLinha ln(L, &e);
-    ln.Esq("estabelecimento", e.CodigoEstab, 4) << "," << pl::Copy(docto, 1, 6) << "," << Data(data, "ddmmyyyy")
+    ln.Esq("estabelecimento", e.CodigoEstab, 4) << "," << pl::Copy(docto, 1, 6) << "," << Data(DataDoLancamento(e, data), "ddmmyyyy")
                                                  << ",";
     ln.Esq("local contábil", e.CodigoLocalCtb, 8) << ",";
     ln.Esq("conta crédito", l.Credito, 18) << ",";
@@ -59,7 +59,7 @@ void TkivOGerarArqTxtCtb::GerarArquivosPH(const std::string& docto, pl::TDateTim
       contra = numeroDocto == presente ? 0 : numeroDocto;
     }
     TnLinha ln(L, &e);
-    ln << Data(data, "ddmmyyyy");
+    ln << Data(DataDoLancamento(e, data), "ddmmyyyy");
     ln.Esq("conta débito", l.Debito, 8);
     ln.Esq("conta crédito", l.Credito, 8);
     ln.Esq("valor", ConverteValor(std::fabs(e.ValorLcto), true), 17);
@@ -80,7 +80,7 @@ void TkivOGerarArqTxtCtb::GerarArquivosMicrocel(pl::TDateTime data, const TConta
     const TnLados l = Lados(e);
     ParaCadaParte(e, [&](const TnParte& p) {
       TnLinha ln(L, &e);
-      ln << Data(data, "ddmmyyyy") << ";";
+      ln << Data(DataDoLancamento(e, data), "ddmmyyyy") << ";";
       ln.Esq("conta débito", l.Debito, 5) << ";";
       ln.Esq("conta crédito", l.Credito, 5) << ";";
       ln.Esq("centro de custo", TextoCentroCusto(p.CentroCusto), 5) << ";";
@@ -107,7 +107,7 @@ void TkivOGerarArqTxtCtb::GerarArquivosPontes(const std::string& docto, pl::TDat
       ln << "00";
       ln.Dir("conta débito", std::to_string(l.Debito), 15);
       ln.Esq("centro de custo", TextoCentroCusto(p.CentroCusto), 5);
-      ln << std::string(16, '0') << Data(data, "yyyymmdd") << "D";
+      ln << std::string(16, '0') << Data(DataDoLancamento(e, data), "yyyymmdd") << "D";
       ln.Dir("conta crédito", std::to_string(l.Credito), 15);
       ln.Esq("valor", Centavos(p.Valor), 15);
       ln.Esq("histórico", e.CodigoHist, 6);
@@ -129,7 +129,7 @@ void TkivOGerarArqTxtCtb::GerarArquivosNovaEra(pl::TDateTime data, const TContab
         TnLinha ln(L, &e);
         ln << "1";
         ln.Esq("estabelecimento", e.CodigoEstab, 1, " ");
-        ln << " 6" << Data(data, "yyyymmdd");
+        ln << " 6" << Data(DataDoLancamento(e, data), "yyyymmdd");
         ln.Esq("conta", conta, 6, " ");
         ln.Esq("histórico", e.CodigoHist, 3, " ");
         ln << lado;
@@ -213,7 +213,7 @@ void TkivOGerarArqTxtCtb::GerarArquivosSeprocom(const std::string& docto, pl::TD
       TnLinha ln(L, &e);
       ln << pl::Copy(docto, 1, 6);
       ln.Esq("sequência", contador, 3);
-      ln << Data(data, "ddmmyyyy");
+      ln << Data(DataDoLancamento(e, data), "ddmmyyyy");
       ln.Esq("conta débito", l.Debito, 13);
       ln.Esq("centro de custo débito", LadoDebito(p.Natur, l.Debito) ? cc : "0", 3);
       ln.Esq("conta crédito", l.Credito, 13);
@@ -236,7 +236,7 @@ void TkivOGerarArqTxtCtb::GerarArquivosProdesys(pl::TDateTime data, const TConta
       auto linha = [&](std::int64_t conta, const char* lado) {
         TnLinha ln(L, &e);
         ln.Esq("conta", conta, 11);
-        ln << Data(data, "yymmdd") << std::string(13, '0');
+        ln << Data(DataDoLancamento(e, data), "yymmdd") << std::string(13, '0');
         ln.Esq("estabelecimento", e.CodigoEstab, 6);
         ln << std::string(12, '0');
         ln.Esq("centro de custo", TextoCentroCusto(p.CentroCusto), 11);

@@ -48,7 +48,7 @@ void TkivOGerarArqTxtCtb::GerarArquivosMorvane(const std::string& docto, pl::TDa
       ln.Esq("registro", registro, 4);
       ln << "0000000";
       ln.Esq("conta", cauda, 4);
-      ln << Data(data, "yyyymmdd");
+      ln << Data(DataDoLancamento(e, data), "yyyymmdd");
       ln.Txt(historico[0], 32);
       ln.Esq("documento", numeroDocto, 7);
       ln << "00";
@@ -111,7 +111,7 @@ void TkivOGerarArqTxtCtb::GerarArquivosSiare(const std::string& docto, pl::TDate
       ln.Esq("centro de custo", cc, 3);
       ln.Dir("tipo do documento", tipoDoc, 2);
       ln.Esq("número do documento", numeroDoc, 9);
-      ln << Data(data, "ddmmyyyy");
+      ln << Data(DataDoLancamento(e, data), "ddmmyyyy");
       ln.Esq("histórico", e.CodigoHist, 3);
       ln << lado;
       ln.Esq("valor", Centavos(valor), 15);
@@ -134,7 +134,6 @@ void TkivOGerarArqTxtCtb::GerarArquivosSiare(const std::string& docto, pl::TDate
 void TkivOGerarArqTxtCtb::GerarArquivosDelSoft(const std::string& docto, pl::TDateTime data,
                                                const TContabiliza& itens, Stream& s) {
   static constexpr std::string_view L = "DelSoft";
-  const std::string dataTxt = Data(data, "ddmmyyyy");
   for (int i = 0; i < itens.Count(); ++i) {
     const TContabilizaLctCtb& e = itens.GetLctCtb(i);
     if (Pular(e)) continue;
@@ -142,7 +141,7 @@ void TkivOGerarArqTxtCtb::GerarArquivosDelSoft(const std::string& docto, pl::TDa
     const std::string complHist = Complemento(e);
     auto linha = [&](double valor, const std::string& ccDeb, const std::string& ccCre) {
       TnLinha ln(L, &e);
-      ln << dataTxt;
+      ln << Data(DataDoLancamento(e, data), "ddmmyyyy");
       ln.Esq("conta débito", l.Debito, 6);
       ln.Esq("centro de custo débito", ccDeb, 9);
       ln << "00000000";

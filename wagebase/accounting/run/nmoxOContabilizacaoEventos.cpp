@@ -126,11 +126,13 @@ void TmoxOContabilizacao::VerifCalculoEvento() {
     FValorLcto = ev.Fields(1)->AsFloat();
     FCodigoTabCtb = ev.Fields(0)->AsInteger();
     if (porEvento) FCodigoEvento = ev.Fields(2)->AsInteger();
-    // The net pay: in cash to the cash table; by bank credit (payment mode
-    // 3) on the employee's payment date, the day the bank pays it.
+    // The net pay: in cash to the cash table, by bank credit (payment mode
+    // 3) to its own; both on the employee's payment date, the day the cash
+    // or the bank pays it.
     const bool ehLiquido = liquido && modoPgto && liquido->AsInteger() == 1 && !modoPgto->IsNull();
     FLiquidoEmDinheiro = ehLiquido && modoPgto->AsInteger() == 1;
-    FDataLctoLiquido = ehLiquido && modoPgto->AsInteger() == 3 && dataPgto && !dataPgto->IsNull()
+    FDataLctoLiquido = ehLiquido && (modoPgto->AsInteger() == 3 || FLiquidoEmDinheiro) && dataPgto &&
+                               !dataPgto->IsNull()
                            ? std::floor(dataPgto->AsDateTime())
                            : 0;
 

@@ -292,10 +292,12 @@ TEST_P(CasosCalculoPatronal, TerminationBasesFollowTheCauseAndTheOption) {
   };
   resc(4, 1, 0, 1500.00);  // category 101, cause 2: FGTS base
   resc(5, 2, 3, 9000.00);  // director, motive 3: none
+  pl::nConfig().SetValor("HabilitaFGTSDigitalRescisao", "0");
   Bases()->ExecutarCalculo();
-  EXPECT_EQ(Contar("SELECT COUNT(*) FROM CALCULORESCISAOESOCIAL"), 0);  // option off
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM CALCULORESCISAOESOCIAL"), 0);  // set off by the office
 
-  pl::nConfig().SetValor("HabilitaFGTSDigitalRescisao", "1");
+  // Not set: FGTS Digital by the law's date, on in 03/2024.
+  pl::nConfig().SetValor("HabilitaFGTSDigitalRescisao", "");
   Bases()->ExecutarCalculo();
   Bases()->ExecutarCalculo();  // terminations are numbered from 1 in every request
   auto q = pl::ExecutarSQL(

@@ -206,7 +206,7 @@ class TCalculoEncargoTeste : public TCalculoEncargo {
 // FGTS Digital switched on for the scope.
 struct TFGTSDigital {
   explicit TFGTSDigital(bool ligado) { pl::nConfig().SetValor("HabilitaFGTSDigital", ligado ? "1" : "0"); }
-  ~TFGTSDigital() { pl::nConfig().SetValor("HabilitaFGTSDigital", "0"); }
+  ~TFGTSDigital() { pl::nConfig().SetValor("HabilitaFGTSDigital", ""); }  // back to the law's date
 };
 
 }  // namespace teste_encargos

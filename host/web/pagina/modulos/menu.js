@@ -180,7 +180,10 @@ export async function mostrarConfiguracao() {
   const c = r.json;
   sec.replaceChildren(el('h3', { texto: 'Configuração' }),
     el('ul', {}, ...c.chaves.map((k) => el('li', { id: 'config-' + k.chave },
-      el('strong', { texto: k.descricao + ': ' }), k.ligada ? 'ligado' : 'desligado',
-      el('span', { class: 'dica', texto: ' (' + k.chave + '=' + (k.ligada ? '0 desliga' : '1 liga') + ', na seção [' + c.secao + '] de ' +
+      el('strong', { texto: k.descricao + ': ' }),
+      k.definida === false ? 'pela data da lei (ligado nas competências a partir de 03/2024, desligado antes)'
+        : (k.ligada ? 'ligado' : 'desligado'),
+      el('span', { class: 'dica', texto: ' (' + k.chave + (k.definida === false ? '=1 ou =0 o fixa em todas as competências'
+        : '=' + (k.ligada ? '0 desliga' : '1 liga')) + ', na seção [' + c.secao + '] de ' +
         c.arquivo + (c.existe ? '' : ', arquivo ainda não criado') + '; lido a cada execução)' })))));
 }

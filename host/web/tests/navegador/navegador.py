@@ -76,11 +76,12 @@ class Servidor:
         folha(bin_, "usuario", "senha", "7", "--db", self.banco, entrada=SENHA + "\n")
         self.plugins = [a for p in plugins for a in ("--plugin", p)]
         self.log = open(os.path.join(pasta, "web.log"), "w+")
-        # Started as the guide starts the demo's: with its configuration
-        # (FGTS Digital on), which the runs read.
-        self.ini = os.path.join(pasta, "fgts-digital.ini")
+        # Started as the guide starts the demo's: a configuration that does
+        # not set FGTS Digital, which then follows the law's date (on in June
+        # 2025); the runs read it.
+        self.ini = os.path.join(pasta, "folha.ini")
         with open(self.ini, "w") as f:
-            f.write("[Configuracao]\nHabilitaFGTSDigital=1\n")
+            f.write("[Configuracao]\n")
         self.proc = subprocess.Popen([bin_, "web", "--porta", "0", "--db", self.banco, "--out",
                                       os.path.join(pasta, "out"), *self.plugins],
                                      stdout=self.log, stderr=subprocess.STDOUT, env=dict(os.environ, FOLHA_INI=self.ini))
@@ -676,6 +677,7 @@ class Casos:
         # The configuration the runs read, and where it is set.
         config = self.id("config-HabilitaFGTSDigital").text
         assert "FGTS Digital" in config and "HabilitaFGTSDigital=" in config and "[Configuracao]" in config, config
+        assert "pela data da lei" in config, config
         self.capturar("inicio")
         area.find_element(By.CSS_SELECTOR, 'button[data-classe="nmoxRRTermoRescisaoCtroTrab"]').click()
         self.espera.until(EC.presence_of_element_located(

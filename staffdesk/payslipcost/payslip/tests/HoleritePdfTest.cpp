@@ -243,6 +243,11 @@ TEST_P(HoleritePdf, LayoutItemsOfThePanelChooseTheForm) {
   EXPECT_NE(v.find("3ª via"), std::string::npos);
 }
 
+// The share of ink two renderers may draw apart on one page: the edges of
+// the same glyphs (an unembedded font, drawn by each with a face of its
+// own, is far above it).
+constexpr double kDiferencaMaxima = 0.05;
+
 // A long employer's and establishment's name is printed whole, in the room
 // the title and the competence leave on their lines, in every form with a
 // box (the name was cut at six tenths of the sheet).
@@ -267,6 +272,20 @@ TEST_P(HoleritePdf, ALongEmployerNameIsPrintedWholeBesideTheTitle) {
     // On one line each, neither running into the right side's texts.
     EXPECT_TRUE(Linha(t, {"1 - " + empresa, "Demonstrativo de Pagamento de Salário"})) << t;
     EXPECT_TRUE(Linha(t, {"12.345.678/0001-95", "1 - " + estab, "Mensal - Competência: 11/2024"})) << t;
+    // Every font embedded: no viewer draws it with other metrics.
+    const auto fontes = teste_pdf::FontesPdf(a);
+    ASSERT_FALSE(fontes.empty()) << "pdffonts sem fontes";
+    for (const auto& [nome, embutida] : fontes) EXPECT_EQ(embutida, "yes") << nome;
+    // Drawn by two renderers, the same page: the same glyphs in the same
+    // places, the title and the column heads inside their frames in both.
+    const auto [poppler, mupdf] = teste_pdf::PaginaEmDoisRenderizadores(a, Arquivo(forma), 100);
+    if (poppler.Pixels.empty() || mupdf.Pixels.empty()) {
+      ADD_FAILURE() << "pdftoppm ou mutool (mupdf-tools) não desenhou a página";
+      continue;
+    }
+    EXPECT_EQ(poppler.Largura, mupdf.Largura);
+    EXPECT_EQ(poppler.Altura, mupdf.Altura);
+    EXPECT_LT(teste_pdf::DiferencaTinta(poppler, mupdf), kDiferencaMaxima);
   }
 }
 

@@ -409,53 +409,84 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
     }                                                                                                     \
   }
 
-#define CASOS_FOLHA_DEMO_LEI_JUSTACAUSA(Fixture)                                                          \
-  /* A dismissal for just cause gives neither the proportional 13th (Lei    */                         \
-  /* 4.090/1962 art. 3) nor the proportional vacation (TST Súmula 171); the */                         \
-  /* amounts come from the termination's entry, so 2/3's termination, its  */                         \
-  /* cause turned into one of just cause with the entry's flags left on,    */                         \
-  /* still pays them (404 300.00, the 13th's events) and the notice tree    */                         \
-  /* warns; the entry's flags off, no warning.                              */                         \
-  TEST_F(Fixture, ADismissalForJustCauseThatPaysThe13thAndVacationIsWarned) {                           \
-    const char* titulo = "Rescisão por justa causa";                                                      \
-    struct TCaso {                                                                                        \
-      const char* Nome;                                                                                   \
-      std::vector<std::string> Sql;                                                                       \
-      bool Aviso;                                                                                         \
-      const char* Verbas;                                                                                 \
-      double FeriasProp;                                                                                  \
-    };                                                                                                    \
-    const TCaso casos[] = {                                                                               \
-        {"dispensa sem justa causa (a demonstração)", {}, false, "", 300.00},                             \
-        {"justa causa com o 13º e as férias proporcionais marcados",                                      \
-         {"UPDATE CAUSADEMISSAO SET JUSTACAUSA = '1' WHERE CODIGOCAUSA = 2"}, true,                      \
-         "13º salário proporcional, 13º salário sobre o aviso prévio, férias proporcionais", 300.00},   \
-        {"justa causa só com o 13º marcado",                                                              \
-         {"UPDATE RESCISAO SET PAGAFERIASPROPMENOSANO = '0', PAGAFERIASPROPMAISANO = '0', "               \
-          "PAGA13AVISOMENOSANO = '0', PAGA13AVISOMAISANO = '0' WHERE CODIGOEMPRESA = 2 AND "              \
-          "CODIGOFUNCCONTR = 3"},                                                                         \
-         true, "rescisão paga: 13º salário proporcional.", 0},                                            \
-        {"justa causa sem as verbas marcadas",                                                            \
-         {"UPDATE RESCISAO SET PAGA13MENOSANO = '0', PAGA13MAISANO = '0' WHERE CODIGOEMPRESA = 2 AND "    \
-          "CODIGOFUNCCONTR = 3"},                                                                         \
-         false, "", 0},                                                                                   \
-    };                                                                                                    \
-    for (const TCaso& k : casos) {                                                                        \
-      SCOPED_TRACE(k.Nome);                                                                               \
-      Ler([&] { teste_demo::AplicarSql(k.Sql); });                                                        \
-      const teste_demo::TSaida s = Calcular(2, 8, "'Funcs=3'");                                           \
-      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                           \
-      const std::string saida = s.Out + s.Err;                                                            \
-      EXPECT_EQ(saida.find(titulo) != std::string::npos, k.Aviso) << saida;                               \
-      if (k.Aviso) {                                                                                      \
-        EXPECT_NE(saida.find(k.Verbas), std::string::npos) << saida;                                      \
-      }                                                                                                   \
-      Ler([&] {                                                                                           \
-        const auto ev = teste_demo::EventosRescisao(2, 3);                                                \
-        const std::pair<int, double> esperados[] = {{404, k.FeriasProp}};                                 \
-        teste_demo::ConferirEventos(ev, esperados);                                                       \
-      });                                                                                                 \
-    }                                                                                                     \
+#define CASOS_FOLHA_DEMO_LEI_JUSTACAUSA(Fixture)                                                             \
+  /* A dismissal for just cause gives no indemnified notice (CLT art. 487), */                               \
+  /* no FGTS fine (Lei 8.036/1990 art. 18 par. 1), no proportional 13th     */                               \
+  /* (Lei 4.090/1962 art. 3) and no proportional vacation (TST Súmula 171), */                              \
+  /* but what the cause's own columns give (AVISOPREVINDEN2 for 2/3's year  */                               \
+  /* and more, PERCMULTAFGTS). The amounts come from the termination's      */                               \
+  /* entry, so 2/3's termination, its cause turned into one of just cause   */                               \
+  /* with the entry left as it is, still pays them (401 3,600.00, 408       */                               \
+  /* 2,880.00, 823 7,551.36, 404 300.00) and the notice tree warns once,   */                                \
+  /* naming every item the cause does not give; the entry's flags off, no  */                                \
+  /* warning.                                                               */                               \
+  TEST_F(Fixture, ADismissalForJustCauseNamesEveryItemItsCauseDoesNotGive) {                                 \
+    const char* titulo = "Rescisão por justa causa";                                                         \
+    const std::string justa =                                                                                \
+        "UPDATE CAUSADEMISSAO SET JUSTACAUSA = '1', PERCMULTAFGTS = 0 WHERE CODIGOCAUSA = 2";                \
+    struct TCaso {                                                                                           \
+      const char* Nome;                                                                                      \
+      std::vector<std::string> Sql;                                                                          \
+      const char* Verbas; /* "" no warning */                                                                \
+      double Aviso, Multa, FeriasProp;                                                                       \
+    };                                                                                                       \
+    const TCaso casos[] = {                                                                                  \
+        {"dispensa sem justa causa (a demonstração)", {}, "", 3600.00, 7551.36, 300.00},                     \
+        {"justa causa, a rescisão paga aviso, multa, 13º e férias",                                          \
+         {justa},                                                                                            \
+         "rescisão paga: aviso prévio indenizado (30 dias), aviso prévio proporcional (24 dias), "        \
+         "multa de 40% do FGTS, 13º salário proporcional, 13º salário sobre o aviso prévio, "           \
+         "férias proporcionais. Confira",                                                                    \
+         3600.00,                                                                                            \
+         7551.36,                                                                                            \
+         300.00},                                                                                            \
+        {"justa causa cuja causa dá o aviso de um ano ou mais e 20% de multa",                               \
+         {"UPDATE CAUSADEMISSAO SET AVISOPREVINDEN1 = '0', AVISOPREVINDEN2 = '1', "                          \
+          "PERCMULTAFGTS = 20 WHERE CODIGOCAUSA = 2"},                                                       \
+         "rescisão paga: multa de 40% do FGTS (a causa dá 20%), 13º salário proporcional, "              \
+         "13º salário sobre o aviso prévio, férias proporcionais. Confira",                                  \
+         3600.00,                                                                                            \
+         7551.36,                                                                                            \
+         300.00},                                                                                            \
+        {"justa causa, a rescisão só com o 13º",                                                             \
+         {justa, "UPDATE CAUSADEMISSAO SET AVISOPREVINDEN2 = '0' WHERE CODIGOCAUSA = 2",                     \
+          "UPDATE RESCISAO SET DIASAVISOPREVIO = 0, AVISOPREVIOPROP = '0', DIASAVISOPREVIOPROP = 0, "        \
+          "PERCMULTAFGTS = 0, PAGAFERIASPROPMENOSANO = '0', PAGAFERIASPROPMAISANO = '0', "                   \
+          "PAGA13AVISOMENOSANO = '0', PAGA13AVISOMAISANO = '0' "                                             \
+          "WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3"},                                                \
+         "rescisão paga: 13º salário proporcional. Confira",                                                 \
+         0,                                                                                                  \
+         0,                                                                                                  \
+         0},                                                                                                 \
+        {"justa causa, a rescisão sem as verbas",                                                            \
+         {"UPDATE RESCISAO SET PAGA13MENOSANO = '0', PAGA13MAISANO = '0' "                                   \
+          "WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3"},                                                \
+         "",                                                                                                 \
+         0,                                                                                                  \
+         0,                                                                                                  \
+         0},                                                                                                 \
+    };                                                                                                       \
+    for (const TCaso& k : casos) {                                                                           \
+      SCOPED_TRACE(k.Nome);                                                                                  \
+      Ler([&] { teste_demo::AplicarSql(k.Sql); });                                                           \
+      const teste_demo::TSaida s = Calcular(2, 8, "'Funcs=3'");                                              \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                              \
+      const std::string saida = s.Out + s.Err;                                                               \
+      const bool aviso = *k.Verbas != '\0';                                                                  \
+      EXPECT_EQ(saida.find(titulo) != std::string::npos, aviso) << saida;                                    \
+      if (aviso) {                                                                                           \
+        const std::size_t primeiro = saida.find(k.Verbas);                                                   \
+        EXPECT_NE(primeiro, std::string::npos) << saida;                                                     \
+        EXPECT_EQ(saida.find("Confira a rescisão", saida.find("Confira a rescisão") + 1), std::string::npos) \
+            << "um aviso por contrato\n"                                                                     \
+            << saida;                                                                                        \
+      }                                                                                                      \
+      Ler([&] {                                                                                              \
+        const auto ev = teste_demo::EventosRescisao(2, 3);                                                   \
+        const std::pair<int, double> esperados[] = {{401, k.Aviso}, {823, k.Multa}, {404, k.FeriasProp}};    \
+        teste_demo::ConferirEventos(ev, esperados);                                                          \
+      });                                                                                                    \
+    }                                                                                                        \
   }
 
 #define CASOS_FOLHA_DEMO_LEI_DSR(Fixture)                                                                 \

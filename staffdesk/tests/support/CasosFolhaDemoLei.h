@@ -351,62 +351,104 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
     }                                                                                                     \
   }
 
-#define CASOS_FOLHA_DEMO_LEI_GRATIFICACAO_AFASTAMENTO(Fixture)                                           \
-  /* The function allowance follows the salary's days on a suspension or    */                         \
-  /* interruption without the employer's pay (CLT art. 476: the contract is */                         \
-  /* suspended while the INSS pays the benefit; Lei 8.213/1991 art. 60 §3: */                         \
-  /* the employer pays the first 15 days of a sick leave): 1/7's June       */                         \
-  /* (2,860.00 for 30 days, allowance 300.00):                              */                         \
-  /* - a 20-day sick leave from 11/06: 15 days of medical leave (the        */                         \
-  /*   employer's, event 3 1,430.00) and 5 of sickness aid; the salary      */                         \
-  /*   10 days 953.33, the allowance 300.00 x 25 / 30 = 250.00;             */                         \
-  /* - a maternity leave from 16/06: the salary 15 days 1,430.00, the       */                         \
-  /*   allowance 300.00 x 15 / 30 = 150.00;                                 */                         \
-  /* - an unpaid leave from 21/06 to 30/06: the salary 20 days 1,906.67,    */                         \
-  /*   the allowance 300.00 x 20 / 30 = 200.00.                             */                         \
-  TEST_F(Fixture, TheAllowanceFollowsTheSalarysDaysOnALeaveWithoutTheEmployersPay) {                    \
-    struct TCaso {                                                                                        \
-      const char* Nome;                                                                                   \
-      std::vector<std::string> Sql;                                                                       \
-      double Salario, LicencaMedica, Gratificacao;                                                        \
-    };                                                                                                    \
-    const std::string limpar =                                                                            \
-        "DELETE FROM AFASTAMENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7 AND DATAAFAST < DATE "   \
-        "'2025-07-01'";                                                                                   \
-    const std::string afast =                                                                             \
+#define CASOS_FOLHA_DEMO_LEI_GRATIFICACAO_AFASTAMENTO(Fixture)                                              \
+  /* The function allowance follows the salary's days on a suspension or    */                              \
+  /* interruption without the employer's pay (CLT art. 476: the contract is */                              \
+  /* suspended while the INSS pays the benefit; Lei 8.213/1991 art. 60 §3: */                              \
+  /* the employer pays the first 15 days of a sick leave): 1/7's June       */                              \
+  /* (2,860.00 for 30 days, allowance 300.00):                              */                              \
+  /* - a 20-day sick leave from 11/06: 15 days of medical leave (the        */                              \
+  /*   employer's, event 3 1,430.00) and 5 of sickness aid; the salary      */                              \
+  /*   10 days 953.33, the allowance 300.00 x 25 / 30 = 250.00;             */                              \
+  /* - a maternity leave from 16/06: the salary 15 days 1,430.00, the       */                              \
+  /*   allowance 300.00 x 15 / 30 = 150.00;                                 */                              \
+  /* - an unpaid leave from 21/06 to 30/06: the salary 20 days 1,906.67,    */                              \
+  /*   the allowance 300.00 x 20 / 30 = 200.00;                             */                              \
+  /* - a 20-day work-accident leave from 11/06 (Lei 8.213/1991 art. 60 §3   */                             \
+  /*   as for a sick leave, the accident aid from the 16th day): as the     */                              \
+  /*   sick leave, 953.33, 1,430.00 and 250.00;                             */                              \
+  /* - military service from 16/06 (CLT art. 472): as the maternity leave,  */                              \
+  /*   1,430.00 and 150.00;                                                 */                              \
+  /* - a disciplinary suspension from 23/06 to 27/06 (CLT art. 474), taken */                               \
+  /*   from the leaves as the company's faults are (CALCULOFALTAS 1): 5     */                              \
+  /*   days of 440 minutes, the allowance 300.00 x (1 - 2,200 / 13,200) =   */                              \
+  /*   250.00; the salary stays 2,860.00, its days deducted by the fault    */                              \
+  /*   event, which the demo has not.                                       */                              \
+  TEST_F(Fixture, TheAllowanceFollowsTheSalarysDaysOnALeaveWithoutTheEmployersPay) {                        \
+    struct TCaso {                                                                                          \
+      const char* Nome;                                                                                     \
+      std::vector<std::string> Sql;                                                                         \
+      double Salario, LicencaMedica, Gratificacao;                                                          \
+    };                                                                                                      \
+    const std::string limpar =                                                                              \
+        "DELETE FROM AFASTAMENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7 AND DATAAFAST < DATE "     \
+        "'2025-07-01'";                                                                                     \
+    const std::string afast =                                                                               \
         "INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT, DATATERMINO, " \
-        "PERDEDSR, PERDEFERIAS, PERDE13) VALUES (1, 7, ";                                                 \
-    const TCaso casos[] = {                                                                               \
-        {"sem afastamento (a demonstração)", {}, 2860.00, 0, 300.00},                                     \
-        {"licença médica de 20 dias: 15 dias da empresa e 5 de auxílio-doença",                          \
-         {afast + "DATE '2025-06-11', 1, 10, DATE '2025-06-25', '0', '0', '0')",                         \
-          afast + "DATE '2025-06-26', 1, 3, DATE '2025-07-15', '0', '0', '0')"},                         \
-         953.33, 1430.00, 250.00},                                                                        \
-        {"licença-maternidade a partir de 16/06",                                                         \
-         {limpar,                                                                                         \
-          "INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT, TEMPOSERVICO, AFASTAMENTOESOCIAL) VALUES " \
-          "(6, 'Licença-maternidade', '06', '1', '17')",                                                  \
-          afast + "DATE '2025-06-16', 1, 6, DATE '2025-10-13', '0', '0', '0')"},                         \
-         1430.00, 0, 150.00},                                                                             \
-        {"licença não remunerada de 21/06 a 30/06",                                                       \
-         {limpar,                                                                                         \
-          "INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT, TEMPOSERVICO, AFASTAMENTOESOCIAL) VALUES " \
-          "(8, 'Licença não remunerada', '08', '0', '21')",                                               \
-          afast + "DATE '2025-06-21', 1, 8, DATE '2025-06-30', '0', '0', '0')"},                         \
-         1906.67, 0, 200.00},                                                                             \
-    };                                                                                                    \
-    for (const TCaso& k : casos) {                                                                        \
-      SCOPED_TRACE(k.Nome);                                                                               \
-      Ler([&] { teste_demo::AplicarSql(k.Sql); });                                                        \
-      const teste_demo::TSaida s = Calcular(1, 2, "'Funcs=7'");                                           \
-      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                           \
-      Ler([&] {                                                                                           \
-        std::map<int, double> ev = teste_demo::EventosCalculados(1, 7, 2);                                \
-        EXPECT_NEAR(ev.count(1) ? ev[1] : 0.0, k.Salario, 0.001);                                         \
-        EXPECT_NEAR(ev.count(3) ? ev[3] : 0.0, k.LicencaMedica, 0.001);                                   \
-        EXPECT_NEAR(ev.count(40) ? ev[40] : 0.0, k.Gratificacao, 0.001);                                  \
-      });                                                                                                 \
-    }                                                                                                     \
+        "PERDEDSR, PERDEFERIAS, PERDE13) VALUES (1, 7, ";                                                   \
+    const TCaso casos[] = {                                                                                 \
+        {"sem afastamento (a demonstração)", {}, 2860.00, 0, 300.00},                                       \
+        {"licença médica de 20 dias: 15 dias da empresa e 5 de auxílio-doença",                             \
+         {afast + "DATE '2025-06-11', 1, 10, DATE '2025-06-25', '0', '0', '0')",                            \
+          afast + "DATE '2025-06-26', 1, 3, DATE '2025-07-15', '0', '0', '0')"},                            \
+         953.33,                                                                                            \
+         1430.00,                                                                                           \
+         250.00},                                                                                           \
+        {"licença-maternidade a partir de 16/06",                                                           \
+         {limpar,                                                                                           \
+          "INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT, TEMPOSERVICO, AFASTAMENTOESOCIAL) VALUES "   \
+          "(6, 'Licença-maternidade', '06', '1', '17')",                                                    \
+          afast + "DATE '2025-06-16', 1, 6, DATE '2025-10-13', '0', '0', '0')"},                            \
+         1430.00,                                                                                           \
+         0,                                                                                                 \
+         150.00},                                                                                           \
+        {"licença não remunerada de 21/06 a 30/06",                                                         \
+         {limpar,                                                                                           \
+          "INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT, TEMPOSERVICO, AFASTAMENTOESOCIAL) VALUES "   \
+          "(8, 'Licença não remunerada', '08', '0', '21')",                                                 \
+          afast + "DATE '2025-06-21', 1, 8, DATE '2025-06-30', '0', '0', '0')"},                            \
+         1906.67,                                                                                           \
+         0,                                                                                                 \
+         200.00},                                                                                           \
+        {"acidente de trabalho de 20 dias: 15 dias da empresa e 5 do INSS",                                 \
+         {limpar,                                                                                           \
+          "INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT, TEMPOSERVICO, AFASTAMENTOESOCIAL) VALUES "   \
+          "(4, 'Acidente de trabalho', '04', '1', '01')",                                                   \
+          afast + "DATE '2025-06-11', 1, 10, DATE '2025-06-25', '0', '0', '0')",                            \
+          afast + "DATE '2025-06-26', 1, 4, DATE '2025-07-15', '0', '0', '0')"},                            \
+         953.33,                                                                                            \
+         1430.00,                                                                                           \
+         250.00},                                                                                           \
+        {"serviço militar a partir de 16/06",                                                               \
+         {limpar,                                                                                           \
+          "INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT, TEMPOSERVICO) VALUES "                       \
+          "(5, 'Serviço militar', '05', '1')",                                                              \
+          afast + "DATE '2025-06-16', 1, 5, DATE '2026-06-15', '0', '0', '0')"},                            \
+         1430.00,                                                                                           \
+         0,                                                                                                 \
+         150.00},                                                                                           \
+        {"suspensão disciplinar de 23/06 a 27/06",                                                          \
+         {limpar,                                                                                           \
+          "INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT, TEMPOSERVICO) VALUES "                       \
+          "(27, 'Suspensão disciplinar', '27', '0')",                                                       \
+          "UPDATE CFGEMPRESAMOX SET CALCULOFALTAS = 1 WHERE CODIGOEMPRESA = 1",                             \
+          afast + "DATE '2025-06-23', 1, 27, DATE '2025-06-27', '0', '0', '0')"},                           \
+         2860.00,                                                                                           \
+         0,                                                                                                 \
+         250.00},                                                                                           \
+    };                                                                                                      \
+    for (const TCaso& k : casos) {                                                                          \
+      SCOPED_TRACE(k.Nome);                                                                                 \
+      Ler([&] { teste_demo::AplicarSql(k.Sql); });                                                          \
+      const teste_demo::TSaida s = Calcular(1, 2, "'Funcs=7'");                                             \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
+      Ler([&] {                                                                                             \
+        std::map<int, double> ev = teste_demo::EventosCalculados(1, 7, 2);                                  \
+        EXPECT_NEAR(ev.count(1) ? ev[1] : 0.0, k.Salario, 0.001);                                           \
+        EXPECT_NEAR(ev.count(3) ? ev[3] : 0.0, k.LicencaMedica, 0.001);                                     \
+        EXPECT_NEAR(ev.count(40) ? ev[40] : 0.0, k.Gratificacao, 0.001);                                    \
+      });                                                                                                   \
+    }                                                                                                       \
   }
 
 #define CASOS_FOLHA_DEMO_LEI_JUSTACAUSA(Fixture)                                                             \

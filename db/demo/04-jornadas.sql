@@ -47,3 +47,7 @@ INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT, TEMPOSERVICO, AFASTAMENTOESO
   VALUES (3, 'Auxílio-doença', '03', '1', '03');
 INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT, TEMPOSERVICO, AFASTAMENTOESOCIAL)
   VALUES (10, 'Licença médica (primeiros 15 dias)', '10', '1', '01');
+-- Maternity leave (eSocial leave motive 17), paid by the employer and
+-- deducted from the contributions: the days go to the maternity pay (event 4).
+INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT, TEMPOSERVICO, AFASTAMENTOESOCIAL)
+  VALUES (14, 'Licença-maternidade', '14', '1', '17');

@@ -48,6 +48,7 @@ INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT, TEMPOSERVICO, AFASTAMENTOESO
 INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT, TEMPOSERVICO, AFASTAMENTOESOCIAL)
   VALUES (10, 'Licença médica (primeiros 15 dias)', '10', '1', '01');
 -- Maternity leave (eSocial leave motive 17), paid by the employer and
--- deducted from the contributions: the days go to the maternity pay (event 4).
+-- deducted from the contributions (type 14): the days go to the maternity
+-- pay (event 35).
 INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT, TEMPOSERVICO, AFASTAMENTOESOCIAL)
-  VALUES (14, 'Licença-maternidade', '14', '1', '17');
+  VALUES (17, 'Licença-maternidade', '14', '1', '17');

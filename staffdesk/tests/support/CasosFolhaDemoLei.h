@@ -451,46 +451,44 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
     }                                                                                                       \
   }
 
-#define CASOS_FOLHA_DEMO_LEI_MATERNIDADE(Fixture)                                                          \
-  /* The maternity pay is the whole remuneration (Lei 8.213/1991 art. 72),  */                             \
-  /* paid by the employer and deducted from the contributions (§ 1): 1/7's  */                            \
-  /* June (2,860.00 and the allowance 300.00 for 30 days), a maternity      */                             \
-  /* leave from 10/06 (situation 14): the salary 9 days 858.00, the         */                             \
-  /* allowance 300.00 x 9 / 30 = 90.00, the maternity pay (event 4) the 21  */                             \
-  /* days at the hour of both, 3,160.00 / 220 x 154 h = 2,212.00. The       */                             \
-  /* month's remuneration stays whole: gross 858.00 + 90.00 + 2,212.00 +    */                             \
-  /* the overtime 258.55 = 3,418.55, and the INSS, IRRF, FGTS and net of    */                             \
-  /* the demo's June (291.16, 20.89, 265.16, 3,002.50, the 8 h of absence  */                              \
-  /* 104.00 taken); the employer's INSS base (5041) leaves the maternity    */                             \
-  /* pay out: 3,418.55 - 104.00 - 2,212.00 = 1,102.55. Priced at the        */                             \
-  /* salary's hour alone the maternity pay would be 2,002.00, 210.00 short. */                             \
-  TEST_F(Fixture, TheMaternityPayIsTheWholeRemunerationOfTheLeaveDays) {                                   \
-    Ler([&] {                                                                                              \
-      teste_demo::AplicarSql(                                                                              \
-          {"DELETE FROM AFASTAMENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7 AND DATAAFAST < DATE " \
-           "'2025-07-01'",                                                                                 \
-           "INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT, "          \
-           "DATATERMINO, "                                                                                 \
-           "PERDEDSR, PERDEFERIAS, PERDE13) VALUES (1, 7, DATE '2025-06-10', 1, 14, DATE '2025-10-07', "   \
-           "'0', "                                                                                         \
-           "'0', '0')"});                                                                                  \
-    });                                                                                                    \
-    const teste_demo::TSaida s = Calcular(1, 2, "'Funcs=7'");                                              \
-    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                              \
-    const auto r = Resultados(2);                                                                          \
-    auto it = r.find({1, 7});                                                                              \
-    ASSERT_NE(it, r.end());                                                                                \
-    EXPECT_NEAR(it->second.Bruto, 3418.55, 0.001);                                                         \
-    EXPECT_NEAR(it->second.INSS, 291.16, 0.001);                                                           \
-    EXPECT_NEAR(it->second.IRRF, 20.89, 0.001);                                                            \
-    EXPECT_NEAR(it->second.FGTS, 265.16, 0.001);                                                           \
-    EXPECT_NEAR(it->second.Liquido, 3002.50, 0.001);                                                       \
-    Ler([&] {                                                                                              \
-      const auto ev = teste_demo::EventosCalculados(1, 7, 2);                                              \
-      const std::pair<int, double> esperados[] = {                                                         \
-          {1, 858.00}, {40, 90.00}, {4, 2212.00}, {20, 258.55}, {5041, 1102.55}};                          \
-      teste_demo::ConferirEventos(ev, esperados);                                                          \
-    });                                                                                                    \
+#define CASOS_FOLHA_DEMO_LEI_MATERNIDADE(Fixture)                                                           \
+  /* The maternity pay is the whole remuneration (Lei 8.213/1991 art. 72),  */                              \
+  /* paid by the employer and deducted from the contributions (§ 1): 1/7's  */                             \
+  /* June (2,860.00 and the allowance 300.00 for 30 days), a maternity      */                              \
+  /* leave from 10/06 (situation 17): the salary 9 days 858.00, the         */                              \
+  /* allowance 300.00 x 9 / 30 = 90.00, the maternity pay (event 35) the 21 */                              \
+  /* days at the hour of both, 3,160.00 / 220 x 154 h = 2,212.00. The       */                              \
+  /* month's remuneration stays whole: gross 858.00 + 90.00 + 2,212.00 +    */                              \
+  /* the overtime 258.55 = 3,418.55, and the INSS, IRRF, FGTS and net of    */                              \
+  /* the demo's June (291.16, 20.89, 265.16, 3,002.50, the 8 h of absence  */                               \
+  /* 104.00 taken); the employer's INSS base (5041) leaves the maternity    */                              \
+  /* pay out: 3,418.55 - 104.00 - 2,212.00 = 1,102.55. Priced at the        */                              \
+  /* salary's hour alone the maternity pay would be 2,002.00, 210.00 short. */                              \
+  TEST_F(Fixture, TheMaternityPayIsTheWholeRemunerationOfTheLeaveDays) {                                    \
+    const std::string limpar =                                                                              \
+        "DELETE FROM AFASTAMENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7 AND DATAAFAST < DATE "     \
+        "'2025-07-01'";                                                                                     \
+    const std::string licenca =                                                                             \
+        "INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT, DATATERMINO, " \
+        "PERDEDSR, PERDEFERIAS, PERDE13) VALUES (1, 7, DATE '2025-06-10', 1, 17, DATE '2025-10-07', '0', "  \
+        "'0', '0')";                                                                                        \
+    Ler([&] { teste_demo::AplicarSql({limpar, licenca}); });                                                \
+    const teste_demo::TSaida s = Calcular(1, 2, "'Funcs=7'");                                               \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                               \
+    const auto r = Resultados(2);                                                                           \
+    auto it = r.find({1, 7});                                                                               \
+    ASSERT_NE(it, r.end());                                                                                 \
+    EXPECT_NEAR(it->second.Bruto, 3418.55, 0.001);                                                          \
+    EXPECT_NEAR(it->second.INSS, 291.16, 0.001);                                                            \
+    EXPECT_NEAR(it->second.IRRF, 20.89, 0.001);                                                             \
+    EXPECT_NEAR(it->second.FGTS, 265.16, 0.001);                                                            \
+    EXPECT_NEAR(it->second.Liquido, 3002.50, 0.001);                                                        \
+    Ler([&] {                                                                                               \
+      const auto ev = teste_demo::EventosCalculados(1, 7, 2);                                               \
+      const std::pair<int, double> esperados[] = {                                                          \
+          {1, 858.00}, {40, 90.00}, {35, 2212.00}, {20, 258.55}, {5041, 1102.55}};                          \
+      teste_demo::ConferirEventos(ev, esperados);                                                           \
+    });                                                                                                     \
   }
 
 #define CASOS_FOLHA_DEMO_LEI_JUSTACAUSA(Fixture)                                                             \

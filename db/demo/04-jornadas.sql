@@ -47,3 +47,8 @@ INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT, TEMPOSERVICO, AFASTAMENTOESO
   VALUES (3, 'Auxílio-doença', '03', '1', '03');
 INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT, TEMPOSERVICO, AFASTAMENTOESOCIAL)
   VALUES (10, 'Licença médica (primeiros 15 dias)', '10', '1', '01');
+-- Maternity leave (eSocial leave motive 17), paid by the employer and
+-- deducted from the contributions (type 14): the days go to the maternity
+-- pay (event 35).
+INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT, TEMPOSERVICO, AFASTAMENTOESOCIAL)
+  VALUES (17, 'Licença-maternidade', '14', '1', '17');

@@ -25,7 +25,10 @@ class TnRegrasINSSEmpresa {
   virtual bool EmpresaeSocialEhConcomitanteEConstrutora(int codigoEmpresa, pl::TDateTime data);
   // Months of the twelfths coded in an amount (event 5043's base, a recorded value).
   virtual std::vector<int> ConverterDoubleParaAvosNaCompet(double valor);
-  virtual std::vector<int> ConverterValorAvosParaAvosNaCompet(double valor);
+  // Months of a count of the 13th's twelfths (a recorded row's value, rounded)
+  // earned in the year of the competence by a contract admitted on the date.
+  virtual std::vector<int> ConverterValorAvosParaAvosNaCompet(double valor, pl::TDateTime admissao,
+                                                              pl::TDateTime compet);
 
  private:
   std::map<std::pair<int, pl::TDateTime>, bool> FConcomitanteConstrutora;

@@ -2,6 +2,7 @@
 // self-employed, financial-institution additional, RAT and its increases, FAP,
 // other entities and the agreements, from the GPS table of the record; the
 // summary kept for the pass with processes; the FPAS code of a termination.
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -14,7 +15,6 @@
 #include "platform/data/Params.h"
 #include "platform/ui/Aviso.h"
 #include "wagebase/payroll-records/CalculoParametros.h"
-#include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/CalculoContainerBusca.h"
 #include "wagecore/procedures/base/ConfigEmpresaSubstituto.h"
@@ -161,8 +161,23 @@ std::vector<int> TnRegrasINSSEmpresa::ConverterDoubleParaAvosNaCompet(double val
   return meses;
 }
 
-std::vector<int> TnRegrasINSSEmpresa::ConverterValorAvosParaAvosNaCompet(double) {
-  NaoDisponivel("TnRegrasINSSEmpresa.ConverterValorAvosParaAvosNaCompet");
+// The 13th's twelfths of a year are its months of service (Lei 4.090/1962
+// art. 1 § 2: a month of 15 days or more counts whole), so a count of them
+// is the months from the first of the year's service on: January, or the
+// admission month of a contract admitted that year (the next month when 15
+// days of it are not served). The months in the flags of the conversion
+// above (January first); never past December.
+std::vector<int> TnRegrasINSSEmpresa::ConverterValorAvosParaAvosNaCompet(double valor, pl::TDateTime admissao,
+                                                                         pl::TDateTime compet) {
+  std::vector<int> meses(12, 0);
+  const int avos = std::clamp(static_cast<int>(std::lround(valor)), 0, 12);
+  int primeiro = 1;
+  if (admissao > 0 && compet > 0 && pl::YearOf(admissao) == pl::YearOf(compet)) {
+    const int servidos = pl::DaysInMonth(admissao) - pl::DayOf(admissao) + 1;
+    primeiro = pl::MonthOf(admissao) + (servidos < 15 ? 1 : 0);
+  }
+  for (int m = primeiro; m < primeiro + avos && m <= 12; ++m) meses[m - 1] = 1;
+  return meses;
 }
 
 TnRegrasINSSEmpresa& TmoxOCalculo::RegrasINSSEmpresa() {
@@ -490,7 +505,7 @@ void TmoxOCalculo::Avos13ParaINSSReceita(int& avos, std::vector<int>& meses) {
       if (!noPeriodo(reDataResilicao) && !noPeriodo(reDataPgto)) continue;
       const double valor = Real(*re, reValor);
       avos = static_cast<int>(std::lround(valor));
-      meses = RegrasINSSEmpresa().ConverterValorAvosParaAvosNaCompet(valor);
+      meses = RegrasINSSEmpresa().ConverterValorAvosParaAvosNaCompet(valor, c.FDataAdmFunc, c.FCompet);
       return;
     }
   }

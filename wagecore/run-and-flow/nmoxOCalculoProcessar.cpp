@@ -10,6 +10,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
 #include "platform/ui/Aviso.h"
 #include "wagebase/payroll-records/CalculoParametros.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
@@ -31,33 +32,6 @@ const pl::TField* Func(const TCalculoContainer& c, const char* nome) {
   const pl::TnClientDataSet* f = c.FcurFuncionario.get();
   return NaLinha(f) ? f->FindField(nome) : nullptr;
 }
-// A dismissal for just cause gives neither the proportional 13th salary (Lei
-// 4.090/1962 art. 3) nor the proportional vacation (TST Súmula 171); the
-// amounts come from the termination's entry, so an entry that pays them
-// under such a cause is calculated as it stands and the clerk is warned.
-void AvisarVerbasQueAJustaCausaNaoDa(TCalculoContainer& c, int empresa, int contrato) {
-  const pl::TnClientDataSet* r = c.curRescisao.get();
-  if (c.FGerenteAviso == nullptr || !NaLinha(r)) return;
-  auto marcado = [r](const char* nome) {
-    const pl::TField* f = r->FindField(nome);
-    return f != nullptr && !f->IsNull() && pl::Trim(f->AsString()) == "1";
-  };
-  if (!marcado("JUSTACAUSA")) return;
-  std::string verbas;
-  auto juntar = [&verbas](const char* nome) { verbas += (verbas.empty() ? "" : ", ") + std::string(nome); };
-  if (marcado("PAGA13MENOSANO") || marcado("PAGA13MAISANO")) juntar("13º salário proporcional");
-  if (marcado("PAGA13AVISOMENOSANO") || marcado("PAGA13AVISOMAISANO"))
-    juntar("13º salário sobre o aviso prévio");
-  if (marcado("PAGAFERIASPROPMENOSANO") || marcado("PAGAFERIASPROPMAISANO")) juntar("férias proporcionais");
-  if (verbas.empty()) return;
-  c.FGerenteAviso->AddTituloMensagem("Rescisão por justa causa", pl::ntMsgConfirmacao);
-  c.FGerenteAviso->AddAviso(
-      "A causa da rescisão não dá direito a 13º salário proporcional (Lei 4.090/1962, art. 3º) "
-      "nem a férias proporcionais (Súmula 171 do TST), mas a rescisão paga: " +
-          verbas + ". Confira a rescisão.",
-      empresa, contrato);
-}
-
 int FuncInt(const TCalculoContainer& c, const char* nome) {
   const pl::TField* f = Func(c, nome);
   return f != nullptr && !f->IsNull() ? f->AsInteger() : 0;
@@ -69,6 +43,73 @@ pl::TDateTime FuncData(const TCalculoContainer& c, const char* nome) {
 std::string FuncTexto(const TCalculoContainer& c, const char* nome) {
   const pl::TField* f = Func(c, nome);
   return f != nullptr && !f->IsNull() ? f->AsString() : std::string();
+}
+
+// A dismissal for just cause gives neither the indemnified notice (CLT art.
+// 487) nor the FGTS fine (Lei 8.036/1990 art. 18 § 1), the proportional 13th
+// salary (Lei 4.090/1962 art. 3) or the proportional vacation (TST Súmula
+// 171), unless the cause's own columns give them (AVISOPREVINDEN1/2 by the
+// contract's age, PERCMULTAFGTS). The amounts come from the termination's
+// entry, so an entry that pays them is calculated as it stands and the clerk
+// is warned, once per contract however many passes the run makes.
+void AvisarVerbasQueAJustaCausaNaoDa(TCalculoContainer& c, int empresa, int contrato) {
+  const char* titulo = "Rescisão por justa causa";
+  const pl::TnClientDataSet* r = c.curRescisao.get();
+  if (c.FGerenteAviso == nullptr || !NaLinha(r)) return;
+  auto texto = [r](const char* nome) {
+    const pl::TField* f = r->FindField(nome);
+    return f != nullptr && !f->IsNull() ? pl::Trim(f->AsString()) : std::string();
+  };
+  auto numero = [r](const char* nome) {
+    const pl::TField* f = r->FindField(nome);
+    return f != nullptr && !f->IsNull() ? f->AsFloat() : 0.0;
+  };
+  auto marcado = [&texto](const char* nome) { return texto(nome) == "1"; };
+  if (!marcado("JUSTACAUSA")) return;
+  for (const pl::TnAvisoGrupo& g : c.FGerenteAviso->Grupos())
+    if (g.Titulo == titulo)
+      for (const pl::TnAvisoItem& i : g.Itens)
+        if (i.Empresa == empresa && i.Contrato == contrato) return;
+
+  auto causa = pl::ExecutarSQL(
+      "SELECT AVISOPREVINDEN1, AVISOPREVINDEN2, PERCMULTAFGTS FROM CAUSADEMISSAO WHERE CODIGOCAUSA = :C",
+      pl::VarArrayOf({pl::Variant(static_cast<int>(numero("CODIGOCAUSA")))}));
+  auto daCausa = [&causa](const char* nome) {
+    const pl::TField* f = causa->IsEmpty() ? nullptr : causa->FieldByName(nome);
+    return f != nullptr && !f->IsNull() ? pl::Trim(f->AsString()) : std::string();
+  };
+  const pl::TDateTime admissao = FuncData(c, "DATAADM");
+  const pl::TDateTime resc = r->FindField("DATARESC") != nullptr ? r->FindField("DATARESC")->AsDateTime() : 0;
+  const bool umAno =
+      admissao > 0 && resc > 0 && pl::DateOf(resc) >= pl::TimeStampAdd(pl::tsiYear, 1, pl::DateOf(admissao));
+  const bool causaDaAviso = daCausa(umAno ? "AVISOPREVINDEN2" : "AVISOPREVINDEN1") == "1";
+  const pl::TField* percCausa = causa->IsEmpty() ? nullptr : causa->FieldByName("PERCMULTAFGTS");
+  const double multaCausa = percCausa != nullptr && !percCausa->IsNull() ? percCausa->AsFloat() : 0.0;
+
+  std::string verbas;
+  auto juntar = [&verbas](const std::string& nome) { verbas += (verbas.empty() ? "" : ", ") + nome; };
+  if (!causaDaAviso) {
+    if (const int dias = static_cast<int>(numero("DIASAVISOPREVIO")); dias > 0)
+      juntar("aviso prévio indenizado (" + std::to_string(dias) + " dias)");
+    if (const int dias = static_cast<int>(numero("DIASAVISOPREVIOPROP"));
+        dias > 0 && marcado("AVISOPREVIOPROP"))
+      juntar("aviso prévio proporcional (" + std::to_string(dias) + " dias)");
+  }
+  if (const double multa = numero("PERCMULTAFGTS"); multa > multaCausa + 1e-9)
+    juntar("multa de " + pl::FloatToStr(multa) + "% do FGTS" +
+           (multaCausa > 0 ? " (a causa dá " + pl::FloatToStr(multaCausa) + "%)" : std::string()));
+  if (marcado("PAGA13MENOSANO") || marcado("PAGA13MAISANO")) juntar("13º salário proporcional");
+  if (marcado("PAGA13AVISOMENOSANO") || marcado("PAGA13AVISOMAISANO"))
+    juntar("13º salário sobre o aviso prévio");
+  if (marcado("PAGAFERIASPROPMENOSANO") || marcado("PAGAFERIASPROPMAISANO")) juntar("férias proporcionais");
+  if (verbas.empty()) return;
+  c.FGerenteAviso->AddTituloMensagem(titulo, pl::ntMsgConfirmacao);
+  c.FGerenteAviso->AddAviso(
+      "A justa causa não dá direito a aviso prévio indenizado (CLT, art. 487), multa do FGTS "
+      "(Lei 8.036/1990, art. 18, § 1º), 13º salário proporcional (Lei 4.090/1962, art. 3º) nem "
+      "férias proporcionais (Súmula 171 do TST), salvo o que a causa da rescisão dá, mas a rescisão paga: " +
+          verbas + ". Confira a rescisão.",
+      empresa, contrato);
 }
 
 bool Verdadeiro(const pl::TField* f) {

@@ -65,20 +65,6 @@ TEST(ClassesCalculo, CursoresPeloNome) {
   EXPECT_TRUE(tem(todos, "curSindicato"));
 }
 
-TEST(ClassesCalculo, MembroDeOutraEtapaAvisaQueNaoEstaDisponivel) {
-  TmoxOCalculo calculo;
-  struct Caso {
-    const char* membro;
-    std::function<void()> chamada;
-  };
-  const Caso casos[] = {
-      {"TnRegrasINSSEmpresa.ConverterValorAvosParaAvosNaCompet",
-       [&] { calculo.RegrasINSSEmpresa().ConverterValorAvosParaAvosNaCompet(5); }},
-  };
-  for (const auto& caso : casos)
-    EXPECT_EQ(MensagemDe(caso.chamada), std::string(caso.membro) + ": não disponível ainda") << caso.membro;
-}
-
 // A procedure that replaces two steps of the frame.
 class TProcedTeste : public TmoxOProcedBase {
  public:

@@ -307,7 +307,7 @@ namespace {
 // given by the test: it keeps the amount it got.
 class TRegrasResilicao : public teste_inss::TRegrasTeste {
  public:
-  std::vector<int> ConverterValorAvosParaAvosNaCompet(double valor) override {
+  std::vector<int> ConverterValorAvosParaAvosNaCompet(double valor, pl::TDateTime, pl::TDateTime) override {
     recebido = valor;
     return {0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1};
   }
@@ -389,20 +389,91 @@ TEST_F(INSSEmpresa, AvosDo13oDaResilicaoNaFolhaMensal) {
               k.recebido < 0 ? std::vector<int>{} : std::vector<int>({0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1}))
         << k.nome;
   }
-  // The company rules of the run do not decode these twelfths yet: the
-  // calculation stops there, naming the rule.
-  calc.FRegrasINSSEmpresa = std::make_shared<TnRegrasINSSEmpresa>();
-  calc.Container().FCodigoTipoCalc = tncfNormal;
-  calc.Container().FcurResilicaoEvento = Resilicao({linha(7, "05.12.01.01", 460, 5, abril, marco)});
-  int avos = 0;
-  std::vector<int> meses;
-  try {
-    calc.Avos13ParaINSSReceita(avos, meses);
-    ADD_FAILURE() << "sem exceção";
-  } catch (const std::exception& e) {
-    EXPECT_EQ(std::string(e.what()),
-              "TnRegrasINSSEmpresa.ConverterValorAvosParaAvosNaCompet: não disponível ainda");
+}
+
+// The run's decoding of a count of the 13th's twelfths: one a month of
+// service in the year (Lei 4.090/1962 art. 1 § 2, 15 days or more a whole
+// month), from January or from the admission month of the year, the months
+// as event 5043's flags give them (January first), never past December.
+TEST(RegrasINSSEmpresa, AvosDeUmValorSaoOsMesesDeServicoDoAno) {
+  TnRegrasINSSEmpresa regras;
+  const pl::TDateTime julho = pl::EncodeDate(2024, 7, 1);
+  auto meses = [](int de, int ate) {
+    std::vector<int> m(12, 0);
+    for (int i = de; i <= ate; ++i) m[i - 1] = 1;
+    return m;
+  };
+  struct Caso {
+    const char* nome;
+    double valor;
+    pl::TDateTime admissao;
+    std::vector<int> esperado;
+  } casos[] = {
+      {"admitido antes do ano: 7 avos de janeiro a julho", 7, pl::EncodeDate(2020, 5, 4), meses(1, 7)},
+      {"6,5 arredonda a 7", 6.5, pl::EncodeDate(2020, 5, 4), meses(1, 7)},
+      {"admitido em 10/03: março conta (22 dias)", 5, pl::EncodeDate(2024, 3, 10), meses(3, 7)},
+      {"admitido em 16/04: abril conta (15 dias)", 4, pl::EncodeDate(2024, 4, 16), meses(4, 7)},
+      {"admitido em 17/04: abril não conta (14 dias)", 3, pl::EncodeDate(2024, 4, 17), meses(5, 7)},
+      {"admitido em 17/02/2024: fevereiro de 29 dias, 13 servidos", 5, pl::EncodeDate(2024, 2, 17),
+       meses(3, 7)},
+      {"avos além de dezembro param em dezembro", 12, pl::EncodeDate(2024, 8, 1), meses(8, 12)},
+      {"sem avos", 0, pl::EncodeDate(2020, 5, 4), meses(1, 0)},
+      {"valor negativo", -3, pl::EncodeDate(2020, 5, 4), meses(1, 0)},
+      {"sem data de admissão: de janeiro", 2, 0, meses(1, 2)},
+  };
+  for (const Caso& k : casos)
+    EXPECT_EQ(regras.ConverterValorAvosParaAvosNaCompet(k.valor, k.admissao, julho), k.esperado) << k.nome;
+}
+
+// A company on payroll relief (size 10, factor 0.6) with a 13th base in the
+// monthly payroll of 03/2024 and a class-hour reduction by agreement of the
+// contract in the period: its 13th row's value, 3, gives the twelfths and,
+// by the run's own rules (admitted 10/01/2024), January to March; the
+// employer part goes on: (1,000.00 + 500.00) x 0.6 x 20 % = 180.00.
+class TINSSReceitaMeses : public TnMoxOCalculoINSSReceita {
+ public:
+  explicit TINSSReceitaMeses(std::unique_ptr<TnMoxOCalculoINSSReceita> r) : r_(std::move(r)) {}
+  void Configurar(const TnConfigINSSReceita& cfg) override { r_->Configurar(cfg); }
+  double PegarFatorAcumulado() override { return r_->PegarFatorAcumulado(); }
+  double CalcPorOpcaoEmpresa(double base) override { return r_->CalcPorOpcaoEmpresa(base); }
+  double CalculoParteINSSEmpresa(double base, double perc, pl::TDateTime d) override {
+    return r_->CalculoParteINSSEmpresa(base, perc, d);
   }
+  double CalcPorOpcaoEmpresaPropPorMes(int avos, double base13, double fator, pl::TDateTime adm,
+                                       pl::TDateTime dem, const std::vector<int>& meses, bool a, bool b,
+                                       bool d, int e) override {
+    avosRecebidos = avos;
+    mesesRecebidos = meses;
+    return r_->CalcPorOpcaoEmpresaPropPorMes(avos, base13, fator, adm, dem, meses, a, b, d, e);
+  }
+  static inline int avosRecebidos = -1;
+  static inline std::vector<int> mesesRecebidos;
+
+ private:
+  std::unique_ptr<TnMoxOCalculoINSSReceita> r_;
+};
+
+TEST_F(INSSEmpresa, AvosDaResilicaoNumaEmpresaDesoneradaPelasRegrasDaExecucao) {
+  calc.FabricaINSSReceita = [] {
+    return std::make_unique<TINSSReceitaMeses>(CriarCalculoINSSReceita([](int, pl::TDateTime) {
+      return TnReceitaINSS{true, 1000, 400};
+    }));
+  };
+  // The fixture's company rules answer the database questions; the decoding
+  // of the twelfths is the run's own.
+  TCalculoContainer& c = calc.Container();
+  c.FcurCfgEmpresaMoxOpcao = teste_container::Cursor(
+      {{"CODIGOEMPRESA"}, {"DATAOPCAO", pl::ftDate}, {"PORTEEMP", pl::ftString}, {"QUEBRAGPS"}},
+      {{1, pl::Variant::FromDate(pl::EncodeDate(2020, 1, 1)), "10", 0}}, "CODIGOEMPRESA;DATAOPCAO");
+  c.FOldCodigoEmpresaPorteEmp = -1;
+  c.FDataAdmFunc = pl::EncodeDate(2024, 1, 10);
+  const pl::Variant marco = pl::Variant::FromDate(pl::EncodeDate(2024, 3, 15));
+  c.FcurResilicaoEvento = Resilicao({{1, 7, "05.12.01.01", 460, 0, 1, 1, 0.0, 0.0, 3.0, marco, marco, 1}});
+  calc.CalcularINSSEmp(0, 1000, 500, 0);
+  EXPECT_DOUBLE_EQ(Valor("INSSPARTEEMP"), 180);
+  EXPECT_EQ(TINSSReceitaMeses::avosRecebidos, 3);
+  EXPECT_EQ(TINSSReceitaMeses::mesesRecebidos, (std::vector<int>{1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_TRUE(aviso.Grupos().empty()) << aviso.ParaTexto();
 }
 
 }  // namespace

@@ -399,111 +399,224 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
     }                                                                                                     \
   }
 
-#define CASOS_FOLHA_DEMO_LEI_GRATIFICACAO_AFASTAMENTO(Fixture)                                           \
-  /* The function allowance follows the salary's days on a suspension or    */                         \
-  /* interruption without the employer's pay (CLT art. 476: the contract is */                         \
-  /* suspended while the INSS pays the benefit; Lei 8.213/1991 art. 60 §3: */                         \
-  /* the employer pays the first 15 days of a sick leave): 1/7's June       */                         \
-  /* (2,860.00 for 30 days, allowance 300.00):                              */                         \
-  /* - a 20-day sick leave from 11/06: 15 days of medical leave (the        */                         \
-  /*   employer's, event 3 1,430.00) and 5 of sickness aid; the salary      */                         \
-  /*   10 days 953.33, the allowance 300.00 x 25 / 30 = 250.00;             */                         \
-  /* - a maternity leave from 16/06: the salary 15 days 1,430.00, the       */                         \
-  /*   allowance 300.00 x 15 / 30 = 150.00;                                 */                         \
-  /* - an unpaid leave from 21/06 to 30/06: the salary 20 days 1,906.67,    */                         \
-  /*   the allowance 300.00 x 20 / 30 = 200.00.                             */                         \
-  TEST_F(Fixture, TheAllowanceFollowsTheSalarysDaysOnALeaveWithoutTheEmployersPay) {                    \
-    struct TCaso {                                                                                        \
-      const char* Nome;                                                                                   \
-      std::vector<std::string> Sql;                                                                       \
-      double Salario, LicencaMedica, Gratificacao;                                                        \
-    };                                                                                                    \
-    const std::string limpar =                                                                            \
-        "DELETE FROM AFASTAMENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7 AND DATAAFAST < DATE "   \
-        "'2025-07-01'";                                                                                   \
-    const std::string afast =                                                                             \
+#define CASOS_FOLHA_DEMO_LEI_GRATIFICACAO_AFASTAMENTO(Fixture)                                              \
+  /* The function allowance follows the salary's days on a suspension or    */                              \
+  /* interruption without the employer's pay (CLT art. 476: the contract is */                              \
+  /* suspended while the INSS pays the benefit; Lei 8.213/1991 art. 60 §3: */                              \
+  /* the employer pays the first 15 days of a sick leave): 1/7's June       */                              \
+  /* (2,860.00 for 30 days, allowance 300.00):                              */                              \
+  /* - a 20-day sick leave from 11/06: 15 days of medical leave (the        */                              \
+  /*   employer's, event 3 1,430.00) and 5 of sickness aid; the salary      */                              \
+  /*   10 days 953.33, the allowance 300.00 x 25 / 30 = 250.00;             */                              \
+  /* - a maternity leave from 16/06: the salary 15 days 1,430.00, the       */                              \
+  /*   allowance 300.00 x 15 / 30 = 150.00;                                 */                              \
+  /* - an unpaid leave from 21/06 to 30/06: the salary 20 days 1,906.67,    */                              \
+  /*   the allowance 300.00 x 20 / 30 = 200.00;                             */                              \
+  /* - a 20-day work-accident leave from 11/06 (Lei 8.213/1991 art. 60 §3   */                             \
+  /*   as for a sick leave, the accident aid from the 16th day): as the     */                              \
+  /*   sick leave, 953.33, 1,430.00 and 250.00;                             */                              \
+  /* - military service from 16/06 (CLT art. 472): as the maternity leave,  */                              \
+  /*   1,430.00 and 150.00;                                                 */                              \
+  /* - a disciplinary suspension from 23/06 to 27/06 (CLT art. 474), taken */                               \
+  /*   from the leaves as the company's faults are (CALCULOFALTAS 1): 5     */                              \
+  /*   days of 440 minutes, the allowance 300.00 x (1 - 2,200 / 13,200) =   */                              \
+  /*   250.00; the salary stays 2,860.00, its days deducted by the fault    */                              \
+  /*   event, which the demo has not.                                       */                              \
+  TEST_F(Fixture, TheAllowanceFollowsTheSalarysDaysOnALeaveWithoutTheEmployersPay) {                        \
+    struct TCaso {                                                                                          \
+      const char* Nome;                                                                                     \
+      std::vector<std::string> Sql;                                                                         \
+      double Salario, LicencaMedica, Gratificacao;                                                          \
+    };                                                                                                      \
+    const std::string limpar =                                                                              \
+        "DELETE FROM AFASTAMENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7 AND DATAAFAST < DATE "     \
+        "'2025-07-01'";                                                                                     \
+    const std::string afast =                                                                               \
         "INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT, DATATERMINO, " \
-        "PERDEDSR, PERDEFERIAS, PERDE13) VALUES (1, 7, ";                                                 \
-    const TCaso casos[] = {                                                                               \
-        {"sem afastamento (a demonstração)", {}, 2860.00, 0, 300.00},                                     \
-        {"licença médica de 20 dias: 15 dias da empresa e 5 de auxílio-doença",                          \
-         {afast + "DATE '2025-06-11', 1, 10, DATE '2025-06-25', '0', '0', '0')",                         \
-          afast + "DATE '2025-06-26', 1, 3, DATE '2025-07-15', '0', '0', '0')"},                         \
-         953.33, 1430.00, 250.00},                                                                        \
-        {"licença-maternidade a partir de 16/06",                                                         \
-         {limpar,                                                                                         \
-          "INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT, TEMPOSERVICO, AFASTAMENTOESOCIAL) VALUES " \
-          "(6, 'Licença-maternidade', '06', '1', '17')",                                                  \
-          afast + "DATE '2025-06-16', 1, 6, DATE '2025-10-13', '0', '0', '0')"},                         \
-         1430.00, 0, 150.00},                                                                             \
-        {"licença não remunerada de 21/06 a 30/06",                                                       \
-         {limpar,                                                                                         \
-          "INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT, TEMPOSERVICO, AFASTAMENTOESOCIAL) VALUES " \
-          "(8, 'Licença não remunerada', '08', '0', '21')",                                               \
-          afast + "DATE '2025-06-21', 1, 8, DATE '2025-06-30', '0', '0', '0')"},                         \
-         1906.67, 0, 200.00},                                                                             \
-    };                                                                                                    \
-    for (const TCaso& k : casos) {                                                                        \
-      SCOPED_TRACE(k.Nome);                                                                               \
-      Ler([&] { teste_demo::AplicarSql(k.Sql); });                                                        \
-      const teste_demo::TSaida s = Calcular(1, 2, "'Funcs=7'");                                           \
-      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                           \
-      Ler([&] {                                                                                           \
-        std::map<int, double> ev = teste_demo::EventosCalculados(1, 7, 2);                                \
-        EXPECT_NEAR(ev.count(1) ? ev[1] : 0.0, k.Salario, 0.001);                                         \
-        EXPECT_NEAR(ev.count(3) ? ev[3] : 0.0, k.LicencaMedica, 0.001);                                   \
-        EXPECT_NEAR(ev.count(40) ? ev[40] : 0.0, k.Gratificacao, 0.001);                                  \
-      });                                                                                                 \
-    }                                                                                                     \
+        "PERDEDSR, PERDEFERIAS, PERDE13) VALUES (1, 7, ";                                                   \
+    const TCaso casos[] = {                                                                                 \
+        {"sem afastamento (a demonstração)", {}, 2860.00, 0, 300.00},                                       \
+        {"licença médica de 20 dias: 15 dias da empresa e 5 de auxílio-doença",                             \
+         {afast + "DATE '2025-06-11', 1, 10, DATE '2025-06-25', '0', '0', '0')",                            \
+          afast + "DATE '2025-06-26', 1, 3, DATE '2025-07-15', '0', '0', '0')"},                            \
+         953.33,                                                                                            \
+         1430.00,                                                                                           \
+         250.00},                                                                                           \
+        {"licença-maternidade a partir de 16/06",                                                           \
+         {limpar,                                                                                           \
+          "INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT, TEMPOSERVICO, AFASTAMENTOESOCIAL) VALUES "   \
+          "(6, 'Licença-maternidade', '06', '1', '17')",                                                    \
+          afast + "DATE '2025-06-16', 1, 6, DATE '2025-10-13', '0', '0', '0')"},                            \
+         1430.00,                                                                                           \
+         0,                                                                                                 \
+         150.00},                                                                                           \
+        {"licença não remunerada de 21/06 a 30/06",                                                         \
+         {limpar,                                                                                           \
+          "INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT, TEMPOSERVICO, AFASTAMENTOESOCIAL) VALUES "   \
+          "(8, 'Licença não remunerada', '08', '0', '21')",                                                 \
+          afast + "DATE '2025-06-21', 1, 8, DATE '2025-06-30', '0', '0', '0')"},                            \
+         1906.67,                                                                                           \
+         0,                                                                                                 \
+         200.00},                                                                                           \
+        {"acidente de trabalho de 20 dias: 15 dias da empresa e 5 do INSS",                                 \
+         {limpar,                                                                                           \
+          "INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT, TEMPOSERVICO, AFASTAMENTOESOCIAL) VALUES "   \
+          "(4, 'Acidente de trabalho', '04', '1', '01')",                                                   \
+          afast + "DATE '2025-06-11', 1, 10, DATE '2025-06-25', '0', '0', '0')",                            \
+          afast + "DATE '2025-06-26', 1, 4, DATE '2025-07-15', '0', '0', '0')"},                            \
+         953.33,                                                                                            \
+         1430.00,                                                                                           \
+         250.00},                                                                                           \
+        {"serviço militar a partir de 16/06",                                                               \
+         {limpar,                                                                                           \
+          "INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT, TEMPOSERVICO) VALUES "                       \
+          "(5, 'Serviço militar', '05', '1')",                                                              \
+          afast + "DATE '2025-06-16', 1, 5, DATE '2026-06-15', '0', '0', '0')"},                            \
+         1430.00,                                                                                           \
+         0,                                                                                                 \
+         150.00},                                                                                           \
+        {"suspensão disciplinar de 23/06 a 27/06",                                                          \
+         {limpar,                                                                                           \
+          "INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT, TEMPOSERVICO) VALUES "                       \
+          "(27, 'Suspensão disciplinar', '27', '0')",                                                       \
+          "UPDATE CFGEMPRESAMOX SET CALCULOFALTAS = 1 WHERE CODIGOEMPRESA = 1",                             \
+          afast + "DATE '2025-06-23', 1, 27, DATE '2025-06-27', '0', '0', '0')"},                           \
+         2860.00,                                                                                           \
+         0,                                                                                                 \
+         250.00},                                                                                           \
+    };                                                                                                      \
+    for (const TCaso& k : casos) {                                                                          \
+      SCOPED_TRACE(k.Nome);                                                                                 \
+      Ler([&] { teste_demo::AplicarSql(k.Sql); });                                                          \
+      const teste_demo::TSaida s = Calcular(1, 2, "'Funcs=7'");                                             \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
+      Ler([&] {                                                                                             \
+        std::map<int, double> ev = teste_demo::EventosCalculados(1, 7, 2);                                  \
+        EXPECT_NEAR(ev.count(1) ? ev[1] : 0.0, k.Salario, 0.001);                                           \
+        EXPECT_NEAR(ev.count(3) ? ev[3] : 0.0, k.LicencaMedica, 0.001);                                     \
+        EXPECT_NEAR(ev.count(40) ? ev[40] : 0.0, k.Gratificacao, 0.001);                                    \
+      });                                                                                                   \
+    }                                                                                                       \
   }
 
-#define CASOS_FOLHA_DEMO_LEI_JUSTACAUSA(Fixture)                                                          \
-  /* A dismissal for just cause gives neither the proportional 13th (Lei    */                         \
-  /* 4.090/1962 art. 3) nor the proportional vacation (TST Súmula 171); the */                         \
-  /* amounts come from the termination's entry, so 2/3's termination, its  */                         \
-  /* cause turned into one of just cause with the entry's flags left on,    */                         \
-  /* still pays them (404 300.00, the 13th's events) and the notice tree    */                         \
-  /* warns; the entry's flags off, no warning.                              */                         \
-  TEST_F(Fixture, ADismissalForJustCauseThatPaysThe13thAndVacationIsWarned) {                           \
-    const char* titulo = "Rescisão por justa causa";                                                      \
-    struct TCaso {                                                                                        \
-      const char* Nome;                                                                                   \
-      std::vector<std::string> Sql;                                                                       \
-      bool Aviso;                                                                                         \
-      const char* Verbas;                                                                                 \
-      double FeriasProp;                                                                                  \
-    };                                                                                                    \
-    const TCaso casos[] = {                                                                               \
-        {"dispensa sem justa causa (a demonstração)", {}, false, "", 300.00},                             \
-        {"justa causa com o 13º e as férias proporcionais marcados",                                      \
-         {"UPDATE CAUSADEMISSAO SET JUSTACAUSA = '1' WHERE CODIGOCAUSA = 2"}, true,                      \
-         "13º salário proporcional, 13º salário sobre o aviso prévio, férias proporcionais", 300.00},   \
-        {"justa causa só com o 13º marcado",                                                              \
-         {"UPDATE RESCISAO SET PAGAFERIASPROPMENOSANO = '0', PAGAFERIASPROPMAISANO = '0', "               \
-          "PAGA13AVISOMENOSANO = '0', PAGA13AVISOMAISANO = '0' WHERE CODIGOEMPRESA = 2 AND "              \
-          "CODIGOFUNCCONTR = 3"},                                                                         \
-         true, "rescisão paga: 13º salário proporcional.", 0},                                            \
-        {"justa causa sem as verbas marcadas",                                                            \
-         {"UPDATE RESCISAO SET PAGA13MENOSANO = '0', PAGA13MAISANO = '0' WHERE CODIGOEMPRESA = 2 AND "    \
-          "CODIGOFUNCCONTR = 3"},                                                                         \
-         false, "", 0},                                                                                   \
-    };                                                                                                    \
-    for (const TCaso& k : casos) {                                                                        \
-      SCOPED_TRACE(k.Nome);                                                                               \
-      Ler([&] { teste_demo::AplicarSql(k.Sql); });                                                        \
-      const teste_demo::TSaida s = Calcular(2, 8, "'Funcs=3'");                                           \
-      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                           \
-      const std::string saida = s.Out + s.Err;                                                            \
-      EXPECT_EQ(saida.find(titulo) != std::string::npos, k.Aviso) << saida;                               \
-      if (k.Aviso) {                                                                                      \
-        EXPECT_NE(saida.find(k.Verbas), std::string::npos) << saida;                                      \
-      }                                                                                                   \
-      Ler([&] {                                                                                           \
-        const auto ev = teste_demo::EventosRescisao(2, 3);                                                \
-        const std::pair<int, double> esperados[] = {{404, k.FeriasProp}};                                 \
-        teste_demo::ConferirEventos(ev, esperados);                                                       \
-      });                                                                                                 \
-    }                                                                                                     \
+#define CASOS_FOLHA_DEMO_LEI_MATERNIDADE(Fixture)                                                           \
+  /* The maternity pay is the whole remuneration (Lei 8.213/1991 art. 72),  */                              \
+  /* paid by the employer and deducted from the contributions (§ 1): 1/7's  */                             \
+  /* June (2,860.00 and the allowance 300.00 for 30 days), a maternity      */                              \
+  /* leave from 10/06 (situation 17): the salary 9 days 858.00, the         */                              \
+  /* allowance 300.00 x 9 / 30 = 90.00, the maternity pay (event 35) the 21 */                              \
+  /* days at the hour of both, 3,160.00 / 220 x 154 h = 2,212.00. The       */                              \
+  /* month's remuneration stays whole: gross 858.00 + 90.00 + 2,212.00 +    */                              \
+  /* the overtime 258.55 = 3,418.55, and the INSS, IRRF, FGTS and net of    */                              \
+  /* the demo's June (291.16, 20.89, 265.16, 3,002.50, the 8 h of absence  */                               \
+  /* 104.00 taken); the employer's INSS base (5041) leaves the maternity    */                              \
+  /* pay out: 3,418.55 - 104.00 - 2,212.00 = 1,102.55. Priced at the        */                              \
+  /* salary's hour alone the maternity pay would be 2,002.00, 210.00 short. */                              \
+  TEST_F(Fixture, TheMaternityPayIsTheWholeRemunerationOfTheLeaveDays) {                                    \
+    const std::string limpar =                                                                              \
+        "DELETE FROM AFASTAMENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7 AND DATAAFAST < DATE "     \
+        "'2025-07-01'";                                                                                     \
+    const std::string licenca =                                                                             \
+        "INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT, DATATERMINO, " \
+        "PERDEDSR, PERDEFERIAS, PERDE13) VALUES (1, 7, DATE '2025-06-10', 1, 17, DATE '2025-10-07', '0', "  \
+        "'0', '0')";                                                                                        \
+    Ler([&] { teste_demo::AplicarSql({limpar, licenca}); });                                                \
+    const teste_demo::TSaida s = Calcular(1, 2, "'Funcs=7'");                                               \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                               \
+    const auto r = Resultados(2);                                                                           \
+    auto it = r.find({1, 7});                                                                               \
+    ASSERT_NE(it, r.end());                                                                                 \
+    EXPECT_NEAR(it->second.Bruto, 3418.55, 0.001);                                                          \
+    EXPECT_NEAR(it->second.INSS, 291.16, 0.001);                                                            \
+    EXPECT_NEAR(it->second.IRRF, 20.89, 0.001);                                                             \
+    EXPECT_NEAR(it->second.FGTS, 265.16, 0.001);                                                            \
+    EXPECT_NEAR(it->second.Liquido, 3002.50, 0.001);                                                        \
+    Ler([&] {                                                                                               \
+      const auto ev = teste_demo::EventosCalculados(1, 7, 2);                                               \
+      const std::pair<int, double> esperados[] = {                                                          \
+          {1, 858.00}, {40, 90.00}, {35, 2212.00}, {20, 258.55}, {5041, 1102.55}};                          \
+      teste_demo::ConferirEventos(ev, esperados);                                                           \
+    });                                                                                                     \
+  }
+
+#define CASOS_FOLHA_DEMO_LEI_JUSTACAUSA(Fixture)                                                             \
+  /* A dismissal for just cause gives no indemnified notice (CLT art. 487), */                               \
+  /* no FGTS fine (Lei 8.036/1990 art. 18 par. 1), no proportional 13th     */                               \
+  /* (Lei 4.090/1962 art. 3) and no proportional vacation (TST Súmula 171), */                              \
+  /* but what the cause's own columns give (AVISOPREVINDEN2 for 2/3's year  */                               \
+  /* and more, PERCMULTAFGTS). The amounts come from the termination's      */                               \
+  /* entry, so 2/3's termination, its cause turned into one of just cause   */                               \
+  /* with the entry left as it is, still pays them (401 3,600.00, 408       */                               \
+  /* 2,880.00, 823 7,551.36, 404 300.00) and the notice tree warns once,   */                                \
+  /* naming every item the cause does not give; the entry's flags off, no  */                                \
+  /* warning.                                                               */                               \
+  TEST_F(Fixture, ADismissalForJustCauseNamesEveryItemItsCauseDoesNotGive) {                                 \
+    const char* titulo = "Rescisão por justa causa";                                                         \
+    const std::string justa =                                                                                \
+        "UPDATE CAUSADEMISSAO SET JUSTACAUSA = '1', PERCMULTAFGTS = 0 WHERE CODIGOCAUSA = 2";                \
+    struct TCaso {                                                                                           \
+      const char* Nome;                                                                                      \
+      std::vector<std::string> Sql;                                                                          \
+      const char* Verbas; /* "" no warning */                                                                \
+      double Aviso, Multa, FeriasProp;                                                                       \
+    };                                                                                                       \
+    const TCaso casos[] = {                                                                                  \
+        {"dispensa sem justa causa (a demonstração)", {}, "", 3600.00, 7551.36, 300.00},                     \
+        {"justa causa, a rescisão paga aviso, multa, 13º e férias",                                          \
+         {justa},                                                                                            \
+         "rescisão paga: aviso prévio indenizado (30 dias), aviso prévio proporcional (24 dias), "        \
+         "multa de 40% do FGTS, 13º salário proporcional, 13º salário sobre o aviso prévio, "           \
+         "férias proporcionais. Confira",                                                                    \
+         3600.00,                                                                                            \
+         7551.36,                                                                                            \
+         300.00},                                                                                            \
+        {"justa causa cuja causa dá o aviso de um ano ou mais e 20% de multa",                               \
+         {"UPDATE CAUSADEMISSAO SET AVISOPREVINDEN1 = '0', AVISOPREVINDEN2 = '1', "                          \
+          "PERCMULTAFGTS = 20 WHERE CODIGOCAUSA = 2"},                                                       \
+         "rescisão paga: multa de 40% do FGTS (a causa dá 20%), 13º salário proporcional, "              \
+         "13º salário sobre o aviso prévio, férias proporcionais. Confira",                                  \
+         3600.00,                                                                                            \
+         7551.36,                                                                                            \
+         300.00},                                                                                            \
+        {"justa causa, a rescisão só com o 13º",                                                             \
+         {justa, "UPDATE CAUSADEMISSAO SET AVISOPREVINDEN2 = '0' WHERE CODIGOCAUSA = 2",                     \
+          "UPDATE RESCISAO SET DIASAVISOPREVIO = 0, AVISOPREVIOPROP = '0', DIASAVISOPREVIOPROP = 0, "        \
+          "PERCMULTAFGTS = 0, PAGAFERIASPROPMENOSANO = '0', PAGAFERIASPROPMAISANO = '0', "                   \
+          "PAGA13AVISOMENOSANO = '0', PAGA13AVISOMAISANO = '0' "                                             \
+          "WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3"},                                                \
+         "rescisão paga: 13º salário proporcional. Confira",                                                 \
+         0,                                                                                                  \
+         0,                                                                                                  \
+         0},                                                                                                 \
+        {"justa causa, a rescisão sem as verbas",                                                            \
+         {"UPDATE RESCISAO SET PAGA13MENOSANO = '0', PAGA13MAISANO = '0' "                                   \
+          "WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3"},                                                \
+         "",                                                                                                 \
+         0,                                                                                                  \
+         0,                                                                                                  \
+         0},                                                                                                 \
+    };                                                                                                       \
+    for (const TCaso& k : casos) {                                                                           \
+      SCOPED_TRACE(k.Nome);                                                                                  \
+      Ler([&] { teste_demo::AplicarSql(k.Sql); });                                                           \
+      const teste_demo::TSaida s = Calcular(2, 8, "'Funcs=3'");                                              \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                              \
+      const std::string saida = s.Out + s.Err;                                                               \
+      const bool aviso = *k.Verbas != '\0';                                                                  \
+      EXPECT_EQ(saida.find(titulo) != std::string::npos, aviso) << saida;                                    \
+      if (aviso) {                                                                                           \
+        const std::size_t primeiro = saida.find(k.Verbas);                                                   \
+        EXPECT_NE(primeiro, std::string::npos) << saida;                                                     \
+        EXPECT_EQ(saida.find("Confira a rescisão", saida.find("Confira a rescisão") + 1), std::string::npos) \
+            << "um aviso por contrato\n"                                                                     \
+            << saida;                                                                                        \
+      }                                                                                                      \
+      Ler([&] {                                                                                              \
+        const auto ev = teste_demo::EventosRescisao(2, 3);                                                   \
+        const std::pair<int, double> esperados[] = {{401, k.Aviso}, {823, k.Multa}, {404, k.FeriasProp}};    \
+        teste_demo::ConferirEventos(ev, esperados);                                                          \
+      });                                                                                                    \
+    }                                                                                                        \
   }
 
 #define CASOS_FOLHA_DEMO_LEI_DSR(Fixture)                                                                 \

@@ -5,6 +5,7 @@
 #include <climits>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "platform/core/ExternalVars.h"
 #include "platform/core/Interrupcao.h"
@@ -120,7 +121,8 @@ ojson JsonItensArea(const std::vector<std::unique_ptr<TnMenu::Item>>& itens) {
     }
     // A form printed by name (no class of its own), or a class not built.
     if (const char* marca = i->NomeClasse.empty() ? nullptr : MarcaItemMenu(i->NomeClasse)) {
-      if (marca == kMarcaImpressoPeloNome) j["report"] = true;
+      // Compared by text: a literal may have another address in each library.
+      if (std::string_view(marca) == kMarcaImpressoPeloNome) j["report"] = true;
       j["mark"] = marca;
     }
     if (!i->Filhos.empty()) j["children"] = JsonItensArea(i->Filhos);

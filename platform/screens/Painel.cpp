@@ -259,28 +259,23 @@ void TnpqDovodOroza::AvaliarExpressoes(bool estrito) {
 namespace {
 
 // The selections read against their table: dictionary, table, code column,
-// the key's first column (read to tell an empty table at once) and what
-// "nothing" is called.
+// the key's first column (read to tell an empty table at once), what
+// "nothing" is called, and whether it is read within the companies the
+// screen works on (establishments and contracts).
 struct TSelecaoCadastrada {
   const char* dicionario;
   const char* tabela;
   const char* coluna;
   const char* chave;
   const char* nenhum;
-};
-// Establishments and contracts are read within the companies the screen
-// works on (porEmpresa).
-struct TSelecaoCadastradaDef : TSelecaoCadastrada {
   bool porEmpresa;
 };
-constexpr TSelecaoCadastradaDef kSelecoesCadastradas[] = {
-    {{"CodigoEmpresa", "EMPRESA", "CODIGOEMPRESA", "CODIGOEMPRESA", "nenhuma empresa cadastrada em "}, false},
-    {{"CodigoEstab", "ESTAB", "CODIGOESTAB", "CODIGOEMPRESA", "nenhum estabelecimento cadastrado em "}, true},
-    {{"DICCODIGOESTABS", "ESTAB", "CODIGOESTAB", "CODIGOEMPRESA", "nenhum estabelecimento cadastrado em "}, true},
-    {{"CodigoFuncContr", "FUNCCONTRATO", "CODIGOFUNCCONTR", "CODIGOEMPRESA", "nenhum contrato cadastrado em "},
-     true},
-    {{"DICCODIGOFUNCS", "FUNCCONTRATO", "CODIGOFUNCCONTR", "CODIGOEMPRESA", "nenhum contrato cadastrado em "},
-     true},
+constexpr TSelecaoCadastrada kSelecoesCadastradas[] = {
+    {"CodigoEmpresa", "EMPRESA", "CODIGOEMPRESA", "CODIGOEMPRESA", "nenhuma empresa cadastrada em ", false},
+    {"CodigoEstab", "ESTAB", "CODIGOESTAB", "CODIGOEMPRESA", "nenhum estabelecimento cadastrado em ", true},
+    {"DICCODIGOESTABS", "ESTAB", "CODIGOESTAB", "CODIGOEMPRESA", "nenhum estabelecimento cadastrado em ", true},
+    {"CodigoFuncContr", "FUNCCONTRATO", "CODIGOFUNCCONTR", "CODIGOEMPRESA", "nenhum contrato cadastrado em ", true},
+    {"DICCODIGOFUNCS", "FUNCCONTRATO", "CODIGOFUNCCONTR", "CODIGOEMPRESA", "nenhum contrato cadastrado em ", true},
 };
 
 // A table without rows registers nothing a selection could be compared
@@ -365,8 +360,8 @@ std::vector<std::string> TnpqDovodOroza::ConferirSelecoesCadastradas(
       continue;
     }
     if (item.Tipo() != TnTipoValor::Intervalo) continue;
-    const TSelecaoCadastradaDef* sel = nullptr;
-    for (const TSelecaoCadastradaDef& s : kSelecoesCadastradas)
+    const TSelecaoCadastrada* sel = nullptr;
+    for (const TSelecaoCadastrada& s : kSelecoesCadastradas)
       if (SameText(item.Dicionario, s.dicionario)) sel = &s;
     // "0" stands for no company, as a screen's default.
     if (!sel || texto == "0") continue;

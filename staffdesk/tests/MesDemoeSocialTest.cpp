@@ -1117,11 +1117,17 @@ TEST_F(MesDemoeSocialFb, AnImportedTaxOtherThanTheRegistrationGivesKeepsItsValue
   });
 }
 
+// The demo's terminations imported into a fresh database, on both servers.
+class RescisaoImportadaDemo : public MesDemoeSocialFb, public ::testing::WithParamInterface<pl::TTipoCon> {
+ protected:
+  pl::TTipoCon Tipo() const override { return GetParam(); }
+};
+
 // A termination's tax other than the one the registration gives (the INSS of
 // 2/3 sent 10,00 higher) keeps the imported value; the money totals follow
 // it, the bases stay as the calculation records them, and the summary says
 // how many items kept their value.
-TEST_F(MesDemoeSocialFb,
+TEST_P(RescisaoImportadaDemo,
        AnImportedTerminationTaxOtherThanTheRegistrationGivesKeepsItsValueAndTheTotalsFollowIt) {
   CalcularTudo();
   if (HasFatalFailure()) return;
@@ -1170,7 +1176,7 @@ TEST_F(MesDemoeSocialFb,
 
 // A termination whose month has no termination period keeps its imported
 // rows, and the summary names it and what to do.
-TEST_F(MesDemoeSocialFb, AnImportedTerminationWithoutItsPeriodKeepsItsRowsAndTheSummarySaysWhatToDo) {
+TEST_P(RescisaoImportadaDemo, AnImportedTerminationWithoutItsPeriodKeepsItsRowsAndTheSummarySaysWhatToDo) {
   CalcularTudo();
   if (HasFatalFailure()) return;
   GerarEventos();
@@ -1207,4 +1213,8 @@ TEST_F(MesDemoeSocialFb, AnImportedTerminationWithoutItsPeriodKeepsItsRowsAndThe
             ->Eof());
   });
 }
+
+INSTANTIATE_TEST_SUITE_P(Firebird, RescisaoImportadaDemo, ::testing::Values(pl::TTipoCon::FireBird));
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, RescisaoImportadaDemo, ::testing::Values(pl::TTipoCon::PostgreSQL));
+
 }  // namespace

@@ -718,6 +718,7 @@ void TnMoxDPPersistenciaDesligamentosImpXML::CalcularRescisoesImportadas() {
       decltype(hookAnterior)& anterior;
       ~TRestaurar() { pl::FOnAntesMostrarMessage = anterior; }
     } restaurar{hookAnterior};
+    bool calculou = false;
     try {
       // The termination calculation over the imported terminations; the
       // period is closed by the imported S-1299, which the calculation of
@@ -737,6 +738,7 @@ void TnMoxDPPersistenciaDesligamentosImpXML::CalcularRescisoesImportadas() {
           if (i.Tipo == pl::ntMsgErro) erro += (erro.empty() ? "" : " ") + i.Texto;
       if (calculo->Abortado && erro.empty()) erro = "o cálculo foi interrompido.";
       if (!erro.empty()) throw pl::Exception(erro);
+      calculou = true;
       // An imported item the calculation changed, left out or added (one
       // eSocial does not hold) gets back what was imported; the money
       // totals are summed again over the items.
@@ -830,10 +832,16 @@ void TnMoxDPPersistenciaDesligamentosImpXML::CalcularRescisoesImportadas() {
     } catch (const std::exception& e) {
       std::string texto = e.what();
       for (const std::string& j : janelas) texto += " " + j;
-      MsgTree(pl::ntMsgErro, "Os totais e as bases das rescisões não foram gravados (" + onde +
-                                 "): " + pl::Trim(texto) +
-                                 " As rescisões importadas ficam gravadas; calcule-as no cálculo da folha "
-                                 "(TnmoxDPCalculo) do período de rescisão.");
+      if (calculou)
+        MsgTree(pl::ntMsgErro, "As verbas importadas das rescisões não foram repostas sobre o cálculo (" +
+                                   onde + "): " + pl::Trim(texto) +
+                                   " As rescisões ficam como o cálculo da rescisão as gravou pelo cadastro; "
+                                   "confira as verbas com as do S-2299.");
+      else
+        MsgTree(pl::ntMsgErro, "Os totais e as bases das rescisões não foram gravados (" + onde +
+                                   "): " + pl::Trim(texto) +
+                                   " As rescisões importadas ficam gravadas; calcule-as no cálculo da folha "
+                                   "(TnmoxDPCalculo) do período de rescisão.");
     }
   }
 }

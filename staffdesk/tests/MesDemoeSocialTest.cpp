@@ -1174,7 +1174,7 @@ TEST_P(RescisaoImportadaDemo,
   });
 }
 
-// A termination whose month has no termination period keeps its imported
+// A termination whose date no termination period holds keeps its imported
 // rows, and the summary names it and what to do.
 TEST_P(RescisaoImportadaDemo, AnImportedTerminationWithoutItsPeriodKeepsItsRowsAndTheSummarySaysWhatToDo) {
   CalcularTudo();
@@ -1188,8 +1188,8 @@ TEST_P(RescisaoImportadaDemo, AnImportedTerminationWithoutItsPeriodKeepsItsRowsA
   ImportarNumBancoNovo(ida, nullptr, [&] {
     Ler([] {
       pl::ExecutarSQLDireto(
-          "UPDATE PERIODOCALCULO SET COMPET = DATE '2025-09-01' WHERE CODIGOEMPRESA = 2 AND CODIGOTIPOCALC = "
-          "60");
+          "UPDATE PERIODOCALCULO SET COMPET = DATE '2025-09-01', DATAINICIALFOLHA = DATE '2025-09-01', "
+          "DATAFINALFOLHA = DATE '2025-09-30' WHERE CODIGOEMPRESA = 2 AND CODIGOTIPOCALC = 60");
     });
   });
   if (HasFatalFailure()) return;
@@ -1197,8 +1197,8 @@ TEST_P(RescisaoImportadaDemo, AnImportedTerminationWithoutItsPeriodKeepsItsRowsA
             std::string::npos)
       << desligamentos_;
   EXPECT_NE(
-      desligamentos_.find("não foram gravados: a empresa não tem período de cálculo de rescisão da "
-                          "competência 08/2025. A rescisão importada fica gravada; cadastre o período e "
+      desligamentos_.find("não foram gravados: a empresa não tem período de cálculo de rescisão que inclua "
+                          "a data da rescisão. A rescisão importada fica gravada; cadastre o período e "
                           "calcule-a no cálculo da folha (TnmoxDPCalculo)."),
       std::string::npos)
       << desligamentos_;

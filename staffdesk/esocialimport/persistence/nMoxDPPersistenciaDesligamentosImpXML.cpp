@@ -677,23 +677,20 @@ void TnMoxDPPersistenciaDesligamentosImpXML::CalcularRescisoesImportadas() {
         pl::VarArrayOf({empresa, contrato}));
     if (rs->Eof() || !DataPositiva(rs->Fields(0))) continue;
     const pl::TDateTime resc = pl::DateOf(rs->Fields(0)->AsDateTime());
-    int periodo = 0;
+    // The termination period whose dates hold the termination's, as the
+    // terminations' consultation and the tax recalculation find it.
     auto pc = pl::ExecutarSQL(
-        "SELECT CODIGOPERCALCULO, COMPET FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E AND "
-        "CODIGOTIPOCALC = 60 ORDER BY CODIGOPERCALCULO",
-        pl::Variant(empresa));
-    for (; !pc->Eof() && periodo == 0; pc->Next())
-      if (DataPositiva(pc->Fields(1)) &&
-          pl::StartOfTheMonth(pc->Fields(1)->AsDateTime()) == pl::StartOfTheMonth(resc))
-        periodo = pc->Fields(0)->AsInteger();
+        "SELECT MIN(CODIGOPERCALCULO) FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E AND CODIGOTIPOCALC = 60 "
+        "AND "
+        ":D BETWEEN DATAINICIALFOLHA AND DATAFINALFOLHA",
+        pl::VarArrayOf({empresa, pl::Variant::FromDate(resc)}));
+    const int periodo = pc->Eof() ? 0 : IntOuZero(pc->Fields(0));
     if (periodo == 0) {
-      MsgTree(pl::ntMsgErro,
-              "Os totais e as bases da rescisão (" + quem + ", " + pl::FormatDateTime("dd/mm/yyyy", resc) +
-                  ") não foram gravados: a empresa não tem período de cálculo de rescisão da "
-                  "competência " +
-                  pl::FormatDateTime("mm/yyyy", resc) +
-                  ". A rescisão importada fica gravada; cadastre o período e calcule-a no cálculo "
-                  "da folha (TnmoxDPCalculo).");
+      MsgTree(pl::ntMsgErro, "Os totais e as bases da rescisão (" + quem + ", " +
+                                 pl::FormatDateTime("dd/mm/yyyy", resc) +
+                                 ") não foram gravados: a empresa não tem período de cálculo de rescisão que "
+                                 "inclua a data da rescisão. A rescisão importada fica gravada; cadastre o "
+                                 "período e calcule-a no cálculo da folha (TnmoxDPCalculo).");
       continue;
     }
     periodos[{empresa, periodo}].insert(contrato);
@@ -763,26 +760,18 @@ void TnMoxDPPersistenciaDesligamentosImpXML::CalcularRescisoesImportadas() {
           if (mudancas.empty()) continue;
           repostos += static_cast<int>(mudancas.size());
           for (const auto& [evento, rv] : mudancas) {
-            for (const char* tabela : {"RESCISAOEVENTO", "CALCULOEVENTO"}) {
-              const bool resc = std::string(tabela) == "RESCISAOEVENTO";
-              const std::string chaveSql =
-                  std::string(" WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND ") +
-                  (resc ? "COMPLEMENTAR = 0" : "CODIGOPERCALCULO = :P") + " AND CODIGOEVENTO = :C";
-              std::vector<pl::Variant> k{empresa, contrato};
-              if (!resc) k.emplace_back(periodo);
-              k.emplace_back(evento);
-              if (!rv) {
-                pl::ExecutarSQLDireto(std::string("DELETE FROM ") + tabela + chaveSql,
-                                      pl::Variant(std::move(k)));
-                continue;
-              }
-              std::vector<pl::Variant> v{rv->first, rv->second};
-              v.insert(v.end(), k.begin(), k.end());
+            if (!rv)
               pl::ExecutarSQLDireto(
-                  std::string("UPDATE ") + tabela + " SET REFEREVENTO = :R, VALOREVENTO = :V" + chaveSql,
-                  pl::Variant(std::move(v)));
-            }
-            if (rv && !depois.count(evento))
+                  "DELETE FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F "
+                  "AND COMPLEMENTAR = 0 AND CODIGOEVENTO = :C",
+                  pl::VarArrayOf({empresa, contrato, evento}));
+            else if (depois.count(evento))
+              pl::ExecutarSQLDireto(
+                  "UPDATE RESCISAOEVENTO SET REFEREVENTO = :R, VALOREVENTO = :V WHERE "
+                  "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND COMPLEMENTAR = 0 AND "
+                  "CODIGOEVENTO = :C",
+                  pl::VarArrayOf({rv->first, rv->second, empresa, contrato, evento}));
+            else
               pl::ExecutarSQLDireto(
                   "INSERT INTO RESCISAOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, "
                   "BASEEVENTO, REFEREVENTO, VALOREVENTO, ORIGEMDADO) VALUES (:E, :F, 0, :C, 0, :R, :V, 1)",
@@ -803,15 +792,9 @@ void TnMoxDPPersistenciaDesligamentosImpXML::CalcularRescisoesImportadas() {
             const double v = pl::RoundValor(valor, 2);
             if (gravados.count(total)) {
               pl::ExecutarSQLDireto(
-                  "UPDATE RESCISAOEVENTO SET VALOREVENTO = :V WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = "
-                  ":F "
-                  "AND COMPLEMENTAR = 0 AND CODIGOEVENTO = :C",
+                  "UPDATE RESCISAOEVENTO SET VALOREVENTO = :V WHERE CODIGOEMPRESA = :E AND "
+                  "CODIGOFUNCCONTR = :F AND COMPLEMENTAR = 0 AND CODIGOEVENTO = :C",
                   pl::VarArrayOf({v, empresa, contrato, total}));
-              pl::ExecutarSQLDireto(
-                  "UPDATE CALCULOEVENTO SET VALOREVENTO = :V WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = "
-                  ":F "
-                  "AND CODIGOPERCALCULO = :P AND CODIGOEVENTO = :C",
-                  pl::VarArrayOf({v, empresa, contrato, periodo, total}));
             } else if (total == wagecore::kEventoLiquido || std::fabs(v) >= 0.005) {
               pl::ExecutarSQLDireto(
                   "INSERT INTO RESCISAOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, "

@@ -1124,9 +1124,10 @@ class RescisaoImportadaDemo : public MesDemoeSocialFb, public ::testing::WithPar
 };
 
 // A termination's tax other than the one the registration gives (the INSS of
-// 2/3 sent 10,00 higher) keeps the imported value; the money totals follow
-// it, the bases stay as the calculation records them, and the summary says
-// how many items kept their value.
+// 2/3 sent 10,00 higher) keeps the imported value, an imported item the
+// calculation does not write stays and one it writes that the S-2299 did not
+// carry goes; the money totals follow, the bases stay as the calculation
+// records them, and the summary says how many items were put back.
 TEST_P(RescisaoImportadaDemo,
        AnImportedTerminationTaxOtherThanTheRegistrationGivesKeepsItsValueAndTheTotalsFollowIt) {
   CalcularTudo();
@@ -1136,19 +1137,24 @@ TEST_P(RescisaoImportadaDemo,
   const fs::path ida = pasta_ / "ida";
   teste_demo::TSaida s = Exportar(ida);
   ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
-  int alterados = 0;
+  int alterados = 0, relacionados = 0;
   ImportarNumBancoNovo(ida, nullptr, [&] {
     Ler([&] {
       alterados = pl::ExecutarSQLDireto(
           "UPDATE IMPXMLDESLIGDETVERB SET VRRUBR = 149.23 WHERE CODIGOEMPRESA = 2 AND TRIM(CODRUBR) = '800' "
           "AND "
           "VRRUBR BETWEEN 139.225 AND 139.235");
+      // 2/3's rubric 409 related to event 3, which the calculation does not
+      // write: the calculation's 409 goes, the imported 3 stays.
+      relacionados = pl::ExecutarSQLDireto(
+          "UPDATE IMPXMLRUBRICARELAC SET CODIGOEVENTO = 3 WHERE CODIGOEMPRESA = 2 AND TRIM(CODRUBR) = '409'");
     });
   });
   if (HasFatalFailure()) return;
   ASSERT_EQ(alterados, 1);
+  ASSERT_EQ(relacionados, 1);
   EXPECT_NE(
-      desligamentos_.find("1 evento(s) das rescisões da empresa 2, período de cálculo 8, contrato(s) 2;3 "
+      desligamentos_.find("3 evento(s) das rescisões da empresa 2, período de cálculo 8, contrato(s) 2;3 "
                           "ficaram com o valor importado, diferente do que o cálculo da rescisão achou pelo "
                           "cadastro; os totais somam o valor importado."),
       std::string::npos)
@@ -1171,6 +1177,8 @@ TEST_P(RescisaoImportadaDemo,
     EXPECT_NEAR(linha(5020).first, 11810.54, 0.001);
     EXPECT_NEAR(linha(5041).first, 1800.00, 0.001);
     EXPECT_NEAR(linha(5031).first, 1660.77, 0.001);
+    EXPECT_NEAR(linha(3).first, 300.00, 0.001);
+    EXPECT_EQ(linha(409).first, -1.0);
   });
 }
 

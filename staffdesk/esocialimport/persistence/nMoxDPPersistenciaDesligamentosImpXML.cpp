@@ -810,8 +810,27 @@ void TnMoxDPPersistenciaDesligamentosImpXML::CalcularRescisoesImportadas() {
                 std::to_string(repostos) + " evento(s) das rescisões da " + onde +
                     " ficaram com o valor importado, diferente do que o cálculo da rescisão achou "
                     "pelo cadastro; os totais somam o valor importado.");
-      MsgTree(pl::ntMsgInformacao, "Totais e bases das rescisões gravados pelo cálculo da rescisão: " + onde +
-                                       ", " + std::to_string(contratos.size()) + " rescisão(ões).");
+      // A termination the calculation wrote no base of (left out by its own
+      // rules) is named, not counted.
+      int comBases = 0;
+      for (const int contrato : contratos) {
+        if (!pl::ExecutarSQL(
+                 "SELECT 1 FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND "
+                 "COMPLEMENTAR = 0 AND CODIGOEVENTO >= 5000 AND CODIGOEVENTO NOT BETWEEN 5020 AND 5023",
+                 pl::VarArrayOf({empresa, contrato}))
+                 ->Eof())
+          ++comBases;
+        else
+          MsgTree(pl::ntMsgErro,
+                  "O cálculo da rescisão não gravou as bases da rescisão (empresa " +
+                      std::to_string(empresa) + ", contrato " + std::to_string(contrato) +
+                      "); ela fica com as verbas importadas e os totais em dinheiro. Confira-a "
+                      "no cálculo da folha (TnmoxDPCalculo) do período de cálculo " +
+                      std::to_string(periodo) + ".");
+      }
+      if (comBases > 0)
+        MsgTree(pl::ntMsgInformacao, "Totais e bases das rescisões gravados pelo cálculo da rescisão: " +
+                                         onde + ", " + std::to_string(comBases) + " rescisão(ões).");
     } catch (const std::exception& e) {
       std::string texto = e.what();
       for (const std::string& j : janelas) texto += " " + j;

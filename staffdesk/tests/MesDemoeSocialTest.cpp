@@ -101,6 +101,10 @@ class MesDemoeSocialFb : public teste_demo::CasosFolhaDemo {
   // terminations of both companies persisted. What the remuneration
   // persistence printed goes to `remuneracoes`; its run for company 1 ends
   // with `codigoRemuneracoes` (1 when it wrote an [Erro] line).
+  // What the termination persistence printed, and the code its run for
+  // company 2 (the demo's terminations) ends with.
+  std::string desligamentos_;
+  int codigoDesligamentos_ = 0;
   void ImportarNumBancoNovo(const fs::path& ida, std::string* remuneracoes = nullptr,
                             const std::function<void()>& antesDaGravacao = {}, int codigoRemuneracoes = 0) {
     teste_demo::TSaida s;
@@ -170,7 +174,8 @@ class MesDemoeSocialFb : public teste_demo::CasosFolhaDemo {
       ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
       s = Rodar(var + "run TnMoxDPPersistenciaDesligamentosImpXML --db " + Especificacao() + sel +
                 " --botao Gravar --yes");
-      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
+      ASSERT_EQ(s.Codigo, empresa == 2 ? codigoDesligamentos_ : 0) << s.Out << s.Err;
+      desligamentos_ += s.Out;
     }
   }
 };
@@ -723,6 +728,25 @@ std::string LinhasDaIdaEVolta() {
   return r;
 }
 
+// Every row the terminations hold, one line each: the items, the money
+// totals, the bases and the zero-valued taxes, with reference, value and
+// base.
+std::string EventosRescisaoDaIdaEVolta() {
+  std::string r;
+  auto rv = pl::ExecutarSQL(
+      "SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, REFEREVENTO, VALOREVENTO, "
+      "BASEEVENTO "
+      "FROM RESCISAOEVENTO ORDER BY 1, 2, 3, 4");
+  auto numero = [&rv](int i) {
+    return rv->Fields(i)->IsNull() ? std::string("-") : pl::FormatFloat("0.00##", rv->Fields(i)->AsFloat());
+  };
+  for (rv->First(); !rv->Eof(); rv->Next())
+    r += "rescisao " + rv->Fields(0)->AsString() + "/" + rv->Fields(1)->AsString() + "/" +
+         rv->Fields(2)->AsString() + " evento " + rv->Fields(3)->AsString() + " = " + numero(4) + " | " +
+         numero(5) + " base " + numero(6) + "\n";
+  return r;
+}
+
 // The one difference the round trip leaves in the rows: the notice of the
 // demo's terminations (company, contract, complement, AVISOPREVIO,
 // DIASAVISOPREVIO, DIASAVISOPREVIOPROP). The demo enters them without the
@@ -772,6 +796,8 @@ void MesDemoeSocialFb::IdaEVolta() {
     EXPECT_GT(porEvento[evento], 0) << evento;
   std::string linhasAntes;
   Ler([&] { linhasAntes = LinhasDaIdaEVolta(); });
+  std::string rescisoesAntes;
+  Ler([&] { rescisoesAntes = EventosRescisaoDaIdaEVolta(); });
   ASSERT_NE(linhasAntes.find("rescisao"), std::string::npos);
   // What a clerk reads of each payroll period: the stored consultation of
   // the payroll (gross, taxes and net per contract), through the host's
@@ -862,6 +888,17 @@ void MesDemoeSocialFb::IdaEVolta() {
   std::string linhasDepois;
   Ler([&] { linhasDepois = LinhasDaIdaEVolta(); });
   EXPECT_EQ(Diferencas(linhasAntes, linhasDepois), kAvisoEsperado);
+  // Every row of the terminations as the calculation recorded it: items,
+  // totals, bases (5002, 5031, 5041, 5043) and zero-valued taxes, each with
+  // its base.
+  std::string rescisoesDepois;
+  Ler([&] { rescisoesDepois = EventosRescisaoDaIdaEVolta(); });
+  EXPECT_EQ(Diferencas(rescisoesAntes, rescisoesDepois), "") << rescisoesAntes;
+  EXPECT_NE(desligamentos_.find("Totais e bases das rescisões gravados pelo cálculo da rescisão: empresa 2, "
+                                "período de cálculo 8, contrato(s) 2;3, 2 rescisão(ões)."),
+            std::string::npos)
+      << desligamentos_;
+  EXPECT_EQ(desligamentos_.find("ficaram com o valor importado"), std::string::npos) << desligamentos_;
   // The payroll's totals and bases (5020, 5021, 5023, 5031, 5041, the
   // zero-valued taxes) written as the calculation records them, the
   // vacation receipts' net discounted in the vacation month's payroll, and
@@ -1079,5 +1116,113 @@ TEST_F(MesDemoeSocialFb, AnImportedTaxOtherThanTheRegistrationGivesKeepsItsValue
     EXPECT_NEAR(valor(5020), liquido - 10, 0.001);
   });
 }
+
+// The demo's terminations imported into a fresh database, on both servers.
+class RescisaoImportadaDemo : public MesDemoeSocialFb, public ::testing::WithParamInterface<pl::TTipoCon> {
+ protected:
+  pl::TTipoCon Tipo() const override { return GetParam(); }
+};
+
+// A termination's tax other than the one the registration gives (the INSS of
+// 2/3 sent 10,00 higher) keeps the imported value, an imported item the
+// calculation does not write stays and one it writes that the S-2299 did not
+// carry goes; the money totals follow, the bases stay as the calculation
+// records them, and the summary says how many items were put back.
+TEST_P(RescisaoImportadaDemo,
+       AnImportedTerminationTaxOtherThanTheRegistrationGivesKeepsItsValueAndTheTotalsFollowIt) {
+  CalcularTudo();
+  if (HasFatalFailure()) return;
+  GerarEventos();
+  if (HasFatalFailure()) return;
+  const fs::path ida = pasta_ / "ida";
+  teste_demo::TSaida s = Exportar(ida);
+  ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
+  int alterados = 0, relacionados = 0;
+  ImportarNumBancoNovo(ida, nullptr, [&] {
+    Ler([&] {
+      alterados = pl::ExecutarSQLDireto(
+          "UPDATE IMPXMLDESLIGDETVERB SET VRRUBR = 149.23 WHERE CODIGOEMPRESA = 2 AND TRIM(CODRUBR) = '800' "
+          "AND "
+          "VRRUBR BETWEEN 139.225 AND 139.235");
+      // 2/3's rubric 409 related to event 3, which the calculation does not
+      // write: the calculation's 409 goes, the imported 3 stays.
+      relacionados = pl::ExecutarSQLDireto(
+          "UPDATE IMPXMLRUBRICARELAC SET CODIGOEVENTO = 3 WHERE CODIGOEMPRESA = 2 AND TRIM(CODRUBR) = '409'");
+    });
+  });
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(alterados, 1);
+  ASSERT_EQ(relacionados, 1);
+  EXPECT_NE(
+      desligamentos_.find("3 evento(s) das rescisões da empresa 2, período de cálculo 8, contrato(s) 2;3 "
+                          "ficaram com o valor importado, diferente do que o cálculo da rescisão achou pelo "
+                          "cadastro; os totais somam o valor importado."),
+      std::string::npos)
+      << desligamentos_;
+  EXPECT_EQ(desligamentos_.find("[Erro]"), std::string::npos) << desligamentos_;
+  auto linha = [](int evento) {
+    auto ds = pl::ExecutarSQL(
+        "SELECT VALOREVENTO, BASEEVENTO FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 "
+        "AND "
+        "COMPLEMENTAR = 0 AND CODIGOEVENTO = :C",
+        pl::Variant(evento));
+    return ds->Eof() ? std::make_pair(-1.0, -1.0)
+                     : std::make_pair(ds->Fields(0)->AsFloat(), ds->Fields(1)->AsFloat());
+  };
+  Ler([&] {
+    EXPECT_NEAR(linha(800).first, 149.23, 0.001);
+    EXPECT_NEAR(linha(800).second, 1800.00, 0.001);
+    EXPECT_NEAR(linha(5021).first, 12180.00, 0.001);
+    EXPECT_NEAR(linha(5023).first, 369.46, 0.001);
+    EXPECT_NEAR(linha(5020).first, 11810.54, 0.001);
+    EXPECT_NEAR(linha(5041).first, 1800.00, 0.001);
+    EXPECT_NEAR(linha(5031).first, 1660.77, 0.001);
+    EXPECT_NEAR(linha(3).first, 300.00, 0.001);
+    EXPECT_EQ(linha(409).first, -1.0);
+  });
+}
+
+// A termination whose date no termination period holds keeps its imported
+// rows, and the summary names it and what to do.
+TEST_P(RescisaoImportadaDemo, AnImportedTerminationWithoutItsPeriodKeepsItsRowsAndTheSummarySaysWhatToDo) {
+  CalcularTudo();
+  if (HasFatalFailure()) return;
+  GerarEventos();
+  if (HasFatalFailure()) return;
+  const fs::path ida = pasta_ / "ida";
+  teste_demo::TSaida s = Exportar(ida);
+  ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
+  codigoDesligamentos_ = 1;
+  ImportarNumBancoNovo(ida, nullptr, [&] {
+    Ler([] {
+      pl::ExecutarSQLDireto(
+          "UPDATE PERIODOCALCULO SET COMPET = DATE '2025-09-01', DATAINICIALFOLHA = DATE '2025-09-01', "
+          "DATAFINALFOLHA = DATE '2025-09-30' WHERE CODIGOEMPRESA = 2 AND CODIGOTIPOCALC = 60");
+    });
+  });
+  if (HasFatalFailure()) return;
+  EXPECT_NE(desligamentos_.find("[Erro] Os totais e as bases da rescisão (empresa 2, contrato 3, "),
+            std::string::npos)
+      << desligamentos_;
+  EXPECT_NE(
+      desligamentos_.find("não foram gravados: a empresa não tem período de cálculo de rescisão que inclua "
+                          "a data da rescisão. A rescisão importada fica gravada; cadastre o período e "
+                          "calcule-a no cálculo da folha (TnmoxDPCalculo)."),
+      std::string::npos)
+      << desligamentos_;
+  Ler([&] {
+    auto ds = pl::ExecutarSQL(
+        "SELECT VALOREVENTO FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 AND "
+        "COMPLEMENTAR = 0 AND CODIGOEVENTO = 5020");
+    ASSERT_FALSE(ds->Eof());
+    EXPECT_NEAR(ds->Fields(0)->AsFloat(), 11820.54, 0.001);
+    EXPECT_TRUE(
+        pl::ExecutarSQL("SELECT 1 FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 2 AND CODIGOEVENTO = 5031")
+            ->Eof());
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Firebird, RescisaoImportadaDemo, ::testing::Values(pl::TTipoCon::FireBird));
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, RescisaoImportadaDemo, ::testing::Values(pl::TTipoCon::PostgreSQL));
 
 }  // namespace

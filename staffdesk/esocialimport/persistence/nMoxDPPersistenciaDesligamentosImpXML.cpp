@@ -13,10 +13,12 @@
 #include "platform/core/Format.h"
 #include "platform/core/Rounding.h"
 #include "platform/core/StrUtils.h"
+#include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/ExecutarSQLAdiavel.h"
 #include "platform/screens/Dicionario.h"
 #include "platform/screens/Grade.h"
+#include "platform/ui/Aviso.h"
 #include "platform/ui/Dialogos.h"
 #include "staffdesk/esocialimport/engine/nMoxNaoPeriodicosUtil.h"
 #include "staffdesk/esocialimport/persistence/nMoxDMRegistrosRescisao.h"
@@ -24,6 +26,7 @@
 #include "staffdesk/esocialimport/workspace/nMoxDatasetESocialTransacaoPersistencia.h"
 #include "wagebase/shared-rules/RegrasRescisao.h"
 #include "wagecore/procedures/base/TotaisDinheiro.h"
+#include "wagecore/run-and-flow/nmoxOCalculo.h"
 #include "wagecore/services/termination/DadosRescisao.h"
 
 namespace staffdesk {
@@ -437,6 +440,7 @@ int TnMoxDPPersistenciaDesligamentosImpXML::PegarEventoRubrica(const std::string
 // --- the run -------------------------------------------------------------------------------
 
 void TnMoxDPPersistenciaDesligamentosImpXML::AntesPersistir() {
+  persistidas_.clear();
   rubricasDaExecucao_ = false;
   LerRubricas();
   rubricasDaExecucao_ = true;
@@ -485,6 +489,14 @@ void TnMoxDPPersistenciaDesligamentosImpXML::AntesPersistir() {
 }
 
 void TnMoxDPPersistenciaDesligamentosImpXML::DepoisPersistir() {
+  try {
+    CalcularRescisoesImportadas();
+  } catch (const std::exception& e) {
+    MsgTree(pl::ntMsgErro, std::string("Os totais e as bases das rescisões não foram gravados: ") + e.what() +
+                               " As rescisões importadas ficam gravadas; calcule-as no cálculo da folha "
+                               "(TnmoxDPCalculo) do período de rescisão.");
+  }
+  persistidas_.clear();
   eventosRubrica_.clear();
   referEvento_.clear();
   admissoes_.reset();
@@ -629,6 +641,213 @@ void TnMoxDPPersistenciaDesligamentosImpXML::GravarEventos() {
   dm->AplicarAtualizacoes();
 }
 
+namespace {
+
+// A termination's rows (event -> reference, value).
+using EventosRescisao = std::map<int, std::pair<double, double>>;
+
+EventosRescisao LerEventosRescisao(int empresa, int contrato, const char* onde) {
+  EventosRescisao r;
+  auto ds =
+      pl::ExecutarSQL(std::string("SELECT CODIGOEVENTO, REFEREVENTO, VALOREVENTO FROM RESCISAOEVENTO WHERE "
+                                  "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND COMPLEMENTAR = 0 AND ") +
+                          onde,
+                      pl::VarArrayOf({empresa, contrato}));
+  for (; !ds->Eof(); ds->Next())
+    r[ds->Fields(0)->AsInteger()] = {ds->Fields(1)->IsNull() ? 0.0 : ds->Fields(1)->AsFloat(),
+                                     ds->Fields(2)->IsNull() ? 0.0 : ds->Fields(2)->AsFloat()};
+  return r;
+}
+
+bool Iguais(const std::pair<double, double>& a, const std::pair<double, double>& b) {
+  return std::fabs(a.first - b.first) <= 0.00005 && std::fabs(a.second - b.second) <= 0.005;
+}
+
+}  // namespace
+
+void TnMoxDPPersistenciaDesligamentosImpXML::CalcularRescisoesImportadas() {
+  if (persistidas_.empty()) return;
+  // The run's terminations by the termination period of their month.
+  std::map<std::pair<int, int>, std::set<int>> periodos;
+  for (const auto& [empresa, contrato] : persistidas_) {
+    const std::string quem = "empresa " + std::to_string(empresa) + ", contrato " + std::to_string(contrato);
+    auto rs = pl::ExecutarSQL(
+        "SELECT DATARESC FROM RESCISAO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND "
+        "COMPLEMENTAR = 0",
+        pl::VarArrayOf({empresa, contrato}));
+    if (rs->Eof() || !DataPositiva(rs->Fields(0))) continue;
+    const pl::TDateTime resc = pl::DateOf(rs->Fields(0)->AsDateTime());
+    // The termination period whose dates hold the termination's, as the
+    // terminations' consultation and the tax recalculation find it.
+    auto pc = pl::ExecutarSQL(
+        "SELECT MIN(CODIGOPERCALCULO) FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E AND CODIGOTIPOCALC = 60 "
+        "AND "
+        ":D BETWEEN DATAINICIALFOLHA AND DATAFINALFOLHA",
+        pl::VarArrayOf({empresa, pl::Variant::FromDate(resc)}));
+    const int periodo = pc->Eof() ? 0 : IntOuZero(pc->Fields(0));
+    if (periodo == 0) {
+      MsgTree(pl::ntMsgErro, "Os totais e as bases da rescisão (" + quem + ", " +
+                                 pl::FormatDateTime("dd/mm/yyyy", resc) +
+                                 ") não foram gravados: a empresa não tem período de cálculo de rescisão que "
+                                 "inclua a data da rescisão. A rescisão importada fica gravada; cadastre o "
+                                 "período e calcule-a no cálculo da folha (TnmoxDPCalculo).");
+      continue;
+    }
+    periodos[{empresa, periodo}].insert(contrato);
+  }
+  for (const auto& [chave, contratos] : periodos) {
+    const auto& [empresa, periodo] = chave;
+    std::string funcs;
+    for (const int c : contratos) funcs += (funcs.empty() ? "" : ";") + std::to_string(c);
+    const std::string onde = "empresa " + std::to_string(empresa) + ", período de cálculo " +
+                             std::to_string(periodo) + ", contrato(s) " + funcs;
+    // The imported items (events below 5000), as the S-2299 sent them.
+    std::map<int, EventosRescisao> importados;
+    for (const int c : contratos) importados[c] = LerEventosRescisao(empresa, c, "CODIGOEVENTO < 5000");
+    // The calculation's message windows become lines of the summary.
+    std::vector<std::string> janelas;
+    auto hookAnterior = pl::FOnAntesMostrarMessage;
+    pl::FOnAntesMostrarMessage = [&janelas](std::string_view texto) {
+      janelas.emplace_back(texto);
+      return false;
+    };
+    struct TRestaurar {
+      decltype(hookAnterior)& anterior;
+      ~TRestaurar() { pl::FOnAntesMostrarMessage = anterior; }
+    } restaurar{hookAnterior};
+    bool calculou = false;
+    try {
+      // The termination calculation over the imported terminations; the
+      // period is closed by the imported S-1299, which the calculation of
+      // what eSocial already holds does not reopen.
+      std::unique_ptr<TCalculoFolha> calculo =
+          TCalculoFolha::MontarCalculo(empresa, *contratos.begin(), periodo);
+      pl::TnAviso aviso;
+      calculo->Funcs = funcs;
+      calculo->GerenteAviso = &aviso;
+      calculo->MultiCalculo = true;
+      calculo->DeixarValidarEmpresaeSocialEPeriodoPosterior = true;
+      calculo->CaptionForm = "Rescisão";
+      calculo->ExecutarCalculo(tiNenhum);
+      std::string erro;
+      for (const auto& g : aviso.Grupos())
+        for (const auto& i : g.Itens)
+          if (i.Tipo == pl::ntMsgErro) erro += (erro.empty() ? "" : " ") + i.Texto;
+      if (calculo->Abortado && erro.empty()) erro = "o cálculo foi interrompido.";
+      if (!erro.empty()) throw pl::Exception(erro);
+      calculou = true;
+      // An imported item the calculation changed, left out or added (one
+      // eSocial does not hold) gets back what was imported; the money
+      // totals are summed again over the items.
+      int repostos = 0;
+      {
+        pl::TTransacao t(pl::nDMConexao(), 1);
+        for (const int contrato : contratos) {
+          const EventosRescisao& antes = importados[contrato];
+          const EventosRescisao depois = LerEventosRescisao(empresa, contrato, "CODIGOEVENTO < 5000");
+          std::vector<std::pair<int, const std::pair<double, double>*>> mudancas;  // nullptr: delete
+          for (const auto& [evento, rv] : antes) {
+            auto it = depois.find(evento);
+            if (it == depois.end() || !Iguais(it->second, rv)) mudancas.emplace_back(evento, &rv);
+          }
+          for (const auto& [evento, rv] : depois)
+            if (!antes.count(evento) && std::fabs(rv.second) >= 0.005) {
+              auto ev = pl::ExecutarSQL(
+                  "SELECT COALESCE(MIN(GERARESOCIAL), 'S') FROM EVENTO WHERE CODIGOEVENTO = :C",
+                  pl::Variant(evento));
+              if (pl::Trim(ev->Fields(0)->AsString()) != "N") mudancas.emplace_back(evento, nullptr);
+            }
+          if (mudancas.empty()) continue;
+          repostos += static_cast<int>(mudancas.size());
+          for (const auto& [evento, rv] : mudancas) {
+            if (!rv)
+              pl::ExecutarSQLDireto(
+                  "DELETE FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F "
+                  "AND COMPLEMENTAR = 0 AND CODIGOEVENTO = :C",
+                  pl::VarArrayOf({empresa, contrato, evento}));
+            else if (depois.count(evento))
+              pl::ExecutarSQLDireto(
+                  "UPDATE RESCISAOEVENTO SET REFEREVENTO = :R, VALOREVENTO = :V WHERE "
+                  "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND COMPLEMENTAR = 0 AND "
+                  "CODIGOEVENTO = :C",
+                  pl::VarArrayOf({rv->first, rv->second, empresa, contrato, evento}));
+            else
+              pl::ExecutarSQLDireto(
+                  "INSERT INTO RESCISAOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, "
+                  "BASEEVENTO, REFEREVENTO, VALOREVENTO, ORIGEMDADO) VALUES (:E, :F, 0, :C, 0, :R, :V, 1)",
+                  pl::VarArrayOf({empresa, contrato, evento, rv->first, rv->second}));
+          }
+          // The money totals over the items as they now stand.
+          std::map<int, double> totais{{wagecore::kEventoProventos, 0},
+                                       {wagecore::kEventoVantagens, 0},
+                                       {wagecore::kEventoDescontos, 0}};
+          for (const auto& [evento, rv] : LerEventosRescisao(empresa, contrato, "CODIGOEVENTO < 5000"))
+            if (const int total = wagecore::TotalDoTipoEvento(TipoEvento(evento))) totais[total] += rv.second;
+          totais[wagecore::kEventoLiquido] = wagecore::LiquidoDosTotais(totais[wagecore::kEventoProventos],
+                                                                        totais[wagecore::kEventoVantagens],
+                                                                        totais[wagecore::kEventoDescontos]);
+          const EventosRescisao gravados =
+              LerEventosRescisao(empresa, contrato, "CODIGOEVENTO BETWEEN 5020 AND 5023");
+          for (const auto& [total, valor] : totais) {
+            const double v = pl::RoundValor(valor, 2);
+            if (gravados.count(total)) {
+              pl::ExecutarSQLDireto(
+                  "UPDATE RESCISAOEVENTO SET VALOREVENTO = :V WHERE CODIGOEMPRESA = :E AND "
+                  "CODIGOFUNCCONTR = :F AND COMPLEMENTAR = 0 AND CODIGOEVENTO = :C",
+                  pl::VarArrayOf({v, empresa, contrato, total}));
+            } else if (total == wagecore::kEventoLiquido || std::fabs(v) >= 0.005) {
+              pl::ExecutarSQLDireto(
+                  "INSERT INTO RESCISAOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, "
+                  "BASEEVENTO, REFEREVENTO, VALOREVENTO, ORIGEMDADO) VALUES (:E, :F, 0, :C, 0, 0, :V, 1)",
+                  pl::VarArrayOf({empresa, contrato, total, v}));
+            }
+          }
+        }
+        t.Commit();
+      }
+      if (repostos > 0)
+        MsgTree(pl::ntMsgAviso,
+                std::to_string(repostos) + " evento(s) das rescisões da " + onde +
+                    " ficaram com o valor importado, diferente do que o cálculo da rescisão achou "
+                    "pelo cadastro; os totais somam o valor importado.");
+      // A termination the calculation wrote no base of (left out by its own
+      // rules) is named, not counted.
+      int comBases = 0;
+      for (const int contrato : contratos) {
+        if (!pl::ExecutarSQL(
+                 "SELECT 1 FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND "
+                 "COMPLEMENTAR = 0 AND CODIGOEVENTO >= 5000 AND CODIGOEVENTO NOT BETWEEN 5020 AND 5023",
+                 pl::VarArrayOf({empresa, contrato}))
+                 ->Eof())
+          ++comBases;
+        else
+          MsgTree(pl::ntMsgErro,
+                  "O cálculo da rescisão não gravou as bases da rescisão (empresa " +
+                      std::to_string(empresa) + ", contrato " + std::to_string(contrato) +
+                      "); ela fica com as verbas importadas e os totais em dinheiro. Confira-a "
+                      "no cálculo da folha (TnmoxDPCalculo) do período de cálculo " +
+                      std::to_string(periodo) + ".");
+      }
+      if (comBases > 0)
+        MsgTree(pl::ntMsgInformacao, "Totais e bases das rescisões gravados pelo cálculo da rescisão: " +
+                                         onde + ", " + std::to_string(comBases) + " rescisão(ões).");
+    } catch (const std::exception& e) {
+      std::string texto = e.what();
+      for (const std::string& j : janelas) texto += " " + j;
+      if (calculou)
+        MsgTree(pl::ntMsgErro, "As verbas importadas das rescisões não foram repostas sobre o cálculo (" +
+                                   onde + "): " + pl::Trim(texto) +
+                                   " As rescisões ficam como o cálculo da rescisão as gravou pelo cadastro; "
+                                   "confira as verbas com as do S-2299.");
+      else
+        MsgTree(pl::ntMsgErro, "Os totais e as bases das rescisões não foram gravados (" + onde +
+                                   "): " + pl::Trim(texto) +
+                                   " As rescisões importadas ficam gravadas; calcule-as no cálculo da folha "
+                                   "(TnmoxDPCalculo) do período de rescisão.");
+    }
+  }
+}
+
 void TnMoxDPPersistenciaDesligamentosImpXML::AtualizarStaging(const std::string& sets, std::vector<pl::Variant> valores) {
   valores.insert(valores.end(), {Inteiro("CODIGOEMPRESA"), Texto("CPFTRAB"), Texto("IDEVENTO")});
   // The item's writes may wait for its end (TAdiamentoGravacao).
@@ -725,12 +944,14 @@ void TnMoxDPPersistenciaDesligamentosImpXML::PersistirItem() {
 
 // The item's termination (the original one, complement 0) is now there.
 void TnMoxDPPersistenciaDesligamentosImpXML::ItemPersistido() {
+  persistidas_.emplace(Inteiro("CODIGOEMPRESA"), Inteiro("CODIGOFUNCCONTR"));
   if (rescisoes_ && empresaExecucao_ != 0 && Inteiro("CODIGOEMPRESA") == empresaExecucao_)
     rescisoes_->emplace(Inteiro("CODIGOFUNCCONTR"), 0);
 }
 
 // Its termination was undone after all.
 void TnMoxDPPersistenciaDesligamentosImpXML::ItemDesfeito() {
+  persistidas_.erase({Inteiro("CODIGOEMPRESA"), Inteiro("CODIGOFUNCCONTR")});
   if (rescisoes_ && empresaExecucao_ != 0 && Inteiro("CODIGOEMPRESA") == empresaExecucao_)
     rescisoes_->erase({Inteiro("CODIGOFUNCCONTR"), 0});
 }

@@ -104,6 +104,13 @@ class TnMoxDPPersistenciaDesligamentosImpXML : public TnMoxDPPersistenciaImpXMLB
   pl::TDateTime DataAdmissao() const;
   pl::TDateTime Data(const char* campo) const;  // 0 when empty
   void AtualizarStaging(const std::string& sets, std::vector<pl::Variant> valores);
+  // The totals and bases of the run's terminations (the money totals, the
+  // salary and tax bases, the zero-valued taxes, each item's base), written
+  // by the termination calculation over the imported terminations, as it
+  // records them. An item the calculation finds other than the imported one
+  // keeps the imported value (what eSocial holds), and the money totals
+  // follow it.
+  void CalcularRescisoesImportadas();
 
   std::map<ChaveRubricas, std::vector<TnValorRubrica>> rubricas_;
   // rubricas_ was read by the save run that just ended (which writes
@@ -129,6 +136,8 @@ class TnMoxDPPersistenciaDesligamentosImpXML : public TnMoxDPPersistenciaImpXMLB
   // The holidays the payment dates look up, kept for the run.
   std::optional<pl::TFeriadosDaExecucao> feriados_;
   std::optional<pl::Variant> causaAntes_;
+  // Company and contract of each termination the run wrote and kept.
+  std::set<std::pair<int, int>> persistidas_;
 };
 
 }  // namespace staffdesk

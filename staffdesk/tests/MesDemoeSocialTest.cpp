@@ -723,6 +723,49 @@ std::string LinhasDaIdaEVolta() {
   return r;
 }
 
+// The vacation receipts that start in a vacation period's dates, one line
+// each: the header (acquisition period, enjoyment, days, allowance, payment
+// date) and the receipt's items and money totals with reference and value
+// (not the bases, which the payslip's items do not carry).
+std::string LinhasDosRecibosFerias() {
+  std::string r;
+  const char* const periodos =
+      "EXISTS (SELECT 1 FROM PERIODOCALCULO PC WHERE PC.CODIGOEMPRESA = R.CODIGOEMPRESA AND "
+      "PC.CODIGOTIPOCALC IN "
+      "(50, 52) AND R.DATAINICIALFERIAS BETWEEN PC.DATAINICIALFOLHA AND PC.DATAFINALFOLHA)";
+  auto data = [](const pl::TField* f) {
+    return f->IsNull() ? std::string("-") : pl::FormatDateTime("yyyy-mm-dd", f->AsDateTime());
+  };
+  auto rf = pl::ExecutarSQL(
+      std::string(
+          "SELECT R.CODIGOEMPRESA, R.CODIGOFUNCCONTR, R.SEQRECIBOFERIAS, R.DATAINICIAL, R.DATAINICIALFERIAS, "
+          "R.DATAFINALFERIAS, R.DIASFERIAS, R.DIASABONO, R.DATAABONO, R.DATAPGTO, R.TIPORECIBO FROM "
+          "RECIBOFERIAS R WHERE ") +
+      periodos + " ORDER BY 1, 2, 3, 4");
+  for (rf->First(); !rf->Eof(); rf->Next())
+    r += "recibo " + rf->Fields(0)->AsString() + "/" + rf->Fields(1)->AsString() + "/" +
+         rf->Fields(2)->AsString() + " " + data(rf->Fields(3)) + " " + data(rf->Fields(4)) + " a " +
+         data(rf->Fields(5)) + " dias " + pl::FormatFloat("0.00", rf->Fields(6)->AsFloat()) + " abono " +
+         pl::FormatFloat("0.00", rf->Fields(7)->AsFloat()) + " " + data(rf->Fields(8)) + " pago " +
+         data(rf->Fields(9)) + " tipo " + rf->Fields(10)->AsString() + "\n";
+  auto fe = pl::ExecutarSQL(
+      std::string(
+          "SELECT V.CODIGOEMPRESA, V.CODIGOFUNCCONTR, V.DATAINICIALFERIAS, V.CODIGOEVENTO, V.REFEREVENTO, "
+          "V.VALOREVENTO FROM FERIASEVENTO V JOIN RECIBOFERIAS R ON R.CODIGOEMPRESA = V.CODIGOEMPRESA AND "
+          "R.CODIGOFUNCCONTR = V.CODIGOFUNCCONTR AND R.DATAINICIAL = V.DATAINICIAL AND "
+          "R.DATAINICIALFERIAS = V.DATAINICIALFERIAS AND R.SEQRECIBOFERIAS = V.SEQRECIBOFERIAS JOIN EVENTO "
+          "EV ON EV.CODIGOEVENTO = V.CODIGOEVENTO WHERE ") +
+      periodos +
+      " AND ((V.CODIGOEVENTO < 5000 AND EV.TIPOEVENTO <> 4) OR V.CODIGOEVENTO IN (5020, 5021, 5022, 5023)) "
+      "ORDER BY 1, 2, 3, 4");
+  for (fe->First(); !fe->Eof(); fe->Next())
+    r += "evento do recibo " + fe->Fields(0)->AsString() + "/" + fe->Fields(1)->AsString() + " " +
+         data(fe->Fields(2)) + " evento " + fe->Fields(3)->AsString() + " = " +
+         pl::FormatFloat("0.00##", fe->Fields(4)->AsFloat()) + " | " +
+         pl::FormatFloat("0.00", fe->Fields(5)->AsFloat()) + "\n";
+  return r;
+}
+
 // The one difference the round trip leaves in the rows: the notice of the
 // demo's terminations (company, contract, complement, AVISOPREVIO,
 // DIASAVISOPREVIO, DIASAVISOPREVIOPROP). The demo enters them without the
@@ -802,6 +845,19 @@ void MesDemoeSocialFb::IdaEVolta() {
       periodosRescisao.emplace_back(pc->Fields(0)->AsInteger(), pc->Fields(1)->AsInteger());
   });
   ASSERT_FALSE(periodosRescisao.empty());
+  // The vacation receipts' consultation of each vacation period.
+  std::vector<std::pair<int, int>> periodosFerias;
+  std::string recibosAntes;
+  Ler([&] {
+    auto pc = pl::ExecutarSQL(
+        "SELECT CODIGOEMPRESA, CODIGOPERCALCULO FROM PERIODOCALCULO WHERE CODIGOTIPOCALC IN (50, 52) ORDER "
+        "BY 1, 2");
+    for (pc->First(); !pc->Eof(); pc->Next())
+      periodosFerias.emplace_back(pc->Fields(0)->AsInteger(), pc->Fields(1)->AsInteger());
+    recibosAntes = LinhasDosRecibosFerias();
+  });
+  ASSERT_FALSE(periodosFerias.empty());
+  ASSERT_NE(recibosAntes.find("evento do recibo"), std::string::npos) << recibosAntes;
   auto consultas = [&] {
     std::string r;
     auto consultar = [&](const char* consulta, int empresa, int periodo) {
@@ -815,6 +871,7 @@ void MesDemoeSocialFb::IdaEVolta() {
     for (const auto& [empresa, periodo] : periodos) consultar("ResultadoFolhaDemo01", empresa, periodo);
     for (const auto& [empresa, periodo] : periodosRescisao)
       consultar("ResultadoFolhaDemo03", empresa, periodo);
+    for (const auto& [empresa, periodo] : periodosFerias) consultar("ResultadoFolhaDemo02", empresa, periodo);
     // The TRCT of each termination period as printed, when a PDF reader is
     // installed.
     if (teste_pdf::LeitorPdfDisponivel())
@@ -837,6 +894,9 @@ void MesDemoeSocialFb::IdaEVolta() {
   // Both terminations with their net in the first database.
   ASSERT_NE(consultasAntes.find("2.966,25"), std::string::npos) << consultasAntes;
   ASSERT_NE(consultasAntes.find("11.820,54"), std::string::npos) << consultasAntes;
+  // The three receipts of July with their net in the first database.
+  for (const char* liquido : {"5.892,09", "3.687,51", "7.245,67"})
+    ASSERT_NE(consultasAntes.find(liquido), std::string::npos) << liquido << "\n" << consultasAntes;
   if (teste_pdf::LeitorPdfDisponivel()) {
     const auto trct = consultasAntes.find("TRCT empresa 2");
     ASSERT_NE(trct, std::string::npos) << consultasAntes;
@@ -862,6 +922,19 @@ void MesDemoeSocialFb::IdaEVolta() {
   std::string linhasDepois;
   Ler([&] { linhasDepois = LinhasDaIdaEVolta(); });
   EXPECT_EQ(Diferencas(linhasAntes, linhasDepois), kAvisoEsperado);
+  // The vacation receipts' events rebuilt from the payslip's vacation items
+  // and the payment on the receipt's date.
+  EXPECT_NE(
+      remuneracoes.find("Recibos de férias refeitos das verbas de férias da folha e do pagamento na data do "
+                        "recibo (empresa 1, período de cálculo 5 (07/2025)): 2 recibo(s)."),
+      std::string::npos)
+      << remuneracoes;
+  EXPECT_NE(
+      remuneracoes.find("Recibos de férias refeitos das verbas de férias da folha e do pagamento na data do "
+                        "recibo (empresa 2, período de cálculo 5 (07/2025)): 1 recibo(s)."),
+      std::string::npos)
+      << remuneracoes;
+  Ler([&] { EXPECT_EQ(Diferencas(recibosAntes, LinhasDosRecibosFerias()), ""); });
   // The payroll's totals and bases (5020, 5021, 5023, 5031, 5041, the
   // zero-valued taxes) written as the calculation records them, the
   // vacation receipts' net discounted in the vacation month's payroll, and
@@ -973,7 +1046,9 @@ INSTANTIATE_TEST_SUITE_P(PostgreSQL, IdaEVoltaDemoeSocial, ::testing::Values(pl:
 // A company without the event that discounts the vacation's net (structure
 // 97.07.01) is told so, naming the contract and the amount, and its July
 // payroll keeps the totals the tax recalculation wrote; the other company's
-// receipt is discounted.
+// receipt is discounted. A receipt whose header the database lacks (1/7's,
+// deleted) or whose payment date the S-1210 did not pay (2/1's, moved to
+// 26/06) is not rebuilt, and the summary says why; 1/1's is.
 TEST_F(MesDemoeSocialFb, AVacationNetWithoutItsEventIsNotDiscountedAndTheSummarySaysWhy) {
   CalcularTudo();
   if (HasFatalFailure()) return;
@@ -991,6 +1066,10 @@ TEST_F(MesDemoeSocialFb, AVacationNetWithoutItsEventIsNotDiscountedAndTheSummary
               "DELETE FROM EVENTOEMP WHERE CODIGOEMPRESA = 1 AND CODIGOEVENTO IN (SELECT CODIGOEVENTO FROM "
               "EVENTO "
               "WHERE CODIGOESTRUT = '97.07.01')");
+          pl::ExecutarSQLDireto("DELETE FROM RECIBOFERIAS WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7");
+          pl::ExecutarSQLDireto(
+              "UPDATE RECIBOFERIAS SET DATAPGTO = DATE '2025-06-26' WHERE CODIGOEMPRESA = 2 AND "
+              "CODIGOFUNCCONTR = 1");
         });
       },
       1);
@@ -1021,6 +1100,36 @@ TEST_F(MesDemoeSocialFb, AVacationNetWithoutItsEventIsNotDiscountedAndTheSummary
     EXPECT_NEAR(valor(2, 1, 850), 4490.11, 0.001);
     EXPECT_NEAR(valor(2, 1, 851), 2755.56, 0.001);
     EXPECT_NEAR(valor(2, 1, 5020), 1777.33, 0.001);
+  });
+  EXPECT_NE(
+      remuneracoes.find("Recibos de férias refeitos das verbas de férias da folha e do pagamento na data do "
+                        "recibo (empresa 1, período de cálculo 5 (07/2025)): 1 recibo(s)."),
+      std::string::npos)
+      << remuneracoes;
+  EXPECT_NE(
+      remuneracoes.find("O recibo de férias do contrato 7 (empresa 1, período de cálculo 5 (07/2025)) não "
+                        "foi refeito: a folha traz verbas de férias, mas o banco não tem o recibo de férias "
+                        "que começa no período"),
+      std::string::npos)
+      << remuneracoes;
+  EXPECT_NE(remuneracoes.find(
+                "O recibo de férias do contrato 1 (empresa 2, período de cálculo 5 (07/2025)), que "
+                "começa em 01/07/2025, não foi refeito: as verbas de férias da folha dão o líquido de "
+                "7.245,67, e o S-1210 pagou 0,00 na data de pagamento do recibo (26/06/2025)."),
+            std::string::npos)
+      << remuneracoes;
+  auto eventosDoRecibo = [](int empresa, int contrato) {
+    return pl::ExecutarSQL(
+               "SELECT COUNT(*) FROM FERIASEVENTO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND "
+               "DATAINICIALFERIAS = DATE '2025-07-01'",
+               pl::VarArrayOf({empresa, contrato}))
+        ->Fields(0)
+        ->AsInteger();
+  };
+  Ler([&] {
+    EXPECT_GT(eventosDoRecibo(1, 1), 0);
+    EXPECT_EQ(eventosDoRecibo(1, 7), 0);
+    EXPECT_EQ(eventosDoRecibo(2, 1), 0);
   });
 }
 

@@ -56,7 +56,9 @@ class MesDemoeSocialFb : public teste_demo::CasosFolhaDemo {
     }
   }
   // The initial load (tables, the bonds before the obligation, the S-2299
-  // of the terminations among them), then each later bond's admission, then
+  // of the terminations among them), then each later bond's admission and
+  // the leaves after the load (the company sends vacations as leaves, code
+  // 15: the July vacations, 2/3's sick leave and aid), then
   // every competence the demo pays or calculates in: remunerations,
   // payments and closing; December also the annual S-1200 of the 13th
   // salary and its closing.
@@ -74,6 +76,12 @@ class MesDemoeSocialFb : public teste_demo::CasosFolhaDemo {
       ASSERT_EQ(s.Codigo, 0) << e << "/" << k << ": " << s.Out << s.Err;
       if (saidas) *saidas += s.Out;
     }
+    Ler([] { pl::ExecutarSQLDireto("UPDATE SITUACAO SET AFASTAMENTOESOCIAL = '15' WHERE CODIGOSIT = 2"); });
+    s = Rodar(
+        "run TnMoxDPeSocialGerarEventosIniciais --db " + Especificacao() +
+        " 'pCodigoEmpresa=1;2' pTipoEvento=2 pEventoInicialNaoPeriodico=2230 pDataLimite=01/06/2025 --yes");
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
+    if (saidas) *saidas += s.Out;
     for (const char* compet : {"06/2025", "07/2025", "08/2025", "11/2025", "12/2025"}) {
       const std::string eventos =
           std::string(compet) == "12/2025" ? "12001;12002;1210;12991;12992" : "12001;1210;12991";
@@ -90,8 +98,10 @@ class MesDemoeSocialFb : public teste_demo::CasosFolhaDemo {
   // The stored XML of both companies written into `pasta` by the export screen.
   teste_demo::TSaida Exportar(const fs::path& pasta) {
     return Rodar("run TnMoxDPeSocialExportacaoXML --db " + Especificacao() +
-                 " 'pEmpresas=1;2' pTipoXml=1 'pEventos=S-1000;S-1005;S-1010;S-1020;S-1200;S-1210;S-1299;S-2200;S-2299'"
-                 " pPastaDestino=" + pasta.string());
+                 " 'pEmpresas=1;2' pTipoXml=1 "
+                 "'pEventos=S-1000;S-1005;S-1010;S-1020;S-1200;S-1210;S-1299;S-2200;S-2230;S-2299'"
+                 " pPastaDestino=" +
+                 pasta.string());
   }
   // The folder `ida` imported into a fresh demo database (its registrations
   // and periods, no calculation, no eSocial event), which the fixture's
@@ -136,6 +146,9 @@ class MesDemoeSocialFb : public teste_demo::CasosFolhaDemo {
       EXPECT_NE(s.Out.find("Eventos já enviados ao eSocial registrados como processados"), std::string::npos)
           << s.Out;
       EXPECT_EQ(s.Out.find("não foi registrado como já enviado"), std::string::npos) << s.Out;
+      // The leaves too, which the demo's registration holds (company 1: the
+      // vacations of 1/1 and 1/7; company 2: 2/1's and 2/3's two leaves).
+      EXPECT_NE(s.Out.find(empresa == 1 ? ", S-2230 2." : ", S-2230 3."), std::string::npos) << s.Out;
     }
     // The rubrics the import could not relate by themselves, each to the
     // payroll event of its code (the code the writers send).
@@ -304,9 +317,13 @@ TEST_F(MesDemoeSocialFb, EveryPaymentOfTheDemoReachesAnS1210UnderADeclaredPaysli
 
   // The exported events, read back.
   static const std::map<std::string, std::string> esquemas = {
-      {"evtInfoEmpregador", "S-1000"}, {"evtTabEstab", "S-1005"},  {"evtTabRubrica", "S-1010"},
-      {"evtTabLotacao", "S-1020"},     {"evtRemun", "S-1200"},     {"evtPgtos", "S-1210"},
-      {"evtFechaEvPer", "S-1299"},     {"evtAdmissao", "S-2200"},  {"evtDeslig", "S-2299"}};
+      {"evtInfoEmpregador", "S-1000"}, {"evtTabEstab", "S-1005"}, {"evtTabRubrica", "S-1010"},
+      {"evtTabLotacao", "S-1020"},     {"evtRemun", "S-1200"},    {"evtPgtos", "S-1210"},
+      {"evtFechaEvPer", "S-1299"},     {"evtAdmissao", "S-2200"}, {"evtDeslig", "S-2299"},
+      {"evtAfastTemp", "S-2230"}};
+  // The vacations sent as leaves (code 15), by registration and start: the
+  // acquisition period eSocial requires of them (CONDICAO_GRUPO of perAquis).
+  std::map<std::pair<std::string, std::string>, std::string> ferias;
   const std::string xsd = std::string(FOLHA_SOURCE_DIR) + "/reference/esocial-xsd/v_S_01_03_00/";
   std::map<std::string, int> porEvento;
   // The payslips each worker's S-1200 declares per period (yyyy-mm, or yyyy
@@ -373,6 +390,13 @@ TEST_F(MesDemoeSocialFb, EveryPaymentOfTheDemoReachesAnS1210UnderADeclaredPaysli
               "")
         << xml;
     const int empresa = std::stoi(e.path().parent_path().filename().string().substr(8));
+    if (tipo == "S-2230") {
+      const pugi::xml_node per = evento.child("infoAfastamento").child("iniAfastamento").child("perAquis");
+      if (Texto(evento, "codMotAfast") == "15")
+        ferias[{Texto(evento, "matricula"), Texto(evento, "dtIniAfast")}] =
+            per ? Texto(per, "dtInicio") + " a " + Texto(per, "dtFim") : "-";
+      continue;
+    }
     if (tipo == "S-1000" || tipo == "S-1005" || tipo == "S-1010" || tipo == "S-1020") {
       const std::string ini = Texto(evento, "iniValid");
       EXPECT_EQ(ini.size(), 7u) << ini;
@@ -498,6 +522,13 @@ TEST_F(MesDemoeSocialFb, EveryPaymentOfTheDemoReachesAnS1210UnderADeclaredPaysli
   }
   EXPECT_EQ(comEventos, periodos);
   EXPECT_EQ(porEvento["S-2299"], 2);
+  EXPECT_NE(
+      CondicaoGrupo(xsd + "evtAfastTemp.xsd", "perAquis").find("O (se {codMotAfast}(../codMotAfast) = [15]"),
+      std::string::npos);
+  EXPECT_EQ(ferias, (std::map<std::pair<std::string, std::string>, std::string>{
+                        {{"1-0001", "2025-07-11"}, "2024-02-01 a 2025-01-31"},
+                        {{"1-0007", "2025-07-01"}, "2024-03-01 a 2025-02-28"},
+                        {{"2-0001", "2025-07-01"}, "2024-04-02 a 2025-04-01"}}));
 
   // (d) The tables are valid when eSocial receives each admission.
   for (int empresa : {1, 2}) {
@@ -813,6 +844,8 @@ void MesDemoeSocialFb::IdaEVolta() {
   for (const auto& [chave, xml] : antes) ++porEvento[chave.substr(13, chave.find(' ', 13) - 13)];
   for (const char* evento : {"evtTabRubrica", "evtRemun", "evtPgtos", "evtFechaEvPer", "evtDeslig", "evtAdmissao"})
     EXPECT_GT(porEvento[evento], 0) << evento;
+  // The three July vacations and 2/3's two leaves.
+  EXPECT_EQ(porEvento["evtAfastTemp"], 5);
   std::string linhasAntes;
   Ler([&] { linhasAntes = LinhasDaIdaEVolta(); });
   ASSERT_NE(linhasAntes.find("rescisao"), std::string::npos);
@@ -966,8 +999,9 @@ void MesDemoeSocialFb::IdaEVolta() {
   ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
   const auto depois = EventosDaPasta(volta);
   auto importado = [](const std::string& chave) {
-    for (const char* e : {" evtRemun ", " evtPgtos ", " evtFechaEvPer ", " evtDeslig ", " evtInfoEmpregador ",
-                          " evtTabEstab ", " evtTabRubrica ", " evtTabLotacao ", " evtAdmissao "})
+    for (const char* e :
+         {" evtRemun ", " evtPgtos ", " evtFechaEvPer ", " evtDeslig ", " evtInfoEmpregador ",
+          " evtTabEstab ", " evtTabRubrica ", " evtTabLotacao ", " evtAdmissao ", " evtAfastTemp "})
       if (chave.find(e) != std::string::npos) return true;
     return false;
   };

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 #include <memory>
+#include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/DateUtils.h"
@@ -798,6 +799,30 @@ std::string MontarXMLS2230(const TnContextoXMLeSocial& c) {
     if (!mesmo.empty()) Tag(x, "infoMesmoMtv", mesmo == "1" || mesmo == "S" ? "S" : "N");
     const std::string transito = Texto(*af, 4);
     if (transito == "1" || transito == "2" || transito == "3") Tag(x, "tpAcidTransito", transito);
+  }
+  // A vacation of a CLT bond from 19/07/2021 on names its acquisition
+  // period (eSocial refuses it without): that of the vacation receipt whose
+  // enjoyment holds the leave's start.
+  const int categ = k.Categoria;
+  const bool celetista =
+      (categ >= 100 && categ < 200) ||
+      std::set<int>{301, 302, 303, 304, 306, 307, 309, 310, 312, 401, 410}.count(categ) > 0;
+  const TDateTime inicioAfast = DateOf(Data(*af, 0));
+  if (motivo == "15" && celetista && inicioAfast >= EncodeDate(2021, 7, 19)) {
+    auto pa = ExecutarSQL(
+        "SELECT R.DATAINICIAL, P.DATAFINAL FROM RECIBOFERIAS R JOIN PERIODOAQUIS P ON P.CODIGOEMPRESA = "
+        "R.CODIGOEMPRESA AND P.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR AND P.DATAINICIAL = R.DATAINICIAL WHERE "
+        "R.CODIGOEMPRESA = :E AND R.CODIGOFUNCCONTR = :C AND R.DATAINICIALFERIAS <= :D AND "
+        "R.DATAFINALFERIAS >= :D2 ORDER BY R.DATAINICIALFERIAS DESC, R.SEQRECIBOFERIAS",
+        VarArrayOf({t.Empresa, contrato, DataV(inicioAfast), DataV(inicioAfast)}));
+    if (pa->IsEmpty() || pa->Fields(0)->IsNull() || pa->Fields(1)->IsNull())
+      FaltaCampo(t, QuemE(k), "perAquis",
+                 "nenhum recibo de férias com período aquisitivo cobre o afastamento de " +
+                     FormatDateTime("dd/mm/yyyy", inicioAfast));
+    x += "<perAquis>";
+    Tag(x, "dtInicio", Dia(pa->Fields(0)->AsDateTime()));
+    Tag(x, "dtFim", Dia(pa->Fields(1)->AsDateTime()));
+    x += "</perAquis>";
   }
   x += "</iniAfastamento>";
   if (termino != 0 && (fim || termino < DateOf(Now()))) {

@@ -56,7 +56,9 @@ class MesDemoeSocialFb : public teste_demo::CasosFolhaDemo {
     }
   }
   // The initial load (tables, the bonds before the obligation, the S-2299
-  // of the terminations among them), then each later bond's admission, then
+  // of the terminations among them), then each later bond's admission and
+  // the leaves after the load (the company sends vacations as leaves, code
+  // 15: the July vacations, 2/3's sick leave and aid), then
   // every competence the demo pays or calculates in: remunerations,
   // payments and closing; December also the annual S-1200 of the 13th
   // salary and its closing.
@@ -74,6 +76,12 @@ class MesDemoeSocialFb : public teste_demo::CasosFolhaDemo {
       ASSERT_EQ(s.Codigo, 0) << e << "/" << k << ": " << s.Out << s.Err;
       if (saidas) *saidas += s.Out;
     }
+    Ler([] { pl::ExecutarSQLDireto("UPDATE SITUACAO SET AFASTAMENTOESOCIAL = '15' WHERE CODIGOSIT = 2"); });
+    s = Rodar(
+        "run TnMoxDPeSocialGerarEventosIniciais --db " + Especificacao() +
+        " 'pCodigoEmpresa=1;2' pTipoEvento=2 pEventoInicialNaoPeriodico=2230 pDataLimite=01/06/2025 --yes");
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
+    if (saidas) *saidas += s.Out;
     for (const char* compet : {"06/2025", "07/2025", "08/2025", "11/2025", "12/2025"}) {
       const std::string eventos =
           std::string(compet) == "12/2025" ? "12001;12002;1210;12991;12992" : "12001;1210;12991";
@@ -90,8 +98,10 @@ class MesDemoeSocialFb : public teste_demo::CasosFolhaDemo {
   // The stored XML of both companies written into `pasta` by the export screen.
   teste_demo::TSaida Exportar(const fs::path& pasta) {
     return Rodar("run TnMoxDPeSocialExportacaoXML --db " + Especificacao() +
-                 " 'pEmpresas=1;2' pTipoXml=1 'pEventos=S-1000;S-1005;S-1010;S-1020;S-1200;S-1210;S-1299;S-2200;S-2299'"
-                 " pPastaDestino=" + pasta.string());
+                 " 'pEmpresas=1;2' pTipoXml=1 "
+                 "'pEventos=S-1000;S-1005;S-1010;S-1020;S-1200;S-1210;S-1299;S-2200;S-2230;S-2299'"
+                 " pPastaDestino=" +
+                 pasta.string());
   }
   // The folder `ida` imported into a fresh demo database (its registrations
   // and periods, no calculation, no eSocial event), which the fixture's
@@ -140,6 +150,9 @@ class MesDemoeSocialFb : public teste_demo::CasosFolhaDemo {
       EXPECT_NE(s.Out.find("Eventos já enviados ao eSocial registrados como processados"), std::string::npos)
           << s.Out;
       EXPECT_EQ(s.Out.find("não foi registrado como já enviado"), std::string::npos) << s.Out;
+      // The leaves too, which the demo's registration holds (company 1: the
+      // vacations of 1/1 and 1/7; company 2: 2/1's and 2/3's two leaves).
+      EXPECT_NE(s.Out.find(empresa == 1 ? ", S-2230 2." : ", S-2230 3."), std::string::npos) << s.Out;
     }
     // The rubrics the import could not relate by themselves, each to the
     // payroll event of its code (the code the writers send).
@@ -309,9 +322,13 @@ TEST_F(MesDemoeSocialFb, EveryPaymentOfTheDemoReachesAnS1210UnderADeclaredPaysli
 
   // The exported events, read back.
   static const std::map<std::string, std::string> esquemas = {
-      {"evtInfoEmpregador", "S-1000"}, {"evtTabEstab", "S-1005"},  {"evtTabRubrica", "S-1010"},
-      {"evtTabLotacao", "S-1020"},     {"evtRemun", "S-1200"},     {"evtPgtos", "S-1210"},
-      {"evtFechaEvPer", "S-1299"},     {"evtAdmissao", "S-2200"},  {"evtDeslig", "S-2299"}};
+      {"evtInfoEmpregador", "S-1000"}, {"evtTabEstab", "S-1005"}, {"evtTabRubrica", "S-1010"},
+      {"evtTabLotacao", "S-1020"},     {"evtRemun", "S-1200"},    {"evtPgtos", "S-1210"},
+      {"evtFechaEvPer", "S-1299"},     {"evtAdmissao", "S-2200"}, {"evtDeslig", "S-2299"},
+      {"evtAfastTemp", "S-2230"}};
+  // The vacations sent as leaves (code 15), by registration and start: the
+  // acquisition period eSocial requires of them (CONDICAO_GRUPO of perAquis).
+  std::map<std::pair<std::string, std::string>, std::string> ferias;
   const std::string xsd = std::string(FOLHA_SOURCE_DIR) + "/reference/esocial-xsd/v_S_01_03_00/";
   std::map<std::string, int> porEvento;
   // The payslips each worker's S-1200 declares per period (yyyy-mm, or yyyy
@@ -378,6 +395,13 @@ TEST_F(MesDemoeSocialFb, EveryPaymentOfTheDemoReachesAnS1210UnderADeclaredPaysli
               "")
         << xml;
     const int empresa = std::stoi(e.path().parent_path().filename().string().substr(8));
+    if (tipo == "S-2230") {
+      const pugi::xml_node per = evento.child("infoAfastamento").child("iniAfastamento").child("perAquis");
+      if (Texto(evento, "codMotAfast") == "15")
+        ferias[{Texto(evento, "matricula"), Texto(evento, "dtIniAfast")}] =
+            per ? Texto(per, "dtInicio") + " a " + Texto(per, "dtFim") : "-";
+      continue;
+    }
     if (tipo == "S-1000" || tipo == "S-1005" || tipo == "S-1010" || tipo == "S-1020") {
       const std::string ini = Texto(evento, "iniValid");
       EXPECT_EQ(ini.size(), 7u) << ini;
@@ -503,6 +527,13 @@ TEST_F(MesDemoeSocialFb, EveryPaymentOfTheDemoReachesAnS1210UnderADeclaredPaysli
   }
   EXPECT_EQ(comEventos, periodos);
   EXPECT_EQ(porEvento["S-2299"], 2);
+  EXPECT_NE(
+      CondicaoGrupo(xsd + "evtAfastTemp.xsd", "perAquis").find("O (se {codMotAfast}(../codMotAfast) = [15]"),
+      std::string::npos);
+  EXPECT_EQ(ferias, (std::map<std::pair<std::string, std::string>, std::string>{
+                        {{"1-0001", "2025-07-11"}, "2024-02-01 a 2025-01-31"},
+                        {{"1-0007", "2025-07-01"}, "2024-03-01 a 2025-02-28"},
+                        {{"2-0001", "2025-07-01"}, "2024-04-02 a 2025-04-01"}}));
 
   // (d) The tables are valid when eSocial receives each admission.
   for (int empresa : {1, 2}) {
@@ -747,6 +778,49 @@ std::string EventosRescisaoDaIdaEVolta() {
   return r;
 }
 
+// The vacation receipts that start in a vacation period's dates, one line
+// each: the header (acquisition period, enjoyment, days, allowance, payment
+// date) and the receipt's items and money totals with reference and value
+// (not the bases, which the payslip's items do not carry).
+std::string LinhasDosRecibosFerias() {
+  std::string r;
+  const char* const periodos =
+      "EXISTS (SELECT 1 FROM PERIODOCALCULO PC WHERE PC.CODIGOEMPRESA = R.CODIGOEMPRESA AND "
+      "PC.CODIGOTIPOCALC IN "
+      "(50, 52) AND R.DATAINICIALFERIAS BETWEEN PC.DATAINICIALFOLHA AND PC.DATAFINALFOLHA)";
+  auto data = [](const pl::TField* f) {
+    return f->IsNull() ? std::string("-") : pl::FormatDateTime("yyyy-mm-dd", f->AsDateTime());
+  };
+  auto rf = pl::ExecutarSQL(
+      std::string(
+          "SELECT R.CODIGOEMPRESA, R.CODIGOFUNCCONTR, R.SEQRECIBOFERIAS, R.DATAINICIAL, R.DATAINICIALFERIAS, "
+          "R.DATAFINALFERIAS, R.DIASFERIAS, R.DIASABONO, R.DATAABONO, R.DATAPGTO, R.TIPORECIBO FROM "
+          "RECIBOFERIAS R WHERE ") +
+      periodos + " ORDER BY 1, 2, 3, 4");
+  for (rf->First(); !rf->Eof(); rf->Next())
+    r += "recibo " + rf->Fields(0)->AsString() + "/" + rf->Fields(1)->AsString() + "/" +
+         rf->Fields(2)->AsString() + " " + data(rf->Fields(3)) + " " + data(rf->Fields(4)) + " a " +
+         data(rf->Fields(5)) + " dias " + pl::FormatFloat("0.00", rf->Fields(6)->AsFloat()) + " abono " +
+         pl::FormatFloat("0.00", rf->Fields(7)->AsFloat()) + " " + data(rf->Fields(8)) + " pago " +
+         data(rf->Fields(9)) + " tipo " + rf->Fields(10)->AsString() + "\n";
+  auto fe = pl::ExecutarSQL(
+      std::string(
+          "SELECT V.CODIGOEMPRESA, V.CODIGOFUNCCONTR, V.DATAINICIALFERIAS, V.CODIGOEVENTO, V.REFEREVENTO, "
+          "V.VALOREVENTO FROM FERIASEVENTO V JOIN RECIBOFERIAS R ON R.CODIGOEMPRESA = V.CODIGOEMPRESA AND "
+          "R.CODIGOFUNCCONTR = V.CODIGOFUNCCONTR AND R.DATAINICIAL = V.DATAINICIAL AND "
+          "R.DATAINICIALFERIAS = V.DATAINICIALFERIAS AND R.SEQRECIBOFERIAS = V.SEQRECIBOFERIAS JOIN EVENTO "
+          "EV ON EV.CODIGOEVENTO = V.CODIGOEVENTO WHERE ") +
+      periodos +
+      " AND ((V.CODIGOEVENTO < 5000 AND EV.TIPOEVENTO <> 4) OR V.CODIGOEVENTO IN (5020, 5021, 5022, 5023)) "
+      "ORDER BY 1, 2, 3, 4");
+  for (fe->First(); !fe->Eof(); fe->Next())
+    r += "evento do recibo " + fe->Fields(0)->AsString() + "/" + fe->Fields(1)->AsString() + " " +
+         data(fe->Fields(2)) + " evento " + fe->Fields(3)->AsString() + " = " +
+         pl::FormatFloat("0.00##", fe->Fields(4)->AsFloat()) + " | " +
+         pl::FormatFloat("0.00", fe->Fields(5)->AsFloat()) + "\n";
+  return r;
+}
+
 // The one difference the round trip leaves in the rows: the notice of the
 // demo's terminations (company, contract, complement, AVISOPREVIO,
 // DIASAVISOPREVIO, DIASAVISOPREVIOPROP). The demo enters them without the
@@ -794,6 +868,8 @@ void MesDemoeSocialFb::IdaEVolta() {
   for (const auto& [chave, xml] : antes) ++porEvento[chave.substr(13, chave.find(' ', 13) - 13)];
   for (const char* evento : {"evtTabRubrica", "evtRemun", "evtPgtos", "evtFechaEvPer", "evtDeslig", "evtAdmissao"})
     EXPECT_GT(porEvento[evento], 0) << evento;
+  // The three July vacations and 2/3's two leaves.
+  EXPECT_EQ(porEvento["evtAfastTemp"], 5);
   std::string linhasAntes;
   Ler([&] { linhasAntes = LinhasDaIdaEVolta(); });
   std::string rescisoesAntes;
@@ -828,6 +904,19 @@ void MesDemoeSocialFb::IdaEVolta() {
       periodosRescisao.emplace_back(pc->Fields(0)->AsInteger(), pc->Fields(1)->AsInteger());
   });
   ASSERT_FALSE(periodosRescisao.empty());
+  // The vacation receipts' consultation of each vacation period.
+  std::vector<std::pair<int, int>> periodosFerias;
+  std::string recibosAntes;
+  Ler([&] {
+    auto pc = pl::ExecutarSQL(
+        "SELECT CODIGOEMPRESA, CODIGOPERCALCULO FROM PERIODOCALCULO WHERE CODIGOTIPOCALC IN (50, 52) ORDER "
+        "BY 1, 2");
+    for (pc->First(); !pc->Eof(); pc->Next())
+      periodosFerias.emplace_back(pc->Fields(0)->AsInteger(), pc->Fields(1)->AsInteger());
+    recibosAntes = LinhasDosRecibosFerias();
+  });
+  ASSERT_FALSE(periodosFerias.empty());
+  ASSERT_NE(recibosAntes.find("evento do recibo"), std::string::npos) << recibosAntes;
   auto consultas = [&] {
     std::string r;
     auto consultar = [&](const char* consulta, int empresa, int periodo) {
@@ -841,6 +930,7 @@ void MesDemoeSocialFb::IdaEVolta() {
     for (const auto& [empresa, periodo] : periodos) consultar("ResultadoFolhaDemo01", empresa, periodo);
     for (const auto& [empresa, periodo] : periodosRescisao)
       consultar("ResultadoFolhaDemo03", empresa, periodo);
+    for (const auto& [empresa, periodo] : periodosFerias) consultar("ResultadoFolhaDemo02", empresa, periodo);
     // The TRCT of each termination period as printed, when a PDF reader is
     // installed.
     if (teste_pdf::LeitorPdfDisponivel())
@@ -863,6 +953,9 @@ void MesDemoeSocialFb::IdaEVolta() {
   // Both terminations with their net in the first database.
   ASSERT_NE(consultasAntes.find("2.966,25"), std::string::npos) << consultasAntes;
   ASSERT_NE(consultasAntes.find("11.820,54"), std::string::npos) << consultasAntes;
+  // The three receipts of July with their net in the first database.
+  for (const char* liquido : {"5.892,09", "3.687,51", "7.245,67"})
+    ASSERT_NE(consultasAntes.find(liquido), std::string::npos) << liquido << "\n" << consultasAntes;
   if (teste_pdf::LeitorPdfDisponivel()) {
     const auto trct = consultasAntes.find("TRCT empresa 2");
     ASSERT_NE(trct, std::string::npos) << consultasAntes;
@@ -899,6 +992,19 @@ void MesDemoeSocialFb::IdaEVolta() {
             std::string::npos)
       << desligamentos_;
   EXPECT_EQ(desligamentos_.find("ficaram com o valor importado"), std::string::npos) << desligamentos_;
+  // The vacation receipts' events rebuilt from the payslip's vacation items
+  // and the payment on the receipt's date.
+  EXPECT_NE(
+      remuneracoes.find("Recibos de férias refeitos das verbas de férias da folha e do pagamento na data do "
+                        "recibo (empresa 1, período de cálculo 5 (07/2025)): 2 recibo(s)."),
+      std::string::npos)
+      << remuneracoes;
+  EXPECT_NE(
+      remuneracoes.find("Recibos de férias refeitos das verbas de férias da folha e do pagamento na data do "
+                        "recibo (empresa 2, período de cálculo 5 (07/2025)): 1 recibo(s)."),
+      std::string::npos)
+      << remuneracoes;
+  Ler([&] { EXPECT_EQ(Diferencas(recibosAntes, LinhasDosRecibosFerias()), ""); });
   // The payroll's totals and bases (5020, 5021, 5023, 5031, 5041, the
   // zero-valued taxes) written as the calculation records them, the
   // vacation receipts' net discounted in the vacation month's payroll, and
@@ -930,8 +1036,9 @@ void MesDemoeSocialFb::IdaEVolta() {
   ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
   const auto depois = EventosDaPasta(volta);
   auto importado = [](const std::string& chave) {
-    for (const char* e : {" evtRemun ", " evtPgtos ", " evtFechaEvPer ", " evtDeslig ", " evtInfoEmpregador ",
-                          " evtTabEstab ", " evtTabRubrica ", " evtTabLotacao ", " evtAdmissao "})
+    for (const char* e :
+         {" evtRemun ", " evtPgtos ", " evtFechaEvPer ", " evtDeslig ", " evtInfoEmpregador ",
+          " evtTabEstab ", " evtTabRubrica ", " evtTabLotacao ", " evtAdmissao ", " evtAfastTemp "})
       if (chave.find(e) != std::string::npos) return true;
     return false;
   };
@@ -1010,7 +1117,9 @@ INSTANTIATE_TEST_SUITE_P(PostgreSQL, IdaEVoltaDemoeSocial, ::testing::Values(pl:
 // A company without the event that discounts the vacation's net (structure
 // 97.07.01) is told so, naming the contract and the amount, and its July
 // payroll keeps the totals the tax recalculation wrote; the other company's
-// receipt is discounted.
+// receipt is discounted. A receipt whose header the database lacks (1/7's,
+// deleted) or whose payment date the S-1210 did not pay (2/1's, moved to
+// 26/06) is not rebuilt, and the summary says why; 1/1's is.
 TEST_F(MesDemoeSocialFb, AVacationNetWithoutItsEventIsNotDiscountedAndTheSummarySaysWhy) {
   CalcularTudo();
   if (HasFatalFailure()) return;
@@ -1028,6 +1137,10 @@ TEST_F(MesDemoeSocialFb, AVacationNetWithoutItsEventIsNotDiscountedAndTheSummary
               "DELETE FROM EVENTOEMP WHERE CODIGOEMPRESA = 1 AND CODIGOEVENTO IN (SELECT CODIGOEVENTO FROM "
               "EVENTO "
               "WHERE CODIGOESTRUT = '97.07.01')");
+          pl::ExecutarSQLDireto("DELETE FROM RECIBOFERIAS WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7");
+          pl::ExecutarSQLDireto(
+              "UPDATE RECIBOFERIAS SET DATAPGTO = DATE '2025-06-26' WHERE CODIGOEMPRESA = 2 AND "
+              "CODIGOFUNCCONTR = 1");
         });
       },
       1);
@@ -1058,6 +1171,36 @@ TEST_F(MesDemoeSocialFb, AVacationNetWithoutItsEventIsNotDiscountedAndTheSummary
     EXPECT_NEAR(valor(2, 1, 850), 4490.11, 0.001);
     EXPECT_NEAR(valor(2, 1, 851), 2755.56, 0.001);
     EXPECT_NEAR(valor(2, 1, 5020), 1777.33, 0.001);
+  });
+  EXPECT_NE(
+      remuneracoes.find("Recibos de férias refeitos das verbas de férias da folha e do pagamento na data do "
+                        "recibo (empresa 1, período de cálculo 5 (07/2025)): 1 recibo(s)."),
+      std::string::npos)
+      << remuneracoes;
+  EXPECT_NE(
+      remuneracoes.find("O recibo de férias do contrato 7 (empresa 1, período de cálculo 5 (07/2025)) não "
+                        "foi refeito: a folha traz verbas de férias, mas o banco não tem o recibo de férias "
+                        "que começa no período"),
+      std::string::npos)
+      << remuneracoes;
+  EXPECT_NE(remuneracoes.find(
+                "O recibo de férias do contrato 1 (empresa 2, período de cálculo 5 (07/2025)), que "
+                "começa em 01/07/2025, não foi refeito: as verbas de férias da folha dão o líquido de "
+                "7.245,67, e o S-1210 pagou 0,00 na data de pagamento do recibo (26/06/2025)."),
+            std::string::npos)
+      << remuneracoes;
+  auto eventosDoRecibo = [](int empresa, int contrato) {
+    return pl::ExecutarSQL(
+               "SELECT COUNT(*) FROM FERIASEVENTO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND "
+               "DATAINICIALFERIAS = DATE '2025-07-01'",
+               pl::VarArrayOf({empresa, contrato}))
+        ->Fields(0)
+        ->AsInteger();
+  };
+  Ler([&] {
+    EXPECT_GT(eventosDoRecibo(1, 1), 0);
+    EXPECT_EQ(eventosDoRecibo(1, 7), 0);
+    EXPECT_EQ(eventosDoRecibo(2, 1), 0);
   });
 }
 

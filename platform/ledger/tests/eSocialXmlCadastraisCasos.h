@@ -541,6 +541,27 @@ TEST_P(XmlCadastraiseSocial, EventosDoContrato) {
   const std::string xs = XmlDe(TnMoxeSocialGravarEventoS2230::GravarEventoS2230(2, 3, EncodeDate(2025, 6, 4), Op::ntoInclusao));
   EXPECT_EQ(Valido(xs, "evtAfastTemp"), "") << xs;
   EXPECT_EQ(Valores(xs, "codMotAfast"), Lista{"03"});
+  // A vacation sent as a leave (code 15) names the acquisition period of the
+  // receipt whose enjoyment holds its start (1/7: 01/07 to 30/07, period
+  // 01/03/2024 to 28/02/2025); without that receipt nothing is recorded.
+  Exec("UPDATE SITUACAO SET AFASTAMENTOESOCIAL = '15' WHERE CODIGOSIT = 2");
+  const std::string xv =
+      XmlDe(TnMoxeSocialGravarEventoS2230::GravarEventoS2230(1, 7, EncodeDate(2025, 7, 1), Op::ntoInclusao));
+  EXPECT_EQ(Valido(xv, "evtAfastTemp"), "") << xv;
+  EXPECT_EQ(Valores(xv, "codMotAfast"), Lista{"15"});
+  EXPECT_EQ(Valores(xv, "dtInicio"), Lista{"2024-03-01"});
+  EXPECT_EQ(Valores(xv, "dtFim"), Lista{"2025-02-28"});
+  Exec("DELETE FROM RECIBOFERIAS WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1");
+  const int transacoes = Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO");
+  const std::string semRecibo = Erro([] {
+    TnMoxeSocialGravarEventoS2230::GravarEventoS2230(1, 1, EncodeDate(2025, 7, 11), Op::ntoInclusao);
+  });
+  EXPECT_NE(
+      semRecibo.find("o campo perAquis é obrigatório e a folha não o informa (nenhum recibo de férias com "
+                     "período aquisitivo cobre o afastamento de 11/07/2025)"),
+      std::string::npos)
+      << semRecibo;
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), transacoes);
   // the end by rectification of the processed leave
   ExecutarSQLDireto("UPDATE ESOCIALTRANSACAO SET STATUS = 8, RECIBO = '1.1.0000000000012345678' WHERE "
                     "CODIGOESOCIALTRANSACAO = :C",

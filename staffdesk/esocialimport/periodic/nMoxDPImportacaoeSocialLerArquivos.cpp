@@ -425,9 +425,10 @@ void TnMoxDPImportacaoeSocialLerArquivos::LerArquivo(const std::string& caminho)
   const fs::path relativo = fs::path(caminho).lexically_relative(fs::path(FDiretorio));
   const std::string nomeArquivo =
       relativo.empty() || relativo.native()[0] == '.' ? Nome(caminho) : relativo.generic_string();
-  // In the work area, an employer's table or an admission the database
-  // holds is eSocial's already: recorded as processed with the batch (an
-  // admission the admission import reads, when selected, goes there).
+  // In the work area, an employer's table, an admission or a leave the
+  // database holds is eSocial's already: recorded as processed with the
+  // batch (an admission the admission import reads, when selected, goes
+  // there; a leave the database lacks goes to the leave import, when selected).
   if (const std::string enviado = EventoEnviadoImportacao(conteudo);
       FAreaTrabalhoImportacao == "1" && !enviado.empty() && !(enviado == "S-2200" && selecionado)) {
     std::string motivo;
@@ -439,7 +440,7 @@ void TnMoxDPImportacaoeSocialLerArquivos::LerArquivo(const std::string& caminho)
       // A rubric goes on to its staged relation when its event is selected.
       if (enviado != "S-1010" || !selecionado) return;
       FEnviados.back().MoverArquivo = false;
-    } else if (enviado != "S-1010" || !selecionado) {
+    } else if ((enviado != "S-1010" && enviado != "S-2230") || !selecionado) {
       FIgnorados.push_back(Nome(caminho) + " : o evento " + enviado +
                            " não foi registrado como já enviado ao eSocial: " + motivo);
       return;

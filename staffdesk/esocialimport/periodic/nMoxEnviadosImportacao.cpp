@@ -26,11 +26,9 @@ struct TEvento {
   const char* Raiz;
   const char* Codigo;
 };
-const TEvento kEventos[] = {{"evtInfoEmpregador", "S-1000"},
-                            {"evtTabEstab", "S-1005"},
-                            {"evtTabRubrica", "S-1010"},
-                            {"evtTabLotacao", "S-1020"},
-                            {"evtAdmissao", "S-2200"}};
+const TEvento kEventos[] = {{"evtInfoEmpregador", "S-1000"}, {"evtTabEstab", "S-1005"},
+                            {"evtTabRubrica", "S-1010"},     {"evtTabLotacao", "S-1020"},
+                            {"evtAdmissao", "S-2200"},       {"evtAfastTemp", "S-2230"}};
 
 std::string Digitos(const std::string& t) {
   std::string r;
@@ -69,6 +67,7 @@ TDados DadosDe(const std::string& evento) {
   if (evento == "S-1005") return {"ESOCIALDADOSS1005", "CODIGOESTAB"};
   if (evento == "S-1010") return {"ESOCIALDADOSS1010", "CODIGOEVENTO"};
   if (evento == "S-1020") return {"ESOCIALDADOSS1020", "CODIGOLOTACAO"};
+  if (evento == "S-2230") return {"ESOCIALDADOSS2230", "CODIGOFUNCCONTR"};
   return {"ESOCIALDADOSS2200", "CODIGOFUNCCONTR"};
 }
 
@@ -157,10 +156,16 @@ std::optional<TnEnviadoImportacao> ReconhecerEnviadoImportacao(const std::string
       return recusar("a empresa " + empresa + " não tem a lotação tributária " + codigo + ".");
     return e;
   }
-  // S-2200: the bond of the worker's CPF and registration number.
-  const std::string cpf = Digitos(xml->Get({raiz, "trabalhador", "cpfTrab"}));
-  const std::string matricula = pl::Trim(xml->Get({raiz, "vinculo", "matricula"}));
-  e.Data = Mes(pl::Trim(xml->Get({raiz, "vinculo", "dtAdm"})));
+  // S-2200: the bond of the worker's CPF and registration number; S-2230
+  // (the leave's start) the same from ideVinculo.
+  const bool afastamento = evento == "S-2230";
+  const std::string cpf = Digitos(xml->Get({raiz, afastamento ? "ideVinculo" : "trabalhador", "cpfTrab"}));
+  const std::string matricula =
+      pl::Trim(xml->Get({raiz, afastamento ? "ideVinculo" : "vinculo", "matricula"}));
+  const std::string inicio = pl::Trim(xml->Get({raiz, "infoAfastamento", "iniAfastamento", "dtIniAfast"}));
+  e.Data = afastamento ? Mes(inicio) : Mes(pl::Trim(xml->Get({raiz, "vinculo", "dtAdm"})));
+  if (afastamento && (inicio.size() < 10 || e.Data == 0))
+    return recusar("o arquivo não traz o início do afastamento (só o seu término).");
   auto ds = pl::ExecutarSQL(
       "SELECT FC.CODIGOFUNCCONTR, FP.CPFFUNC FROM FUNCCONTRATO FC JOIN FUNCPESSOA FP ON "
       "FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA WHERE FC.CODIGOEMPRESA = :E AND "
@@ -174,18 +179,31 @@ std::optional<TnEnviadoImportacao> ReconhecerEnviadoImportacao(const std::string
   if (e.Chave == 0)
     return recusar("a empresa " + empresa + " não tem o vínculo de matrícula " + matricula + " do CPF " +
                    cpf + ".");
+  // The leave of the contract that starts on the same day.
+  if (afastamento &&
+      Inteiro("SELECT COUNT(*) FROM AFASTAMENTO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND "
+              "DATAAFAST = :D",
+              {e.Empresa, e.Chave, pl::Variant::FromDate(e.Data)}) == 0)
+    return recusar("o contrato " + std::to_string(e.Chave) + " da empresa " + empresa +
+                   " não tem afastamento que começa em " + pl::FormatDateTime("dd/mm/yyyy", e.Data) + ".");
   return e;
 }
 
 bool GravarEnviadoImportacao(const TnEnviadoImportacao& e) {
   const TDados d = DadosDe(e.Evento);
   const std::string contados = pl::TneSocialStatusTransacaoEnum::ValorParaSQL(pl::StatusDescartados());
+  // A leave is told by its contract and start.
+  const bool afastamento = e.Evento == "S-2230";
+  const pl::Variant inicio = pl::Variant::FromDate(pl::DateOf(e.Data));
   if (Inteiro(std::string("SELECT COUNT(*) FROM ESOCIALTRANSACAO T JOIN ") + d.Tabela +
                   " D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "
                   "T.CODIGOESOCIALTRANSACAO "
                   "WHERE T.CODIGOEMPRESA = :E AND T.EVENTO = :V AND D." +
-                  d.Coluna + " = :C AND T.STATUS NOT IN " + contados,
-              {e.Empresa, e.Evento, e.Chave}) > 0)
+                  d.Coluna + " = :C AND T.STATUS NOT IN " + contados +
+                  (afastamento ? " AND T.OPERACAO <> 4 AND COALESCE(D.DATAAFAST, CAST(T.DATA AS DATE)) = :D"
+                               : ""),
+              afastamento ? std::initializer_list<pl::Variant>{e.Empresa, e.Evento, e.Chave, inicio}
+                          : std::initializer_list<pl::Variant>{e.Empresa, e.Evento, e.Chave}) > 0)
     return false;
   const std::int64_t codigo = pl::PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO");
   const pl::TDateTime agora = pl::Now();
@@ -202,6 +220,12 @@ bool GravarEnviadoImportacao(const TnEnviadoImportacao& e) {
         "INSERT INTO ESOCIALDADOSS1020 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOLOTACAO, "
         "ORIGEMLOTACAO) VALUES (:E, :T, :C, :O)",
         pl::VarArrayOf({e.Empresa, static_cast<long long>(codigo), e.Chave, e.Origem}));
+  else if (afastamento)
+    pl::ExecutarSQLDireto(
+        "INSERT INTO ESOCIALDADOSS2230 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR, DATAAFAST) "
+        "VALUES "
+        "(:E, :T, :C, :D)",
+        pl::VarArrayOf({e.Empresa, static_cast<long long>(codigo), e.Chave, inicio}));
   else
     pl::ExecutarSQLDireto(std::string("INSERT INTO ") + d.Tabela +
                               " (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, " + d.Coluna +

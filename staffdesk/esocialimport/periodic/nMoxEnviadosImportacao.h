@@ -4,7 +4,8 @@
 // inscription, an establishment (S-1005) by its inscription, a rubric
 // (S-1010) by the company's event of its code, a tax allocation (S-1020) by
 // its code, an admission (S-2200) by the worker's CPF and the bond's
-// registration number. eSocial holds each of them: the import records it as
+// registration number, a leave (S-2230) by the bond and the leave of the
+// contract that starts on its day. eSocial holds each of them: the import records it as
 // a processed transaction with the file's receipt, naming its row, so that
 // the initial load does not send it again as a new inclusion.
 #include <map>
@@ -17,12 +18,12 @@
 namespace staffdesk {
 
 struct TnEnviadoImportacao {
-  std::string Evento;  // "S-1000", "S-1005", "S-1010", "S-1020", "S-2200"
+  std::string Evento;  // "S-1000", "S-1005", "S-1010", "S-1020", "S-2200", "S-2230"
   int Empresa = 0;
   int Chave = 0;   // establishment, payroll event, allocation or contract
   int Origem = 0;  // ORIGEMLOTACAO of an allocation
   std::string Recibo;
-  pl::TDateTime Data = 0;  // start of validity, or the admission date
+  pl::TDateTime Data = 0;  // start of validity, the admission date or the leave's start
   int Versao = 0;          // the file's layout version
   std::string Diretorio, NomeArquivo;
   // The file moves into "Importados" with the record (a rubric staged for

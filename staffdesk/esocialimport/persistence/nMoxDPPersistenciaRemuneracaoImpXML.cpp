@@ -219,6 +219,14 @@ class TnMoxDPPersistenciaRemuneracaoImpXML : public TnMoxDPPersistenciaImpXMLBas
   // (97.07.01), the deductions (5023) the sum of the deduction items and the
   // net (5020) again. Returns how many contracts it wrote.
   int DescontarRecibosFerias(int empresa, int perCalculo, const std::set<int>& contratos);
+  // The events of the vacation receipts that start in a monthly payroll's
+  // dates (the receipt's header already in the database), from the
+  // payslip's vacation items (structures 03.01/03.02, the vacation's INSS
+  // and IRRF) and their money totals, when the S-1210 paid the receipt's
+  // net on the receipt's date. A receipt the calculation wrote is kept.
+  // Returns how many receipts it wrote; `onde` names the period in notices.
+  int RefazerRecibosFerias(int empresa, int perCalculo, const std::set<int>& contratos,
+                           const std::string& onde);
   // The S-1210 transactions of the staged payments of one demonstrative.
   void GravarTransacoesS1210(int empresa, const std::string& cpf, const std::string& perRef,
                              const std::string& ide);
@@ -652,6 +660,15 @@ void TnMoxDPPersistenciaRemuneracaoImpXML::RecalcularTotais() {
       MsgTree(pl::ntMsgInformacao, "Totais e bases da folha gravados pelo recálculo dos impostos: " + onde +
                                        ", " + std::to_string(contratos.size()) + " contrato(s).");
       try {
+        if (const int recibos = RefazerRecibosFerias(empresa, perCalculo, contratos, onde))
+          MsgTree(
+              pl::ntMsgInformacao,
+              "Recibos de férias refeitos das verbas de férias da folha e do pagamento na data do recibo (" +
+                  onde + "): " + std::to_string(recibos) + " recibo(s).");
+      } catch (const std::exception& e) {
+        MsgTree(pl::ntMsgErro, "Os recibos de férias não foram refeitos (" + onde + "): " + e.what());
+      }
+      try {
         if (const int ferias = DescontarRecibosFerias(empresa, perCalculo, contratos))
           MsgTree(pl::ntMsgInformacao,
                   "Líquido dos recibos de férias pagos antes da folha descontado nela (" + onde +
@@ -777,6 +794,145 @@ int TnMoxDPPersistenciaRemuneracaoImpXML::DescontarRecibosFerias(int empresa, in
   }
   t.Commit();
   return static_cast<int>(descontos.size());
+}
+
+int TnMoxDPPersistenciaRemuneracaoImpXML::RefazerRecibosFerias(int empresa, int perCalculo,
+                                                               const std::set<int>& contratos,
+                                                               const std::string& onde) {
+  auto per = pl::ExecutarSQL(
+      "SELECT CODIGOTIPOCALC, DATAINICIALFOLHA, DATAFINALFOLHA FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E "
+      "AND "
+      "CODIGOPERCALCULO = :P",
+      pl::VarArrayOf({empresa, perCalculo}));
+  if (per->Eof() || per->Fields(0)->IsNull() || per->Fields(0)->AsInteger() != 1) return 0;
+  const pl::Variant inicio = pl::Variant::FromDate(per->Fields(1)->AsDateTime());
+  const pl::Variant fim = pl::Variant::FromDate(per->Fields(2)->AsDateTime());
+  struct TItem {
+    int Evento;
+    pl::Variant Base, Refer;
+    double Valor;
+  };
+  struct TRecibo {
+    int Contrato;
+    pl::Variant Aquisitivo, Inicio;
+    std::vector<TItem> Itens;
+    std::map<int, double> Totais;
+  };
+  auto dia = [](const pl::Variant& d) { return pl::FormatDateTime("dd/mm/yyyy", d.AsDateTime()); };
+  std::vector<TRecibo> recibos;
+  for (const int contrato : contratos) {
+    const pl::Variant chave = pl::VarArrayOf({empresa, contrato, perCalculo});
+    auto itens = pl::ExecutarSQL(
+        "SELECT CE.CODIGOEVENTO, CE.BASEEVENTO, CE.REFEREVENTO, CE.VALOREVENTO, E.CODIGOESTRUT, E.TIPOEVENTO "
+        "FROM "
+        "CALCULOEVENTO CE JOIN EVENTO E ON E.CODIGOEVENTO = CE.CODIGOEVENTO WHERE CE.CODIGOEMPRESA = :E AND "
+        "CE.CODIGOFUNCCONTR = :F AND CE.CODIGOPERCALCULO = :P AND CE.CODIGOEVENTO < 5000 ORDER BY 1",
+        chave);
+    TRecibo r{contrato, {}, {}, {}, {}};
+    bool ferias = false;
+    for (; !itens->Eof(); itens->Next()) {
+      const std::string estrutura = pl::Trim(itens->Fields(4)->AsString());
+      const bool verba = estrutura.starts_with("03.01") || estrutura.starts_with("03.02");
+      if (!verba && estrutura != "98.02.03" && estrutura != "98.03.02") continue;
+      const double valor = itens->Fields(3)->IsNull() ? 0.0 : itens->Fields(3)->AsFloat();
+      ferias = ferias || (verba && std::fabs(valor) >= 0.005);
+      r.Itens.push_back({itens->Fields(0)->AsInteger(), itens->Fields(1)->AsVariant(),
+                         itens->Fields(2)->AsVariant(), valor});
+      if (const int total =
+              wagecore::TotalDoTipoEvento(itens->Fields(5)->IsNull() ? 0 : itens->Fields(5)->AsInteger()))
+        r.Totais[total] += valor;
+    }
+    if (!ferias) continue;
+    const std::string quem = "contrato " + std::to_string(contrato) + " (" + onde + ")";
+    auto cab = pl::ExecutarSQL(
+        "SELECT DATAINICIAL, DATAINICIALFERIAS, DATAPGTO FROM RECIBOFERIAS WHERE CODIGOEMPRESA = :E AND "
+        "CODIGOFUNCCONTR = :F AND SEQRECIBOFERIAS = 1 AND COALESCE(TIPORECIBO, 1) <> 3 AND DATAINICIALFERIAS "
+        "BETWEEN :I AND :T",
+        pl::VarArrayOf({empresa, contrato, inicio, fim}));
+    if (cab->Eof()) {
+      MsgTree(
+          pl::ntMsgAviso,
+          "O recibo de férias do " + quem +
+              " não foi refeito: a folha traz verbas de férias, mas o banco não tem o recibo de férias que "
+              "começa no período (as datas do gozo, o período aquisitivo e os dias não vêm no S-1200 nem no "
+              "S-1210); grave o recibo e grave as remunerações de novo.");
+      continue;
+    }
+    r.Aquisitivo = pl::Variant::FromDate(cab->Fields(0)->AsDateTime());
+    r.Inicio = pl::Variant::FromDate(cab->Fields(1)->AsDateTime());
+    const pl::Variant pgto =
+        cab->Fields(2)->IsNull() ? pl::Variant::Null() : pl::Variant::FromDate(cab->Fields(2)->AsDateTime());
+    cab->Next();
+    if (!cab->Eof()) {
+      MsgTree(pl::ntMsgAviso,
+              "O recibo de férias do " + quem +
+                  " não foi refeito: mais de um recibo de férias começa no período, e as verbas "
+                  "da folha não dizem de qual são.");
+      continue;
+    }
+    const double liquido =
+        wagecore::LiquidoDosTotais(r.Totais[wagecore::kEventoProventos], r.Totais[wagecore::kEventoVantagens],
+                                   r.Totais[wagecore::kEventoDescontos]);
+    double pago = 0;
+    if (!pgto.IsNull()) {
+      auto p = pl::ExecutarSQL(
+          "SELECT SUM(VALORLIQUIDO) FROM FUNCPERCALCULOPGTO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = "
+          ":F AND "
+          "CODIGOPERCALCULO = :P AND DATAPGTO = :D",
+          pl::VarArrayOf({empresa, contrato, perCalculo, pgto}));
+      pago = p->Eof() || p->Fields(0)->IsNull() ? 0.0 : p->Fields(0)->AsFloat();
+    }
+    if (pgto.IsNull() || std::fabs(pago - liquido) >= 0.005) {
+      MsgTree(pl::ntMsgAviso, "O recibo de férias do " + quem + ", que começa em " + dia(r.Inicio) +
+                                  ", não foi refeito: as verbas de férias da folha dão o líquido de " +
+                                  pl::FormatFloat("#,##0.00", liquido) + ", e o S-1210 pagou " +
+                                  pl::FormatFloat("#,##0.00", pago) +
+                                  (pgto.IsNull() ? std::string(" (o recibo não tem data de pagamento)")
+                                                 : " na data de pagamento do recibo (" + dia(pgto) + ")") +
+                                  ".");
+      continue;
+    }
+    // A receipt with events of its own (not written by an import) is the calculation's.
+    auto proprio = pl::ExecutarSQL(
+        "SELECT 1 FROM FERIASEVENTO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND DATAINICIAL = :A "
+        "AND "
+        "DATAINICIALFERIAS = :I AND SEQRECIBOFERIAS = 1 AND COALESCE(ORIGEMDADO, 0) <> 3",
+        pl::VarArrayOf({empresa, contrato, r.Aquisitivo, r.Inicio}));
+    if (!proprio->Eof()) {
+      MsgTree(pl::ntMsgAviso, "O recibo de férias do " + quem + ", que começa em " + dia(r.Inicio) +
+                                  ", já está calculado neste banco: não foi refeito.");
+      continue;
+    }
+    recibos.push_back(std::move(r));
+  }
+  if (recibos.empty()) return 0;
+  pl::TTransacao t(pl::nDMConexao(), 1);
+  const pl::Variant agora = pl::Variant::FromDate(pl::Now());
+  for (TRecibo& r : recibos) {
+    pl::ExecutarSQLDireto(
+        "DELETE FROM FERIASEVENTO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND DATAINICIAL = :A AND "
+        "DATAINICIALFERIAS = :I AND SEQRECIBOFERIAS = 1",
+        pl::VarArrayOf({empresa, r.Contrato, r.Aquisitivo, r.Inicio}));
+    auto gravar = [&](int evento, const pl::Variant& base, const pl::Variant& refer, double valor) {
+      pl::ExecutarSQLDireto(
+          "INSERT INTO FERIASEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, "
+          "SEQRECIBOFERIAS, CODIGOEVENTO, BASEEVENTO, REFEREVENTO, VALOREVENTO, ORIGEMDADO, CODIGOUSUARIO, "
+          "DATAHORALCTO) VALUES (:E, :F, :A, :I, 1, :C, :B, :R, :V, 3, :U, :H)",
+          pl::VarArrayOf({empresa, r.Contrato, r.Aquisitivo, r.Inicio, evento, base, refer,
+                          pl::RoundValor(valor, 2), pl::nDMConexao()->CodigoUsuario(), agora}));
+    };
+    for (const TItem& i : r.Itens) gravar(i.Evento, i.Base, i.Refer, i.Valor);
+    // The money totals as the calculation adds them up (a zero one has no row, the net aside).
+    for (const int total :
+         {wagecore::kEventoProventos, wagecore::kEventoVantagens, wagecore::kEventoDescontos})
+      if (std::fabs(r.Totais[total]) >= 0.005) gravar(total, 0.0, 0.0, r.Totais[total]);
+    gravar(
+        wagecore::kEventoLiquido, 0.0, 0.0,
+        wagecore::LiquidoDosTotais(r.Totais[wagecore::kEventoProventos], r.Totais[wagecore::kEventoVantagens],
+                                   r.Totais[wagecore::kEventoDescontos]));
+  }
+  t.Commit();
+  return static_cast<int>(recibos.size());
 }
 
 std::int64_t TnMoxDPPersistenciaRemuneracaoImpXML::GravarDadosTransacao(std::int64_t codigo) {

@@ -349,6 +349,74 @@ TEST_P(LerArquivoseSocial, TabelasEAdmissoesDoCadastroRegistradasComoEnviadas) {
   EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), 5);
 }
 
+// A leave the database holds (the contract's leave that starts on the
+// file's day) is eSocial's already: recorded as processed, named by its
+// contract and start, once. One it lacks is ignored with the reason when
+// S-2230 is not selected, and staged for the leave import when it is; a
+// file with only the leave's end names no leave of the database.
+TEST_P(LerArquivoseSocial, AfastamentoDoCadastroRegistradoComoEnviado) {
+  TrabalhadoresDemo();
+  pl::ExecutarSQLDireto(
+      "INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT, DATATERMINO) "
+      "VALUES (1, "
+      "10, DATE '2025-07-01', 1, 2, DATE '2025-07-30')");
+  auto s2230 = [](const std::string& inicio, const std::string& fim) {
+    const std::string id = "ID1" + std::string(inicio.empty() ? "0" : inicio.substr(5, 2));
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/"
+           "evtAfastTemp/v_S_01_03_00\"><evtAfastTemp Id=\"" +
+           id +
+           "\"><ideEvento><tpAmb>2</tpAmb></ideEvento>"
+           "<ideEmpregador><tpInsc>1</tpInsc><nrInsc>12345678</nrInsc></ideEmpregador><ideVinculo><cpfTrab>"
+           "12345678909</cpfTrab><matricula>M1</matricula></ideVinculo><infoAfastamento>" +
+           (inicio.empty() ? std::string()
+                           : "<iniAfastamento><dtIniAfast>" + inicio +
+                                 "</dtIniAfast><codMotAfast>15</codMotAfast>"
+                                 "</iniAfastamento>") +
+           "<fimAfastamento><dtTermAfast>" + fim +
+           "</dtTermAfast></fimAfastamento></infoAfastamento>"
+           "</evtAfastTemp></eSocial>";
+  };
+  GravarArq(dir_ / "ferias.xml", s2230("2025-07-01", "2025-07-30"));
+  GravarArq(dir_ / "outro.xml", s2230("2025-09-01", "2025-09-10"));
+  GravarArq(dir_ / "fim.xml", s2230("", "2025-07-30"));
+  TResultado r = Rodar();
+  EXPECT_NE(
+      r.avisos.find("Eventos já enviados ao eSocial registrados como processados (o banco já tem os dados "
+                    "deles; a carga inicial não os envia de novo): S-2230 1."),
+      std::string::npos)
+      << r.avisos;
+  EXPECT_EQ(
+      Inteiro("SELECT COUNT(*) FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS2230 D ON D.CODIGOEMPRESA = "
+              "T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.EVENTO = "
+              "'S-2230' AND T.STATUS = 8 AND D.CODIGOFUNCCONTR = 10 AND D.DATAAFAST = DATE '2025-07-01'"),
+      1);
+  EXPECT_TRUE(fs::exists(dir_ / "Importados" / "ferias.xml"));
+  EXPECT_NE(
+      r.avisos.find("Arquivo XML ignorado: outro.xml : o evento S-2230 não foi registrado como já enviado ao "
+                    "eSocial: o contrato 10 da empresa 1 não tem afastamento que começa em 01/09/2025."),
+      std::string::npos)
+      << r.avisos;
+  EXPECT_NE(
+      r.avisos.find("Arquivo XML ignorado: fim.xml : o evento S-2230 não foi registrado como já enviado ao "
+                    "eSocial: o arquivo não traz o início do afastamento (só o seu término)."),
+      std::string::npos)
+      << r.avisos;
+  EXPECT_EQ(r.ignorados, 2);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLAFASTAMENTORELAC"), 0);
+
+  // Read again with S-2230 selected: the one recorded is not recorded
+  // twice, the one the database lacks goes to the leave import's staging.
+  GravarArq(dir_ / "ferias.xml", s2230("2025-07-01", "2025-07-30"));
+  r = Rodar({{"pEventos", "2230"}});
+  EXPECT_NE(
+      r.avisos.find("Eventos já registrados antes como enviados ao eSocial, nada gravado de novo: S-2230 1."),
+      std::string::npos)
+      << r.avisos;
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE EVENTO = 'S-2230'"), 1);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLAFASTAMENTORELAC WHERE DTINIAFAST = DATE '2025-09-01'"), 1)
+      << r.avisos;
+}
+
 // Outside the workspace mode nothing is staged and nothing moved.
 TEST_P(LerArquivoseSocial, ForaDaAreaDeTrabalhoNadaGravado) {
   GravarArq(dir_ / "f.xml", S1299("2024-03"));

@@ -31,9 +31,10 @@ inline std::string TextoPosteriorDemo(const pugi::xml_node& no, const char* nome
   return n ? n.child_value() : "";
 }
 
-// What an S-2230 carries: reason, same-illness flag, end.
+// What an S-2230 carries: reason, same-illness flag, end, and a vacation's
+// acquisition period (start and end).
 struct TAfastamentoXMLDemo {
-  std::string Motivo, MesmoMotivo, Termino;
+  std::string Motivo, MesmoMotivo, Termino, AquisitivoInicio = {}, AquisitivoFim = {};
   bool operator==(const TAfastamentoXMLDemo&) const = default;
 };
 
@@ -144,10 +145,13 @@ struct TAfastamentoXMLDemo {
       const std::string matricula = teste_demo::TextoPosteriorDemo(ev, "matricula");                                 \
       if (std::string(ev.name()) == "evtAfastTemp") {                                                                  \
         const auto chave = std::make_pair(matricula, teste_demo::TextoPosteriorDemo(ev, "dtIniAfast"));             \
+        const pugi::xml_node perAquis = ev.child("infoAfastamento").child("iniAfastamento").child("perAquis");       \
         EXPECT_EQ(afastamentos.count(chave), 0u) << "afastamento em dobro";                                           \
         afastamentos[chave] = {teste_demo::TextoPosteriorDemo(ev, "codMotAfast"),                                    \
                                teste_demo::TextoPosteriorDemo(ev, "infoMesmoMtv"),                                   \
-                               teste_demo::TextoPosteriorDemo(ev, "dtTermAfast")};                                   \
+                               teste_demo::TextoPosteriorDemo(ev, "dtTermAfast"),                                    \
+                               teste_demo::TextoPosteriorDemo(perAquis, "dtInicio"),                                 \
+                               teste_demo::TextoPosteriorDemo(perAquis, "dtFim")};                                   \
         continue;                                                                                                      \
       }                                                                                                                \
       ASSERT_EQ(std::string(ev.name()), "evtDeslig");                                                                  \
@@ -168,11 +172,11 @@ struct TAfastamentoXMLDemo {
       EXPECT_EQ(verbasXML, verbasGravadas);                                                                            \
     }                                                                                                                  \
     const std::map<std::pair<std::string, std::string>, teste_demo::TAfastamentoXMLDemo> esperados = {               \
-        {{"1-0001", "2025-07-11"}, {"15", "", "2025-07-30"}},                                                         \
+        {{"1-0001", "2025-07-11"}, {"15", "", "2025-07-30", "2024-02-01", "2025-01-31"}},                             \
         {{"1-0002", "2025-09-01"}, {"01", "N", "2025-09-15"}},                                                        \
         {{"1-0002", "2025-09-16"}, {"03", "S", "2025-10-31"}},                                                        \
-        {{"1-0007", "2025-07-01"}, {"15", "", "2025-07-30"}},                                                         \
-        {{"2-0001", "2025-07-01"}, {"15", "", "2025-07-20"}},                                                         \
+        {{"1-0007", "2025-07-01"}, {"15", "", "2025-07-30", "2024-03-01", "2025-02-28"}},                             \
+        {{"2-0001", "2025-07-01"}, {"15", "", "2025-07-20", "2024-04-02", "2025-04-01"}},                             \
         {{"2-0003", "2025-05-20"}, {"01", "", "2025-06-03"}},                                                         \
         {{"2-0003", "2025-06-04"}, {"03", "", "2025-06-10"}},                                                         \
     };                                                                                                                 \

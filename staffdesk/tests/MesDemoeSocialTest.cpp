@@ -723,6 +723,55 @@ std::string LinhasDaIdaEVolta() {
   return r;
 }
 
+// The bases and totals of the payrolls the round trip restores (the kinds
+// of LinhasDaIdaEVolta, not the vacation receipts nor the terminations):
+// every item's base (BASEEVENTO), as the calculation records it from the
+// events' incidences, and each row of the totals and tax bases (5000 on)
+// with its base, reference and value.
+std::string BasesDaIdaEVolta() {
+  std::string r;
+  auto ce = pl::ExecutarSQL(
+      "SELECT PC.COMPET, PC.CODIGOTIPOCALC, CE.CODIGOEMPRESA, CE.CODIGOFUNCCONTR, CE.CODIGOEVENTO, "
+      "CE.BASEEVENTO, CE.REFEREVENTO, CE.VALOREVENTO FROM CALCULOEVENTO CE JOIN EVENTO EV ON "
+      "EV.CODIGOEVENTO = CE.CODIGOEVENTO JOIN FUNCPERCALCULO FP ON FP.CODIGOEMPRESA = CE.CODIGOEMPRESA AND "
+      "FP.CODIGOFUNCCONTR = CE.CODIGOFUNCCONTR AND FP.CODIGOPERCALCULO = CE.CODIGOPERCALCULO JOIN "
+      "PERIODOCALCULO PC ON PC.CODIGOEMPRESA = FP.CODIGOEMPRESA AND PC.CODIGOPERCALCULO = "
+      "FP.CODIGOPERCALCULO WHERE PC.CODIGOTIPOCALC NOT IN (50, 52, 60, 61) AND "
+      "COALESCE(FP.GERARESOCIAL, 1) NOT IN (0, 2) AND (CE.CODIGOEVENTO >= 5000 OR (CE.VALOREVENTO <> 0 "
+      "AND COALESCE(EV.GERARESOCIAL, 'S') <> 'N')) ORDER BY 1, 2, 3, 4, 5");
+  for (ce->First(); !ce->Eof(); ce->Next()) {
+    const bool total = ce->Fields(4)->AsInteger() >= 5000;
+    r += std::string(total ? "total " : "base ") +
+         pl::FormatDateTime("yyyy-mm", ce->Fields(0)->AsDateTime()) + " tipo " + ce->Fields(1)->AsString() +
+         " " + ce->Fields(2)->AsString() + "/" + ce->Fields(3)->AsString() + " evento " +
+         ce->Fields(4)->AsString() + " = " + pl::FormatFloat("0.00", ce->Fields(5)->AsFloat());
+    if (total)
+      r += " | " + pl::FormatFloat("0.00##", ce->Fields(6)->AsFloat()) + " | " +
+           pl::FormatFloat("0.00", ce->Fields(7)->AsFloat());
+    r += "\n";
+  }
+  return r;
+}
+
+// The bases the round trip leaves out: those of the vacation's INSS (801)
+// and IRRF (811) in the monthly payroll of the vacation month (July), which
+// that payroll takes from the vacation receipt with the tax it withheld; the
+// second database holds no receipt, so the tax recalculation does not
+// calculate them and they keep the imported value with no base.
+const char kBasesFeriasEsperado[] =
+    "- base 2025-07 tipo 1 1/1 evento 801 = 4311,11\n"
+    "- base 2025-07 tipo 1 1/1 evento 811 = 3897,96\n"
+    "- base 2025-07 tipo 1 1/7 evento 801 = 4242,07\n"
+    "- base 2025-07 tipo 1 1/7 evento 811 = 3838,58\n"
+    "- base 2025-07 tipo 1 2/1 evento 801 = 5511,11\n"
+    "- base 2025-07 tipo 1 2/1 evento 811 = 4929,96\n"
+    "+ base 2025-07 tipo 1 1/1 evento 801 = 0,00\n"
+    "+ base 2025-07 tipo 1 1/1 evento 811 = 0,00\n"
+    "+ base 2025-07 tipo 1 1/7 evento 801 = 0,00\n"
+    "+ base 2025-07 tipo 1 1/7 evento 811 = 0,00\n"
+    "+ base 2025-07 tipo 1 2/1 evento 801 = 0,00\n"
+    "+ base 2025-07 tipo 1 2/1 evento 811 = 0,00\n";
+
 // The one difference the round trip leaves in the rows: the notice of the
 // demo's terminations (company, contract, complement, AVISOPREVIO,
 // DIASAVISOPREVIO, DIASAVISOPREVIOPROP). The demo enters them without the
@@ -772,6 +821,8 @@ void MesDemoeSocialFb::IdaEVolta() {
     EXPECT_GT(porEvento[evento], 0) << evento;
   std::string linhasAntes;
   Ler([&] { linhasAntes = LinhasDaIdaEVolta(); });
+  std::string basesAntes;
+  Ler([&] { basesAntes = BasesDaIdaEVolta(); });
   ASSERT_NE(linhasAntes.find("rescisao"), std::string::npos);
   // What a clerk reads of each payroll period: the stored consultation of
   // the payroll (gross, taxes and net per contract), through the host's
@@ -862,6 +913,13 @@ void MesDemoeSocialFb::IdaEVolta() {
   std::string linhasDepois;
   Ler([&] { linhasDepois = LinhasDaIdaEVolta(); });
   EXPECT_EQ(Diferencas(linhasAntes, linhasDepois), kAvisoEsperado);
+  // Every item's base (the hour value of the hours, the vacation's of its
+  // one-third, the salary of the advance, the table's simplified deduction)
+  // and every total and tax base of those payrolls, the vacation's taxes
+  // of the vacation month aside.
+  std::string basesDepois;
+  Ler([&] { basesDepois = BasesDaIdaEVolta(); });
+  EXPECT_EQ(Diferencas(basesAntes, basesDepois), kBasesFeriasEsperado);
   // The payroll's totals and bases (5020, 5021, 5023, 5031, 5041, the
   // zero-valued taxes) written as the calculation records them, the
   // vacation receipts' net discounted in the vacation month's payroll, and

@@ -554,7 +554,7 @@ void TnMoxDPPersistenciaRemuneracaoImpXML::RecalcularTotais() {
   std::map<std::pair<int, int>, std::set<int>> periodos;
   for (const auto& [empresa, perCalculo, contrato] : postados_) periodos[{empresa, perCalculo}].insert(contrato);
   if (periodos.empty()) return;
-  constexpr int kAcumuladores = 1, kBasesImpostos = 2;
+  constexpr int kAcumuladores = 1, kBasesImpostos = 2, kBasesItens = 256;
   TnOrdenarEventos ordenar;
   ordenar.Processar();
   for (const auto& [periodo, todos] : periodos) {
@@ -589,7 +589,7 @@ void TnMoxDPPersistenciaRemuneracaoImpXML::RecalcularTotais() {
     const std::vector<TnLinhaRecalcImp> linhas =
         LinhasRecalcImp(" and P1.CodigoEmpresa = " + std::to_string(empresa) +
                             " and P1.CodigoPerCalculo = " + std::to_string(perCalculo),
-                        kAcumuladores | kBasesImpostos);
+                        kAcumuladores | kBasesImpostos | kBasesItens);
     if (linhas.empty()) continue;
     TnCabecalhoRecalcImp cab;
     cab.Funcs = funcs;
@@ -621,7 +621,8 @@ void TnMoxDPPersistenciaRemuneracaoImpXML::RecalcularTotais() {
       }
     };
     try {
-      recalcular(kAcumuladores | kBasesImpostos);
+      // The posted items' bases too, which the import writes as 0.
+      recalcular(kAcumuladores | kBasesImpostos | kBasesItens);
       // An imported item the recalculation changed gets its imported value
       // back; the totals are summed again over it.
       std::vector<pl::Variant> repor;

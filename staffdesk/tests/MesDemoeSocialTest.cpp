@@ -1139,3 +1139,65 @@ TEST_F(MesDemoeSocialFb, AnImportedTaxOtherThanTheRegistrationGivesKeepsItsValue
 }
 
 }  // namespace
+
+namespace {
+
+// The imported vacation month (July) recalculated later through the tax
+// recalculation screen, accumulators and tax bases, as a clerk runs it over
+// a month: the discount of the vacation receipts' net (850, 851), the net
+// (5020) and every item, base and total the import wrote stay.
+// Disabled: it fails today. The rows 850/851 stay, but the recalculation
+// adds the deductions (5023) and the net (5020) up again without them. The
+// same run over the first database, which holds the vacation receipts,
+// keeps them; the second holds none (the receipts do not come back).
+// Enable it once the import records the receipts.
+TEST_F(MesDemoeSocialFb, DISABLED_ALaterTaxRecalculationOfTheImportedVacationMonthKeepsWhatTheImportWrote) {
+  CalcularTudo();
+  if (HasFatalFailure()) return;
+  GerarEventos();
+  if (HasFatalFailure()) return;
+  const fs::path ida = pasta_ / "ida";
+  teste_demo::TSaida s = Exportar(ida);
+  ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
+  ImportarNumBancoNovo(ida);
+  if (HasFatalFailure()) return;
+  std::string antes;
+  double liquido = 0;
+  Ler([&] {
+    antes = LinhasDaIdaEVolta() + BasesDaIdaEVolta();
+    liquido = pl::ExecutarSQL(
+                  "SELECT VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1 AND "
+                  "CODIGOPERCALCULO = 5 AND CODIGOEVENTO = 5020")
+                  ->Fields(0)
+                  ->AsFloat();
+  });
+  ASSERT_NE(antes.find("evento 850 = "), std::string::npos) << antes;
+  ASSERT_NE(antes.find("evento 851 = "), std::string::npos) << antes;
+  // The month the import closed (its S-1299 processed) reopened first, as
+  // the calculation asks: the S-1298 recorded, and processed as eSocial's
+  // return would record it.
+  s = Rodar("--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) +
+            " run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " + Especificacao() +
+            " 'pCodigoEmpresa=1;2' pCompet=07/2025 pEventoInicialPeriodico=12981 --yes");
+  ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
+  int reaberturas = 0;
+  Ler([&] {
+    reaberturas = pl::ExecutarSQLDireto("UPDATE ESOCIALTRANSACAO SET STATUS = 8 WHERE EVENTO = 'S-1298'");
+  });
+  ASSERT_EQ(reaberturas, 2) << s.Out;
+  // (the screen's files in the test's own folder)
+  ambiente_ += "FOLHA_DADOS=" + (pasta_ / "dados").string() + " ";
+  // The monthly payrolls (the vacation receipts' period holds no contract
+  // in this database).
+  s = Rodar("run TnmoxDPRecalcImpEmp --db " + Especificacao() +
+            " CompetIni=07/2025 CompetFin=07/2025 Empresas=1-2 CodigoTipoCalc=1 "
+            "'OpcoesFiltro=Recalcular Acumuladores(Eventos Internos);Recalcular Base Impostos'");
+  ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
+  std::string depois;
+  Ler([&] { depois = LinhasDaIdaEVolta() + BasesDaIdaEVolta(); });
+  EXPECT_EQ(Diferencas(antes, depois), "") << s.Out;
+  // (July's net of 1/1 after the receipt's discount)
+  EXPECT_NEAR(liquido, 1390.33, 0.001);
+}
+
+}  // namespace

@@ -87,6 +87,7 @@ class MesDemoeSocialFb : public teste_demo::CasosFolhaDemo {
     }
   }
   void IdaEVolta();
+  void RecalculoDoMesDasFeriasImportado();
   // The stored XML of both companies written into `pasta` by the export screen.
   teste_demo::TSaida Exportar(const fs::path& pasta) {
     return Rodar("run TnMoxDPeSocialExportacaoXML --db " + Especificacao() +
@@ -1075,7 +1076,9 @@ TEST_F(MesDemoeSocialFb, AVacationNetWithoutItsEventIsNotDiscountedAndTheSummary
   Ler([&] {
     // Nothing of company 1's discount written, not even its allowance's.
     EXPECT_EQ(valor(1, 1, 851), -1.0);
-    EXPECT_NEAR(valor(1, 1, 5020), 7857.00, 0.001);
+    // (the gross 8,083.34 less the month's deductions, the vacation's INSS
+    // 413.15 and IRRF 161.43 among them)
+    EXPECT_NEAR(valor(1, 1, 5020), 7282.42, 0.001);
     EXPECT_NEAR(valor(2, 1, 850), 4490.11, 0.001);
     EXPECT_NEAR(valor(2, 1, 851), 2755.56, 0.001);
     EXPECT_NEAR(valor(2, 1, 5020), 1777.33, 0.001);
@@ -1146,12 +1149,10 @@ namespace {
 // recalculation screen, accumulators and tax bases, as a clerk runs it over
 // a month: the discount of the vacation receipts' net (850, 851), the net
 // (5020) and every item, base and total the import wrote stay.
-// Disabled: it fails today. The rows 850/851 stay, but the recalculation
-// adds the deductions (5023) and the net (5020) up again without them. The
-// same run over the first database, which holds the vacation receipts,
-// keeps them; the second holds none (the receipts do not come back).
-// Enable it once the import records the receipts.
-TEST_F(MesDemoeSocialFb, DISABLED_ALaterTaxRecalculationOfTheImportedVacationMonthKeepsWhatTheImportWrote) {
+// The vacation's INSS and IRRF (801, 811) of that payroll, which the
+// calculation runs only with a vacation receipt recorded (the second
+// database holds none), count in the deductions (5023) as recorded.
+void MesDemoeSocialFb::RecalculoDoMesDasFeriasImportado() {
   CalcularTudo();
   if (HasFatalFailure()) return;
   GerarEventos();
@@ -1198,6 +1199,14 @@ TEST_F(MesDemoeSocialFb, DISABLED_ALaterTaxRecalculationOfTheImportedVacationMon
   EXPECT_EQ(Diferencas(antes, depois), "") << s.Out;
   // (July's net of 1/1 after the receipt's discount)
   EXPECT_NEAR(liquido, 1390.33, 0.001);
+}
+
+TEST_F(MesDemoeSocialFb, ALaterTaxRecalculationOfTheImportedVacationMonthKeepsWhatTheImportWrote) {
+  RecalculoDoMesDasFeriasImportado();
+}
+
+TEST_P(IdaEVoltaDemoeSocial, ALaterTaxRecalculationOfTheImportedVacationMonthKeepsWhatTheImportWrote) {
+  RecalculoDoMesDasFeriasImportado();
 }
 
 }  // namespace

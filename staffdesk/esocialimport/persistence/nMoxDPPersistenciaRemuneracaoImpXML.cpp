@@ -207,7 +207,8 @@ class TnMoxDPPersistenciaRemuneracaoImpXML : public TnMoxDPPersistenciaImpXMLBas
   // The payroll's totals and bases (net pay, earnings, deductions, the tax
   // bases, the zero-valued taxes) of the periods the run posted, written by
   // the calculation's tax recalculation from the posted items and their
-  // events' incidences, as the calculation records them. A tax the
+  // events' incidences, as the calculation records them, and each posted
+  // item's base (its procedure's, the item's value kept). A tax the
   // recalculation finds other than the imported one keeps the imported value
   // (what eSocial holds), and the totals follow it.
   void RecalcularTotais();

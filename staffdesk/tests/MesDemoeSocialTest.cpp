@@ -95,6 +95,7 @@ class MesDemoeSocialFb : public teste_demo::CasosFolhaDemo {
     }
   }
   void IdaEVolta();
+  void RecalculoDoMesDasFeriasImportado();
   // The stored XML of both companies written into `pasta` by the export screen.
   teste_demo::TSaida Exportar(const fs::path& pasta) {
     return Rodar("run TnMoxDPeSocialExportacaoXML --db " + Especificacao() +
@@ -821,6 +822,50 @@ std::string LinhasDosRecibosFerias() {
   return r;
 }
 
+// The bases and totals of the payrolls the round trip restores (the kinds
+// of LinhasDaIdaEVolta, not the vacation receipts nor the terminations):
+// every item's base (BASEEVENTO), as the calculation records it from the
+// events' incidences, and each row of the totals and tax bases (5000 on)
+// with its base, reference and value.
+std::string BasesDaIdaEVolta() {
+  std::string r;
+  auto ce = pl::ExecutarSQL(
+      "SELECT PC.COMPET, PC.CODIGOTIPOCALC, CE.CODIGOEMPRESA, CE.CODIGOFUNCCONTR, CE.CODIGOEVENTO, "
+      "CE.BASEEVENTO, CE.REFEREVENTO, CE.VALOREVENTO FROM CALCULOEVENTO CE JOIN EVENTO EV ON "
+      "EV.CODIGOEVENTO = CE.CODIGOEVENTO JOIN FUNCPERCALCULO FP ON FP.CODIGOEMPRESA = CE.CODIGOEMPRESA AND "
+      "FP.CODIGOFUNCCONTR = CE.CODIGOFUNCCONTR AND FP.CODIGOPERCALCULO = CE.CODIGOPERCALCULO JOIN "
+      "PERIODOCALCULO PC ON PC.CODIGOEMPRESA = FP.CODIGOEMPRESA AND PC.CODIGOPERCALCULO = "
+      "FP.CODIGOPERCALCULO WHERE PC.CODIGOTIPOCALC NOT IN (50, 52, 60, 61) AND "
+      "COALESCE(FP.GERARESOCIAL, 1) NOT IN (0, 2) AND (CE.CODIGOEVENTO >= 5000 OR (CE.VALOREVENTO <> 0 "
+      "AND COALESCE(EV.GERARESOCIAL, 'S') <> 'N')) ORDER BY 1, 2, 3, 4, 5");
+  for (ce->First(); !ce->Eof(); ce->Next()) {
+    const bool total = ce->Fields(4)->AsInteger() >= 5000;
+    r += std::string(total ? "total " : "base ") +
+         pl::FormatDateTime("yyyy-mm", ce->Fields(0)->AsDateTime()) + " tipo " + ce->Fields(1)->AsString() +
+         " " + ce->Fields(2)->AsString() + "/" + ce->Fields(3)->AsString() + " evento " +
+         ce->Fields(4)->AsString() + " = " + pl::FormatFloat("0.00", ce->Fields(5)->AsFloat());
+    if (total)
+      r += " | " + pl::FormatFloat("0.00##", ce->Fields(6)->AsFloat()) + " | " +
+           pl::FormatFloat("0.00", ce->Fields(7)->AsFloat());
+    r += "\n";
+  }
+  return r;
+}
+
+// The bases the round trip leaves out: those of the vacation's IRRF (811)
+// in the monthly payroll of the vacation month (July), which that payroll
+// takes from the vacation receipt's own IRRF row; the receipt the import
+// rebuilds carries the payroll's items as imported, with no base for it.
+// (The vacation's INSS, 801, takes its base from the rebuilt receipt's
+// items, recalculated once the receipt is there.)
+const char kBasesFeriasEsperado[] =
+    "- base 2025-07 tipo 1 1/1 evento 811 = 3897,96\n"
+    "- base 2025-07 tipo 1 1/7 evento 811 = 3838,58\n"
+    "- base 2025-07 tipo 1 2/1 evento 811 = 4929,96\n"
+    "+ base 2025-07 tipo 1 1/1 evento 811 = 0,00\n"
+    "+ base 2025-07 tipo 1 1/7 evento 811 = 0,00\n"
+    "+ base 2025-07 tipo 1 2/1 evento 811 = 0,00\n";
+
 // The one difference the round trip leaves in the rows: the notice of the
 // demo's terminations (company, contract, complement, AVISOPREVIO,
 // DIASAVISOPREVIO, DIASAVISOPREVIOPROP). The demo enters them without the
@@ -874,6 +919,8 @@ void MesDemoeSocialFb::IdaEVolta() {
   Ler([&] { linhasAntes = LinhasDaIdaEVolta(); });
   std::string rescisoesAntes;
   Ler([&] { rescisoesAntes = EventosRescisaoDaIdaEVolta(); });
+  std::string basesAntes;
+  Ler([&] { basesAntes = BasesDaIdaEVolta(); });
   ASSERT_NE(linhasAntes.find("rescisao"), std::string::npos);
   // What a clerk reads of each payroll period: the stored consultation of
   // the payroll (gross, taxes and net per contract), through the host's
@@ -1005,6 +1052,13 @@ void MesDemoeSocialFb::IdaEVolta() {
       std::string::npos)
       << remuneracoes;
   Ler([&] { EXPECT_EQ(Diferencas(recibosAntes, LinhasDosRecibosFerias()), ""); });
+  // Every item's base (the hour value of the hours, the vacation's of its
+  // one-third, the salary of the advance, the table's simplified deduction)
+  // and every total and tax base of those payrolls, the vacation's taxes
+  // of the vacation month aside.
+  std::string basesDepois;
+  Ler([&] { basesDepois = BasesDaIdaEVolta(); });
+  EXPECT_EQ(Diferencas(basesAntes, basesDepois), kBasesFeriasEsperado);
   // The payroll's totals and bases (5020, 5021, 5023, 5031, 5041, the
   // zero-valued taxes) written as the calculation records them, the
   // vacation receipts' net discounted in the vacation month's payroll, and
@@ -1167,7 +1221,9 @@ TEST_F(MesDemoeSocialFb, AVacationNetWithoutItsEventIsNotDiscountedAndTheSummary
   Ler([&] {
     // Nothing of company 1's discount written, not even its allowance's.
     EXPECT_EQ(valor(1, 1, 851), -1.0);
-    EXPECT_NEAR(valor(1, 1, 5020), 7857.00, 0.001);
+    // (the gross 8,083.34 less the month's deductions, the vacation's INSS
+    // 413.15 and IRRF 161.43 among them)
+    EXPECT_NEAR(valor(1, 1, 5020), 7282.42, 0.001);
     EXPECT_NEAR(valor(2, 1, 850), 4490.11, 0.001);
     EXPECT_NEAR(valor(2, 1, 851), 2755.56, 0.001);
     EXPECT_NEAR(valor(2, 1, 5020), 1777.33, 0.001);
@@ -1367,5 +1423,73 @@ TEST_P(RescisaoImportadaDemo, AnImportedTerminationWithoutItsPeriodKeepsItsRowsA
 
 INSTANTIATE_TEST_SUITE_P(Firebird, RescisaoImportadaDemo, ::testing::Values(pl::TTipoCon::FireBird));
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, RescisaoImportadaDemo, ::testing::Values(pl::TTipoCon::PostgreSQL));
+
+}  // namespace
+
+namespace {
+
+// The imported vacation month (July) recalculated later through the tax
+// recalculation screen, accumulators and tax bases, as a clerk runs it over
+// a month: the discount of the vacation receipts' net (850, 851), the net
+// (5020) and every item, base and total the import wrote stay.
+// The vacation's INSS and IRRF (801, 811) of that payroll count in the
+// deductions (5023) as recorded (a tax recalculation runs them even where
+// the import could not rebuild the receipt).
+void MesDemoeSocialFb::RecalculoDoMesDasFeriasImportado() {
+  CalcularTudo();
+  if (HasFatalFailure()) return;
+  GerarEventos();
+  if (HasFatalFailure()) return;
+  const fs::path ida = pasta_ / "ida";
+  teste_demo::TSaida s = Exportar(ida);
+  ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
+  ImportarNumBancoNovo(ida);
+  if (HasFatalFailure()) return;
+  std::string antes;
+  double liquido = 0;
+  Ler([&] {
+    antes = LinhasDaIdaEVolta() + BasesDaIdaEVolta();
+    liquido = pl::ExecutarSQL(
+                  "SELECT VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1 AND "
+                  "CODIGOPERCALCULO = 5 AND CODIGOEVENTO = 5020")
+                  ->Fields(0)
+                  ->AsFloat();
+  });
+  ASSERT_NE(antes.find("evento 850 = "), std::string::npos) << antes;
+  ASSERT_NE(antes.find("evento 851 = "), std::string::npos) << antes;
+  // The month the import closed (its S-1299 processed) reopened first, as
+  // the calculation asks: the S-1298 recorded, and processed as eSocial's
+  // return would record it.
+  s = Rodar("--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) +
+            " run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " + Especificacao() +
+            " 'pCodigoEmpresa=1;2' pCompet=07/2025 pEventoInicialPeriodico=12981 --yes");
+  ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
+  int reaberturas = 0;
+  Ler([&] {
+    reaberturas = pl::ExecutarSQLDireto("UPDATE ESOCIALTRANSACAO SET STATUS = 8 WHERE EVENTO = 'S-1298'");
+  });
+  ASSERT_EQ(reaberturas, 2) << s.Out;
+  // (the screen's files in the test's own folder)
+  ambiente_ += "FOLHA_DADOS=" + (pasta_ / "dados").string() + " ";
+  // The monthly payrolls (the vacation receipts' period holds no contract
+  // in this database).
+  s = Rodar("run TnmoxDPRecalcImpEmp --db " + Especificacao() +
+            " CompetIni=07/2025 CompetFin=07/2025 Empresas=1-2 CodigoTipoCalc=1 "
+            "'OpcoesFiltro=Recalcular Acumuladores(Eventos Internos);Recalcular Base Impostos'");
+  ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
+  std::string depois;
+  Ler([&] { depois = LinhasDaIdaEVolta() + BasesDaIdaEVolta(); });
+  EXPECT_EQ(Diferencas(antes, depois), "") << s.Out;
+  // (July's net of 1/1 after the receipt's discount)
+  EXPECT_NEAR(liquido, 1390.33, 0.001);
+}
+
+TEST_F(MesDemoeSocialFb, ALaterTaxRecalculationOfTheImportedVacationMonthKeepsWhatTheImportWrote) {
+  RecalculoDoMesDasFeriasImportado();
+}
+
+TEST_P(IdaEVoltaDemoeSocial, ALaterTaxRecalculationOfTheImportedVacationMonthKeepsWhatTheImportWrote) {
+  RecalculoDoMesDasFeriasImportado();
+}
 
 }  // namespace

@@ -452,6 +452,10 @@ class TCalculoContainer {
   bool FRecalcINSSDesoneracao = false;
   bool FRecalcAcumuladores = false;
   bool FRecalcBaseReferImpostos = false;
+  // Option 256, never offered on the screen: the recorded items (not the
+  // taxes nor the totals) get the base their procedure computes, their
+  // recorded reference and value kept (rows posted without a base).
+  bool FRecalcBaseItensGravados = false;
 
   // ---- Counters, twelfths and amounts ------------------------------------
   int FCargaDiaria = 0;  // minutes

@@ -206,9 +206,10 @@ void TCalculoContainer::SetOpcoesFiltroImpostos(int valor) {
   FRecalcEvento3031 = (valor & 32) != 0;
   FRecalcBaseReferImpostos = (valor & 64) != 0;
   FRecalcPensaoJudicial = (valor & 128) != 0;
+  FRecalcBaseItensGravados = (valor & 256) != 0;
   if (FRecalcEvento3031) {
     FRecalcINSSDesoneracao = FRecalcPlanoSaude = FRecalcOutraTabelas = FRecalcAcumuladores = false;
-    FRecalcBaseReferImpostos = false;
+    FRecalcBaseReferImpostos = FRecalcBaseItensGravados = false;
     FRecalcBaseImpostos = true;
   }
   if (FRecalcOutraTabelas) FRecalcINSSDesoneracao = false;

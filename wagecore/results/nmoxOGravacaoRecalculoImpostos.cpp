@@ -203,6 +203,12 @@ bool RegravaEventoRecalculo(const TCalculoContainer& c, const TDadosEvento& ev, 
   if (c.FRecalcBaseImpostos && ev.CodigoEstrut.rfind("98", 0) == 0) return true;
   if (c.FRecalcAcumuladores && codigo > 5000) return true;
   if (c.FRecalcEvento3031 && Evento3031(codigo)) return true;
+  // A recorded item whose base the run computed (option 256).
+  if (comReferencia && c.FRecalcBaseItensGravados && codigo < 5000 &&
+      container_busca::Localizar(
+          c.curCalculoEventoRecalcImp,
+          {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr), pl::Variant(codigo)}))
+    return true;
   if (!comReferencia || !c.FRecalcBaseReferImpostos || codigo >= 5000) return false;
   const bool referencia = ev.ReferEvento == treHora || ev.ReferEvento == trePercentual ||
                           (ev.ReferEvento == treMedia && (ev.CodigoProced == 23 || ev.CodigoProced == 24));

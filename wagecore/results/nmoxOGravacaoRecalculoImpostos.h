@@ -20,7 +20,8 @@ class TDadosEvento;
 // FRecalcAcumuladores, 5031-5035 with FRecalcEvento3031, or (events only,
 // `comReferencia`) an event below 5000 of reference in hours, percentage or
 // an average of procedure 23 or 24 listed for correction with
-// FRecalcBaseReferImpostos.
+// FRecalcBaseReferImpostos, or a recorded event below 5000 with
+// FRecalcBaseItensGravados (its base computed, its value kept).
 bool RegravaEventoRecalculo(const TCalculoContainer& c, const TDadosEvento& ev, bool comReferencia);
 
 // Steps of the recalculation besides those of the monthly recording.

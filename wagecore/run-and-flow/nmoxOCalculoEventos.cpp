@@ -294,7 +294,16 @@ bool TmoxOCalculo::ExecutarEvento(int codigoEvento, int sequencia, int codigoPro
 bool TmoxOCalculo::PodeExecutarEvento(int codigoEvento, int sequencia) {
   TCalculoContainer& c = *FContainer;
   const int tipo = c.FCodigoTipoCalc;
-  const bool v = c.FTemFerias || tipo == tncfFerias || tipo == tncfFeriasColet;
+  // A tax recalculation also runs a vacation event the payroll recorded
+  // without its receipt (a month posted by the eSocial import): its recorded
+  // value counts in the totals as it did.
+  auto v = [&] {
+    return c.FTemFerias || tipo == tncfFerias || tipo == tncfFeriasColet ||
+           (c.FOpcoesFiltroImpostos > 0 && codigoEvento < 5000 &&
+            container_busca::Localizar(c.curCalculoEventoRecalcImp,
+                                       {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr),
+                                        pl::Variant(codigoEvento)}));
+  };
   auto calculaINSS = [&] { return Verdadeiro(Campo(c.FcurTipoContrato.get(), 3)); };
   auto calculaIRRF = [&] { return Verdadeiro(Campo(c.FcurTipoContrato.get(), 4)); };
   auto rescisao = [&] { return tipo == tncfRescisao || tipo == tncfRescisaoCompl; };
@@ -302,7 +311,7 @@ bool TmoxOCalculo::PodeExecutarEvento(int codigoEvento, int sequencia) {
   bool pode = true;
   switch (sequencia) {
     case 5002:
-      pode = v && calculaINSS();
+      pode = v() && calculaINSS();
       break;
     case 5003:
     case 5019:
@@ -312,7 +321,7 @@ bool TmoxOCalculo::PodeExecutarEvento(int codigoEvento, int sequencia) {
       break;
     case 5008:
     case 5030:
-      pode = v && calculaIRRF();
+      pode = v() && calculaIRRF();
       break;
     case 5009:
     case 5024:
@@ -322,18 +331,18 @@ bool TmoxOCalculo::PodeExecutarEvento(int codigoEvento, int sequencia) {
       pode = calculaIRRF();
       break;
     case 5010:
-      pode = v;
+      pode = v();
       break;
     case 5011: {
       const pl::TField* f = Campo(c.FcurCfgEmpresaMox.get(), 9);
-      pode = (v || c.TemReciboFeriasParcelas()) && f != nullptr && !f->IsNull() && f->AsFloat() > 0;
+      pode = (v() || c.TemReciboFeriasParcelas()) && f != nullptr && !f->IsNull() && f->AsFloat() > 0;
       break;
     }
     case 5026:
       pode = rescisao() || c.RecalculoImpostosRescisao();
       break;
     case 5027:
-      pode = v && !rescisao() && !c.RecalculoImpostosRescisao();
+      pode = v() && !rescisao() && !c.RecalculoImpostosRescisao();
       break;
     default:
       break;

@@ -207,7 +207,8 @@ class TnMoxDPPersistenciaRemuneracaoImpXML : public TnMoxDPPersistenciaImpXMLBas
   // The payroll's totals and bases (net pay, earnings, deductions, the tax
   // bases, the zero-valued taxes) of the periods the run posted, written by
   // the calculation's tax recalculation from the posted items and their
-  // events' incidences, as the calculation records them. A tax the
+  // events' incidences, as the calculation records them, and each posted
+  // item's base (its procedure's, the item's value kept). A tax the
   // recalculation finds other than the imported one keeps the imported value
   // (what eSocial holds), and the totals follow it.
   void RecalcularTotais();
@@ -562,7 +563,7 @@ void TnMoxDPPersistenciaRemuneracaoImpXML::RecalcularTotais() {
   std::map<std::pair<int, int>, std::set<int>> periodos;
   for (const auto& [empresa, perCalculo, contrato] : postados_) periodos[{empresa, perCalculo}].insert(contrato);
   if (periodos.empty()) return;
-  constexpr int kAcumuladores = 1, kBasesImpostos = 2;
+  constexpr int kAcumuladores = 1, kBasesImpostos = 2, kBasesItens = 256;
   TnOrdenarEventos ordenar;
   ordenar.Processar();
   for (const auto& [periodo, todos] : periodos) {
@@ -597,7 +598,7 @@ void TnMoxDPPersistenciaRemuneracaoImpXML::RecalcularTotais() {
     const std::vector<TnLinhaRecalcImp> linhas =
         LinhasRecalcImp(" and P1.CodigoEmpresa = " + std::to_string(empresa) +
                             " and P1.CodigoPerCalculo = " + std::to_string(perCalculo),
-                        kAcumuladores | kBasesImpostos);
+                        kAcumuladores | kBasesImpostos | kBasesItens);
     if (linhas.empty()) continue;
     TnCabecalhoRecalcImp cab;
     cab.Funcs = funcs;
@@ -628,8 +629,11 @@ void TnMoxDPPersistenciaRemuneracaoImpXML::RecalcularTotais() {
         throw pl::Exception(texto);
       }
     };
-    try {
-      recalcular(kAcumuladores | kBasesImpostos);
+    // The recalculation over the posted items (their bases too, which the
+    // import writes as 0); an imported item it changed gets its imported
+    // value back and the totals are summed again over it.
+    auto recalcularImportados = [&] {
+      recalcular(kAcumuladores | kBasesImpostos | kBasesItens);
       // An imported item the recalculation changed gets its imported value
       // back; the totals are summed again over it.
       std::vector<pl::Variant> repor;
@@ -657,10 +661,15 @@ void TnMoxDPPersistenciaRemuneracaoImpXML::RecalcularTotais() {
                     " ficaram com o valor importado, diferente do que o recálculo dos impostos "
                     "achou pelo cadastro; os totais somam o valor importado.");
       }
+    };
+    try {
+      recalcularImportados();
       MsgTree(pl::ntMsgInformacao, "Totais e bases da folha gravados pelo recálculo dos impostos: " + onde +
                                        ", " + std::to_string(contratos.size()) + " contrato(s).");
+      int recibos = 0;
       try {
-        if (const int recibos = RefazerRecibosFerias(empresa, perCalculo, contratos, onde))
+        recibos = RefazerRecibosFerias(empresa, perCalculo, contratos, onde);
+        if (recibos > 0)
           MsgTree(
               pl::ntMsgInformacao,
               "Recibos de férias refeitos das verbas de férias da folha e do pagamento na data do recibo (" +
@@ -668,6 +677,9 @@ void TnMoxDPPersistenciaRemuneracaoImpXML::RecalcularTotais() {
       } catch (const std::exception& e) {
         MsgTree(pl::ntMsgErro, "Os recibos de férias não foram refeitos (" + onde + "): " + e.what());
       }
+      // The vacation's INSS of the payroll takes its base from the receipt:
+      // recalculated once more over it (a failure goes to the outer summary).
+      if (recibos > 0) recalcularImportados();
       try {
         if (const int ferias = DescontarRecibosFerias(empresa, perCalculo, contratos))
           MsgTree(pl::ntMsgInformacao,

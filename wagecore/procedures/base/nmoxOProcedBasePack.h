@@ -129,6 +129,7 @@ class TmoxOProcedBasePack {
   bool _CalcularPropFerias(int ACodigoEvento);
   bool _CalculoEstaIntegralizandoResilicao(int ACodigoEvento);
   bool _RecalcularImpostos(int ACodigoEvento);
+  void BaseDoItemGravado(int ACodigoEvento);
   bool _ExisteValoresLancadoEventoVariavel(int ACodigoEvento);
   bool _CalcularValorAnterior(int ACodigoEvento);
   void _AplicarPercRateio(TDadosRateio& ADadosRateio, TDadosEvento& ADadosEvento, double APercentual);

@@ -21,6 +21,9 @@ bool Tem(const std::unique_ptr<pl::TnClientDataSet>& ds) { return ds && ds->Acti
 
 bool Complementar(int tipo) { return tipo == 5 || tipo == 6 || tipo == 7 || tipo == 15; }
 
+// The IRRF table's column of the simplified deduction.
+constexpr int kTabelaIRRFDeducaoSimplificada = 21;
+
 // The earlier value of a period counts for the event.
 bool ContaAnterior(int proced, bool flagInss, const std::string& estrut) {
   return (proced == 80 && flagInss) ||
@@ -91,6 +94,52 @@ void pack_passos::SomarCalculoComplementarRateio(TmoxOProcedBasePack& p, TDadosR
     }
     if (rc->Eof()) rc->LimparBuffers();
   }
+}
+
+// The item's procedure run for its base alone: the recorded reference and
+// value stay (the imported ones win).
+void TmoxOProcedBasePack::BaseDoItemGravado(int ACodigoEvento) {
+  TCalculoContainer& c = *FContainer;
+  TDadosEvento* E = nullptr;
+  c.EncontrarEvento(ACodigoEvento, E, true);
+  const double valor = E->Valor, referencia = E->Referencia;
+  double base = E->Base;
+  if (E->CodigoEstrut.rfind("98.06", 0) == 0) {
+    // The IRRF's simplified deduction records the table's deduction as its
+    // base with any amount it deducts. Its procedure is not run: it would
+    // add the recorded INSS of this very payroll to the one it holds.
+    auto& tabela = c.curTabelaIRRF;
+    base = 0;
+    if (valor > 0 && tabela && tabela->Active() && !tabela->IsEmpty()) {
+      tabela->CancelRange();
+      tabela->SetRange({pl::Variant(1)}, {pl::Variant(1)});
+      if (tabela->GotoKeyAproximado(pl::gkaMAIG, {pl::Variant(1), pl::Variant(0.0)}) && !tabela->Eof())
+        base = container_linhas::Num(tabela, kTabelaIRRFDeducaoSimplificada);
+    }
+    E->Base = base;
+    E->Gravar = true;
+    return;
+  }
+  try {
+    FMontarBase(ACodigoEvento);
+    c.EncontrarEvento(ACodigoEvento, E, true);
+    E->ValorHora = FGetTotalTipoBase(ACodigoEvento, 0, tbValoresHora);
+    // A procedure that prices a reference (the hours of overtime or
+    // absences, entered as variable events the import does not write) takes
+    // the recorded one.
+    FResultadoReferencia = referencia;
+    if (FExecutarInterno(ACodigoEvento)) base = FResultadoBase;
+  } catch (const EmoxOProcedBase&) {
+    // The procedure gave the event up: its base stays as recorded.
+  }
+  c.EncontrarEvento(ACodigoEvento, E, true);
+  E->Base = base;
+  E->Referencia = referencia;
+  E->Valor = valor;
+  E->Gravar = true;
+  FResultadoBase = base;
+  FResultadoReferencia = referencia;
+  FResultadoValor = valor;
 }
 
 bool TmoxOProcedBasePack::_RecalcularImpostos(int ACodigoEvento) {
@@ -169,6 +218,11 @@ bool TmoxOProcedBasePack::_RecalcularImpostos(int ACodigoEvento) {
       }
     }
     c.EncontrarEvento(ACodigoEvento, E, true);
+    // (the IRRF's simplified deduction, which the tax recalculation leaves
+    // as recorded, among them)
+    if (c.FRecalcBaseItensGravados && ACodigoEvento < 5000 &&
+        (E->CodigoEstrut.rfind("98", 0) != 0 || E->CodigoEstrut.rfind("98.06", 0) == 0))
+      BaseDoItemGravado(ACodigoEvento);
     container_linhas::PercorrerFuncionario(c, c.curCalculoRateioRecalcImp, [&](pl::TnClientDataSet& r) {
       if (r.Fields(2)->AsInteger() != ACodigoEvento) return;
       TDadosRateio* entrada = c.EncontrarRateio(ACodigoEvento, r.Fields(6)->AsFloat(),

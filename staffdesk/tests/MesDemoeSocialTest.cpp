@@ -17,6 +17,7 @@
 // the payments of a payslip add up to its net.
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -993,6 +994,23 @@ void MesDemoeSocialFb::IdaEVolta() {
              teste_pdf::TextoPdf(pdf);
         std::filesystem::remove(pdf);
       }
+    // The payslips of each payroll period, as the payslip report's data
+    // sets (every line a clerk reads: items, reference, value, the bases and
+    // the net at the foot), written into the run's folder.
+    for (const auto& [empresa, periodo] : periodos) {
+      const teste_demo::TSaida h = Rodar(
+          "run TnMoxDPHoleriteRelGrafico --db " + Especificacao() + " pEmpresaAtiva=" + std::to_string(empresa) +
+          " pCodigoEmpresa=" + std::to_string(empresa) + " pCodigoPerCalculo=" + std::to_string(periodo) +
+          " pModeloLayout=0");
+      // (a period without payslips prints nothing and ends 1)
+      r += "holerites empresa " + std::to_string(empresa) + " período " + std::to_string(periodo) +
+           " saída " + std::to_string(h.Codigo) + "\n";
+      for (const char* conjunto : {"cdsPrincipal", "cdsEvento", "cdsTotais"}) {
+        const fs::path csv = pasta_ / (std::string("nmoxRRHolerite_") + conjunto + ".csv");
+        if (fs::exists(csv)) r += pl::LerArquivo(csv.string());
+        fs::remove(csv);
+      }
+    }
     return r;
   };
   const std::string consultasAntes = consultas();
@@ -1064,7 +1082,24 @@ void MesDemoeSocialFb::IdaEVolta() {
   // vacation receipts' net discounted in the vacation month's payroll, and
   // the terminations' money totals (5020, 5021, 5023): the gross and net of
   // every contract and termination read as in the first database.
-  EXPECT_EQ(consultas(), consultasAntes);
+  // One difference stays, in the payslips of July (the vacation month) of
+  // 1/1 and 2/1: the FGTS of the month the payslip reads from the
+  // employee's tax rows. The calculation there adds the FGTS of the
+  // receipt's part and of the month's part, each cut to the cent (474,21 and
+  // 606,21), while its FGTS event (98.01, equal in both databases) rounds the
+  // whole base (5.927,78 and 7.577,78 at 8%: 474,22 and 606,22); the
+  // recalculation the import runs writes the tax rows from the whole base.
+  std::string fgtsEsperado, fgtsDepois;
+  for (const auto& [linha, de, para] : {std::tuple{"\n5;1;1;1;0;;1;", ";474,21;", ";474,22;"},
+                                        std::tuple{"\n5;2;1;1;0;;1;", ";606,21;", ";606,22;"}}) {
+    const std::size_t i = consultasAntes.find(linha), f = consultasAntes.find('\n', i + 1);
+    ASSERT_NE(i, std::string::npos) << linha;
+    std::string l = consultasAntes.substr(i + 1, f - i - 1);
+    ASSERT_NE(l.find(de), std::string::npos) << l;
+    fgtsEsperado += "- " + l + "\n";
+    fgtsDepois += "+ " + l.replace(l.find(de), std::strlen(de), para) + "\n";
+  }
+  EXPECT_EQ(Diferencas(consultasAntes, consultas()), fgtsEsperado + fgtsDepois);
 
   // Generated and exported again as the first database was, through the
   // same screens. What the fresh database imported (the employer's tables,

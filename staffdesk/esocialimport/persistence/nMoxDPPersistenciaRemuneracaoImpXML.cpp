@@ -563,7 +563,9 @@ void TnMoxDPPersistenciaRemuneracaoImpXML::RecalcularTotais() {
   std::map<std::pair<int, int>, std::set<int>> periodos;
   for (const auto& [empresa, perCalculo, contrato] : postados_) periodos[{empresa, perCalculo}].insert(contrato);
   if (periodos.empty()) return;
-  constexpr int kAcumuladores = 1, kBasesImpostos = 2, kBasesItens = 256;
+  // (the other tables: the employee's tax rows, which the payslip's FGTS of
+  // the month reads)
+  constexpr int kAcumuladores = 1, kBasesImpostos = 2, kOutrasTabelas = 4, kBasesItens = 256;
   TnOrdenarEventos ordenar;
   ordenar.Processar();
   for (const auto& [periodo, todos] : periodos) {
@@ -598,7 +600,7 @@ void TnMoxDPPersistenciaRemuneracaoImpXML::RecalcularTotais() {
     const std::vector<TnLinhaRecalcImp> linhas =
         LinhasRecalcImp(" and P1.CodigoEmpresa = " + std::to_string(empresa) +
                             " and P1.CodigoPerCalculo = " + std::to_string(perCalculo),
-                        kAcumuladores | kBasesImpostos | kBasesItens);
+                        kAcumuladores | kBasesImpostos | kOutrasTabelas | kBasesItens);
     if (linhas.empty()) continue;
     TnCabecalhoRecalcImp cab;
     cab.Funcs = funcs;
@@ -633,7 +635,7 @@ void TnMoxDPPersistenciaRemuneracaoImpXML::RecalcularTotais() {
     // import writes as 0); an imported item it changed gets its imported
     // value back and the totals are summed again over it.
     auto recalcularImportados = [&] {
-      recalcular(kAcumuladores | kBasesImpostos | kBasesItens);
+      recalcular(kAcumuladores | kBasesImpostos | kOutrasTabelas | kBasesItens);
       // An imported item the recalculation changed gets its imported value
       // back; the totals are summed again over it.
       std::vector<pl::Variant> repor;
@@ -934,6 +936,19 @@ int TnMoxDPPersistenciaRemuneracaoImpXML::RefazerRecibosFerias(int empresa, int 
                           pl::RoundValor(valor, 2), pl::nDMConexao()->CodigoUsuario(), agora}));
     };
     for (const TItem& i : r.Itens) gravar(i.Evento, i.Base, i.Refer, i.Valor);
+    // The receipt's items as the payroll's vacation part (the payslip of the
+    // month leaves them out, as they are paid by the receipt).
+    pl::ExecutarSQLDireto(
+        "DELETE FROM FERIASEVDCTO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND DATAINICIAL = :A AND "
+        "DATAINICIALFERIAS = :I AND SEQRECIBOFERIAS = 1 AND CODIGOPERCALCULO = :P",
+        pl::VarArrayOf({empresa, r.Contrato, r.Aquisitivo, r.Inicio, perCalculo}));
+    for (const TItem& i : r.Itens)
+      pl::ExecutarSQLDireto(
+          "INSERT INTO FERIASEVDCTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, "
+          "SEQRECIBOFERIAS, CODIGOEVENTO, SEQ, CODIGOPERCALCULO, BASEEVENTO, REFEREVENTO, VALOREVENTO, ORIGEMDADO) "
+          "VALUES (:E, :F, :A, :I, 1, :C, 1, :P, :B, :R, :V, 3)",
+          pl::VarArrayOf({empresa, r.Contrato, r.Aquisitivo, r.Inicio, i.Evento, perCalculo, i.Base, i.Refer,
+                          pl::RoundValor(i.Valor, 2)}));
     // The money totals as the calculation adds them up (a zero one has no row, the net aside).
     for (const int total :
          {wagecore::kEventoProventos, wagecore::kEventoVantagens, wagecore::kEventoDescontos})

@@ -14,6 +14,15 @@ namespace pl {
 
 std::function<bool(std::string_view texto)> FOnAntesMostrarMessage;
 
+TnJanelasRetidas::TnJanelasRetidas() : anterior_(FOnAntesMostrarMessage) {
+  FOnAntesMostrarMessage = [this](std::string_view texto) {
+    Textos.emplace_back(texto);
+    return false;
+  };
+}
+
+TnJanelasRetidas::~TnJanelasRetidas() { FOnAntesMostrarMessage = anterior_; }
+
 namespace {
 
 // Lower case for ASCII and for the accented capitals of Latin-1 in UTF-8.

@@ -93,6 +93,20 @@ class TnRespostasDialogo {
 // question then takes its default button).
 extern std::function<bool(std::string_view texto)> FOnAntesMostrarMessage;
 
+// While alive, the message windows are not shown but kept in `Textos`;
+// the earlier handler comes back at its end.
+class TnJanelasRetidas {
+ public:
+  TnJanelasRetidas();
+  ~TnJanelasRetidas();
+  TnJanelasRetidas(const TnJanelasRetidas&) = delete;
+  TnJanelasRetidas& operator=(const TnJanelasRetidas&) = delete;
+  std::vector<std::string> Textos;
+
+ private:
+  std::function<bool(std::string_view texto)> anterior_;
+};
+
 // True when `texto` matches `padrao` as TnRespostasDialogo::Adicionar describes.
 bool TextoCombinaPadrao(std::string_view texto, std::string_view padrao);
 

@@ -705,16 +705,8 @@ void TnMoxDPPersistenciaDesligamentosImpXML::CalcularRescisoesImportadas() {
     std::map<int, EventosRescisao> importados;
     for (const int c : contratos) importados[c] = LerEventosRescisao(empresa, c, "CODIGOEVENTO < 5000");
     // The calculation's message windows become lines of the summary.
-    std::vector<std::string> janelas;
-    auto hookAnterior = pl::FOnAntesMostrarMessage;
-    pl::FOnAntesMostrarMessage = [&janelas](std::string_view texto) {
-      janelas.emplace_back(texto);
-      return false;
-    };
-    struct TRestaurar {
-      decltype(hookAnterior)& anterior;
-      ~TRestaurar() { pl::FOnAntesMostrarMessage = anterior; }
-    } restaurar{hookAnterior};
+    pl::TnJanelasRetidas retidas;
+    const std::vector<std::string>& janelas = retidas.Textos;
     bool calculou = false;
     try {
       // The termination calculation over the imported terminations; the

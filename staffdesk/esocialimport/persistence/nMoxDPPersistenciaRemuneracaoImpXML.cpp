@@ -608,16 +608,8 @@ void TnMoxDPPersistenciaRemuneracaoImpXML::RecalcularTotais() {
                              std::to_string(perCalculo) + " (" +
                              pl::FormatDateTime("mm/yyyy", linhas[0].Compet) + ")";
     // The calculation's message windows become lines of the summary.
-    std::vector<std::string> janelas;
-    auto hookAnterior = pl::FOnAntesMostrarMessage;
-    pl::FOnAntesMostrarMessage = [&janelas](std::string_view texto) {
-      janelas.emplace_back(texto);
-      return false;
-    };
-    struct TRestaurar {
-      decltype(hookAnterior)& anterior;
-      ~TRestaurar() { pl::FOnAntesMostrarMessage = anterior; }
-    } restaurar{hookAnterior};
+    pl::TnJanelasRetidas retidas;
+    const std::vector<std::string>& janelas = retidas.Textos;
     pl::TnAviso aviso;
     auto recalcular = [&](int mascara) {
       TnLinhaRecalcImp l = linhas[0];

@@ -225,9 +225,10 @@ class TnMoxDPPersistenciaRemuneracaoImpXML : public TnMoxDPPersistenciaImpXMLBas
   // payslip's vacation items (structures 03.01/03.02, the vacation's INSS
   // and IRRF) and their money totals, when the S-1210 paid the receipt's
   // net on the receipt's date. A receipt the calculation wrote is kept.
-  // Returns how many receipts it wrote; `onde` names the period in notices.
-  int RefazerRecibosFerias(int empresa, int perCalculo, const std::set<int>& contratos,
-                           const std::string& onde);
+  // Returns the contracts whose receipt it wrote; `onde` names the period
+  // in notices.
+  std::set<int> RefazerRecibosFerias(int empresa, int perCalculo, const std::set<int>& contratos,
+                                     const std::string& onde);
   // The S-1210 transactions of the staged payments of one demonstrative.
   void GravarTransacoesS1210(int empresa, const std::string& cpf, const std::string& perRef,
                              const std::string& ide);
@@ -660,20 +661,25 @@ void TnMoxDPPersistenciaRemuneracaoImpXML::RecalcularTotais() {
       recalcularImportados();
       MsgTree(pl::ntMsgInformacao, "Totais e bases da folha gravados pelo recálculo dos impostos: " + onde +
                                        ", " + std::to_string(contratos.size()) + " contrato(s).");
-      int recibos = 0;
+      std::set<int> recibos;
       try {
         recibos = RefazerRecibosFerias(empresa, perCalculo, contratos, onde);
-        if (recibos > 0)
+        if (!recibos.empty())
           MsgTree(
               pl::ntMsgInformacao,
               "Recibos de férias refeitos das verbas de férias da folha e do pagamento na data do recibo (" +
-                  onde + "): " + std::to_string(recibos) + " recibo(s).");
+                  onde + "): " + std::to_string(recibos.size()) + " recibo(s).");
       } catch (const std::exception& e) {
         MsgTree(pl::ntMsgErro, "Os recibos de férias não foram refeitos (" + onde + "): " + e.what());
       }
       // The vacation's INSS of the payroll takes its base from the receipt:
-      // recalculated once more over it (a failure goes to the outer summary).
-      if (recibos > 0) recalcularImportados();
+      // those contracts recalculated once more over it (a failure goes to the
+      // outer summary).
+      if (!recibos.empty()) {
+        cab.Funcs.clear();
+        for (const int c : recibos) cab.Funcs += (cab.Funcs.empty() ? "" : ";") + std::to_string(c);
+        recalcularImportados();
+      }
       try {
         if (const int ferias = DescontarRecibosFerias(empresa, perCalculo, contratos))
           MsgTree(pl::ntMsgInformacao,
@@ -802,15 +808,15 @@ int TnMoxDPPersistenciaRemuneracaoImpXML::DescontarRecibosFerias(int empresa, in
   return static_cast<int>(descontos.size());
 }
 
-int TnMoxDPPersistenciaRemuneracaoImpXML::RefazerRecibosFerias(int empresa, int perCalculo,
-                                                               const std::set<int>& contratos,
-                                                               const std::string& onde) {
+std::set<int> TnMoxDPPersistenciaRemuneracaoImpXML::RefazerRecibosFerias(int empresa, int perCalculo,
+                                                                         const std::set<int>& contratos,
+                                                                         const std::string& onde) {
   auto per = pl::ExecutarSQL(
       "SELECT CODIGOTIPOCALC, DATAINICIALFOLHA, DATAFINALFOLHA FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E "
       "AND "
       "CODIGOPERCALCULO = :P",
       pl::VarArrayOf({empresa, perCalculo}));
-  if (per->Eof() || per->Fields(0)->IsNull() || per->Fields(0)->AsInteger() != 1) return 0;
+  if (per->Eof() || per->Fields(0)->IsNull() || per->Fields(0)->AsInteger() != 1) return {};
   const pl::Variant inicio = pl::Variant::FromDate(per->Fields(1)->AsDateTime());
   const pl::Variant fim = pl::Variant::FromDate(per->Fields(2)->AsDateTime());
   struct TItem {
@@ -823,6 +829,7 @@ int TnMoxDPPersistenciaRemuneracaoImpXML::RefazerRecibosFerias(int empresa, int 
     pl::Variant Aquisitivo, Inicio;
     std::vector<TItem> Itens;
     std::map<int, double> Totais;
+    double Liquido = 0;
   };
   auto dia = [](const pl::Variant& d) { return pl::FormatDateTime("dd/mm/yyyy", d.AsDateTime()); };
   std::vector<TRecibo> recibos;
@@ -834,7 +841,7 @@ int TnMoxDPPersistenciaRemuneracaoImpXML::RefazerRecibosFerias(int empresa, int 
         "CALCULOEVENTO CE JOIN EVENTO E ON E.CODIGOEVENTO = CE.CODIGOEVENTO WHERE CE.CODIGOEMPRESA = :E AND "
         "CE.CODIGOFUNCCONTR = :F AND CE.CODIGOPERCALCULO = :P AND CE.CODIGOEVENTO < 5000 ORDER BY 1",
         chave);
-    TRecibo r{contrato, {}, {}, {}, {}};
+    TRecibo r{contrato, {}, {}, {}, {}, 0};
     bool ferias = false;
     for (; !itens->Eof(); itens->Next()) {
       const std::string estrutura = pl::Trim(itens->Fields(4)->AsString());
@@ -876,7 +883,7 @@ int TnMoxDPPersistenciaRemuneracaoImpXML::RefazerRecibosFerias(int empresa, int 
                   "da folha não dizem de qual são.");
       continue;
     }
-    const double liquido =
+    r.Liquido =
         wagecore::LiquidoDosTotais(r.Totais[wagecore::kEventoProventos], r.Totais[wagecore::kEventoVantagens],
                                    r.Totais[wagecore::kEventoDescontos]);
     double pago = 0;
@@ -888,10 +895,10 @@ int TnMoxDPPersistenciaRemuneracaoImpXML::RefazerRecibosFerias(int empresa, int 
           pl::VarArrayOf({empresa, contrato, perCalculo, pgto}));
       pago = p->Eof() || p->Fields(0)->IsNull() ? 0.0 : p->Fields(0)->AsFloat();
     }
-    if (pgto.IsNull() || std::fabs(pago - liquido) >= 0.005) {
+    if (pgto.IsNull() || std::fabs(pago - r.Liquido) >= 0.005) {
       MsgTree(pl::ntMsgAviso, "O recibo de férias do " + quem + ", que começa em " + dia(r.Inicio) +
                                   ", não foi refeito: as verbas de férias da folha dão o líquido de " +
-                                  pl::FormatFloat("#,##0.00", liquido) + ", e o S-1210 pagou " +
+                                  pl::FormatFloat("#,##0.00", r.Liquido) + ", e o S-1210 pagou " +
                                   pl::FormatFloat("#,##0.00", pago) +
                                   (pgto.IsNull() ? std::string(" (o recibo não tem data de pagamento)")
                                                  : " na data de pagamento do recibo (" + dia(pgto) + ")") +
@@ -911,7 +918,7 @@ int TnMoxDPPersistenciaRemuneracaoImpXML::RefazerRecibosFerias(int empresa, int 
     }
     recibos.push_back(std::move(r));
   }
-  if (recibos.empty()) return 0;
+  if (recibos.empty()) return {};
   pl::TTransacao t(pl::nDMConexao(), 1);
   const pl::Variant agora = pl::Variant::FromDate(pl::Now());
   for (TRecibo& r : recibos) {
@@ -945,13 +952,12 @@ int TnMoxDPPersistenciaRemuneracaoImpXML::RefazerRecibosFerias(int empresa, int 
     for (const int total :
          {wagecore::kEventoProventos, wagecore::kEventoVantagens, wagecore::kEventoDescontos})
       if (std::fabs(r.Totais[total]) >= 0.005) gravar(total, 0.0, 0.0, r.Totais[total]);
-    gravar(
-        wagecore::kEventoLiquido, 0.0, 0.0,
-        wagecore::LiquidoDosTotais(r.Totais[wagecore::kEventoProventos], r.Totais[wagecore::kEventoVantagens],
-                                   r.Totais[wagecore::kEventoDescontos]));
+    gravar(wagecore::kEventoLiquido, 0.0, 0.0, r.Liquido);
   }
   t.Commit();
-  return static_cast<int>(recibos.size());
+  std::set<int> escritos;
+  for (const TRecibo& r : recibos) escritos.insert(r.Contrato);
+  return escritos;
 }
 
 std::int64_t TnMoxDPPersistenciaRemuneracaoImpXML::GravarDadosTransacao(std::int64_t codigo) {

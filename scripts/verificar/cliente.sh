@@ -97,4 +97,29 @@ for banco in cliente vazio; do
   PYTHONDONTWRITEBYTECODE=1 python3 "$raiz/scripts/verificar/cliente.py" --arquivos "$w/out/$banco" \
     --xsd "$raiz/reference/esocial-xsd" --dados "$dados" || falhas=$((falhas + 1))
 done
+
+# The official tables' page on PostgreSQL: its psql command (one transaction,
+# -1) with the year's file broken at the 4th statement leaves no row of it.
+if [ -n "${FOLHA_PG:-}" ] && command -v psql >/dev/null; then
+  echo "== PostgreSQL: a tabela do ano com um erro no meio"
+  nome=folha_tabelas_$$
+  pg="$FOLHA_PG dbname=$nome"
+  "$folha" db create --db "pg:$pg" >/dev/null || exit 1
+  # The page's file, its 4th statement mistyped.
+  awk '/^cat >out\/tabelas-2027.sql/{f=1;next} /^FIM$/{f=0} f' "$raiz/docs/guia/tabelas-oficiais.md" |
+    awk 'BEGIN{n=0} /^INSERT/{n++} { if (n==4 && /^INSERT/) sub(/^INSERT INTO/, "INSERT INTO FAIXAINSSX"); print }' \
+    >"$tmp/tabelas-2027.sql"
+  grep -q FAIXAINSSX "$tmp/tabelas-2027.sql" || { echo "FALHA: o arquivo da página não foi encontrado"; exit 1; }
+  if psql "$pg" -q -v ON_ERROR_STOP=1 -1 -f "$tmp/tabelas-2027.sql" >/dev/null 2>&1; then
+    echo "FALHA: o psql da página gravou um arquivo com erro"; falhas=$((falhas + 1))
+  fi
+  linhas=$(psql "$pg" -At -c "SELECT COUNT(*) FROM FAIXAINSS WHERE DATAINICIAL = DATE '2027-01-01'")
+  linhas=$((linhas + $(psql "$pg" -At -c "SELECT COUNT(*) FROM SALARIOMINIMO WHERE DATAINICIAL = DATE '2027-01-01'")))
+  if [ "$linhas" = 0 ]; then
+    echo "ok: PostgreSQL: o arquivo com erro não deixou nenhuma linha (psql -1)"
+  else
+    echo "FALHA: PostgreSQL: o arquivo com erro deixou $linhas linha(s)"; falhas=$((falhas + 1))
+  fi
+  psql "$FOLHA_PG" -q -c "DROP DATABASE $nome" >/dev/null || true
+fi
 [ $falhas -eq 0 ]

@@ -98,6 +98,30 @@ for banco in cliente vazio; do
     --xsd "$raiz/reference/esocial-xsd" --dados "$dados" || falhas=$((falhas + 1))
 done
 
+# A union that pays the 13th's first instalment with November's payroll
+# (month rule 11): that payroll deposits the FGTS of the instalment too
+# (8 % of half the salary beside 8 % of the salary).
+echo "== 1ª parcela do 13º na folha de novembro"
+cp "$w/out/demo.fdb" "$w/out/novembro.fdb"
+sed 's/^COMMIT;$/UPDATE SINDCONVENCAO SET MESADTO13 = 11 WHERE CODIGOSIND = 10;\nCOMMIT;/' "$w/out/cliente.sql" \
+  >"$tmp/novembro.sql"
+isql-fb -q -bail -user SYSDBA "$w/out/novembro.fdb" -i "$tmp/novembro.sql" || exit 1
+for m in 08 09 10 11; do
+  "$folha" run TnMoxDPCriarPeriodoCalculoAutomatico --db "fb:$w/out/novembro.fdb" pCodigoTipoCalc=1 \
+    pCompetencia=$m/2025 pEmpresas=3 >/dev/null || exit 1
+done
+# November's payroll is the client's 4th period.
+"$folha" run TnmoxDPCalculo --db "fb:$w/out/novembro.fdb" --selecao CodigoEmpresa=3 --selecao CodigoPerCalculo=4 \
+  --yes >/dev/null 2>&1
+fgts=$("$folha" consulta ResultadoFolhaDemo01 --db "fb:$w/out/novembro.fdb" -p CODIGOEMPRESA=3 -p CODIGOPERCALCULO=4 \
+  --formato csv | awk -F';' 'NR > 1 { printf "%s=%s/%s ", $2, $4, $7 }')
+if [ "$fgts" = "1=4200/336 2=2850/228 " ]; then
+  echo "ok: a folha de novembro paga a 1ª parcela e deposita o FGTS dela (336,00 e 228,00)"
+else
+  echo "FALHA: a folha de novembro com a 1ª parcela (contrato=bruto/FGTS): $fgts (esperado 1=4200/336 2=2850/228)"
+  falhas=$((falhas + 1))
+fi
+
 # The official tables' page on PostgreSQL: its psql command (one transaction,
 # -1) with the year's file broken at the 4th statement leaves no row of it.
 if [ -n "${FOLHA_PG:-}" ] && command -v psql >/dev/null; then

@@ -188,7 +188,8 @@ void TnMoxDPHoleriteRelBase::Executar() {
     FConsultas = std::make_unique<TnMoxOConsultasHolerite>();
     Rodar();
     if (!NomearOmitidos())
-      throw pl::EnRelatorioVazio("nenhum holerite a imprimir para os parâmetros informados.");
+      throw pl::EnRelatorioVazio("Relatório " + std::string(kRelatorioHolerite) +
+                                 ": nenhum holerite a imprimir para os parâmetros informados.");
   } catch (const pl::EAbort&) {
     // Stopped (Ctrl+C, SIGTERM): nothing printed, and said as a stop.
     for (pl::TnClientDataSet* ds : impressao) ds->EnableControls();

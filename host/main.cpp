@@ -402,8 +402,28 @@ __attribute__((section(".preinit_array"), used)) void (*const kBloquearSinaisCed
 
 }  // namespace
 
+// The host's command: the first argument that names one ("" when none).
+static std::string_view ComandoDaLinha(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    for (const char* c : {"run", "consulta", "db", "menu", "params", "expr", "usuario", "web", "help"})
+      if (std::string_view(argv[i]) == c) return c;
+  return {};
+}
+
 int main(int argc, char** argv) {
-  pl::IniciarSinais("folha");
+  // The server stops its runs, each undoing what it had not finished; it has
+  // nothing of its own to undo.
+  const std::string_view comando = ComandoDaLinha(argc, argv);
+  const bool servidor = comando == "web";
+  // Run as root at a terminal (a clerk's mistake, not a service's set-up):
+  // the embedded engine's lock folder would be left root's.
+  if (::geteuid() == 0 && ::isatty(STDERR_FILENO) && !comando.empty() && comando != "help")
+    std::cerr << "aviso: folha rodando como root: a pasta de travas do banco Firebird fica do root, e depois o "
+                 "seu usuário não abre mais o banco; rode o folha como o seu usuário (o README e a instalação do "
+                 "escritório dizem por quê).\n";
+  pl::IniciarSinais("folha", servidor ? "encerrando a interface web e as execuções em andamento (cada uma desfaz o "
+                                        "que não concluiu)..."
+                                      : "desfazendo o que está em andamento...");
   OpcoesHost().Argumentos.assign(argv + (argc > 0 ? 1 : 0), argv + argc);
   CLI::App app{"folha - folha de pagamento (host de linha de comando)", "folha"};
   app.option_defaults()->group("Opções");
@@ -446,6 +466,12 @@ int main(int argc, char** argv) {
   // "folha help [COMMAND ...]" is "folha [COMMAND ...] --help".
   std::vector<char*> args(argv, argv + argc);
   if (argc >= 2 && std::string_view(argv[1]) == "help") {
+    // A command the host does not have is refused, not answered with the general help.
+    if (argc >= 3 && argv[2][0] != '-' &&
+        app.get_subcommands([&](CLI::App* sub) { return sub->get_name() == argv[2]; }).empty()) {
+      std::cerr << "folha help: comando desconhecido: " << argv[2] << " (os comandos: folha --help)\n";
+      return pl::EncerrarSinais(2);
+    }
     static char ajuda[] = "--help";
     args.erase(args.begin() + 1);
     args.push_back(ajuda);
@@ -485,5 +511,5 @@ int main(int argc, char** argv) {
                      "ou --ini ARQUIVO.\n";
   // The connection ends here, before the process's statics go away.
   pl::FecharConexao();
-  return pl::EncerrarSinais(codigo);
+  return pl::EncerrarSinais(codigo, servidor);
 }

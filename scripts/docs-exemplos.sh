@@ -296,10 +296,13 @@ executar_pagina() {
 }
 
 # A work folder standing for the project's root: a copy of the demo
-# database in out/ and the program under test as build/bin/folha.
+# database in out/, the program under test as build/bin/folha and the
+# project's db/ folder.
 nova_pasta() {
   mkdir -p "$1/out" "$1/build/bin"
   cp "$tmp/demo/demo.fdb" "$1/out/demo.fdb"
+  # The data files a page loads (db/demo/*.sql, db/banco-novo.sql), read in place.
+  ln -s "$raiz/db" "$1/db"
   printf '#!/bin/sh\nexec %q "$@"\n' "$folha" >"$1/build/bin/folha"
   chmod +x "$1/build/bin/folha"
 }

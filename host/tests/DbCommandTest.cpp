@@ -342,6 +342,15 @@ TEST_F(DbCreate, ConnectionFilePasswordEncryptedOrWarned) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(pl::TConfigConexao::DeIni(ini.string(), "A").Senha, "p@ss");
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  // Encrypted but readable by others: still a secret's file.
+  ::chmod(ini.c_str(), 0640);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(pl::TConfigConexao::DeIni(ini.string(), "A").Senha, "p@ss");
+  const std::string avisoCifrada = testing::internal::GetCapturedStderr();
+  EXPECT_NE(avisoCifrada.find("guarda a senha da conexão (cifrada) e pode ser lido por outros usuários (permissão "
+                              "0640); ajuste a permissão para 0600."),
+            std::string::npos)
+      << avisoCifrada;
   std::ofstream(ini) << "[A]\nTipo=3\nBanco=dbname=x\nSenha=clara\n";
   ::chmod(ini.c_str(), 0644);
   testing::internal::CaptureStderr();

@@ -502,6 +502,11 @@ TEST_F(Folha, HelpBeforeACommandGivesThatCommandsHelp) {
     EXPECT_EQ(ajuda.out, esperada.out);
     EXPECT_TRUE(ajuda.err.empty()) << ajuda.err;
   }
+  // A command the host does not have is refused as a usage error.
+  const Saida desconhecido = RodarLinha(pl::JuntoAoPrograma(FOLHA_BIN) + " help xyz");
+  EXPECT_EQ(desconhecido.codigo, 2);
+  EXPECT_TRUE(Contem(desconhecido.err, "comando desconhecido: xyz")) << desconhecido.err;
+  EXPECT_TRUE(desconhecido.out.empty()) << desconhecido.out;
 }
 
 // A screen or a query that fails for want of a database says how to name it;

@@ -57,7 +57,7 @@ struct Fim {
 class Processo {
  public:
   Processo(const std::vector<std::string>& args, const fs::path& erro, const std::vector<std::string>& ambiente = {},
-           const std::vector<std::string>& antes = {})
+           const std::vector<std::string>& antes = {}, const fs::path& saida = "/dev/null")
       : erro_(erro) {
     std::vector<std::string> todos = antes;
     todos.push_back(pl::JuntoAoPrograma(FOLHA_BIN));
@@ -84,7 +84,7 @@ class Processo {
     envp.push_back(nullptr);
     posix_spawn_file_actions_t acoes;
     posix_spawn_file_actions_init(&acoes);
-    posix_spawn_file_actions_addopen(&acoes, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&acoes, STDOUT_FILENO, saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&acoes, STDERR_FILENO, erro.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (posix_spawnp(&pid_, argv[0], &acoes, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
     posix_spawn_file_actions_destroy(&acoes);
@@ -200,6 +200,26 @@ class Interrupcao : public ::testing::Test {
   fs::path pasta_;
   int travas_ = 0;
 };
+
+// The web server stopped by SIGTERM says in one true line what it does (it
+// ends its runs, each undoing what it had not finished) and ends with 0,
+// without telling that it undid nothing.
+TEST_F(Interrupcao, ASignalStopsTheWebServerWithOneTrueLine) {
+  const fs::path banco = pasta_ / "web.fdb";
+  ASSERT_EQ(Rodar({"db", "create", "--db", "fb:" + banco.string()}).Codigo(), 0);
+  Processo p({"web", "--porta", "0", "--db", "fb:" + banco.string(), "--out", (pasta_ / "web").string()},
+             pasta_ / "err.txt", {Travas()}, {}, pasta_ / "out.txt");
+  const auto limite = Relogio::now() + std::chrono::seconds(60);
+  while (Relogio::now() < limite && !Contem(Ler(pasta_ / "out.txt"), "Interface web em") && !p.Terminou())
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  ASSERT_TRUE(Contem(Ler(pasta_ / "out.txt"), "Interface web em")) << Ler(pasta_ / "err.txt");
+  p.Sinal(SIGTERM);
+  const Fim f = p.Esperar();
+  EXPECT_EQ(f.Codigo(), 0) << f.Descrever();
+  EXPECT_TRUE(Contem(f.err, "encerrando a interface web e as execuções em andamento")) << f.err;
+  EXPECT_FALSE(Contem(f.err, "nada foi desfeito")) << f.err;
+  EXPECT_FALSE(Contem(f.err, "desfazendo o que está em andamento")) << f.err;
+}
 
 TEST_F(Interrupcao, SignalsWhileADemoIsBuiltEndWithCode3AndLeaveNoDatabase) {
   const auto total = Duracao();

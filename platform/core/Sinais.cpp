@@ -200,11 +200,12 @@ void IniciarSinais(const char* programa, const char* aviso) {
 
 int SinalRecebido() { return g_sinal; }
 
-int EncerrarSinais(int codigo) {
+int EncerrarSinais(int codigo, bool servidor) {
   std::lock_guard lock(g_mu);
   g_encerrado = true;
   const int sinal = g_sinal;
   if (sinal == 0) return codigo;
+  if (servidor && codigo == 0) return 0;
   const char* etapa = g_etapaNoSinal;
   if (codigo == 0) {
     // The work went on to its end: it stands as done.

@@ -43,7 +43,9 @@ const char* NomeSinal(int sinal);
 // that the command was interrupted (and what it kept, when the work said so
 // through pl::InformarTrabalhoMantido) and gives its exit code: 3 when a signal
 // stopped a command that did not finish, else `codigo` unchanged.
-int EncerrarSinais(int codigo);
+// `servidor`: a server stopped by the signal ends with 0 and says no more
+// (its own stop line and the first signal's line told it).
+int EncerrarSinais(int codigo, bool servidor = false);
 // The embedded database file opened (its description and path), for the
 // last line of a fault; the newest one is named.
 void AnotarBancoEmbutido(const std::string& descricao, const std::string& arquivo);

@@ -127,10 +127,17 @@ TConfigConexao TConfigConexao::DeIni(const std::string& arquivo, std::string_vie
   // read is pointed out.
   c.Senha = DecifrarSegredo(senha, arquivo + " [" + nome + "] Senha");
   struct stat st {};
-  if (!senha.empty() && !SegredoCifrado(senha) && ::stat(arquivo.c_str(), &st) == 0 && (st.st_mode & 077) != 0)
-    std::cerr << "aviso: o arquivo " << arquivo << " guarda a senha da conexão em claro e pode ser lido por outros "
-              << "usuários (permissão " << TextoModo(st.st_mode & 07777)
-              << "); grave-a cifrada (cifra:v1:) ou ajuste a permissão para 0600.\n";
+  if (!senha.empty() && ::stat(arquivo.c_str(), &st) == 0 && (st.st_mode & 077) != 0) {
+    if (!SegredoCifrado(senha))
+      std::cerr << "aviso: o arquivo " << arquivo << " guarda a senha da conexão em claro e pode ser lido por outros "
+                << "usuários (permissão " << TextoModo(st.st_mode & 07777)
+                << "); grave-a cifrada (cifra:v1:) ou ajuste a permissão para 0600.\n";
+    else
+      // Encrypted, but a secret's file all the same: only its owner reads it.
+      std::cerr << "aviso: o arquivo " << arquivo << " guarda a senha da conexão (cifrada) e pode ser lido por "
+                << "outros usuários (permissão " << TextoModo(st.st_mode & 07777)
+                << "); ajuste a permissão para 0600.\n";
+  }
   if (c.Banco.empty()) throw Exception("Banco não informado em " + arquivo + " [" + nome + "]");
   return c;
 }

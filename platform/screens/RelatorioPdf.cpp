@@ -436,8 +436,13 @@ void ImprimirRelatorioPdf(const TnDadosRelatorio& dados, const std::string& arqu
     ImprimirDocumento(doc, dados);
     doc.Salvar(arquivo, lote);
   } catch (const EnRelatorioVazio& e) {
-    const std::string msg = e.what();
-    throw EnRelatorioVazio(StartsText(prefixo, msg) ? msg : prefixo + ": " + msg);
+    std::string msg = e.what();
+    if (StartsText(prefixo, msg)) throw;
+    // Said by the screen that builds it under its own report's name: told
+    // once, under the name printed.
+    if (StartsText("Relatório ", msg))
+      if (const auto p = msg.find(": "); p != std::string::npos) msg = msg.substr(p + 2);
+    throw EnRelatorioVazio(prefixo + ": " + msg);
   } catch (const EnRelatorioSemLeiaute&) {
     throw;
   } catch (const std::exception& e) {

@@ -479,6 +479,26 @@ TEST_P(ImpFedApuracaoBanco, DebitosFGTSSemEncargosDizemPorqueEMantemOsAnteriores
   EXPECT_EQ(Contar("DEBITOFGTS", "CODIGOEMPRESA = 1 AND CODIGOIMPOSTO = 1000"), 1);
 }
 
+// A company calculated in the month without the eSocial configuration the
+// employer calculation needs (a client registered without it): the FGTS and
+// the federal debits name what it lacks, not the FGTS Digital setting.
+TEST_P(ImpFedApuracaoBanco, SemConfiguracaoDoCalculoPatronalOsDebitosDizemOQueFalta) {
+  Inserir("PERIODOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET",
+          VarArrayOf({1, 99, 1, Dia(2025, 6, 1)}));
+  pl::nConfig().SetValor("HabilitaFGTSDigital", "1");
+  TTelaImpFed t;
+  const std::string arvore = t.Rodar("06/2025", "1", "1");
+  EXPECT_NE(arvore.find("Nenhum débito de FGTS gerado para 06/2025: a empresa 1 não tem a configuração do eSocial "
+                        "(ESOCIALCFG) em vigor na competência"),
+            std::string::npos)
+      << arvore;
+  EXPECT_NE(arvore.find("Não foram encontrados encargos patronais na competência 06/2025 para a geração dos "
+                        "Impostos Federais! Sem o cálculo patronal eSocial: a empresa 1 não tem"),
+            std::string::npos)
+      << arvore;
+  EXPECT_EQ(arvore.find("calcule o mês de novo"), std::string::npos) << arvore;
+}
+
 // PIS/PASEP: a row per establishment with payroll of companies with a rate
 // that opt for EFD; the second run updates its rows, never the fiscal
 // module's; a closed apuração, a missing fiscal configuration (of the row's

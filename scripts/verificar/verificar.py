@@ -108,7 +108,9 @@ TIPOS = {"evtInfoEmpregador": "S-1000", "evtTabEstab": "S-1005", "evtTabRubrica"
          "evtAdmissao": "S-2200", "evtAdmPrelim": "S-2190", "evtDeslig": "S-2299", "evtCS": "S-5011"}
 
 
-def verificar_esocial(pasta, xsd, xmllint, contratos, pagamentos=None):
+def verificar_esocial(pasta, xsd, xmllint, contratos, pagamentos=None, abertos=()):
+    """abertos: the periods (AAAA-MM) still open, whose events go without their
+    closing (S-1299) yet."""
     arquivos = sorted(glob.glob(os.path.join(pasta, "**", "*.xml"), recursive=True))
     if not arquivos:
         falha(f"eSocial: nenhum XML em {pasta}")
@@ -270,6 +272,8 @@ def verificar_esocial(pasta, xsd, xmllint, contratos, pagamentos=None):
     for chave in sorted(set(periodos) | set(fechamentos)):
         nome = f"empregador {chave[0]}, apuração {chave[1]}, {chave[2]}"
         lista = fechamentos.get(chave, [])
+        if not lista and chave[2] in abertos:
+            continue
         if len(lista) != 1:
             erros.append(f"{nome}: {len(lista)} S-1299")
             continue
@@ -349,7 +353,7 @@ def chave_nome(nome):
     return " ".join(n.upper().split())[:30].strip()
 
 
-def verificar_cnab(pasta, folha):
+def verificar_cnab(pasta, folha, competencia="06/2025"):
     arquivos = sorted(f for f in glob.glob(os.path.join(pasta, "**", "*"), recursive=True) if os.path.isfile(f)
                       and not f.lower().endswith((".csv", ".pdf")))
     if not arquivos:
@@ -387,17 +391,17 @@ def verificar_cnab(pasta, folha):
     erros = []
     for nome, lista in sorted(pagos.items()):
         if nome not in liquido:
-            erros.append(f"{nome}: pago sem contrato na folha de 06/2025")
+            erros.append(f"{nome}: pago sem contrato na folha de {competencia}")
         elif len(lista) > 1:
             erros.append(f"{nome}: pago {len(lista)} vezes")
         elif lista[0][1] != liquido[nome]:
             erros.append(f"{nome}: pago {lista[0][1]:.2f}, líquido {liquido[nome]:.2f}")
     fora = sorted(set(liquido) - set(pagos))
     if erros:
-        falha("CNAB 240: créditos diferentes do líquido da folha de 06/2025: " + "; ".join(erros[:5]))
+        falha(f"CNAB 240: créditos diferentes do líquido da folha de {competencia}: " + "; ".join(erros[:5]))
     else:
         soma = sum(v for l in pagos.values() for _a, v in l)
-        ok(f"CNAB 240: cada um dos {len(pagos)} créditos é o líquido do contrato na folha de 06/2025 "
+        ok(f"CNAB 240: cada um dos {len(pagos)} créditos é o líquido do contrato na folha de {competencia} "
            f"({soma:.2f})" + (f"; sem crédito bancário: {', '.join(fora)}" if fora else ""))
 
 

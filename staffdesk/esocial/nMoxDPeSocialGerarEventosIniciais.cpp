@@ -638,7 +638,9 @@ void TnMoxDPeSocialGerarEventosIniciais::EtapasTabela() {
   auto semConfiguracao = [this](pl::TnClientDataSet& ds) {
     if (!ds.FieldByName("CODIGOTABFERESCALA")->IsNull()) return false;
     Inconsistencia("Filial cadastrada e não configurada no módulo Folha de Pagamento: " +
-                       Texto(ds, "CODIGOESTAB") + "-" + Texto(ds, "NOMEESTAB"),
+                       Texto(ds, "CODIGOESTAB") + "-" + Texto(ds, "NOMEESTAB") +
+                       " (falta a tabela de feriados da escala na configuração do estabelecimento, "
+                       "CFGESTABMOX.CODIGOTABFERESCALA)",
                    Inteiro(ds, "CODIGOEMPRESA"));
     return true;
   };

@@ -407,8 +407,11 @@ std::string CondicaoHistorico(TmoxOCalculo& calc, const std::string& normal, con
 
 std::string TmoxOCalculo::PegarSQLFuncCargo() {
   const TCalculoContainer& c = *FContainer;
-  return DosFuncionarios("FC.CODIGOCARGO, C.CODIGOSELECAO, FC.DATAINICIAL, C.DESCRCARGO, C.CBO", "FUNCCARGO", "FC",
-                         "join CARGO C on C.CODIGOCARGO = FC.CODIGOCARGO") +
+  // The register of positions outer-joined: a contract whose position is not
+  // registered is refused naming it, not as one without position history.
+  return DosFuncionarios("FC.CODIGOCARGO, C.CODIGOSELECAO, FC.DATAINICIAL, C.DESCRCARGO, C.CBO, "
+                         "C.CODIGOCARGO AS CARGOCADASTRADO",
+                         "FUNCCARGO", "FC", "left join CARGO C on C.CODIGOCARGO = FC.CODIGOCARGO") +
          CondicaoHistorico(*this, UltimoAte("FC", "FUNCCARGO", "DATAINICIAL", pl::DataParaSQL(c.FDataFinal)), "FC.DATAINICIAL",
                            "DATACARGO") +
          " order by 1, 2";

@@ -388,6 +388,9 @@ void TmoxOCalculo::ProcessarFuncionario() {
     c.FcurFuncAdicional->LimparBuffers();
   if (!LocalizarContrato(c.FcurFuncCargo.get(), empresa, contrato))
     throw pl::Exception("Funcionários sem histórico de cargo!");
+  if (const pl::TField* cadastrado = c.FcurFuncCargo->FindField("CARGOCADASTRADO"); cadastrado && cadastrado->IsNull())
+    throw pl::Exception("O cargo " + c.FcurFuncCargo->FieldByName("CODIGOCARGO")->AsString() +
+                        " do histórico de cargo do funcionário não está cadastrado (CARGO)!");
   if (!LocalizarContrato(c.FcurFuncSalario.get(), empresa, contrato))
     throw pl::Exception("Funcionários sem histórico de salário!");
   if (!EhDissidio() && !LocalizarContrato(c.FcurFuncSalarioSemReducao.get(), empresa, contrato))

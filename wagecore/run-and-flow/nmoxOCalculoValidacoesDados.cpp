@@ -2,6 +2,8 @@
 // loaded (ValidarDados) and the per-company and per-employee checks that the
 // employee walk calls. Each ends in a stop, a refusal, a notice or a step mark.
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -85,6 +87,54 @@ const char* const kMsgArredondamento =
 const char* const kMsgSalarioMenor =
     "O SALÁRIO UTILIZADO NO CÁLCULO É MENOR QUE O CÁLCULO ANTERIOR. REVISE OS HISTÓRICOS.";
 
+// The bands of the INSS table in force on `data` (table 1) run without gap
+// from 0 up to its ceiling (the last band's upper limit), and that ceiling is
+// not below the one of the table before it: a table half written (a file of
+// statements stopped midway) would otherwise withhold the first band's rate
+// up to the ceiling with no notice.
+void ValidarFaixasInss(pl::TDateTime data, const std::string& compet) {
+  auto ds = pl::ExecutarSQL(
+      "SELECT F.DATAINICIAL, F.LIMITEDE, F.LIMITEATE FROM FAIXAINSS F WHERE F.CODIGOTABINSS = 1 AND "
+      "F.DATAINICIAL = (SELECT MAX(B.DATAINICIAL) FROM FAIXAINSS B WHERE B.CODIGOTABINSS = 1 AND B.DATAINICIAL <= "
+      ":DATA) ORDER BY F.LIMITEDE",
+      pl::Variant({pl::Variant::FromDate(data)}));
+  if (ds->IsEmpty()) return;
+  const pl::TDateTime inicio = ds->FieldByName("DATAINICIAL")->AsDateTime();
+  const std::string tabela = "A tabela de INSS de " + pl::FormatDateTime("dd/mm/yyyy", inicio) +
+                             " (competência " + compet + ")";
+  auto centavos = [](const pl::TField* f) { return static_cast<long long>(std::llround(f->AsFloat() * 100)); };
+  long long anterior = -1;
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    const long long de = centavos(ds->FieldByName("LIMITEDE"));
+    // A band open at the top has no ceiling to compare.
+    const bool aberta = ds->FieldByName("LIMITEATE")->IsNull();
+    const long long ate = aberta ? std::numeric_limits<long long>::max() : centavos(ds->FieldByName("LIMITEATE"));
+    const bool encaixa = anterior < 0 ? de == 0 : (de == anterior + 1 || de == anterior);
+    if (!encaixa || ate < de)
+      throw pl::Exception(tabela + " tem faixas que não se seguem: a faixa que começa em " +
+                          pl::FormatFloat("#,##0.00", de / 100.0) +
+                          (anterior < 0 ? " deveria começar em 0,00"
+                                        : " deveria começar logo depois de " +
+                                              pl::FormatFloat("#,##0.00", anterior / 100.0)) +
+                          ". Corrija a tabela e calcule novamente.");
+    anterior = ate;
+  }
+  auto antes = pl::ExecutarSQL(
+      "SELECT F.DATAINICIAL, MAX(F.LIMITEATE) FROM FAIXAINSS F WHERE F.CODIGOTABINSS = 1 AND F.DATAINICIAL = "
+      "(SELECT MAX(B.DATAINICIAL) FROM FAIXAINSS B WHERE B.CODIGOTABINSS = 1 AND B.DATAINICIAL < :DATA) "
+      "GROUP BY F.DATAINICIAL",
+      pl::Variant({pl::Variant::FromDate(inicio)}));
+  if (anterior != std::numeric_limits<long long>::max() && !antes->IsEmpty() && !antes->Fields(1)->IsNull()) {
+    const long long tetoAnterior = centavos(antes->Fields(1));
+    if (anterior < tetoAnterior)
+      throw pl::Exception(tabela + " termina em " + pl::FormatFloat("#,##0.00", anterior / 100.0) +
+                          ", abaixo do teto da tabela de " +
+                          pl::FormatDateTime("dd/mm/yyyy", antes->Fields(0)->AsDateTime()) + " (" +
+                          pl::FormatFloat("#,##0.00", tetoAnterior / 100.0) +
+                          "): faltam faixas. Corrija a tabela e calcule novamente.");
+  }
+}
+
 // The INSS bands (table 1, employees) and the IRRF table the employees'
 // taxes are worked out with, on the dates the calculation reads them: without
 // them every tax would come out as zero with no notice. Raises naming the
@@ -100,6 +150,7 @@ void ValidarTabelasImpostos(const TCalculoContainer& c) {
     throw pl::Exception("Tabela de INSS não cadastrada para a competência " + compet +
                         ": nenhuma faixa da tabela de INSS está em vigor em " +
                         pl::FormatDateTime("dd/mm/yyyy", dataInss) + ". Cadastre a tabela e calcule novamente.");
+  ValidarFaixasInss(dataInss, compet);
   const pl::TDateTime dataIrrf = pl::DateOf(std::max(c.FDataPgto, c.FDataFinal));
   auto irrf = pl::ExecutarSQL(
       "SELECT COUNT(*) FROM TABELAIRRF T WHERE T.DATAINICIAL <= :DATA AND EXISTS (SELECT 1 FROM FAIXAIRRF F "

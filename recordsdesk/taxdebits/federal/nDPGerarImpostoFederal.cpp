@@ -365,9 +365,15 @@ void TnDPGerarImpostoFederal::GerarImpostosFederais() {
   }
   FDebitosGerados = true;
   FAvisos->AddConfirmacao("Exclusão dos Créditos e Débitos Federais executado com sucesso!");
-  if (e.IsEmpty())
+  if (e.IsEmpty()) {
+    const std::string sem = EmpresasSemCalculoPatronal();
     FAvisos->AddInformacao("Não foram encontrados encargos patronais na competência " +
-                           FormatDateTime("mm/yyyy", FCompet) + " para a geração dos Impostos Federais!");
+                           FormatDateTime("mm/yyyy", FCompet) + " para a geração dos Impostos Federais!" +
+                           (sem.empty() ? std::string()
+                                        : " Sem o cálculo patronal eSocial: " + sem +
+                                              "; os encargos são gravados por ele: configure-o e rode o cálculo "
+                                              "patronal do mês."));
+  }
   else
     FAvisos->AddConfirmacao("Impostos Federais gerados com sucesso!");
 }

@@ -42,6 +42,9 @@ class TnDPGerarImpostoFederal : public pl::TnDMDovodOroza {
   // The condition on `coluna` of the companies of the processing group and
   // the selection.
   std::string FiltroEmpresas(std::string_view coluna) const;
+  // Why the companies of the run have no FGTS charge: those without the
+  // employer calculation's configuration, each named; "" when all have it.
+  std::string EmpresasSemCalculoPatronal() const;
   // The establishment of the company has a fiscal configuration.
   bool EstabPossuiCfgFiscal(int codigoEmpresa, int codigoEstab);
 

@@ -22,6 +22,8 @@
 #include "platform/ui/Progresso.h"
 #include "recordsdesk/taxdebits/federal/EtapaTransacao.h"
 #include "recordsdesk/taxdebits/federal/nDPGerarImpostoFederal.h"
+
+#include "wagebase/shared-rules/nSingletonCursorCfgEmpresaMox.h"
 #include "wagebase/fgts-sefip/nMoxUtilFGTSDigital.h"
 #include "wagebase/shared-rules/VencimentoImposto.h"
 #include "wagecore/employercontributions/nMoxSQLCalculoPatronaleSocialDebitos.h"
@@ -70,6 +72,29 @@ void TnDPGerarImpostoFederal::ExcluirDebitosFGTS() {
   b.ExecuteBlock();
 }
 
+std::string TnDPGerarImpostoFederal::EmpresasSemCalculoPatronal() const {
+  // The companies of the run with calculated contracts in the competence.
+  std::unique_ptr<TnClientDataSet> q = ExecutarSQL(
+      "SELECT DISTINCT P.CODIGOEMPRESA, (SELECT COUNT(*) FROM ESOCIALCFG C WHERE C.CODIGOEMPRESA = P.CODIGOEMPRESA "
+      "AND C.DATAINICIAL <= :FIM) AS ESOCIAL FROM PERIODOCALCULO P WHERE P.COMPET = :COMPET AND " +
+          FiltroEmpresas("P.CODIGOEMPRESA") + " ORDER BY P.CODIGOEMPRESA",
+      VarArrayOf({Variant::FromDate(DateOf(EndOfTheMonth(FCompet))), Variant::FromDate(StartOfTheMonth(FCompet))}));
+  std::string texto;
+  for (q->First(); !q->Eof(); q->Next()) {
+    const int empresa = q->FieldByName("CODIGOEMPRESA")->AsInteger();
+    std::string falta;
+    if (q->FieldByName("ESOCIAL")->AsInteger() == 0)
+      falta = "não tem a configuração do eSocial (ESOCIALCFG) em vigor na competência";
+    else if (!TnSingletonCursorCfgEmpresaMox::UsarCalculoPatronaleSocial(empresa, DateOf(FCompet)))
+      falta = "não usa o cálculo patronal eSocial na competência (CFGEMPRESAMOX.COMPETOPCAOCALCPATRONAL vazia ou "
+              "posterior)";
+    else
+      continue;
+    texto += (texto.empty() ? "" : "; ") + std::string("a empresa ") + std::to_string(empresa) + " " + falta;
+  }
+  return texto;
+}
+
 void TnDPGerarImpostoFederal::GerarDebitosFGTS() {
   std::unique_ptr<TnClientDataSet> cur = AbrirFGTS(
       Format(TSQL::GetSQLDebitoFGTS(), {AgregacaoPeriodosCalculo(), FiltroEmpresas("CODIGOEMPRESA")}) +
@@ -78,6 +103,16 @@ void TnDPGerarImpostoFederal::GerarDebitosFGTS() {
   if (cur->IsEmpty()) {
     // Why: the charges are recorded by the employer calculation, and only
     // with FGTS Digital on when the month was calculated; earlier debits stay.
+    // A company without that calculation's configuration is named first:
+    // calculating the month again would change nothing for it.
+    const std::string sem = EmpresasSemCalculoPatronal();
+    if (!sem.empty()) {
+      FAvisos->AddAviso("Nenhum débito de FGTS gerado para " + FormatDateTime("mm/yyyy", FCompet) + ": " + sem +
+                        ", e o FGTS de cada trabalhador (código 1000) é gravado pelo cálculo patronal eSocial: "
+                        "configure-o e rode o cálculo patronal do mês. Os débitos de FGTS gravados antes para a "
+                        "competência foram mantidos.");
+      return;
+    }
     FAvisos->AddAviso("Nenhum débito de FGTS gerado para " + FormatDateTime("mm/yyyy", FCompet) +
                       ": a competência não tem o FGTS de cada trabalhador (código 1000) que o cálculo patronal "
                       "eSocial grava quando o FGTS Digital está ligado no cálculo do mês (pela data da lei a partir de 03/2024, "

@@ -1,6 +1,8 @@
 #include "staffdesk/payslipcost/payslip/nMoxDPHoleriteRel.h"
 
 #include <algorithm>
+#include <set>
+#include <tuple>
 
 #include "platform/core/Interrupcao.h"
 #include "platform/core/ClassRegistry.h"
@@ -9,9 +11,12 @@
 #include "platform/core/Rounding.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/Conexao.h"
 #include "platform/screens/Excecoes.h"
+#include "platform/screens/RelatorioPdf.h"
 #include "platform/ui/Aviso.h"
 #include "staffdesk/payslipcost/payslip/nMoxHoleriteMaps.h"
+#include "staffdesk/payslipcost/payslip/nMoxHoleriteRelSQL.h"
 #include "staffdesk/payslipcost/payslip/nMoxOControleHolerite.h"
 #include "staffdesk/payslipcost/payslip/nMoxOCotacaoMoeda.h"
 #include "staffdesk/payslipcost/payslip/nMoxOReplicadorDataset.h"
@@ -182,8 +187,15 @@ void TnMoxDPHoleriteRelBase::Executar() {
     FCotacao = std::make_unique<TnMoxOCotacaoMoeda>();
     FConsultas = std::make_unique<TnMoxOConsultasHolerite>();
     Rodar();
+    if (!NomearOmitidos())
+      throw pl::EnRelatorioVazio("Relatório " + std::string(kRelatorioHolerite) +
+                                 ": nenhum holerite a imprimir para os parâmetros informados.");
   } catch (const pl::EAbort&) {
     // Stopped (Ctrl+C, SIGTERM): nothing printed, and said as a stop.
+    for (pl::TnClientDataSet* ds : impressao) ds->EnableControls();
+    Liberar();
+    throw;
+  } catch (const pl::EnRelatorioVazio&) {
     for (pl::TnClientDataSet* ds : impressao) ds->EnableControls();
     Liberar();
     throw;
@@ -203,6 +215,64 @@ void TnMoxDPHoleriteRelBase::Executar() {
                                          {"cdsTotais", &cdsTotais},
                                          {"cdsProventos", &cdsProventos},
                                          {"cdsDescontos", &cdsDescontos}});
+}
+
+bool TnMoxDPHoleriteRelBase::NomearOmitidos() {
+  using TChave = std::tuple<int, int, int>;
+  std::set<TChave> impressos;
+  {
+    const pl::TField* per = cdsPrincipal.FieldByName("CODIGOPERCALCULO");
+    const pl::TField* emp = cdsPrincipal.FieldByName("CODIGOEMPRESA");
+    const pl::TField* ctr = cdsPrincipal.FieldByName("CODIGOFUNCCONTR");
+    for (cdsPrincipal.First(); !cdsPrincipal.Eof(); cdsPrincipal.Next())
+      impressos.emplace(per->AsInteger(), emp->AsInteger(), ctr->AsInteger());
+    cdsPrincipal.First();
+  }
+  std::unique_ptr<pl::TnClientDataSet> todos;
+  {
+    pl::TTransacaoRO t;
+    todos = pl::ExecutarSQL(TnMoxHoleriteRelSQL::FuncionariosComCadastro(*FParametros));
+    t.Commit();
+  }
+  pl::TnAviso avisos(GetMsgTreeLista());
+  bool titulo = false;
+  std::set<TChave> nomeados;
+  const auto campo = [&](const char* nome) { return todos->FieldByName(nome); };
+  for (todos->First(); !todos->Eof(); todos->Next()) {
+    const TChave k{campo("CODIGOPERCALCULO")->AsInteger(), campo("CODIGOEMPRESA")->AsInteger(),
+                   campo("CODIGOFUNCCONTR")->AsInteger()};
+    if (impressos.count(k) || !nomeados.insert(k).second) continue;
+    const auto nulo = [&](const char* nome) { return campo(nome)->IsNull(); };
+    const std::string estab = campo("CODIGOESTAB")->AsString();
+    std::string motivo;
+    if (nulo("CARGOCONTRATO"))
+      motivo = "não tem cargo (FUNCCARGO) na data do cálculo";
+    else if (nulo("CARGOCADASTRADO"))
+      motivo = "o cargo " + campo("CARGOCONTRATO")->AsString() + " não está cadastrado (CARGO)";
+    else if (nulo("SALARIO"))
+      motivo = "não tem o salário (FUNCSALARIO) da data do cálculo";
+    else if (nulo("CODIGOESTAB"))
+      motivo = "não tem o local (FUNCLOCAL) da data do cálculo";
+    else if (nulo("UNIDADE"))
+      motivo = "a unidade \"" + campo("CLASSIFORGAN")->AsString() + "\" do estabelecimento " + estab +
+               " não está no organograma (ORGANOGRAMA)";
+    else if (nulo("SIGLAESTADO") || nulo("CODIGOMUNIC") || nulo("MUNICIPIO"))
+      motivo = "o estabelecimento " + estab +
+               " não tem o estado e o município do endereço (ESTAB.SIGLAESTADO e CODIGOMUNIC, um município de "
+               "MUNICIPIO)";
+    else if (!FParametros->ListarLiquidoZerado())
+      motivo = "o líquido é zero (pListarLiquido=1 imprime o holerite de líquido zero)";
+    else
+      motivo = "nada a imprimir no período";
+    if (!titulo) {
+      avisos.AddTituloMensagem("Contratos sem holerite", pl::ntMsgAviso);
+      titulo = true;
+    }
+    avisos.AddAviso("Empresa " + std::to_string(std::get<1>(k)) + ", contrato " + std::to_string(std::get<2>(k)) +
+                        " (" + pl::Trim(campo("NOMEFUNC")->AsString()) + "): " + motivo + ".");
+  }
+  if (titulo) avisos.Listar();
+  return !impressos.empty();
 }
 
 void TnMoxDPHoleriteRelBase::Indexar() {

@@ -54,6 +54,9 @@ class TnMoxDPHoleriteRelBase : public pl::TnDMDovodOroza {
   void CriarDataSetsImpressao();
   void EsvaziarDataSetsImpressao();
   void Rodar();
+  // Names each contract of the period that prints no payslip and why; true
+  // when some payslip prints.
+  bool NomearOmitidos();
   void Indexar();
   void Liberar();
 

@@ -12,6 +12,10 @@ class TnMoxHoleriteRelSQL {
   static const char* const DESLIGAR;  // " AND (1 = 2)"
 
   static std::string Funcionarios(const TnMoxOParamEnvelopePgto& p);
+  // The period's contracts of the same selection with the registration rows
+  // the employee query needs outer-joined (NULL where one is missing): the
+  // contracts that query leaves out are named with the row they lack.
+  static std::string FuncionariosComCadastro(const TnMoxOParamEnvelopePgto& p);
   static std::string Eventos(const TnMoxOParamEnvelopePgto& p);
   static std::string EventosTotalizadores(const TnMoxOParamEnvelopePgto& p);
   static std::string EventosRateio(const TnMoxOParamEnvelopePgto& p);

@@ -254,7 +254,8 @@ TEST_P(CargaInicialeSocial, EstabelecimentosNaoConfiguradosESociedade) {
   const auto r = Iniciais("1", "1", "1005");
   ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem << Arvore(r);
   EXPECT_EQ(Transacoes("S-1005", 1), 2);
-  EXPECT_TRUE(Contem(r, "Filial cadastrada e não configurada no módulo Folha de Pagamento: 3-Filial 3"))
+  EXPECT_TRUE(Contem(r, "Filial cadastrada e não configurada no módulo Folha de Pagamento: 3-Filial 3 (falta a tabela "
+                        "de feriados da escala na configuração do estabelecimento, CFGESTABMOX.CODIGOTABFERESCALA)"))
       << Arvore(r);
 }
 

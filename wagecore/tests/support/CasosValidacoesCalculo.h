@@ -346,6 +346,27 @@ TEST_P(CasosValidacoesCalculo, TabelasDeImpostosEmVigor) {
       {{"INSERT INTO TABELAIRRF (DATAINICIAL) VALUES (DATE '2024-04-01')",
         "INSERT INTO FAIXAIRRF (DATAINICIAL, TIPOALIQUOTA, LIMITEDE) VALUES (DATE '2024-04-01', 1, 0)"},
        tncfNormal, false, ""},
+      // A whole table: its bands follow one another from 0 to the ceiling.
+      {{"INSERT INTO FAIXAINSS (CODIGOTABINSS, DATAINICIAL, LIMITEDE, LIMITEATE) VALUES (1, DATE '2024-03-10', 0, "
+        "1412.00)",
+        "INSERT INTO FAIXAINSS (CODIGOTABINSS, DATAINICIAL, LIMITEDE, LIMITEATE) VALUES (1, DATE '2024-03-10', "
+        "1412.01, 7786.02)"},
+       tncfNormal, false, ""},
+      // A table stopped after its first band (a file of statements cut short)
+      // ends below the ceiling before it.
+      {{"INSERT INTO FAIXAINSS (CODIGOTABINSS, DATAINICIAL, LIMITEDE, LIMITEATE) VALUES (1, DATE '2024-03-20', 0, "
+        "1500.00)"},
+       tncfNormal, false,
+       "A tabela de INSS de 20/03/2024 (competência 03/2024) termina em 1.500,00, abaixo do teto da tabela de "
+       "10/03/2024 (7.786,02): faltam faixas. Corrija a tabela e calcule novamente."},
+      // A band missing in the middle.
+      {{"INSERT INTO FAIXAINSS (CODIGOTABINSS, DATAINICIAL, LIMITEDE, LIMITEATE) VALUES (1, DATE '2024-03-25', 0, "
+        "1000.00)",
+        "INSERT INTO FAIXAINSS (CODIGOTABINSS, DATAINICIAL, LIMITEDE, LIMITEATE) VALUES (1, DATE '2024-03-25', "
+        "1200.00, 8000.00)"},
+       tncfNormal, false,
+       "A tabela de INSS de 25/03/2024 (competência 03/2024) tem faixas que não se seguem: a faixa que começa em "
+       "1.200,00 deveria começar logo depois de 1.000,00. Corrija a tabela e calcule novamente."},
   };
   // Each case adds to what the ones before left.
   for (const auto& caso : casos) {

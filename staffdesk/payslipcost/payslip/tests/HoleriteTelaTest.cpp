@@ -13,6 +13,8 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/screens/RelatorioPdf.h"
+#include "platform/ui/MessageTree.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/screens/Saidas.h"
 #include "staffdesk/payslipcost/payslip/nMoxDPHoleriteRel.h"
@@ -382,8 +384,43 @@ TEST_P(HoleriteTela, RegraDoEmiteEnvelope) {
     pl::ExecutarSQLDireto(std::string("UPDATE FUNCCONTRATO SET DATADEM = ") +
                           (c.demissao ? std::string("DATE '") + c.demissao + "'" : std::string("NULL")) +
                           " WHERE CODIGOFUNCCONTR = 1");
-    auto& t = Grafico({{"pCodigoFuncContr", "1"}, {"pConsidera", c.considera}, {"pListarLiquido", "1"}});
-    EXPECT_EQ(t.cdsPrincipal.RecordCount(), c.impresso ? 1 : 0) << c.considera << c.emite << (c.demissao ? c.demissao : "");
+    const std::vector<std::pair<const char*, std::string>> valores = {
+        {"pCodigoFuncContr", "1"}, {"pConsidera", c.considera}, {"pListarLiquido", "1"}};
+    if (c.impresso)
+      EXPECT_EQ(Grafico(valores).cdsPrincipal.RecordCount(), 1) << c.considera << c.emite << (c.demissao ? c.demissao : "");
+    else  // nothing to print: the run ends as an empty report
+      EXPECT_THROW(Grafico(valores), pl::EnRelatorioVazio) << c.considera << c.emite << (c.demissao ? c.demissao : "");
+  }
+}
+
+// A contract whose registration lacks a row the payslip query joins prints
+// no payslip: the run names it and the row; with no payslip left it ends as
+// an empty report (exit 1), with or without a PDF.
+TEST_P(HoleriteTela, ContratoSemHoleriteNomeadoComOQueFalta) {
+  TerceiroFuncionario();
+  const struct {
+    const char* preparo;
+    const char* desfazer;
+    const char* motivo;
+  } casos[] = {
+      {"UPDATE FUNCLOCAL SET CLASSIFORGAN = '02' WHERE CODIGOFUNCCONTR = 3",
+       "UPDATE FUNCLOCAL SET CLASSIFORGAN = '01' WHERE CODIGOFUNCCONTR = 3",
+       "contrato 3 (Caio): a unidade \"02\" do estabelecimento 1 não está no organograma (ORGANOGRAMA)."},
+      {"UPDATE FUNCCARGO SET CODIGOCARGO = 9 WHERE CODIGOFUNCCONTR = 3",
+       "UPDATE FUNCCARGO SET CODIGOCARGO = 1 WHERE CODIGOFUNCCONTR = 3",
+       "contrato 3 (Caio): o cargo 9 não está cadastrado (CARGO)."},
+  };
+  for (const auto& c : casos) {
+    pl::ExecutarSQLDireto(c.preparo);
+    // Contract 1 still prints; contract 3 is named.
+    auto& tela = Grafico({{"pListarLiquido", "1"}});
+    EXPECT_EQ(Tabela(tela.cdsPrincipal, {"CODIGOFUNCCONTR"}), (Linhas{"1", "2"})) << c.preparo;
+    const auto* arvore = dynamic_cast<const pl::TnListaMensagem*>(tela.GetMsgTreeLista());
+    ASSERT_NE(arvore, nullptr);
+    EXPECT_NE(arvore->ParaTexto().find(c.motivo), std::string::npos) << arvore->ParaTexto();
+    // Only contract 3 asked for: nothing prints, and the run says it.
+    EXPECT_THROW(Grafico({{"pCodigoFuncContr", "3"}}), pl::EnRelatorioVazio) << c.preparo;
+    pl::ExecutarSQLDireto(c.desfazer);
   }
 }
 
@@ -451,9 +488,8 @@ TEST_P(HoleriteTela, DemitidoSemDissidioNaoTemDiferencas) {
   pl::ExecutarSQLDireto(
       "INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, DATAPGTORESC, "
       "CODIGOSINDDISSIDIOEMP) VALUES (1, 1, 2, DATE '2024-11-20', DATE '2024-11-25', 5)");
-  // Zero net pay not listed: the payslip is discarded.
-  auto& t = Grafico({{"pCodigoFuncContr", "1"}});
-  EXPECT_EQ(t.cdsPrincipal.RecordCount(), 0);
+  // Zero net pay not listed: the payslip is discarded, and with it the run has nothing to print.
+  EXPECT_THROW(Grafico({{"pCodigoFuncContr", "1"}}), pl::EnRelatorioVazio);
   // Listed: the regular lines stay, without differences.
   Grafico({{"pCodigoFuncContr", "1"}, {"pListarLiquido", "1"}});
   for (const auto& l : Tabela(tela_->cdsEvento, {"DESCREVENTO"})) EXPECT_EQ(l.find("Dif."), std::string::npos) << l;

@@ -1,0 +1,74 @@
+#pragma once
+// The month of the demo's terminations (company 2, 08/2025) with the default
+// configuration (FGTS Digital by the law's date): the terminations'
+// period, then the month's payroll, the employer contributions and the
+// FGTS Digital debits. Included by the Firebird and PostgreSQL programs
+// after CasosFolhaDemo.h.
+#include <map>
+#include <string>
+#include <utility>
+
+namespace teste_demo {
+
+// The FGTS bases of the terminations stored, as "contract/incidence=value".
+inline std::map<std::string, double> BasesRescisaoFGTS() {
+  std::map<std::string, double> r;
+  auto ds = pl::ExecutarSQL(
+      "SELECT CODIGOFUNCCONTR, INCIDESOCIAL, SUM(VALOR) FROM CALCULORESCISAOESOCIAL WHERE CODIGOEMPRESA = 2 "
+      "AND COMPETPERAPUR = :C GROUP BY CODIGOFUNCCONTR, INCIDESOCIAL",
+      pl::Variant::FromDate(pl::EncodeDate(2025, 8, 1)));
+  for (ds->First(); !ds->Eof(); ds->Next())
+    r[ds->Fields(0)->AsString() + "/" + ds->Fields(1)->AsString()] = ds->Fields(2)->AsFloat();
+  return r;
+}
+
+// The FGTS Digital debits of company 2's workers in 08/2025, per contract.
+inline std::map<int, std::pair<double, double>> DebitosFGTSDigital() {
+  std::map<int, std::pair<double, double>> r;
+  auto ds = pl::ExecutarSQL(
+      "SELECT CODIGOFUNCCONTR, SUM(BASECALCULO), SUM(VALORDEVIDO) FROM DEBITOFGTSFUNC WHERE CODIGOEMPRESA = 2 "
+      "AND TIPOFGTS = 6 AND DATALCTOCTR = :C GROUP BY CODIGOFUNCCONTR",
+      pl::Variant::FromDate(pl::EncodeDate(2025, 8, 1)));
+  for (ds->First(); !ds->Eof(); ds->Next())
+    r[ds->Fields(0)->AsInteger()] = {ds->Fields(1)->AsFloat(), ds->Fields(2)->AsFloat()};
+  return r;
+}
+
+}  // namespace teste_demo
+
+#define CASOS_FOLHA_DEMO_RESCISAO_MES(Fixture)                                                            \
+  /* 2/3, dismissed without cause on 15/08/2025 (cause 02), gives FGTS     */                            \
+  /* bases by incidence (Lei 8.036/1990 art. 15): the month's 11 is the    */                            \
+  /* balance of salary 1,800.00; the 13th's 12 is the proportional 13th    */                            \
+  /* 2,400.00 plus the 13th on the notice 300.00; the indemnified notice's */                            \
+  /* 21 is 3,600.00 plus its proportional days 2,880.00. Its totals, memo  */                            \
+  /* events (the fine 823, the FGTS 820 to 826), the INSS withheld and the */                            \
+  /* vacation items (incidence 0) make no base. 2/2 resigned (cause 07):   */                            \
+  /* no termination base. The month's FGTS Digital debit of 2/3 is then    */                            \
+  /* (1,800.00 + 6,480.00) x 8 % + 2,700.00 x 8 % = 662.40 + 216.00.       */                            \
+  TEST_F(Fixture, TheMonthOfTheTerminationsCalculatesAndItsFGTSReachesFGTSDigital) {                    \
+    teste_demo::TSaida s = Calcular(2, 8, "'Funcs=2;3'");                                                 \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
+    s = Rodar("run TnMoxDPCriarPeriodoCalculoAutomatico --db " + Especificacao() +                       \
+              " pCodigoTipoCalc=1 pCompetencia=08/2025 pEmpresas=2");                                     \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
+    s = Calcular(2, 13);                                                                                  \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
+    const std::map<std::string, double> bases = {{"3/11", 1800.00}, {"3/12", 2700.00}, {"3/21", 6480.00}}; \
+    Ler([&] { EXPECT_EQ(teste_demo::BasesRescisaoFGTS(), bases); });                                      \
+    /* The screen of the employer contributions on its own, the same. */                                  \
+    s = Rodar("run TnMoxDPCalculoPatronaleSocial --db " + Especificacao() +                              \
+              " --selecao CodigoEmpresa=2 --selecao CodigoPerCalculo=13 CodigoEmpresa=2 Empresas=2 --yes");  \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
+    EXPECT_NE(s.Out.find("Cálculo Patronal eSocial Concluído"), std::string::npos) << s.Out;              \
+    Ler([&] { EXPECT_EQ(teste_demo::BasesRescisaoFGTS(), bases); });                                      \
+    s = Rodar("--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) + " run TnDPGerarImpostoFederal --db " + \
+              Especificacao() + " pCompet=08/2025 pIndApuracao=1 pCodigoEmpresa=2 --yes");                  \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
+    Ler([&] {                                                                                             \
+      const auto d = teste_demo::DebitosFGTSDigital();                                                    \
+      ASSERT_EQ(d.count(3), 1u);                                                                          \
+      EXPECT_NEAR(d.at(3).first, 10980.00, 0.001);                                                        \
+      EXPECT_NEAR(d.at(3).second, 878.40, 0.001);                                                         \
+    });                                                                                                   \
+  }

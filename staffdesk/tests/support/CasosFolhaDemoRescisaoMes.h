@@ -45,7 +45,8 @@ inline std::map<int, std::pair<double, double>> DebitosFGTSDigital() {
   /* events (the fine 823, the FGTS 820 to 826), the INSS withheld and the */                            \
   /* vacation items (incidence 0) make no base. 2/2 resigned (cause 07):   */                            \
   /* no termination base. The month's FGTS Digital debit of 2/3 is then    */                            \
-  /* (1,800.00 + 6,480.00) x 8 % + 2,700.00 x 8 % = 662.40 + 216.00.       */                            \
+  /* (1,800.00 + 6,480.00) x 8 % + 2,700.00 x 8 % = 662.40 + 216.00, and  */                            \
+  /* the month's DCTFWeb 1082 carries the terminations' 13th's INSS.       */                            \
   TEST_F(Fixture, TheMonthOfTheTerminationsCalculatesAndItsFGTSReachesFGTSDigital) {                    \
     teste_demo::TSaida s = Calcular(2, 8, "'Funcs=2;3'");                                                 \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
@@ -70,5 +71,11 @@ inline std::map<int, std::pair<double, double>> DebitosFGTSDigital() {
       ASSERT_EQ(d.count(3), 1u);                                                                          \
       EXPECT_NEAR(d.at(3).first, 10980.00, 0.001);                                                        \
       EXPECT_NEAR(d.at(3).second, 878.40, 0.001);                                                         \
+      /* 1082 is all the employees' INSS withheld (Lei 8.212/1991 art. 30 I): the month's (incidence 31) */ \
+      /* 677.60 + 78.75 + 139.23 + 951.63 + 501.57 and the terminations' 13th's (32) 105.00 + 220.23.    */ \
+      auto ds = pl::ExecutarSQL("SELECT SUM(VALORDEBITO) FROM DEBITOFEDERAL WHERE CODIGOEMPRESA = 2 AND "   \
+                                "CODIGOIMPOSTO = 1082 AND DATALCTOCTR = :C",                               \
+                                pl::Variant::FromDate(pl::EncodeDate(2025, 8, 1)));                        \
+      EXPECT_NEAR(ds->Fields(0)->AsFloat(), 2348.78 + 325.23, 0.001);                                     \
     });                                                                                                   \
   }

@@ -34,6 +34,25 @@ inline std::map<int, std::pair<double, double>> DebitosFGTSDigital() {
   return r;
 }
 
+// The termination items stored, as "contract/event=value", and the rows of
+// the month's payroll and employer bases of company 2 in 08/2025.
+inline std::map<std::string, double> ItensRescisao() {
+  std::map<std::string, double> r;
+  auto ds = pl::ExecutarSQL("SELECT CODIGOFUNCCONTR, CODIGOEVENTO, VALOREVENTO FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 2");
+  for (ds->First(); !ds->Eof(); ds->Next())
+    r[ds->Fields(0)->AsString() + "/" + ds->Fields(1)->AsString()] = ds->Fields(2)->AsFloat();
+  return r;
+}
+inline int LinhasDoMes() {
+  const pl::Variant compet = pl::Variant::FromDate(pl::EncodeDate(2025, 8, 1));
+  return pl::ExecutarSQL("SELECT COUNT(*) FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 2 AND CODIGOPERCALCULO = 13")
+             ->Fields(0)
+             ->AsInteger() +
+         pl::ExecutarSQL("SELECT COUNT(*) FROM CALCULOESOCIAL WHERE CODIGOEMPRESA = 2 AND COMPETPERAPUR = :C", compet)
+             ->Fields(0)
+             ->AsInteger();
+}
+
 }  // namespace teste_demo
 
 #define CASOS_FOLHA_DEMO_RESCISAO_MES(Fixture)                                                            \
@@ -78,4 +97,65 @@ inline std::map<int, std::pair<double, double>> DebitosFGTSDigital() {
                                 pl::Variant::FromDate(pl::EncodeDate(2025, 8, 1)));                        \
       EXPECT_NEAR(ds->Fields(0)->AsFloat(), 2348.78 + 325.23, 0.001);                                     \
     });                                                                                                   \
+  }                                                                                                     \
+                                                                                                          \
+  /* The employer step failing on the database (a check the test adds to  */                             \
+  /* the termination bases) undoes the calculation whole, in the month's   */                             \
+  /* period (no payroll row, no base) and in the terminations' (their      */                             \
+  /* items as they were: a stale 1.00 the calculation rewrites stays); the */                             \
+  /* clerk reads what was being recorded, of which contract, and that      */                             \
+  /* nothing was kept.                                                     */                             \
+  TEST_F(Fixture, AFailingEmployerStepLeavesTheContractsAsTheyWere) {                                     \
+    teste_demo::TSaida s = Calcular(2, 8, "'Funcs=2;3'");                                                 \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
+    s = Rodar("run TnMoxDPCriarPeriodoCalculoAutomatico --db " + Especificacao() +                       \
+              " pCodigoTipoCalc=1 pCompetencia=08/2025 pEmpresas=2");                                     \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
+    auto verificar = [&](const std::string& onde, int linhas) {                                           \
+      SCOPED_TRACE(onde);                                                                                 \
+      std::map<std::string, double> antes;                                                                \
+      Ler([&] {                                                                                           \
+        pl::TTransacao t;                                                                                 \
+        pl::ExecutarSQLDireto("UPDATE RESCISAOEVENTO SET VALOREVENTO = 1 WHERE CODIGOEMPRESA = 2 AND "    \
+                              "CODIGOFUNCCONTR = 3 AND CODIGOEVENTO = 400");                              \
+        t.Commit();                                                                                       \
+        pl::TTransacao d;                                                                                 \
+        /* Only for the new rows (Firebird does not check the stored ones). */                           \
+        pl::ExecutarSQLDireto(std::string("ALTER TABLE CALCULORESCISAOESOCIAL ADD CONSTRAINT CK_TESTE ") + \
+                              "CHECK (VALOR < 0)" + (Tipo() == pl::TTipoCon::PostgreSQL ? " NOT VALID" : "")); \
+        d.Commit();                                                                                       \
+        antes = teste_demo::ItensRescisao();                                                              \
+        EXPECT_EQ(teste_demo::LinhasDoMes(), linhas);                                                     \
+      });                                                                                                 \
+      s = onde == "mês" ? Calcular(2, 13) : Calcular(2, 8, "'Funcs=2;3'");                                \
+      EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                           \
+      EXPECT_NE(s.Err.find("Erro do banco de dados ao gravar as bases de FGTS das rescisões do cálculo "  \
+                           "patronal do eSocial (empresa 2, contrato 3)."),                               \
+                std::string::npos)                                                                        \
+          << s.Err;                                                                                       \
+      EXPECT_NE(s.Err.find("Detalhe do motor: "), std::string::npos) << s.Err;                            \
+      EXPECT_EQ(s.Err.find("Comando:"), std::string::npos) << s.Err;                                      \
+      EXPECT_NE(s.Err.find("Os resultados dos contratos desta execução do cálculo foram desfeitos: cada " \
+                           "contrato ficou como estava."),                                                \
+                std::string::npos)                                                                        \
+          << s.Err;                                                                                       \
+      Ler([&] {                                                                                           \
+        EXPECT_EQ(teste_demo::ItensRescisao(), antes);                                                    \
+        EXPECT_EQ(teste_demo::LinhasDoMes(), linhas);                                                     \
+        pl::TTransacao d;                                                                                 \
+        pl::ExecutarSQLDireto("ALTER TABLE CALCULORESCISAOESOCIAL DROP CONSTRAINT CK_TESTE");            \
+        d.Commit();                                                                                       \
+      });                                                                                                 \
+    };                                                                                                    \
+    verificar("mês", 0);                                                                                  \
+    s = Calcular(2, 13);                                                                                  \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
+    int linhas = 0;                                                                                       \
+    Ler([&] { linhas = teste_demo::LinhasDoMes(); });                                                     \
+    ASSERT_GT(linhas, 0);                                                                                 \
+    verificar("rescisão", linhas);                                                                        \
+    /* Without the check the same run records all, the item written again. */                            \
+    s = Calcular(2, 8, "'Funcs=2;3'");                                                                    \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
+    Ler([&] { EXPECT_NEAR(teste_demo::ItensRescisao().at("3/400"), 1800.00, 0.001); });                   \
   }

@@ -11,12 +11,12 @@
 namespace teste_demo {
 
 // The FGTS bases of the terminations stored, as "contract/incidence=value".
-inline std::map<std::string, double> BasesRescisaoFGTS() {
+inline std::map<std::string, double> BasesRescisaoFGTS(int mes = 8) {
   std::map<std::string, double> r;
   auto ds = pl::ExecutarSQL(
       "SELECT CODIGOFUNCCONTR, INCIDESOCIAL, SUM(VALOR) FROM CALCULORESCISAOESOCIAL WHERE CODIGOEMPRESA = 2 "
       "AND COMPETPERAPUR = :C GROUP BY CODIGOFUNCCONTR, INCIDESOCIAL",
-      pl::Variant::FromDate(pl::EncodeDate(2025, 8, 1)));
+      pl::Variant::FromDate(pl::EncodeDate(2025, mes, 1)));
   for (ds->First(); !ds->Eof(); ds->Next())
     r[ds->Fields(0)->AsString() + "/" + ds->Fields(1)->AsString()] = ds->Fields(2)->AsFloat();
   return r;
@@ -158,4 +158,40 @@ inline int LinhasDoMes() {
     s = Calcular(2, 8, "'Funcs=2;3'");                                                                    \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
     Ler([&] { EXPECT_NEAR(teste_demo::ItensRescisao().at("3/400"), 1800.00, 0.001); });                   \
+  }                                                                                                     \
+                                                                                                          \
+  /* 2/3 dismissed on 15/12/2025 instead, its notice of 48 days projected   */                            \
+  /* into January (Lei 12.506/2011): the termination period and the month   */                            \
+  /* of 12/2025 calculate, and the bases are December's: balance 1,800.00   */                            \
+  /* (11); the 13th of the year's twelve twelfths 3,600.00 plus the 13th on */                            \
+  /* the notice's January twelfth 300.00 (12); the notice 3,600.00 plus its */                            \
+  /* proportional days 2,880.00 (21).                                       */                            \
+  TEST_F(Fixture, ADecemberTerminationWithTheNoticeInJanuaryCalculates) {                                 \
+    Ler([] {                                                                                              \
+      pl::TTransacao t;                                                                                   \
+      for (const char* sql :                                                                              \
+           {"UPDATE RESCISAO SET DATARESC = DATE '2025-12-15', DATAPGTORESC = DATE '2025-12-22', "        \
+            "DATAAVISOPREVIO = DATE '2025-12-15' WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3",        \
+            "UPDATE FUNCCONTRATO SET DATADEM = DATE '2025-12-15' WHERE CODIGOEMPRESA = 2 AND "            \
+            "CODIGOFUNCCONTR = 3",                                                                        \
+            "UPDATE FUNCAVISOPREVIO SET DATAAVPREVIO = DATE '2025-12-15' WHERE CODIGOEMPRESA = 2 AND "     \
+            "CODIGOFUNCCONTR = 3"})                                                                       \
+        pl::ExecutarSQLDireto(sql);                                                                       \
+      t.Commit();                                                                                         \
+    });                                                                                                   \
+    for (const char* tipo : {"60", "1"}) {                                                                \
+      const teste_demo::TSaida s = Rodar("run TnMoxDPCriarPeriodoCalculoAutomatico --db " +              \
+                                         Especificacao() + " pCodigoTipoCalc=" + tipo +                   \
+                                         " pCompetencia=12/2025 pEmpresas=2");                            \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                           \
+    }                                                                                                     \
+    /* The new periods: 13 the terminations', 14 the month's. */                                          \
+    teste_demo::TSaida s = Calcular(2, 13, "'Funcs=3'");                                                  \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
+    s = Calcular(2, 14);                                                                                  \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
+    Ler([] {                                                                                              \
+      const std::map<std::string, double> bases = {{"3/11", 1800.00}, {"3/12", 3900.00}, {"3/21", 6480.00}}; \
+      EXPECT_EQ(teste_demo::BasesRescisaoFGTS(12), bases);                                                \
+    });                                                                                                   \
   }

@@ -20,7 +20,8 @@ INSERT INTO LOTACAOTRIBUTARIADET (CODIGOEMPRESA, CODIGOLOTACAO, TIPOLOTACAO, SEQ
 
 -- The charge rules (tax group 80, monthly assessment, employees of the
 -- categories 101 to 111) with the DCTFWeb revenue codes of variation 01:
--- 1082 the employees' contribution withheld (incidence 31, in full), 1138
+-- 1082 the employees' contribution withheld (incidences 31, the month's, and
+-- 32, the 13th's of the terminations, in full), 1138
 -- the employer's 20 %, 1646 the RAT adjusted by the FAP of the
 -- establishment (rate type 2), and the third parties of each FPAS:
 -- salário-educação 1170 (2.5 %), INCRA 1176 (0.2 %), SEBRAE 1200 (0.6 %) of
@@ -29,7 +30,7 @@ INSERT INTO LOTACAOTRIBUTARIADET (CODIGOEMPRESA, CODIGOLOTACAO, TIPOLOTACAO, SEQ
 -- employer's own (13) and the maternity pay (21).
 INSERT INTO REGRAENCARGOESOCIAL (CODIGOIMPOSTO, VARIACAOIMPOSTO, REGRA, DATAINICIAL, CODIGOGRUPOIMPOSTO, INDAPURACAO,
   CATEGESOCIAL, CODIGOFPAS, INCIDESOCIALSOMA, TIPOALIQUOTA, ALIQUOTA)
-  VALUES (1082, 1, 1, DATE '2025-01-01', 80, 1, '101;102;103;104;105;106;107;108;111', '', '31', 1, 100);
+  VALUES (1082, 1, 1, DATE '2025-01-01', 80, 1, '101;102;103;104;105;106;107;108;111', '', '31;32', 1, 100);
 INSERT INTO REGRAENCARGOESOCIAL (CODIGOIMPOSTO, VARIACAOIMPOSTO, REGRA, DATAINICIAL, CODIGOGRUPOIMPOSTO, INDAPURACAO,
   CATEGESOCIAL, CODIGOFPAS, INCIDESOCIALSOMA, TIPOALIQUOTA, ALIQUOTA)
   VALUES (1138, 1, 1, DATE '2025-01-01', 80, 1, '101;102;103;104;105;106;107;108;111', '', '11;13;21', 1, 20);

@@ -106,15 +106,45 @@ std::string TextoInsert(const std::string& texto, int lugares) {
 
 int OrigemSistema() { return pl::TnOrigemDadoEnum::EnumToValue(pl::TnOrigemDado::nodSistema); }
 
+// The person whose rows a recording step is sending: the step sends each
+// person's rows on their own, so that a database failure names who it was.
+struct TPessoaGravada {
+  const char* Tipo;  // "contrato" or "terceiro"
+  int Empresa = 0;
+  int Codigo = 0;
+};
+
 // Runs a recording step in transaction 1, with its statements in a block.
+// `preencher` calls `proximo(empresa, codigo)` before the rows of each
+// person. A database failure is said in Portuguese with the person and
+// what was being recorded, the engine's text as detail.
 template <class F>
-void Gravar(F&& preencher) {
+void Gravar(const char* oque, const char* tipoPessoa, F&& preencher) {
   pl::TnDMConexao* con = pl::nDMConexao();
   con->StartTransaction(1);
   pl::TAutoExecBlockCommand bloco(con, con->PegarTipoCon());
-  try {
-    preencher(bloco);
+  TPessoaGravada pessoa{tipoPessoa};
+  auto proximo = [&](int empresa, int codigo) {
+    if (empresa == pessoa.Empresa && codigo == pessoa.Codigo) return;
     bloco.ExecuteBlock();
+    pessoa.Empresa = empresa;
+    pessoa.Codigo = codigo;
+  };
+  try {
+    preencher(bloco, proximo);
+    bloco.ExecuteBlock();
+  } catch (const pl::EDatabaseError& e) {
+    bloco.LimparCommands();
+    con->RollBack(1);
+    std::string frase = std::string("Erro do banco de dados ao gravar ") + oque + " do cálculo patronal do eSocial";
+    if (pessoa.Codigo != 0)
+      frase += " (empresa " + std::to_string(pessoa.Empresa) + ", " + pessoa.Tipo + " " + std::to_string(pessoa.Codigo) + ")";
+    // The engine's report without the statement; one the db layer already
+    // said in Portuguese keeps its sentence.
+    std::string motor = e.what();
+    if (const auto p = motor.find(".\nComando: "); p != std::string::npos) motor.erase(p);
+    if (motor.find("\nDetalhe do motor: ") == std::string::npos) motor = "Detalhe do motor: " + motor;
+    throw pl::EDatabaseError(frase + ".\n" + motor, e.Tipo(), e.Codigo(), e.SQLState());
   } catch (...) {
     bloco.LimparCommands();
     con->RollBack(1);
@@ -269,9 +299,10 @@ void TBaseCalculo::InserirBaseCalcNormal() {
   TnClientDataSet& ds = *CDSBaseCalcNormal;
   const std::string texto = TextoInsert(Sql::GetSQLInsertBaseCalc(false), 16);
   const int usuario = pl::nDMConexao()->CodigoUsuario();
-  Gravar([&](pl::TBlockCommand& bloco) {
+  Gravar("as bases dos funcionários", "contrato", [&](pl::TBlockCommand& bloco, auto&& proximo) {
     Parcial(ds.RecordCount(), "Inserindo Base de Cálculo Funcionários");
     for (ds.First(); !ds.Eof(); ds.Next()) {
+      proximo(ds.FieldByName("CODIGOEMPRESA")->AsInteger(), ds.FieldByName("CODIGOFUNCCONTR")->AsInteger());
       const int seq = PegarSequenciaBaseCalc(Chave(ds, kChaveNormal));
       EsvaziarZeros(ds, {"CODIGOCENTROCUSTO", "CODIGOOUTEMP", "CODIGOPROFTIPOAULA"});
       bloco.AddCommand(texto, Variant{Variant(pl::Trim(ds.FieldByName("CODIGOGRUPOIMPOSTO")->AsString())),
@@ -300,9 +331,10 @@ void TBaseCalculo::InserirBaseCalcTerceiro() {
   TnClientDataSet& ds = *CDSBaseCalcTerceiro;
   const std::string texto = TextoInsert(Sql::GetSQLInsertBaseCalc(true), 14);
   const int usuario = pl::nDMConexao()->CodigoUsuario();
-  Gravar([&](pl::TBlockCommand& bloco) {
+  Gravar("as bases dos terceiros", "terceiro", [&](pl::TBlockCommand& bloco, auto&& proximo) {
     Parcial(ds.RecordCount(), "Inserindo Base de Cálculo Terceiros");
     for (ds.First(); !ds.Eof(); ds.Next()) {
+      proximo(ds.FieldByName("CODIGOEMPRESA")->AsInteger(), ds.FieldByName("CODIGOTERC")->AsInteger());
       EsvaziarZeros(ds, {"CODIGOCENTROCUSTO", "CODIGOOUTEMP"});
       bloco.AddCommand(texto, Variant{Variant(pl::Trim(ds.FieldByName("CODIGOGRUPOIMPOSTO")->AsString())),
                                       Data(pl::DateOf(ds.FieldByName("COMPETPERAPUR")->AsDateTime())),
@@ -328,9 +360,10 @@ void TBaseCalculo::InserirBaseCalcRescisao() {
   TnClientDataSet& ds = *FCDSBaseCalcRescisao;
   const std::string texto = TextoInsert(Sql::GetSQLInsertBaseCalcRescisao(), 15);
   const int usuario = pl::nDMConexao()->CodigoUsuario();
-  Gravar([&](pl::TBlockCommand& bloco) {
+  Gravar("as bases de FGTS das rescisões", "contrato", [&](pl::TBlockCommand& bloco, auto&& proximo) {
     Parcial(ds.RecordCount(), "Inserindo Base de Cálculo Rescisão");
     for (ds.First(); !ds.Eof(); ds.Next()) {
+      proximo(ds.FieldByName("CODIGOEMPRESA")->AsInteger(), ds.FieldByName("CODIGOFUNCCONTR")->AsInteger());
       const int seq = PegarSequenciaBaseCalc(Chave(ds, kChaveRescisao));
       EsvaziarZeros(ds, {"CODIGOCENTROCUSTO", "CODIGOOUTEMP", "CODIGOPROFTIPOAULA"});
       bloco.AddCommand(texto, Variant{Data(pl::DateOf(ds.FieldByName("COMPETPERAPUR")->AsDateTime())),

@@ -142,6 +142,9 @@ class TmoxOCalculo {
   double GetPercentualDevido(int codigoEmpresa, int codigoTabGPS, pl::TDateTime data);
   void CorrigirINDMVeSocial();
   virtual void ExecutarCalculoPatronaleSocial();
+  // The employer step with the contracts' results of the run: both
+  // committed, or both undone.
+  void ExecutarCalculoPatronaleSocialComContratos();
   virtual void SincronizarVrozIRRF0561();
   void AtualizarEtapaCalcAutoComErro(int codigoEmpresa, const std::string& mensagem);
   void AtualizarEtapaCalcAutoComAdvertencia(int codigoEmpresa, const std::string& mensagem);

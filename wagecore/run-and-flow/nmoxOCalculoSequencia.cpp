@@ -401,14 +401,31 @@ void TmoxOCalculo::CalcularFolha(TnIntegrando Integrando, TnTipoCalculoFolha Cod
     ValidarSeEmpresaEhDesonerada();
 
     if (!c.FCalculandoReciboFeriasResc) {
-      LoopFuncionarios();
-      const int tipo = c.FCodigoTipoCalc;
-      if (tipo == tncfNormal || tipo == tncfFolhaApurDifSalRascunhoCalc || tipo == tncfFolhaDissidioColet ||
-          tipo == tncfFolhaCompl || tipo == tncfDecTerSal)
-        ReCalcularMultiplosVinculos();
-      // What the run removes of contracts the loop never reached.
-      RemoverCalculoNaoVisitado();
-      if (!c.FCalculandoProvisao) ExecutarCalculoPatronaleSocial();
+      // The contracts' results and the employer contributions made of them
+      // are one work: they are committed together, and a failing employer
+      // step undoes the contracts' results with its own. A failure or a
+      // stop before it keeps what the employee loop kept, as before.
+      pl::TnDMConexao* con = pl::nDMConexao();
+      const bool patronal = !c.FCalculandoProvisao;
+      if (con != nullptr && patronal) con->StartTransaction(1);
+      try {
+        LoopFuncionarios();
+        const int tipo = c.FCodigoTipoCalc;
+        if (tipo == tncfNormal || tipo == tncfFolhaApurDifSalRascunhoCalc || tipo == tncfFolhaDissidioColet ||
+            tipo == tncfFolhaCompl || tipo == tncfDecTerSal)
+          ReCalcularMultiplosVinculos();
+        // What the run removes of contracts the loop never reached.
+        RemoverCalculoNaoVisitado();
+      } catch (...) {
+        if (con != nullptr && patronal) {
+          try {
+            con->Commit(1);
+          } catch (...) {
+          }
+        }
+        throw;
+      }
+      if (patronal) ExecutarCalculoPatronaleSocialComContratos();
     } else {
       RemoverCalculoNaoVisitado();
     }
@@ -495,6 +512,37 @@ bool TmoxOCalculo::CarregarCursorCalculo() {
 void TmoxOCalculo::CarregarCursoresTabelas() { CarregarTabelasCalculo(FContainer.get(), FIDCalculo, this); }
 
 // ---- After the employees -------------------------------------------------------------
+
+void TmoxOCalculo::ExecutarCalculoPatronaleSocialComContratos() {
+  pl::TnDMConexao* con = pl::nDMConexao();
+  auto desfazer = [&] {
+    if (con != nullptr) con->RollBack(1);
+    FFuncionariosGravados = 0;
+    pl::LimparTrabalhoMantido();
+  };
+  const char* const desfeito =
+      " Os resultados dos contratos desta execução do cálculo foram desfeitos: cada contrato ficou como estava.";
+  try {
+    ExecutarCalculoPatronaleSocial();
+  } catch (const pl::EAbort& e) {
+    desfazer();
+    throw pl::EAbort(std::string(e.what()) + desfeito);
+  } catch (const pl::EDatabaseError& e) {
+    desfazer();
+    throw pl::EDatabaseError(std::string(e.what()) + "\n" + (desfeito + 1), e.Tipo(), e.Codigo(), e.SQLState());
+  } catch (const std::exception& e) {
+    desfazer();
+    throw pl::Exception(std::string("O cálculo patronal do eSocial falhou: ") + e.what() + desfeito);
+  }
+  if (con == nullptr) return;
+  try {
+    con->Commit(1);
+  } catch (...) {
+    FFuncionariosGravados = 0;
+    pl::LimparTrabalhoMantido();
+    throw;
+  }
+}
 
 void TmoxOCalculo::ExecutarCalculoPatronaleSocial() {
   const TCalculoContainer& c = *FContainer;

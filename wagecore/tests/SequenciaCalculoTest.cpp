@@ -16,6 +16,7 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
+#include "platform/core/Interrupcao.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/BancoTeste.h"
@@ -181,7 +182,8 @@ class SequenciaCalculo : public ::testing::Test {
 
 // The steps of a monthly run in their order, each in its transaction: the
 // loading read-only, the removal in a write transaction of its own, the
-// reload after it read-only, the employee loop outside them.
+// reload after it read-only, the employee loop, the multiple bonds and the
+// employer step in one write transaction, committed together.
 TEST_F(SequenciaCalculo, OrdemETransacoesDeUmCalculoMensal) {
   TCalculoSequencia c;
   Calcular(c, tncfNormal);
@@ -212,9 +214,9 @@ TEST_F(SequenciaCalculo, OrdemETransacoesDeUmCalculoMensal) {
       "LimparListasBaseCalculoMultiVinculado",
       "NotificarCalculoTerceiroMultiploViculo",
       "ValidarSeEmpresaEhDesonerada",
-      "LoopFuncionarios",
-      "ReCalcularMultiplosVinculos",
-      "ExecutarCalculoPatronaleSocial",
+      "LoopFuncionarios+rw",
+      "ReCalcularMultiplosVinculos+rw",
+      "ExecutarCalculoPatronaleSocial+rw",
       "RecalculoReciboFeriasVencidos",
       "SincronizarVrozIRRF0561",
       "DestruirCursores",
@@ -231,6 +233,46 @@ TEST_F(SequenciaCalculo, OrdemETransacoesDeUmCalculoMensal) {
   EXPECT_TRUE(c.Container().FExecutandoCalculo);
   EXPECT_NE(c.FMensagemTempo.find("\r\nTotal Tempo Cálculo: "), std::string::npos) << c.FMensagemTempo;
   EXPECT_EQ(c.Container().FSeqReciboFerias, 1);  // 0 asked: receipt sequence 1
+}
+
+// A contract's calculation is all or nothing: the employer step failing
+// undoes what the employee loop recorded (here a row the loop writes) and
+// says so; a failure before the employer step keeps the loop's work, as a
+// failure after the loop always did.
+TEST_F(SequenciaCalculo, OEncargoPatronalQueFalhaDesfazOsContratos) {
+  struct TCaso {
+    const char* falhar;
+    bool mantido;
+    const char* mensagem;
+  } casos[] = {
+      {"ExecutarCalculoPatronaleSocial", false,
+       "O cálculo patronal do eSocial falhou: falha em ExecutarCalculoPatronaleSocial Os resultados dos contratos "
+       "desta execução do cálculo foram desfeitos: cada contrato ficou como estava."},
+      {"ReCalcularMultiplosVinculos", true, "falha em ReCalcularMultiplosVinculos"},
+  };
+  for (const TCaso& k : casos) {
+    SCOPED_TRACE(k.falhar);
+    pl::ExecutarSQLDireto("delete from USUARIO where CODIGOUSUARIO = 9");
+    TCalculoSequencia c;
+    c.falhar = k.falhar;
+    c.aoPassar = [](const std::string& nome) {
+      if (nome != "LoopFuncionarios") return;
+      pl::ExecutarSQLDireto("insert into USUARIO (CODIGOUSUARIO, NOMEUSUARIO) values (9, 'x')");
+      pl::InformarTrabalhoMantido("gravados");
+    };
+    pl::LimparTrabalhoMantido();
+    std::string mensagem;
+    try {
+      Calcular(c, tncfNormal);
+    } catch (const std::exception& e) {
+      mensagem = e.what();
+    }
+    EXPECT_EQ(mensagem, k.mensagem);
+    EXPECT_FALSE(pl::nDMConexao()->EmTransacao());
+    EXPECT_EQ(pl::ExecutarSQL("select count(*) from USUARIO where CODIGOUSUARIO = 9")->Fields(0)->AsInteger(),
+              k.mantido ? 1 : 0);
+    EXPECT_EQ(pl::TrabalhoMantido(), k.mantido ? "gravados" : "");
+  }
 }
 
 // How each calculation kind runs in the container and which steps it skips.

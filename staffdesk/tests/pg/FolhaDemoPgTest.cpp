@@ -3,6 +3,7 @@
 #include "staffdesk/tests/support/CasosFolhaDemoLei.h"
 #include "staffdesk/tests/support/CasosFolhaDemoParalelo.h"
 #include "staffdesk/tests/support/CasosFolhaDemoRecusas.h"
+#include "staffdesk/tests/support/CasosFolhaDemoRescisaoMes.h"
 #include "staffdesk/tests/support/CasosFolhaDemoSelecoes.h"
 #include "staffdesk/tests/support/CasosFolhaDemoUtilitarios.h"
 
@@ -35,5 +36,6 @@ CASOS_FOLHA_DEMO_LEI_GRATIFICACAO_AFASTAMENTO(FolhaDemoPg)
 CASOS_FOLHA_DEMO_LEI_MATERNIDADE(FolhaDemoPg)
 CASOS_FOLHA_DEMO_LEI_DSR(FolhaDemoPg)
 CASOS_FOLHA_DEMO_LEI_JUSTACAUSA(FolhaDemoPg)
+CASOS_FOLHA_DEMO_RESCISAO_MES(FolhaDemoPg)
 
 }  // namespace

@@ -310,6 +310,54 @@ TEST_P(CasosCalculoPatronal, TerminationBasesFollowTheCauseAndTheOption) {
   EXPECT_EQ(pl::DateOf(q->Fields(4)->AsDateTime()), EncodeDate(2024, 3, 1));
 }
 
+// A real termination carries, besides its FGTS items, totals (no FGTS
+// incidence), memo events, items of incidence 0 and discounts: the FGTS base
+// of each incidence is its earnings less its discounts (Lei 8.036/1990 art.
+// 15), and the others make no row (an incidence-0 row and a no-incidence row
+// once both came out as incidence 0, SEQ 1, and broke the key).
+TEST_P(CasosCalculoPatronal, TerminationBasesTakeOnlyTheFgtsItemsOfEveryKind) {
+  Contrato(1, 4, 101);
+  Sql("INSERT INTO CAUSADEMISSAO (CODIGOCAUSA, CODIGOMOTIVODESLIG) VALUES (1, '2')");
+  Evento(10, 1, 11, 11, "11");  // balance of salary
+  Evento(11, 1, 0, 11, "00");   // another earning of FGTS 11, no INSS (another tax group)
+  Evento(12, 3, 11, 11, "11");  // absence discount
+  Evento(13, 1, 0, 21, "00");   // indemnified notice
+  Evento(14, 1, 12, 12, "12");  // 13th on the notice
+  Evento(15, 1, 0, 0, "00");    // indemnified vacation: no FGTS
+  Evento(16, 4, 0, 11, "00");   // memo event that names the FGTS base
+  Evento(17, 4, 0, 0, "00");    // the FGTS fine, a memo event
+  Sql("INSERT INTO EVENTO (CODIGOEVENTO, TIPOEVENTO) VALUES (18, 4)");  // money total, no incidence
+  Sql("INSERT INTO EVENTO (CODIGOEVENTO, TIPOEVENTO, INCIDESOCIALFGTS) VALUES (19, 3, 0)");  // INSS withheld
+  Sql("INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, CODIGOCAUSA) "
+      "VALUES (1, 4, 0, :D, 1)",
+      D(2024, 3, 15));
+  const std::vector<std::pair<int, double>> itens = {{10, 1500.00}, {11, 200.00},  {12, 100.00}, {13, 3000.00},
+                                                     {14, 250.00},  {15, 900.00},  {16, 1600.00}, {17, 1234.56},
+                                                     {18, 6850.00}, {19, 165.00}};
+  for (const auto& [evento, valor] : itens)
+    Sql("INSERT INTO RESCISAOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, VALOREVENTO) "
+        "VALUES (1, 4, 0, :E, :V)",
+        Variant{evento, valor});
+  // The notice apportioned to two cost centres: two rows of incidence 21.
+  for (const auto& [centro, valor] : std::vector<std::pair<int, double>>{{10, 1800.00}, {20, 1200.00}})
+    Sql("INSERT INTO RESCISAORATEIO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, SEQ, "
+        "CODIGOCENTROCUSTO, CODIGOOUTEMP, VALOREVENTO) VALUES (1, 4, 0, 13, :S, :C, 0, :V)",
+        Variant{centro / 10, centro, valor});
+  pl::nConfig().SetValor("HabilitaFGTSDigitalRescisao", "");
+  for (int vez = 0; vez < 2; ++vez) Bases()->ExecutarCalculo();  // a second request replaces the rows
+  auto q = pl::ExecutarSQL(
+      "SELECT INCIDESOCIAL, CODIGOCENTROCUSTO, SEQ, VALOR FROM CALCULORESCISAOESOCIAL "
+      "ORDER BY INCIDESOCIAL, CODIGOCENTROCUSTO, SEQ");
+  std::vector<std::string> r;
+  for (q->First(); !q->Eof(); q->Next()) {
+    char valor[32];
+    std::snprintf(valor, sizeof valor, "%.2f", q->Fields(3)->AsFloat());
+    r.push_back(q->Fields(0)->AsString() + "/" + (q->Fields(1)->IsNull() ? std::string("-") : q->Fields(1)->AsString()) +
+                "/" + q->Fields(2)->AsString() + "=" + valor);
+  }
+  EXPECT_EQ(r, (std::vector<std::string>{"11/-/1=1600.00", "12/-/1=250.00", "21/10/1=1800.00", "21/20/2=1200.00"}));
+}
+
 TEST_P(CasosCalculoPatronal, ThirdPartyBasesKeepTheirSeqAndNegativeSums) {
   Sql("INSERT INTO TERCEIRO (CODIGOTERC, CATEGESOCIAL) VALUES (1, 701)");
   Sql("INSERT INTO TERCEIRO (CODIGOTERC, CATEGESOCIAL) VALUES (2, 701)");

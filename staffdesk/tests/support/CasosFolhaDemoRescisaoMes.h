@@ -1,0 +1,197 @@
+#pragma once
+// The month of the demo's terminations (company 2, 08/2025) with the default
+// configuration (FGTS Digital by the law's date): the terminations'
+// period, then the month's payroll, the employer contributions and the
+// FGTS Digital debits. Included by the Firebird and PostgreSQL programs
+// after CasosFolhaDemo.h.
+#include <map>
+#include <string>
+#include <utility>
+
+namespace teste_demo {
+
+// The FGTS bases of the terminations stored, as "contract/incidence=value".
+inline std::map<std::string, double> BasesRescisaoFGTS(int mes = 8) {
+  std::map<std::string, double> r;
+  auto ds = pl::ExecutarSQL(
+      "SELECT CODIGOFUNCCONTR, INCIDESOCIAL, SUM(VALOR) FROM CALCULORESCISAOESOCIAL WHERE CODIGOEMPRESA = 2 "
+      "AND COMPETPERAPUR = :C GROUP BY CODIGOFUNCCONTR, INCIDESOCIAL",
+      pl::Variant::FromDate(pl::EncodeDate(2025, mes, 1)));
+  for (ds->First(); !ds->Eof(); ds->Next())
+    r[ds->Fields(0)->AsString() + "/" + ds->Fields(1)->AsString()] = ds->Fields(2)->AsFloat();
+  return r;
+}
+
+// The FGTS Digital debits of company 2's workers in 08/2025, per contract.
+inline std::map<int, std::pair<double, double>> DebitosFGTSDigital() {
+  std::map<int, std::pair<double, double>> r;
+  auto ds = pl::ExecutarSQL(
+      "SELECT CODIGOFUNCCONTR, SUM(BASECALCULO), SUM(VALORDEVIDO) FROM DEBITOFGTSFUNC WHERE CODIGOEMPRESA = 2 "
+      "AND TIPOFGTS = 6 AND DATALCTOCTR = :C GROUP BY CODIGOFUNCCONTR",
+      pl::Variant::FromDate(pl::EncodeDate(2025, 8, 1)));
+  for (ds->First(); !ds->Eof(); ds->Next())
+    r[ds->Fields(0)->AsInteger()] = {ds->Fields(1)->AsFloat(), ds->Fields(2)->AsFloat()};
+  return r;
+}
+
+// The termination items stored, as "contract/event=value", and the rows of
+// the month's payroll and employer bases of company 2 in 08/2025.
+inline std::map<std::string, double> ItensRescisao() {
+  std::map<std::string, double> r;
+  auto ds = pl::ExecutarSQL("SELECT CODIGOFUNCCONTR, CODIGOEVENTO, VALOREVENTO FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 2");
+  for (ds->First(); !ds->Eof(); ds->Next())
+    r[ds->Fields(0)->AsString() + "/" + ds->Fields(1)->AsString()] = ds->Fields(2)->AsFloat();
+  return r;
+}
+inline int LinhasDoMes() {
+  const pl::Variant compet = pl::Variant::FromDate(pl::EncodeDate(2025, 8, 1));
+  return pl::ExecutarSQL("SELECT COUNT(*) FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 2 AND CODIGOPERCALCULO = 13")
+             ->Fields(0)
+             ->AsInteger() +
+         pl::ExecutarSQL("SELECT COUNT(*) FROM CALCULOESOCIAL WHERE CODIGOEMPRESA = 2 AND COMPETPERAPUR = :C", compet)
+             ->Fields(0)
+             ->AsInteger();
+}
+
+}  // namespace teste_demo
+
+#define CASOS_FOLHA_DEMO_RESCISAO_MES(Fixture)                                                            \
+  /* 2/3, dismissed without cause on 15/08/2025 (cause 02), gives FGTS     */                            \
+  /* bases by incidence (Lei 8.036/1990 art. 15): the month's 11 is the    */                            \
+  /* balance of salary 1,800.00; the 13th's 12 is the proportional 13th    */                            \
+  /* 2,400.00 plus the 13th on the notice 300.00; the indemnified notice's */                            \
+  /* 21 is 3,600.00 plus its proportional days 2,880.00. Its totals, memo  */                            \
+  /* events (the fine 823, the FGTS 820 to 826), the INSS withheld and the */                            \
+  /* vacation items (incidence 0) make no base. 2/2 resigned (cause 07):   */                            \
+  /* no termination base. The month's FGTS Digital debit of 2/3 is then    */                            \
+  /* (1,800.00 + 6,480.00) x 8 % + 2,700.00 x 8 % = 662.40 + 216.00, and  */                            \
+  /* the month's DCTFWeb 1082 carries the terminations' 13th's INSS.       */                            \
+  TEST_F(Fixture, TheMonthOfTheTerminationsCalculatesAndItsFGTSReachesFGTSDigital) {                    \
+    teste_demo::TSaida s = Calcular(2, 8, "'Funcs=2;3'");                                                 \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
+    s = Rodar("run TnMoxDPCriarPeriodoCalculoAutomatico --db " + Especificacao() +                       \
+              " pCodigoTipoCalc=1 pCompetencia=08/2025 pEmpresas=2");                                     \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
+    s = Calcular(2, 13);                                                                                  \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
+    const std::map<std::string, double> bases = {{"3/11", 1800.00}, {"3/12", 2700.00}, {"3/21", 6480.00}}; \
+    Ler([&] { EXPECT_EQ(teste_demo::BasesRescisaoFGTS(), bases); });                                      \
+    /* The screen of the employer contributions on its own, the same. */                                  \
+    s = Rodar("run TnMoxDPCalculoPatronaleSocial --db " + Especificacao() +                              \
+              " --selecao CodigoEmpresa=2 --selecao CodigoPerCalculo=13 CodigoEmpresa=2 Empresas=2 --yes");  \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
+    EXPECT_NE(s.Out.find("Cálculo Patronal eSocial Concluído"), std::string::npos) << s.Out;              \
+    Ler([&] { EXPECT_EQ(teste_demo::BasesRescisaoFGTS(), bases); });                                      \
+    s = Rodar("--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) + " run TnDPGerarImpostoFederal --db " + \
+              Especificacao() + " pCompet=08/2025 pIndApuracao=1 pCodigoEmpresa=2 --yes");                  \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
+    Ler([&] {                                                                                             \
+      const auto d = teste_demo::DebitosFGTSDigital();                                                    \
+      ASSERT_EQ(d.count(3), 1u);                                                                          \
+      EXPECT_NEAR(d.at(3).first, 10980.00, 0.001);                                                        \
+      EXPECT_NEAR(d.at(3).second, 878.40, 0.001);                                                         \
+      /* 1082 is all the employees' INSS withheld (Lei 8.212/1991 art. 30 I): the month's (incidence 31) */ \
+      /* 677.60 + 78.75 + 139.23 + 951.63 + 501.57 and the terminations' 13th's (32) 105.00 + 220.23.    */ \
+      auto ds = pl::ExecutarSQL("SELECT SUM(VALORDEBITO) FROM DEBITOFEDERAL WHERE CODIGOEMPRESA = 2 AND "   \
+                                "CODIGOIMPOSTO = 1082 AND DATALCTOCTR = :C",                               \
+                                pl::Variant::FromDate(pl::EncodeDate(2025, 8, 1)));                        \
+      EXPECT_NEAR(ds->Fields(0)->AsFloat(), 2348.78 + 325.23, 0.001);                                     \
+    });                                                                                                   \
+  }                                                                                                     \
+                                                                                                          \
+  /* The employer step failing on the database (a check the test adds to  */                             \
+  /* the termination bases) undoes the calculation whole, in the month's   */                             \
+  /* period (no payroll row, no base) and in the terminations' (their      */                             \
+  /* items as they were: a stale 1.00 the calculation rewrites stays); the */                             \
+  /* clerk reads what was being recorded, of which contract, and that      */                             \
+  /* nothing was kept.                                                     */                             \
+  TEST_F(Fixture, AFailingEmployerStepLeavesTheContractsAsTheyWere) {                                     \
+    teste_demo::TSaida s = Calcular(2, 8, "'Funcs=2;3'");                                                 \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
+    s = Rodar("run TnMoxDPCriarPeriodoCalculoAutomatico --db " + Especificacao() +                       \
+              " pCodigoTipoCalc=1 pCompetencia=08/2025 pEmpresas=2");                                     \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
+    auto verificar = [&](const std::string& onde, int linhas) {                                           \
+      SCOPED_TRACE(onde);                                                                                 \
+      std::map<std::string, double> antes;                                                                \
+      Ler([&] {                                                                                           \
+        pl::TTransacao t;                                                                                 \
+        pl::ExecutarSQLDireto("UPDATE RESCISAOEVENTO SET VALOREVENTO = 1 WHERE CODIGOEMPRESA = 2 AND "    \
+                              "CODIGOFUNCCONTR = 3 AND CODIGOEVENTO = 400");                              \
+        t.Commit();                                                                                       \
+        pl::TTransacao d;                                                                                 \
+        /* Only for the new rows (Firebird does not check the stored ones). */                           \
+        pl::ExecutarSQLDireto(std::string("ALTER TABLE CALCULORESCISAOESOCIAL ADD CONSTRAINT CK_TESTE ") + \
+                              "CHECK (VALOR < 0)" + (Tipo() == pl::TTipoCon::PostgreSQL ? " NOT VALID" : "")); \
+        d.Commit();                                                                                       \
+        antes = teste_demo::ItensRescisao();                                                              \
+        EXPECT_EQ(teste_demo::LinhasDoMes(), linhas);                                                     \
+      });                                                                                                 \
+      s = onde == "mês" ? Calcular(2, 13) : Calcular(2, 8, "'Funcs=2;3'");                                \
+      EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                           \
+      EXPECT_NE(s.Err.find("Erro do banco de dados ao gravar as bases de FGTS das rescisões do cálculo "  \
+                           "patronal do eSocial (empresa 2, contrato 3)."),                               \
+                std::string::npos)                                                                        \
+          << s.Err;                                                                                       \
+      EXPECT_NE(s.Err.find("Detalhe do motor: "), std::string::npos) << s.Err;                            \
+      EXPECT_EQ(s.Err.find("Comando:"), std::string::npos) << s.Err;                                      \
+      EXPECT_NE(s.Err.find("Os resultados dos contratos desta execução do cálculo foram desfeitos: cada " \
+                           "contrato ficou como estava."),                                                \
+                std::string::npos)                                                                        \
+          << s.Err;                                                                                       \
+      Ler([&] {                                                                                           \
+        EXPECT_EQ(teste_demo::ItensRescisao(), antes);                                                    \
+        EXPECT_EQ(teste_demo::LinhasDoMes(), linhas);                                                     \
+        pl::TTransacao d;                                                                                 \
+        pl::ExecutarSQLDireto("ALTER TABLE CALCULORESCISAOESOCIAL DROP CONSTRAINT CK_TESTE");            \
+        d.Commit();                                                                                       \
+      });                                                                                                 \
+    };                                                                                                    \
+    verificar("mês", 0);                                                                                  \
+    s = Calcular(2, 13);                                                                                  \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
+    int linhas = 0;                                                                                       \
+    Ler([&] { linhas = teste_demo::LinhasDoMes(); });                                                     \
+    ASSERT_GT(linhas, 0);                                                                                 \
+    verificar("rescisão", linhas);                                                                        \
+    /* Without the check the same run records all, the item written again. */                            \
+    s = Calcular(2, 8, "'Funcs=2;3'");                                                                    \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
+    Ler([&] { EXPECT_NEAR(teste_demo::ItensRescisao().at("3/400"), 1800.00, 0.001); });                   \
+  }                                                                                                     \
+                                                                                                          \
+  /* 2/3 dismissed on 15/12/2025 instead, its notice of 48 days projected   */                            \
+  /* into January (Lei 12.506/2011): the termination period and the month   */                            \
+  /* of 12/2025 calculate, and the bases are December's: balance 1,800.00   */                            \
+  /* (11); the 13th of the year's twelve twelfths 3,600.00 plus the 13th on */                            \
+  /* the notice's January twelfth 300.00 (12); the notice 3,600.00 plus its */                            \
+  /* proportional days 2,880.00 (21).                                       */                            \
+  TEST_F(Fixture, ADecemberTerminationWithTheNoticeInJanuaryCalculates) {                                 \
+    Ler([] {                                                                                              \
+      pl::TTransacao t;                                                                                   \
+      for (const char* sql :                                                                              \
+           {"UPDATE RESCISAO SET DATARESC = DATE '2025-12-15', DATAPGTORESC = DATE '2025-12-22', "        \
+            "DATAAVISOPREVIO = DATE '2025-12-15' WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3",        \
+            "UPDATE FUNCCONTRATO SET DATADEM = DATE '2025-12-15' WHERE CODIGOEMPRESA = 2 AND "            \
+            "CODIGOFUNCCONTR = 3",                                                                        \
+            "UPDATE FUNCAVISOPREVIO SET DATAAVPREVIO = DATE '2025-12-15' WHERE CODIGOEMPRESA = 2 AND "     \
+            "CODIGOFUNCCONTR = 3"})                                                                       \
+        pl::ExecutarSQLDireto(sql);                                                                       \
+      t.Commit();                                                                                         \
+    });                                                                                                   \
+    for (const char* tipo : {"60", "1"}) {                                                                \
+      const teste_demo::TSaida s = Rodar("run TnMoxDPCriarPeriodoCalculoAutomatico --db " +              \
+                                         Especificacao() + " pCodigoTipoCalc=" + tipo +                   \
+                                         " pCompetencia=12/2025 pEmpresas=2");                            \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                           \
+    }                                                                                                     \
+    /* The new periods: 13 the terminations', 14 the month's. */                                          \
+    teste_demo::TSaida s = Calcular(2, 13, "'Funcs=3'");                                                  \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
+    s = Calcular(2, 14);                                                                                  \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
+    Ler([] {                                                                                              \
+      const std::map<std::string, double> bases = {{"3/11", 1800.00}, {"3/12", 3900.00}, {"3/21", 6480.00}}; \
+      EXPECT_EQ(teste_demo::BasesRescisaoFGTS(12), bases);                                                \
+    });                                                                                                   \
+  }

@@ -26,13 +26,15 @@ enum class TnLeituraNumero { Lido, NaoNumero, Separadores };
 TnLeituraNumero LerNumeroDigitadoComo(std::string_view texto, double& valor);
 
 // Earliest year of a typed date: "03/07/0025" is a slip, not the year 25.
-inline constexpr int kAnoMinimoDigitado = 1900;
+// Below the earliest dates the screens take (births from 1890), which keep
+// their own refusals.
+inline constexpr int kAnoMinimoDigitado = 1800;
 
 // Reads a typed date ("dd/mm/aaaa", "dd/mm/aa", "aaaa-mm-dd", as
-// TryStrToDateTime) and refuses a year before 1900, with why in `motivo`.
+// TryStrToDateTime) and refuses a year before 1800, with why in `motivo`.
 bool LerDataDigitada(std::string_view texto, TDateTime& data, std::string* motivo = nullptr);
 
-// The refusal of a year before 1900 in a typed date ("" when the year holds).
+// The refusal of a year before 1800 in a typed date ("" when the year holds).
 std::string MotivoAnoDigitado(TDateTime data);
 
 }  // namespace pl

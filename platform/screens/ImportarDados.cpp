@@ -258,11 +258,7 @@ Variant ValorDoTexto(const std::string& texto, const TnCampoLayout& campo, const
   const std::string t = Trim(texto);
   if (t.empty()) return Variant::Null();
   TDateTime d = 0;
-  if (t.find('/') != std::string::npos && TryStrToDateTime(t, d)) {
-    if (const std::string porque = MotivoAnoDigitado(d); !porque.empty())
-      throw Exception("O campo " + campo.FieldName + " tem \"" + t + "\", que " + porque + ".");
-    return Variant::FromDate(d);
-  }
+  if (t.find('/') != std::string::npos && TryStrToDateTime(t, d)) return Variant::FromDate(d);
   std::string n = t;
   if (sepDecimal == ".") {
     for (char& c : n) c = c == '.' ? ',' : c == ',' ? '.' : c;

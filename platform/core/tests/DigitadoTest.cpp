@@ -75,8 +75,9 @@ TEST(Digitado, NumerosNaFormaBrasileiraOuRecusados) {
   }
 }
 
-// A typed date before 1900 is a slip of the year ("0025" for 2025).
-TEST(Digitado, DataComAnoAntesDe1900Recusada) {
+// A typed date before 1800 is a slip of the year ("0025" for 2025); the
+// screens' own earliest dates (births from 1890) are theirs to refuse.
+TEST(Digitado, DataComAnoAntesDe1800Recusada) {
   struct Caso {
     const char* texto;
     bool lida;
@@ -86,9 +87,11 @@ TEST(Digitado, DataComAnoAntesDe1900Recusada) {
       {"03/07/25", true, ""},
       {"2025-07-03", true, ""},
       {"01/01/1900", true, ""},
-      {"03/07/0025", false, "tem o ano 0025, anterior a 1900 (digite o ano com quatro algarismos)"},
-      {"31/12/1899", false, "tem o ano 1899, anterior a 1900 (digite o ano com quatro algarismos)"},
-      {"0025-07-03", false, "tem o ano 0025, anterior a 1900 (digite o ano com quatro algarismos)"},
+      {"31/12/1889", true, ""},
+      {"01/01/1800", true, ""},
+      {"03/07/0025", false, "tem o ano 0025, anterior a 1800 (digite o ano com quatro algarismos)"},
+      {"31/12/1799", false, "tem o ano 1799, anterior a 1800 (digite o ano com quatro algarismos)"},
+      {"0025-07-03", false, "tem o ano 0025, anterior a 1800 (digite o ano com quatro algarismos)"},
       {"31/02/2025", false, "não é uma data (dd/mm/aaaa)"},
       {"ontem", false, "não é uma data (dd/mm/aaaa)"},
   };

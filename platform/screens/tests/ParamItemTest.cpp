@@ -144,7 +144,7 @@ TEST(ParamItem, AValueTheItemCannotHoldIsRefusedNamingTheItem) {
 
 // A number typed into an item is read the Brazilian way (dots group
 // thousands), also in a text item read as a number; a value whose marks fit
-// no number, or a date before 1900, is refused naming the item and the value.
+// no number, or a date before 1800, is refused naming the item and the value.
 TEST(ParamItem, NumbersAndDatesAreReadAsAClerkTypesThem) {
   Painel p;
   struct Caso {
@@ -167,11 +167,11 @@ TEST(ParamItem, NumbersAndDatesAreReadAsAClerkTypesThem) {
       {"TXT", "1,234.56", 0,
        "Valor inválido para o campo Texto: \"1,234.56\" não é um número (use a vírgula"},
       {"DT", "03/07/0025", 0,
-       "Valor inválido para o campo Data: \"03/07/0025\" tem o ano 0025, anterior a 1900 (digite o ano com "
+       "Valor inválido para o campo Data: \"03/07/0025\" tem o ano 0025, anterior a 1800 (digite o ano com "
        "quatro "
        "algarismos)."},
       {"COMPET", "07/0025", 0,
-       "Valor inválido para o campo Competência: \"07/0025\" tem o ano 0025, anterior a 1900"},
+       "Valor inválido para o campo Competência: \"07/0025\" tem o ano 0025, anterior a 1800"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.alias) + "=" + c.digitado);

@@ -330,6 +330,39 @@ TEST_F(Folha, AnEvaluationKeepsAValueItCannotReadAndSaysWhy) {
   EXPECT_TRUE(Contem(t.out, "pCodigo: habilitado, visível, obrigatório, valor \"abc\" não lido: ")) << t.out;
 }
 
+// A number given on the command line is read as a clerk types it, by
+// params --avaliar and by run alike: "1.500" is 1500; marks that fit no
+// number are refused naming the item and the value (run: exit 2).
+TEST_F(Folha, ANumberGivenIsReadTheBrazilianWayOrRefused) {
+  struct Caso {
+    std::string digitado, valor;  // valor: as the item holds it, "" when refused
+  } casos[] = {{"1.500", "1500"}, {"1.234.567,89", "1234567,89"},
+               {"1,5", "1,5"},    {"1,234.56", ""},
+               {"1.23", ""},      {"12.3456", ""}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.digitado);
+    Saida s = Rodar("params TnTstDPReajusteGrade --avaliar --json -p pPercentual=" + c.digitado);
+    ASSERT_EQ(s.codigo, 0) << s.err;
+    const nlohmann::json j = nlohmann::json::parse(s.out);
+    nlohmann::json item;
+    for (const nlohmann::json& i : j["itens"])
+      if (i["alias"] == "pPercentual") item = i;
+    const std::string recusa =
+        "Valor inválido para o campo Percentual: \"" + c.digitado +
+        "\" não é um número (use a vírgula para os decimais e o ponto para os milhares, como "
+        "em 1.234,56).";
+    if (!c.valor.empty()) {
+      EXPECT_EQ(item["valor"], c.valor) << item.dump();
+      EXPECT_FALSE(item.contains("nao_lido")) << item.dump();
+      continue;
+    }
+    EXPECT_EQ(item.value("nao_lido", ""), recusa) << item.dump();
+    Saida r = Rodar("run TnTstDPReajusteGrade pPercentual=" + c.digitado);
+    EXPECT_EQ(r.codigo, 2) << r.out << r.err;
+    EXPECT_TRUE(Contem(r.err, recusa)) << r.err;
+  }
+}
+
 TEST_F(Folha, PluginsComeFromTheIniBesideTheProgram) {
   const fs::path bin = pasta_ / "bin";
   fs::create_directories(bin);

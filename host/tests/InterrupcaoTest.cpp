@@ -1,6 +1,7 @@
 // The real program interrupted while it builds a database (signals, a hard
-// kill), two creations racing for one name, the engine folders it uses, and
-// Ctrl+Z refused while a calculation holds the database.
+// kill), two creations racing for one name, the engine folders it uses,
+// Ctrl+Z refused while a calculation holds the database, and two imports of
+// one sheet beside each other.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -410,6 +411,57 @@ TEST_F(Interrupcao, CtrlZIsRefusedWhileACalculationHoldsTheDatabase) {
   ::close(fd);
   const Fim fim = calculo.Esperar();
   EXPECT_EQ(fim.Codigo(), 0) << fim.Descrever();
+}
+
+// Two imports of one variable-event sheet: the second, held by the seam at
+// its first write after it looked for the rows, meets the rows the first
+// stored meanwhile. It is refused in the clerk's words (no engine text, no
+// SQL), nothing of it is stored, and the first's rows stay once.
+TEST_F(Interrupcao, ASecondImportOfASheetBesideTheFirstIsSaidAndStoresNothing) {
+  const fs::path banco = pasta_ / "importacao.fdb";
+  const std::string db = "fb:" + banco.string();
+  ASSERT_EQ(Rodar({"db", "demo", "--db", db}).Codigo(), 0);
+  const fs::path planilha = pasta_ / "planilha.csv";
+  std::ofstream(planilha, std::ios::binary)
+      << "Contrato;Nome;40\r\n;;V\r\nContrato;Nome;Valor\r\n1;Ana;1.500\r\n";
+  const std::vector<std::string> args = {"run",
+                                         "TnmoxDPImportacaoEventosVariaveis",
+                                         "--db",
+                                         db,
+                                         "CodigoEmpresa=1",
+                                         "CodigoPerCalculo=2",
+                                         "NomeArq=" + planilha.string(),
+                                         "--yes"};
+  const fs::path fifo = pasta_ / "parada";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  Processo segunda(args, pasta_ / "segunda.txt",
+                   {Travas(), "FOLHA_PARADA=INSERT INTO EVENTOVARIAVEL|" + fifo.string()});
+  int fd = -1;
+  while (fd < 0 && !segunda.Terminou()) {
+    fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    if (fd < 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_GE(fd, 0) << segunda.Esperar().Descrever();
+  const Fim primeira = Processo(args, pasta_ / "primeira.txt", {Travas()}).Esperar();
+  ::close(fd);
+  const Fim fim = segunda.Esperar();
+  EXPECT_EQ(primeira.Codigo(), 0) << primeira.Descrever();
+  EXPECT_EQ(fim.Codigo(), 1) << fim.Descrever();
+  EXPECT_TRUE(Contem(fim.err,
+                     "Outra importação de planilha de eventos variáveis da empresa 1, período de cálculo 2 "
+                     "(desta mesma planilha ou de outra com os mesmos contratos) está em andamento ou acabou "
+                     "de gravar os eventos: nada desta importação foi gravado."))
+      << fim.err;
+  EXPECT_FALSE(Contem(fim.err, "INSERT")) << fim.err;
+  EXPECT_FALSE(Contem(fim.err, "PRIMARY")) << fim.err;
+  pl::TnDMConexao con(pl::TConfigConexao::DeEspecificacao(db));
+  const auto ds = pl::ExecutarSQL(
+      "SELECT COUNT(*), MIN(VALOREVENTO) FROM EVENTOVARIAVEL WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = "
+      "2 AND "
+      "ORIGEMDADO = 11",
+      pl::Variant(), true, false, -1, {}, &con);
+  EXPECT_EQ(ds->Fields(0)->AsInteger(), 1);
+  EXPECT_EQ(ds->Fields(1)->AsFloat(), 1500);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 #include <unordered_map>
@@ -239,7 +241,14 @@ std::string TextoDoValor(const json& v, const TLimites& l, const std::string& no
     t = v.is_number_unsigned() ? std::to_string(v.get<unsigned long long>())
                                : std::to_string(v.get<long long>());
   } else if (v.is_number()) {
-    t = v.dump();
+    // Fixed notation with the decimal comma, as a clerk types it: the items
+    // read "1.5e-07" or a dot as no number.
+    const double d = v.get<double>();
+    char buf[400];
+    const auto r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed);
+    if (r.ec != std::errc() || !std::isfinite(d))
+      throw pl::Exception("Valor inválido" + de + ": não é um número finito.");
+    t.assign(buf, r.ptr);
     std::replace(t.begin(), t.end(), '.', ',');
   } else {
     throw pl::Exception("Valor inválido" + de + ": use um texto, um número ou true/false.");

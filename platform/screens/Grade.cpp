@@ -9,6 +9,7 @@
 
 #include "platform/core/Cp1252.h"
 #include "platform/core/DateUtils.h"
+#include "platform/core/Digitado.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/FieldType.h"
@@ -198,12 +199,15 @@ Variant TnGradeTela::ConverterTexto(const TField& campo, std::string_view texto)
   }
   if (IsFloatFieldType(tipo)) {
     double v = 0;
-    if (!TryStrToFloat(t, v) || !std::isfinite(v)) return recusar("");
+    const TnLeituraNumero r = LerNumeroDigitadoComo(t, v);
+    if (r == TnLeituraNumero::Separadores) return recusar(" (" + std::string(kFormaNumeroDigitado) + ")");
+    if (r != TnLeituraNumero::Lido) return recusar("");
     return Variant(v);
   }
   if (IsDateFieldType(tipo)) {
     TDateTime d = 0;
     if (!TryStrToDateTime(t, d)) return recusar(" (use dd/mm/aaaa)");
+    if (const std::string porque = MotivoAnoDigitado(d); !porque.empty()) return recusar(" (" + porque + ")");
     return Variant::FromDate(tipo == ftDate ? DateOf(d) : d);
   }
   if (tipo == ftBoolean) {

@@ -5,9 +5,11 @@
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DateUtils.h"
+#include "platform/core/Digitado.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/DBErros.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/files/FileUtils.h"
 #include "platform/ui/Dialogos.h"
@@ -250,20 +252,32 @@ namespace {
 
 // The typed value of a text of the file: empty is null, a date text a date,
 // a field with decimals a number, a whole number an integer, else the text.
+// Numbers are read as typed, with the layout's decimal mark: a "." layout
+// takes "," between thousands.
 Variant ValorDoTexto(const std::string& texto, const TnCampoLayout& campo, const std::string& sepDecimal) {
   const std::string t = Trim(texto);
   if (t.empty()) return Variant::Null();
   TDateTime d = 0;
   if (t.find('/') != std::string::npos && TryStrToDateTime(t, d)) return Variant::FromDate(d);
   std::string n = t;
-  if (sepDecimal != ",") {
+  if (sepDecimal == ".") {
+    for (char& c : n) c = c == '.' ? ',' : c == ',' ? '.' : c;
+  } else if (sepDecimal != ",") {
     for (std::size_t p = n.find(sepDecimal); p != std::string::npos; p = n.find(sepDecimal, p + 1))
       n.replace(p, sepDecimal.size(), ",");
   }
   std::int64_t inteiro = 0;
   if (campo.Precisao == 0 && TryStrToInt64(n, inteiro)) return Variant(static_cast<long long>(inteiro));
   double valor = 0;
-  if (TryStrToFloat(n, valor)) return Variant(valor);
+  const TnLeituraNumero lida = LerNumeroDigitadoComo(n, valor);
+  if (lida == TnLeituraNumero::Lido) return Variant(valor);
+  // Digits whose marks fit no number, in a field with decimals, would be
+  // stored as another figure.
+  if (lida == TnLeituraNumero::Separadores && campo.Precisao > 0)
+    throw Exception("O campo " + campo.FieldName + " tem \"" + t + "\", que não é um número (" +
+                    (sepDecimal == "," ? std::string(kFormaNumeroDigitado)
+                                       : "o leiaute separa os decimais com \"" + sepDecimal + "\"") +
+                    ").");
   return Variant(t);
 }
 
@@ -353,6 +367,20 @@ void TnDMDovodOrozaImportarDados::Executar() {
           ++importados;
           lista_.Itens.push_back({ntMsgInformacao, soValidar ? "Registro validado" : "Registro importado",
                                   {novo ? "Incluído" : "Alterado", numero}});
+        } catch (const EDatabaseError& e) {
+          ponto.Desfazer();
+          // The key was looked for first: a clash at the write is another
+          // transaction's row, not a fault of this line.
+          if (e.Tipo() == neKeyViolation || e.Tipo() == neConflitoConcorrente)
+            throw EnImportacaoConcorrente(
+                "A linha " + numero + " de " +
+                (nomeArquivoAvisos_.empty() ? caminhoDados : nomeArquivoAvisos_) +
+                " tem a chave de um registro que outra importação (deste arquivo ou de outro com os mesmos "
+                "registros) está gravando ou acabou de gravar: nada desta importação foi gravado. Espere a "
+                "outra "
+                "terminar e confira o que ela gravou antes de importar de novo.");
+          ++recusados;
+          lista_.Itens.push_back({ntMsgErro, "Registro não importado", {e.what(), numero}});
         } catch (const std::exception& e) {
           ponto.Desfazer();
           ++recusados;

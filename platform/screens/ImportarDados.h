@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Exceptions.h"
 #include "platform/core/Variant.h"
 #include "platform/screens/DM.h"
 
@@ -66,6 +67,14 @@ class TnDMDestinoImportacao : public TnComponent {
 };
 
 // --- the module -------------------------------------------------------------------
+
+// A line whose key another transaction wrote after this import looked for
+// it: another import of the same records is running or has just stored
+// them. The whole import is undone.
+class EnImportacaoConcorrente : public Exception {
+ public:
+  using Exception::Exception;
+};
 
 struct TnLinhaListaMensagem {
   int Tipo = 0;  // the message kind (TnTipoMensagem)

@@ -62,7 +62,7 @@ TnpqParamItem& TnpqDovodOroza::Inserir(TnpqParamItem item) {
   const std::string inicial = ValorInicialItem(*p);
   if (!inicial.empty()) {
     try {
-      p->valor_ = p->Normalizar(inicial);
+      p->valor_ = p->Normalizar(inicial, false);
     } catch (const EnParam& e) {
       throw Exception("Valor inicial inválido no formulário: " + std::string(e.what()));
     }
@@ -196,7 +196,7 @@ bool TnpqDovodOroza::AvaliarValores(bool estrito) {
         qual = "valor";
         const Variant v = engine_->Evaluate(item.Expressoes.Value);
         if (!v.IsEmpty()) {
-          std::string novo = item.Normalizar(TextoDoResultado(v));
+          std::string novo = item.Normalizar(TextoDoResultado(v), false);
           if (novo != item.valor_) {
             item.valor_ = std::move(novo);
             engine_->InvalidateCache();

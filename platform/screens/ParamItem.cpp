@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/core/DateUtils.h"
+#include "platform/core/Digitado.h"
 #include "platform/core/Format.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/SqlFiltros.h"
@@ -162,7 +163,7 @@ void TnpqParamItem::ResolverTipo() {
   largura_ = (t == TnTipoValor::Inteiro && def && def->Tipo == TnTipoValor::Inteiro) ? def->Tamanho : 0;
 }
 
-std::string TnpqParamItem::Normalizar(std::string_view texto) const {
+std::string TnpqParamItem::Normalizar(std::string_view texto, bool digitado) const {
   const std::string t = Trim(texto);
   if (t.empty()) return {};
   auto recusar = [&](const std::string& porque) -> std::string {
@@ -184,17 +185,22 @@ std::string TnpqParamItem::Normalizar(std::string_view texto) const {
     }
     case TnTipoValor::Decimal: {
       double v;
-      if (!TryStrToFloat(t, v) || !std::isfinite(v)) return recusar("não é um número.");
+      std::string porque = "não é um número";
+      if (digitado ? !LerNumeroDigitado(t, v, &porque) : (!TryStrToFloat(t, v) || !std::isfinite(v)))
+        return recusar(porque + ".");
       return FloatToStr(v);
     }
     case TnTipoValor::Data: {
       TDateTime d;
-      if (!TryStrToDateTime(t, d)) return recusar("não é uma data (dd/mm/aaaa).");
+      std::string porque = "não é uma data (dd/mm/aaaa)";
+      if (digitado ? !LerDataDigitada(t, d, &porque) : !TryStrToDateTime(t, d)) return recusar(porque + ".");
       return DateToStr(DateOf(d));
     }
     case TnTipoValor::MesAno: {
       TDateTime d;
       if (!LerMesAno(t, d)) return recusar("não é uma competência (mm/aaaa).");
+      if (const std::string porque = MotivoAnoDigitado(d); digitado && !porque.empty())
+        return recusar(porque + ".");
       return FormatDateTime("mm/yyyy", d);
     }
     case TnTipoValor::Opcao: {
@@ -301,6 +307,15 @@ TDateTime TnpqParamItem::GetAsDate() const {
 double TnpqParamItem::GetAsFloat() const {
   if (IsNull()) return 0;
   if (tipo_ == TnTipoValor::Data || tipo_ == TnTipoValor::MesAno) return GetAsDate();
+  // A number typed into a text item is read as the clerk wrote it.
+  if (digitado_ && (tipo_ == TnTipoValor::Texto || tipo_ == TnTipoValor::Auto)) {
+    double v = 0;
+    std::string porque;
+    if (!LerNumeroDigitado(valor_, v, &porque))
+      throw EnParam(*this,
+                    "Valor inválido para o campo " + Rotulo() + ": \"" + Trim(valor_) + "\" " + porque + ".");
+    return v;
+  }
   return StrToFloat(Trim(valor_));
 }
 
@@ -366,6 +381,12 @@ void TnpqParamItem::SetAsFloat(double valor) {
   if (tipo_ == TnTipoValor::Inteiro && valor == std::trunc(valor) && std::fabs(valor) < 9.2e18)
     return SetValue(IntToStr(static_cast<std::int64_t>(valor)));
   if (tipo_ == TnTipoValor::Data || tipo_ == TnTipoValor::MesAno) return SetAsDate(valor);
+  // The number itself, not a text to read again (FloatToStr may write an exponent).
+  if (tipo_ == TnTipoValor::Decimal) {
+    if (!std::isfinite(valor))
+      throw EnParam(*this, "Valor inválido para o campo " + Rotulo() + ": não é um número.");
+    return Atribuir(FloatToStr(valor), true);
+  }
   SetValue(FloatToStr(valor));
 }
 

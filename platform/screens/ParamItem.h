@@ -181,8 +181,10 @@ class TnpqParamItem {
 
  private:
   friend class TnpqDovodOroza;
-  // Checks and normalises a typed text; raises EnParam.
-  std::string Normalizar(std::string_view texto) const;
+  // Checks and normalises a text; raises EnParam. A typed text (the host's,
+  // the web's, a screen's) reads numbers and dates as a clerk writes them;
+  // a form's initial value or an expression's result as the system does.
+  std::string Normalizar(std::string_view texto, bool digitado = true) const;
   void Atribuir(std::string valor, bool digitado);
   void ResolverTipo();
   std::string Rotulo() const { return Caption.empty() ? Alias : Caption; }

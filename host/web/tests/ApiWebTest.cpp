@@ -191,6 +191,41 @@ TEST_F(ApiWeb, ScreenItemsAndTheirStatesComeFromTheScreenModel) {
   EXPECT_EQ(b.Json()["recusas"][0]["mensagem"], "O código deve ser maior que zero");
 }
 
+// The values sent are read as the clerk types them: a text "1.500" is one
+// thousand five hundred, a JSON number keeps its figure, and marks that fit
+// no number are refused beside their item ("Valor Líquido de"/"até" of the
+// bank export).
+TEST_F(ApiWeb, ValuesSentAreReadTheBrazilianWay) {
+  TClienteWeb c = Ana();
+  auto avaliar = [&](const json& itens) {
+    const auto r = c.Pedir("POST", "/api/telas/TnmoxDPExportSal/avaliar", json{{"itens", itens}}.dump());
+    EXPECT_EQ(r.status, 200) << r.corpo;
+    return r.Json();
+  };
+  auto item = [](const json& j, const std::string& alias) {
+    for (const json& i : j["itens"])
+      if (i["alias"] == alias) return i;
+    return json();
+  };
+  const json ok = avaliar({{"pValorLiqDe", "1.500"}, {"pValorLiqAte", 1234567.5}});
+  EXPECT_EQ(item(ok, "pValorLiqDe")["valor"], "1500") << ok.dump();
+  EXPECT_EQ(item(ok, "pValorLiqAte")["valor"], "1234567,5") << ok.dump();
+  // A tiny number is sent in full, not with an exponent the item would refuse.
+  const json pequeno = item(avaliar({{"pValorLiqAte", 1e-7}}), "pValorLiqAte");
+  EXPECT_FALSE(pequeno.contains("nao_lido")) << pequeno.dump();
+  for (const char* ruim : {"1,234.56", "1.23", "12.3456"}) {
+    SCOPED_TRACE(ruim);
+    const json j = avaliar({{"pValorLiqDe", ruim}});
+    bool recusado = false;
+    for (const json& r : j["recusas"])
+      recusado = recusado || (r["item"] == "pValorLiqDe" &&
+                              r["mensagem"].get<std::string>().find(
+                                  "Valor inválido para o campo Valor Líquido de: \"" + std::string(ruim) +
+                                  "\" não é um número") != std::string::npos);
+    EXPECT_TRUE(recusado) << j["recusas"].dump();
+  }
+}
+
 // A screen with an event item lists the events whose reference is hours
 // (stored in minutes), for the page to take the clerk's hours; a screen
 // without one does not.

@@ -107,6 +107,12 @@ std::string ArquivoFirebirdEmPortugues(const std::string& msg, const std::string
   if (Tem(msg, "database file appears corrupt") || Tem(msg, "internal Firebird consistency check") ||
       Tem(msg, "wrong page type") || Tem(msg, "page checksum") || Tem(msg, "Database corrupted"))
     return "o arquivo do banco de dados está danificado." + verificar;
+  // The system never encrypts its databases: a page "encrypted" is a page
+  // whose flags were overwritten.
+  if (Tem(msg, "Missing crypt plugin") || Tem(msg, "page appears encrypted"))
+    return "o arquivo do banco de dados está danificado: uma página dele está ilegível (o motor a toma por "
+           "cifrada, e o sistema não cifra os seus bancos)." +
+           verificar;
   return {};
 }
 

@@ -22,6 +22,7 @@
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Sinais.h"
+#include "platform/db/Conexao.h"
 #include "platform/db/PastasFirebird.h"
 #include "platform/db/detail/ArquivoFirebird.h"
 #include "platform/db/detail/BlocoFirebird.h"
@@ -344,7 +345,12 @@ namespace {
 // something else. `arquivo`: the file's path, when known (else the one the
 // text names).
 std::string ArquivoFirebirdEmPortugues(const std::string& msg, const std::string& arquivo = {}) {
-  const std::string nome = arquivo.empty() ? ArquivoDaMensagemFirebird(msg) : arquivo;
+  std::string nome = arquivo.empty() ? ArquivoDaMensagemFirebird(msg) : arquivo;
+  // A text that names no file (a damaged page told as encrypted) is of the
+  // database this thread works on.
+  if (nome.empty())
+    if (const TnDMConexao* con = nDMConexao(); con && con->PegarTipoCon() == TTipoCon::FireBird)
+      nome = con->Config().Banco;
   return detail::ArquivoFirebirdEmPortugues(msg, nome, FatosArquivoFirebird(nome));
 }
 

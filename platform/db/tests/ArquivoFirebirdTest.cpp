@@ -32,6 +32,8 @@ TEST(ArquivoFirebird, OTextoDoMotorEDitoPeloQueOArquivoMostra) {
   const std::string outra = "o arquivo é de outra versão do motor Firebird (estrutura em disco 13.0; este motor lê a "
                             "12.2) e não pode ser aberto por esta.";
   const std::string cabecalho = "o cabeçalho do arquivo do banco de dados (a primeira página) está danificado";
+  const std::string ilegivel = "o arquivo do banco de dados está danificado: uma página dele está ilegível (o motor a "
+                               "toma por cifrada, e o sistema não cifra os seus bancos).";
   const std::string permissao = "o arquivo do banco de dados só pode ser lido por este usuário";
   const std::string disco = "o disco do arquivo do banco de dados só permite leitura (está montado somente para "
                             "leitura)";
@@ -56,6 +58,7 @@ TEST(ArquivoFirebird, OTextoDoMotorEDitoPeloQueOArquivoMostra) {
       {"disco somente leitura dito pelo sistema",
        "I/O error during \"open\" operation for file \"/b.fdb\"\nError while trying to open file\nRead-only file system",
        inteiro, disco},
+      {"página tomada por cifrada", "Missing crypt plugin, but page appears encrypted", inteiro, ilegivel},
       {"outro texto", "deadlock", inteiro, ""},
   };
   for (const Caso& c : casos) {
@@ -67,7 +70,7 @@ TEST(ArquivoFirebird, OTextoDoMotorEDitoPeloQueOArquivoMostra) {
     }
     EXPECT_EQ(r.rfind(c.inicio, 0), 0u) << r;
     // A damaged file names the check to run on it; the other causes do not.
-    const bool danificado = c.inicio == foraDoFim || c.inicio.rfind(cabecalho, 0) == 0;
+    const bool danificado = c.inicio == foraDoFim || c.inicio == ilegivel || c.inicio.rfind(cabecalho, 0) == 0;
     EXPECT_EQ(r.find("gfix -v -full /b.fdb") != std::string::npos, danificado) << r;
   }
   EXPECT_EQ(pl::detail::ArquivoDaMensagemFirebird(tamanho), "/b.fdb");
@@ -151,6 +154,26 @@ TEST_F(ArquivoFirebirdDanificado, CadaDanoEDitoComoE) {
   EXPECT_NE(m.find("gfix -v -full " + (fs::path(db_->Config().Banco).parent_path() / "ponteiro.fdb").string()),
             std::string::npos)
       << m;
+  // A page whose flags byte took the engine's "encrypted" bit (as random
+  // bytes over it do), read at the opening (page 3) or by a statement (the
+  // companies' pointer page): a damaged file, named with its check, never
+  // an encrypted database.
+  for (const std::uint64_t p : {std::uint64_t{3}, static_cast<std::uint64_t>(ponteiro_)}) {
+    SCOPED_TRACE(p);
+    std::ifstream original(db_->Config().Banco, std::ios::binary);
+    original.seekg(static_cast<std::streamoff>(p * static_cast<std::uint64_t>(pagina) + 1));
+    const char flags = static_cast<char>(original.get() | 0x80);
+    const std::string nome = "cifrada" + std::to_string(p) + ".fdb";
+    m = Abrir(nome, p * static_cast<std::uint64_t>(pagina) + 1, std::string(1, flags));
+    EXPECT_NE(m.find("o arquivo do banco de dados está danificado: uma página dele está ilegível"),
+              std::string::npos)
+        << m;
+    EXPECT_NE(m.find("gfix -v -full " + (fs::path(db_->Config().Banco).parent_path() / nome).string() +
+                     ") ou restaure a última cópia de segurança."),
+              std::string::npos)
+        << m;
+    EXPECT_NE(m.find("Detalhe do motor: Missing crypt plugin, but page appears encrypted"), std::string::npos) << m;
+  }
 }
 
 }  // namespace

@@ -135,6 +135,45 @@ TEST_F(Grade, EditPathRunsTheHooksInOrderAndARefusalLeavesTheRow) {
   }
 }
 
+// A grid cell takes numbers as a clerk types them: "1.500" is 1500; marks
+// that fit no number, or a date before 1900, are refused naming the column
+// and the value, and the row keeps its figure.
+TEST_F(Grade, CellsReadNumbersTheBrazilianWay) {
+  TnGradeTela g("LINHAS", &ds_);
+  g.SetChave("EMP;SEQ");
+  struct Caso {
+    const char* celula;
+    const char* linhas;  // the rows after the file, "" when refused
+    const char* erro;
+  } casos[] = {
+      {"1.500", "1/1=1500,a,0;1/2=20,b,0;", ""},
+      {"1.234.567,89", "1/1=1234567,89,a,0;1/2=20,b,0;", ""},
+      {"\"1.234,5\"", "1/1=1234,5,a,0;1/2=20,b,0;", ""},
+      {"1,234.56", "",
+       "Valor inválido para a coluna VALOR (decimal): \"1,234.56\" (use a vírgula para os decimais e o "
+       "ponto para os milhares, como em 1.234,56)"},
+      {"1.23", "", "Valor inválido para a coluna VALOR (decimal): \"1.23\" (use a vírgula"},
+      {"12.3456", "", "Valor inválido para a coluna VALOR (decimal): \"12.3456\" (use a vírgula"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.celula);
+    ds_.First();
+    ds_.Edit();
+    ds_.FieldByName("VALOR")->SetAsFloat(10);
+    ds_.Post();
+    try {
+      g.AplicarArquivo(Arquivo(std::string("EMP;SEQ;VALOR\n1;1;") + c.celula + "\n"));
+      EXPECT_STREQ(c.erro, "") << "aceitou";
+      EXPECT_EQ(Linhas(), c.linhas);
+    } catch (const EnGradeArquivo& e) {
+      EXPECT_NE(std::string(e.what()).find(", linha 2: " + std::string(c.erro)), std::string::npos)
+          << e.what();
+      EXPECT_STRNE(c.erro, "") << e.what();
+      EXPECT_EQ(Linhas(), "1/1=10,a,0;1/2=20,b,0;");
+    }
+  }
+}
+
 // What the grid allows: a read-only grid refuses any file; without
 // PermiteIncluir a new key is refused, with it the row is added (its key
 // set even when the key columns are read-only); _EXCLUIR needs PermiteExcluir.

@@ -71,7 +71,7 @@ TEST(ParamItem, TypedValuesAreNormalisedAndReadByKind) {
   } casos[] = {
       {"TXT", "Ana", "Ana", "Ana", Variant("Ana")},
       {"INT", " 42 ", "42", "42", Variant(42)},
-      {"VLR", "1.5", "1,5", "1,5", Variant(1.5)},
+      {"VLR", "1.500", "1500", "1500", Variant(1500.0)},
       {"VLR", "1,25", "1,25", "1,25", Variant(1.25)},
       {"DT", "05/03/2024", "05/03/2024", "05/03/2024", Variant::FromDate(EncodeDate(2024, 3, 5))},
       {"DT", "2024-03-05", "05/03/2024", "05/03/2024", Variant::FromDate(EncodeDate(2024, 3, 5))},
@@ -140,6 +140,60 @@ TEST(ParamItem, AValueTheItemCannotHoldIsRefusedNamingTheItem) {
     }
     EXPECT_EQ(item.GetAsString(), antes);
   }
+}
+
+// A number typed into an item is read the Brazilian way (dots group
+// thousands), also in a text item read as a number; a value whose marks fit
+// no number, or a date before 1800, is refused naming the item and the value.
+TEST(ParamItem, NumbersAndDatesAreReadAsAClerkTypesThem) {
+  Painel p;
+  struct Caso {
+    const char* alias;
+    const char* digitado;
+    double valor;      // read back (GetAsFloat), when accepted
+    const char* erro;  // the refusal, "" when accepted
+  } casos[] = {
+      {"VLR", "1.500", 1500, ""},
+      {"VLR", "1.234.567,89", 1234567.89, ""},
+      {"VLR", "1.234,56", 1234.56, ""},
+      {"VLR", "1,234.56", 0,
+       "Valor inválido para o campo Valor: \"1,234.56\" não é um número (use a vírgula para os decimais e o "
+       "ponto "
+       "para os milhares, como em 1.234,56)."},
+      {"VLR", "1.23", 0, "Valor inválido para o campo Valor: \"1.23\" não é um número (use a vírgula"},
+      {"VLR", "12.3456", 0, "Valor inválido para o campo Valor: \"12.3456\" não é um número (use a vírgula"},
+      {"VLR", "1e5", 0, "Valor inválido para o campo Valor: \"1e5\" não é um número."},
+      {"TXT", "1.500", 1500, ""},
+      {"TXT", "1,234.56", 0,
+       "Valor inválido para o campo Texto: \"1,234.56\" não é um número (use a vírgula"},
+      {"DT", "03/07/0025", 0,
+       "Valor inválido para o campo Data: \"03/07/0025\" tem o ano 0025, anterior a 1800 (digite o ano com "
+       "quatro "
+       "algarismos)."},
+      {"COMPET", "07/0025", 0,
+       "Valor inválido para o campo Competência: \"07/0025\" tem o ano 0025, anterior a 1800"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.alias) + "=" + c.digitado);
+    TnpqParamItem& item = p.Param(c.alias);
+    item.Clear();
+    try {
+      item.SetValue(c.digitado);
+      EXPECT_DOUBLE_EQ(item.GetAsFloat(), c.valor);
+      EXPECT_STREQ(c.erro, "") << "aceitou";
+    } catch (const EnParam& e) {
+      EXPECT_EQ(e.Alias(), c.alias);
+      EXPECT_EQ(std::string(e.what()).rfind(c.erro, 0), 0u) << e.what();
+      EXPECT_STRNE(c.erro, "") << e.what();
+    }
+  }
+  // Values the system gives (the number itself, a form's initial value) are
+  // not typed text: an exponent of a wide number is kept.
+  TnpqParamItem& valor = p.Param("VLR");
+  valor.SetAsFloat(1e20);
+  EXPECT_DOUBLE_EQ(valor.GetAsFloat(), 1e20);
+  valor.SetAsFloat(1234.5);
+  EXPECT_EQ(valor.GetAsString(), "1234,5");
 }
 
 TEST(ParamItem, IntegerItemsNeverWrap) {

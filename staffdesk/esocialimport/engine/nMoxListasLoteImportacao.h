@@ -17,6 +17,8 @@ struct TnListaLoteImportacao {
   std::string Nome;
   std::function<void()> Liberar;
   std::function<int(pl::TnAviso*)> Persistir;
+  // Records the batch read into the list (0 when it holds none).
+  std::function<int()> Registros;
 };
 
 // Registers a list (a later one of the same name replaces it).
@@ -36,7 +38,8 @@ TnListaLoteImportacao ListaLoteImportacao(int ordem, const char* nome) {
             int recusados = 0;
             for (const auto* r : l.GetValues()) recusados += r->MensagemErro.empty() ? 0 : 1;
             return recusados;
-          }};
+          },
+          [] { return Instancia::Atual() ? Instancia::Atual()->Count() : 0; }};
 }
 
 }  // namespace staffdesk

@@ -8,6 +8,7 @@
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/ExternalVars.h"
 #include "platform/core/Interrupcao.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/Conexao.h"
@@ -158,8 +159,34 @@ V TnMoxDPImportacaoeSocialLerArquivos::ReconhecerLeiaute(const std::string& text
   return V{};
 }
 
+namespace {
+
+// The run's company is the active one while it reads (the readers check each
+// file's employer against it): a run from the command line, where no company
+// was chosen on the main window, reads the company it was given.
+class TEmpresaAtivaDaLeitura {
+ public:
+  explicit TEmpresaAtivaDaLeitura(int empresa)
+      : havia_(pl::ExisteExternalVar("gCodigoEmpresaAtiva")), antes_(pl::PegarValorExternalVar("gCodigoEmpresaAtiva")) {
+    if (empresa > 0) pl::SetarValorExternalVar("gCodigoEmpresaAtiva", std::to_string(empresa));
+  }
+  ~TEmpresaAtivaDaLeitura() {
+    if (havia_) pl::SetarValorExternalVar("gCodigoEmpresaAtiva", antes_);
+    else pl::RemoverExternalVar("gCodigoEmpresaAtiva");
+  }
+  TEmpresaAtivaDaLeitura(const TEmpresaAtivaDaLeitura&) = delete;
+  TEmpresaAtivaDaLeitura& operator=(const TEmpresaAtivaDaLeitura&) = delete;
+
+ private:
+  bool havia_;
+  std::string antes_;
+};
+
+}  // namespace
+
 void TnMoxDPImportacaoeSocialLerArquivos::Executar() {
   pl::TnDMDovodOroza::Executar();
+  const TEmpresaAtivaDaLeitura empresaAtiva(pl::StrToIntDef(pl::Trim(Param("pCodigoEmpresa")), 0));
   // The admission list may outlive a run: its look-ups are read again.
   LimparCacheLeituraImportacao();
   // The readers of this folder reader's lists, again after any test that took them out.
@@ -178,6 +205,7 @@ void TnMoxDPImportacaoeSocialLerArquivos::Executar() {
   FFalhas = 0;
   FLotes = 0;
   FImportados = 0;
+  FLidosNaoGravados = 0;
   FIgnorados.clear();
   FMovidos.clear();
   FEnviados.clear();
@@ -299,7 +327,10 @@ void TnMoxDPImportacaoeSocialLerArquivos::AvisarResultado() {
     FAVisos->AddErro("Leitura dos arquivos XML finalizada com falhas: " + std::to_string(FFalhas) +
                      (FFalhas == 1 ? " arquivo não foi importado." : " arquivos não foram importados.") + " " +
                      contagem);
-  } else if (FImportados == 0 && FAreaTrabalhoImportacao == "1") {
+  } else if (FImportados == 0 &&
+             (FAreaTrabalhoImportacao == "1" ||
+              (FLidosNaoGravados > 0 &&
+               !(TnInstanciaListaCargoRascunho::Atual() && TnInstanciaListaCargoRascunho::Atual()->Count() > 0)))) {
     FAVisos->AddErro("Nenhum arquivo XML foi importado: " + contagem);
   } else {
     FAVisos->AddAviso("Leitura dos arquivos XML concluída: " + contagem);
@@ -350,6 +381,23 @@ void TnMoxDPImportacaoeSocialLerArquivos::ProcessarLote(const std::vector<std::s
   TnLoteArquivosImportados movimento;
   int recusados = 0;
   std::map<std::string, int> gravados, existentes;
+  // A batch with nothing to store opens no transaction and takes no lock of
+  // the company (its row would say files were staged).
+  bool algoAGravar = false;
+  if (FAreaTrabalhoImportacao == "1") {
+    algoAGravar = !FEnviados.empty();
+    for (const TnListaLoteImportacao& l : ListasLoteImportacao()) algoAGravar = algoAGravar || l.Registros() > 0;
+  } else {
+    algoAGravar = TnInstanciaListaCargoRascunho::Atual() && TnInstanciaListaCargoRascunho::Atual()->Count() > 0;
+  }
+  if (!algoAGravar) {
+    if (FAreaTrabalhoImportacao != "1") {
+      TnInstanciaListaCargo::Liberar();
+      TnMoxSingletonCargos::Release();
+    }
+    if (AoConcluirLote) AoConcluirLote(FLotes);
+    return;
+  }
   try {
     pl::TTransacao t(pl::nDMConexao(), 1);
     // Another run's batch of the company commits first; this one then meets its rows.
@@ -495,6 +543,16 @@ void TnMoxDPImportacaoeSocialLerArquivos::LerArquivo(const std::string& caminho)
                                                                           : std::string();
     FIgnorados.push_back(Nome(caminho) + " : o empregador do arquivo (inscrição " + inscricao + ") não é o da empresa " +
                          pl::Trim(Param("pCodigoEmpresa")) + ".");
+    return;
+  }
+  // Outside the import work area a batch stores only the job positions (as
+  // drafts); an admission stays with the caller that reads it. Any other
+  // event read is not stored by this run: said, not told as imported.
+  if (FAreaTrabalhoImportacao != "1" && FEvento != E::neS1030 && FEvento != E::neS2200) {
+    ++FLidosNaoGravados;
+    FIgnorados.push_back(Nome(caminho) + " : o evento " + pl::TneSocialEventoEnum::GetName(FEvento, pl::tiName) +
+                         " foi lido e não foi gravado: fora da área de trabalho da importação (Area Trabalho = Sim, "
+                         "ou \"Executar Importação XML\"), esta leitura grava só os cargos (S-1030), em rascunho.");
   }
 }
 

@@ -76,6 +76,7 @@ class TnMoxDPImportacaoeSocialLerArquivos : public pl::TnDMDovodOroza {
   bool FImportacaoAutomatizada = false;
   std::unique_ptr<TnMoxUtilLogExecImportacaoXML> AUtilLogExecImportacaoXML;
   int FFalhas = 0, FLotes = 0, FImportados = 0;
+  int FLidosNaoGravados = 0;  // read outside the work area, of an event it does not store
   std::vector<std::string> FIgnorados;
   std::vector<std::string> FMovidos;  // names of the files moved into "Importados"
   // The employer's tables and admissions of the batch that the database

@@ -417,14 +417,54 @@ TEST_P(LerArquivoseSocial, AfastamentoDoCadastroRegistradoComoEnviado) {
       << r.avisos;
 }
 
-// Outside the workspace mode nothing is staged and nothing moved.
+// Outside the workspace mode nothing is staged and nothing moved: the run
+// says so (an error: nothing imported, never "realizada com sucesso") and
+// takes no lock of the company, whose row would say files were staged.
 TEST_P(LerArquivoseSocial, ForaDaAreaDeTrabalhoNadaGravado) {
   GravarArq(dir_ / "f.xml", S1299("2024-03"));
   const TResultado r = Rodar({{"pAreaTrabalhoImportacao", "0"}});
   EXPECT_EQ(r.falhas, 0);
   EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLFECHAMENTO"), 0);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLTRAVAEMPRESA"), 0);
   EXPECT_TRUE(fs::exists(dir_ / "f.xml"));
   EXPECT_EQ(TnInstanciaListaFechamento::Get().Count(), 1);  // the last batch's records stay for the caller
+  EXPECT_EQ(r.avisos.find("realizada com sucesso"), std::string::npos) << r.avisos;
+  EXPECT_NE(r.avisos.find("Arquivo XML ignorado: f.xml : o evento S-1299 foi lido e não foi gravado: fora da área de "
+                          "trabalho da importação"),
+            std::string::npos)
+      << r.avisos;
+  EXPECT_NE(r.avisos.find("Nenhum arquivo XML foi importado: 0 arquivos importados, 0 recusados, 1 ignorado."),
+            std::string::npos)
+      << r.avisos;
+}
+
+// A folder whose files are all left unread stores nothing and takes no lock
+// of the company either.
+TEST_P(LerArquivoseSocial, LeituraSemNadaAGravarNaoTravaAEmpresa) {
+  GravarArq(dir_ / "outro.xml", "<nota>nada</nota>");
+  const TResultado r = Rodar();
+  EXPECT_EQ(r.ignorados, 1);
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLTRAVAEMPRESA"), 0);
+  EXPECT_NE(r.avisos.find("Nenhum arquivo XML foi importado"), std::string::npos) << r.avisos;
+}
+
+// Run from the command line no company is active on a main window: the
+// company given to the run is the one the files' employer is checked
+// against while it reads, and the variable is as it was afterwards.
+TEST_P(LerArquivoseSocial, EmpresaDaLeituraEhADoParametroSemEmpresaAtiva) {
+  pl::RemoverExternalVar("gCodigoEmpresaAtiva");
+  GravarArq(dir_ / "r.xml", Envelope(S1200("11122233396")));
+  TResultado r = Rodar();
+  EXPECT_EQ(r.importados, 1) << r.avisos;
+  EXPECT_EQ(r.avisos.find("não é o da empresa"), std::string::npos) << r.avisos;
+  EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM IMPXMLREMUNERACAO"), 1);
+  EXPECT_FALSE(pl::ExisteExternalVar("gCodigoEmpresaAtiva"));
+  // Another active company on the window: the run's company is still the one given.
+  pl::SetarValorExternalVar("gCodigoEmpresaAtiva", "2");
+  GravarArq(dir_ / "s.xml", Envelope(S1200("52998224725")));
+  r = Rodar();
+  EXPECT_EQ(r.avisos.find("não é o da empresa"), std::string::npos) << r.avisos;
+  EXPECT_EQ(pl::PegarValorExternalVar("gCodigoEmpresaAtiva"), "2");
 }
 
 TEST_P(LerArquivoseSocial, PastaInexistente) {

@@ -3,14 +3,17 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/DateUtils.h"
+#include "platform/core/Digitado.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/Rounding.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/files/FileUtils.h"
@@ -22,6 +25,9 @@
 namespace staffdesk {
 
 namespace {
+
+// One above the largest amount of a cell: 12 integer digits.
+constexpr double kMaiorValorPlanilha = 1e12;
 
 std::vector<std::string> Dividir(const std::string& linha) {
   std::vector<std::string> r;
@@ -47,6 +53,12 @@ bool EventoValido(const std::string& s) {
 }
 
 bool ReferenciaValida(const std::string& s) { return s == "H" || s == "V" || s == "R"; }
+
+// An event header with a digit in it was meant as an event's code ("4O"),
+// whatever its reference; a title ("TOTAL") has none.
+bool ComAlgarismo(const std::string& s) {
+  return std::any_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 // The sheet's text: UTF-8 after a byte-order mark, else the workstation's
 // single-byte code page.
@@ -256,9 +268,9 @@ void TnmoxDPImportacaoEventosVariaveis::NormalizarArquivo() {
     if (c < 2 || c >= lidas) return true;
     return EventoValido(l1[c]) && ReferenciaValida(l2[c]);
   };
-  // A column left out is said; one with values under it whose event or
-  // reference was meant (the other of the two reads) is a typo that would
-  // drop the clerk's figures: the sheet is refused naming it.
+  // A column left out is said; one with values under it whose event was
+  // meant (its reference reads, or its header has a digit) is a typo that
+  // would drop the clerk's figures: the sheet is refused naming it.
   const std::vector<std::string> titulos = Dividir(linhas[2]);
   std::string recusadas;
   for (std::size_t c = 2; c < lidas; ++c) {
@@ -277,11 +289,13 @@ void TnmoxDPImportacaoEventosVariaveis::NormalizarArquivo() {
         "coluna " + std::to_string(c + 1) + (titulo.empty() ? std::string() : " (\"" + titulo + "\")");
     const std::string cabecalho = "evento \"" + pl::Trim(l1[c]) + "\", referência \"" + l2[c] + "\"";
     const bool evento = EventoValido(l1[c]), referencia = ReferenciaValida(l2[c]);
-    if (comValores && (evento || referencia))
-      recusadas += "\r\nC" + coluna.substr(1) + ", " + cabecalho + ": " +
-                   (evento ? "a referência deve ser H, V ou R"
-                           : "o evento deve ser um código numérico diferente de 0") +
-                   ".";
+    if (comValores && (evento || referencia || ComAlgarismo(l1[c])))
+      recusadas +=
+          "\r\nC" + coluna.substr(1) + ", " + cabecalho + ": " +
+          (evento       ? "a referência deve ser H, V ou R"
+           : referencia ? "o evento deve ser um código numérico diferente de 0"
+                        : "o evento deve ser um código numérico diferente de 0 e a referência, H, V ou R") +
+          ".";
     else
       FAvisos.push_back("Coluna ignorada, não é de evento: " + coluna + ", " + cabecalho +
                         (comValores ? ", com valores não importados." : ", sem valores."));
@@ -312,9 +326,20 @@ void TnmoxDPImportacaoEventosVariaveis::NormalizarArquivo() {
       if (c == 0) v = " " + v;
       if (c >= 2 && !pl::Trim(v).empty()) {
         double n = 0;
-        if (!pl::TryStrToFloat(pl::Trim(v), n))
-          throw pl::Exception("A célula da linha " + std::to_string(i + 1) + ", coluna " + std::to_string(c + 1) +
-                              " da planilha não é um número: \"" + pl::Trim(v) + "\".");
+        const std::string celula = "A célula da linha " + std::to_string(i + 1) + ", coluna " +
+                                   std::to_string(c + 1) + " da planilha ";
+        const pl::TnLeituraNumero lida = pl::LerNumeroDigitadoComo(v, n);
+        if (lida != pl::TnLeituraNumero::Lido)
+          throw pl::Exception(celula + "não é um número: \"" + pl::Trim(v) + "\"" +
+                              (lida == pl::TnLeituraNumero::Separadores
+                                   ? " (" + std::string(pl::kFormaNumeroDigitado) + ")"
+                                   : std::string()) +
+                              ".");
+        // What the event's columns hold (NUMERIC(14,2)): a larger figure is
+        // a slip that the calculation would refuse later.
+        if (!(std::fabs(pl::RoundValor(n, 2)) < kMaiorValorPlanilha))
+          throw pl::Exception(celula + "tem um valor grande demais: \"" + pl::Trim(v) +
+                              "\" (o maior aceito é 999.999.999.999,99).");
         v = pl::FormatFloat("0.00", n);
       }
       saida.push_back(v);
@@ -394,7 +419,16 @@ void TnmoxDPImportacaoEventosVariaveis::ImportarArquivosLayouts() {
     imp->SetNomeArquivoAvisos(pl::Trim(Param("NomeArq")));
     for (const char* a : {"pGerarBackup", "pPodeAlterarDados", "pValidarImportacao"}) imp->SetControlValues(a, "0");
     imp->CriarForm();
-    imp->Executar();
+    try {
+      imp->Executar();
+    } catch (const pl::EnImportacaoConcorrente&) {
+      throw pl::Exception(
+          "Outra importação de planilha de eventos variáveis da empresa " + pl::Trim(Param("CodigoEmpresa")) +
+          ", período de cálculo " + pl::Trim(Param("CodigoPerCalculo")) +
+          " (desta mesma planilha ou de outra com os mesmos contratos) está em andamento ou acabou "
+          "de gravar os eventos: nada desta importação foi gravado. Espere a outra terminar e "
+          "confira os eventos variáveis do período antes de importar de novo.");
+    }
     const auto& itens = imp->GetnFraListaMensagem()->Itens;
     for (std::size_t k = 0; k < itens.size(); ++k)
       for (std::size_t i = 0; i < itens[k].SubItens.size(); ++i) {

@@ -199,7 +199,9 @@ TEST_P(EventoFixoMultiplo, AtualizarRecusaPercentualForaDaFaixa) {
       {"-150", "Percentual Aumento inválido (-150" + faixa},
       {"99999999999", "Percentual Aumento inválido (99999999999" + faixa},
       {"1000,01", "Percentual Aumento inválido (1000,01" + faixa},
-      {"99.999.999.999", "Percentual Aumento: \"99.999.999.999\" não é um número."},
+      // Dots group thousands: a figure out of range, not a text.
+      {"99.999.999.999", "Percentual Aumento inválido (99999999999" + faixa},
+      {"12.3456", "\"12.3456\" não é um número (use a vírgula para os decimais e o ponto para os milhares"},
   };
   for (const auto& [percentual, mensagem] : casos) {
     SCOPED_TRACE(percentual);

@@ -376,7 +376,7 @@ class CasosFaixaRemunRateio : public ::testing::Test {
 
   void ManutencaoMesmoInicioSubstituiALinha() {
     auto& t = Manutencao("01/2025");
-    t.Item("pValorFaixaNovo").SetValue("1234.5");
+    t.Item("pValorFaixaNovo").SetValue("1234,5");
     t.GetForm().ClicarBotao("GravarDados");
     EXPECT_EQ(Faixas(), "1:01/2025>:900:3:1234.50;2:03/2025>:900:1:2000.00;");
     DestruirTelas();

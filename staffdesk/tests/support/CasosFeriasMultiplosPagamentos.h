@@ -102,7 +102,7 @@ class CasosFeriasMultiplosPagamentos : public BaseFeriasRecibos {
   }                                                                                                          \
                                                                                                              \
   TEST_F(Fixture, ThirdsTypedOutOfOrderAreSplitByDateAndTheLatestTakesTheRemainder) {                        \
-    pl::TnResultadoExecucao r = Rodar("15/08/2025;33.33\n01/09/2025;33.34\n01/07/2025;33.33\n", "11");       \
+    pl::TnResultadoExecucao r = Rodar("15/08/2025;33,33\n01/09/2025;33,34\n01/07/2025;33,33\n", "11");       \
     ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                      \
     EXPECT_EQ(Parcelas(),                                                                                    \
               (std::vector<std::string>{"11|2|33.33|01/07/2025|20|21/07/2025", "11|3|33.33|15/08/2025|20|21/07/2025", \
@@ -127,11 +127,11 @@ class CasosFeriasMultiplosPagamentos : public BaseFeriasRecibos {
       const char* mensagem = "Percentual diferente de 100%!";                                                \
     } casos[] = {{"01/08/2025;50\n01/09/2025;40\n", false},                                                  \
                  {"", false},                                                                                \
-                 {"01/08/2025;100.0001\n", false},                                                           \
+                 {"01/08/2025;100,0001\n", false},                                                           \
                  /* a negative instalment beside one above 100 % still adds up to 100 */                     \
                  {"01/08/2025;150\n01/09/2025;-50\n", false,                                                 \
                   "Percentual do pagamento de 01/09/2025 inválido (-50,00%): informe um percentual maior que zero."}, \
-                 {"01/08/2025;0.01\n01/09/2025;70.68\n01/10/2025;29.31\n", true}};                           \
+                 {"01/08/2025;0,01\n01/09/2025;70,68\n01/10/2025;29,31\n", true}};                           \
     for (const Caso& c : casos) {                                                                            \
       pl::TnResultadoExecucao r = Rodar(c.linhas, "11");                                                     \
       if (c.aceita) {                                                                                        \

@@ -174,7 +174,7 @@ class CasosITRDGRFC : public ::testing::Test {
   TEST_F(Fixture, ItrdSpreadsTheRateOverTheWorkingDaysOfTheTenthToTheNinth) {                                \
     Abrir(teste_itrd::kFixture, std::size(teste_itrd::kFixture));                                            \
     if (IsSkipped()) return;                                                                                 \
-    const std::vector<std::string> arvore = GerarITRD("12/2025", "0.5");                                     \
+    const std::vector<std::string> arvore = GerarITRD("12/2025", "0,5");                                     \
     EXPECT_EQ(arvore, (std::vector<std::string>{"4 Geração ITRD Operação realizada com sucesso."}));         \
     const auto c = Cotacoes("01/12/2025", "31/01/2026");                                                     \
     /* the base of the 8th and the 1st, 31 days from 10/12/2025 to 09/01/2026, the 10th of January */        \
@@ -211,7 +211,7 @@ class CasosITRDGRFC : public ::testing::Test {
     GerarITRD("12/2025", "0");                                                                               \
     for (const auto& [d, v] : Cotacoes("10/12/2025", "09/01/2026")) EXPECT_EQ(v, 2.5) << d;                  \
     /* table 2 has the 15th only: 22 working days; competence 02/2024 runs 10/02 to 09/03 */                 \
-    GerarITRD("12/2025", "0.5", "2", "2");                                                                   \
+    GerarITRD("12/2025", "0,5", "2", "2");                                                                   \
     const auto c = Cotacoes("10/12/2025", "09/01/2026");                                                     \
     ASSERT_EQ(c.size(), 31u);                                                                                \
     EXPECT_NEAR(c[0].second, 2.5 * std::pow(1.005, 1.0 / 22), 1e-6);                                         \
@@ -220,7 +220,7 @@ class CasosITRDGRFC : public ::testing::Test {
     pl::ExecutarSQLDireto(                                                                                   \
         "INSERT INTO COTACAO (CODIGOMOEDA, DATACOTACAO, VALORCOTACAO) VALUES "                               \
         "(2, DATE '2024-02-09', 1.5)");                                                                      \
-    GerarITRD("02/2024", "0.2");                                                                             \
+    GerarITRD("02/2024", "0,2");                                                                             \
     const auto f = Cotacoes("10/02/2024", "09/03/2024");                                                     \
     ASSERT_EQ(f.size(), 29u);                                                                                \
     EXPECT_EQ(f.front().first, "10/02/2024");                                                                \
@@ -234,7 +234,7 @@ class CasosITRDGRFC : public ::testing::Test {
     pl::ExecutarSQLDireto(                                                                                   \
         "INSERT INTO COTACAO (CODIGOMOEDA, DATACOTACAO, VALORCOTACAO) VALUES "                               \
         "(7, DATE '2025-12-20', 3.0)");                                                                      \
-    const std::vector<std::string> arvore = GerarITRD("12/2025", "0.5", "7");                                \
+    const std::vector<std::string> arvore = GerarITRD("12/2025", "0,5", "7");                                \
     EXPECT_EQ(                                                                                               \
         arvore,                                                                                              \
         (std::vector<std::string>{"0 Não está cadastrada a cotação da moeda 7 para data 09/12/2025."}));     \

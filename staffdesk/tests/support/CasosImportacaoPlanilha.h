@@ -215,6 +215,43 @@ TEST_P(ImportacaoPlanilhaFixture, PlanilhaRecusada) {
   EXPECT_EQ(Eventos(), "");
 }
 
+// The cells are read as the clerk typed them: dots group thousands, a
+// comma marks the decimals; a cell whose marks fit no number, one with an
+// exponent or one larger than the event's column holds refuses the sheet
+// naming the cell, and nothing is stored.
+TEST_P(ImportacaoPlanilhaFixture, PlanilhaLeNumerosNaFormaBrasileira) {
+  struct Caso {
+    std::string celula, eventos, erro;
+  } casos[] = {
+      {"1.500", "5 202 1  1500 11; ", ""},
+      {"1.234", "5 202 1  1234 11; ", ""},
+      {"1.234.567,89", "5 202 1  1234567,89 11; ", ""},
+      {"1.234,5", "5 202 1  1234,5 11; ", ""},
+      {"999.999.999.999,99", "5 202 1  999999999999,99 11; ", ""},
+      {"1,234.56", "",
+       "erro A célula da linha 4, coluna 3 da planilha não é um número: \"1,234.56\" (use a vírgula para os "
+       "decimais "
+       "e o ponto para os milhares, como em 1.234,56)."},
+      {"1.23", "", "erro A célula da linha 4, coluna 3 da planilha não é um número: \"1.23\" (use a vírgula"},
+      {"12.3456", "",
+       "erro A célula da linha 4, coluna 3 da planilha não é um número: \"12.3456\" (use a vírgula"},
+      {"1e12", "", "erro A célula da linha 4, coluna 3 da planilha não é um número: \"1e12\"."},
+      {"1000000000000", "",
+       "erro A célula da linha 4, coluna 3 da planilha tem um valor grande demais: \"1000000000000\" (o "
+       "maior "
+       "aceito é 999.999.999.999,99)."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.celula);
+    pl::ExecutarSQLDireto("DELETE FROM EVENTOVARIAVEL");
+    const auto r = Rodar("C;N;202\r\n;;V\r\nC;N;Valor\r\n5;Ana;" + c.celula + "\r\n");
+    EXPECT_EQ(Eventos(), c.eventos) << ::testing::PrintToString(r.Arvore);
+    if (c.erro.empty()) continue;
+    ASSERT_EQ(r.Arvore.size(), 1u) << ::testing::PrintToString(r.Arvore);
+    EXPECT_EQ(r.Arvore[0].rfind(c.erro, 0), 0u) << r.Arvore[0];
+  }
+}
+
 // A sheet with a line refused stores nothing; corrected and run again, each
 // of its lines is stored once.
 TEST_P(ImportacaoPlanilhaFixture, PlanilhaCorrigidaImportadaDeNovo) {
@@ -258,6 +295,16 @@ TEST_P(ImportacaoPlanilhaFixture, PlanilhaColunaIlegivel) {
       {"202", "Q", "",
        "Coluna ignorada, não é de evento: coluna 4 (\"Extra\"), evento \"202\", referência \"Q\", "
        "sem valores.",
+       false},
+      // Both mistyped: the code has a digit, so an event was meant.
+      {"4O", "Q", "3",
+       "Coluna 4 (\"Extra\"), evento \"4O\", referência \"Q\": o evento deve ser um código numérico "
+       "diferente "
+       "de 0 e a referência, H, V ou R.",
+       true},
+      {"4O", "Q", "",
+       "Coluna ignorada, não é de evento: coluna 4 (\"Extra\"), evento \"4O\", referência \"Q\", sem "
+       "valores.",
        false},
       {"TOTAL", "X", "3",
        "Coluna ignorada, não é de evento: coluna 4 (\"Extra\"), evento \"TOTAL\", referência "

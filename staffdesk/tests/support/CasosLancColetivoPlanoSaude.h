@@ -439,7 +439,7 @@ inline const char* kFaixasNovo =
   TEST_F(Fixture, SaveClosesTheCurrentHistoryAndWritesTheNewOnes) {                                               \
     auto r = Rodar({{"pTipo", "1"}, {"pCodigoOutEmpFiltro", "10"}, {"pCodigoFuncContr", "1..2"}},                 \
                    "ValorDe;ValorAte;ValorEmpregado;ValorEmpresa;Descricao;ValorDependente;ValorEmpresaDependente\n" \
-                   "0;1000;1234.5;100;Novo;90;10\n");                                                            \
+                   "0;1000;1234,5;100;Novo;90;10\n");                                                            \
     ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                           \
     EXPECT_EQ(Historico(1, 10, "01/01/2025").fim, "31/07/2025");                                                  \
     Hist h = Historico(1, 20, "01/08/2025");                                                                      \

@@ -321,7 +321,7 @@ class CasosLancSalario : public ::testing::Test {
   /* A failing insert (3: the salary overflows its column) ends the walk: 1 stays, 5 after it is not */        \
   /* written, the error line of 2 before it is listed and the reloaded grid shows the saved row. */           \
   TEST_F(Fixture, FailingInsertEndsTheWalkAndKeepsTheRowsBefore) {                                            \
-    auto r = Lancar("CodigoFuncContr;CodigoMotivo;VALORSAL\n1;5;1100\n2;1;1500\n3;5;1e20\n5;7;1600\n");       \
+    auto r = Lancar("CodigoFuncContr;CodigoMotivo;VALORSAL\n1;5;1100\n2;1;1500\n3;5;100000000000000000000\n5;7;1600\n");       \
     ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                       \
     ASSERT_EQ(Salarios(1).size(), 1u);                                                                        \
     EXPECT_DOUBLE_EQ(Salarios(1)[0].valor, 1100);                                                             \

@@ -1,0 +1,40 @@
+#pragma once
+// Numbers and dates as a clerk types them (screen items, grid cells,
+// spreadsheets, the web API). Machine texts (database values, files of a
+// fixed layout) keep their own readers (TryStrToFloat, TryStrToDateTime).
+#include <string>
+#include <string_view>
+
+#include "platform/core/DateUtils.h"
+
+namespace pl {
+
+// How a typed number is written, said after a refusal.
+inline constexpr const char* kFormaNumeroDigitado =
+    "use a vírgula para os decimais e o ponto para os milhares, como em 1.234,56";
+
+// Reads a number the Brazilian way: "," is the decimal mark, "." separates
+// groups of three digits ("1.500" = 1500, "1.234.567,89"), an optional sign
+// in front. A text that fits neither ("1,234.56", "1.23", "12.3456", "1e5",
+// letters) is refused: false, with why in `motivo` (a phrase that follows
+// the quoted value: "não é um número (use ...)").
+bool LerNumeroDigitado(std::string_view texto, double& valor, std::string* motivo = nullptr);
+
+// The same reading, telling a text of digits with its separators misplaced
+// (`Separadores`) from one that is no number at all (`NaoNumero`).
+enum class TnLeituraNumero { Lido, NaoNumero, Separadores };
+TnLeituraNumero LerNumeroDigitadoComo(std::string_view texto, double& valor);
+
+// Earliest year of a typed date: "03/07/0025" is a slip, not the year 25.
+// Below the earliest dates the screens take (births from 1890), which keep
+// their own refusals.
+inline constexpr int kAnoMinimoDigitado = 1800;
+
+// Reads a typed date ("dd/mm/aaaa", "dd/mm/aa", "aaaa-mm-dd", as
+// TryStrToDateTime) and refuses a year before 1800, with why in `motivo`.
+bool LerDataDigitada(std::string_view texto, TDateTime& data, std::string* motivo = nullptr);
+
+// The refusal of a year before 1800 in a typed date ("" when the year holds).
+std::string MotivoAnoDigitado(TDateTime data);
+
+}  // namespace pl

@@ -90,7 +90,7 @@ std::string MotivoAnoDigitado(TDateTime data) {
   int a = 0, m = 0, d = 0;
   DecodeDate(data, a, m, d);
   if (a >= kAnoMinimoDigitado) return {};
-  char ano[8];
+  char ano[16];
   std::snprintf(ano, sizeof ano, "%04d", a);
   return std::string("tem o ano ") + ano + ", anterior a " + std::to_string(kAnoMinimoDigitado) +
          " (digite o ano com quatro algarismos)";

@@ -67,6 +67,22 @@ double Limite(pl::TnpqParamItem& item) {
   }
 }
 
+bool DizSucesso(const std::string& texto) { return texto.rfind("Arquivo gerado com sucesso", 0) == 0; }
+
+// The notices of `de` but its success lines into `resto`; these into
+// `sucesso`, with the title they stand under.
+void SepararSucesso(const pl::TnAviso& de, pl::TnAviso& resto, pl::TnAviso& sucesso) {
+  for (const pl::TnAvisoGrupo& g : de.Grupos()) {
+    pl::TnAviso& destino = DizSucesso(g.Titulo) ? sucesso : resto;
+    if (!g.Titulo.empty()) destino.AddTituloMensagem(g.Titulo, g.Tipo);
+    for (const pl::TnAvisoItem& i : g.Itens) {
+      pl::TnAviso& d = DizSucesso(i.Texto) ? sucesso : destino;
+      d.Add(i.Tipo, i.Texto, i.Empresa, i.Estab, i.Contrato);
+    }
+  }
+  resto.FTemErros = de.FTemErros;
+}
+
 }  // namespace
 
 TnmoxDPExportSal::TnmoxDPExportSal() = default;
@@ -174,6 +190,7 @@ void TnmoxDPExportSal::Executar() {
   FForaDoArquivo = 0;
   FValorForaDoArquivo = 0;
   FClasseExportador.clear();
+  FAvisoGravado = std::make_unique<pl::TnAviso>();
   if (FAviso) FAviso->LimparTodosOsAvisos();
   pl::TnDMDovodOroza::Executar();
   struct TFim {
@@ -234,6 +251,8 @@ void TnmoxDPExportSal::Executar() {
   transacao.Commit();
   gravacao.reset();
   FPublicados = publicados;
+  // Only now is the file truly written and kept.
+  if (FAvisoGravado && !FAvisoGravado->IsEmpty()) FAvisoGravado->Listar(GetMsgTreeLista());
   if (!pl::ModoTeste()) npqDovodOroza->SairDoItem("NumeroConta1");
   // The file stays written; the run ends as failed so the clerk pays the
   // payees left out some other way.
@@ -350,7 +369,12 @@ void TnmoxDPExportSal::DoProcess() {
       if (FGerados == 0 && !g.MsgCancelar) exportador->GetGerenteAviso().AddAviso("Arquivo sem remessa bancária.");
       if (g.ForaDoArquivo > 0)
         exportador->GetGerenteAviso().AddErro(ResumoForaDoArquivo(g.ForaDoArquivo, g.ValorForaDoArquivo));
-      exportador->GetGerenteAviso().Listar(GetMsgTreeLista());
+      // The success lines wait for the file to be in place (a later check
+      // may still refuse it).
+      pl::TnAviso resto;
+      if (!FAvisoGravado) FAvisoGravado = std::make_unique<pl::TnAviso>();
+      SepararSucesso(exportador->GetGerenteAviso(), resto, *FAvisoGravado);
+      resto.Listar(GetMsgTreeLista());
       exportador.reset();
     }
     // A bank without layout, recorded inside the automated calculation,

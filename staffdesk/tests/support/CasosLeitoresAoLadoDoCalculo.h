@@ -234,6 +234,8 @@ inline constexpr const char kMarcaDeCalculo[] = "Há outro usuário efetuando c�
                            "e nenhum número seqüencial foi usado. Exporte de novo."),                          \
                 std::string::npos)                                                                             \
           << e.Out << e.Err;                                                                                   \
+      /* A file refused after its check was never said to be written. */                                     \
+      EXPECT_EQ((e.Out + e.Err).find("Arquivo gerado com sucesso"), std::string::npos) << e.Out << e.Err;      \
     }                                                                                                          \
     EXPECT_FALSE(std::filesystem::exists(pl::JuntarCaminho(primeira, "BB0001.0001")));                         \
     Ler([&] { EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), std::to_string(proximo)); });                           \
@@ -266,6 +268,7 @@ inline constexpr const char kMarcaDeCalculo[] = "Há outro usuário efetuando c�
     Ler([&] { EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), std::to_string(proximo)); });                           \
     const teste_demo::TSaida e = Rodar(exportar(segunda, proximo + 1));                                        \
     ASSERT_EQ(e.Codigo, 0) << e.Out << e.Err;                                                                  \
+    EXPECT_NE(e.Out.find("Arquivo gerado com sucesso"), std::string::npos) << e.Out;                           \
     EXPECT_EQ(pago(pl::JuntarCaminho(segunda, "BB0001.0001")) - pago(pl::JuntarCaminho(antes, "BB0001.0001")), \
               recalculado - gravado);                                                                          \
   }                                                                                                            \

@@ -187,7 +187,9 @@ std::string TmoxOExportItauPix::GravarArquivo(const TArqSal& dados) {
           .Txt("Estado", dados.SiglaEstado);
       arq.Gravar(l);
     }
-    int sequencia = 0;  // every record of the batch, segments A and B alike
+    // The number of the payment in the batch: segment B completes its A and
+    // carries A's number (Itaú's note 9, "N.º do registro detalhe").
+    int sequencia = 0;
     for (int i : grupo.Indices) {
       const TRegE& r = dados.GetRegE(i);
       arq.SetFavorecido(r.ChaveFavorecido);
@@ -211,7 +213,7 @@ std::string TmoxOExportItauPix::GravarArquivo(const TArqSal& dados) {
         auto l = arq.Linha(SegmentoB());
         l.Num("CodigoBanco", 341)
             .Num("Lote", lote)
-            .Num("Sequencia", ++sequencia)
+            .Num("Sequencia", sequencia)
             .Txt("TipoChavePix", TipoChavePix(r.TipoChavePix))
             .Num("CpfFunc", r.CpfFunc)
             .Txt("ChavePix", ChavePix(r));

@@ -948,6 +948,7 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
   bool tituloChaveInvalida = false, tituloChaveDeOutro = false;
   ForaDoArquivo = 0;
   ValorForaDoArquivo = 0;
+  Pagos.clear();
   std::int64_t centavosFora = 0;
   std::map<int, std::string> ispbs;  // of the payees' banks
   for (; fav && !fav->Eof(); fav->Next()) {
@@ -1047,6 +1048,7 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
     }
     TRegE& r = arq->GetRegE(arq->AddRegE());
     r = std::move(favorecido);
+    Pagos.push_back({r.CodigoEmpresa, r.Tipo, r.Codigo, r.CodigoBenef, std::llround(valor * 100)});
     auto ispb = ispbs.find(r.CodigoBanco);
     if (ispb == ispbs.end()) {
       auto b = ExecutarSQL("BancoISPB01", Variant(r.CodigoBanco));

@@ -5,9 +5,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Variant.h"
 #include "wagebase/salarypayment/Dadossalario.h"
+#include "wagebase/salarypayment/RemessasRegistradas.h"
 
 namespace pl {
 class TnAviso;
@@ -109,6 +111,8 @@ class TmoxOGerarSalario {
   // person's key is warned of.
   bool ConferirChavesPix = false;
   std::int32_t ForaDoArquivo = 0;
+  // The payees the last GerarDados put in the file, with what it pays each.
+  std::vector<TnFavorecidoRemessa> Pagos;
   double ValorForaDoArquivo = 0;
   std::string Ordenar;
   bool Relatorio = false;

@@ -30,6 +30,7 @@
 #include "platform/ui/Dialogos.h"
 #include "wagebase/banklayouts/ArquivoLeiaute.h"
 #include "wagebase/banklayouts/RegistroLeiautes.h"
+#include "wagebase/salarypayment/RemessasRegistradas.h"
 #include "wagebase/salarypayment/nmoxOGerarSalario.h"
 #include "wagecore/run-and-flow/nmoxOControleCalculo.h"
 
@@ -515,9 +516,67 @@ void TnmoxDPExportSal::DoProcess() {
             (numero ? "ele tinha o número seqüencial " + std::to_string(*numero) + "."
                     : "o cabeçalho dele não traz um número seqüencial que se possa ler."));
       }
+    // The period's payees already in another recorded file: sending both
+    // pays them twice. Asked as the replacement in the same folder is (that
+    // one already asked, naming its number); a re-send of this very number
+    // replaces it.
+    const int periodo = Inteiro(Param("CodigoPerCalc"));
+    const TnContaRemessa esta{empresa,
+                              Inteiro(Param("CodigoEstab")),
+                              codigoBanco,
+                              Inteiro(Param("AgenciaEmpresa")),
+                              conta.empty() ? std::string("0") : conta,
+                              nsa};
+    if (g.Gerados > 0 && periodo > 0) {
+      std::vector<std::string> substituidos;
+      if (const TnPublicacaoArquivos* p = TnPublicacaoArquivos::Atual()) substituidos = p->Substituidos();
+      for (const TnRemessaRegistrada& r : RemessasDoPeriodo("", periodo)) {
+        const TnContaRemessa& k = r.Conta;
+        const bool esteNumero = k.Empresa == esta.Empresa && k.Estab == esta.Estab && k.Banco == esta.Banco &&
+                                k.Agencia == esta.Agencia && k.Conta == esta.Conta && k.Numero == nsa;
+        if (esteNumero) {
+          if (reenvio && !r.LiquidosMudados.empty())
+            exportador->GetGerenteAviso().AddAviso(
+                "O arquivo registrado com o número " + std::to_string(nsa) +
+                " estava desatualizado (líquidos do " + DescreverContratos(r.LiquidosMudados) +
+                " mudaram depois dele): este reenvio paga os atuais.");
+          continue;
+        }
+        if (std::find(substituidos.begin(), substituidos.end(), r.Nome) != substituidos.end()) continue;
+        std::size_t comuns = 0;
+        for (const TnFavorecidoRemessa& f : g.Pagos)
+          if (std::find(r.Favorecidos.begin(), r.Favorecidos.end(), f) != r.Favorecidos.end()) ++comuns;
+        if (comuns == 0) continue;
+        std::string fato = "O período " + std::to_string(periodo) +
+                           " já foi exportado: " + std::to_string(comuns) + " dos " +
+                           std::to_string(g.Pagos.size()) + " favorecidos deste arquivo já estão no " +
+                           DescreverRemessa(r);
+        if (!r.LiquidosMudados.empty())
+          fato += "; os líquidos do " + DescreverContratos(r.LiquidosMudados) +
+                  " mudaram depois dele: o arquivo registrado está desatualizado";
+        fato += ". Se os dois arquivos forem enviados, o banco paga esses favorecidos duas vezes.";
+        bool sim = false;
+        if (!pl::EhCalcAutoFolha()) {
+          try {
+            sim = pl::nMessageDlg(fato + " Deseja gerar este arquivo mesmo assim?", pl::mtConfirmation,
+                                  {"Sim", "Não"}, 1, 1) == 0;
+          } catch (const std::exception&) {
+            sim = false;  // nobody to answer: nothing written
+          }
+        }
+        if (!sim)
+          throw pl::Exception(
+              fato + " Nenhum arquivo foi gravado e nenhum número seqüencial foi usado. Para " +
+              "corrigir o arquivo registrado, gere-o de novo com o número seqüencial " +
+              std::to_string(k.Numero) + " (reenvio); para pagar de novo, confirme a pergunta.");
+        exportador->GetGerenteAviso().AddAviso(fato + " Gerado mesmo assim, por confirmação.");
+      }
+    }
     if (g.Gerados > 0 && temConta) {
       FNumeroRegistrado = nsa;
       FReenvio = reenvio;
+      // The payees recorded with the file's number (a re-send replaces them).
+      if (periodo > 0) RegistrarFavorecidosRemessa(esta, periodo, g.Pagos);
     }
     if (g.Gerados > 0 && temConta && !reenvio) {
       // The file's number recorded with it, in the transaction that took it.

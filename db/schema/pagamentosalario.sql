@@ -68,6 +68,7 @@ CREATE TABLE REMESSASALARIO (
 );
 
 -- The payees of a recorded file (REMESSASALARIO), one row each: the period
+-- (CODIGOPERCALCULO, of the paying company CODIGOEMPRESA, moved with it)
 -- paid, what the file paid them and, for a contract, its net (event 5020)
 -- when the file was written. A second export of the period is told of the
 -- file, and a calculation that moves a net the file holds says it is stale.

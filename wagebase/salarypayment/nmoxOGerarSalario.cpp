@@ -945,7 +945,7 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
 
   // The payee records.
   bool tituloSemAgencia = false, tituloOutroBanco = false, tituloForaDoArquivo = false, tituloOutraForma = false;
-  bool tituloChaveInvalida = false, tituloChaveDeOutro = false;
+  bool tituloChaveInvalida = false, tituloChaveDeOutro = false, tituloLiquidoZero = false;
   ForaDoArquivo = 0;
   ValorForaDoArquivo = 0;
   Pagos.clear();
@@ -954,9 +954,21 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
   for (; fav && !fav->Eof(); fav->Next()) {
     const double valor = fav->Fields(cValorEvento)->AsFloat();
     if (valor == 0) {
-      if (IgnorarLiqZerado) continue;
       const TDateTime dem = fav->Fields(cDataDem)->AsDateTime();
-      if (dem > 0 && dem <= DataFinal) continue;
+      if (IgnorarLiqZerado || (dem > 0 && dem <= DataFinal)) {
+        // Nothing to pay: left out, and named.
+        if (GerenteAviso) {
+          if (!tituloLiquidoZero)
+            GerenteAviso->AddTituloMensagem(
+                "Favorecidos não incluídos no arquivo: líquido de 0,00, nada a pagar", ntMsgAviso);
+          tituloLiquidoZero = true;
+          const int empresa = fav->Fields(cCodigoEmpresa)->AsInteger();
+          GerenteAviso->AddAviso("Empresa: " + std::to_string(empresa) + " - " + DescricaoFavorecido(*fav) +
+                                     " - " + fav->Fields(cNome)->AsString(),
+                                 empresa);
+        }
+        continue;
+      }
     }
     if (ValorLiqDe >= 0 && valor < ValorLiqDe) continue;
     if (ValorLiqAte >= 0 && valor > ValorLiqAte) continue;

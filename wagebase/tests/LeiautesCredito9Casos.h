@@ -372,6 +372,28 @@ TEST_P(LeiautesCredito9Banco, ChavesPixComoODiretorioAsAceita) {
   }
 }
 
+// A net of 0.00 has nothing to pay: the payee stays out of the file and is
+// named under its reason; those paid are not.
+TEST_P(LeiautesCredito9Banco, LiquidoZeradoFicaForaENomeado) {
+  Contrato(3, "Pedro", "11144477735", 1, 0.0);
+  auto e = CriarExportadorSalario(341, 20341);
+  Configurar(*e, 341);
+  e->Executar();
+  const std::string nome = pasta_ + "/ITAU0407.txt";
+  const auto l = leiautes_teste::Linhas(pl::LerArquivo(nome));
+  std::filesystem::remove(nome);
+  std::string pagos;
+  for (const std::string& x : l)
+    if (x[7] == '3' && x[13] == 'A') pagos += Campo(x, 44, 48) + " ";
+  EXPECT_EQ(pagos, "JOSE  MARIA ");
+  const std::string avisos = e->GetGerenteAviso().ParaTexto();
+  EXPECT_NE(avisos.find("Favorecidos não incluídos no arquivo: líquido de 0,00, nada a pagar"), std::string::npos)
+      << avisos;
+  EXPECT_NE(avisos.find("Empresa: 1 - Empregado 3 - Pedro"), std::string::npos) << avisos;
+  EXPECT_EQ(avisos.find("José"), std::string::npos) << avisos;
+  EXPECT_EQ(e->GetGerarSalario().ForaDoArquivo, 0);
+}
+
 // "Somente Sem PIX" and "Mesmo da Empresa" leave payees out of the file by
 // the clerk's choice: each one left out is named, under its reason, with
 // its bank and net; those paid are not.

@@ -67,6 +67,30 @@ CREATE TABLE REMESSASALARIO (
                                             NUMEROSEQARQ)
 );
 
+-- The payees of a recorded file (REMESSASALARIO), one row each: the period
+-- (CODIGOPERCALCULO, of the paying company CODIGOEMPRESA, moved with it)
+-- paid, what the file paid them and, for a contract, its net (event 5020)
+-- when the file was written. A second export of the period is told of the
+-- file, and a calculation that moves a net the file holds says it is stale.
+CREATE TABLE REMESSASALARIOFAV (
+  CODIGOEMPRESA INTEGER NOT NULL,
+  CODIGOESTAB INTEGER NOT NULL,
+  CODIGOBANCO INTEGER NOT NULL,
+  NUMEROAGENCIA INTEGER NOT NULL,
+  NUMEROCONTA VARCHAR(20) NOT NULL,
+  NUMEROSEQARQ INTEGER NOT NULL,
+  SEQ INTEGER NOT NULL,
+  EMPRESAFAV INTEGER NOT NULL,
+  CODIGOPERCALCULO INTEGER NOT NULL,
+  TIPO VARCHAR(1) NOT NULL,
+  CODIGO INTEGER NOT NULL,
+  CODIGOBENEF INTEGER NOT NULL,
+  VALOR NUMERIC(16,2),
+  LIQUIDO NUMERIC(16,2),
+  CONSTRAINT PK_REMESSASALARIOFAV PRIMARY KEY (CODIGOEMPRESA, CODIGOESTAB, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA,
+                                               NUMEROSEQARQ, SEQ)
+);
+
 -- The bank agreement of an other company that pays the company's
 -- employees or providers from its own account.
 CREATE TABLE OUTRAEMPRESAAGENCIABANCO (

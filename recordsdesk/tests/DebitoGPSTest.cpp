@@ -508,13 +508,15 @@ TEST_P(DebitoGPSBanco, TelaFalhaNaCargaDesfazTudo) {
 // company node.
 class TTelaGPSComDebito : public TTelaGPSEmpresa {
  public:
-  double percUsado = 2;
+  // The RAT rates the guide's rows used (one per establishment's table).
+  std::vector<double> percUsados{2};
   bool gravar = true;
 
  protected:
   void ProcessarTipoGPS(int tipo) override {
     TTelaGPSEmpresa::ProcessarTipoGPS(tipo);
-    if (gravar) AnotarPercParteSatUsado(percUsado);
+    if (gravar)
+      for (double p : percUsados) AnotarPercParteSatUsado(p);
   }
   void GerarDebito() override {
     if (gravar)
@@ -532,22 +534,28 @@ bool DisseParteSat(TnMoxDPGerarDebitoGPSEmpresa& t) {
          std::string::npos;
 }
 
-// The remark stands only beside a guide really made, and compares the rate
+// The remark stands only beside a guide really made, and compares the rates
 // that guide used: a labour-claim run with nothing to total says nothing of
-// rates, and a guide made with the activity's own rate neither.
+// rates, and a guide made with the activity's own rate neither. A guide over
+// two establishments whose RAT differ (2 % and 3 %) with the activity at 3 %
+// has one rate that is not the activity's: the remark is printed.
 TEST_P(DebitoGPSBanco, TelaParteSatSoDaGuiaFeita) {
   struct Caso {
     const char* tipo;
     bool gravar;
-    double usado;
+    std::vector<double> usados;
     bool aviso;
-  } casos[] = {{"9", false, 0, false}, {"9", true, 2, true}, {"1", true, 3, false}, {"1", true, 2, true}};
+  } casos[] = {{"9", false, {0}, false},  {"9", true, {2}, true},    {"1", true, {3}, false},
+               {"1", true, {2}, true},    {"1", true, {2, 3}, true}, {"1", true, {3, 2}, true},
+               {"1", true, {3, 3}, false}};
   for (const Caso& c : casos) {
-    SCOPED_TRACE(std::string(c.tipo) + (c.gravar ? " gravada " : " nada ") + std::to_string(c.usado));
+    std::string usados;
+    for (double u : c.usados) usados += std::to_string(u) + " ";
+    SCOPED_TRACE(std::string(c.tipo) + (c.gravar ? " gravada " : " nada ") + usados);
     pl::ExecutarSQLDireto("DELETE FROM DEBITOGPS");
     TTelaGPSComDebito t;
     t.gravar = c.gravar;
-    t.percUsado = c.usado;
+    t.percUsados = c.usados;
     t.Valores(c.tipo);
     t.SetEmpItem(t.MsgTree(5, "Empresa 1"));
     t.Executar();

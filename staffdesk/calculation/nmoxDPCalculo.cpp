@@ -15,8 +15,8 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/screens/EstadoMenu.h"
-#include "platform/screens/ExecucaoPorEmpresa.h"
 #include "platform/screens/Excecoes.h"
+#include "platform/screens/ExecucaoPorEmpresa.h"
 #include "platform/screens/Painel.h"
 #include "staffdesk/calculation/CalculoRegras.h"
 #include "staffdesk/frame/NotificacoesCalculo.h"
@@ -24,6 +24,7 @@
 #include "staffdesk/frame/nMoxDMSelecaoFiltro.h"
 #include "staffdesk/frame/nMoxValidarAdmissaoPendente.h"
 #include "staffdesk/portal/nMoxImpPortaleSocialEtapa.h"
+#include "wagebase/salarypayment/RemessasRegistradas.h"
 #include "wagecore/calculation-input/OrdenarEventos.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
@@ -537,6 +538,8 @@ void TnmoxDPCalculo::ExecutarCalculo() {
   aviso_.LimparTodosOsAvisos();
   c.GerenteAviso = &aviso_;
   c.ExecutarCalculo(tiNenhum);
+  // A recorded bank file of the period whose nets this run moved is stale.
+  if (static_cast<int>(c.Simulado) == 0) AvisarRemessasDesatualizadas(aviso_, c.Empresas, c.CodigoPerCalculo);
   aviso_.Listar(GetMsgTreeLista());
 }
 

@@ -104,6 +104,8 @@ void TMoxOExportFebrabanPix240::Executar() {
   TmoxOExportBase::Executar();
   // A PIX transfer reaches any bank: no warning for other banks' accounts.
   GetGerarSalario().AvisarContaOutroBanco = false;
+  // The keys go to the bank as the directory takes them, or not at all.
+  GetGerarSalario().ConferirChavesPix = true;
   std::unique_ptr<TArqSal> dados = GetGerarSalario().GerarDados();
   GravarArquivo(*dados);
 }

@@ -123,6 +123,8 @@ void TmoxOExportItauPix::Executar() {
   TmoxOExportBase::Executar();
   // A PIX transfer reaches any bank: no warning for other banks' accounts.
   GetGerarSalario().AvisarContaOutroBanco = false;
+  // The keys go to the bank as the directory takes them, or not at all.
+  GetGerarSalario().ConferirChavesPix = true;
   std::unique_ptr<TArqSal> dados = GetGerarSalario().GerarDados();
   GravarArquivo(*dados);
 }
@@ -187,7 +189,9 @@ std::string TmoxOExportItauPix::GravarArquivo(const TArqSal& dados) {
           .Txt("Estado", dados.SiglaEstado);
       arq.Gravar(l);
     }
-    int sequencia = 0;  // every record of the batch, segments A and B alike
+    // The number of the payment in the batch: segment B completes its A and
+    // carries A's number (Itaú's note 9, "N.º do registro detalhe").
+    int sequencia = 0;
     for (int i : grupo.Indices) {
       const TRegE& r = dados.GetRegE(i);
       arq.SetFavorecido(r.ChaveFavorecido);
@@ -211,7 +215,7 @@ std::string TmoxOExportItauPix::GravarArquivo(const TArqSal& dados) {
         auto l = arq.Linha(SegmentoB());
         l.Num("CodigoBanco", 341)
             .Num("Lote", lote)
-            .Num("Sequencia", ++sequencia)
+            .Num("Sequencia", sequencia)
             .Txt("TipoChavePix", TipoChavePix(r.TipoChavePix))
             .Num("CpfFunc", r.CpfFunc)
             .Txt("ChavePix", ChavePix(r));

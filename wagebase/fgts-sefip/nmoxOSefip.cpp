@@ -336,6 +336,7 @@ void TmoxOSefip::GravarLinha(std::string_view registro, std::string_view quem, b
   if (tamanho != kTamanhoLinha)
     throw Exception("Registro " + std::string(registro) + " do SEFIP com " + std::to_string(tamanho) +
                     " caracteres em vez de 360" + (quem.empty() ? "" : " (" + std::string(quem) + ")") + ".");
+  if (registro == "10") ++FRegistros10;
   if (FEhFGTSDigital || !AArqTxt) return;
   AArqTxt->Write(ALinha);
   if (!ultima) AArqTxt->Write("\r\n");

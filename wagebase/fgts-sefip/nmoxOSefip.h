@@ -140,6 +140,8 @@ class TmoxOSefip {
   void ConferirSelecoes() const;
   std::string GetSelectEmpresa() const;
   void DadosExport();
+  // Refuses a file without any company record, naming what it lacked.
+  void RecusarSemEmpregador();
 
   // --- work table (nmoxOSefipTabela.cpp) ---------------------------------------------
   void ExecutarSQLCLCSEFIP(const std::string& select, const std::string& filtro);
@@ -293,6 +295,7 @@ class TmoxOSefip {
   std::unique_ptr<pl::TnFileStreamNotUnicode> AArqTxt;
   std::string FNomeArqTemp;       // the file being written, renamed after record 90
   bool FArquivoConcluido = false;  // record 90 written and the file complete
+  int FRegistros10 = 0;            // company records written by this run
   std::string ACodigoNomeEmp;
   bool FNaoGerarArquivo = false;
   pl::TnFraProgresso* Progresso = nullptr;

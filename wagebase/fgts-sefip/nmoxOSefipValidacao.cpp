@@ -88,11 +88,34 @@ void TmoxOSefip::DadosExport() {
   // 1. The automated calculation kept this company's file from being written.
   if (FNaoGerarArquivo && FGerarArqSeparado && EhCalcAutoFolha()) return;
   // 2-5.
+  FRegistros10 = 0;
   if (!Report) RegistroTipo00();
   InicializaTipo10();
   while (MestreDetalhe()) {
   }
+  if (!Report && !FEhFGTSDigital && FRegistros10 == 0) RecusarSemEmpregador();
   if (!Report) RegistroTipo90();
+}
+
+void TmoxOSefip::RecusarSemEmpregador() {
+  // A file of records 00 and 90 alone declares no FGTS at all: Caixa would
+  // take it for the month's declaration.
+  const std::string compet = FormatDateTime("mm/yyyy", DataInicial);
+  auto c = ExecutarSQL("SELECT DISTINCT CODIGOEMPRESA FROM CLCSEFIP WHERE IDCALCULO = " +
+                       ValorParaSQL(Variant(FIDCalculo)) + " ORDER BY 1");
+  std::string empresas;
+  int n = 0;
+  for (c->First(); !c->Eof(); c->Next(), ++n)
+    empresas += (empresas.empty() ? "" : ", ") + c->Fields(0)->AsString();
+  if (n == 0)
+    throw Exception("Arquivo SEFIP não gerado: nenhum contrato calculado na competência " + compet +
+                    " nas empresas selecionadas (nenhum empregador nem trabalhador a declarar).");
+  throw Exception(
+      std::string("Arquivo SEFIP não gerado: ") + (n == 1 ? "a empresa " : "as empresas ") + empresas +
+      (n == 1 ? " tem" : " têm") + " contratos calculados na competência " + compet +
+      ", mas nenhum estabelecimento com a configuração e a tabela GPS em vigor nessa competência, "
+      "e sem elas não há registro do empregador (10) nem dos trabalhadores (30). Cadastre a tabela GPS "
+      "da competência e gere de novo.");
 }
 
 // ---------------------------------------------------------------- unit routines

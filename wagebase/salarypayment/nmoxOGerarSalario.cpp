@@ -16,6 +16,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/ui/Aviso.h"
+#include "wagebase/banklayouts/LeiauteCredito.h"
 
 using namespace pl;
 
@@ -555,6 +556,142 @@ void AvisarDeixadosPelasEscolhas(const TmoxOGerarSalario& g, TnClientDataSet& to
 
 }  // namespace
 
+namespace {
+
+bool SoCaracteres(std::string_view t, std::string_view permitidos) {
+  for (char c : t)
+    if (!((c >= '0' && c <= '9') || permitidos.find(c) != std::string_view::npos)) return false;
+  return true;
+}
+
+std::string Digitos(std::string_view t) {
+  std::string d;
+  for (char c : t)
+    if (c >= '0' && c <= '9') d += c;
+  return d;
+}
+
+std::string Minusculas(std::string_view t) {
+  std::string r(t);
+  for (char& c : r)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return r;
+}
+
+bool EmailBemFormado(const std::string& e) {
+  // The directory's form: at most 77 characters, one "@", a local part of
+  // letters, digits and its symbols, a domain of dot-separated labels.
+  const std::size_t arroba = e.find('@');
+  if (e.size() > 77 || arroba == std::string::npos || arroba == 0 ||
+      e.find('@', arroba + 1) != std::string::npos)
+    return false;
+  const std::string_view local(e.data(), arroba), dominio(e.data() + arroba + 1, e.size() - arroba - 1);
+  for (char c : local)
+    if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+          std::string_view(".!#$&'*+/=?^_`{|}~-").find(c) != std::string_view::npos))
+      return false;
+  if (local.front() == '.' || local.back() == '.' || local.find("..") != std::string_view::npos) return false;
+  if (dominio.find('.') == std::string_view::npos) return false;
+  std::size_t ini = 0;
+  while (ini <= dominio.size()) {
+    std::size_t fim = dominio.find('.', ini);
+    if (fim == std::string_view::npos) fim = dominio.size();
+    const std::string_view rotulo = dominio.substr(ini, fim - ini);
+    if (rotulo.empty() || rotulo.front() == '-' || rotulo.back() == '-') return false;
+    for (char c : rotulo)
+      if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-')) return false;
+    ini = fim + 1;
+  }
+  return true;
+}
+
+std::string Cpf11(std::int64_t cpf) {
+  std::string t = std::to_string(cpf < 0 ? 0 : cpf);
+  if (t.size() < 11) t.insert(0, 11 - t.size(), '0');
+  return t;
+}
+
+bool Uuid(const std::string& t) {
+  if (t.size() != 36) return false;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    const bool hifen = i == 8 || i == 13 || i == 18 || i == 23;
+    if (hifen != (t[i] == '-')) return false;
+    if (!hifen && !((t[i] >= '0' && t[i] <= '9') || (t[i] >= 'a' && t[i] <= 'f'))) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+TnChavePixConferida ConferirChavePix(std::string_view forma, std::string_view chave,
+                                     std::int64_t cpfFavorecido) {
+  TnChavePixConferida r;
+  const std::string t = Trim(std::string(chave));
+  if (t.empty()) {
+    r.Erro = "a chave está vazia";
+    return r;
+  }
+  if (forma == "01") {
+    if (!SoCaracteres(t, " ()-+") || t.find('+', 1) != std::string::npos) {
+      r.Erro = "o telefone tem caracteres que não são dígitos";
+      return r;
+    }
+    std::string d = Digitos(t);
+    if (t[0] == '+') {
+      if (d.rfind("55", 0) != 0) {
+        r.Erro = "o telefone não é do Brasil (+55)";
+        return r;
+      }
+      d.erase(0, 2);
+    } else if ((d.size() == 12 || d.size() == 13) && d.rfind("55", 0) == 0) {
+      d.erase(0, 2);
+    }
+    if (d.size() != 10 && d.size() != 11) {
+      r.Erro = "o telefone não tem o código de área e o número (10 ou 11 dígitos depois do +55)";
+      return r;
+    }
+    if (d[0] == '0' || d[1] == '0') {
+      r.Erro = "o código de área " + d.substr(0, 2) + " do telefone não existe";
+      return r;
+    }
+    r.Chave = "+55" + d;
+    return r;
+  }
+  if (forma == "02") {
+    r.Chave = Minusculas(t);
+    if (!EmailBemFormado(r.Chave)) r.Erro = "o e-mail não é um endereço bem formado";
+    return r;
+  }
+  if (forma == "03") {
+    const std::string d = Digitos(t);
+    if (!SoCaracteres(t, " .-/") || (d.size() != 11 && d.size() != 14)) {
+      r.Erro = "a chave não é um CPF (11 dígitos) nem um CNPJ (14 dígitos)";
+      return r;
+    }
+    const bool cpf = d.size() == 11;
+    if (!DigitosVerificadoresConferem(d)) {
+      r.Erro = std::string("os dígitos verificadores do ") + (cpf ? "CPF " : "CNPJ ") + d + " não conferem";
+      return r;
+    }
+    r.Chave = d;
+    if (!cpf)
+      r.Aviso = "a chave é o CNPJ " + d +
+                ", de uma empresa, e não o CPF do favorecido: o banco paga o dono da chave";
+    else if (const std::string proprio = Cpf11(cpfFavorecido); d != proprio)
+      r.Aviso = "a chave é o CPF " + d + ", que não é o do favorecido (CPF " + proprio +
+                "): o banco paga o dono da chave";
+    return r;
+  }
+  if (forma == "04") {
+    r.Chave = Minusculas(t);
+    if (!Uuid(r.Chave))
+      r.Erro = "a chave aleatória não é um UUID (32 dígitos hexadecimais em grupos de 8-4-4-4-12)";
+    return r;
+  }
+  r.Erro = "o tipo da chave não é conhecido";
+  return r;
+}
+
 std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
   FSQLFavorecidos.clear();
   FSQLEventos.clear();
@@ -808,16 +945,30 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
 
   // The payee records.
   bool tituloSemAgencia = false, tituloOutroBanco = false, tituloForaDoArquivo = false, tituloOutraForma = false;
+  bool tituloChaveInvalida = false, tituloChaveDeOutro = false, tituloLiquidoZero = false;
   ForaDoArquivo = 0;
   ValorForaDoArquivo = 0;
+  Pagos.clear();
   std::int64_t centavosFora = 0;
   std::map<int, std::string> ispbs;  // of the payees' banks
   for (; fav && !fav->Eof(); fav->Next()) {
     const double valor = fav->Fields(cValorEvento)->AsFloat();
     if (valor == 0) {
-      if (IgnorarLiqZerado) continue;
       const TDateTime dem = fav->Fields(cDataDem)->AsDateTime();
-      if (dem > 0 && dem <= DataFinal) continue;
+      if (IgnorarLiqZerado || (dem > 0 && dem <= DataFinal)) {
+        // Nothing to pay: left out, and named.
+        if (GerenteAviso) {
+          if (!tituloLiquidoZero)
+            GerenteAviso->AddTituloMensagem(
+                "Favorecidos não incluídos no arquivo: líquido de 0,00, nada a pagar", ntMsgAviso);
+          tituloLiquidoZero = true;
+          const int empresa = fav->Fields(cCodigoEmpresa)->AsInteger();
+          GerenteAviso->AddAviso("Empresa: " + std::to_string(empresa) + " - " + DescricaoFavorecido(*fav) +
+                                     " - " + fav->Fields(cNome)->AsString(),
+                                 empresa);
+        }
+        continue;
+      }
     }
     if (ValorLiqDe >= 0 && valor < ValorLiqDe) continue;
     if (ValorLiqAte >= 0 && valor > ValorLiqAte) continue;
@@ -872,8 +1023,44 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
       }
       continue;
     }
+    TRegE favorecido;
+    PreencherFavorecido(favorecido, *fav, *this, valor);
+    if (ConferirChavesPix && favorecido.TipoPix == 1 && FormaComChavePix(FormaIniciacaoPix(favorecido))) {
+      const TnChavePixConferida k =
+          ConferirChavePix(FormaIniciacaoPix(favorecido), favorecido.ChavePix, favorecido.CpfFunc);
+      const int empresa = fav->Fields(cCodigoEmpresa)->AsInteger();
+      const std::string quem = "Empresa: " + std::to_string(empresa) + " - " + DescricaoFavorecido(*fav) +
+                               " - " + fav->Fields(cNome)->AsString() + " - Chave PIX \"" +
+                               Trim(favorecido.ChavePix) + "\": ";
+      if (!k.Erro.empty()) {
+        // The bank would refuse it, or credit no one: not paid by this file.
+        ++ForaDoArquivo;
+        centavosFora += std::llround(valor * 100);
+        ValorForaDoArquivo = static_cast<double>(centavosFora) / 100;
+        if (GerenteAviso) {
+          if (!tituloChaveInvalida)
+            GerenteAviso->AddTituloMensagem(
+                "Favorecidos não incluídos no arquivo: chave PIX que não pode ser válida; corrija a chave e "
+                "pague-os de outra forma",
+                ntMsgErro);
+          tituloChaveInvalida = true;
+          GerenteAviso->AddAviso(quem + k.Erro + " - Valor: " + pl::FormatFloat("#,##0.00", valor), empresa);
+        }
+        continue;
+      }
+      favorecido.ChavePix = k.Chave;
+      if (!k.Aviso.empty() && GerenteAviso) {
+        if (!tituloChaveDeOutro)
+          GerenteAviso->AddTituloMensagem(
+              "Favorecidos com chave PIX que não é o CPF deles: o crédito vai ao dono da chave; confira",
+              ntMsgAviso);
+        tituloChaveDeOutro = true;
+        GerenteAviso->AddAviso(quem + k.Aviso + " - Valor: " + pl::FormatFloat("#,##0.00", valor), empresa);
+      }
+    }
     TRegE& r = arq->GetRegE(arq->AddRegE());
-    PreencherFavorecido(r, *fav, *this, valor);
+    r = std::move(favorecido);
+    Pagos.push_back({r.CodigoEmpresa, r.Tipo, r.Codigo, r.CodigoBenef, std::llround(valor * 100)});
     auto ispb = ispbs.find(r.CodigoBanco);
     if (ispb == ispbs.end()) {
       auto b = ExecutarSQL("BancoISPB01", Variant(r.CodigoBanco));

@@ -4,9 +4,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/core/Variant.h"
 #include "wagebase/salarypayment/Dadossalario.h"
+#include "wagebase/salarypayment/RemessasRegistradas.h"
 
 namespace pl {
 class TnAviso;
@@ -18,6 +21,20 @@ enum TnExpPensaoSalario : std::uint8_t {
   nepFuncEPensao = 1,    // employees and beneficiaries
   nepSomentePensao = 2,  // beneficiaries only
 };
+
+// A PIX key checked as the central bank's directory (DICT) takes it, for
+// its initiation form ("01" phone, "02" e-mail, "03" CPF/CNPJ, "04" random
+// key): `Chave` in the directory's form (phone +55 with area code, e-mail
+// and random key in lower case, CPF/CNPJ digits only); `Erro` why it cannot
+// be a key ("" when it can); `Aviso` when the key is valid but not the
+// payee's own CPF (another CPF, or a CNPJ): the bank pays the key's owner.
+struct TnChavePixConferida {
+  std::string Chave;
+  std::string Erro;
+  std::string Aviso;
+};
+TnChavePixConferida ConferirChavePix(std::string_view forma, std::string_view chave,
+                                     std::int64_t cpfFavorecido);
 
 class TmoxOGerarSalario {
  public:
@@ -88,7 +105,14 @@ class TmoxOGerarSalario {
   // file's own bank) turn this on: a payee of another bank is left out of
   // the file with a warning, counted in ForaDoArquivo and ValorForaDoArquivo.
   bool SemBancoFavorecido = false;
+  // The layouts that pay by PIX key turn this on: each key is checked as
+  // the directory takes it (ConferirChavePix); a key that cannot be valid
+  // keeps its payee out of the file (counted in ForaDoArquivo), another
+  // person's key is warned of.
+  bool ConferirChavesPix = false;
   std::int32_t ForaDoArquivo = 0;
+  // The payees the last GerarDados put in the file, with what it pays each.
+  std::vector<TnFavorecidoRemessa> Pagos;
   double ValorForaDoArquivo = 0;
   std::string Ordenar;
   bool Relatorio = false;

@@ -67,7 +67,12 @@ std::string TnmoxUtilsExportSal::PegarCodigoTipoPgto() const {
 }
 
 std::string TnmoxUtilsExportSal::PegarTipoServico() const {
-  return VerificaTipoContratoContaTerceiros() ? "20" : "30";
+  // FEBRABAN's service '30' (Pagamento Salários) takes a salary by DOC or
+  // TED (account type 3) as any other credit (G029 keeps only the salary
+  // card to it): only third parties and contract types 11 and 12 are
+  // suppliers' payments ('20').
+  if (TipoExportacao == 4) return VerificarTerceiros() ? "20" : "30";
+  return TipoContr == 11 || TipoContr == 12 ? "20" : "30";
 }
 
 bool TnmoxUtilsExportSal::VerificaTipoContratoContaTerceiros() const {

@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "wagebase/accounting/files/GeradoresArqCtb.h"
 #include "wagebase/accounting/files/nMoxArquivosLindarQuoralQXN.h"
 
@@ -243,6 +245,51 @@ TEST(ArquivosContabeis, GeradorPorCodigo) {
     EXPECT_EQ(g->FileName(), nome);
   }
   EXPECT_FALSE(CriarGeradorArqTxtCtb(66, &c, p));
+}
+
+// Every line of an entry paid on its own date (the bank and cash lines, paid
+// on 04/07) carries that date, not the run's (30/06): read back in the
+// date forms the layouts write, the payment date is in the file and the
+// run's date is not on the entry's lines.
+TEST(ArquivosContabeis, LinhasDatadasPeloPagamento) {
+  const pl::TDateTime execucao = pl::EncodeDate(2025, 6, 30), pagamento = pl::EncodeDate(2025, 7, 4);
+  auto formas = [](pl::TDateTime d) {
+    std::vector<std::string> r;
+    for (const char* f :
+         {"yyyymmdd", "ddmmyyyy", "dd/mm/yyyy", "yyyy-mm-dd", "dd.mm.yyyy", "ddmmyy", "dd/mm/yy", "yymmdd"})
+      r.push_back(pl::FormatDateTime(f, d));
+    return r;
+  };
+  for (int codigo : {47, 48, 49, 51, 52, 54, 55, 56, 57, 58, 59, 60, 65, 68}) {
+    SCOPED_TRACE(codigo);
+    Pasta d;
+    TContabiliza c;
+    auto e = Lcto("A", 1234.56, 1101, 2202);
+    e.DataLcto = pagamento;
+    c.AddOrUpdate(e);
+    Ger(c, 0, 1, 9, 1234.56);
+    TParamArqCtb p;
+    p.DataLcto = execucao;
+    p.CodigoEmpresa = 1;
+    p.PastaEmpresa = p.PastaGeral = d.p.string();
+    p.NumeroDocto = "1";
+    if (codigo == 68) {
+      GerarArquivoLeiauteGerador(codigo, &c, p);
+    } else {
+      auto g = CriarGeradorArqTxtCtb(codigo, &c, p);
+      ASSERT_TRUE(g);
+      g->SetLeitorHistoricoCtb(Historicos);
+      g->Executar();
+    }
+    std::string bytes;
+    for (const auto& f : fs::recursive_directory_iterator(d.p))
+      if (f.is_regular_file()) bytes += d.Ler(fs::relative(f.path(), d.p).string());
+    ASSERT_FALSE(bytes.empty());
+    bool comPagamento = false;
+    for (const std::string& f : formas(pagamento)) comPagamento |= bytes.find(f) != std::string::npos;
+    EXPECT_TRUE(comPagamento) << bytes;
+    for (const std::string& f : formas(execucao)) EXPECT_EQ(bytes.find(f), std::string::npos) << f << "\n" << bytes;
+  }
 }
 
 }  // namespace

@@ -854,12 +854,16 @@ TEST(ArquivosTextoCtb, ProsystECnpApollo) {
   EXPECT_EQ(Linhas(d.Bytes("a.txt"))[0].substr(29, 11), "-000012.50;");
 
   const std::string docto = "ABCDEFGHIJKLMNOPQRSTUVWXY";
-  auto linha = [](const char* conta, const char* cc, char lado, const char* centavos) {
-    return "00ABCD00200" + Pad(conta, 15) + cc + Z(16) + "20240307" + std::string(1, lado) + "KLMNOPQRSTUVWXY" +
-           centavos + "EFGHIJ" + Pad("Ajuste", 40);
+  auto linha = [](const char* conta, const char* cc, char lado, const char* centavos, const char* estab = "002",
+                  const char* complemento = "Ajuste") {
+    return std::string("00ABCD") + estab + "00" + Pad(conta, 15) + cc + Z(16) + "20240307" + std::string(1, lado) +
+           "KLMNOPQRSTUVWXY" + centavos + "EFGHIJ" + Pad(complemento, 40);
   };
-  // Entry A has no sub-entries: no line. The accounts follow the sub-entry's own nature.
-  EXPECT_EQ(GerarMontado(24, docto), Arquivo({linha("3301", "00010", 'D', "000000000010025"),
+  // Entry A has no sub-entries: one line of its debit account, as every
+  // other one-account layout writes it (the file was empty without it). The
+  // accounts of C follow the sub-entry's own nature.
+  EXPECT_EQ(GerarMontado(24, docto), Arquivo({linha("1101", "00000", 'D', "000000000123450", "005", "Salariomes"),
+                                              linha("3301", "00010", 'D', "000000000010025"),
                                               linha("4401", "00020", 'C', "000000000005025")}));
   EXPECT_EQ(Linhas(GerarMontado(24, docto))[0].size(), 132u);
   TContabiliza s;

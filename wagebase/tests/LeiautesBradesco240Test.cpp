@@ -151,7 +151,8 @@ TEST_F(Bradesco240, DocAcimaDoLimiarViraTedEmLoteProprio) {
     // The threshold decides only while DOC existed (up to 29/02/2024).
     Favorecido(*d, "F000001", 3, c.valor).DataPgto = pl::EncodeDate(2024, 2, 29);
     const auto l = Arquivo(*d);
-    EXPECT_EQ(Campo(l[1], 10, 11), "20") << c.valor;
+    // A salary by DOC or TED is in the salaries' service (FEBRABAN G025 '30').
+    EXPECT_EQ(Campo(l[1], 10, 11), "30") << c.valor;
     EXPECT_EQ(Campo(l[1], 12, 13) + Campo(l[2], 18, 20) + Campo(l[2], 218, 226), c.esperado) << c.valor;
   }
   auto d = Dados(237);

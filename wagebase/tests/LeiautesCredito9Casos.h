@@ -6,17 +6,20 @@
 // vacation, the calculation type of the period, the establishment's address,
 // and whole runs from the gathering to the file.
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "LeiautesLinhas.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/ModeFlags.h"
+#include "platform/core/StrUtils.h"
 #include "platform/files/FileUtils.h"
 #include "platform/files/tests/XlsxRead.h"
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Dialogos.h"
 #include "wagebase/banklayouts/RegistroLeiautes.h"
+#include "wagebase/banklayouts/nMoxOExportFebrabanPix240.h"
 #include "wagebase/banklayouts/nmoxOExportAmericaMerrillLynch240.h"
 #include "wagebase/banklayouts/nmoxOExportCooperativa240.h"
 #include "wagebase/banklayouts/nmoxOExportItauDescEvento.h"
@@ -254,13 +257,13 @@ class LeiautesCredito9Banco : public BancoRegras {
 
 TEST_P(LeiautesCredito9Banco, ArquivosItauDoBancoAteOArquivo) {
   // Checking and savings accounts alike: one batch of PIX transfers by
-  // account data, its records numbered 1 to 4.
+  // account data, its two payments numbered 1 and 2 (each B with its A's).
   auto l = Executar(341, 30341);
   ASSERT_EQ(l.size(), 8u);
   EXPECT_EQ(Campo(l[1], 10, 13), "2045");
   EXPECT_EQ(Campo(l[2], 44, 48) + Campo(l[2], 120, 134), "JOSE 000000000100000");
-  EXPECT_EQ(Campo(l[3], 1, 14), "3410001300002B");
-  EXPECT_EQ(Campo(l[4], 9, 14) + Campo(l[4], 44, 48), "00003AMARIA");
+  EXPECT_EQ(Campo(l[3], 1, 14), "3410001300001B");
+  EXPECT_EQ(Campo(l[4], 9, 14) + Campo(l[4], 44, 48), "00002AMARIA");
 
   l = Executar(341, 20341);
   ASSERT_EQ(l.size(), 8u);
@@ -275,6 +278,120 @@ TEST_P(LeiautesCredito9Banco, ArquivosItauDoBancoAteOArquivo) {
   EXPECT_EQ(Campo(l[0], 18, 32) + Campo(l[7], 18, 29),
             "212345678000195"
             "000002000008");
+}
+
+// Each PIX key read back from the files of Itaú PIX and FEBRABAN PIX as the
+// central bank's directory takes it: a phone with +55 and its area code, an
+// e-mail in lower case, a random key a UUID, a CPF or CNPJ with its check
+// digits. A key that cannot be valid keeps José out of the file, named with
+// his net; another person's CPF or a CNPJ is paid, with a warning naming him.
+TEST_P(LeiautesCredito9Banco, ChavesPixComoODiretorioAsAceita) {
+  struct Caso {
+    const char* tipo;
+    const char* chave;
+    const char* gravada;  // nullptr: José left out
+    const char* motivo;   // the error or the warning, "" for none
+  } casos[] = {
+      {"1", "11987650004", "+5511987650004", ""},
+      {"1", "(11) 98765-0004", "+5511987650004", ""},
+      {"1", "+55 11 98765-0004", "+5511987650004", ""},
+      {"1", "+1 2025550100", nullptr, "o telefone não é do Brasil (+55)"},
+      {"1", "0987650004", nullptr, "o código de área 09 do telefone não existe"},
+      {"1", "98765", nullptr, "o telefone não tem o código de área e o número"},
+      {"2", "Jose.Silva@Exemplo.com.BR", "jose.silva@exemplo.com.br", ""},
+      {"2", "jose@", nullptr, "o e-mail não é um endereço bem formado"},
+      {"2", "jose silva@exemplo.com", nullptr, "o e-mail não é um endereço bem formado"},
+      {"5", "abc", nullptr, "a chave aleatória não é um UUID"},
+      {"5", "123E4567-E89B-12D3-A456-426614174000", "123e4567-e89b-12d3-a456-426614174000", ""},
+      {"3", "987.654.321-00", "98765432100", ""},
+      {"3", "12345678909", "12345678909",
+       "a chave é o CPF 12345678909, que não é o do favorecido (CPF 98765432100): o banco paga o dono da "
+       "chave"},
+      {"3", "12345678000195", "12345678000195",
+       "a chave é o CNPJ 12345678000195, de uma empresa, e não o CPF do favorecido: o banco paga o dono da "
+       "chave"},
+      {"3", "98765432101", nullptr, "os dígitos verificadores do CPF 98765432101 não conferem"},
+  };
+  Inserir("FUNCPIX", "CODIGOEMPRESA, CODIGOFUNCCONTR, TIPOPIX, TIPOCHAVEPIX, CHAVEPIX",
+          pl::VarArrayOf({1, 1, 1, "1", "11987650004"}));
+  // Maria's key is her own CPF: paid in every case.
+  Inserir("FUNCPIX", "CODIGOEMPRESA, CODIGOFUNCCONTR, TIPOPIX, TIPOCHAVEPIX, CHAVEPIX",
+          pl::VarArrayOf({1, 2, 1, "3", "12345678909"}));
+  for (const Caso& c : casos) {
+    pl::ExecutarSQLDireto("UPDATE FUNCPIX SET TIPOCHAVEPIX = :t, CHAVEPIX = :c WHERE CODIGOFUNCCONTR = 1",
+                          pl::VarArrayOf({c.tipo, c.chave}));
+    for (int pix : {30341, 0}) {
+      SCOPED_TRACE(std::string(c.chave) + (pix ? " Itaú PIX" : " FEBRABAN PIX"));
+      std::unique_ptr<TmoxOExportBase> e;
+      if (pix)
+        e = CriarExportadorSalario(341, pix);
+      else
+        e = std::make_unique<TMoxOExportFebrabanPix240>();
+      Configurar(*e, 341);
+      e->Banco = pix;
+      e->FormaLancamento = 2;
+      e->Executar();
+      const std::string nome = pasta_ + (pix ? "/ITAU0407.txt" : "/FEBRABANPIX0407.txt");
+      const auto l = leiautes_teste::Linhas(pl::LerArquivo(nome));
+      std::filesystem::remove(nome);
+      // The key of each payee paid, read from the segment B after its A.
+      std::map<std::string, std::string> chaves;
+      for (std::size_t i = 0; i + 1 < l.size(); ++i)
+        if (l[i][7] == '3' && l[i][13] == 'A' && l[i + 1][13] == 'B')
+          chaves[pl::Trim(Campo(l[i], 44, 73))] = pl::Trim(Campo(l[i + 1], 128, 226));
+      const std::string avisos = e->GetGerenteAviso().ParaTexto();
+      if (c.gravada) {
+        ASSERT_EQ(chaves.count("JOSE"), 1u) << avisos;
+        EXPECT_EQ(chaves["JOSE"], c.gravada);
+        EXPECT_EQ(e->GetGerarSalario().ForaDoArquivo, 0);
+      } else {
+        EXPECT_EQ(chaves.count("JOSE"), 0u);
+        EXPECT_EQ(e->GetGerarSalario().ForaDoArquivo, 1);
+        EXPECT_DOUBLE_EQ(e->GetGerarSalario().ValorForaDoArquivo, 1000.0);
+        EXPECT_NE(avisos.find("Favorecidos não incluídos no arquivo: chave PIX que não pode ser válida"),
+                  std::string::npos)
+            << avisos;
+        EXPECT_NE(
+            avisos.find("Empresa: 1 - Empregado 1 - José - Chave PIX \"" + std::string(c.chave) + "\": "),
+            std::string::npos)
+            << avisos;
+        EXPECT_NE(avisos.find("- Valor: 1.000,00"), std::string::npos) << avisos;
+      }
+      EXPECT_EQ(chaves["MARIA"], "12345678909");
+      if (*c.motivo) {
+        EXPECT_NE(avisos.find(c.motivo), std::string::npos) << avisos;
+      }
+      if (c.gravada && !*c.motivo) {
+        EXPECT_EQ(avisos.find("Chave PIX"), std::string::npos) << avisos;
+      }
+      if (c.gravada && *c.motivo) {
+        EXPECT_NE(avisos.find("Favorecidos com chave PIX que não é o CPF deles"), std::string::npos)
+            << avisos;
+      }
+    }
+  }
+}
+
+// A net of 0.00 has nothing to pay: the payee stays out of the file and is
+// named under its reason; those paid are not.
+TEST_P(LeiautesCredito9Banco, LiquidoZeradoFicaForaENomeado) {
+  Contrato(3, "Pedro", "11144477735", 1, 0.0);
+  auto e = CriarExportadorSalario(341, 20341);
+  Configurar(*e, 341);
+  e->Executar();
+  const std::string nome = pasta_ + "/ITAU0407.txt";
+  const auto l = leiautes_teste::Linhas(pl::LerArquivo(nome));
+  std::filesystem::remove(nome);
+  std::string pagos;
+  for (const std::string& x : l)
+    if (x[7] == '3' && x[13] == 'A') pagos += Campo(x, 44, 48) + " ";
+  EXPECT_EQ(pagos, "JOSE  MARIA ");
+  const std::string avisos = e->GetGerenteAviso().ParaTexto();
+  EXPECT_NE(avisos.find("Favorecidos não incluídos no arquivo: líquido de 0,00, nada a pagar"), std::string::npos)
+      << avisos;
+  EXPECT_NE(avisos.find("Empresa: 1 - Empregado 3 - Pedro"), std::string::npos) << avisos;
+  EXPECT_EQ(avisos.find("José"), std::string::npos) << avisos;
+  EXPECT_EQ(e->GetGerarSalario().ForaDoArquivo, 0);
 }
 
 // "Somente Sem PIX" and "Mesmo da Empresa" leave payees out of the file by

@@ -63,6 +63,31 @@ class ItauPix240 : public LeiautesCredito8 {
   std::unique_ptr<TmoxOExportItauPix> e_;
 };
 
+// Itaú's note 9 read from the file: in each batch the payments (segments A,
+// J, N) are numbered 1, 2, ... and their complements (B, C, D, E, F, W, Z)
+// carry the number of the payment they complete; the batch trailer counts
+// every record of the batch, its header and trailer included.
+void ConferirNota9(const std::vector<std::string>& l) {
+  int pagamento = 0, registros = 0;
+  for (const std::string& x : l) {
+    if (x.size() < 23) continue;
+    const char tipo = x[7];
+    if (tipo == '1') pagamento = 0, registros = 1;
+    if (tipo != '3' && tipo != '5') continue;
+    ++registros;
+    if (tipo == '5') {
+      EXPECT_EQ(std::stoi(x.substr(17, 6)), registros) << x;
+      continue;
+    }
+    const char segmento = x[13];
+    if (std::string("AJN").find(segmento) != std::string::npos)
+      ++pagamento;
+    else
+      EXPECT_NE(std::string("BCDEFWZ").find(segmento), std::string::npos) << x;
+    EXPECT_EQ(std::stoi(x.substr(8, 5)), pagamento) << x;
+  }
+}
+
 TEST_F(ItauPix240, ArquivoIgualAoGoldenByteAByteECampoACampo) {
   auto d = DadosGolden();
   const std::string nome = Gerar(*d);
@@ -74,6 +99,7 @@ TEST_F(ItauPix240, ArquivoIgualAoGoldenByteAByteECampoACampo) {
   const std::vector<std::string> l = Linhas(bytes);
   ASSERT_EQ(l.size(), 12u);
   ConferirCampos(l, kCamposItauPix240, std::size(kCamposItauPix240));
+  ConferirNota9(l);
   const std::string avisos = e_->GetGerenteAviso().ParaTexto();
   EXPECT_NE(avisos.find("Arquivo gerado com sucesso"), std::string::npos);
   EXPECT_NE(avisos.find(nome), std::string::npos);
@@ -109,7 +135,8 @@ TEST_F(ItauPix240, LotesPorFormaDeLancamento) {
     EXPECT_EQ(Campo(l[1], 10, 11), "20");
   }
   // PIX types 1, 2, 1: the third payee follows the first in batch "45";
-  // every record of a batch is numbered, its segment A 3 and its B 4.
+  // each payment of a batch is numbered, its segment B with its A's number
+  // (Itaú's note 9): the second payment's A and B are both 2.
   auto d = Dados(341);
   Favorecidos(*d, {1, 1, 1});
   d->GetRegE(0).TipoPix = 1;
@@ -117,14 +144,15 @@ TEST_F(ItauPix240, LotesPorFormaDeLancamento) {
   d->GetRegE(2).TipoPix = 1;
   const auto l = Arquivo(*d, 2);
   ASSERT_EQ(l.size(), 12u);
-  EXPECT_EQ(Campo(l[2], 9, 14) + Campo(l[3], 9, 14), "00001A00002B");
-  EXPECT_EQ(Campo(l[4], 9, 14) + Campo(l[4], 44, 53), "00003AFAVORECIDO");
+  EXPECT_EQ(Campo(l[2], 9, 14) + Campo(l[3], 9, 14), "00001A00001B");
+  EXPECT_EQ(Campo(l[4], 9, 14) + Campo(l[4], 44, 53), "00002AFAVORECIDO");
   EXPECT_EQ(Campo(l[4], 54, 60), " F00000");
-  EXPECT_EQ(Campo(l[5], 9, 14), "00004B");
-  EXPECT_EQ(Campo(l[8], 9, 14) + Campo(l[9], 9, 14), "00001A00002B");
+  EXPECT_EQ(Campo(l[5], 9, 14), "00002B");
+  EXPECT_EQ(Campo(l[8], 9, 14) + Campo(l[9], 9, 14), "00001A00001B");
   EXPECT_EQ(Campo(l[6], 4, 41), "00015         000006000000000000002000");
   EXPECT_EQ(Campo(l[10], 4, 41), "00025         000004000000000000001000");
   EXPECT_EQ(Campo(l[11], 18, 29), "000002000012");
+  ConferirNota9(l);
 }
 
 TEST_F(ItauPix240, TipoEChaveDoSegmentoB) {

@@ -133,6 +133,7 @@ class TSefipDuplo : public TmoxOSefip {
   int falharEmpresa = 0;      // the worker walk of this company fails
   int linhaCurtaEmpresa = 0;  // record 10 of this company is one character short
   bool naoGerar = false;      // FNaoGerarArquivo after the preparation
+  bool semTabelaGPS = false;  // the work rows written, no establishment with its GPS table
   bool registro00Real = false;  // the built record 00 instead of the double's
   int chamadasInicializa = 0, chamadasArred = 0;
   std::vector<pl::TnStatusEtapaCalcAuto> statusDurante;
@@ -200,7 +201,7 @@ class TSefipDuplo : public TmoxOSefip {
     GravarLinha("00", "");
   }
   void InicializaTipo10() override {
-    indice_ = 0;
+    indice_ = semTabelaGPS ? empresas.size() : 0;
     Posicionar();
   }
   bool RegistroTipo10() override {
@@ -323,6 +324,7 @@ class Sefip : public teste_regras::BancoRegras {
   std::string Registro00(const TArgs& a) {
     TSefipDuplo s;
     s.registro00Real = true;
+    s.empresas = {{1, 1, 1}};  // a file has an employer
     s.GenSefip("", "", 0, "", "", pasta_.string(), 600, 0, 0, a.tipoArq, a.codigo, 0, a.tipoGps, false, 0, a.dataFgts,
                a.dataGps, a.compet, 0, false, 0, 1, nullptr, nullptr, a.modalidade, "", a.resp, a.contato,
                a.recolFgts, nullptr, 0, 0, 0, a.produtorRural, false);
@@ -380,15 +382,42 @@ TEST_P(Sefip, PastaNormalComOuSemSeparadorFinal) {
   }
 }
 
-TEST_P(Sefip, SemEmpresasSoRegistros00e90) {
-  TSefipDuplo s;
-  Gerar(s, pasta_.string());
-  const std::string c = pl::LerArquivo((pasta_ / "SEFIP.RE").string());
-  ASSERT_EQ(c.size(), 360u + 2 + 360u);
-  EXPECT_EQ(c.substr(0, 2), "00");
-  EXPECT_EQ(c.substr(360, 4), "\r\n90");
-  EXPECT_EQ(c.back(), '*');
-  EXPECT_TRUE(ExecucoesDebito().empty());
+// A file of records 00 and 90 alone declares no employer and no worker:
+// it is not written (an earlier file stays), the run fails naming what it
+// lacked, and no success is said.
+TEST_P(Sefip, SemRegistroDoEmpregadorNaoHaArquivo) {
+  struct Caso {
+    bool comContratos;
+    const char* motivo;
+  } casos[] = {
+      {false,
+       "Arquivo SEFIP não gerado: nenhum contrato calculado na competência 03/2024 nas empresas "
+       "selecionadas (nenhum empregador nem trabalhador a declarar)."},
+      {true,
+       "Arquivo SEFIP não gerado: a empresa 1 tem contratos calculados na competência 03/2024, mas nenhum "
+       "estabelecimento com a configuração e a tabela GPS em vigor nessa competência, e sem elas não há "
+       "registro do empregador (10) nem dos trabalhadores (30). Cadastre a tabela GPS da competência e gere "
+       "de novo."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.motivo);
+    pl::GravarConteudoEmArquivo((pasta_ / "SEFIP.RE").string(), "anterior");
+    TSefipDuplo s;
+    if (c.comContratos) {
+      s.empresas = {{1, 1, 2}};
+      s.semTabelaGPS = true;
+    }
+    try {
+      Gerar(s, pasta_.string());
+      ADD_FAILURE() << "gerou";
+    } catch (const std::exception& e) {
+      EXPECT_EQ(std::string(e.what()), c.motivo);
+    }
+    EXPECT_EQ(pl::LerArquivo((pasta_ / "SEFIP.RE").string()), "anterior");
+    EXPECT_EQ(ArquivosNaPasta(pasta_), 1) << "no temporary file left";
+    EXPECT_EQ(s.FAvisos->ParaTexto().find("gerado com sucesso"), std::string::npos);
+    EXPECT_EQ(LinhasDaExecucao(s.IDCalculo()), 0);
+  }
 }
 
 TEST_P(Sefip, PastasDoCalculoAutomatizado) {
@@ -569,8 +598,13 @@ TEST_P(Sefip, MembrosAindaNaoConstruidos) {
                false, 0, 1, nullptr, nullptr, 0, "", 8, 0, 1, nullptr, 0, 0, 0, 1, false);
   });
   // The preparation, its cursors and the company step's own records are
-  // built: without a company row the run reaches no member still to build.
-  EXPECT_EQ(msg, "");
+  // built: without a company row the run reaches no member still to build,
+  // and ends saying it has no employer to declare.
+  EXPECT_EQ(
+      msg,
+      "Arquivo SEFIP não gerado: nenhum contrato calculado na competência 03/2024 nas empresas selecionadas "
+      "(nenhum empregador nem trabalhador a declarar).");
+  EXPECT_FALSE(fs::exists(pasta_ / "SEFIP.RE"));
   EXPECT_EQ(Contar("CLCSEFIP"), 0) << "the run's rows are deleted";
   EXPECT_EQ(pl::QuantidadeInstancias(kClasseDebitoFGTS), 0);
 }

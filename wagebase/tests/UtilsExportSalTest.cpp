@@ -88,7 +88,9 @@ TEST(UtilsExportSal, TipoServicoEContaDeTerceiros) {
     const char* esperado;
   } casos[] = {
       {1, 0, 1, "F000001", "30"}, {1, 11, 1, "F000001", "20"}, {1, 12, 1, "F000001", "20"},
-      {1, 0, 3, "F000001", "20"}, {4, 0, 3, "F000001", "30"},  // kind 4 looks only at the key
+      // A salary by DOC/TED stays in the salaries' service (FEBRABAN G025 '30').
+      {1, 0, 3, "F000001", "30"}, {1, 11, 3, "F000001", "20"},
+      {4, 0, 3, "F000001", "30"},  // kind 4 looks only at the key
       {4, 0, 1, "T000009", "20"},
   };
   for (const Caso& c : casos) {

@@ -30,6 +30,7 @@
 #include "platform/ui/Dialogos.h"
 #include "wagebase/banklayouts/ArquivoLeiaute.h"
 #include "wagebase/banklayouts/RegistroLeiautes.h"
+#include "wagebase/salarypayment/RemessasRegistradas.h"
 #include "wagebase/salarypayment/nmoxOGerarSalario.h"
 #include "wagecore/run-and-flow/nmoxOControleCalculo.h"
 
@@ -65,6 +66,22 @@ double Limite(pl::TnpqParamItem& item) {
   } catch (const std::exception&) {
     return -1;
   }
+}
+
+bool DizSucesso(const std::string& texto) { return texto.rfind("Arquivo gerado com sucesso", 0) == 0; }
+
+// The notices of `de` but its success lines into `resto`; these into
+// `sucesso`, with the title they stand under.
+void SepararSucesso(const pl::TnAviso& de, pl::TnAviso& resto, pl::TnAviso& sucesso) {
+  for (const pl::TnAvisoGrupo& g : de.Grupos()) {
+    pl::TnAviso& destino = DizSucesso(g.Titulo) ? sucesso : resto;
+    if (!g.Titulo.empty()) destino.AddTituloMensagem(g.Titulo, g.Tipo);
+    for (const pl::TnAvisoItem& i : g.Itens) {
+      pl::TnAviso& d = DizSucesso(i.Texto) ? sucesso : destino;
+      d.Add(i.Tipo, i.Texto, i.Empresa, i.Estab, i.Contrato);
+    }
+  }
+  resto.FTemErros = de.FTemErros;
 }
 
 }  // namespace
@@ -174,6 +191,7 @@ void TnmoxDPExportSal::Executar() {
   FForaDoArquivo = 0;
   FValorForaDoArquivo = 0;
   FClasseExportador.clear();
+  FAvisoGravado = std::make_unique<pl::TnAviso>();
   if (FAviso) FAviso->LimparTodosOsAvisos();
   pl::TnDMDovodOroza::Executar();
   struct TFim {
@@ -234,6 +252,8 @@ void TnmoxDPExportSal::Executar() {
   transacao.Commit();
   gravacao.reset();
   FPublicados = publicados;
+  // Only now is the file truly written and kept.
+  if (FAvisoGravado && !FAvisoGravado->IsEmpty()) FAvisoGravado->Listar(GetMsgTreeLista());
   if (!pl::ModoTeste()) npqDovodOroza->SairDoItem("NumeroConta1");
   // The file stays written; the run ends as failed so the clerk pays the
   // payees left out some other way.
@@ -350,7 +370,12 @@ void TnmoxDPExportSal::DoProcess() {
       if (FGerados == 0 && !g.MsgCancelar) exportador->GetGerenteAviso().AddAviso("Arquivo sem remessa bancária.");
       if (g.ForaDoArquivo > 0)
         exportador->GetGerenteAviso().AddErro(ResumoForaDoArquivo(g.ForaDoArquivo, g.ValorForaDoArquivo));
-      exportador->GetGerenteAviso().Listar(GetMsgTreeLista());
+      // The success lines wait for the file to be in place (a later check
+      // may still refuse it).
+      pl::TnAviso resto;
+      if (!FAvisoGravado) FAvisoGravado = std::make_unique<pl::TnAviso>();
+      SepararSucesso(exportador->GetGerenteAviso(), resto, *FAvisoGravado);
+      resto.Listar(GetMsgTreeLista());
       exportador.reset();
     }
     // A bank without layout, recorded inside the automated calculation,
@@ -491,9 +516,67 @@ void TnmoxDPExportSal::DoProcess() {
             (numero ? "ele tinha o número seqüencial " + std::to_string(*numero) + "."
                     : "o cabeçalho dele não traz um número seqüencial que se possa ler."));
       }
+    // The period's payees already in another recorded file: sending both
+    // pays them twice. Asked as the replacement in the same folder is (that
+    // one already asked, naming its number); a re-send of this very number
+    // replaces it.
+    const int periodo = Inteiro(Param("CodigoPerCalc"));
+    const TnContaRemessa esta{empresa,
+                              Inteiro(Param("CodigoEstab")),
+                              codigoBanco,
+                              Inteiro(Param("AgenciaEmpresa")),
+                              conta.empty() ? std::string("0") : conta,
+                              nsa};
+    if (g.Gerados > 0 && periodo > 0) {
+      std::vector<std::string> substituidos;
+      if (const TnPublicacaoArquivos* p = TnPublicacaoArquivos::Atual()) substituidos = p->Substituidos();
+      for (const TnRemessaRegistrada& r : RemessasDoPeriodo("", periodo)) {
+        const TnContaRemessa& k = r.Conta;
+        const bool esteNumero = k.Empresa == esta.Empresa && k.Estab == esta.Estab && k.Banco == esta.Banco &&
+                                k.Agencia == esta.Agencia && k.Conta == esta.Conta && k.Numero == nsa;
+        if (esteNumero) {
+          if (reenvio && !r.LiquidosMudados.empty())
+            exportador->GetGerenteAviso().AddAviso(
+                "O arquivo registrado com o número " + std::to_string(nsa) +
+                " estava desatualizado (líquidos do " + DescreverContratos(r.LiquidosMudados) +
+                " mudaram depois dele): este reenvio paga os atuais.");
+          continue;
+        }
+        if (std::find(substituidos.begin(), substituidos.end(), r.Nome) != substituidos.end()) continue;
+        std::size_t comuns = 0;
+        for (const TnFavorecidoRemessa& f : g.Pagos)
+          if (std::find(r.Favorecidos.begin(), r.Favorecidos.end(), f) != r.Favorecidos.end()) ++comuns;
+        if (comuns == 0) continue;
+        std::string fato = "O período " + std::to_string(periodo) +
+                           " já foi exportado: " + std::to_string(comuns) + " dos " +
+                           std::to_string(g.Pagos.size()) + " favorecidos deste arquivo já estão no " +
+                           DescreverRemessa(r);
+        if (!r.LiquidosMudados.empty())
+          fato += "; os líquidos do " + DescreverContratos(r.LiquidosMudados) +
+                  " mudaram depois dele: o arquivo registrado está desatualizado";
+        fato += ". Se os dois arquivos forem enviados, o banco paga esses favorecidos duas vezes.";
+        bool sim = false;
+        if (!pl::EhCalcAutoFolha()) {
+          try {
+            sim = pl::nMessageDlg(fato + " Deseja gerar este arquivo mesmo assim?", pl::mtConfirmation,
+                                  {"Sim", "Não"}, 1, 1) == 0;
+          } catch (const std::exception&) {
+            sim = false;  // nobody to answer: nothing written
+          }
+        }
+        if (!sim)
+          throw pl::Exception(
+              fato + " Nenhum arquivo foi gravado e nenhum número seqüencial foi usado. Para " +
+              "corrigir o arquivo registrado, gere-o de novo com o número seqüencial " +
+              std::to_string(k.Numero) + " (reenvio); para pagar de novo, confirme a pergunta.");
+        exportador->GetGerenteAviso().AddAviso(fato + " Gerado mesmo assim, por confirmação.");
+      }
+    }
     if (g.Gerados > 0 && temConta) {
       FNumeroRegistrado = nsa;
       FReenvio = reenvio;
+      // The payees recorded with the file's number (a re-send replaces them).
+      if (periodo > 0) RegistrarFavorecidosRemessa(esta, periodo, g.Pagos);
     }
     if (g.Gerados > 0 && temConta && !reenvio) {
       // The file's number recorded with it, in the transaction that took it.

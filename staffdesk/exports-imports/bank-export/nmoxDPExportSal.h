@@ -116,6 +116,9 @@ class TnmoxDPExportSal : public pl::TnDMDovodOroza, public pl::IWizardItem {
   pl::Variant FRazaoEstab;
   std::string FFiltroEstab;
   std::unique_ptr<pl::TnAviso> FAviso;
+  // The exporter's "Arquivo gerado com sucesso" lines, told only once the
+  // file is in place and its number committed.
+  std::unique_ptr<pl::TnAviso> FAvisoGravado;
   std::unique_ptr<pl::TnClientDataSet> FCursorDissidio;
   std::unique_ptr<pl::TnClientDataSet> FCursorPerCalc;
   pl::IWizardControl* FWizardControl = nullptr;

@@ -49,6 +49,8 @@ inline std::string ExportarDemo(int empresa, const std::string& banco, const std
                                 std::vector<std::string>& linhas, bool carta = false) {
   const pl::TnModulo modulo = pl::CarregarPlugin(pl::JuntoAoPrograma(STAFFDESK_PLUGIN));
   pl::LimparExternalVars();
+  // These cases export the period again on purpose: the clerk confirms.
+  pl::TnRespostasDialogo::Instancia().Adicionar("já foi exportado", "Sim");
   std::string erro;
   {
     pl::TnComponent* dm = pl::CriarDMNovo("TnmoxDPExportSal");
@@ -132,6 +134,7 @@ inline pl::TnResultadoExecucao ExportarBBComoOHost(const std::string& seq, const
                {"Funcs", "1.."}, {"DataGerac", "03/07/2025"}, {"DataPgto", "05/07/2025"},
                {"DataInicial", "03/07/2025"}, {"DataFinal", "31/07/2025"}, {"NumeroSeqArq", seq},
                {"PastaArq", pasta}, {"pImprimirRel", carta ? "1" : "0"}};
+  pl::TnRespostasDialogo::Instancia().Adicionar("já foi exportado", "Sim");
   pl::TnResultadoExecucao r = pl::ExecutarTela(p);
   pl::DescarregarPlugin(modulo);
   return r;

@@ -234,6 +234,8 @@ inline constexpr const char kMarcaDeCalculo[] = "Há outro usuário efetuando c�
                            "e nenhum número seqüencial foi usado. Exporte de novo."),                          \
                 std::string::npos)                                                                             \
           << e.Out << e.Err;                                                                                   \
+      /* A file refused after its check was never said to be written. */                                     \
+      EXPECT_EQ((e.Out + e.Err).find("Arquivo gerado com sucesso"), std::string::npos) << e.Out << e.Err;      \
     }                                                                                                          \
     EXPECT_FALSE(std::filesystem::exists(pl::JuntarCaminho(primeira, "BB0001.0001")));                         \
     Ler([&] { EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), std::to_string(proximo)); });                           \
@@ -266,8 +268,95 @@ inline constexpr const char kMarcaDeCalculo[] = "Há outro usuário efetuando c�
     Ler([&] { EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), std::to_string(proximo)); });                           \
     const teste_demo::TSaida e = Rodar(exportar(segunda, proximo + 1));                                        \
     ASSERT_EQ(e.Codigo, 0) << e.Out << e.Err;                                                                  \
+    EXPECT_NE(e.Out.find("Arquivo gerado com sucesso"), std::string::npos) << e.Out;                           \
     EXPECT_EQ(pago(pl::JuntarCaminho(segunda, "BB0001.0001")) - pago(pl::JuntarCaminho(antes, "BB0001.0001")), \
               recalculado - gravado);                                                                          \
+  }                                                                                                            \
+                                                                                                               \
+  /* A month exported twice into two folders is told: the second export names */                               \
+  /* the recorded file (its number, date and total, read back from the file) */                                \
+  /* and is refused unless the clerk confirms. A recalculation that moves a */                                 \
+  /* net such a file pays names the file, its number and the contract; the */                                  \
+  /* next export of the period says the recorded file is stale, and its */                                     \
+  /* re-send under the same number pays the new nets. */                                                       \
+  TEST_F(Fixture, AMonthExportedTwiceIsToldAndARecalculationNamesTheStaleFile) {                               \
+    ASSERT_EQ(Calcular(1).Codigo, 0);                                                                          \
+    const std::string calcular = "run TnmoxDPCalculo --db " + Especificacao() +                                \
+                                 " --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 --yes";              \
+    std::string seq;                                                                                           \
+    Ler([&] { seq = teste_demo::SeqArqDemo(1, 1); });                                                          \
+    const int p = (seq == "-" ? 0 : std::stoi(seq)) + 1;                                                       \
+    auto exportar = [&](const std::string& pasta, int numero, const char* resposta) {                          \
+      return "run TnmoxDPExportSal --db " + Especificacao() +                                                  \
+             " --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 CodigoEmpresa=1 CodigoEstab=1 Banco=1 "  \
+             "AgenciaEmpresa=1234 NumeroConta1=56789 QualBanco=2 GerarVlr=1 CodigoPerCalc=2 Funcs=1.. "        \
+             "DataGerac=03/07/2025 DataPgto=05/07/2025 DataInicial=03/07/2025 DataFinal=31/07/2025 "           \
+             "NumeroSeqArq=" + std::to_string(numero) + " PastaArq=" + pasta + " pImprimirRel=0 " + resposta;  \
+    };                                                                                                         \
+    const std::string x = (pasta_ / "outX").string(), y = (pasta_ / "outY").string(),                          \
+                      z = (pasta_ / "outZ").string();                                                          \
+    const std::string arqX = pl::JuntarCaminho(x, "BB0001.0001"), arqY = pl::JuntarCaminho(y, "BB0001.0001");  \
+    teste_demo::TSaida s = Rodar(exportar(x, p, "--yes"));                                                     \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    const auto pagosX = teste_demo::SegmentosA(pl::LerArquivo(arqX));                                          \
+    long long totalX = 0;                                                                                      \
+    for (const auto& [favorecido, centavos] : pagosX) totalX += centavos;                                      \
+    const std::string fato = "O período 2 já foi exportado: " + std::to_string(pagosX.size()) + " dos " +      \
+                             std::to_string(pagosX.size()) + " favorecidos deste arquivo já estão no arquivo " + \
+                             std::to_string(p) + " (" + arqX + "), gerado em ";                                \
+    const std::string total = "total de R$ " + teste_demo::Reais(totalX / 100.0) + ".";                        \
+    /* Unanswered, the second export writes nothing and takes no number. */                                    \
+    s = Rodar(exportar(y, p + 1, "--no"));                                                                     \
+    EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                                  \
+    EXPECT_NE((s.Out + s.Err).find(fato), std::string::npos) << s.Out << s.Err;                                \
+    EXPECT_NE((s.Out + s.Err).find(total), std::string::npos) << s.Out << s.Err;                               \
+    EXPECT_NE((s.Out + s.Err).find("o banco paga esses favorecidos duas vezes"), std::string::npos) << s.Err;  \
+    EXPECT_FALSE(std::filesystem::exists(arqY));                                                               \
+    Ler([&] { EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), std::to_string(p)); });                                  \
+    /* Confirmed, it is written and says so. */                                                                \
+    s = Rodar(exportar(y, p + 1, "--yes"));                                                                    \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    EXPECT_NE(s.Out.find("Gerado mesmo assim, por confirmação."), std::string::npos) << s.Out;                 \
+    EXPECT_EQ(teste_demo::SegmentosA(pl::LerArquivo(arqY)), pagosX);                                           \
+    /* The clerk corrects contract 1's salary and recalculates: both files */                                  \
+    /* pay the old net. */                                                                                     \
+    Ler([&] {                                                                                                  \
+      pl::TTransacao t;                                                                                        \
+      pl::ExecutarSQLDireto("UPDATE FUNCSALARIO SET VALORSAL = VALORSAL + 100 WHERE CODIGOEMPRESA = 1 AND "    \
+                            "CODIGOFUNCCONTR = 1");                                                            \
+      t.Commit();                                                                                              \
+    });                                                                                                        \
+    s = Rodar(calcular);                                                                                       \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    EXPECT_NE(s.Out.find("Arquivos bancários desatualizados: o cálculo mudou líquidos que eles pagam"),        \
+              std::string::npos)                                                                               \
+        << s.Out;                                                                                              \
+    for (auto [n, arq] : {std::pair{p, arqX}, std::pair{p + 1, arqY}})                                         \
+      EXPECT_NE(s.Out.find("O arquivo " + std::to_string(n) + " (" + arq + "), gerado em "), std::string::npos)\
+          << s.Out;                                                                                            \
+    EXPECT_NE(s.Out.find("paga os líquidos anteriores do contrato 1 da empresa 1: não o envie; gere-o de novo com "\
+                         "o número seqüencial " + std::to_string(p) + " (reenvio)."),                          \
+              std::string::npos)                                                                               \
+        << s.Out;                                                                                              \
+    /* The next export of the period says the recorded file is stale. */                                       \
+    s = Rodar(exportar(z, p + 2, "--no"));                                                                     \
+    EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                                  \
+    EXPECT_NE((s.Out + s.Err).find("os líquidos do contrato 1 da empresa 1 mudaram depois dele: o arquivo registrado "\
+                                   "está desatualizado"),                                                      \
+              std::string::npos)                                                                               \
+        << s.Out << s.Err;                                                                                     \
+    /* The re-send of number p pays the new nets and says what it mends; */                                    \
+    /* file p + 1 is still recorded with the old ones (confirmed again). */                                    \
+    s = Rodar(exportar(x, p, "--yes"));                                                                        \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    EXPECT_NE(s.Out.find("O arquivo registrado com o número " + std::to_string(p) + " estava desatualizado"),  \
+              std::string::npos)                                                                               \
+        << s.Out;                                                                                              \
+    EXPECT_NE(teste_demo::SegmentosA(pl::LerArquivo(arqX)), pagosX);                                           \
+    s = Rodar(calcular);                                                                                       \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    EXPECT_EQ(s.Out.find("O arquivo " + std::to_string(p) + " ("), std::string::npos) << s.Out;                \
+    EXPECT_NE(s.Out.find("O arquivo " + std::to_string(p + 1) + " ("), std::string::npos) << s.Out;            \
   }                                                                                                            \
                                                                                                                \
   /* A stop at the bank export's last steps, each told as what happened: */                                  \

@@ -55,7 +55,7 @@ void TnMoxArquivoHoskel::CriarFieldsLctoGer(pl::TRecord* rec) { CriarFieldsLctoC
 
 void TnMoxArquivoHoskel::PreencherLinha(pl::TRecord* rec, double valor, const std::string& cc) {
   rec->FieldByName("EMPRESA")->SetAsInteger(FCodigoEmpresa);
-  rec->FieldByName("DATA")->SetAsDateTime(FDataLcto);
+  rec->FieldByName("DATA")->SetAsDateTime(DataDaLinha());
   rec->FieldByName("DEBITO")->SetAsFloat(ContaDebito);
   rec->FieldByName("CREDITO")->SetAsFloat(ContaCredito);
   rec->FieldByName("VALOR")->SetAsString(FormatarValorPonto("#0.00", std::fabs(valor)));
@@ -121,7 +121,7 @@ void TnMoxArquivoKugelFilial::PreencherLinha(pl::TRecord* rec, bool debito, doub
   auto& f = rec->GetFields();
   f[1]->SetAsFloat(cc);
   f[2]->SetAsFloat(debito ? ContaDebito : ContaCredito);
-  f[3]->SetAsDateTime(FDataLcto);
+  f[3]->SetAsDateTime(DataDaLinha());
   f[5]->SetAsString("      ");
   f[6]->SetAsString("LFP");
   f[7]->SetAsString("0000" + pl::FormatDateTime("YYYYMM", FDataLcto));
@@ -191,7 +191,7 @@ void TnMoxArquivoTSystems::CriarFieldsLctoGer(pl::TRecord* rec) { CriarFieldsLct
 
 void TnMoxArquivoTSystems::PreencherLinha(pl::TRecord* rec, bool debito, double conta, double valor, double cc) {
   auto& f = rec->GetFields();
-  f[0]->SetAsDateTime(FDataLcto);
+  f[0]->SetAsDateTime(DataDaLinha());
   f[1]->SetAsInteger(FLctoCtb->CodigoEstab);
   f[2]->SetAsFloat(conta);
   f[4]->SetAsFloat(cc);

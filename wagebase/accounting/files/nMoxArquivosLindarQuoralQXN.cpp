@@ -51,7 +51,7 @@ void TnMoxArquivoLindar::ProcessaRecordLctoCtb(pl::TFilerFile* sender, pl::TReco
   f[0]->SetAsInteger(1);
   f[1]->SetAsString(std::to_string(FCodigoEmpresa));
   f[2]->SetAsString(std::to_string(FLctoCtb->CodigoEstab));
-  f[3]->SetAsDateTime(FDataLcto);
+  f[3]->SetAsDateTime(DataDaLinha());
   f[4]->SetAsString(std::to_string(FCountCtb));
   f[5]->SetAsString("1");
   f[6]->SetAsString("41116");
@@ -75,7 +75,7 @@ void TnMoxArquivoLindar::ProcessaRecordLctoGer(pl::TFilerFile* sender, pl::TReco
   f[0]->SetAsInteger(2);
   f[1]->SetAsString(std::to_string(FCodigoEmpresa));
   f[2]->SetAsString(std::to_string(FLctoCtb->CodigoEstab));
-  f[3]->SetAsDateTime(FDataLcto);
+  f[3]->SetAsDateTime(DataDaLinha());
   f[4]->SetAsString(std::to_string(FCountCtb));
   f[5]->SetAsString(std::to_string(FCountGer));
   f[6]->SetAsString("41116");
@@ -130,7 +130,7 @@ void TnMoxArquivoQuoral::ProcessaRecordLctoCtb(pl::TFilerFile*, pl::TRecord* rec
   if (skip || !rec->Gravar()) return;
   auto& f = rec->GetFields();
   f[0]->SetAsString("0");
-  f[1]->SetAsDateTime(FDataLcto);
+  f[1]->SetAsDateTime(DataDaLinha());
   f[2]->SetAsString(std::to_string(FCountCtb));
   f[3]->SetAsString(TextoConta(ContaDebito));
   f[4]->SetAsString("");
@@ -147,7 +147,7 @@ void TnMoxArquivoQuoral::ProcessaRecordLctoGer(pl::TFilerFile*, pl::TRecord* rec
   if (skip) return;
   auto& f = rec->GetFields();
   f[0]->SetAsString("0");
-  f[1]->SetAsDateTime(FDataLcto);
+  f[1]->SetAsDateTime(DataDaLinha());
   f[2]->SetAsString(std::to_string(FCountCtb));
   f[3]->SetAsString(TextoConta(ContaDebito));
   f[4]->SetAsString("");
@@ -191,7 +191,7 @@ void TnMoxArquivoQXN::ProcessaRecordLctoCtb(pl::TFilerFile*, pl::TRecord* rec, b
   RegraLinhaUnicaLctoCtb(rec, skip);
   if (skip || !rec->Gravar()) return;
   auto& f = rec->GetFields();
-  f[0]->SetAsDateTime(FDataLcto);
+  f[0]->SetAsDateTime(DataDaLinha());
   f[1]->SetAsString(TextoConta(ContaDebito));
   f[2]->SetAsString(TextoConta(ContaCredito));
   f[3]->SetAsString(PegarHistoricoCtb(FLctoCtb->CodigoHist) + PegarHistoricoCtbCompl());
@@ -203,7 +203,7 @@ void TnMoxArquivoQXN::ProcessaRecordLctoGer(pl::TFilerFile*, pl::TRecord* rec, b
   RegraLinhaUnicaLctoGer(rec, skip);
   if (skip) return;
   auto& f = rec->GetFields();
-  f[0]->SetAsDateTime(FDataLcto);
+  f[0]->SetAsDateTime(DataDaLinha());
   f[1]->SetAsString(TextoConta(ContaDebito));
   f[2]->SetAsString(TextoConta(ContaCredito));
   f[3]->SetAsString(PegarHistoricoCtb(FLctoCtb->CodigoHist) + PegarHistoricoCtbCompl());

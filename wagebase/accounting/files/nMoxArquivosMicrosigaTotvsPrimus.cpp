@@ -62,7 +62,7 @@ void TnMoxArquivoMicrosiga::ProcessaRecordLctoCtb(pl::TFilerFile*, pl::TRecord* 
   if (skip || !rec->Gravar()) return;
   auto& f = rec->GetFields();
   f[0]->SetAsInteger(IdLcto);
-  f[1]->SetAsDateTime(FDataLcto);
+  f[1]->SetAsDateTime(DataDaLinha());
   f[2]->SetAsString(TextoInteiro(ContaDebito));
   f[3]->SetAsString(TextoInteiro(ContaCredito));
   f[4]->SetAsString(TextoInteiro(std::fabs(pl::RoundValor(FLctoCtb->ValorLcto, 2)) * 100));
@@ -77,7 +77,7 @@ void TnMoxArquivoMicrosiga::ProcessaRecordLctoGer(pl::TFilerFile*, pl::TRecord* 
   if (skip) return;
   auto& f = rec->GetFields();
   f[0]->SetAsInteger(IdLcto);
-  f[1]->SetAsDateTime(FDataLcto);
+  f[1]->SetAsDateTime(DataDaLinha());
   f[2]->SetAsString(TextoInteiro(NaturLcto == 1 ? ContaDebito : 0));
   f[3]->SetAsString(TextoInteiro(NaturLcto != 1 ? ContaCredito : 0));
   f[4]->SetAsString(TextoInteiro(std::fabs(pl::RoundValor(FLctoGer->ValorLcto, 2)) * 100));
@@ -122,7 +122,7 @@ void TnMoxArquivoTotvs::ProcessaRecordLctoCtb(pl::TFilerFile*, pl::TRecord* rec,
   if (skip || !rec->Gravar()) return;
   auto& f = rec->GetFields();
   f[0]->SetAsString("001");
-  f[1]->SetAsDateTime(FDataLcto);
+  f[1]->SetAsDateTime(DataDaLinha());
   f[2]->SetAsString(TextoInteiro(ContaDebito));
   f[3]->SetAsString(TextoInteiro(ContaCredito));
   f[4]->SetAsString(FormatarValorPonto("00000000000.00", std::fabs(FLctoCtb->ValorLcto)));
@@ -141,7 +141,7 @@ void TnMoxArquivoTotvs::ProcessaRecordLctoGer(pl::TFilerFile*, pl::TRecord* rec,
   auto& f = rec->GetFields();
   const bool deb = NaturLcto == 1, cre = NaturLcto == -1;
   f[0]->SetAsString("001");
-  f[1]->SetAsDateTime(FDataLcto);
+  f[1]->SetAsDateTime(DataDaLinha());
   f[2]->SetAsFloat(deb ? ContaDebito : 0);
   f[3]->SetAsFloat(cre ? ContaCredito : 0);
   f[4]->SetAsString(FormatarValorPonto("00000000000.00", std::fabs(FLctoGer->ValorLcto)));
@@ -196,7 +196,7 @@ void TnMoxArquivoPrimus::ProcessaRecordLctoCtb(pl::TFilerFile* sender, pl::TReco
   if (skip || !rec->Gravar()) return;
   auto& f = rec->GetFields();
   f[1]->SetAsInteger(FLctoCtb->CodigoEstab);
-  f[3]->SetAsDateTime(FDataLcto);
+  f[3]->SetAsDateTime(DataDaLinha());
   f[5]->SetAsFloat(ContaDebito);
   f[7]->SetAsFloat(ContaDebito > 0 ? static_cast<double>(FLctoCtb->CodigoLocalCtb) : 0);
   f[9]->SetAsFloat(ContaCredito);

@@ -334,7 +334,7 @@ void TnMoxArquivoExactus::ProcessaRecordLctoCtb(pl::TFilerFile* sender, pl::TRec
   f("LINHA")->SetAsInteger(0);
   f("COMPLEMENTO")->SetAsString(FLctoCtb->ComplHist);
   f("VALOR")->SetAsFloat(FLctoCtb->ValorLcto * 100);
-  f("DIA_MES_ANO")->SetAsDateTime(FDataLcto);
+  f("DIA_MES_ANO")->SetAsDateTime(DataDaLinha());
   f("HISTORICO")->SetAsInteger(FLctoCtb->CodigoHist);
   f("ORIGEM")->SetAsString("FP");
 }

@@ -153,7 +153,7 @@ void TnMoxArquivoMegaERP::ProcessaRecordLctoCtb(pl::TFilerFile* sender, pl::TRec
   f[0]->SetAsString(std::to_string(FCodigoEmpresa));
   f[1]->SetAsString("455");
   f[2]->SetAsString("1");
-  f[3]->SetAsDateTime(FDataLcto);
+  f[3]->SetAsDateTime(DataDaLinha());
   f[4]->SetAsString(debito ? TextoConta(ContaDebito) : "");
   f[5]->SetAsString(debito ? "" : TextoConta(ContaCredito));
   f[6]->SetAsString(pl::FormatFloat("#,##0.00", std::fabs(FLctoCtb->ValorLcto)));
@@ -219,7 +219,7 @@ void TnMoxArquivoSapiens::ProcessaRecordLctoCtb(pl::TFilerFile* sender, pl::TRec
   auto& f = rec->GetFields();
   f[0]->SetAsInteger(1);
   f[1]->SetAsInteger(FLctoCtb->CodigoEstab);
-  f[2]->SetAsDateTime(FDataLcto);
+  f[2]->SetAsDateTime(DataDaLinha());
   f[3]->SetAsFloat(debito ? ContaDebito : 0);
   f[4]->SetAsFloat(debito ? 0 : ContaCredito);
   f[5]->SetAsString(FormatarValorPonto("#0.00", std::fabs(FLctoCtb->ValorLcto)));

@@ -83,6 +83,11 @@ class TnGeneratorArqBase {
   pl::TRecord* FRecordLctoGer = nullptr;
   int FInc = 1;
   pl::TDateTime FDataLcto = 0;
+  // The date of the line of the current entry: its own (the payment's, for
+  // the bank and cash lines) when it has one, else the run's.
+  pl::TDateTime DataDaLinha() const {
+    return FLctoCtb && FLctoCtb->DataLcto > 0 ? FLctoCtb->DataLcto : FDataLcto;
+  }
   int FCodigoEmpresa = 0;
   std::string FPath;
   TContabiliza* FCtb = nullptr;

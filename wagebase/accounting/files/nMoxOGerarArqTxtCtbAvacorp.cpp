@@ -30,16 +30,20 @@ void TnMoxArquivoAvaCorp::CriarDicionarios() {
     if (e.Chave == "Continua") continue;
     const int emp = e.CodigoEmpresa, estab = e.CodigoEstab;
     const int deb = static_cast<int>(e.ContaDebito), cre = static_cast<int>(e.ContaCredito);
-    auto& grupo = FDadosDicionaryEmpresa[{emp, deb, cre}];
+    // Entries of another date (the bank lines, paid later) are a group of
+    // their own, dated by it.
+    const double data = e.DataLcto;
+    auto& grupo = FDadosDicionaryEmpresa[{emp, deb, cre, data}];
     if (!grupo) {
       grupo = std::make_unique<TDadosEmpresa>();
       grupo->CodigoEmpresa = emp;
       grupo->ContaDebito = deb;
       grupo->ContaCredito = cre;
       grupo->Historico = e.ComplHist;
+      grupo->Data = e.DataLcto;
       FListaEmpresa.push_back(grupo.get());
     }
-    auto& filial = FDadosDicionaryFilial[{deb, cre, emp, estab}];
+    auto& filial = FDadosDicionaryFilial[{deb, cre, emp, estab, data}];
     if (!filial) {
       filial = std::make_unique<TDadosFilial>();
       filial->CodigoEmpresa = emp;
@@ -52,7 +56,7 @@ void TnMoxArquivoAvaCorp::CriarDicionarios() {
     filial->Valor += e.ValorLcto;
     for (int j = 0; j < e.GetLctGerCount(); ++j) {
       const TContabilizaLctGer& g = e.GetLctGer(j);
-      auto& cc = FDadosDicionaryGerencial[{emp, estab, cre, deb, g.CodigoCentroCusto}];
+      auto& cc = FDadosDicionaryGerencial[{emp, estab, cre, deb, g.CodigoCentroCusto, data}];
       if (!cc) {
         cc = std::make_unique<TDadosGerencial>();
         cc->CodigoEmpresa = emp;
@@ -139,7 +143,7 @@ void TnMoxArquivoAvaCorp::ProcessaRecordEmpresa(pl::TRecord* rec) {
   auto f = [rec](const char* n) { return rec->FieldByName(n); };
   f("TipoRegistro")->SetAsString("FLP");
   f("Sequenciador")->SetAsInteger(FCodigoSeqEmpresa);
-  f("DataLancamento")->SetAsDateTime(FDataLcto);
+  f("DataLancamento")->SetAsDateTime(FDadosEmpresa->Data > 0 ? FDadosEmpresa->Data : FDataLcto);
   f("CodigoReduzidoConta")->SetAsInteger(FDadosEmpresa->ContaDebito > 0 ? FDadosEmpresa->ContaDebito
                                                                         : FDadosEmpresa->ContaCredito);
   f("Valor")->SetAsFloat(FDadosEmpresa->Valor);

@@ -28,6 +28,7 @@ struct TDadosFilial {
 
 struct TDadosEmpresa {
   double Valor = 0;
+  pl::TDateTime Data = 0;  // the entries' own date (payment), 0: the run's
   std::string Historico;
   int CodigoEmpresa = 0, ContaDebito = 0, ContaCredito = 0;
   std::vector<TDadosFilial*> ListaFilial;
@@ -70,9 +71,10 @@ class TnMoxArquivoAvaCorp {
   pl::TDateTime FDataLcto = 0;
   std::string FPath;
   int FCodigoEmpresa = 0;
-  std::map<std::tuple<int, int, int>, std::unique_ptr<TDadosEmpresa>> FDadosDicionaryEmpresa;
-  std::map<std::tuple<int, int, int, int>, std::unique_ptr<TDadosFilial>> FDadosDicionaryFilial;
-  std::map<std::tuple<int, int, int, int, double>, std::unique_ptr<TDadosGerencial>> FDadosDicionaryGerencial;
+  std::map<std::tuple<int, int, int, double>, std::unique_ptr<TDadosEmpresa>> FDadosDicionaryEmpresa;
+  std::map<std::tuple<int, int, int, int, double>, std::unique_ptr<TDadosFilial>> FDadosDicionaryFilial;
+  std::map<std::tuple<int, int, int, int, double, double>, std::unique_ptr<TDadosGerencial>>
+      FDadosDicionaryGerencial;
   std::vector<TDadosEmpresa*> FListaEmpresa;
   int FCodigoSeqEmpresa = 0, FCodigoSeqFilial = 0, FCodigoSeqUnidade = 0, FCodigoSeqCentroCusto = 0;
 };

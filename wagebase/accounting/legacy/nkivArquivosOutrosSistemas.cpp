@@ -182,22 +182,33 @@ void TkivOGerarArqTxtCtb::GerarArquivosCNPAPOLLO(const std::string& docto, pl::T
     if (Pular(e)) continue;
     const std::string complHist =
         pl::ExcluiAcentosFuncao(pl::PreencherDireita(pl::StringReplace(e.ComplHist, "\r\n", ""), 40));
-    for (int j = 0; j < e.Count(); ++j) {
-      const TContabilizaLctGer& g = e.GetLctGer(j);
-      const bool debito = g.NaturLcto >= 0;
+    auto linha = [&](bool debito, std::int64_t conta, double centroCusto, double valor) {
       TnLinha ln(L, &e);
       ln << "00";
       ln.Esq("documento", pl::Copy(docto, 1, 4), 4);
       ln.Esq("estabelecimento", e.CodigoEstab, 3);
       ln << "00";
-      ln.Dir("conta", std::to_string(debito ? e.ContaDebito : e.ContaCredito), 15);
-      ln.Esq("centro de custo", TextoCentroCusto(g.CodigoCentroCusto), 5);
+      ln.Dir("conta", std::to_string(conta), 15);
+      ln.Esq("centro de custo", TextoCentroCusto(centroCusto), 5);
       ln << std::string(16, '0') << Data(DataDoLancamento(e, data), "yyyymmdd") << (debito ? "D" : "C");
       ln.Txt(pl::Copy(docto, 11, 15), 15);
-      ln.Esq("valor", pl::LimparStrToAlphaNumeric(pl::FormatFloat("000000.00", g.ValorLcto)), 15);
+      ln.Esq("valor", pl::LimparStrToAlphaNumeric(pl::FormatFloat("000000.00", valor)), 15);
       ln.Esq("documento", pl::Copy(docto, 5, 6), 6);
       ln.Txt(complHist, 40);
       ln.Gravar(s);
+    };
+    // An entry without cost-centre parts is one line of its own account,
+    // as the other one-account layouts write it (none would leave the
+    // file empty).
+    if (e.Count() == 0) {
+      const TnContaRegistro r = ContaRegistro(e);
+      linha(r.Debito, r.Conta, 0, e.ValorLcto);
+      continue;
+    }
+    for (int j = 0; j < e.Count(); ++j) {
+      const TContabilizaLctGer& g = e.GetLctGer(j);
+      const bool debito = g.NaturLcto >= 0;
+      linha(debito, debito ? e.ContaDebito : e.ContaCredito, g.CodigoCentroCusto, g.ValorLcto);
     }
   }
 }

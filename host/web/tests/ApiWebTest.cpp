@@ -132,7 +132,14 @@ TEST_F(ApiWeb, SessionCookieIsHttpOnlyStrictAndEndsAtLogout) {
   }
   EXPECT_TRUE(achou) << nomes;
 
-  EXPECT_EQ(c.Pedir("DELETE", "/api/sessao", {}, false).status, 403);
+  // A logout without the token is refused; the session lives on, though
+  // the cookie is cleared whatever the answer.
+  const std::string proprio = c.Cookie();
+  const auto semToken = c.Pedir("DELETE", "/api/sessao", {}, false);
+  EXPECT_EQ(semToken.status, 403);
+  ASSERT_EQ(semToken.cookies.size(), 1u);
+  EXPECT_NE(semToken.cookies[0].find("Max-Age=0"), std::string::npos) << semToken.cookies[0];
+  c.Cookie() = proprio;
   EXPECT_EQ(c.Pedir("DELETE", "/api/sessao").status, 200);
   EXPECT_EQ(c.Pedir("GET", "/api/menu").status, 401);
 }

@@ -216,7 +216,11 @@ export async function concluir(ex, e) {
         texto: 'Baixar todos (zip)', 'data-pacote': pacote, onclick: () => baixarZip(e.id, e.arquivos, pacote, aviso, downloads) }), aviso));
     }
   } else res.append(el('p', { class: 'dica', texto: 'Nenhum arquivo gravado.' }));
-  if (e.estado === 'concluida' && ex.resultados) mostrarLinksResultados(res, ex.selecao);
+  // The results of the company and period the run took (its panel's),
+  // not the page's selection.
+  if (e.estado === 'concluida' && ex.resultados) {
+    mostrarLinksResultados(res, e.empresa ? { CodigoEmpresa: String(e.empresa), CodigoPerCalculo: e.periodo ? String(e.periodo) : ex.selecao.CodigoPerCalculo } : ex.selecao);
+  }
   if (e.estado === 'concluida' && (ex.tela.grids || []).some((g) => !g.item)) await mostrarGrades(ex, e);
 }
 

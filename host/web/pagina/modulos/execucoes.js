@@ -91,7 +91,7 @@ function linhaExecucao(e) {
   return el('tr', { 'data-id': e.id, 'data-estado': e.estado },
     el('td', {}, e.titulo || e.tela, e.titulo ? el('span', { class: 'detalhe', texto: ' (' + e.tela + ')' }) : null),
     estadoCelula,
-    el('td', { texto: e.empresa ? empresaDe(e.empresa) : '' }),
+    el('td', { texto: (e.empresas && e.empresas.length ? e.empresas : e.empresa ? [e.empresa] : []).map(empresaDe).join('; ') }),
     el('td', { texto: e.periodo ? e.periodo + (p ? ' - ' + nomePeriodo(p) : '') : '' }),
     el('td', { texto: dataHora(e.inicio) }),
     el('td', { texto: dataHora(e.fim) }),

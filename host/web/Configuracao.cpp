@@ -20,7 +20,7 @@ TResposta Configuracao() {
   const bool definida = pl::nConfig().Definido("HabilitaFGTSDigital");
   chaves.push_back(
       {{"chave", "HabilitaFGTSDigital"},
-       {"descricao", "FGTS Digital (o FGTS a partir de 03/2024: débitos pela DCTFWeb, sem SEFIP)"},
+       {"descricao", "FGTS Digital (o FGTS a partir de 03/2024: apurado com os eventos do eSocial e recolhido pela guia do FGTS Digital, sem SEFIP)"},
        {"definida", definida},
        {"ligada", pl::nConfig().GetHabilitaFGTSDigital(pl::Now())},
        {"regra", pl::nConfig().RegraFGTSDigital()}});

@@ -340,7 +340,7 @@ json TExecucoes::EstadoJson(TExecucao& e) {
   j["estado"] = e.Estado;
   j["codigo_saida"] = e.Codigo < 0 ? json(nullptr) : json(e.Codigo);
   j["progresso"] = e.Progresso;
-  j["pergunta"] = e.Pergunta;
+  j["pergunta"] = PerguntaComPrazo(e.Pergunta);
   const json& r = e.Resultado;
   j["avisos"] = SemPasta(r.is_object() ? Avisos(r.value("tree", json::array())) : json::array(), e);
   json mensagens = json::array();
@@ -374,6 +374,15 @@ json TExecucoes::EstadoJson(TExecucao& e) {
   j["legendas"] = std::move(legendas);
   j["pacote"] = Pacote(e);
   return j;
+}
+
+// The question as the page shows it, with how long it waits for an answer
+// before the run is cancelled.
+json TExecucoes::PerguntaComPrazo(const json& pergunta) const {
+  if (!pergunta.is_object()) return pergunta;
+  json p = pergunta;
+  p["prazo_segundos"] = ctx_.Cfg.Limites.SegundosPergunta;
+  return p;
 }
 
 // The name of a zip of the run's files: the screen, the company, the period.
@@ -914,7 +923,7 @@ TResposta TExecucoes::Lista(const TSessao& s) {
                      {"periodo", e->Periodo > 0 ? json(e->Periodo) : json(nullptr)},
                      {"arquivos", std::move(arquivos)},
                      {"pacote", pacote},
-                     {"pergunta", e->Estado == "aguardando_resposta" ? e->Pergunta : json(nullptr)}});
+                     {"pergunta", e->Estado == "aguardando_resposta" ? PerguntaComPrazo(e->Pergunta) : json(nullptr)}});
   }
   return Json(200, {{"execucoes", lista}});
 }

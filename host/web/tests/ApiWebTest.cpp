@@ -235,6 +235,7 @@ TEST_F(ApiWeb, RunWaitsForTheAnswerThenListsItsFilesAndDownloadsOnlyThose) {
   ASSERT_EQ(e["estado"], "aguardando_resposta") << e.dump();
   EXPECT_EQ(e["pergunta"]["texto"], "Gravar o arquivo do código 42?");
   EXPECT_EQ(e["pergunta"]["botoes"], json({"Gravar", "Descartar"}));
+  EXPECT_EQ(e["pergunta"]["prazo_segundos"], 15 * 60) << "the page says how long it waits";
   EXPECT_EQ(e["progresso"]["posicao"], 1) << e.dump();
   EXPECT_EQ(e["progresso"]["total"], 2);
   // The run waits: a second look finds it still asking.

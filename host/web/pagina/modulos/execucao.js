@@ -110,10 +110,20 @@ export async function cancelar() {
   await api('DELETE', '/api/execucoes/' + estado.execucao.id);
 }
 
+// The question's deadline in words: unanswered that long, the run is
+// cancelled (as Ctrl+C).
+export function prazoDaPergunta(pergunta) {
+  const s = pergunta && pergunta.prazo_segundos;
+  if (!s) return '';
+  const t = s % 60 === 0 ? (s / 60) + (s === 60 ? ' minuto' : ' minutos') : s + (s === 1 ? ' segundo' : ' segundos');
+  return 'Sem resposta em ' + t + ', a execução é cancelada.';
+}
+
 export function perguntar(id, pergunta) {
   const d = $('dialogo-pergunta');
   if (d.open) return;
   $('pergunta-texto').textContent = pergunta.texto;
+  $('pergunta-prazo').textContent = prazoDaPergunta(pergunta);
   const caixa = $('pergunta-botoes');
   caixa.replaceChildren(...pergunta.botoes.map((b) => el('button', {
     type: 'button', texto: b, onclick: async () => {

@@ -6,7 +6,7 @@
 import { $, estado, el, api } from './comum.js';
 import { periodoDe, nomePeriodo } from './selecao.js';
 import { podeSair } from './grades.js';
-import { novaPagina } from './execucao.js';
+import { novaPagina, prazoDaPergunta } from './execucao.js';
 import { itemArquivo } from './arquivos.js';
 
 const emPalavras = {
@@ -78,6 +78,7 @@ function linhaExecucao(e) {
   if (e.pergunta) {
     // The question of a run that waits, with the screen's own buttons.
     estadoCelula.append(el('p', { class: 'pergunta-execucao', texto: e.pergunta.texto }),
+      el('p', { class: 'dica', texto: prazoDaPergunta(e.pergunta) }),
       el('div', { class: 'botoes-pergunta' }, ...e.pergunta.botoes.map((b) => el('button', {
         type: 'button', class: 'secundario', texto: b, onclick: async (ev) => {
           ev.target.disabled = true;

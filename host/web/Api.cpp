@@ -75,10 +75,11 @@ struct TApi::Impl {
     // cookie another page of the host set (another port) is another
     // session, not browsed.
     if (!p.Csrf.empty() && !IguaisTempoConstante(p.Csrf, s->Csrf)) {
-      TResposta r = Json(403, {{"erro",
-                                "O cookie de sessão deste navegador não é o da sua entrada (outra página deste "
-                                "computador o trocou): entre de novo com seu usuário e senha."},
-                               {"sessao_trocada", true}});
+      TResposta r =
+          Json(403, {{"erro",
+                      "O cookie de sessão deste navegador não é o da sua entrada (outra página deste "
+                      "computador o trocou): entre de novo com seu usuário e senha."},
+                     {"sessao_trocada", true}});
       return r;
     }
     if (m != "GET" && m != "HEAD" && p.Csrf.empty())

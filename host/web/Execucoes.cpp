@@ -310,7 +310,8 @@ TExecucoes::TAliasesSelecao TExecucoes::AliasesDaTela(const std::string& classe,
   if (j.is_object() && j.contains("items") && j["items"].is_array())
     for (const json& i : j["items"]) {
       if (!i.is_object() || !i.value("alias", json()).is_string()) continue;
-      const std::string dic = i.value("dictionary", json()).is_string() ? i["dictionary"].get<std::string>() : "";
+      const std::string dic =
+          i.value("dictionary", json()).is_string() ? i["dictionary"].get<std::string>() : "";
       if (pl::SameText(dic, "CODIGOEMPRESA")) as.Empresas.push_back(i["alias"].get<std::string>());
       if (pl::SameText(dic, "CODIGOPERCALCULO")) as.Periodos.push_back(i["alias"].get<std::string>());
     }
@@ -912,18 +913,19 @@ TResposta TExecucoes::Lista(const TSessao& s) {
                           {"download", NomeDeDownload(*e, nome, legenda)}});
     const std::string pacote = Pacote(*e);
     const std::lock_guard<std::mutex> l(e->M);
-    lista.push_back({{"id", e->Id},
-                     {"tela", e->Tela},
-                     {"titulo", e->Titulo},
-                     {"estado", e->Estado},
-                     {"inicio", DataHora(e->InicioSistema)},
-                     {"fim", e->Terminou ? json(DataHora(e->FimSistema)) : json(nullptr)},
-                     {"empresa", e->Empresa > 0 ? json(e->Empresa) : json(nullptr)},
-                     {"empresas", e->Empresas},
-                     {"periodo", e->Periodo > 0 ? json(e->Periodo) : json(nullptr)},
-                     {"arquivos", std::move(arquivos)},
-                     {"pacote", pacote},
-                     {"pergunta", e->Estado == "aguardando_resposta" ? PerguntaComPrazo(e->Pergunta) : json(nullptr)}});
+    lista.push_back(
+        {{"id", e->Id},
+         {"tela", e->Tela},
+         {"titulo", e->Titulo},
+         {"estado", e->Estado},
+         {"inicio", DataHora(e->InicioSistema)},
+         {"fim", e->Terminou ? json(DataHora(e->FimSistema)) : json(nullptr)},
+         {"empresa", e->Empresa > 0 ? json(e->Empresa) : json(nullptr)},
+         {"empresas", e->Empresas},
+         {"periodo", e->Periodo > 0 ? json(e->Periodo) : json(nullptr)},
+         {"arquivos", std::move(arquivos)},
+         {"pacote", pacote},
+         {"pergunta", e->Estado == "aguardando_resposta" ? PerguntaComPrazo(e->Pergunta) : json(nullptr)}});
   }
   return Json(200, {{"execucoes", lista}});
 }

@@ -60,8 +60,9 @@ class TSessoes {
   TContexto& ctx_;
   std::mutex m_;
   std::map<std::string, TSessao> sessoes_;
-  std::map<std::string, TFalhas> falhasUsuario_;  // by address ("loopback": all of them) and code; "*": codes with no account
-  std::size_t conferindo_ = 0;                    // passwords being checked
+  std::map<std::string, TFalhas>
+      falhasUsuario_;           // by address ("loopback": all of them) and code; "*": codes with no account
+  std::size_t conferindo_ = 0;  // passwords being checked
   std::map<std::string, TFalhas> falhasEndereco_;
 };
 

@@ -186,8 +186,9 @@ TEST_F(AcessoLocalWeb, ABodyPastItsRoutesCapIsRefusedBeforeItIsRead) {
   };
   // A login of 11 MB, a call with no session of 1 MB: the few KB of an
   // unauthenticated body.
-  for (const auto& [alvo, bytes] : {std::pair{"/api/sessao", 11u * 1024 * 1024},
-                                    std::pair{"/api/execucoes", 1024u * 1024}, std::pair{"/api/sessao", 9000u}}) {
+  for (const auto& [alvo, bytes] :
+       {std::pair{"/api/sessao", 11u * 1024 * 1024}, std::pair{"/api/execucoes", 1024u * 1024},
+        std::pair{"/api/sessao", 9000u}}) {
     const std::string r = SoCabecalho(servidor_->Porta(), pedido(alvo, {}, bytes));
     EXPECT_EQ(r.rfind("HTTP/1.1 413", 0), 0u) << alvo << " " << bytes << ": " << r;
   }
@@ -237,7 +238,8 @@ TEST_F(AcessoLocalWeb, ARemovedUsersLiveRunsEndAsItsSessionsDo) {
   ASSERT_EQ(ana2.Entrar(7, "outra-senha-da-ana").status, 200);
   const json e = ana2.Pedir("GET", "/api/execucoes/" + idAna).Json();
   EXPECT_EQ(e["estado"], "cancelada") << e.dump();
-  EXPECT_NE(e.value("mensagem", "").find("O usuário foi removido ou teve a senha alterada"), std::string::npos)
+  EXPECT_NE(e.value("mensagem", "").find("O usuário foi removido ou teve a senha alterada"),
+            std::string::npos)
       << e.dump();
 }
 

@@ -865,7 +865,8 @@ TEST_P(WebBanco, UsersLogInAndTheSelectionBarReadsTheDatabase) {
       std::string v;
       {
         pl::TTransacao t;
-        auto ds = pl::ExecutarSQL("select CONTAUSUARIO from USUARIO where CODIGOUSUARIO = :U", pl::Variant(usuario));
+        auto ds = pl::ExecutarSQL("select CONTAUSUARIO from USUARIO where CODIGOUSUARIO = :U",
+                                  pl::Variant(usuario));
         v = ds->Eof() || ds->Fields(0)->IsNull() ? std::string() : ds->Fields(0)->AsString();
         t.Commit();
       }

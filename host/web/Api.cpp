@@ -1,5 +1,6 @@
 #include "host/web/Api.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
@@ -57,9 +58,31 @@ struct TApi::Impl {
         return Erro(415, "O corpo do pedido deve ser JSON (Content-Type: application/json).");
     }
     if (seg.size() == 2 && seg[1] == "sessao" && m == "POST") return Sessoes.Entrar(p);
+    TResposta r = ComSessao(p, seg);
+    // A logout clears the cookie whatever its answer (a cookie another page
+    // set is not left behind).
+    if (seg.size() == 2 && seg[1] == "sessao" && m == "DELETE" && r.Status != 200)
+      r.Cabecalhos.emplace_back("Set-Cookie", Sessoes.CookieApagado());
+    r.Autenticado = r.Status != 401 && Sessoes.Viva(p.Cookie);
+    return r;
+  }
+
+  TResposta ComSessao(const TPedido& p, const std::vector<std::string>& seg) {
+    const std::string& m = p.Metodo;
     std::optional<TSessao> s = Sessoes.Do(p);
     if (!s) return Sessoes.SemSessao(p);
-    if (m != "GET" && m != "HEAD" && (p.Csrf.empty() || !IguaisTempoConstante(p.Csrf, s->Csrf)))
+    // The page sends the token it got at login with every call, reads too: a
+    // cookie another page of the host set (another port) is another
+    // session, not browsed.
+    if (!p.Csrf.empty() && !IguaisTempoConstante(p.Csrf, s->Csrf)) {
+      TResposta r =
+          Json(403, {{"erro",
+                      "O cookie de sessão deste navegador não é o da sua entrada (outra página deste "
+                      "computador o trocou): entre de novo com seu usuário e senha."},
+                     {"sessao_trocada", true}});
+      return r;
+    }
+    if (m != "GET" && m != "HEAD" && p.Csrf.empty())
       return Erro(403, "Falta o token CSRF (cabeçalho X-CSRF-Token) ou ele não confere.");
     if (seg.size() == 2 && seg[1] == "sessao") {
       if (m == "GET") {
@@ -125,6 +148,18 @@ void TApi::DefinirPorta(int porta) { impl_->Ctx.Cfg.Porta = porta; }
 void TApi::Encerrar() { impl_->Execucoes.Encerrar(); }
 
 const TLimites& TApi::Limites() const { return impl_->Ctx.Cfg.Limites; }
+
+std::uint64_t TApi::LimiteCorpo(const std::string& metodo, const std::string& alvo,
+                                const std::string& cookie) {
+  const TLimites& lim = impl_->Ctx.Cfg.Limites;
+  const std::string caminho = alvo.substr(0, alvo.find('?'));
+  const bool api = caminho.rfind("/api/", 0) == 0;
+  if (!api || (metodo == "POST" && (caminho == "/api/sessao" || caminho == "/api/sessao/")) ||
+      !impl_->Sessoes.Viva(cookie))
+    return lim.CorpoEntrada;
+  // The body may carry the files sent with a run, in base64.
+  return std::max<std::uint64_t>(lim.Corpo, (lim.BytesEnviados + 2) / 3 * 4 + 1024 * 1024);
+}
 
 TResposta TApi::Atender(const TPedido& pedido) {
   try {

@@ -4,6 +4,7 @@
 // TResposta back. The routes and the pages live here; sessions and logins
 // (Sessoes.h), runs (Execucoes.h), the menu, screens, look-ups and
 // consultations (Telas.h) in units of their own.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,6 +34,8 @@ struct TResposta {
   std::string Corpo;
   std::vector<std::pair<std::string, std::string>> Cabecalhos;
   std::string Arquivo;  // when set, the body is this file's content
+  // Answered to a live session: its connection gives way to others last.
+  bool Autenticado = false;
 };
 
 struct TConfigApi {
@@ -68,6 +71,9 @@ class TApi {
   // Cancels every run still going (the server is stopping).
   void Encerrar();
   const TLimites& Limites() const;
+  // The largest body a request of this header may have: a login's, or a
+  // request with no live session, the smallest (TLimites::CorpoEntrada).
+  std::uint64_t LimiteCorpo(const std::string& metodo, const std::string& alvo, const std::string& cookie);
 
  private:
   struct Impl;

@@ -18,12 +18,13 @@ TResposta Configuracao() {
   // Unset, the law's date applies (on from 03/2024): "ligada" is then the
   // rule for the competences of today, "definida" false.
   const bool definida = pl::nConfig().Definido("HabilitaFGTSDigital");
-  chaves.push_back(
-      {{"chave", "HabilitaFGTSDigital"},
-       {"descricao", "FGTS Digital (o FGTS a partir de 03/2024: débitos pela DCTFWeb, sem SEFIP)"},
-       {"definida", definida},
-       {"ligada", pl::nConfig().GetHabilitaFGTSDigital(pl::Now())},
-       {"regra", pl::nConfig().RegraFGTSDigital()}});
+  chaves.push_back({{"chave", "HabilitaFGTSDigital"},
+                    {"descricao",
+                     "FGTS Digital (o FGTS a partir de 03/2024: apurado com os eventos do eSocial e "
+                     "recolhido pela guia do FGTS Digital, sem SEFIP)"},
+                    {"definida", definida},
+                    {"ligada", pl::nConfig().GetHabilitaFGTSDigital(pl::Now())},
+                    {"regra", pl::nConfig().RegraFGTSDigital()}});
   // The file by its name: the server's folders are nothing to the clerk.
   return Json(200, {{"arquivo", std::filesystem::path(arquivo).filename().string()},
                     {"existe", existe},

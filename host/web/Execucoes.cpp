@@ -58,10 +58,14 @@ struct TExecucao {
   std::string Id;
   int Usuario = 0;    // the user's code (the runs' --usuario, the log)
   std::string Conta;  // the account the run belongs to (TUsuario::Conta)
+  std::string Marca;  // the user's password hash at the start (TUsuario::Marca)
   std::string Tela;
   std::string Titulo;  // the screen's caption
   // The run's selection: company and calculation period (0: none).
   long long Empresa = 0, Periodo = 0;
+  // Every company the run took (its panel's, else the selection's): the
+  // first is Empresa.
+  std::vector<long long> Empresas;
   std::string Competencia;  // the period's month, "06-2025" ("" unknown)
   RelogioSistema::time_point InicioSistema, FimSistema;
   fs::path Pasta;  // the run's folder; its files under Pasta/saida
@@ -81,6 +85,7 @@ struct TExecucao {
   std::string Mantido;
   Relogio::time_point PerguntaDesde, Fim;
   bool PerguntaExpirou = false;
+  bool UsuarioEncerrou = false;  // cancelled: its user removed or the password changed
   std::atomic<bool> Terminou{false};
   std::thread Leitor;
 };
@@ -133,6 +138,7 @@ void GravarFicha(const TExecucao& e) {
             {"tela", e.Tela},
             {"titulo", e.Titulo},
             {"empresa", e.Empresa},
+            {"empresas", e.Empresas},
             {"periodo", e.Periodo},
             {"competencia", e.Competencia},
             {"inicio", RelogioSistema::to_time_t(e.InicioSistema)}};
@@ -248,9 +254,71 @@ std::optional<std::string> ConteudoDeEnvio(const std::string& t) {
   return std::string(bytes.begin(), bytes.end());
 }
 
+// The codes of a list item's text: "2", "1,2", "1;2", "1-3", "1..3"
+// (ranges of at most 100 codes); none when the text is anything else.
+std::vector<long long> Codigos(const std::string& texto) {
+  std::vector<long long> r;
+  std::string t = texto;
+  for (std::size_t i; (i = t.find("..")) != std::string::npos;) t.replace(i, 2, "-");
+  std::size_t i = 0;
+  while (i <= t.size()) {
+    const std::size_t fim = std::min(t.find_first_of(",;", i), t.size());
+    const std::string parte = pl::Trim(t.substr(i, fim - i));
+    i = fim + 1;
+    if (parte.empty()) continue;
+    const auto traco = parte.find('-');
+    const std::string a = pl::Trim(parte.substr(0, traco));
+    const std::string b = traco == std::string::npos ? a : pl::Trim(parte.substr(traco + 1));
+    auto numero = [](const std::string& x) {
+      return !x.empty() && x.size() <= 9 && x.find_first_not_of("0123456789") == std::string::npos;
+    };
+    if (!numero(a) || !numero(b)) return {};
+    const long long de = std::stoll(a), ate = std::stoll(b);
+    if (de < 1 || ate < de || ate - de > 100 || r.size() > 1000) return {};
+    for (long long c = de; c <= ate; ++c)
+      if (std::find(r.begin(), r.end(), c) == r.end()) r.push_back(c);
+  }
+  return r;
+}
+
+// "empresa 2", "empresas 1 e 2", "empresas 1, 2 e 3".
+std::string TextoEmpresas(const std::vector<long long>& empresas) {
+  if (empresas.size() == 1) return "empresa " + std::to_string(empresas.front());
+  std::string r = "empresas ";
+  for (std::size_t i = 0; i < empresas.size(); ++i)
+    r += (i == 0 ? "" : i + 1 == empresas.size() ? " e " : ", ") + std::to_string(empresas[i]);
+  return r;
+}
+
 }  // namespace
 
 TExecucoes::~TExecucoes() { Encerrar(); }
+
+TExecucoes::TAliasesSelecao TExecucoes::AliasesDaTela(const std::string& classe, const TPares& selecao) {
+  {
+    const std::lock_guard<std::mutex> l(m_);
+    if (const auto it = aliases_.find(classe); it != aliases_.end()) return it->second;
+  }
+  // The screen's items, as the page reads them: those of the company and
+  // period codes (by their dictionary).
+  std::vector<std::string> a = ctx_.Comando({"params", classe, "--json"});
+  Selecionar(a, selecao);
+  const TSaidaProcesso r = RodarProcesso(ctx_.Cfg.Programa, a);
+  TAliasesSelecao as;
+  if (r.Codigo != 0) return as;  // a report printed by name: no items
+  const json j = json::parse(r.Saida, nullptr, false);
+  if (j.is_object() && j.contains("items") && j["items"].is_array())
+    for (const json& i : j["items"]) {
+      if (!i.is_object() || !i.value("alias", json()).is_string()) continue;
+      const std::string dic =
+          i.value("dictionary", json()).is_string() ? i["dictionary"].get<std::string>() : "";
+      if (pl::SameText(dic, "CODIGOEMPRESA")) as.Empresas.push_back(i["alias"].get<std::string>());
+      if (pl::SameText(dic, "CODIGOPERCALCULO")) as.Periodos.push_back(i["alias"].get<std::string>());
+    }
+  const std::lock_guard<std::mutex> l(m_);
+  aliases_[classe] = as;
+  return as;
+}
 
 std::shared_ptr<TExecucao> TExecucoes::Do(const TSessao& s, const std::string& id) {
   const std::lock_guard<std::mutex> l(m_);
@@ -267,10 +335,13 @@ json TExecucoes::EstadoJson(TExecucao& e) {
   json j;
   j["id"] = e.Id;
   j["tela"] = e.Tela;
+  j["empresa"] = e.Empresa > 0 ? json(e.Empresa) : json(nullptr);
+  j["empresas"] = e.Empresas;
+  j["periodo"] = e.Periodo > 0 ? json(e.Periodo) : json(nullptr);
   j["estado"] = e.Estado;
   j["codigo_saida"] = e.Codigo < 0 ? json(nullptr) : json(e.Codigo);
   j["progresso"] = e.Progresso;
-  j["pergunta"] = e.Pergunta;
+  j["pergunta"] = PerguntaComPrazo(e.Pergunta);
   const json& r = e.Resultado;
   j["avisos"] = SemPasta(r.is_object() ? Avisos(r.value("tree", json::array())) : json::array(), e);
   json mensagens = json::array();
@@ -284,6 +355,10 @@ json TExecucoes::EstadoJson(TExecucao& e) {
     j["mensagem"] =
         pl::Trim("A pergunta ficou sem resposta por " + std::to_string(ctx_.Cfg.Limites.SegundosPergunta) +
                  " segundos: a execução foi cancelada, como com Ctrl+C. " + j["mensagem"].get<std::string>());
+  if (e.UsuarioEncerrou)
+    j["mensagem"] = pl::Trim(
+        "O usuário foi removido ou teve a senha alterada: a execução foi cancelada, como com Ctrl+C. " +
+        j["mensagem"].get<std::string>());
   // A cancel that kept part of the work says what, beside the cancel.
   j["trabalho_mantido"] = e.Mantido.empty() ? json(nullptr) : json(e.Mantido);
   if (!e.Mantido.empty()) {
@@ -300,6 +375,15 @@ json TExecucoes::EstadoJson(TExecucao& e) {
   j["legendas"] = std::move(legendas);
   j["pacote"] = Pacote(e);
   return j;
+}
+
+// The question as the page shows it, with how long it waits for an answer
+// before the run is cancelled.
+json TExecucoes::PerguntaComPrazo(const json& pergunta) const {
+  if (!pergunta.is_object()) return pergunta;
+  json p = pergunta;
+  p["prazo_segundos"] = ctx_.Cfg.Limites.SegundosPergunta;
+  return p;
 }
 
 // The name of a zip of the run's files: the screen, the company, the period.
@@ -581,6 +665,7 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
   e->Id = Aleatorio(12);
   e->Usuario = s.Usuario.Codigo;
   e->Conta = s.Usuario.Conta;
+  e->Marca = s.Usuario.Marca;
   e->Tela = classe;
   e->Titulo = titulo.empty() ? classe : titulo;
   for (const auto& [n, v] : selecao) {
@@ -588,6 +673,34 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
     if ((empresa || periodo) && !v.empty() && v.size() <= 9 &&
         v.find_first_not_of("0123456789") == std::string::npos)
       (empresa ? e->Empresa : e->Periodo) = std::stoll(v);
+  }
+  // The companies and period the run's own items hold (a panel's "Empresa"
+  // typed beside another selection) name the run, its row and its files.
+  {
+    const TAliasesSelecao as = AliasesDaTela(classe, selecao);
+    auto valor = [&](const std::vector<std::string>& aliases) -> std::string {
+      for (const std::string& a : aliases)
+        for (const auto& [n, v] : itens)
+          if (pl::SameText(n, a) && !pl::Trim(v).empty()) return v;
+      return {};
+    };
+    // Every company item's codes (a screen may have an active company and a
+    // list of them).
+    std::vector<long long> empresas;
+    for (const std::string& a : as.Empresas)
+      for (const auto& [n, v] : itens)
+        if (pl::SameText(n, a))
+          for (long long c : Codigos(v))
+            if (std::find(empresas.begin(), empresas.end(), c) == empresas.end()) empresas.push_back(c);
+    std::sort(empresas.begin(), empresas.end());
+    if (!empresas.empty()) {
+      e->Empresas = empresas;
+      e->Empresa = empresas.front();
+    } else if (e->Empresa > 0) {
+      e->Empresas = {e->Empresa};
+    }
+    const std::vector<long long> periodos = Codigos(valor(as.Periodos));
+    if (periodos.size() == 1) e->Periodo = periodos.front();
   }
   e->InicioSistema = RelogioSistema::now();
   if (e->Empresa > 0 && e->Periodo > 0) {
@@ -717,7 +830,10 @@ std::string TExecucoes::NomeDeDownload(TExecucao& e, const std::string& nome, co
   }
   if (!deClasse) return p.filename().string();
   std::string r = legenda.empty() ? e.Titulo : legenda;
-  if (e.Empresa > 0) r += " - empresa " + std::to_string(e.Empresa);
+  if (!e.Empresas.empty())
+    r += " - " + TextoEmpresas(e.Empresas);
+  else if (e.Empresa > 0)
+    r += " - empresa " + std::to_string(e.Empresa);
   if (!e.Competencia.empty())
     r += " - " + e.Competencia;
   else if (e.Periodo > 0)
@@ -797,17 +913,19 @@ TResposta TExecucoes::Lista(const TSessao& s) {
                           {"download", NomeDeDownload(*e, nome, legenda)}});
     const std::string pacote = Pacote(*e);
     const std::lock_guard<std::mutex> l(e->M);
-    lista.push_back({{"id", e->Id},
-                     {"tela", e->Tela},
-                     {"titulo", e->Titulo},
-                     {"estado", e->Estado},
-                     {"inicio", DataHora(e->InicioSistema)},
-                     {"fim", e->Terminou ? json(DataHora(e->FimSistema)) : json(nullptr)},
-                     {"empresa", e->Empresa > 0 ? json(e->Empresa) : json(nullptr)},
-                     {"periodo", e->Periodo > 0 ? json(e->Periodo) : json(nullptr)},
-                     {"arquivos", std::move(arquivos)},
-                     {"pacote", pacote},
-                     {"pergunta", e->Estado == "aguardando_resposta" ? e->Pergunta : json(nullptr)}});
+    lista.push_back(
+        {{"id", e->Id},
+         {"tela", e->Tela},
+         {"titulo", e->Titulo},
+         {"estado", e->Estado},
+         {"inicio", DataHora(e->InicioSistema)},
+         {"fim", e->Terminou ? json(DataHora(e->FimSistema)) : json(nullptr)},
+         {"empresa", e->Empresa > 0 ? json(e->Empresa) : json(nullptr)},
+         {"empresas", e->Empresas},
+         {"periodo", e->Periodo > 0 ? json(e->Periodo) : json(nullptr)},
+         {"arquivos", std::move(arquivos)},
+         {"pacote", pacote},
+         {"pergunta", e->Estado == "aguardando_resposta" ? PerguntaComPrazo(e->Pergunta) : json(nullptr)}});
   }
   return Json(200, {{"execucoes", lista}});
 }
@@ -860,6 +978,10 @@ void TExecucoes::Recarregar() {
     e->Tela = j.value("tela", "");
     e->Titulo = j.value("titulo", e->Tela);
     e->Empresa = j.value("empresa", 0LL);
+    if (j.contains("empresas") && j["empresas"].is_array())
+      for (const json& c : j["empresas"])
+        if (c.is_number_integer()) e->Empresas.push_back(c.get<long long>());
+    if (e->Empresas.empty() && e->Empresa > 0) e->Empresas = {e->Empresa};
     e->Periodo = j.value("periodo", 0LL);
     e->Competencia = j.value("competencia", "");
     e->InicioSistema = RelogioSistema::from_time_t(j.value("inicio", static_cast<std::time_t>(0)));
@@ -896,6 +1018,7 @@ void TExecucoes::Vigiar() {
     if (parar_) break;
     l.unlock();
     Recolher();
+    EncerrarDeUsuariosIdos();
     l.lock();
   }
 }
@@ -954,6 +1077,44 @@ void TExecucoes::Recolher() {
       std::error_code e2;
       fs::remove_all(it->path(), e2);
     }
+  }
+}
+
+void TExecucoes::EncerrarDeUsuariosIdos() {
+  std::vector<std::shared_ptr<TExecucao>> vivas;
+  {
+    const std::lock_guard<std::mutex> l(m_);
+    for (const auto& [id, e] : execucoes_)
+      if (!e->Terminou && !e->Marca.empty()) vivas.push_back(e);
+  }
+  if (vivas.empty()) return;
+  // Each user's stored hash, asked once: removed, or its password changed,
+  // the user's runs end as its sessions do.
+  std::map<int, std::optional<std::string>> marcas;
+  {
+    const std::lock_guard<std::mutex> b(ctx_.MBanco);
+    for (const auto& e : vivas)
+      if (!marcas.count(e->Usuario)) {
+        try {
+          marcas[e->Usuario] = MarcaDoUsuario(e->Usuario);
+        } catch (const std::exception& x) {
+          // The database did not answer: the runs go on, asked again later.
+          std::cerr << "web: usuários das execuções não conferidos: " << x.what() << "\n";
+          return;
+        }
+      }
+  }
+  for (const auto& e : vivas) {
+    const std::optional<std::string>& m = marcas[e->Usuario];
+    if (m && IguaisTempoConstante(*m, e->Marca)) continue;
+    {
+      const std::lock_guard<std::mutex> l(e->M);
+      if (e->Cancelando || e->Terminou) continue;
+      e->UsuarioEncerrou = true;
+    }
+    std::cerr << "web: execução " << e->Id << " cancelada (usuário " << e->Usuario
+              << " removido ou com a senha alterada)\n";
+    Cancelar(*e);
   }
 }
 

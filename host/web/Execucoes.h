@@ -30,8 +30,15 @@ class TExecucoes {
   void Encerrar();
 
  private:
+  // The aliases of a screen's items that hold companies and periods (read
+  // once per screen, with `folha params`).
+  struct TAliasesSelecao {
+    std::vector<std::string> Empresas, Periodos;
+  };
+  TAliasesSelecao AliasesDaTela(const std::string& classe, const TPares& selecao);
   std::shared_ptr<TExecucao> Do(const TSessao& s, const std::string& id);
   json EstadoJson(TExecucao& e);
+  json PerguntaComPrazo(const json& pergunta) const;
   // The files of the run's folder by name, each with what the screen says
   // it is ("" where it says nothing).
   std::vector<std::pair<std::string, std::string>> ArquivosComLegendas(TExecucao& e);
@@ -50,6 +57,8 @@ class TExecucoes {
   // the runs and folders past the retention.
   void Vigiar();
   void Recolher();
+  // Cancels the live runs of users removed, or whose password changed.
+  void EncerrarDeUsuariosIdos();
 
   TContexto& ctx_;
   std::mutex m_;
@@ -57,6 +66,7 @@ class TExecucoes {
   // Runs being started, by account (counted by the caps before they are in
   // execucoes_).
   std::map<std::string, std::size_t> iniciando_;
+  std::map<std::string, TAliasesSelecao> aliases_;  // by screen class
   std::thread vigia_;
   std::condition_variable pararVigia_;
   bool parar_ = false;  // under m_

@@ -55,6 +55,8 @@ bool Pronto(int fd, short evento, Relogio::time_point limite) {
 // reached.
 struct TEstadoConexao {
   std::atomic<bool> Esperando{true};
+  // A request of a live session was answered on it (a clerk's browser).
+  std::atomic<bool> Autenticada{false};
   std::atomic<Relogio::rep> Desde{Relogio::now().time_since_epoch().count()};
 };
 
@@ -216,7 +218,21 @@ void Atender(Stream& stream, TSocketComPrazo& prazo, const std::string& endereco
     parser.header_limit(lim.Cabecalho);
     parser.body_limit(corpo);
     boost::system::error_code ec;
-    http::read(stream, buf, parser, ec);
+    http::read_header(stream, buf, parser, ec);
+    // The body's cap is the route's (a login, a request with no live
+    // session: a few KB), refused by its Content-Length before it is read,
+    // and a chunked body stopped at the cap.
+    std::uint64_t limite = corpo;
+    if (!ec) {
+      const auto& h = parser.get();
+      limite = api.LimiteCorpo(std::string(h.method_string()), std::string(h.target()),
+                               std::string(h[http::field::cookie]));
+      if (parser.content_length() && *parser.content_length() > limite)
+        ec = http::error::body_limit;
+      else
+        parser.body_limit(limite);
+    }
+    if (!ec) http::read(stream, buf, parser, ec);
     if (ec == http::error::end_of_stream || ec == asio::error::timed_out || ec == asio::error::eof) return;
     prazo.Responder();
     if (ec) {
@@ -225,8 +241,9 @@ void Atender(Stream& stream, TSocketComPrazo& prazo, const std::string& endereco
           grande ? http::status::payload_too_large : http::status::bad_request, 11};
       r.set(http::field::content_type, "application/json; charset=utf-8");
       Seguranca(r, tls);
-      r.body() = grande ? "{\"erro\":\"O corpo do pedido passa de " + std::to_string(corpo / (1024 * 1024)) +
-                              " MB.\"}"
+      const std::string tamanho = limite >= 1024 * 1024 ? std::to_string(limite / (1024 * 1024)) + " MB"
+                                                        : std::to_string(limite / 1024) + " KB";
+      r.body() = grande ? "{\"erro\":\"O corpo do pedido passa de " + tamanho + ".\"}"
                         : std::string("{\"erro\":\"Pedido inválido.\"}");
       r.prepare_payload();
       r.keep_alive(false);
@@ -259,6 +276,7 @@ void Atender(Stream& stream, TSocketComPrazo& prazo, const std::string& endereco
     p.Tipo = std::string(req[http::field::content_type]);
     p.Origem = std::string(req[http::field::origin]);
     const TResposta resp = api.Atender(p);
+    if (resp.Autenticado) prazo.estado.Autenticada = true;
     prazo.Responder();
     const bool manter = req.keep_alive();
     if (!resp.Arquivo.empty()) {
@@ -307,7 +325,8 @@ struct TConexao {
 // Makes room for a new connection among `conexoes` (those of its address
 // when `endereco` is given) once `maximo` are open: the one waiting longest
 // on its peer (for a request, or for the peer to take an answer) is shut
-// down. False when every one is busy answering.
+// down, a clerk's (a live session's) only when no other waits. False when
+// every one is busy answering.
 bool AbrirEspaco(std::list<std::unique_ptr<TConexao>>& conexoes, std::size_t maximo,
                  const std::string* endereco) {
   std::size_t abertas = 0;
@@ -315,7 +334,11 @@ bool AbrirEspaco(std::list<std::unique_ptr<TConexao>>& conexoes, std::size_t max
   for (auto& c : conexoes) {
     if (c->Despejada || c->Fim || (endereco && c->Endereco != *endereco)) continue;
     ++abertas;
-    if (c->Estado.Esperando && (!velha || c->Estado.Desde < velha->Estado.Desde)) velha = c.get();
+    if (!c->Estado.Esperando) continue;
+    const bool clerk = c->Estado.Autenticada;
+    if (!velha || (!clerk && velha->Estado.Autenticada) ||
+        (clerk == velha->Estado.Autenticada && c->Estado.Desde < velha->Estado.Desde))
+      velha = c.get();
   }
   if (abertas < maximo) return true;
   if (!velha) return false;

@@ -77,6 +77,17 @@ std::optional<TSessao> TSessoes::Do(const TPedido& p) {
   return s;
 }
 
+bool TSessoes::Viva(const std::string& cookie) {
+  const std::vector<std::string> tokens = ValoresCookie(cookie, NomeCookie());
+  if (tokens.size() != 1) return false;
+  const std::lock_guard<std::mutex> l(m_);
+  const auto it = sessoes_.find(tokens.front());
+  if (it == sessoes_.end()) return false;
+  const auto agora = Agora();
+  return agora - it->second.Ultimo <= std::chrono::seconds(ctx_.Cfg.Limites.SessaoOcioso) &&
+         agora - it->second.Inicio <= std::chrono::seconds(ctx_.Cfg.Limites.SessaoMaximo);
+}
+
 TResposta TSessoes::SemSessao(const TPedido& p) const {
   if (ValoresCookie(p.Cookie, NomeCookie()).size() <= 1)
     return Erro(401, "Sessão ausente ou expirada: entre com seu usuário e senha.");
@@ -138,10 +149,26 @@ int CodigoDoUsuario(const json& v) {
 // The loopback addresses: the server's own machine, whose clerks share one
 // address (counted by user only).
 bool Loopback(const std::string& e) {
+  // A seam of the tests: FOLHA_WEB_ENDERECOS_EXTERNOS lists loopback
+  // addresses (separated by commas) taken as other machines' (the tests
+  // connect from loopback only).
+  static const std::string externos = [] {
+    const char* v = std::getenv("FOLHA_WEB_ENDERECOS_EXTERNOS");
+    return v && *v ? "," + std::string(v) + "," : std::string();
+  }();
+  if (!externos.empty() && externos.find("," + e + ",") != std::string::npos) return false;
   return e.rfind("127.", 0) == 0 || e == "::1" || e.rfind("::ffff:127.", 0) == 0;
 }
 
 }  // namespace
+
+void TSessoes::Contar(std::map<std::string, TFalhas>& m, std::map<std::string, TFalhas>::iterator it,
+                      const std::string& chave, Relogio::time_point agora) {
+  if (it == m.end()) Podar(m, agora);
+  TFalhas& f = m[chave];
+  ++f.Quantidade;
+  f.Ultima = agora;
+}
 
 template <class K>
 void TSessoes::Podar(std::map<K, TFalhas>& m, Relogio::time_point agora) {
@@ -193,15 +220,6 @@ TResposta MuitasTentativas(int s) {
 
 }  // namespace
 
-int TSessoes::EsperaDe(const std::string& usuario, const std::string& endereco) {
-  const std::lock_guard<std::mutex> l(m_);
-  const auto agora = Agora();
-  const auto fu = usuario.empty() ? falhasUsuario_.end() : falhasUsuario_.find(usuario);
-  const auto fe = endereco.empty() ? falhasEndereco_.end() : falhasEndereco_.find(endereco);
-  return std::max(Espera(fu != falhasUsuario_.end() ? &fu->second : nullptr, agora),
-                  Espera(fe != falhasEndereco_.end() ? &fe->second : nullptr, agora));
-}
-
 TResposta TSessoes::Entrar(const TPedido& p) {
   const TLimites& lim = ctx_.Cfg.Limites;
   if (p.Corpo.size() > lim.CorpoEntrada)
@@ -214,13 +232,45 @@ TResposta TSessoes::Entrar(const TPedido& p) {
   if (senha.size() > lim.Senha)
     return Erro(400, "Senha longa demais: no máximo " + std::to_string(lim.Senha) + " caracteres.");
   const int codigo = CodigoDoUsuario(corpo["usuario"]);
+  // Any local process may bind any 127.x.y.z: every loopback address is the
+  // one address of the server's machine, whose clerks share it (counted by
+  // user only, across all of them).
   const bool porEndereco = !Loopback(p.Endereco);
-  const std::string chaveUsuario = p.Endereco + " " + std::to_string(codigo);
-  // A user or address that must wait is told so before the database is asked.
-  if (const int s =
-          EsperaDe(codigo > 0 ? chaveUsuario : std::string(), porEndereco ? p.Endereco : std::string());
-      s > 0)
-    return MuitasTentativas(s);
+  const std::string endereco = porEndereco ? p.Endereco : std::string("loopback");
+  const std::string chaveUsuario = endereco + " " + std::to_string(codigo);
+  // Only a few slow checks at once, the place taken before the database is
+  // asked (a flood never queues on the lock the other requests take).
+  struct TVaga {
+    TSessoes& s;
+    bool Tem = false;
+    void Soltar() {
+      if (!Tem) return;
+      const std::lock_guard<std::mutex> l(s.m_);
+      --s.conferindo_;
+      Tem = false;
+    }
+    ~TVaga() { Soltar(); }
+  } vaga{*this};
+  {
+    // A user or address that must wait is told so before the database is
+    // asked; the attempt is counted before its password is checked, under
+    // the same lock: parallel attempts count each other.
+    const std::lock_guard<std::mutex> l(m_);
+    const auto agora = Agora();
+    const auto fu = codigo > 0 ? falhasUsuario_.find(chaveUsuario) : falhasUsuario_.end();
+    const auto fe = porEndereco ? falhasEndereco_.find(endereco) : falhasEndereco_.end();
+    const int s = std::max(Espera(fu != falhasUsuario_.end() ? &fu->second : nullptr, agora),
+                           Espera(fe != falhasEndereco_.end() ? &fe->second : nullptr, agora));
+    if (s > 0) return MuitasTentativas(s);
+    if (codigo > 0) {
+      if (conferindo_ >= lim.ConferenciasSenha)
+        return Aguarde(503, "O servidor está conferindo outras senhas: tente de novo em instantes.", 1);
+      ++conferindo_;
+      vaga.Tem = true;
+      Contar(falhasUsuario_, fu, chaveUsuario, agora);
+    }
+    if (porEndereco) Contar(falhasEndereco_, fe, endereco, agora);
+  }
   // The account and its stored hash, read under the connection's lock (a
   // short query); the slow check runs outside it.
   std::optional<TUsuario> u;
@@ -234,48 +284,23 @@ TResposta TSessoes::Entrar(const TPedido& p) {
       u.reset();
   }
   // Failures are counted per address and user (another address failing does
-  // not lock the clerk out); codes with no account share one counter (fresh
-  // codes get no free checks of their own).
+  // not lock the clerk out); codes with no account share one counter too
+  // (fresh codes get no free checks of their own).
   const std::string chave = u ? chaveUsuario : std::string("*");
-  {
-    // The attempt is reserved before the password is checked, under the
-    // same lock: parallel attempts count each other.
+  if (codigo > 0 && !u) {
     const std::lock_guard<std::mutex> l(m_);
     const auto agora = Agora();
     const auto fu = falhasUsuario_.find(chave);
-    const auto fe = falhasEndereco_.find(p.Endereco);
-    const int s = std::max(Espera(codigo > 0 && fu != falhasUsuario_.end() ? &fu->second : nullptr, agora),
-                           Espera(porEndereco && fe != falhasEndereco_.end() ? &fe->second : nullptr, agora));
-    if (s > 0) return MuitasTentativas(s);
-    if (codigo > 0) {
-      // Only a few slow checks at once: the others are refused at once.
-      if (conferindo_ >= lim.ConferenciasSenha)
-        return Aguarde(503, "O servidor está conferindo outras senhas: tente de novo em instantes.", 1);
-      ++conferindo_;
-      if (fu == falhasUsuario_.end()) Podar(falhasUsuario_, agora);
-      TFalhas& f = falhasUsuario_[chave];
-      ++f.Quantidade;
-      f.Ultima = agora;
-    }
-    if (porEndereco) {
-      if (fe == falhasEndereco_.end()) Podar(falhasEndereco_, agora);
-      TFalhas& f = falhasEndereco_[p.Endereco];
-      ++f.Quantidade;
-      f.Ultima = agora;
-    }
+    if (const int s = Espera(fu != falhasUsuario_.end() ? &fu->second : nullptr, agora); s > 0)
+      return MuitasTentativas(s);
+    Contar(falhasUsuario_, fu, chave, agora);
   }
   // A text that is no code is no user: nothing to check.
   bool certa = false;
   if (codigo > 0) {
-    struct TFim {
-      TSessoes& s;
-      ~TFim() {
-        const std::lock_guard<std::mutex> l(s.m_);
-        --s.conferindo_;
-      }
-    } fim{*this};
     SegurarConferencia();
     certa = ConferirSenha(senha, u ? std::string_view(u->Marca) : HashFicticio());
+    vaga.Soltar();
   }
   if (certa && u && u->Conta.empty()) {
     // A user stored without an account id gets one before its session.
@@ -294,7 +319,7 @@ TResposta TSessoes::Entrar(const TPedido& p) {
     return Erro(401, "Usuário ou senha inválidos.");
   }
   falhasUsuario_.erase(chave);
-  if (porEndereco) falhasEndereco_.erase(p.Endereco);
+  if (porEndereco) falhasEndereco_.erase(endereco);
   // Sessions that ended without a logout go now.
   const auto agora = Agora();
   for (auto it = sessoes_.begin(); it != sessoes_.end();)

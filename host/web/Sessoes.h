@@ -26,6 +26,9 @@ class TSessoes {
   explicit TSessoes(TContexto& ctx) : ctx_(ctx) {}
   // The request's session (its cookie), when it is still alive.
   std::optional<TSessao> Do(const TPedido& p);
+  // Whether the Cookie header names one live session (no database asked:
+  // the size a request's body may have).
+  bool Viva(const std::string& cookie);
   // The 401 of a request without a live session; a request carrying the
   // session cookie twice has both cleared.
   TResposta SemSessao(const TPedido& p) const;
@@ -33,6 +36,8 @@ class TSessoes {
   TResposta Entrar(const TPedido& p);
   // DELETE /api/sessao.
   TResposta Sair(const TSessao& s);
+  // The Set-Cookie that clears the session cookie.
+  std::string CookieApagado() const { return CookieSessao("", 0); }
   void DefinirSelecao(const std::string& token, const TPares& selecao);
 
  private:
@@ -44,17 +49,20 @@ class TSessoes {
   std::string NomeCookie() const;
   std::string CookieSessao(const std::string& token, int idade) const;
   int Espera(const TFalhas* f, Relogio::time_point agora) const;
-  // The longer wait of the counters named ("" for none).
-  int EsperaDe(const std::string& usuario, const std::string& endereco);
   // Keeps a counter map below its cap (ContadoresFalhas).
+  // One more failure of `chave` (`it`: its counter, or the map's end),
+  // under m_.
+  void Contar(std::map<std::string, TFalhas>& m, std::map<std::string, TFalhas>::iterator it,
+              const std::string& chave, Relogio::time_point agora);
   template <class K>
   void Podar(std::map<K, TFalhas>& m, Relogio::time_point agora);
 
   TContexto& ctx_;
   std::mutex m_;
   std::map<std::string, TSessao> sessoes_;
-  std::map<std::string, TFalhas> falhasUsuario_;  // by address and code; "*": codes with no account
-  std::size_t conferindo_ = 0;                    // passwords being checked
+  std::map<std::string, TFalhas>
+      falhasUsuario_;           // by address ("loopback": all of them) and code; "*": codes with no account
+  std::size_t conferindo_ = 0;  // passwords being checked
   std::map<std::string, TFalhas> falhasEndereco_;
 };
 

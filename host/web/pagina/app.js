@@ -5,7 +5,7 @@
 // wires the page's controls; each concern is a module of modulos/, served
 // by the server from the same origin as this one (ES modules, the page's
 // strict Content-Security-Policy).
-import { $, api, quandoSessaoTerminar } from './modulos/comum.js';
+import { $, api, estado, quandoSessaoTerminar } from './modulos/comum.js';
 import { entrar, sair, iniciar, mostrarEntrada, abrirEndereco } from './modulos/entrada.js';
 import { confirmarSelecao, preencherPeriodos, marcarSelecaoPendente } from './modulos/selecao.js';
 import { filtrarMenu, mostrarInicio } from './modulos/menu.js';
@@ -31,5 +31,10 @@ configurarPesquisa();
 configurarExecucao();
 configurarGrades();
 configurarExecucoes();
+// The token of this origin's last login goes with the first call too: a
+// cookie another page of the computer set is refused (403), never shown.
+estado.csrf = localStorage.getItem('folha-csrf');
 const r = await api('GET', '/api/sessao');
-if (r.status === 200) iniciar(r.json); else mostrarEntrada();
+if (r.status === 200) iniciar(r.json);
+else if (r.status === 403 && r.json.sessao_trocada) mostrarEntrada(r.json.erro);
+else mostrarEntrada();

@@ -132,7 +132,14 @@ TEST_F(ApiWeb, SessionCookieIsHttpOnlyStrictAndEndsAtLogout) {
   }
   EXPECT_TRUE(achou) << nomes;
 
-  EXPECT_EQ(c.Pedir("DELETE", "/api/sessao", {}, false).status, 403);
+  // A logout without the token is refused; the session lives on, though
+  // the cookie is cleared whatever the answer.
+  const std::string proprio = c.Cookie();
+  const auto semToken = c.Pedir("DELETE", "/api/sessao", {}, false);
+  EXPECT_EQ(semToken.status, 403);
+  ASSERT_EQ(semToken.cookies.size(), 1u);
+  EXPECT_NE(semToken.cookies[0].find("Max-Age=0"), std::string::npos) << semToken.cookies[0];
+  c.Cookie() = proprio;
   EXPECT_EQ(c.Pedir("DELETE", "/api/sessao").status, 200);
   EXPECT_EQ(c.Pedir("GET", "/api/menu").status, 401);
 }
@@ -263,6 +270,7 @@ TEST_F(ApiWeb, RunWaitsForTheAnswerThenListsItsFilesAndDownloadsOnlyThose) {
   ASSERT_EQ(e["estado"], "aguardando_resposta") << e.dump();
   EXPECT_EQ(e["pergunta"]["texto"], "Gravar o arquivo do código 42?");
   EXPECT_EQ(e["pergunta"]["botoes"], json({"Gravar", "Descartar"}));
+  EXPECT_EQ(e["pergunta"]["prazo_segundos"], 15 * 60) << "the page says how long it waits";
   EXPECT_EQ(e["progresso"]["posicao"], 1) << e.dump();
   EXPECT_EQ(e["progresso"]["total"], 2);
   // The run waits: a second look finds it still asking.
@@ -892,7 +900,8 @@ TEST_P(WebBanco, UsersLogInAndTheSelectionBarReadsTheDatabase) {
       std::string v;
       {
         pl::TTransacao t;
-        auto ds = pl::ExecutarSQL("select CONTAUSUARIO from USUARIO where CODIGOUSUARIO = :U", pl::Variant(usuario));
+        auto ds = pl::ExecutarSQL("select CONTAUSUARIO from USUARIO where CODIGOUSUARIO = :U",
+                                  pl::Variant(usuario));
         v = ds->Eof() || ds->Fields(0)->IsNull() ? std::string() : ds->Fields(0)->AsString();
         t.Commit();
       }

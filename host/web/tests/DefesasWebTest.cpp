@@ -300,7 +300,10 @@ TEST_F(DefesasWeb, APasswordBeingCheckedDoesNotHoldTheOtherRequests) {
 }
 
 TEST_F(DefesasWeb, WrongPasswordsFromAnotherAddressDoNotLockTheClerkOut) {
+  // 127.0.0.2 taken as another machine's address (the server's seam).
+  ::setenv("FOLHA_WEB_ENDERECOS_EXTERNOS", "127.0.0.2", 1);
   Iniciar();
+  ::unsetenv("FOLHA_WEB_ENDERECOS_EXTERNOS");
   TClienteWeb outro(servidor_->Porta(), "127.0.0.2");
   for (int i = 0; i < 3; ++i) EXPECT_EQ(outro.Entrar(7, "senha-errada").status, 401);
   EXPECT_EQ(outro.Entrar(7, "senha-errada").status, 429);

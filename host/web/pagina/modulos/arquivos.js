@@ -1,6 +1,6 @@
 // The files a run wrote: links by folder with their captions, and a zip of
 // them made in the page (stored, no compression).
-import { el, api } from './comum.js';
+import { el, api, cabecalhosSessao } from './comum.js';
 
 export function urlArquivo(id, nome) { return '/api/execucoes/' + id + '/arquivos/' + nome.split('/').map(encodeURIComponent).join('/'); }
 
@@ -107,7 +107,7 @@ export async function baixarZip(id, arquivos, nomeZip, aviso, downloads) {
   aviso.textContent = 'Preparando o zip…';
   const lidos = [];
   for (const nome of arquivos) {
-    const r = await fetch(urlArquivo(id, nome), { credentials: 'same-origin' });
+    const r = await fetch(urlArquivo(id, nome), { credentials: 'same-origin', headers: cabecalhosSessao() });
     if (!r.ok) { aviso.textContent = 'Não foi possível ler ' + nome + ' (' + r.status + ').'; return; }
     const modificado = r.headers.get('Last-Modified');
     lidos.push({ nome: nomeBaixado(nome, downloads), dados: new Uint8Array(await r.arrayBuffer()), data: modificado ? new Date(modificado) : null });

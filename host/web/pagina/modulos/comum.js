@@ -24,7 +24,9 @@ export function quandoSessaoTerminar(f) { aoTerminarSessao = f; }
 
 export async function api(metodo, caminho, corpo) {
   const opcoes = { method: metodo, headers: {}, credentials: 'same-origin' };
-  if (metodo !== 'GET' && estado.csrf) opcoes.headers['X-CSRF-Token'] = estado.csrf;
+  // The token of the page's own login goes with every call, reads too: a
+  // cookie another page of this computer set is refused (403), never browsed.
+  if (estado.csrf) opcoes.headers['X-CSRF-Token'] = estado.csrf;
   if (corpo !== undefined) {
     opcoes.headers['Content-Type'] = 'application/json';
     opcoes.body = JSON.stringify(corpo);
@@ -33,8 +35,12 @@ export async function api(metodo, caminho, corpo) {
   let json = null;
   try { json = await r.json(); } catch (e) { json = null; }
   if (r.status === 401 && caminho !== '/api/sessao') aoTerminarSessao('Sua sessão terminou: entre de novo.');
+  else if (r.status === 403 && json && json.sessao_trocada && !(metodo === 'DELETE' && caminho === '/api/sessao')) aoTerminarSessao(json.erro);
   return { status: r.status, json: json || {} };
 }
+
+// The headers of a download the page reads itself (the session's token).
+export function cabecalhosSessao() { return estado.csrf ? { 'X-CSRF-Token': estado.csrf } : {}; }
 
 export function semAcento(t) {
   return (t || '').normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase();

@@ -1,7 +1,7 @@
 // The stored consultations: their list by description, their parameters
 // from the selection, the table in the Brazilian forms and the command
 // line's CSV.
-import { $, estado, el, api } from './comum.js';
+import { $, estado, el, api, cabecalhosSessao } from './comum.js';
 import { periodoSelecionado, periodoDe } from './selecao.js';
 import { podeSair } from './grades.js';
 import { novaPagina } from './execucao.js';
@@ -160,7 +160,7 @@ export async function consultar() {
   desenhar();
   // The CSV is the command line's (";", decimal comma), written by the server.
   const csv = async () => {
-    const resp = await fetch('/api/consultas/' + encodeURIComponent(nome) + '?' + q.toString() + '&formato=csv', { credentials: 'same-origin' });
+    const resp = await fetch('/api/consultas/' + encodeURIComponent(nome) + '?' + q.toString() + '&formato=csv', { credentials: 'same-origin', headers: cabecalhosSessao() });
     if (!resp.ok) { $('consulta-erro').textContent = 'Não foi possível gerar o CSV (' + resp.status + ').'; return; }
     const a = el('a', { href: URL.createObjectURL(await resp.blob()), download: nome + '.csv' });
     document.body.append(a); a.click(); a.remove();

@@ -38,8 +38,13 @@ export async function entrar(ev) {
 }
 
 export async function sair() {
-  await api('DELETE', '/api/sessao');
-  mostrarEntrada('Sessão encerrada.');
+  // The server clears the cookie whatever it answers; the page says what
+  // it answered.
+  let r;
+  try { r = await api('DELETE', '/api/sessao'); } catch (e) { r = { status: 0, json: {} }; }
+  if (r.status === 200) mostrarEntrada('Sessão encerrada.');
+  else if (r.status === 401) mostrarEntrada('A sessão já tinha terminado.');
+  else mostrarEntrada(r.json.erro || 'Não foi possível encerrar a sessão no servidor.');
 }
 
 export async function iniciar(sessao) {

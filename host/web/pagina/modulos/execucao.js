@@ -110,10 +110,20 @@ export async function cancelar() {
   await api('DELETE', '/api/execucoes/' + estado.execucao.id);
 }
 
+// The question's deadline in words: unanswered that long, the run is
+// cancelled (as Ctrl+C).
+export function prazoDaPergunta(pergunta) {
+  const s = pergunta && pergunta.prazo_segundos;
+  if (!s) return '';
+  const t = s % 60 === 0 ? (s / 60) + (s === 60 ? ' minuto' : ' minutos') : s + (s === 1 ? ' segundo' : ' segundos');
+  return 'Sem resposta em ' + t + ', a execução é cancelada.';
+}
+
 export function perguntar(id, pergunta) {
   const d = $('dialogo-pergunta');
   if (d.open) return;
   $('pergunta-texto').textContent = pergunta.texto;
+  $('pergunta-prazo').textContent = prazoDaPergunta(pergunta);
   const caixa = $('pergunta-botoes');
   caixa.replaceChildren(...pergunta.botoes.map((b) => el('button', {
     type: 'button', texto: b, onclick: async () => {
@@ -216,7 +226,11 @@ export async function concluir(ex, e) {
         texto: 'Baixar todos (zip)', 'data-pacote': pacote, onclick: () => baixarZip(e.id, e.arquivos, pacote, aviso, downloads) }), aviso));
     }
   } else res.append(el('p', { class: 'dica', texto: 'Nenhum arquivo gravado.' }));
-  if (e.estado === 'concluida' && ex.resultados) mostrarLinksResultados(res, ex.selecao);
+  // The results of the company and period the run took (its panel's),
+  // not the page's selection.
+  if (e.estado === 'concluida' && ex.resultados) {
+    mostrarLinksResultados(res, e.empresa ? { CodigoEmpresa: String(e.empresa), CodigoPerCalculo: e.periodo ? String(e.periodo) : ex.selecao.CodigoPerCalculo } : ex.selecao);
+  }
   if (e.estado === 'concluida' && (ex.tela.grids || []).some((g) => !g.item)) await mostrarGrades(ex, e);
 }
 

@@ -6,7 +6,7 @@
 import { $, estado, el, api } from './comum.js';
 import { periodoDe, nomePeriodo } from './selecao.js';
 import { podeSair } from './grades.js';
-import { novaPagina } from './execucao.js';
+import { novaPagina, prazoDaPergunta } from './execucao.js';
 import { itemArquivo } from './arquivos.js';
 
 const emPalavras = {
@@ -78,6 +78,7 @@ function linhaExecucao(e) {
   if (e.pergunta) {
     // The question of a run that waits, with the screen's own buttons.
     estadoCelula.append(el('p', { class: 'pergunta-execucao', texto: e.pergunta.texto }),
+      el('p', { class: 'dica', texto: prazoDaPergunta(e.pergunta) }),
       el('div', { class: 'botoes-pergunta' }, ...e.pergunta.botoes.map((b) => el('button', {
         type: 'button', class: 'secundario', texto: b, onclick: async (ev) => {
           ev.target.disabled = true;
@@ -91,7 +92,7 @@ function linhaExecucao(e) {
   return el('tr', { 'data-id': e.id, 'data-estado': e.estado },
     el('td', {}, e.titulo || e.tela, e.titulo ? el('span', { class: 'detalhe', texto: ' (' + e.tela + ')' }) : null),
     estadoCelula,
-    el('td', { texto: e.empresa ? empresaDe(e.empresa) : '' }),
+    el('td', { texto: (e.empresas && e.empresas.length ? e.empresas : e.empresa ? [e.empresa] : []).map(empresaDe).join('; ') }),
     el('td', { texto: e.periodo ? e.periodo + (p ? ' - ' + nomePeriodo(p) : '') : '' }),
     el('td', { texto: dataHora(e.inicio) }),
     el('td', { texto: dataHora(e.fim) }),

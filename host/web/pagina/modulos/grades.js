@@ -1,7 +1,7 @@
 // Grids: a grid item or a form's grid as an editable table, its rows as the
 // CSV of a --grade file, the rows a run wrote read back, and the edits not
 // yet sent never thrown away silently.
-import { $, estado, el } from './comum.js';
+import { $, estado, el, cabecalhosSessao } from './comum.js';
 import { acompanharNome, definirNome, pedirNome } from './nomes.js';
 import { pedirPesquisa, abrirPesquisa } from './pesquisa.js';
 import { horasNaLinha, valorDaCelula, recusarHorasGrade } from './horas.js';
@@ -153,7 +153,7 @@ export async function mostrarGrades(ex, e) {
     const nome = [ex.classe + '_' + g.name, ex.classe].flatMap((n) => [n + '.json', n + '.csv']).find((n) => e.arquivos.includes(n));
     let linhas = [];
     if (nome) {
-      const r = await fetch('/api/execucoes/' + e.id + '/arquivos/' + encodeURIComponent(nome), { credentials: 'same-origin' });
+      const r = await fetch('/api/execucoes/' + e.id + '/arquivos/' + encodeURIComponent(nome), { credentials: 'same-origin', headers: cabecalhosSessao() });
       if (r.ok && nome.endsWith('.json')) linhas = (await r.json()).map((l) => Object.fromEntries(Object.entries(l).map(([k, v]) => [k, valorCsv(v)])));
       else if (r.ok) linhas = lerCsv(await r.text());
     }

@@ -192,6 +192,8 @@ export function valorDaSelecao(item) {
 // selection's period (the bulk event entries go to it), said beside it.
 function notaDaSelecao(item) {
   if ((item.dictionary || '').toUpperCase() !== 'CODIGOPERCALCULO') return null;
+  // A complementary calculation's period is not the selection's.
+  if (/complementar/.test(semAcento(item.caption || ''))) return null;
   const p = periodoSelecionado();
   return el('span', { class: 'da-selecao', id: 'nota-' + item.alias, texto: p
     ? 'vale o período da seleção: ' + p.codigo + ' - ' + nomePeriodo(p)

@@ -26,6 +26,10 @@ Each case saves a screenshot and the page's HTML into $FOLHA_NAVEGADOR_FALHAS
 passed, 1 a case failed, 77 (skipped) when Chromium or Selenium is missing.
 """
 import argparse
+import http.server
+import json
+import threading
+import urllib.request
 import base64
 import datetime
 import io
@@ -54,6 +58,7 @@ except ImportError:
 CHROMIUM = shutil.which("chromium")
 DRIVER = shutil.which("chromedriver")
 SENHA = "senha-do-navegador-1"
+SENHA_BIA = "senha-da-bia-no-navegador"
 # The official eSocial schemas of the repository.
 XSD = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "..", "reference", "esocial-xsd")
 
@@ -74,6 +79,9 @@ class Servidor:
         folha(bin_, "db", "demo", "--db", self.banco)
         folha(bin_, "usuario", "criar", "7", "Ana", "--db", self.banco)
         folha(bin_, "usuario", "senha", "7", "--db", self.banco, entrada=SENHA + "\n")
+        # Another clerk (the session a page of another port plants).
+        folha(bin_, "usuario", "criar", "9", "Bia", "--db", self.banco)
+        folha(bin_, "usuario", "senha", "9", "--db", self.banco, entrada=SENHA_BIA + "\n")
         self.plugins = [a for p in plugins for a in ("--plugin", p)]
         self.log = open(os.path.join(pasta, "web.log"), "w+")
         # Started as the guide starts the demo's: a configuration that does
@@ -1093,8 +1101,62 @@ class Casos:
                     self.dentro_da_janela("#form-consulta select, #tabela-consulta th:last-child, #tabela-consulta td:last-child, "
                                           "#consulta-resultado .grade", consulta)
                     self.capturar("%s-%d" % (consulta, largura))
+                # The clerk's runs, the files column in sight.
+                antes = self.nav.find_elements(By.ID, "minhas-execucoes")
+                self.id("abrir-execucoes").click()
+                if antes:
+                    self.espera.until(EC.staleness_of(antes[0]))
+                self.espera.until(lambda d: d.find_elements(By.CSS_SELECTOR, "#tabela-execucoes tbody tr"))
+                self.dentro_da_janela("#tabela-execucoes, #tabela-execucoes th:last-child, #tabela-execucoes td:last-child",
+                                      "Minhas execuções")
+                self.capturar("execucoes-%d" % largura)
         finally:
             self.nav.set_window_size(1366, 900)
+
+    def cookie_de_outra_porta(self):
+        # A server on another port of the host plants Bia's session cookie
+        # (same name, path "/"): back on the real page nothing of Bia's is
+        # shown, the page asks for a login; "Sair" clears the cookie.
+        pedido = urllib.request.Request(self.srv.url + "api/sessao", method="POST",
+                                        data=json.dumps({"usuario": 9, "senha": SENHA_BIA}).encode(),
+                                        headers={"Content-Type": "application/json"})
+        with urllib.request.urlopen(pedido) as r:
+            cookie = r.headers["Set-Cookie"].split(";")[0]
+        nome = cookie.split("=")[0]
+        assert nome == "folha_sessao_%d" % self.srv.porta, cookie
+
+        class Planta(http.server.BaseHTTPRequestHandler):
+            def do_GET(self):
+                self.send_response(200)
+                self.send_header("Set-Cookie", cookie + "; Path=/; HttpOnly")
+                self.send_header("Content-Type", "text/html")
+                self.end_headers()
+                self.wfile.write(b"<p>outra porta</p>")
+
+            def log_message(self, *a):
+                pass
+
+        outro = http.server.HTTPServer(("127.0.0.1", 0), Planta)
+        t = threading.Thread(target=outro.handle_request)
+        t.start()
+        try:
+            self.nav.get("http://127.0.0.1:%d/" % outro.server_port)
+        finally:
+            t.join(30)
+            outro.server_close()
+        self.nav.get(self.srv.url)
+        self.espera.until(lambda d: d.find_element(By.ID, "entrada").is_displayed())
+        self.texto_em("entrada-erro", "não é o da sua entrada")
+        nome = self.nav.find_element(By.ID, "usuario-nome").get_attribute("textContent")
+        assert "Bia" not in nome, nome
+        assert "Bia" not in self.nav.find_element(By.TAG_NAME, "body").get_attribute("textContent")
+        # Logged in again as Ana: her own session, her own runs.
+        senha = self.id("entrada-senha")
+        self.id("entrada-usuario").clear()
+        self.id("entrada-usuario").send_keys("7")
+        senha.send_keys(SENHA)
+        senha.send_keys(Keys.ENTER)
+        self.texto_em("usuario-nome", "7 - Ana")
 
     def sair(self):
         self.id("sair").click()
@@ -1104,7 +1166,7 @@ class Casos:
 # The month's cases, on each database; the test screens' cases on Firebird only.
 CASOS = ("entrar", "menu", "selecao_e_calculo", "pergunta", "holerites", "banco", "entradas_erradas", "esocial", "fgts_dctfweb", "importacao", "trct",
          "grade", "consulta",
-         "pesquisa", "grade_horas", "horas", "recarregar_execucao", "selecao_com_resultados", "largura", "sair")
+         "pesquisa", "grade_horas", "horas", "recarregar_execucao", "selecao_com_resultados", "largura", "cookie_de_outra_porta", "sair")
 CASOS_PG = ("entrar", "selecao_e_calculo", "holerites", "banco", "esocial", "fgts_dctfweb", "trct", "consulta",
             "grade_horas", "horas", "selecao_com_resultados", "sair")
 

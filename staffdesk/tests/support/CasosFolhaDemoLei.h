@@ -617,6 +617,35 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
         teste_demo::ConferirEventos(ev, esperados);                                                          \
       });                                                                                                    \
     }                                                                                                        \
+  }                                                                                                          \
+  /* The cause's notice column by the contract's age: AVISOPREVINDEN1 under */                               \
+  /* a year, AVISOPREVINDEN2 from the first anniversary on, the day itself */                               \
+  /* a year complete. 2/3's cause of just cause giving the notice under a  */                               \
+  /* year only, its dismissal on 15/08/2025 with the admission moved to    */                               \
+  /* 15/08/2024 (the anniversary: the notice the entry pays is not given,  */                               \
+  /* the warning names it) and to 16/08/2024 (the day before: the cause    */                               \
+  /* gives it, the warning names the 13th and the vacation only).          */                                \
+  TEST_F(Fixture, TheJustCauseNoticeColumnTurnsOnTheFirstAnniversary) {                                      \
+    const struct {                                                                                           \
+      const char* Admissao;                                                                                  \
+      bool NomeiaAviso;                                                                                      \
+    } casos[] = {{"2024-08-15", true}, {"2024-08-16", false}};                                               \
+    for (const auto& k : casos) {                                                                            \
+      SCOPED_TRACE(k.Admissao);                                                                              \
+      Ler([&] {                                                                                              \
+        teste_demo::AplicarSql(                                                                              \
+            {"UPDATE CAUSADEMISSAO SET JUSTACAUSA = '1', AVISOPREVINDEN1 = '1', AVISOPREVINDEN2 = '0', "     \
+             "PERCMULTAFGTS = 40 WHERE CODIGOCAUSA = 2",                                                     \
+             std::string("UPDATE FUNCCONTRATO SET DATAADM = DATE '") + k.Admissao +                          \
+                 "' WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3"});                                      \
+      });                                                                                                    \
+      const teste_demo::TSaida s = Calcular(2, 8, "'Funcs=3'");                                              \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                              \
+      const std::string saida = s.Out + s.Err;                                                               \
+      ASSERT_NE(saida.find("Rescisão por justa causa"), std::string::npos) << saida;                         \
+      EXPECT_NE(saida.find("13º salário proporcional"), std::string::npos) << saida;                         \
+      EXPECT_EQ(saida.find("aviso prévio indenizado (30 dias)") != std::string::npos, k.NomeiaAviso) << saida;\
+    }                                                                                                        \
   }
 
 #define CASOS_FOLHA_DEMO_LEI_DSR(Fixture)                                                                 \

@@ -88,8 +88,9 @@ void TmoxOProced082::AcumularRescisao(int ACodigoEvento, const std::string& AEst
   // the event records it, rounded or cut by the company's size and the
   // month's deposit rounded once, not the rate on the base again.
   if (depositoMes) {
-    const double v = FDeposito ? *FDeposito
-                               : pl::RoundOrTruncateValor(perc * GetResultadoBase() / 100, 2, pl::taArredondarPadrao);
+    const double v =
+        FDeposito ? *FDeposito
+                  : pl::RoundOrTruncateValor(perc * GetResultadoBase() / 100, 2, pl::taArredondarPadrao);
     acum->Valor += v;
     LinhaAcumulador(c, 3, ACodigoEvento, v);
     if (grfc && AEstrut == "98.01.03") {

@@ -178,7 +178,13 @@ FOLHA_CARREGAR_PADRAO(TnMoxAfastamentoProf, "curAfastamentoProf", true)
 // ---- AfastTempoServ --------------------------------------------------------
 std::string TnMoxAfastTempoServ::SQLBuscarDadosCursor() {
   return "SELECT TMP.CODIGOEMPRESA, A.CODIGOFUNCCONTR, A.DATAAFAST,"
-         "       CASE WHEN A.ENVIARDATATERMINOESOCIAL = '1' THEN A.DATATERMINO ELSE A.DATAPREVTERMINO END"
+         // The end sent to eSocial (flag 1), the expected one otherwise; a
+         // leave without the flag (entered with its end only) or without the
+         // date the flag names ends on the other date, not never: an open
+         // leave takes every later month from the 13th and the vacation.
+         "       CASE WHEN A.ENVIARDATATERMINOESOCIAL = '1' OR A.ENVIARDATATERMINOESOCIAL IS NULL"
+         "            THEN COALESCE(A.DATATERMINO, A.DATAPREVTERMINO)"
+         "            ELSE COALESCE(A.DATAPREVTERMINO, A.DATATERMINO) END"
          "         AS DATATERMINO,"
          "       A.DIASLICMEDICA, S.TIPOSIT, S.TEMPOSERVICO, S.AVOSUP15DIAS13, A.PERDE13, A.EXAMERETORNO,"
          "       A.CODIGOSIT, S.PERDEFERIAS, S.AFASTAMENTOESOCIAL, S.CONSIDERAAVO13MEDIA, A.DATAPREVTERMINO"

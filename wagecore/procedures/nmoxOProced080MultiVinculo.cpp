@@ -1020,29 +1020,41 @@ void TmoxOProced080::AcumularOutrosContratos() {
         }
       });
     } else {
-      bool achou = false;
+      // The contribution is on the month's whole remuneration, bands and
+      // ceiling once (Lei 8.212/1991 art. 28 I): the other contract's base
+      // is its base-information event or, where it keeps none, the base of
+      // its INSS event.
+      bool achou = false, informada = false;
+      double baseINSS = 0;
       if (rescisao)
         rescisoes([&](const std::string& s, double base, double valor) {
           if (s == estrut) {
             FBaseOutroLimiteFaixa += base;
+            baseINSS += base;
             somarValor(valor);
             achou = true;
           } else if (Prefixo(s, FEstrutOutro)) {
             FBaseOutro += valor;
             if (mem) MCRescisaoOutroContrBs(valor);
-            achou = true;
+            achou = informada = true;
           }
         });
       if (!achou && !demitido)
         calculados([&](const std::string& s, double base, double valor) {
           if (s == estrut) {
             FBaseOutroLimiteFaixa += base;
+            baseINSS += base;
             somarValor(valor);
           } else if (Prefixo(s, FEstrutOutro)) {
             FBaseOutro += valor;
             if (mem) MCPerCalcOutroContrBs(valor);
+            informada = true;
           }
         });
+      if (!informada && baseINSS != 0) {
+        FBaseOutro += baseINSS;
+        if (mem) achou ? (void)MCRescisaoOutroContrBs(baseINSS) : (void)MCPerCalcOutroContrBs(baseINSS);
+      }
     }
 
     if (temFora && colBase != nullptr) {

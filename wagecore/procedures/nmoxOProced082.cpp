@@ -90,6 +90,7 @@ bool TmoxOProced082::ExecutarInterno(int ACodigoEvento) {
   TCalculoContainer& c = *Container;
   if (!Bool(c.FcurTipoContrato, tcCalculaFGTS) || !Bool(c.FcurFuncionario, fnOptanteFgts)) return true;
   FMulta = false;
+  FDeposito.reset();
   const std::string estrut = GetEstruturaEvento().substr(0, 8);
   if (!EscolherBase(ACodigoEvento, estrut)) return true;
   if (!FMulta && estrut != "98.01.16" && estrut != "98.01.18" && estrut != "98.01.19")
@@ -223,6 +224,7 @@ void TmoxOProced082::AplicarAliquotas(int ACodigoEvento, const std::string& AEst
       anteriores == 0 && baseAnterior == 0 ? deposito(base)
                                            : pl::RoundValor(deposito(baseAnterior + base) - anteriores, 2);
   SetResultadoValor(std::max(0.0, valor));
+  if (!comAdicional) FDeposito = std::max(0.0, valor);
   if (c.FUtilMemCalc && valor != deposito(base)) {
     pl::TnDMMemoriaCalculo& m = *pl::MemCalc();
     m.AddMemCalc(ACodigoEvento, "Diferença de arredondamento do FGTS do mês", valor - deposito(base), 1,

@@ -3,6 +3,8 @@
 // accumulator by the event's structure and takes the contract type's rate;
 // in terminations the deposits are collected for the FGTS guide, the FGTS
 // of the previous month is fetched and the termination fine is computed.
+#include <optional>
+
 #include "wagecore/procedures/nmoxOProcedBaseImpostos.h"
 
 class TmoxOProced082 : public TmoxOProcedBaseImpostos {
@@ -33,4 +35,8 @@ class TmoxOProced082 : public TmoxOProcedBaseImpostos {
   double BaseDoAcumulador(double AValor, int AAcumulador, int ATipo);
 
   bool FMulta = false;  // the event is the termination fine
+  // The event's deposit as the rates gave it (without the additional rate),
+  // what the termination's deposits add up for the fine; none when the rates
+  // did not set it.
+  std::optional<double> FDeposito;
 };

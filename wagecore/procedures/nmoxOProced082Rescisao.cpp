@@ -84,8 +84,13 @@ void TmoxOProced082::AcumularRescisao(int ACodigoEvento, const std::string& AEst
     return e;
   };
 
+  // The fine is on the deposits (Lei 8.036/1990 art. 18 par. 1): each as
+  // the event records it, rounded or cut by the company's size and the
+  // month's deposit rounded once, not the rate on the base again.
   if (depositoMes) {
-    const double v = pl::RoundOrTruncateValor(perc * GetResultadoBase() / 100, 2, pl::taArredondarPadrao);
+    const double v =
+        FDeposito ? *FDeposito
+                  : pl::RoundOrTruncateValor(perc * GetResultadoBase() / 100, 2, pl::taArredondarPadrao);
     acum->Valor += v;
     LinhaAcumulador(c, 3, ACodigoEvento, v);
     if (grfc && AEstrut == "98.01.03") {
@@ -101,7 +106,7 @@ void TmoxOProced082::AcumularRescisao(int ACodigoEvento, const std::string& AEst
     return;
   }
   if (deposito13) {
-    const double v = pl::TruncateValor(perc * GetResultadoBase() / 100, 2);
+    const double v = FDeposito ? *FDeposito : pl::TruncateValor(perc * GetResultadoBase() / 100, 2);
     acum->DiferencaValor += v;
     LinhaAcumulador(c, 6, ACodigoEvento, v);
     return;

@@ -2,6 +2,8 @@
 #include "wagecore/procedures/nmoxReducaoIRRF.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 #include "platform/core/Rounding.h"
 #include "platform/core/Variant.h"
@@ -13,8 +15,16 @@ double CalcularReducaoIRRF(const TReducaoIRRF& t, double ARendimentos, double AT
   double r = 0;
   if (ARendimentos <= t.LimiteIsencao)
     r = t.ReducaoMaxima;
-  else if (ARendimentos <= t.LimiteReducao)
-    r = t.ParcelaReducao - t.FatorReducao * ARendimentos;
+  else if (ARendimentos <= t.LimiteReducao) {
+    // In integers (cents x millionths of the factor, the column's scale) and
+    // half a cent up, as the table is applied: on doubles 978.62 - 0.133145 x
+    // 7,000.00 = 46.605 is held just under the half and rounds down.
+    const std::int64_t parcela = std::llround(t.ParcelaReducao * 100);
+    const std::int64_t fator = std::llround(t.FatorReducao * 1000000);
+    const std::int64_t rend = std::llround(ARendimentos * 100);
+    const std::int64_t x = parcela * 1000000 - fator * rend;  // in 10^-8 reais
+    r = x <= 0 ? 0.0 : static_cast<double>((x + 500000) / 1000000) / 100;
+  }
   r = pl::RoundValor(std::max(r, 0.0), 2);
   return std::min(r, ATributo);
 }

@@ -12,6 +12,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
+#include "platform/ui/Aviso.h"
 #include "wagebase/payroll-records/Nmoxmaps.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/CalculoContainerBusca.h"
@@ -22,6 +23,34 @@ namespace {
 pl::Variant Data(pl::TDateTime d) { return pl::Variant::FromDate(pl::DateOf(d)); }
 
 pl::TDateTime SegundaFeira(pl::TDateTime d) { return pl::DateOf(d) - (pl::DayOfTheWeek(d) - 1); }
+
+// A holiday table in use (it holds some holiday) with none in a year of the
+// period: the weekly rest, the working days and the holiday pay of that
+// year would count no holiday, with no word of it.
+void AvisarAnoSemFeriados(TCalculoContainer& c) {
+  if (c.FGerenteAviso == nullptr) return;
+  const char* titulo = "Tabela de feriados sem feriado no ano do período";
+  for (int ano = pl::YearOf(c.FDataInicial); ano <= pl::YearOf(c.FDataFinal); ++ano) {
+    auto ds = pl::ExecutarSQL(
+        "SELECT T.CODIGOTABFERIADO FROM FERIADO T WHERE NOT EXISTS (SELECT 1 FROM FERIADO F "
+        "WHERE F.CODIGOTABFERIADO = T.CODIGOTABFERIADO AND F.DATAFERIADO BETWEEN :INICIO AND :FIM) "
+        "GROUP BY T.CODIGOTABFERIADO ORDER BY 1",
+        pl::VarArrayOf({Data(pl::EncodeDate(ano, 1, 1)), Data(pl::EncodeDate(ano, 12, 31))}));
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      const std::string texto =
+          "A tabela de feriados " + ds->Fields(0)->AsString() + " não tem feriado em " + std::to_string(ano) +
+          ": o cálculo conta os dias úteis e o descanso semanal desse ano sem feriados. "
+          "Cadastre os feriados do ano.";
+      bool ja = false;
+      for (const pl::TnAvisoGrupo& g : c.FGerenteAviso->Grupos())
+        if (g.Titulo == titulo)
+          for (const pl::TnAvisoItem& i : g.Itens) ja = ja || i.Texto == texto;
+      if (ja) continue;
+      c.FGerenteAviso->AddTituloMensagem(titulo, pl::ntMsgAviso);
+      c.FGerenteAviso->AddAviso(texto);
+    }
+  }
+}
 
 // A date of the employee's calculation history (current row); 0 when the
 // history is not loaded or the date is empty.
@@ -74,6 +103,7 @@ void TmoxOCalculo::CarregarCursorFeriado() {
   const pl::TDateTime inicio = SegundaFeira(pl::IncMonth(c.FDataInicial, -1));
   const pl::TDateTime fim = pl::DateOf(c.FDataFinal) + 60;
   c.FcurFeriado = ExecutarSQL("Feriado02", "Feriado", pl::VarArrayOf({Data(inicio), Data(fim)}), true, false);
+  AvisarAnoSemFeriados(c);
 }
 
 void TmoxOCalculo::CarregarCursorTabelaAliquotaCodigoFPAS() {

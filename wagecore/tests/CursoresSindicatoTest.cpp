@@ -12,6 +12,7 @@
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/ui/Aviso.h"
 #include "wagebase/payroll-records/Nmoxmaps.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
@@ -138,6 +139,30 @@ TEST_P(CursoresSindicato, FeriadosDaSemanaDoMesAnteriorAte60DiasDepois) {
   std::vector<pl::TDateTime> datas;
   for (ds.First(); !ds.Eof(); ds.Next()) datas.push_back(ds.FieldByName("DATAFERIADO")->AsDateTime());
   EXPECT_EQ(datas, (std::vector<pl::TDateTime>{pl::EncodeDate(2024, 1, 29), pl::EncodeDate(2024, 5, 30)}));
+}
+
+// A holiday table in use with no holiday in the period's year warns once
+// per table and year (the weekly rest and the working days would count
+// none); a table with a holiday in the year, or no table, gives no warning.
+TEST_P(CursoresSindicato, UmaTabelaDeFeriadosSemFeriadoNoAnoDoPeriodoAvisa) {
+  const char* titulo = "Tabela de feriados sem feriado no ano do período";
+  TmoxOCalculo& calc = Calculo(1, pl::EncodeDate(2024, 3, 1));
+  pl::TnAviso avisos;
+  calc.Container().FGerenteAviso = &avisos;
+  calc.CarregarCursorFeriado();
+  EXPECT_EQ(avisos.ParaTexto().find(titulo), std::string::npos) << "sem tabela";
+  Sql("INSERT INTO FERIADO (CODIGOTABFERIADO, DATAFERIADO) VALUES (1, :D)", D(2025, 1, 1));
+  Sql("INSERT INTO FERIADO (CODIGOTABFERIADO, DATAFERIADO) VALUES (2, :D)", D(2024, 12, 25));
+  calc.CarregarCursorFeriado();
+  calc.CarregarCursorFeriado();
+  const std::string texto = avisos.ParaTexto();
+  const std::string esperado =
+      "A tabela de feriados 1 não tem feriado em 2024: o cálculo conta os dias úteis e o descanso semanal "
+      "desse ano sem feriados. Cadastre os feriados do ano.";
+  EXPECT_EQ(avisos.TotalAvisos(pl::ntMsgAviso), 1) << texto;
+  EXPECT_NE(texto.find(esperado), std::string::npos) << texto;
+  EXPECT_EQ(texto.find("tabela de feriados 2"), std::string::npos) << texto;
+  calc.Container().FGerenteAviso = nullptr;
 }
 
 TEST_P(CursoresSindicato, HistoricoDeAnuidadeProvisoriaSoNoDissidioComAnuidadeEmVigor) {

@@ -308,10 +308,10 @@ TEST_F(Procedimento082, DepositosDaRescisaoComESemGRFC) {
     EXPECT_DOUBLE_EQ(h.Executar(kEvento).Valor, 98.76);
     TDadosEvento* acum = nullptr;
     ASSERT_TRUE(h.c.GetEvento(13975, acum));
-    EXPECT_DOUBLE_EQ(acum->Valor, 98.77);  // the guide's deposit is rounded
+    EXPECT_DOUBLE_EQ(acum->Valor, 98.76);  // the deposit as recorded
     // Vacation 300.00 x 8 % = 24.00, in the deposits too.
     EXPECT_DOUBLE_EQ(h.Executar(821).Valor, k.feriasMovidas ? 0 : 24);
-    EXPECT_DOUBLE_EQ(acum->Valor, 98.77 + 24);
+    EXPECT_DOUBLE_EQ(acum->Valor, 98.76 + 24);
   }
 }
 
@@ -444,6 +444,58 @@ TEST_F(Procedimento082, MultaSobreOsDepositosDaPropriaRescisao) {
     const auto multa = h.Executar(823);
     EXPECT_NEAR(multa.Base, k.multaBase, 0.001);
     EXPECT_NEAR(multa.Valor, k.multa, 0.001);
+  }
+}
+
+// The fine is 40 % of the deposits (Lei 8.036/1990 art. 18 par. 1) as the
+// events record them, not the rate on their bases again. A termination
+// without GRFC, balance 880.02:
+// - size 1 rounds, the month's deposit rounded once: salary 1,000.06 ->
+//   80.00 and vacation 500.06 -> 40.01 (1,500.12 x 8 % = 120.0096 ->
+//   120.01); each rounded apart they give 120.00; base 880.02 + 120.01 =
+//   1,000.03, fine 400.012 -> 400.01 (400.00 on 1,000.02);
+// - size 1, the 13th's deposit: 1,234.59 x 8 % = 98.7672 -> 98.77 (cut
+//   apart, 98.76); balance 901.23: base 1,000.00, fine 400.00 (399.99 on
+//   999.99);
+// - size 5 cuts: the notice's 1,234.59 -> 98.76 (rounded apart, 98.77);
+//   balance 901.26: base 1,000.02, fine 400.008 -> 400.00 (400.01 on
+//   1,000.03).
+TEST_F(Procedimento082, AMultaSobreOsDepositosComoRegistrados) {
+  const struct {
+    const char* Nome;
+    int Porte;
+    double Saldo, Salario, Ferias, Decimo, Aviso;
+    double Depositos, MultaBase, Multa;
+  } casos[] = {
+      {"mês com férias, arredondado uma vez", 1, 880.02, 1000.06, 500.06, 0, 0, 120.01, 1000.03, 400.01},
+      {"13º arredondado", 1, 901.23, 0, 0, 1234.59, 0, 98.77, 1000.00, 400.00},
+      {"aviso cortado pelo porte", 5, 901.26, 0, 0, 0, 1234.59, 98.76, 1000.02, 400.00},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.Nome);
+    THarnessProcedimento h(tncfRescisao);
+    Fgts(h);
+    Porte(h, k.Porte);
+    TRescisao resc;
+    resc.Saldo = k.Saldo;
+    resc.PercMulta = 40;
+    resc.EmiteGRFC = resc.EmiteGRFCOriginal = false;
+    Rescisao(h, resc);
+    h.Evento(820, "98.01.01.01", 82);
+    h.Evento(821, "98.01.03.01", 82);
+    h.Evento(824, "98.01.02.01", 82);
+    h.Evento(825, "98.01.05.01", 82);
+    h.Evento(823, "98.01.07.01", 82);
+    AcumuladorFGTS(h, k.Salario, 0, k.Ferias, k.Aviso, k.Decimo);
+    double registrados = 0;
+    for (int ev : {820, 821, 824, 825}) registrados += h.Executar(ev).Valor;
+    EXPECT_NEAR(registrados, k.Depositos, 0.001);
+    TDadosEvento* acum = nullptr;
+    ASSERT_TRUE(h.c.GetEvento(13975, acum));
+    EXPECT_NEAR(acum->Valor + acum->DiferencaValor + acum->Referencia, k.Depositos, 0.001);
+    const auto multa = h.Executar(823);
+    EXPECT_NEAR(multa.Base, k.MultaBase, 0.001);
+    EXPECT_NEAR(multa.Valor, k.Multa, 0.001);
   }
 }
 

@@ -312,6 +312,61 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
         EXPECT_NEAR(ds->Eof() ? 0.0 : ds->Fields(0)->AsFloat(), k.Media, 0.001);                          \
       });                                                                                                 \
     }                                                                                                     \
+  }                                                                                                      \
+  /* The 13th salary counts a month with 15 days or more of work (Lei      */                             \
+  /* 4.090/1962 art. 1 par. 2; Decreto 57.155/1965 art. 1 sole paragraph): */                             \
+  /* an unpaid leave (a suspension, situation kind 08) takes out only a    */                             \
+  /* month it leaves below 15 days of work, never the months after it.     */                             \
+  /* 1/7's December 13th (3,160.00 a month, event 310 its twelfths), the   */                             \
+  /* leave entered with its end date (no eSocial flag):                    */                             \
+  /* - none, 01/08 to 05/08, 01/09 to 15/09 (15 days of work left), 20/10  */                             \
+  /*   to 14/11 (19 and 16 days left): 12/12, 3,160.00;                    */                             \
+  /* - 01/08 to 17/08 (14 days left in August): 11/12, 2,896.67, and so     */                            \
+  /*   with TEMPOSERVICO 1 and the twelfth not kept (AVOSUP15DIAS13 0);     */                            \
+  /* - 10/10 to 25/11 (9 and 5 days left): 10/12, 2,633.33.                 */                            \
+  TEST_F(Fixture, AnUnpaidLeaveTakesFromThe13thOnlyTheMonthsItLeavesBelow15Days) {                        \
+    const auto licenca = [](const char* de, const char* ate, const char* tempoServico, const char* avo) { \
+      return std::vector<std::string>{                                                                    \
+          "DELETE FROM AFASTAMENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7 AND DATAAFAST >= DATE "\
+          "'2025-07-01'",                                                                                 \
+          "DELETE FROM SITUACAO WHERE CODIGOSIT = 8",                                                     \
+          std::string("INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT, TEMPOSERVICO, AVOSUP15DIAS13, "\
+                      "AFASTAMENTOESOCIAL) VALUES (8, 'Licença não remunerada', '08', '") +               \
+              tempoServico + "', " + avo + ", '21')",                                                     \
+          std::string("INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT, "\
+                      "DATATERMINO, PERDEDSR, PERDEFERIAS, PERDE13) VALUES (1, 7, DATE '") +              \
+              de + "', 1, 8, DATE '" + ate + "', '0', '0', '0')"};                                        \
+    };                                                                                                    \
+    struct TCaso {                                                                                        \
+      const char* Nome;                                                                                   \
+      std::vector<std::string> Sql;                                                                       \
+      double Avos, Valor;                                                                                 \
+    };                                                                                                    \
+    const TCaso casos[] = {                                                                               \
+        {"sem licença (a demonstração)", {}, 12, 3160.00},                                                \
+        {"5 dias em agosto", licenca("2025-08-01", "2025-08-05", "0", "NULL"), 12, 3160.00},              \
+        {"15 dias em setembro", licenca("2025-09-01", "2025-09-15", "0", "NULL"), 12, 3160.00},           \
+        {"de 20/10 a 14/11", licenca("2025-10-20", "2025-11-14", "0", "NULL"), 12, 3160.00},              \
+        {"17 dias em agosto", licenca("2025-08-01", "2025-08-17", "0", "NULL"), 11, 2896.67},             \
+        {"17 dias, conta tempo de serviço", licenca("2025-08-01", "2025-08-17", "1", "'0'"), 11, 2896.67},\
+        {"de 10/10 a 25/11", licenca("2025-10-10", "2025-11-25", "0", "NULL"), 10, 2633.33},              \
+    };                                                                                                    \
+    for (const TCaso& k : casos) {                                                                        \
+      SCOPED_TRACE(k.Nome);                                                                               \
+      Ler([&] { teste_demo::AplicarSql(k.Sql); });                                                        \
+      for (int periodo : {2, 6, 7}) {                                                                     \
+        const teste_demo::TSaida s = Calcular(1, periodo, "'Funcs=7'");                                   \
+        ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                         \
+      }                                                                                                   \
+      Ler([&] {                                                                                           \
+        auto ds = pl::ExecutarSQL(                                                                        \
+            "SELECT V.REFEREVENTO, V.VALOREVENTO FROM CALCULOEVENTO V WHERE V.CODIGOEMPRESA = 1 AND "     \
+            "V.CODIGOFUNCCONTR = 7 AND V.CODIGOPERCALCULO = 7 AND V.CODIGOEVENTO = 310");                 \
+        ASSERT_FALSE(ds->Eof());                                                                          \
+        EXPECT_NEAR(ds->Fields(0)->AsFloat(), k.Avos, 0.001);                                             \
+        EXPECT_NEAR(ds->Fields(1)->AsFloat(), k.Valor, 0.001);                                            \
+      });                                                                                                 \
+    }                                                                                                     \
   }
 
 #define CASOS_FOLHA_DEMO_LEI_GRATIFICACAO(Fixture)                                                        \
@@ -616,6 +671,35 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
         const std::pair<int, double> esperados[] = {{401, k.Aviso}, {823, k.Multa}, {404, k.FeriasProp}};    \
         teste_demo::ConferirEventos(ev, esperados);                                                          \
       });                                                                                                    \
+    }                                                                                                        \
+  }                                                                                                          \
+  /* The cause's notice column by the contract's age: AVISOPREVINDEN1 under */                               \
+  /* a year, AVISOPREVINDEN2 from the first anniversary on, the day itself */                               \
+  /* a year complete. 2/3's cause of just cause giving the notice under a  */                               \
+  /* year only, its dismissal on 15/08/2025 with the admission moved to    */                               \
+  /* 15/08/2024 (the anniversary: the notice the entry pays is not given,  */                               \
+  /* the warning names it) and to 16/08/2024 (the day before: the cause    */                               \
+  /* gives it, the warning names the 13th and the vacation only).          */                                \
+  TEST_F(Fixture, TheJustCauseNoticeColumnTurnsOnTheFirstAnniversary) {                                      \
+    const struct {                                                                                           \
+      const char* Admissao;                                                                                  \
+      bool NomeiaAviso;                                                                                      \
+    } casos[] = {{"2024-08-15", true}, {"2024-08-16", false}};                                               \
+    for (const auto& k : casos) {                                                                            \
+      SCOPED_TRACE(k.Admissao);                                                                              \
+      Ler([&] {                                                                                              \
+        teste_demo::AplicarSql(                                                                              \
+            {"UPDATE CAUSADEMISSAO SET JUSTACAUSA = '1', AVISOPREVINDEN1 = '1', AVISOPREVINDEN2 = '0', "     \
+             "PERCMULTAFGTS = 40 WHERE CODIGOCAUSA = 2",                                                     \
+             std::string("UPDATE FUNCCONTRATO SET DATAADM = DATE '") + k.Admissao +                          \
+                 "' WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3"});                                      \
+      });                                                                                                    \
+      const teste_demo::TSaida s = Calcular(2, 8, "'Funcs=3'");                                              \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                              \
+      const std::string saida = s.Out + s.Err;                                                               \
+      ASSERT_NE(saida.find("Rescisão por justa causa"), std::string::npos) << saida;                         \
+      EXPECT_NE(saida.find("13º salário proporcional"), std::string::npos) << saida;                         \
+      EXPECT_EQ(saida.find("aviso prévio indenizado (30 dias)") != std::string::npos, k.NomeiaAviso) << saida;\
     }                                                                                                        \
   }
 

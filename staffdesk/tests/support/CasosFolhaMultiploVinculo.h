@@ -142,6 +142,21 @@ inline std::map<int, std::pair<double, double>> BrutoEINSS(int periodo) {
   return r;
 }
 
+// The person's two contracts in company 1 without the multiple-employment
+// registration: the second (9) registers the first (8) as its other
+// contract in the system (FUNCOUTROCONTR kind 1).
+inline void InserirOutroContratoDaPessoa(const char* salario8, const char* salario9) {
+  pl::TTransacao t;
+  pl::ExecutarSQLDireto(
+      "INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC, DATANASC, SEXO, GRAUINSTR) VALUES "
+      "(13, 'Sílvia Duarte Campos', '12345678909', DATE '1986-04-03', 'F', '07')");
+  InserirContratoDemo("1, 8", "13", salario8, 2, 1);
+  InserirContratoDemo("1, 9", "13", salario9, 2, 1);
+  pl::ExecutarSQLDireto("INSERT INTO FUNCOUTROCONTR (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, TIPOOUTRO, "
+                        "CODIGOEMPRESAOUTRO, CODIGOFUNCCONTROUTRO) VALUES (1, 9, 1, 1, 1, 8)");
+  t.Commit();
+}
+
 }  // namespace teste_demo
 
 #define CASOS_FOLHA_MULTIPLO_VINCULO(Fixture)                                                             \
@@ -420,4 +435,41 @@ inline std::map<int, std::pair<double, double>> BrutoEINSS(int periodo) {
     EXPECT_NEAR(eventos.at(5021), 300.00, 0.001);                                                        \
     EXPECT_NEAR(eventos[800], 22.50, 0.001);                                                             \
     EXPECT_NEAR(eventos[5020], 277.50, 0.001);                                                           \
+  }                                                                                                       \
+  /* A second contract registered as the other contract of the person in   */                             \
+  /* the system (no multiple-employment registration): the contribution is  */                            \
+  /* on the month's whole remuneration, bands and ceiling applied once (Lei */                            \
+  /* 8.212/1991 art. 28 I), the second withholding INSS(sum) less what the  */                            \
+  /* first withheld (2025 table, ceiling 8,157.41):                         */                            \
+  /* - 2,000.00 and 3,000.00: 157.23; INSS(5,000.00) 509.60 - 157.23 =      */                            \
+  /*   352.37 (alone 253.41);                                               */                            \
+  /* - 4,078.70 twice: 113.85 + 114.8292 + 1,284.82 x 12 % = 154.1784:     */                             \
+  /*   382.86; INSS(8,157.40) = 113.85 + 114.8292 + 167.634 + 3,966.57 x    */                            \
+  /*   14 % = 555.3198: 951.633 -> 951.63, less 382.86 = 568.77;            */                            \
+  /* - 5,000.00 twice: 509.60; the ceiling's 951.63 less 509.60 = 442.03.  */                             \
+  TEST_F(Fixture, TheSecondContractRegisteredAsOtherContractPaysTheINSSOfTheSum) {                        \
+    const struct {                                                                                        \
+      const char *Salario8, *Salario9;                                                                    \
+      double INSS8, INSS9;                                                                                \
+    } casos[] = {{"2000.00", "3000.00", 157.23, 352.37},                                                  \
+                 {"4078.70", "4078.70", 382.86, 568.77},                                                  \
+                 {"5000.00", "5000.00", 509.60, 442.03}};                                                 \
+    for (const auto& k : casos) {                                                                         \
+      SCOPED_TRACE(std::string(k.Salario8) + " + " + k.Salario9);                                         \
+      Ler([&] {                                                                                           \
+        for (const char* t : {"FUNCOUTROCONTR", "FUNCSINDICATO", "FUNCCARGO", "FUNCESCALA", "FUNCSALARIO",\
+                              "FUNCLOCAL", "FUNCCONTRATO"})                                               \
+          pl::ExecutarSQLDireto(std::string("DELETE FROM ") + t +                                         \
+                                " WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR IN (8, 9)");                \
+        pl::ExecutarSQLDireto("DELETE FROM FUNCPESSOA WHERE CODIGOFUNCPESSOA = 13");                      \
+        teste_demo::InserirOutroContratoDaPessoa(k.Salario8, k.Salario9);                                 \
+      });                                                                                                 \
+      const teste_demo::TSaida s = Calcular(1);                                                           \
+      ASSERT_EQ(s.Codigo, 0) << s.Err;                                                                    \
+      const auto r = Resultados();                                                                        \
+      ASSERT_EQ(r.count({1, 8}), 1u) << s.Out;                                                            \
+      ASSERT_EQ(r.count({1, 9}), 1u) << s.Out;                                                            \
+      EXPECT_NEAR(r.at({1, 8}).INSS, k.INSS8, 0.001);                                                     \
+      EXPECT_NEAR(r.at({1, 9}).INSS, k.INSS9, 0.001);                                                     \
+    }                                                                                                     \
   }

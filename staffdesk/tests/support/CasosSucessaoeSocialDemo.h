@@ -9,6 +9,7 @@
 // screen) is rectified, indRetif 2 with its receipt; one sent and waiting
 // for its return is refused naming it. Every exported file is read back
 // against the official schema.
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <pugixml.hpp>
@@ -281,6 +282,60 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
                    "competência: 1 06/2025)."),                                                                \
         std::string::npos)                                                                                     \
         << s.Out;                                                                                              \
+  }                                                                                                            \
+                                                                                                               \
+  /* A closing sent and waiting for its return (no screen records the */                                      \
+  /* sending: its status set as the transmitter sets it): a change and the */                                  \
+  /* S-1200 generation are refused naming that closing; it stays sent and */                                   \
+  /* no closing is recorded after it. */                                                                       \
+  TEST_F(Fixture, AnS1200AfterAClosingSentAndWaitingIsRefusedNamingTheClosing) {                               \
+    CASOS_SUCESSAO_CARGA_EMPRESA_1();                                                                          \
+    const std::string periodicos = "--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) +                     \
+                                   " run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " +                 \
+                                   Especificacao() + " pCodigoEmpresa=1 pCompet=06/2025 --yes ";               \
+    s = Rodar(periodicos + "'pEventoInicialPeriodico=12001;12991'");                                           \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    auto linhas = [&](const std::string& sql) {                                                                \
+      std::vector<std::string> r;                                                                              \
+      Ler([&] {                                                                                                \
+        auto d = pl::ExecutarSQL(sql);                                                                         \
+        for (d->First(); !d->Eof(); d->Next()) r.push_back(pl::Trim(d->Fields(0)->AsString()));                \
+      });                                                                                                      \
+      return r;                                                                                                \
+    };                                                                                                         \
+    const std::vector<std::string> fechamentos = linhas(                                                       \
+        "SELECT CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND EVENTO = 'S-1299'");   \
+    ASSERT_EQ(fechamentos.size(), 1u);                                                                         \
+    const std::string fechamento = fechamentos[0];                                                             \
+    const std::string s1200 =                                                                                  \
+        "SELECT CAST(CODIGOESOCIALTRANSACAO AS VARCHAR(20)) || ' ' || CAST(STATUS AS VARCHAR(5)) FROM "        \
+        "ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND EVENTO IN ('S-1200', 'S-1299') ORDER BY "                \
+        "CODIGOESOCIALTRANSACAO";                                                                              \
+    Ler([&] {                                                                                                  \
+      pl::TTransacao x;                                                                                        \
+      pl::ExecutarSQLDireto(                                                                                   \
+          "UPDATE ESOCIALTRANSACAO SET STATUS = 7 WHERE CODIGOEMPRESA = 1 AND CODIGOESOCIALTRANSACAO = " +     \
+          fechamento);                                                                                         \
+      x.Commit();                                                                                              \
+    });                                                                                                        \
+    const std::vector<std::string> antes = linhas(s1200);                                                      \
+    Ler([&] {                                                                                                  \
+      pl::TTransacao t;                                                                                        \
+      pl::ExecutarSQLDireto(                                                                                   \
+          "UPDATE FUNCSALARIO SET VALORSAL = VALORSAL + 100 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2"); \
+      t.Commit();                                                                                              \
+    });                                                                                                        \
+    ASSERT_EQ(Calcular(1, 2, "'Funcs=2'").Codigo, 0);                                                          \
+    s = Rodar(periodicos + "pEventoInicialPeriodico=12001");                                                   \
+    EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                                  \
+    EXPECT_NE((s.Out + s.Err)                                                                                  \
+                  .find("o fechamento S-1299 do período (transação " + fechamento +                            \
+                        ") foi enviado ao eSocial e aguarda o retorno"),                                       \
+              std::string::npos)                                                                               \
+        << s.Out << s.Err;                                                                                     \
+    /* the closing still sent, nothing recorded: no S-1200, no S-1299 */                                       \
+    EXPECT_EQ(linhas(s1200), antes);                                                                           \
+    EXPECT_NE(std::find(antes.begin(), antes.end(), fechamento + " 7"), antes.end());                          \
   }                                                                                                            \
                                                                                                                \
   /* The rectification screen asked for two contracts of a period whose */                                     \

@@ -89,7 +89,7 @@ void TnMoxDPExcluirFunc::Executar() {
                   mtConfirmation, {"Cancelar", "Confirmar"}, 0, 0) != 1)
     return;
   // Not under a running calculation of the company, nor one under it.
-  TnMarcaCalculoTrabalho marca({Empresa()});
+  TnMarcaCalculoTrabalho marca({Empresa()}, TnTrabalhoMarca::ExclusaoContrato);
   FiltrosContrato();
   FEC->OnExecutar = [this] { ExcluirDados(); };
   std::int64_t linhas = 0;

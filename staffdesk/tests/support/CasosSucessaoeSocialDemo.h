@@ -629,6 +629,126 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
         << "a retirada não vai: " << doContrato1;                                                              \
   }                                                                                                            \
                                                                                                                \
+  /* A pending S-1200 withdrawn through the exclusion screen takes the */                                     \
+  /* pending S-1210 that pays its demonstrative with it (named); generated */                                  \
+  /* again, every payment exported pays a demonstrative a remuneration */                                      \
+  /* exported declares, each file valid against its schema. One sent and */                                    \
+  /* waiting for its return is refused there, saying so. */                                                    \
+  TEST_F(Fixture, AWithdrawnS1200TakesThePendingS1210ThatPaysItAndOneWaitingIsRefused) {                       \
+    CASOS_SUCESSAO_CARGA_EMPRESA_1();                                                                          \
+    const std::string gerar = "run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " + Especificacao() +     \
+                              " pCodigoEmpresa=1 --yes ";                                                      \
+    ASSERT_EQ((s = Rodar(gerar + "pCompet=06/2025 pEventoInicialPeriodico=12001")).Codigo, 0) << s.Out << s.Err; \
+    ASSERT_EQ((s = Rodar(gerar + "pCompet=07/2025 pEventoInicialPeriodico=1210")).Codigo, 0) << s.Out << s.Err;  \
+    auto consultar = [&](const std::string& sql) {                                                             \
+      std::string r;                                                                                           \
+      Ler([&] {                                                                                                \
+        auto d = pl::ExecutarSQL(sql);                                                                         \
+        r = d->Eof() || d->Fields(0)->IsNull() ? std::string("-") : pl::Trim(d->Fields(0)->AsString());        \
+      });                                                                                                      \
+      return r;                                                                                                \
+    };                                                                                                         \
+    const std::string cpf = consultar(                                                                         \
+        "SELECT P.CPFFUNC FROM FUNCCONTRATO F JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA "   \
+        "WHERE F.CODIGOEMPRESA = 1 AND F.CODIGOFUNCCONTR = 2");                                                \
+    auto ultima = [&](const char* evento) {                                                                    \
+      return consultar(std::string("SELECT MAX(T.CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO T JOIN "        \
+                                   "ESOCIALDADOSS") +                                                          \
+                       (evento + 2) +                                                                          \
+                       " D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "               \
+                       "T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = 1 AND T.EVENTO = '" +                 \
+                       evento + "' AND D.CPFFUNC = '" + cpf + "'");                                            \
+    };                                                                                                         \
+    auto status = [&](const std::string& t) {                                                                  \
+      return consultar("SELECT STATUS FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND "                      \
+                       "CODIGOESOCIALTRANSACAO = " + t);                                                       \
+    };                                                                                                         \
+    const std::string s1200 = ultima("S-1200"), s1210 = ultima("S-1210");                                      \
+    ASSERT_NE(s1200, "-");                                                                                     \
+    ASSERT_NE(s1210, "-");                                                                                     \
+    const std::string exclusao = "run TnMoxDPExclusaoESocialTransacao --selecao CodigoEmpresa=1 --db " +       \
+                                 Especificacao() + " pCodigoEmpresa=1 --yes pCodigoeSocialTransacao=";         \
+    s = Rodar(exclusao + s1200);                                                                               \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    EXPECT_NE(s.Out.find("Transação " + s1210 + " (S-1210 de 07/2025, CPF " + cpf +                            \
+                         "), ainda não enviada, paga o(s) demonstrativo(s) "),                                 \
+              std::string::npos)                                                                               \
+        << s.Out;                                                                                              \
+    EXPECT_NE(s.Out.find("Quantidade de Registros Alterados: 2"), std::string::npos) << s.Out;                 \
+    EXPECT_EQ(status(s1200), "13");                                                                            \
+    EXPECT_EQ(status(s1210), "13");                                                                            \
+                                                                                                               \
+    /* Exported: every payment of June's demonstratives pays one an */                                         \
+    /* exported remuneration declares; the worker's payments counted. */                                       \
+    struct TExportado {                                                                                        \
+      std::set<std::string> Declarados;                                                                        \
+      std::vector<std::string> Pagos;                                                                          \
+      int DoTrabalhador = 0;                                                                                   \
+    };                                                                                                         \
+    auto exportar = [&](const std::string& nome) {                                                             \
+      TExportado r;                                                                                            \
+      const std::filesystem::path pasta = pasta_ / nome;                                                       \
+      s = Rodar("run TnMoxDPeSocialExportacaoXML --db " + Especificacao() +                                    \
+                " pEmpresas=1 pTipoXml=1 'pEventos=S-1200;S-1210' pPastaDestino=" + pasta.string());           \
+      EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+      if (!std::filesystem::exists(pasta)) return r;                                                           \
+      for (const auto& e : std::filesystem::recursive_directory_iterator(pasta)) {                             \
+        if (!e.is_regular_file()) continue;                                                                    \
+        const std::string xml = pl::LerArquivo(e.path().string());                                             \
+        pugi::xml_document doc;                                                                                \
+        EXPECT_TRUE(doc.load_string(xml.c_str())) << e.path();                                                 \
+        const pugi::xml_node ev = doc.child("eSocial").find_child(                                             \
+            [](const pugi::xml_node& x) { return x.type() == pugi::node_element; });                           \
+        EXPECT_EQ(teste_retorno_esocial::ValidarContraXSD(teste_retorno_esocial::ComAssinatura(xml),           \
+                                                          std::string(FOLHA_SOURCE_DIR) +                      \
+                                                              "/reference/esocial-xsd/v_S_01_03_00/" +         \
+                                                              ev.name() + ".xsd"),                             \
+                  "")                                                                                          \
+            << e.path();                                                                                       \
+        if (std::string(ev.name()) == "evtRemun") {                                                            \
+          const std::string chave = std::string(ev.child("ideTrabalhador").child_value("cpfTrab")) + " " +     \
+                                    ev.child("ideEvento").child_value("perApur") + " ";                        \
+          for (pugi::xml_node dm : ev.children("dmDev")) r.Declarados.insert(chave + dm.child_value("ideDmDev")); \
+        } else {                                                                                               \
+          const std::string benef = ev.child("ideBenef").child_value("cpfBenef");                              \
+          r.DoTrabalhador += benef == cpf ? 1 : 0;                                                             \
+          for (pugi::xml_node p : ev.child("ideBenef").children("infoPgto"))                                   \
+            if (std::string(p.child_value("perRef")) == "2025-06")                                             \
+              r.Pagos.push_back(benef + " 2025-06 " + p.child_value("ideDmDev"));                              \
+        }                                                                                                      \
+      }                                                                                                        \
+      for (const std::string& p : r.Pagos)                                                                     \
+        EXPECT_EQ(r.Declarados.count(p), 1u) << nome << ": pago sem remuneração: " << p;                       \
+      return r;                                                                                                \
+    };                                                                                                         \
+    /* before generating again: nothing of the worker goes */                                                  \
+    EXPECT_EQ(exportar("antes").DoTrabalhador, 0);                                                             \
+    /* generated again: the worker's remuneration and payment both go */                                       \
+    ASSERT_EQ((s = Rodar(gerar + "pCompet=06/2025 pEventoInicialPeriodico=12001")).Codigo, 0) << s.Out << s.Err; \
+    ASSERT_EQ((s = Rodar(gerar + "pCompet=07/2025 pEventoInicialPeriodico=1210")).Codigo, 0) << s.Out << s.Err;  \
+    const TExportado depois = exportar("depois");                                                              \
+    EXPECT_FALSE(depois.Pagos.empty());                                                                        \
+    EXPECT_EQ(depois.DoTrabalhador, 1);                                                                        \
+                                                                                                               \
+    /* the new S-1200 sent and waiting: refused, nothing withdrawn */                                          \
+    const std::string nova = ultima("S-1200");                                                                 \
+    ASSERT_NE(nova, s1200);                                                                                    \
+    Ler([&] {                                                                                                  \
+      pl::TTransacao t;                                                                                        \
+      pl::ExecutarSQLDireto("UPDATE ESOCIALTRANSACAO SET STATUS = 7 WHERE CODIGOEMPRESA = 1 AND "              \
+                            "CODIGOESOCIALTRANSACAO = " + nova);                                               \
+      t.Commit();                                                                                              \
+    });                                                                                                        \
+    s = Rodar(exclusao + nova);                                                                                \
+    EXPECT_EQ(s.Codigo, 2) << s.Out << s.Err;                                                                  \
+    EXPECT_NE((s.Out + s.Err).find("Transação(ões) enviada(s) ao eSocial aguardando o retorno: " + nova +      \
+                                   " (S-1200)."),                                                              \
+              std::string::npos)                                                                               \
+        << s.Out << s.Err;                                                                                     \
+    EXPECT_EQ(status(nova), "7");                                                                              \
+    EXPECT_EQ(status(ultima("S-1210")), "0");                                                                  \
+  }                                                                                                            \
+                                                                                                               \
   /* The closing persistence of the import run as a clerk runs it, with */                                     \
   /* the company's selection and no active company: the staged closings */                                     \
   /* of the company are recorded (each an S-1299 of its competence), the */                                    \

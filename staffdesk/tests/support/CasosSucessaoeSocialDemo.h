@@ -66,6 +66,133 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
       ASSERT_EQ(s.Codigo, 0) << k << ": " << s.Out << s.Err;                                                   \
     }
 
+// The deletion of 1/6 after its June remuneration was rectified twice and
+// its July payment recorded, every event processed, and the two months'
+// closings processed or not (`fechamentosProcessados`, in the caller).
+#define CASO_EXCLUSAO_ULTIMOS_RECIBOS()                                                                        \
+    CASOS_SUCESSAO_CARGA_EMPRESA_1();                                                                          \
+    auto linhas = [&](const std::string& sql) {                                                                \
+      std::vector<std::string> r;                                                                              \
+      Ler([&] {                                                                                                \
+        auto d = pl::ExecutarSQL(sql);                                                                         \
+        for (d->First(); !d->Eof(); d->Next()) r.push_back(pl::Trim(d->Fields(0)->AsString()));                \
+      });                                                                                                      \
+      return r;                                                                                                \
+    };                                                                                                         \
+    const std::string cpf = linhas(                                                                            \
+        "SELECT P.CPFFUNC FROM FUNCCONTRATO F JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = "                      \
+        "F.CODIGOFUNCPESSOA WHERE F.CODIGOEMPRESA = 1 AND F.CODIGOFUNCCONTR = 6")[0];                          \
+    const std::string gerar = "run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " + Especificacao() +     \
+                              " pCodigoEmpresa=1 --yes ";                                                      \
+    int n = 700;                                                                                               \
+    auto processar = [&](const std::string& transacao) {                                                       \
+      const std::string recibo = "1.1.0000000000000000" + std::to_string(++n);                                 \
+      const teste_demo::TSaida v =                                                                             \
+          Rodar("--var gCodigoEmpresa=1 run TnMoxDPeSocialValidarManualmente --db " + Especificacao() +        \
+                " pCodigoEmpresa=1 pcodigoeSocialTransacao=" + transacao +                                     \
+                " 'pDataEnvio=05/08/2025 10:00:00' pNumeroRecibo=" + recibo + " pVersaoLeiauteeSocial=12 --yes"); \
+      EXPECT_EQ(v.Codigo, 0) << v.Out << v.Err;                                                                \
+      return recibo;                                                                                           \
+    };                                                                                                         \
+    auto doTrabalhador = [&](const char* evento) {                                                             \
+      return linhas(std::string("SELECT T.CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO T JOIN "                \
+                                "ESOCIALDADOSS") +                                                             \
+                    (evento + 2) +                                                                             \
+                    " D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "                  \
+                    "T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = 1 AND T.EVENTO = '" +                    \
+                    evento + "' AND D.CPFFUNC = '" + cpf + "' AND T.STATUS IN (0, 8) ORDER BY 1");             \
+    };                                                                                                         \
+    ASSERT_EQ((s = Rodar(gerar + "pCompet=06/2025 pEventoInicialPeriodico=12001")).Codigo, 0) << s.Out;        \
+    /* June's remuneration processed, then rectified twice, each processed */                                  \
+    std::string recibo = processar(doTrabalhador("S-1200").back());                                            \
+    for (int i = 0; i < 2; ++i) {                                                                              \
+      Ler([&] {                                                                                                \
+        pl::TTransacao t;                                                                                      \
+        pl::ExecutarSQLDireto("UPDATE FUNCSALARIO SET VALORSAL = VALORSAL + 100 WHERE CODIGOEMPRESA = 1 "      \
+                              "AND CODIGOFUNCCONTR = 6");                                                      \
+        t.Commit();                                                                                            \
+      });                                                                                                      \
+      ASSERT_EQ((s = Calcular(1, 2, "'Funcs=6'")).Codigo, 0) << s.Out << s.Err;                                \
+      ASSERT_EQ((s = Rodar(gerar + "pCompet=06/2025 pEventoInicialPeriodico=12001")).Codigo, 0) << s.Out;      \
+      const std::vector<std::string> r = doTrabalhador("S-1200");                                              \
+      ASSERT_EQ(r.size(), static_cast<std::size_t>(i + 2));                                                    \
+      recibo = processar(r.back());                                                                            \
+    }                                                                                                          \
+    const std::string reciboRemuneracao = recibo;                                                              \
+    /* July's payment, and the two months' closings */                                                         \
+    ASSERT_EQ((s = Rodar(gerar + "pCompet=07/2025 pEventoInicialPeriodico=1210")).Codigo, 0) << s.Out;         \
+    const std::string reciboPagamento = processar(doTrabalhador("S-1210").back());                             \
+    for (const char* c : {"06/2025", "07/2025"})                                                               \
+      ASSERT_EQ((s = Rodar("--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) + " " + gerar + "pCompet=" + c + \
+                           " pEventoInicialPeriodico=12991"))                                                  \
+                    .Codigo,                                                                                   \
+                0)                                                                                             \
+          << s.Out << s.Err;                                                                                   \
+    const std::vector<std::string> fechamentos = linhas(                                                       \
+        "SELECT CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND EVENTO = "            \
+        "'S-1299' AND STATUS = 0 ORDER BY 1");                                                                 \
+    ASSERT_EQ(fechamentos.size(), 2u);                                                                         \
+    if (fechamentosProcessados)                                                                                \
+      for (const std::string& f : fechamentos) processar(f);                                                   \
+    const std::string antes = linhas("SELECT MAX(CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO")[0];           \
+                                                                                                               \
+    s = Rodar("--db " + Especificacao() +                                                                      \
+              " run TnMoxDPExcluirFunc --selecao CodigoEmpresa=1 CodigoFuncContr=6 --yes");                    \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    /* What was recorded, in transaction order, per period. */                                                 \
+    const std::vector<std::string> depois = linhas(                                                            \
+        "SELECT T.EVENTO || ' ' || COALESCE(CAST(EXTRACT(MONTH FROM COALESCE(A.COMPET, B.COMPET, "             \
+        "C.COMPET)) AS VARCHAR(2)), '-') FROM ESOCIALTRANSACAO T LEFT JOIN ESOCIALDADOSS1298 A ON "            \
+        "A.CODIGOEMPRESA = T.CODIGOEMPRESA AND A.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO LEFT "      \
+        "JOIN ESOCIALDADOSS1299 B ON B.CODIGOEMPRESA = T.CODIGOEMPRESA AND B.CODIGOESOCIALTRANSACAO = "        \
+        "T.CODIGOESOCIALTRANSACAO LEFT JOIN ESOCIALDADOSS3000 C ON C.CODIGOEMPRESA = T.CODIGOEMPRESA AND "     \
+        "C.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = 1 AND "                   \
+        "T.CODIGOESOCIALTRANSACAO > " +                                                                        \
+        antes + " AND T.EVENTO <> 'S-3000' OR (T.CODIGOEMPRESA = 1 AND T.CODIGOESOCIALTRANSACAO > " + antes +  \
+        " AND C.EVENTOEXCLUIDO IN ('S-1200', 'S-1210')) ORDER BY T.CODIGOESOCIALTRANSACAO");                   \
+    const std::vector<std::string> esperado =                                                                  \
+        fechamentosProcessados                                                                                 \
+            ? std::vector<std::string>{"S-1298 7", "S-3000 7", "S-1299 7", "S-1298 6", "S-3000 6", "S-1299 6"} \
+            : std::vector<std::string>{"S-3000 7", "S-1299 7", "S-3000 6", "S-1299 6"};                        \
+    EXPECT_EQ(depois, esperado);                                                                               \
+    /* the pending closings replaced, none left before an exclusion */                                         \
+    if (!fechamentosProcessados) {                                                                             \
+      for (const std::string& f : fechamentos) {                                                               \
+        EXPECT_EQ(linhas("SELECT STATUS FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND "                    \
+                         "CODIGOESOCIALTRANSACAO = " + f),                                                     \
+                  std::vector<std::string>{"5"});                                                              \
+      }                                                                                                        \
+    }                                                                                                          \
+    const std::filesystem::path pasta = pasta_ / (fechamentosProcessados ? "processados" : "pendentes");       \
+    s = Rodar("run TnMoxDPeSocialExportacaoXML --db " + Especificacao() +                                      \
+              " pEmpresas=1 pTipoXml=1 'pEventos=S-1298;S-1299;S-3000' pPastaDestino=" + pasta.string());      \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    std::vector<std::string> excluidos;                                                                        \
+    for (const auto& e : std::filesystem::recursive_directory_iterator(pasta)) {                               \
+      if (!e.is_regular_file()) continue;                                                                      \
+      const std::string xml = pl::LerArquivo(e.path().string());                                               \
+      pugi::xml_document doc;                                                                                  \
+      ASSERT_TRUE(doc.load_string(xml.c_str())) << e.path();                                                   \
+      const pugi::xml_node ev = doc.child("eSocial").find_child(                                               \
+          [](const pugi::xml_node& x) { return x.type() == pugi::node_element; });                             \
+      EXPECT_EQ(teste_retorno_esocial::ValidarContraXSD(teste_retorno_esocial::ComAssinatura(xml),             \
+                                                        std::string(FOLHA_SOURCE_DIR) +                        \
+                                                            "/reference/esocial-xsd/v_S_01_03_00/" +           \
+                                                            ev.name() + ".xsd"),                               \
+                "")                                                                                            \
+          << e.path() << "\n"                                                                                  \
+          << xml;                                                                                              \
+      if (std::string(ev.name()) != "evtExclusao") continue;                                                   \
+      const pugi::xml_node info = ev.child("infoExclusao");                                                    \
+      if (std::string(info.child("ideTrabalhador").child_value("cpfTrab")) != cpf) continue;                   \
+      excluidos.push_back(std::string(info.child_value("tpEvento")) + " " +                                    \
+                          info.child("ideFolhaPagto").child_value("perApur") + " " +                           \
+                          info.child_value("nrRecEvt"));                                                       \
+    }                                                                                                          \
+    std::sort(excluidos.begin(), excluidos.end());                                                             \
+    EXPECT_EQ(excluidos, (std::vector<std::string>{"S-1200 2025-06 " + reciboRemuneracao,                      \
+                                                   "S-1210 2025-07 " + reciboPagamento}));
+
 #define CASOS_SUCESSAO_ESOCIAL_DEMO(Fixture)                                                                   \
   TEST_F(Fixture, ARecalculationReplacesThePendingS1200AndRectifiesTheProcessedOne) {                          \
     CASOS_SUCESSAO_CARGA_EMPRESA_1();                                                                          \
@@ -862,4 +989,65 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
     std::map<std::string, std::string> esperados;                                                              \
     for (const auto& [t, e] : eventos) esperados[recibos[t]] = e;                                              \
     EXPECT_EQ(excluidos, esperados);                                                                           \
+  }                                                                                                              \
+                                                                                                               \
+  /* The deletion of 1/6 with its June remuneration rectified twice and its */                                 \
+  /* July payment, every event processed, and the months' closings */                                          \
+  /* processed or still to be sent: one S-3000 per period naming the last */                                   \
+  /* receipt; a processed closing reopened (S-1298) before the exclusions */                                   \
+  /* and closed again (S-1299) after them, a pending one replaced by one */                                    \
+  /* after them. Every file read back against the official schemas. */                                         \
+  TEST_F(Fixture, DeletingAWorkerExcludesHisLastReceiptsAfterReopeningTheirClosedPeriods) {                    \
+    const bool fechamentosProcessados = true;                                                                  \
+    CASO_EXCLUSAO_ULTIMOS_RECIBOS();                                                                           \
+  }                                                                                                            \
+  TEST_F(Fixture, DeletingAWorkerExcludesHisLastReceiptsAfterThePendingClosingsAndReplacesThem) {              \
+    const bool fechamentosProcessados = false;                                                                 \
+    CASO_EXCLUSAO_ULTIMOS_RECIBOS();                                                                           \
+  }                                                                                                            \
+                                                                                                               \
+  /* The deletion of 1/6 with nothing sent: the worker's pending events */                                     \
+  /* withdrawn with it and named; the next export sends nothing of his. */                                     \
+  TEST_F(Fixture, DeletingAWorkerWithNothingSentWithdrawsHisPendingEvents) {                                   \
+    CASOS_SUCESSAO_CARGA_EMPRESA_1();                                                                          \
+    const std::string gerar = "run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " + Especificacao() +     \
+                              " pCodigoEmpresa=1 --yes ";                                                      \
+    ASSERT_EQ((s = Rodar(gerar + "pCompet=06/2025 pEventoInicialPeriodico=12001")).Codigo, 0) << s.Out;        \
+    ASSERT_EQ((s = Rodar(gerar + "pCompet=07/2025 'pEventoInicialPeriodico=12001;1210'")).Codigo, 0) << s.Out; \
+    std::string cpf;                                                                                           \
+    Ler([&] {                                                                                                  \
+      auto d = pl::ExecutarSQL("SELECT P.CPFFUNC, F.MATRICULAESOCIAL FROM FUNCCONTRATO F JOIN FUNCPESSOA P "   \
+                               "ON P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA WHERE F.CODIGOEMPRESA = 1 AND "     \
+                               "F.CODIGOFUNCCONTR = 6");                                                       \
+      cpf = pl::Trim(d->Fields(0)->AsString());                                                                \
+    });                                                                                                        \
+    s = Rodar("--db " + Especificacao() +                                                                      \
+              " run TnMoxDPExcluirFunc --selecao CodigoEmpresa=1 CodigoFuncContr=6 --yes");                    \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    EXPECT_NE(s.Out.find("ainda não enviada(s) retirada(s) com o contrato (situação Excluída Não Processada)"), \
+              std::string::npos)                                                                               \
+        << s.Out;                                                                                              \
+    EXPECT_NE(s.Out.find("(S-2200)"), std::string::npos) << s.Out;                                             \
+    const std::filesystem::path pasta = pasta_ / "exportacao";                                                 \
+    s = Rodar("run TnMoxDPeSocialExportacaoXML --db " + Especificacao() +                                      \
+              " pEmpresas=1 pTipoXml=1 pPastaDestino=" + pasta.string());                                      \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    int lidos = 0;                                                                                             \
+    for (const auto& e : std::filesystem::recursive_directory_iterator(pasta)) {                               \
+      if (!e.is_regular_file()) continue;                                                                      \
+      const std::string xml = pl::LerArquivo(e.path().string());                                               \
+      pugi::xml_document doc;                                                                                  \
+      ASSERT_TRUE(doc.load_string(xml.c_str())) << e.path();                                                   \
+      const pugi::xml_node ev = doc.child("eSocial").find_child(                                               \
+          [](const pugi::xml_node& x) { return x.type() == pugi::node_element; });                             \
+      EXPECT_EQ(teste_retorno_esocial::ValidarContraXSD(teste_retorno_esocial::ComAssinatura(xml),             \
+                                                        std::string(FOLHA_SOURCE_DIR) +                        \
+                                                            "/reference/esocial-xsd/v_S_01_03_00/" +           \
+                                                            ev.name() + ".xsd"),                               \
+                "")                                                                                            \
+          << e.path();                                                                                         \
+      EXPECT_EQ(xml.find(cpf), std::string::npos) << "do contrato excluído: " << e.path();                     \
+      ++lidos;                                                                                                 \
+    }                                                                                                          \
+    EXPECT_GT(lidos, 0);                                                                                       \
   }

@@ -1111,7 +1111,14 @@ std::string AvisoPagamentosMantidos(int empresa, std::string_view cpf, TDateTime
       "T.CODIGOEMPRESA = :E AND T.EVENTO = 'S-1210' AND D.CPFFUNC = :CPF AND D.COMPET >= :C AND T.STATUS "
       "IN " +
           TneSocialStatusTransacaoEnum::ValorParaSQL(StatusProcessados()) +
-          " ORDER BY T.CODIGOESOCIALTRANSACAO",
+          // one rectified since (by the same run) no longer stays as declared
+          " AND NOT EXISTS (SELECT 1 FROM ESOCIALTRANSACAO R WHERE R.CODIGOEMPRESA = T.CODIGOEMPRESA AND "
+          "R.CODIGOESOCIALTRANSACAORETIF = T.CODIGOESOCIALTRANSACAO AND R.STATUS NOT IN " +
+          Descartados() + " AND R.STATUS NOT IN " +
+          TneSocialStatusTransacaoEnum::ValorParaSQL({TneSocialStatusTransacao::nstRejeitada,
+                                                      TneSocialStatusTransacao::nstRejeitadaDuplicidade,
+                                                      TneSocialStatusTransacao::nstRejeitadaIntervencao}) +
+          ") ORDER BY T.CODIGOESOCIALTRANSACAO",
       VarArrayOf({empresa, Digitos(cpf), Data(c)}));
   std::string pagamentos;
   for (ds->First(); !ds->Eof(); ds->Next()) {

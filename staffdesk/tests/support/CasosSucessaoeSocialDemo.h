@@ -411,6 +411,94 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
         << s.Out;                                                                                              \
   }                                                                                                            \
                                                                                                                \
+  /* The rectification screen over 1/2's processed June remuneration and */                                   \
+  /* July payment after a salary change: both rectified in one run, and no */                                  \
+  /* word that the payment stays as declared; asked again while the */                                         \
+  /* rectifications wait to be sent, it says they are replaced by */                                           \
+  /* generating again. Every file read back against the official schemas. */                                   \
+  TEST_F(Fixture, ARectificationOfARemunerationAndItsPaymentSaysOnlyWhatItDoes) {                              \
+    CASOS_SUCESSAO_CARGA_EMPRESA_1();                                                                          \
+    const std::string gerar = "run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " + Especificacao() +     \
+                              " pCodigoEmpresa=1 --yes ";                                                      \
+    ASSERT_EQ((s = Rodar(gerar + "pCompet=06/2025 pEventoInicialPeriodico=12001")).Codigo, 0) << s.Out;        \
+    ASSERT_EQ((s = Rodar(gerar + "pCompet=07/2025 pEventoInicialPeriodico=1210")).Codigo, 0) << s.Out;         \
+    auto linhas = [&](const std::string& sql) {                                                                \
+      std::vector<std::string> r;                                                                              \
+      Ler([&] {                                                                                                \
+        auto d = pl::ExecutarSQL(sql);                                                                         \
+        for (d->First(); !d->Eof(); d->Next()) r.push_back(pl::Trim(d->Fields(0)->AsString()));                \
+      });                                                                                                      \
+      return r;                                                                                                \
+    };                                                                                                         \
+    const std::string cpf = linhas(                                                                            \
+        "SELECT P.CPFFUNC FROM FUNCCONTRATO F JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA "   \
+        "WHERE F.CODIGOEMPRESA = 1 AND F.CODIGOFUNCCONTR = 2")[0];                                             \
+    std::vector<std::string> doTrabalhador;                                                                    \
+    for (const char* ev : {"S-1200", "S-1210"})                                                                \
+      doTrabalhador.push_back(linhas(std::string("SELECT MAX(T.CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO " \
+                                                 "T JOIN ESOCIALDADOSS") +                                     \
+                                     (ev + 2) +                                                                \
+                                     " D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO "   \
+                                     "= T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = 1 AND D.CPFFUNC = '" + \
+                                     cpf + "'")[0]);                                                           \
+    int n = 800;                                                                                               \
+    for (const std::string& t : doTrabalhador) {                                                               \
+      s = Rodar("--var gCodigoEmpresa=1 run TnMoxDPeSocialValidarManualmente --db " + Especificacao() +        \
+                " pCodigoEmpresa=1 pcodigoeSocialTransacao=" + t +                                             \
+                " 'pDataEnvio=05/08/2025 10:00:00' pNumeroRecibo=1.1.0000000000000000" + std::to_string(++n) + \
+                " pVersaoLeiauteeSocial=12 --yes");                                                            \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+    }                                                                                                          \
+    Ler([&] {                                                                                                  \
+      pl::TTransacao t;                                                                                        \
+      pl::ExecutarSQLDireto("UPDATE FUNCSALARIO SET VALORSAL = VALORSAL + 100 WHERE CODIGOEMPRESA = 1 AND "    \
+                            "CODIGOFUNCCONTR = 2");                                                            \
+      t.Commit();                                                                                              \
+    });                                                                                                        \
+    ASSERT_EQ((s = Calcular(1, 2, "'Funcs=2'")).Codigo, 0) << s.Out << s.Err;                                  \
+    const std::string retificar = "run TnMoxDPRetificacaoESocialTransacao --selecao CodigoEmpresa=1 --db " +   \
+                                  Especificacao() +                                                            \
+                                  " pCodigoEmpresa=1 pCodigoFuncContr=2 'pEventoInicialPeriodico=S-1200;S-1210' " \
+                                  "--yes";                                                                     \
+    s = Rodar(retificar);                                                                                      \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    EXPECT_NE(s.Out.find("2 transação(ões) retificada(s); 0 sem alteração."), std::string::npos) << s.Out;     \
+    EXPECT_EQ(s.Out.find("fica como foi declarado"), std::string::npos) << s.Out;                              \
+    const std::vector<std::string> novas = linhas(                                                             \
+        "SELECT EVENTO || ' ' || CAST(CODIGOESOCIALTRANSACAORETIF AS VARCHAR(20)) FROM ESOCIALTRANSACAO "      \
+        "WHERE CODIGOEMPRESA = 1 AND CODIGOESOCIALTRANSACAORETIF IS NOT NULL ORDER BY CODIGOESOCIALTRANSACAO"); \
+    EXPECT_EQ(novas, (std::vector<std::string>{"S-1200 " + doTrabalhador[0], "S-1210 " + doTrabalhador[1]}));  \
+    const std::filesystem::path pasta = pasta_ / "retificacao";                                                \
+    s = Rodar("run TnMoxDPeSocialExportacaoXML --db " + Especificacao() +                                      \
+              " pEmpresas=1 pTipoXml=1 'pEventos=S-1200;S-1210' pPastaDestino=" + pasta.string());             \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    int retificacoes = 0;                                                                                      \
+    for (const auto& e : std::filesystem::recursive_directory_iterator(pasta)) {                               \
+      if (!e.is_regular_file()) continue;                                                                      \
+      const std::string xml = pl::LerArquivo(e.path().string());                                               \
+      pugi::xml_document doc;                                                                                  \
+      ASSERT_TRUE(doc.load_string(xml.c_str())) << e.path();                                                   \
+      const pugi::xml_node ev = doc.child("eSocial").find_child(                                               \
+          [](const pugi::xml_node& x) { return x.type() == pugi::node_element; });                             \
+      EXPECT_EQ(teste_retorno_esocial::ValidarContraXSD(teste_retorno_esocial::ComAssinatura(xml),             \
+                                                        std::string(FOLHA_SOURCE_DIR) +                        \
+                                                            "/reference/esocial-xsd/v_S_01_03_00/" +           \
+                                                            ev.name() + ".xsd"),                               \
+                "")                                                                                            \
+          << e.path();                                                                                         \
+      retificacoes += std::string(ev.child("ideEvento").child_value("indRetif")) == "2" ? 1 : 0;               \
+    }                                                                                                          \
+    EXPECT_EQ(retificacoes, 2);                                                                                \
+    /* again, with the rectifications waiting to be sent */                                                    \
+    s = Rodar(retificar);                                                                                      \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    EXPECT_NE(s.Out.find("0 transação(ões) retificada(s); 0 sem alteração."), std::string::npos) << s.Out;     \
+    EXPECT_NE(s.Out.find("Transação(ões) ainda não enviada(s) ao eSocial, não retificada(s): "),               \
+              std::string::npos)                                                                               \
+        << s.Out;                                                                                              \
+    EXPECT_NE(s.Out.find("Um evento pendente não é retificado: gerado de novo"), std::string::npos) << s.Out;   \
+  }                                                                                                            \
+                                                                                                               \
   /* A closing sent and waiting for its return (no screen records the */                                      \
   /* sending: its status set as the transmitter sets it): a change and the */                                  \
   /* S-1200 generation are refused naming that closing; it stays sent and */                                   \

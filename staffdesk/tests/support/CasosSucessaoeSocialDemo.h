@@ -540,7 +540,16 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
           "UPDATE FUNCSALARIO SET VALORSAL = VALORSAL + 100 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2"); \
       t.Commit();                                                                                              \
     });                                                                                                        \
-    ASSERT_EQ(Calcular(1, 2, "'Funcs=2'").Codigo, 0);                                                          \
+    /* the calculation's warning gives the refusal's advice */                                                 \
+    s = Calcular(1, 2, "'Funcs=2'");                                                                           \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    EXPECT_NE((s.Out + s.Err)                                                                                  \
+                  .find("está gravado (transação " + fechamento +                                              \
+                        "), foi enviado ao eSocial e aguarda o retorno: os eventos da competência não podem "  \
+                        "ser gerados de novo depois dele. Processe o retorno do fechamento e reabra"),         \
+              std::string::npos)                                                                               \
+        << s.Out << s.Err;                                                                                     \
+    EXPECT_EQ((s.Out + s.Err).find("gere novamente os eventos"), std::string::npos) << s.Out << s.Err;         \
     s = Rodar(periodicos + "pEventoInicialPeriodico=12001");                                                   \
     EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                                  \
     EXPECT_NE((s.Out + s.Err)                                                                                  \

@@ -78,11 +78,12 @@ Variant CampoOuNulo(TnClientDataSet& ds, const char* campo) {
 // event's data row: the last processed one of each worker only (its key's
 // receipt in force; eSocial refuses to exclude a receipt already rectified).
 void ExcluirProcessados(int empresa, const char* evento, TDateTime compet, std::string_view condicao, int ind) {
-  std::string sql = "SELECT T.CODIGOESOCIALTRANSACAO, D.CPFFUNC FROM ESOCIALTRANSACAO T JOIN " +
-                    PegarTabelaeSocialDados(evento) +
-                    " D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO "
-                    "WHERE T.CODIGOEMPRESA = :E AND T.EVENTO = :EV AND D.COMPET = :C AND T.STATUS IN " +
-                    TneSocialStatusTransacaoEnum::ValorParaSQL(StatusProcessados());
+  std::string sql =
+      "SELECT T.CODIGOESOCIALTRANSACAO, D.CPFFUNC FROM ESOCIALTRANSACAO T JOIN " +
+      PegarTabelaeSocialDados(evento) +
+      " D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO "
+      "WHERE T.CODIGOEMPRESA = :E AND T.EVENTO = :EV AND D.COMPET = :C AND T.STATUS IN " +
+      TneSocialStatusTransacaoEnum::ValorParaSQL(StatusProcessados());
   if (ind > 0) sql += " AND COALESCE(D.INDAPURACAO, 1) = " + std::to_string(ind);
   sql += std::string(condicao) + " ORDER BY T.CODIGOESOCIALTRANSACAO";
   auto ds = ExecutarSQL(sql, VarArrayOf({empresa, std::string(evento), Variant::FromDate(DateOf(StartOfTheMonth(compet)))}));

@@ -8,6 +8,7 @@
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/ExternalVars.h"
+#include "platform/core/Format.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
@@ -15,9 +16,8 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/ledger/eSocialEnums.h"
-#include "platform/ledger/eSocialExclusao.h"
 #include "platform/ledger/eSocialEventos.h"
-#include "platform/core/Format.h"
+#include "platform/ledger/eSocialExclusao.h"
 #include "platform/screens/Excecoes.h"
 #include "platform/ui/Dialogos.h"
 
@@ -207,13 +207,14 @@ std::vector<std::string> TnMoxExcluirFuncESocial::RetirarPendentes() const {
     const std::string inicio =
         ValorParaSQL(Variant::FromDate(StartOfTheMonth(DateOf(local->Fields(0)->AsDateTime()))));
     for (const char* ev : {"S-1200", "S-1210"})
-      selects.push_back(std::string("SELECT T.CODIGOESOCIALTRANSACAO, T.EVENTO, D.COMPET FROM ESOCIALTRANSACAO T "
-                                    "JOIN ") +
-                        PegarTabelaeSocialDados(ev) +
-                        " D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "
-                        "T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = " +
-                        IntToStr(empresa_) + " AND T.EVENTO = '" + ev + "' AND D.CPFFUNC = " + Aspas(cpf) +
-                        " AND D.COMPET >= " + inicio + " AND T.STATUS IN " + naoEnviados);
+      selects.push_back(
+          std::string("SELECT T.CODIGOESOCIALTRANSACAO, T.EVENTO, D.COMPET FROM ESOCIALTRANSACAO T "
+                      "JOIN ") +
+          PegarTabelaeSocialDados(ev) +
+          " D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "
+          "T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = " +
+          IntToStr(empresa_) + " AND T.EVENTO = '" + ev + "' AND D.CPFFUNC = " + Aspas(cpf) +
+          " AND D.COMPET >= " + inicio + " AND T.STATUS IN " + naoEnviados);
   }
   for (const char* ev : {"S-2200", "S-2300"})
     selects.push_back(std::string("SELECT T.CODIGOESOCIALTRANSACAO, T.EVENTO, T.DATA FROM ESOCIALTRANSACAO T "
@@ -221,8 +222,8 @@ std::vector<std::string> TnMoxExcluirFuncESocial::RetirarPendentes() const {
                       PegarTabelaeSocialDados(ev) +
                       " D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "
                       "T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = " +
-                      IntToStr(empresa_) + " AND T.EVENTO = '" + ev + "' AND D.CODIGOFUNCCONTR = " +
-                      IntToStr(contrato_) + " AND T.STATUS IN " + naoEnviados);
+                      IntToStr(empresa_) + " AND T.EVENTO = '" + ev +
+                      "' AND D.CODIGOFUNCCONTR = " + IntToStr(contrato_) + " AND T.STATUS IN " + naoEnviados);
   std::string sql;
   for (const std::string& x : selects) sql += (sql.empty() ? "" : " UNION ") + x;
   auto ds = ExecutarSQL(sql + " ORDER BY 1");
@@ -235,23 +236,27 @@ std::vector<std::string> TnMoxExcluirFuncESocial::RetirarPendentes() const {
     lista += (lista.empty() ? "" : ", ") + ds->Fields(0)->AsString() + " (" + evento + ")";
     if ((evento == "S-1200" || evento == "S-1210") && !ds->Fields(2)->IsNull()) {
       const TDateTime c = DateOf(StartOfTheMonth(ds->Fields(2)->AsDateTime()));
-      if (std::find(competencias.begin(), competencias.end(), c) == competencias.end()) competencias.push_back(c);
+      if (std::find(competencias.begin(), competencias.end(), c) == competencias.end())
+        competencias.push_back(c);
     }
   }
   if (codigos.empty()) return {};
   for (std::int64_t c : codigos)
-    ExecutarSQLDireto("UPDATE ESOCIALTRANSACAO SET STATUS = :S WHERE CODIGOEMPRESA = :E AND "
-                      "CODIGOESOCIALTRANSACAO = :C",
-                      VarArrayOf({static_cast<int>(S::nstExcluidaNaoProcessada), empresa_,
-                                  static_cast<long long>(c)}));
+    ExecutarSQLDireto(
+        "UPDATE ESOCIALTRANSACAO SET STATUS = :S WHERE CODIGOEMPRESA = :E AND "
+        "CODIGOESOCIALTRANSACAO = :C",
+        VarArrayOf({static_cast<int>(S::nstExcluidaNaoProcessada), empresa_, static_cast<long long>(c)}));
   // The worker's other contracts: their part of the withdrawn events is
   // generated again.
   for (TDateTime compet : competencias) {
     auto periodos = ExecutarSQL(
         "SELECT FPC.CODIGOFUNCCONTR, FPC.CODIGOPERCALCULO FROM FUNCPERCALCULO FPC JOIN FUNCCONTRATO FC ON "
-        "FC.CODIGOEMPRESA = FPC.CODIGOEMPRESA AND FC.CODIGOFUNCCONTR = FPC.CODIGOFUNCCONTR JOIN FUNCPESSOA FP ON "
-        "FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = FPC.CODIGOEMPRESA "
-        "AND PC.CODIGOPERCALCULO = FPC.CODIGOPERCALCULO WHERE FPC.CODIGOEMPRESA = :E AND FP.CPFFUNC = :CPF AND "
+        "FC.CODIGOEMPRESA = FPC.CODIGOEMPRESA AND FC.CODIGOFUNCCONTR = FPC.CODIGOFUNCCONTR JOIN FUNCPESSOA "
+        "FP ON "
+        "FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = "
+        "FPC.CODIGOEMPRESA "
+        "AND PC.CODIGOPERCALCULO = FPC.CODIGOPERCALCULO WHERE FPC.CODIGOEMPRESA = :E AND FP.CPFFUNC = :CPF "
+        "AND "
         "PC.COMPET = :C AND FPC.CODIGOFUNCCONTR <> :K",
         VarArrayOf({empresa_, cpf, Variant::FromDate(compet), contrato_}));
     for (periodos->First(); !periodos->Eof(); periodos->Next()) {
@@ -303,12 +308,16 @@ std::vector<std::string> TnMoxExcluirFuncESocial::ExcluirS1200S1210() const {
   // Whether the period holds a processed event of the worker to exclude.
   auto aExcluir = [&](TDateTime compet, int ind) {
     auto n = ExecutarSQL(
-        "SELECT COUNT(*) FROM ESOCIALTRANSACAO T LEFT JOIN ESOCIALDADOSS1200 A ON A.CODIGOEMPRESA = T.CODIGOEMPRESA "
-        "AND A.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO LEFT JOIN ESOCIALDADOSS1210 B ON B.CODIGOEMPRESA "
-        "= T.CODIGOEMPRESA AND B.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = :E AND "
+        "SELECT COUNT(*) FROM ESOCIALTRANSACAO T LEFT JOIN ESOCIALDADOSS1200 A ON A.CODIGOEMPRESA = "
+        "T.CODIGOEMPRESA "
+        "AND A.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO LEFT JOIN ESOCIALDADOSS1210 B ON "
+        "B.CODIGOEMPRESA "
+        "= T.CODIGOEMPRESA AND B.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = "
+        ":E AND "
         "T.STATUS IN " +
             processados +
-            " AND ((T.EVENTO = 'S-1200' AND A.CPFFUNC = :CPF AND A.COMPET = :C AND COALESCE(A.INDAPURACAO, 1) = "
+            " AND ((T.EVENTO = 'S-1200' AND A.CPFFUNC = :CPF AND A.COMPET = :C AND COALESCE(A.INDAPURACAO, "
+            "1) = "
             ":I) OR (T.EVENTO = 'S-1210' AND :I2 = 1 AND B.CPFFUNC = :CPF2 AND B.COMPET = :C2))",
         VarArrayOf({empresa_, cpf, Variant::FromDate(compet), ind, ind, cpf, Variant::FromDate(compet)}));
     return n->Fields(0)->AsInteger() > 0;
@@ -322,7 +331,8 @@ std::vector<std::string> TnMoxExcluirFuncESocial::ExcluirS1200S1210() const {
     // A period eSocial holds closed: reopened first, closed again after.
     std::int64_t fechado = 0;
     if (aExcluir(compet, ind))
-      if (const std::int64_t vigente = TnMoxeSocialGravarEventoS1299::PegarFechamentoVigente(empresa_, compet, ind);
+      if (const std::int64_t vigente =
+              TnMoxeSocialGravarEventoS1299::PegarFechamentoVigente(empresa_, compet, ind);
           vigente != 0) {
         auto st = ExecutarSQL(
             "SELECT STATUS FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
@@ -332,11 +342,11 @@ std::vector<std::string> TnMoxExcluirFuncESocial::ExcluirS1200S1210() const {
       }
     const std::string periodo = FormatDateTime(ind == 2 ? "yyyy" : "mm/yyyy", compet);
     if (fechado != 0) {
-      const std::int64_t s1298 =
-          TnMoxeSocialGravarEventoS1298::GravarEventoS1298(empresa_, compet, TneSocialTipoOperacao::ntoInclusao, ind);
+      const std::int64_t s1298 = TnMoxeSocialGravarEventoS1298::GravarEventoS1298(
+          empresa_, compet, TneSocialTipoOperacao::ntoInclusao, ind);
       mensagens.push_back("Período " + periodo + " fechado pela transação " + std::to_string(fechado) +
-                          " (S-1299 processado): gerada a reabertura S-1298 (transação " + std::to_string(s1298) +
-                          ") antes das exclusões (S-3000).");
+                          " (S-1299 processado): gerada a reabertura S-1298 (transação " +
+                          std::to_string(s1298) + ") antes das exclusões (S-3000).");
     }
     if (!s1200) {
       s1200 = std::make_unique<TnMoxeSocialGravarEventoS1200>(IntToStr(empresa_), compet, 0, true);

@@ -44,13 +44,15 @@ std::string StatusLoteProtegido() {
 }
 
 std::string StatusAguardandoRetorno() {
-  return StEnum::ValorParaSQL({St::nstEmLote, St::nstAgendadaFalhaComunicacao, St::nstErroDesconhecidoServidor});
+  return StEnum::ValorParaSQL(
+      {St::nstEmLote, St::nstAgendadaFalhaComunicacao, St::nstErroDesconhecidoServidor});
 }
 
 // The document stored for a transaction (empty when none or unreadable).
 std::unique_ptr<pl::TnXMLDocument> XMLDaTransacao(int empresa, std::int64_t transacao) {
-  auto ds = pl::ExecutarSQL("SELECT XML FROM ESOCIALXML WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
-                            pl::VarArrayOf({empresa, static_cast<long long>(transacao)}));
+  auto ds =
+      pl::ExecutarSQL("SELECT XML FROM ESOCIALXML WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
+                      pl::VarArrayOf({empresa, static_cast<long long>(transacao)}));
   if (ds->IsEmpty() || ds->Fields(0)->IsNull()) return nullptr;
   auto doc = std::make_unique<pl::TnXMLDocument>();
   try {
@@ -225,10 +227,12 @@ void TnMoxDPExclusaoESocialTransacao::Reagendar(pl::TnClientDataSet& lotes) {
   }
 }
 
-std::vector<std::pair<std::int64_t, std::string>> TnMoxDPExclusaoESocialTransacao::PagamentosDasRemuneracoes() {
+std::vector<std::pair<std::int64_t, std::string>>
+TnMoxDPExclusaoESocialTransacao::PagamentosDasRemuneracoes() {
   std::vector<std::pair<std::int64_t, std::string>> r;
   auto remuneracoes = pl::ExecutarSQL(
-      "SELECT ESOCIALTRANSACAO.CODIGOESOCIALTRANSACAO, D.CPFFUNC FROM ESOCIALTRANSACAO JOIN ESOCIALDADOSS1200 D "
+      "SELECT ESOCIALTRANSACAO.CODIGOESOCIALTRANSACAO, D.CPFFUNC FROM ESOCIALTRANSACAO JOIN "
+      "ESOCIALDADOSS1200 D "
       "ON D.CODIGOEMPRESA = ESOCIALTRANSACAO.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "
       "ESOCIALTRANSACAO.CODIGOESOCIALTRANSACAO WHERE ESOCIALTRANSACAO.EVENTO = 'S-1200' AND " +
       FiltroComum() + " ORDER BY 1");
@@ -281,10 +285,11 @@ void TnMoxDPExclusaoESocialTransacao::RecusarProcessadas() const {
   const std::string pedidas = pl::Trim(Param("pCodigoeSocialTransacao"));
   if (pedidas.empty()) return;
   {
-    auto ds = pl::ExecutarSQL(
-        "SELECT CODIGOESOCIALTRANSACAO, EVENTO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = " +
-        std::to_string(Empresa()) + pl::FilterInterval("CODIGOESOCIALTRANSACAO", pl::MontarInclusion(pedidas)) +
-        " AND STATUS IN " + StatusAguardandoRetorno() + " ORDER BY CODIGOESOCIALTRANSACAO");
+    auto ds =
+        pl::ExecutarSQL("SELECT CODIGOESOCIALTRANSACAO, EVENTO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = " +
+                        std::to_string(Empresa()) +
+                        pl::FilterInterval("CODIGOESOCIALTRANSACAO", pl::MontarInclusion(pedidas)) +
+                        " AND STATUS IN " + StatusAguardandoRetorno() + " ORDER BY CODIGOESOCIALTRANSACAO");
     std::string lista;
     for (ds->First(); !ds->Eof(); ds->Next())
       lista += (lista.empty() ? "" : ", ") + ds->Fields(0)->AsString() + " (" +
@@ -341,7 +346,8 @@ void TnMoxDPExclusaoESocialTransacao::Executar() {
         LimparMarcasTrabalhador("S-1210", Empresa(), d->Fields(0)->AsString(),
                                 pl::DateOf(d->Fields(1)->AsDateTime()), 1);
       alterados += pl::ExecutarSQLDireto(
-          "UPDATE ESOCIALTRANSACAO SET STATUS = 13 WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C AND "
+          "UPDATE ESOCIALTRANSACAO SET STATUS = 13 WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C "
+          "AND "
           "STATUS IN " +
               StatusNaoEnviados(),
           pl::VarArrayOf({Empresa(), static_cast<long long>(s1210)}));

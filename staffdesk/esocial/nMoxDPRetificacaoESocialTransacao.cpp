@@ -235,8 +235,10 @@ std::string TnMoxDPRetificacaoESocialTransacao::Selecao(bool comRetificacao, boo
       std::to_string(pl::StrToIntDef(V("pCodigoEmpresa"), 0)) + ") AND " +
       (pendentes ? std::string("1 = 1")
                  : std::string(comRetificacao ? "" : "NOT ") +
-                       "EXISTS (SELECT 1 FROM ESOCIALTRANSACAO EST1 WHERE EST1.CODIGOEMPRESA = EST.CODIGOEMPRESA AND "
-                       "EST1.CODIGOESOCIALTRANSACAORETIF = EST.CODIGOESOCIALTRANSACAO AND EST1.STATUS NOT IN (2, 5, "
+                       "EXISTS (SELECT 1 FROM ESOCIALTRANSACAO EST1 WHERE EST1.CODIGOEMPRESA = "
+                       "EST.CODIGOEMPRESA AND "
+                       "EST1.CODIGOESOCIALTRANSACAORETIF = EST.CODIGOESOCIALTRANSACAO AND EST1.STATUS NOT IN "
+                       "(2, 5, "
                        "9, 13))");
   if (!V("pCodigoeSocialTransacao").empty())
     s += " AND " + Dentro("EST.CODIGOESOCIALTRANSACAO", V("pCodigoeSocialTransacao"));
@@ -255,7 +257,8 @@ std::string TnMoxDPRetificacaoESocialTransacao::Selecao(bool comRetificacao, boo
     s += " AND EST.STATUS IN " +
          pl::TneSocialStatusTransacaoEnum::ValorParaSQL(
              {St::nstAgendada, St::nstSobDemanda, St::nstRejeitada, St::nstPendenteCadastros}) +
-         " AND EST.OPERACAO <> 6 AND EST.ESCRITURACAO = 1 AND NOT (EST.EVENTO IN ('S-1000', 'S-1005', 'S-1010', "
+         " AND EST.OPERACAO <> 6 AND EST.ESCRITURACAO = 1 AND NOT (EST.EVENTO IN ('S-1000', 'S-1005', "
+         "'S-1010', "
          "'S-1020', 'S-1030', 'S-1040', 'S-1050', 'S-1060', 'S-1070', 'S-1080', 'S-3000')) ";
   } else {
     s += " AND " + PegarFiltroTransacoes();
@@ -407,7 +410,8 @@ void TnMoxDPRetificacaoESocialTransacao::Executar() {
     // The processed payments that declared a rectified remuneration and stay
     // as declared (not rectified by this run).
     for (const TAvisoPagamento& a : avisosPagamento_)
-      if (const std::string aviso = pl::AvisoPagamentosMantidos(a.Empresa, a.Cpf, a.Compet, a.Ind, a.Retificacao);
+      if (const std::string aviso =
+              pl::AvisoPagamentosMantidos(a.Empresa, a.Cpf, a.Compet, a.Ind, a.Retificacao);
           !aviso.empty())
         MsgTree(pl::ntMsgAviso, aviso);
     // A pending closing the rectifications came after, replaced by a new one.

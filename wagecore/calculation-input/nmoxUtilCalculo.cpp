@@ -209,14 +209,15 @@ std::string TnmoxUtilCalculo::BuscarValidarEmpresaParaCalculo(std::string_view e
                                " da empresa " + std::to_string(empresa) + " está gravado (transação " +
                                std::to_string(transacao) + ")";
     avisosFechamento_.emplace_back(
-        empresa, enviado ? inicio +
-                               ", foi enviado ao eSocial e aguarda o retorno: os eventos da competência não "
-                               "podem ser gerados de novo depois dele. Processe o retorno do fechamento e reabra "
-                               "a competência com o S-1298 antes de gerar os eventos deste cálculo."
-                         : inicio +
-                               " e ainda não foi processado pelo eSocial. Depois deste cálculo, gere novamente os "
-                               "eventos da competência (os pendentes serão substituídos e os já processados, "
-                               "retificados) e envie o fechamento depois deles.");
+        empresa,
+        enviado ? inicio +
+                      ", foi enviado ao eSocial e aguarda o retorno: os eventos da competência não "
+                      "podem ser gerados de novo depois dele. Processe o retorno do fechamento e reabra "
+                      "a competência com o S-1298 antes de gerar os eventos deste cálculo."
+                : inicio +
+                      " e ainda não foi processado pelo eSocial. Depois deste cálculo, gere novamente os "
+                      "eventos da competência (os pendentes serão substituídos e os já processados, "
+                      "retificados) e envie o fechamento depois deles.");
   }
 
   // 7. Recalculation of companies whose payroll changes calculated values.

@@ -110,7 +110,8 @@ const char kEmpresaEmCalculo[] = "Há outro usuário efetuando cálculo na empre
 
 // The refusal of a work over the marks found, naming their holders.
 std::string Recusa(const TnControleCalculo& controle) {
-  return controle.CabecalhoBloqueio() + "  " + pl::StringReplace(controle.EmpresasBloqueadasStr(), "\r\n", " ") +
+  return controle.CabecalhoBloqueio() + "  " +
+         pl::StringReplace(controle.EmpresasBloqueadasStr(), "\r\n", " ") +
          " .Operação abortada: nada foi alterado.";
 }
 
@@ -248,14 +249,12 @@ void TnControleCalculo::LimparMarcaAbandonada(const TnEmpresaCalulo& e) {
   }
   if (pg) SoltarTrava(con, e.CodigoEmpresa);
   if (linhas > 0)
-    FMarcasAbandonadas.emplace_back(e.CodigoEmpresa,
-                                    "A marca de cálculo da empresa " + std::to_string(e.CodigoEmpresa) +
-                                        " foi removida: " +
-                                        (e.Trabalho() == TnTrabalhoMarca::Nenhum
-                                             ? std::string("o cálculo")
-                                             : NomeTrabalhoMarca(e.Trabalho())) +
-                                        " que a deixou não está mais em execução. " +
-                                        e.Titular());
+    FMarcasAbandonadas.emplace_back(
+        e.CodigoEmpresa, "A marca de cálculo da empresa " + std::to_string(e.CodigoEmpresa) +
+                             " foi removida: " +
+                             (e.Trabalho() == TnTrabalhoMarca::Nenhum ? std::string("o cálculo")
+                                                                      : NomeTrabalhoMarca(e.Trabalho())) +
+                             " que a deixou não está mais em execução. " + e.Titular());
 }
 
 std::string TnControleCalculo::EmpresasBloqueadasStr() const {
@@ -288,7 +287,10 @@ std::string TnControleCalculo::CabecalhoBloqueio() const {
   if (trabalhos.empty()) return kEmpresaEmCalculo;
   std::string nomes = calculo ? NomeTrabalhoMarca(TnTrabalhoMarca::Nenhum) : std::string();
   for (std::size_t i = 0; i < trabalhos.size(); ++i)
-    nomes += (nomes.empty() ? "" : i + 1 == trabalhos.size() ? " e " : ", ") + NomeTrabalhoMarca(trabalhos[i]);
+    nomes += (nomes.empty()               ? ""
+              : i + 1 == trabalhos.size() ? " e "
+                                          : ", ") +
+             NomeTrabalhoMarca(trabalhos[i]);
   return "Há outro usuário executando " + nomes + " na empresa neste momento" +
          (calculo ? "" : " (nenhum cálculo está em andamento)") + ".";
 }

@@ -488,8 +488,10 @@ TEST_P(ManutencaoeSocialTelas, ExportacaoXMLPastasNomesConteudo) {
        "",
        "1;2",
        "",
-       {"Empresa_0001/S-1210_0001_000000000003_Retorno.xml", "Empresa_0007/S-1200_0007_000000012345_Envio.xml",
-        "Empresa_0007/S-1200_0007_000000012345_Retorno.xml", "Empresa_12345/S-2200_12345_000000000007_Envio.xml"},
+       {"Empresa_0001/S-1210_0001_000000000003_Retorno.xml",
+        "Empresa_0007/S-1200_0007_000000012345_Envio.xml",
+        "Empresa_0007/S-1200_0007_000000012345_Retorno.xml",
+        "Empresa_12345/S-2200_12345_000000000007_Envio.xml"},
        {"1 transação(ões) não exportada(s) para envio: 1 sem XML de envio guardado.",
         "1 transação(ões) sem retorno guardado: nenhum arquivo de retorno gravado para ela(s).",
         "4 arquivo(s) XML do eSocial gravado(s) em "}},
@@ -511,7 +513,8 @@ TEST_P(ManutencaoeSocialTelas, ExportacaoXMLPastasNomesConteudo) {
        "1",
        "S-2299",
        {},
-       {"Nenhum XML do eSocial encontrado para as empresas e os eventos escolhidos: nenhum arquivo gravado."}},
+       {"Nenhum XML do eSocial encontrado para as empresas e os eventos escolhidos: nenhum arquivo "
+        "gravado."}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);

@@ -665,9 +665,11 @@ TEST_P(RetornoeSocialAberturaFechamento, SegundaReaberturaRecusadaNomeandoAVigen
   const pl::TnResultadoExecucao a = Rodar("1", "03/2024", "12981");
   ASSERT_EQ(a.Codigo, pl::csConcluido) << a.Mensagem << Arvore(a);
   ASSERT_EQ(Transacoes("S-1298"), 1);
-  const std::string reabertura = Texto("SELECT MAX(CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO WHERE EVENTO = 'S-1298'");
-  const std::string recusa = "Empresa 1 competência 03/2024 já reaberta pelo evento S-1298 (transação " + reabertura +
-                             "), sem fechamento (S-1299) depois dele: o eSocial recusa uma segunda reabertura.";
+  const std::string reabertura =
+      Texto("SELECT MAX(CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO WHERE EVENTO = 'S-1298'");
+  const std::string recusa =
+      "Empresa 1 competência 03/2024 já reaberta pelo evento S-1298 (transação " + reabertura +
+      "), sem fechamento (S-1299) depois dele: o eSocial recusa uma segunda reabertura.";
   for (const char* status : {"0", "8"}) {  // pending, then processed
     SCOPED_TRACE(status);
     Exec(std::string("UPDATE ESOCIALTRANSACAO SET STATUS = ") + status + " WHERE EVENTO = 'S-1298'");

@@ -392,10 +392,11 @@ inline void CasosUtilitariosContrato::CasoAreaDeTrabalho() {
   for (int status : {3, 0}) {
     Sql("UPDATE ESOCIALTRANSACAO SET STATUS = :S WHERE CODIGOESOCIALTRANSACAO = 11", pl::Variant(status));
     auto& t2 = Exclusao();
-    EXPECT_EQ(Erro([&] { t2.Executar(); }),
-              "Não será possível excluir o funcionário pois existem transações Processadas/Enviadas ao eSocial. É "
-              "necessário excluir as mesmas e processá-las antes de efetuar a exclusão do funcionário. Relação de "
-              "Transações: \r\n12")
+    EXPECT_EQ(
+        Erro([&] { t2.Executar(); }),
+        "Não será possível excluir o funcionário pois existem transações Processadas/Enviadas ao eSocial. É "
+        "necessário excluir as mesmas e processá-las antes de efetuar a exclusão do funcionário. Relação de "
+        "Transações: \r\n12")
         << status;
   }
   // The web server lists the codes on one line.
@@ -503,13 +504,11 @@ inline void CasosUtilitariosContrato::CasoGeradoresPorCompetencia() {
   for (const std::string& l : pl::RegistroExclusoeseSocial())
     if (l.rfind("S-12", 0) == 0) periodicos.push_back(l);
   const std::vector<std::string> esperado = {
-      "S-1200 abrir 1 07/2025", "S-1210 abrir 1 07/2025",
-      "S-1200 excluir 1 07/2025 1" + c, "S-1210 excluir 1 07/2025" + c,
-      "S-1200 excluir 1 07/2025 2" + c,
-      "S-1200 fechar 1 07/2025", "S-1210 fechar 1 07/2025",
-      "S-1200 abrir 1 06/2025", "S-1210 abrir 1 06/2025",
-      "S-1200 excluir 1 06/2025 1" + c, "S-1210 excluir 1 06/2025" + c,
-      "S-1200 fechar 1 06/2025", "S-1210 fechar 1 06/2025"};
+      "S-1200 abrir 1 07/2025",         "S-1210 abrir 1 07/2025",         "S-1200 excluir 1 07/2025 1" + c,
+      "S-1210 excluir 1 07/2025" + c,   "S-1200 excluir 1 07/2025 2" + c, "S-1200 fechar 1 07/2025",
+      "S-1210 fechar 1 07/2025",        "S-1200 abrir 1 06/2025",         "S-1210 abrir 1 06/2025",
+      "S-1200 excluir 1 06/2025 1" + c, "S-1210 excluir 1 06/2025" + c,   "S-1200 fechar 1 06/2025",
+      "S-1210 fechar 1 06/2025"};
   EXPECT_EQ(periodicos, esperado);
 }
 

@@ -895,8 +895,40 @@ std::int64_t TnMoxeSocialGravarEventoS1295::GravarEventoS1295(int empresa, TDate
   return Gravar(empresa, "S-1295", c, operacao, {{"COMPET", Data(c)}, {"INDAPURACAO", ind}});
 }
 
+std::int64_t TnMoxeSocialGravarEventoS1298::PegarReaberturaVigente(int empresa, TDateTime compet, int ind) {
+  using S = TneSocialStatusTransacao;
+  std::vector<S> foraDeVigor = StatusDescartados();
+  for (S s : {S::nstRejeitada, S::nstRejeitadaDuplicidade, S::nstRejeitadaIntervencao})
+    foraDeVigor.push_back(s);
+  const std::string fora = TneSocialStatusTransacaoEnum::ValorParaSQL(foraDeVigor);
+  auto ds = ExecutarSQL(
+      "SELECT MAX(T.CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1298 D ON "
+      "D.CODIGOEMPRESA = "
+      "T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = :E "
+      "AND "
+      "T.EVENTO = 'S-1298' AND D.COMPET = :C AND COALESCE(D.INDAPURACAO, 1) = :I AND T.STATUS NOT IN " +
+          fora +
+          " AND NOT EXISTS (SELECT 1 FROM ESOCIALTRANSACAO T2 JOIN ESOCIALDADOSS1299 D2 ON D2.CODIGOEMPRESA "
+          "= "
+          "T2.CODIGOEMPRESA AND D2.CODIGOESOCIALTRANSACAO = T2.CODIGOESOCIALTRANSACAO WHERE T2.CODIGOEMPRESA "
+          "= "
+          "T.CODIGOEMPRESA AND T2.EVENTO = 'S-1299' AND D2.COMPET = D.COMPET AND COALESCE(D2.INDAPURACAO, 1) "
+          "= "
+          "COALESCE(D.INDAPURACAO, 1) AND T2.CODIGOESOCIALTRANSACAO > T.CODIGOESOCIALTRANSACAO AND T2.STATUS "
+          "NOT "
+          "IN " +
+          fora + ")",
+      VarArrayOf({empresa, Data(StartOfTheMonth(compet)), ind}));
+  return ds->Fields(0)->IsNull() ? 0 : ds->Fields(0)->AsLargeInt();
+}
+
 std::int64_t TnMoxeSocialGravarEventoS1298::GravarEventoS1298(int empresa, TDateTime data, Op operacao, int ind) {
   const TDateTime c = StartOfTheMonth(data);
+  if (const std::int64_t vigente = PegarReaberturaVigente(empresa, c, ind); vigente != 0)
+    throw Exception("A competência " + FormatDateTime(ind == 2 ? "yyyy" : "mm/yyyy", c) + " da empresa " +
+                    std::to_string(empresa) + " já está reaberta pelo evento S-1298 (transação " +
+                    std::to_string(vigente) +
+                    "), sem fechamento (S-1299) depois dele: o eSocial recusa uma segunda reabertura.");
   return Gravar(empresa, "S-1298", c, operacao, {{"COMPET", Data(c)}, {"INDAPURACAO", ind}});
 }
 void TnMoxeSocialGravarEventoS1298::AtualizaPodeCalcularPeriodoCalculo() {}
@@ -1086,7 +1118,14 @@ std::string AvisoPagamentosMantidos(int empresa, std::string_view cpf, TDateTime
       "T.CODIGOEMPRESA = :E AND T.EVENTO = 'S-1210' AND D.CPFFUNC = :CPF AND D.COMPET >= :C AND T.STATUS "
       "IN " +
           TneSocialStatusTransacaoEnum::ValorParaSQL(StatusProcessados()) +
-          " ORDER BY T.CODIGOESOCIALTRANSACAO",
+          // one rectified since (by the same run) no longer stays as declared
+          " AND NOT EXISTS (SELECT 1 FROM ESOCIALTRANSACAO R WHERE R.CODIGOEMPRESA = T.CODIGOEMPRESA AND "
+          "R.CODIGOESOCIALTRANSACAORETIF = T.CODIGOESOCIALTRANSACAO AND R.STATUS NOT IN " +
+          Descartados() + " AND R.STATUS NOT IN " +
+          TneSocialStatusTransacaoEnum::ValorParaSQL({TneSocialStatusTransacao::nstRejeitada,
+                                                      TneSocialStatusTransacao::nstRejeitadaDuplicidade,
+                                                      TneSocialStatusTransacao::nstRejeitadaIntervencao}) +
+          ") ORDER BY T.CODIGOESOCIALTRANSACAO",
       VarArrayOf({empresa, Digitos(cpf), Data(c)}));
   std::string pagamentos;
   for (ds->First(); !ds->Eof(); ds->Next()) {

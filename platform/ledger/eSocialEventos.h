@@ -237,7 +237,13 @@ struct TEventoFechamento {
 
 class TnMoxeSocialGravarEventoS1298 {
  public:
+  // Raises naming the reopening in force (PegarReaberturaVigente): eSocial
+  // refuses a second reopening of a period not closed again.
   static std::int64_t GravarEventoS1298(int empresa, TDateTime data, TneSocialTipoOperacao operacao, int indApuracao);
+  // The reopening of the competence and apuração in force: the newest S-1298
+  // not discarded nor refused with no closing (S-1299) in force after it; 0
+  // when none.
+  static std::int64_t PegarReaberturaVigente(int empresa, TDateTime compet, int indApuracao);
   // Substituto: the calculation periods' may-calculate state after a reopening or closing — nothing is
   // changed; the calculation screens read the eSocial period state themselves.
   static void AtualizaPodeCalcularPeriodoCalculo();

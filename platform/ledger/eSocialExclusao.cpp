@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <mutex>
 
 #include "platform/core/DateUtils.h"
@@ -74,18 +75,22 @@ Variant CampoOuNulo(TnClientDataSet& ds, const char* campo) {
 
 // The S-3000 of the processed transactions of an event in a competence
 // (and assessment period, ind > 0) that match the caller's condition on the
-// event's data row.
+// event's data row: the last processed one of each worker only (its key's
+// receipt in force; eSocial refuses to exclude a receipt already rectified).
 void ExcluirProcessados(int empresa, const char* evento, TDateTime compet, std::string_view condicao, int ind) {
-  std::string sql = "SELECT T.CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO T JOIN " + PegarTabelaeSocialDados(evento) +
-                    " D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO "
-                    "WHERE T.CODIGOEMPRESA = :E AND T.EVENTO = :EV AND D.COMPET = :C AND T.STATUS IN " +
-                    TneSocialStatusTransacaoEnum::ValorParaSQL(StatusProcessados());
+  std::string sql =
+      "SELECT T.CODIGOESOCIALTRANSACAO, D.CPFFUNC FROM ESOCIALTRANSACAO T JOIN " +
+      PegarTabelaeSocialDados(evento) +
+      " D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO "
+      "WHERE T.CODIGOEMPRESA = :E AND T.EVENTO = :EV AND D.COMPET = :C AND T.STATUS IN " +
+      TneSocialStatusTransacaoEnum::ValorParaSQL(StatusProcessados());
   if (ind > 0) sql += " AND COALESCE(D.INDAPURACAO, 1) = " + std::to_string(ind);
   sql += std::string(condicao) + " ORDER BY T.CODIGOESOCIALTRANSACAO";
   auto ds = ExecutarSQL(sql, VarArrayOf({empresa, std::string(evento), Variant::FromDate(DateOf(StartOfTheMonth(compet)))}));
-  std::vector<std::int64_t> codigos;
-  for (ds->First(); !ds->Eof(); ds->Next()) codigos.push_back(ds->Fields(0)->AsLargeInt());
-  for (std::int64_t c : codigos) TnMoxeSocialGravarEventoS3000::GravarEventoS3000(empresa, c);
+  std::map<std::string, std::int64_t> ultimas;  // CPF -> last processed transaction
+  for (ds->First(); !ds->Eof(); ds->Next())
+    ultimas[Digitos(Texto(*ds, "CPFFUNC"))] = ds->Fields(0)->AsLargeInt();
+  for (const auto& [cpf, c] : ultimas) TnMoxeSocialGravarEventoS3000::GravarEventoS3000(empresa, c);
 }
 
 }  // namespace

@@ -124,8 +124,13 @@ void Renovar(int empresa, std::int64_t fechamento) {
 std::int64_t FechamentoPendente(const TnTransacaoeSocial& t) {
   static const char* const kPeriodicos[] = {"S-1200", "S-1202", "S-1207", "S-1210", "S-1250",
                                             "S-1260", "S-1270", "S-1280", "S-1300"};
+  // The exclusion (S-3000) of a periodic event is of the event's period too.
+  std::string evento = t.Evento;
+  if (evento == "S-3000")
+    for (const auto& [coluna, valor] : t.Dados)
+      if (coluna == "EVENTOEXCLUIDO" && !valor.IsNull()) evento = Trim(valor.AsString());
   bool periodico = false;
-  for (const char* e : kPeriodicos) periodico = periodico || t.Evento == e;
+  for (const char* e : kPeriodicos) periodico = periodico || evento == e;
   if (!periodico) return 0;
   TDateTime compet = t.Data;
   int ind = 1;

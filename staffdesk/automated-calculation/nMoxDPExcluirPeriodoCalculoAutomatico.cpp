@@ -180,7 +180,7 @@ void TnMoxDPExcluirPeriodoCalculoAutomatico::Executar() {
   std::vector<int> empresas;
   for (periodos->First(); !periodos->Eof(); periodos->Next())
     empresas.push_back(periodos->FieldByName("CODIGOEMPRESA")->AsInteger());
-  TnMarcaCalculoTrabalho marca(empresas);
+  TnMarcaCalculoTrabalho marca(empresas, TnTrabalhoMarca::ExclusaoPeriodoCalculo);
   pl::TnDMConexao* con = pl::nDMConexao();
   con->StartTransaction(1);
   try {

@@ -8,6 +8,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/ledger/eSocialExclusao.h"
+#include "platform/ledger/eSocialGravacao.h"
 #include "platform/screens/Excecoes.h"
 #include "platform/screens/Saidas.h"
 #include "platform/ui/Dialogos.h"
@@ -89,9 +90,11 @@ void TnMoxDPExcluirFunc::Executar() {
                   mtConfirmation, {"Cancelar", "Confirmar"}, 0, 0) != 1)
     return;
   // Not under a running calculation of the company, nor one under it.
-  TnMarcaCalculoTrabalho marca({Empresa()});
+  TnMarcaCalculoTrabalho marca({Empresa()}, TnTrabalhoMarca::ExclusaoContrato);
   FiltrosContrato();
   FEC->OnExecutar = [this] { ExcluirDados(); };
+  FMensagenseSocial.clear();
+  TomarFechamentoseSocialRenovados();  // what an earlier run left untold
   std::int64_t linhas = 0;
   try {
     linhas = FEC->Executar(true, false, false);
@@ -108,6 +111,10 @@ void TnMoxDPExcluirFunc::Executar() {
   MsgTree(ntMsgConfirmacao, "Contrato " + IntToStr(Contrato()) + " da empresa " + IntToStr(Empresa()) +
                                 " excluído com os seus dados (" + std::to_string(linhas) +
                                 (linhas == 1 ? " linha excluída)." : " linhas excluídas)."));
+  // What it did on eSocial: the events withdrawn, the reopenings and
+  // closings, the closings replaced after the exclusions.
+  for (const std::string& m : FMensagenseSocial) MsgTree(ntMsgInformacao, m);
+  for (const std::string& m : TomarFechamentoseSocialRenovados()) MsgTree(ntMsgInformacao, m);
   if (EhCloud()) {
     nMessageDlg("Processo Concluído!", mtInformation, {"OK"});
     return;
@@ -121,7 +128,8 @@ void TnMoxDPExcluirFunc::ExcluirDados() {
   const TnMoxExcluirFuncESocial es(empresa, contrato);
   const int ativa = StrToIntDef(Trim(PegarValorExternalVar("gCodigoEmpresaAtiva")), 0);
   const bool nt062022 = EhLeiauteSimplicado01_00_00_NT_06_2022(ativa);
-  es.ExcluirS1200S1210();
+  FMensagenseSocial = es.RetirarPendentes();
+  for (std::string& m : es.ExcluirS1200S1210()) FMensagenseSocial.push_back(std::move(m));
   if (nt062022) es.TratarS2190(FExcluirS2190);
   es.ExcluirS2200();
   es.ExcluirS2300();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/screens/DM.h"
 #include "staffdesk/contractutil/nMoxTabelasContrato.h"
@@ -38,6 +39,8 @@ class TnMoxDPExcluirFunc : public pl::TnDMDovodOroza {
   bool FExcluirS2190 = false;
   // The user kept the preliminary registration ("Não").
   bool FManterPreliminar = false;
+  // What the deletion did on eSocial, for the summary.
+  std::vector<std::string> FMensagenseSocial;
 
  private:
   void FiltrosContrato();

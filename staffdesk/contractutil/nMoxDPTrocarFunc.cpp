@@ -97,7 +97,7 @@ void TnMoxDPTrocarFunc::Executar() {
   TnDMDovodOroza::Executar();
   const int empresa = StrToInt(Trim(Param("CodigoEmpresa")));
   // Not under a running calculation of the company, nor one under it.
-  TnMarcaCalculoTrabalho marca({empresa});
+  TnMarcaCalculoTrabalho marca({empresa}, TnTrabalhoMarca::TrocaCodigoContrato);
   Filtros();
   const std::int64_t linhas = FEC->Executar(false, false, true);
   marca.Liberar();

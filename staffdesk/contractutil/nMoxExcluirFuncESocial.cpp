@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/ExternalVars.h"
+#include "platform/core/Format.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
@@ -14,6 +16,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/ledger/eSocialEnums.h"
+#include "platform/ledger/eSocialEventos.h"
 #include "platform/ledger/eSocialExclusao.h"
 #include "platform/screens/Excecoes.h"
 #include "platform/ui/Dialogos.h"
@@ -54,7 +57,12 @@ std::string TnMoxExcluirFuncESocial::CondicaoReferencias() const {
     std::string t = " SELECT 1 FROM " + PegarTabelaeSocialDados(evento) + " ESD " +
                     "WHERE ESD.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO" +
                     " AND ESD.CODIGOEMPRESA = T.CODIGOEMPRESA" + filtro;
-    if (evento == "S-1200" || evento == "S-1210") t += " AND ESD.CONTRATOEMPREGADO LIKE '%" + contrato + "%'";
+    // A remuneration or payment naming the contract only while validated or
+    // in a batch: the deletion withdraws the pending ones and excludes the
+    // processed ones.
+    if (evento == "S-1200" || evento == "S-1210")
+      t += " AND ESD.CONTRATOEMPREGADO LIKE '%" + contrato + "%' AND T.STATUS IN " +
+           TneSocialStatusTransacaoEnum::ValorParaSQL({S::nstValidada, S::nstEmLote});
     if (evento == "S-2190") t += " AND ESD.CODIGOFUNCCONTR = " + contrato;
     testes.push_back(" OR EXISTS(" + t + ")");
   };
@@ -187,7 +195,84 @@ bool TnMoxExcluirFuncESocial::PerguntarCadastroPreliminar(bool& manterPreliminar
   return false;
 }
 
-void TnMoxExcluirFuncESocial::ExcluirS1200S1210() const {
+std::vector<std::string> TnMoxExcluirFuncESocial::RetirarPendentes() const {
+  auto local =
+      ExecutarSQL("SELECT MIN(DATATRANSF) FROM FUNCLOCAL WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C",
+                  VarArrayOf({empresa_, contrato_}));
+  const std::string cpf = PegarCPF(empresa_, contrato_);
+  const std::string naoEnviados = TneSocialStatusTransacaoEnum::ValorParaSQL(
+      {S::nstAgendada, S::nstSobDemanda, S::nstRejeitada, S::nstPendenteCadastros});
+  std::vector<std::string> selects;
+  if (!local->Fields(0)->IsNull() && !cpf.empty()) {
+    const std::string inicio =
+        ValorParaSQL(Variant::FromDate(StartOfTheMonth(DateOf(local->Fields(0)->AsDateTime()))));
+    for (const char* ev : {"S-1200", "S-1210"})
+      selects.push_back(
+          std::string("SELECT T.CODIGOESOCIALTRANSACAO, T.EVENTO, D.COMPET FROM ESOCIALTRANSACAO T "
+                      "JOIN ") +
+          PegarTabelaeSocialDados(ev) +
+          " D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "
+          "T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = " +
+          IntToStr(empresa_) + " AND T.EVENTO = '" + ev + "' AND D.CPFFUNC = " + Aspas(cpf) +
+          " AND D.COMPET >= " + inicio + " AND T.STATUS IN " + naoEnviados);
+  }
+  for (const char* ev : {"S-2200", "S-2300"})
+    selects.push_back(std::string("SELECT T.CODIGOESOCIALTRANSACAO, T.EVENTO, T.DATA FROM ESOCIALTRANSACAO T "
+                                  "JOIN ") +
+                      PegarTabelaeSocialDados(ev) +
+                      " D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "
+                      "T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = " +
+                      IntToStr(empresa_) + " AND T.EVENTO = '" + ev +
+                      "' AND D.CODIGOFUNCCONTR = " + IntToStr(contrato_) + " AND T.STATUS IN " + naoEnviados);
+  std::string sql;
+  for (const std::string& x : selects) sql += (sql.empty() ? "" : " UNION ") + x;
+  auto ds = ExecutarSQL(sql + " ORDER BY 1");
+  std::vector<std::int64_t> codigos;
+  std::vector<TDateTime> competencias;  // of the remunerations and payments withdrawn
+  std::string lista;
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    const std::string evento = Trim(ds->Fields(1)->AsString());
+    codigos.push_back(ds->Fields(0)->AsLargeInt());
+    lista += (lista.empty() ? "" : ", ") + ds->Fields(0)->AsString() + " (" + evento + ")";
+    if ((evento == "S-1200" || evento == "S-1210") && !ds->Fields(2)->IsNull()) {
+      const TDateTime c = DateOf(StartOfTheMonth(ds->Fields(2)->AsDateTime()));
+      if (std::find(competencias.begin(), competencias.end(), c) == competencias.end())
+        competencias.push_back(c);
+    }
+  }
+  if (codigos.empty()) return {};
+  for (std::int64_t c : codigos)
+    ExecutarSQLDireto(
+        "UPDATE ESOCIALTRANSACAO SET STATUS = :S WHERE CODIGOEMPRESA = :E AND "
+        "CODIGOESOCIALTRANSACAO = :C",
+        VarArrayOf({static_cast<int>(S::nstExcluidaNaoProcessada), empresa_, static_cast<long long>(c)}));
+  // The worker's other contracts: their part of the withdrawn events is
+  // generated again.
+  for (TDateTime compet : competencias) {
+    auto periodos = ExecutarSQL(
+        "SELECT FPC.CODIGOFUNCCONTR, FPC.CODIGOPERCALCULO FROM FUNCPERCALCULO FPC JOIN FUNCCONTRATO FC ON "
+        "FC.CODIGOEMPRESA = FPC.CODIGOEMPRESA AND FC.CODIGOFUNCCONTR = FPC.CODIGOFUNCCONTR JOIN FUNCPESSOA "
+        "FP ON "
+        "FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = "
+        "FPC.CODIGOEMPRESA "
+        "AND PC.CODIGOPERCALCULO = FPC.CODIGOPERCALCULO WHERE FPC.CODIGOEMPRESA = :E AND FP.CPFFUNC = :CPF "
+        "AND "
+        "PC.COMPET = :C AND FPC.CODIGOFUNCCONTR <> :K",
+        VarArrayOf({empresa_, cpf, Variant::FromDate(compet), contrato_}));
+    for (periodos->First(); !periodos->Eof(); periodos->Next()) {
+      TnMoxeSocialGravarEventoS1200::AtualizarFuncPerCalculoEnviadaEsocial(
+          empresa_, periodos->Fields(0)->AsInteger(), periodos->Fields(1)->AsInteger());
+      TnMoxeSocialGravarEventoS1210::AtualizarFuncPerCalculoEnviadaEsocial(
+          empresa_, periodos->Fields(0)->AsInteger(), periodos->Fields(1)->AsInteger());
+    }
+  }
+  return {std::to_string(codigos.size()) +
+          " transação(ões) do eSocial ainda não enviada(s) retirada(s) com o contrato (situação Excluída Não "
+          "Processada), que depois de enviadas nada poderia excluir: " +
+          lista + "."};
+}
+
+std::vector<std::string> TnMoxExcluirFuncESocial::ExcluirS1200S1210() const {
   // From the month of the contract's first location on (a mid-month
   // admission's month too): the competences of its payrolls and those of
   // the worker's processed remunerations and payments (an S-1210 is of the
@@ -195,7 +280,7 @@ void TnMoxExcluirFuncESocial::ExcluirS1200S1210() const {
   auto local =
       ExecutarSQL("SELECT MIN(DATATRANSF) FROM FUNCLOCAL WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C",
                   VarArrayOf({empresa_, contrato_}));
-  if (local->Fields(0)->IsNull()) return;
+  if (local->Fields(0)->IsNull()) return {};
   const Variant inicio = Variant::FromDate(StartOfTheMonth(DateOf(local->Fields(0)->AsDateTime())));
   const std::string cpf = PegarCPF(empresa_, contrato_);
   const std::string processados = TneSocialStatusTransacaoEnum::ValorParaSQL(StatusProcessados());
@@ -215,26 +300,77 @@ void TnMoxExcluirFuncESocial::ExcluirS1200S1210() const {
           "T.EVENTO = 'S-1210' AND D.CPFFUNC = :CPF2 AND D.COMPET >= :I3 AND T.STATUS IN " +
           processados + " ORDER BY 1 DESC, 2",
       VarArrayOf({empresa_, contrato_, inicio, empresa_, cpf, inicio, empresa_, cpf, inicio}));
-  if (ds->IsEmpty()) return;
+  if (ds->IsEmpty()) return {};
   const std::string condicao = " AND CPFFUNC = " + Aspas(cpf) + " AND COMPET >= " + ValorParaSQL(inicio);
-  // Rows of one competence share one pair of generators.
-  std::vector<std::tuple<int, TDateTime, int>> linhas;
+  std::vector<std::pair<TDateTime, int>> periodos;  // (competence, apuração)
   for (ds->First(); !ds->Eof(); ds->Next())
-    linhas.emplace_back(empresa_, DateOf(ds->Fields(0)->AsDateTime()), ds->Fields(1)->AsInteger());
+    periodos.emplace_back(DateOf(ds->Fields(0)->AsDateTime()), ds->Fields(1)->AsInteger());
+  // Whether the period holds a processed event of the worker to exclude.
+  auto aExcluir = [&](TDateTime compet, int ind) {
+    auto n = ExecutarSQL(
+        "SELECT COUNT(*) FROM ESOCIALTRANSACAO T LEFT JOIN ESOCIALDADOSS1200 A ON A.CODIGOEMPRESA = "
+        "T.CODIGOEMPRESA "
+        "AND A.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO LEFT JOIN ESOCIALDADOSS1210 B ON "
+        "B.CODIGOEMPRESA "
+        "= T.CODIGOEMPRESA AND B.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = "
+        ":E AND "
+        "T.STATUS IN " +
+            processados +
+            " AND ((T.EVENTO = 'S-1200' AND A.CPFFUNC = :CPF AND A.COMPET = :C AND COALESCE(A.INDAPURACAO, "
+            "1) = "
+            ":I) OR (T.EVENTO = 'S-1210' AND :I2 = 1 AND B.CPFFUNC = :CPF2 AND B.COMPET = :C2))",
+        VarArrayOf({empresa_, cpf, Variant::FromDate(compet), ind, ind, cpf, Variant::FromDate(compet)}));
+    return n->Fields(0)->AsInteger() > 0;
+  };
+  std::vector<std::string> mensagens;
+  // Rows of one competence share one pair of generators.
   std::unique_ptr<TnMoxeSocialGravarEventoS1200> s1200;
   std::unique_ptr<TnMoxeSocialGravarEventoS1210> s1210;
-  for (std::size_t i = 0; i < linhas.size(); ++i) {
-    const auto& [empresa, compet, ind] = linhas[i];
-    if (!s1200) {
-      s1200 = std::make_unique<TnMoxeSocialGravarEventoS1200>(IntToStr(empresa), compet, 0, true);
-      s1210 = std::make_unique<TnMoxeSocialGravarEventoS1210>(IntToStr(empresa), compet, 0, true);
+  for (std::size_t i = 0; i < periodos.size(); ++i) {
+    const auto [compet, ind] = periodos[i];
+    // A period eSocial holds closed: reopened first, closed again after.
+    std::int64_t fechado = 0;
+    if (aExcluir(compet, ind))
+      if (const std::int64_t vigente =
+              TnMoxeSocialGravarEventoS1299::PegarFechamentoVigente(empresa_, compet, ind);
+          vigente != 0) {
+        auto st = ExecutarSQL(
+            "SELECT STATUS FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
+            VarArrayOf({empresa_, static_cast<long long>(vigente)}));
+        for (S p : StatusProcessados())
+          if (!st->IsEmpty() && st->Fields(0)->AsInteger() == static_cast<int>(p)) fechado = vigente;
+      }
+    const std::string periodo = FormatDateTime(ind == 2 ? "yyyy" : "mm/yyyy", compet);
+    if (fechado != 0) {
+      const std::int64_t s1298 = TnMoxeSocialGravarEventoS1298::GravarEventoS1298(
+          empresa_, compet, TneSocialTipoOperacao::ntoInclusao, ind);
+      mensagens.push_back("Período " + periodo + " fechado pela transação " + std::to_string(fechado) +
+                          " (S-1299 processado): gerada a reabertura S-1298 (transação " +
+                          std::to_string(s1298) + ") antes das exclusões (S-3000).");
     }
-    s1200->GerarExclusaoS1200Processado(empresa, compet, condicao, ind);
-    s1210->GerarExclusaoS1210Processado(empresa, compet, condicao);
-    if (i + 1 < linhas.size() && std::get<1>(linhas[i + 1]) == compet) continue;
+    if (!s1200) {
+      s1200 = std::make_unique<TnMoxeSocialGravarEventoS1200>(IntToStr(empresa_), compet, 0, true);
+      s1210 = std::make_unique<TnMoxeSocialGravarEventoS1210>(IntToStr(empresa_), compet, 0, true);
+    }
+    s1200->GerarExclusaoS1200Processado(empresa_, compet, condicao, ind);
+    // A payment is of the monthly apuração of the month it paid in.
+    if (ind != 2) s1210->GerarExclusaoS1210Processado(empresa_, compet, condicao);
+    if (fechado != 0) {
+      auto d = ExecutarSQL(
+          "SELECT INDEXCAPURS1250, TRANSDCTFWEB FROM ESOCIALDADOSS1299 WHERE CODIGOEMPRESA = :E AND "
+          "CODIGOESOCIALTRANSACAO = :C",
+          VarArrayOf({empresa_, static_cast<long long>(fechado)}));
+      auto sim = [&](int i) { return !d->IsEmpty() && Trim(d->Fields(i)->AsString()) == "S" ? 1 : 0; };
+      const std::int64_t s1299 = TnMoxeSocialGravarEventoS1299::GravarEventoS1299(
+          empresa_, compet, TneSocialTipoOperacao::ntoInclusao, ind, sim(0), sim(1));
+      mensagens.push_back("Período " + periodo + ": gerado o novo fechamento S-1299 (transação " +
+                          std::to_string(s1299) + ") depois das exclusões.");
+    }
+    if (i + 1 < periodos.size() && periodos[i + 1].first == compet) continue;
     s1200.reset();
     s1210.reset();
   }
+  return mensagens;
 }
 
 void TnMoxExcluirFuncESocial::TratarS2190(bool excluirS2190) const {

@@ -105,7 +105,7 @@ void TnmoxDPTransfFunc::ExecutarTransferencia() {
   const bool empresa = tipo == "1", filial = tipo == "2";
   // Not under a running calculation of either company, nor one under it;
   // the transfer's own recalculation of the origin goes on under it.
-  TnMarcaCalculoTrabalho marca({empOrig, empDest});
+  TnMarcaCalculoTrabalho marca({empOrig, empDest}, TnTrabalhoMarca::TransferenciaContrato);
 
   // 1. Health plans, before anything is written.
   if (FTransferenciaPlanoSaude) {

@@ -1,21 +1,29 @@
 // Withdrawal of eSocial transactions never sent: they become "Excluída Não
 // Processada" (13), the payroll's S-1200/S-1210 "sent" marks of their
 // workers and competences are cleared so the events can be generated again,
-// and the batches the exclusion reached are rescheduled.
+// and the batches the exclusion reached are rescheduled. A pending S-1210
+// that pays a demonstrative of a withdrawn S-1200 is withdrawn with it (no
+// payment of a demonstrative no remuneration declares).
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
+#include "platform/files/XmlDocument.h"
 #include "platform/ledger/eSocialEnums.h"
 #include "platform/ledger/eSocialEventos.h"
 #include "platform/ledger/eSocialRetorno.h"
+#include "platform/ledger/eSocialUtil.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Excecoes.h"
 #include "platform/screens/Painel.h"
@@ -33,6 +41,36 @@ std::string StatusNaoEnviados() {
 }
 std::string StatusLoteProtegido() {
   return StEnum::ValorParaSQL({St::nstValidada, St::nstEmLote, St::nstAgendadaFalhaComunicacao});
+}
+
+std::string StatusAguardandoRetorno() {
+  return StEnum::ValorParaSQL(
+      {St::nstEmLote, St::nstAgendadaFalhaComunicacao, St::nstErroDesconhecidoServidor});
+}
+
+// The document stored for a transaction (empty when none or unreadable).
+std::unique_ptr<pl::TnXMLDocument> XMLDaTransacao(int empresa, std::int64_t transacao) {
+  auto ds =
+      pl::ExecutarSQL("SELECT XML FROM ESOCIALXML WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
+                      pl::VarArrayOf({empresa, static_cast<long long>(transacao)}));
+  if (ds->IsEmpty() || ds->Fields(0)->IsNull()) return nullptr;
+  auto doc = std::make_unique<pl::TnXMLDocument>();
+  try {
+    doc->LoadFromText(pl::DescompactarXML(ds->Fields(0)->AsString()));
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+  return doc;
+}
+
+// The first element child of the document's root (the event).
+pl::TnXMLNode Evento(const pl::TnXMLDocument& doc) {
+  const pl::TnXMLNode raiz = doc.DocumentElement();
+  if (raiz.IsNull()) return {};
+  const std::vector<pl::TnXMLNode> filhos = raiz.ChildNodes();
+  for (const pl::TnXMLNode& f : filhos)
+    if (f.LocalName() != "Signature") return f;
+  return {};
 }
 
 }  // namespace
@@ -84,8 +122,12 @@ class TnMoxDPExclusaoESocialTransacao : public pl::TnDMDovodOroza {
            "ESOCIALTRANSACAO.CODIGOESOCIALTRANSACAOLOTE AND T1.OPERACAO = 6 AND T1.STATUS IN " +
            StatusLoteProtegido() + ") ";
   }
-  // A processed transaction asked for refuses the run, naming it.
+  // A processed transaction asked for, or one sent and waiting for its
+  // return, refuses the run, naming it.
   void RecusarProcessadas() const;
+  // The pending S-1210 that pay a demonstrative of a pending S-1200 being
+  // withdrawn: (transaction, what the summary says of it).
+  std::vector<std::pair<std::int64_t, std::string>> PagamentosDasRemuneracoes();
   void LimparMarcasEnviadas();
   void Reagendar(pl::TnClientDataSet& lotes);
   void LimparMarcasTrabalhador(const std::string& evento, int empresa, const std::string& cpf, pl::TDateTime compet,
@@ -185,9 +227,80 @@ void TnMoxDPExclusaoESocialTransacao::Reagendar(pl::TnClientDataSet& lotes) {
   }
 }
 
+std::vector<std::pair<std::int64_t, std::string>>
+TnMoxDPExclusaoESocialTransacao::PagamentosDasRemuneracoes() {
+  std::vector<std::pair<std::int64_t, std::string>> r;
+  auto remuneracoes = pl::ExecutarSQL(
+      "SELECT ESOCIALTRANSACAO.CODIGOESOCIALTRANSACAO, D.CPFFUNC FROM ESOCIALTRANSACAO JOIN "
+      "ESOCIALDADOSS1200 D "
+      "ON D.CODIGOEMPRESA = ESOCIALTRANSACAO.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "
+      "ESOCIALTRANSACAO.CODIGOESOCIALTRANSACAO WHERE ESOCIALTRANSACAO.EVENTO = 'S-1200' AND " +
+      FiltroComum() + " ORDER BY 1");
+  std::set<std::int64_t> tomados;
+  for (remuneracoes->First(); !remuneracoes->Eof(); remuneracoes->Next()) {
+    const std::int64_t s1200 = remuneracoes->Fields(0)->AsLargeInt();
+    const std::string cpf = pl::Trim(remuneracoes->Fields(1)->AsString());
+    const auto xml = XMLDaTransacao(Empresa(), s1200);
+    if (cpf.empty() || xml == nullptr) continue;
+    const pl::TnXMLNode remun = Evento(*xml);
+    const std::string perApur = pl::Trim(remun.Node("ideEvento/perApur").Text());
+    std::set<std::string> demonstrativos;
+    for (const pl::TnXMLNode& dm : remun.ChildNodes("dmDev"))
+      demonstrativos.insert(pl::Trim(dm.ChildNode("ideDmDev").Text()));
+    if (perApur.empty() || demonstrativos.empty()) continue;
+    // The worker's pending payments not asked for themselves.
+    auto pagamentos = pl::ExecutarSQL(
+        "SELECT T.CODIGOESOCIALTRANSACAO, D.COMPET FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1210 D ON "
+        "D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE "
+        "T.CODIGOEMPRESA = :E AND T.EVENTO = 'S-1210' AND D.CPFFUNC = :CPF AND T.STATUS IN " +
+            StatusNaoEnviados() + " ORDER BY 1",
+        pl::VarArrayOf({Empresa(), cpf}));
+    for (pagamentos->First(); !pagamentos->Eof(); pagamentos->Next()) {
+      const std::int64_t s1210 = pagamentos->Fields(0)->AsLargeInt();
+      if (tomados.count(s1210) > 0) continue;
+      const auto px = XMLDaTransacao(Empresa(), s1210);
+      if (px == nullptr) continue;
+      std::string pagos;
+      for (const pl::TnXMLNode& p : Evento(*px).Node("ideBenef").ChildNodes("infoPgto")) {
+        const std::string dm = pl::Trim(p.ChildNode("ideDmDev").Text());
+        if (pl::Trim(p.ChildNode("perRef").Text()) == perApur && demonstrativos.count(dm) > 0)
+          pagos += (pagos.empty() ? "" : ", ") + dm;
+      }
+      if (pagos.empty()) continue;
+      tomados.insert(s1210);
+      const std::string compet = pagamentos->Fields(1)->IsNull()
+                                     ? std::string()
+                                     : pl::FormatDateTime("mm/yyyy", pagamentos->Fields(1)->AsDateTime());
+      r.emplace_back(s1210, "Transação " + std::to_string(s1210) + " (S-1210" +
+                                (compet.empty() ? "" : " de " + compet) + ", CPF " + cpf +
+                                "), ainda não enviada, paga o(s) demonstrativo(s) " + pagos +
+                                " da remuneração (S-1200) retirada (transação " + std::to_string(s1200) +
+                                "): retirada também, para ser gerada de novo com a remuneração.");
+    }
+  }
+  return r;
+}
+
 void TnMoxDPExclusaoESocialTransacao::RecusarProcessadas() const {
   const std::string pedidas = pl::Trim(Param("pCodigoeSocialTransacao"));
   if (pedidas.empty()) return;
+  {
+    auto ds =
+        pl::ExecutarSQL("SELECT CODIGOESOCIALTRANSACAO, EVENTO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = " +
+                        std::to_string(Empresa()) +
+                        pl::FilterInterval("CODIGOESOCIALTRANSACAO", pl::MontarInclusion(pedidas)) +
+                        " AND STATUS IN " + StatusAguardandoRetorno() + " ORDER BY CODIGOESOCIALTRANSACAO");
+    std::string lista;
+    for (ds->First(); !ds->Eof(); ds->Next())
+      lista += (lista.empty() ? "" : ", ") + ds->Fields(0)->AsString() + " (" +
+               pl::Trim(ds->Fields(1)->AsString()) + ")";
+    if (!lista.empty())
+      throw pl::EnParam("pCodigoeSocialTransacao",
+                        "Transação(ões) enviada(s) ao eSocial aguardando o retorno: " + lista +
+                            ". Esta tela retira só as transações ainda não enviadas; processe o retorno do "
+                            "eSocial antes (um evento recusado pode então ser retirado; um processado é "
+                            "excluído por um evento de exclusão, S-3000). Nada foi excluído.");
+  }
   auto ds = pl::ExecutarSQL(
       "SELECT CODIGOESOCIALTRANSACAO, EVENTO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = " +
       std::to_string(Empresa()) + pl::FilterInterval("CODIGOESOCIALTRANSACAO", pl::MontarInclusion(pedidas)) +
@@ -217,12 +330,29 @@ void TnMoxDPExclusaoESocialTransacao::Executar() {
     return;
   try {
     pl::TTransacao t;
+    const auto pagamentos = PagamentosDasRemuneracoes();
     LimparMarcasEnviadas();
     auto lotes = pl::ExecutarSQL("   SELECT DISTINCT CODIGOEMPRESA, CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO "
                                  "WHERE EVENTO IN ('ENVIOLOTEEVENTOS') AND " +
                                  FiltroComum());
-    const std::int64_t alterados =
+    std::int64_t alterados =
         pl::ExecutarSQLDireto(" UPDATE ESOCIALTRANSACAO SET  STATUS = 13  WHERE " + FiltroComum());
+    for (const auto& [s1210, texto] : pagamentos) {
+      auto d = pl::ExecutarSQL(
+          "SELECT D.CPFFUNC, D.COMPET FROM ESOCIALDADOSS1210 D WHERE D.CODIGOEMPRESA = :E AND "
+          "D.CODIGOESOCIALTRANSACAO = :C",
+          pl::VarArrayOf({Empresa(), static_cast<long long>(s1210)}));
+      if (!d->IsEmpty() && !d->Fields(1)->IsNull())
+        LimparMarcasTrabalhador("S-1210", Empresa(), d->Fields(0)->AsString(),
+                                pl::DateOf(d->Fields(1)->AsDateTime()), 1);
+      alterados += pl::ExecutarSQLDireto(
+          "UPDATE ESOCIALTRANSACAO SET STATUS = 13 WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C "
+          "AND "
+          "STATUS IN " +
+              StatusNaoEnviados(),
+          pl::VarArrayOf({Empresa(), static_cast<long long>(s1210)}));
+      MsgTree(5, texto);
+    }
     Reagendar(*lotes);
     lotes.reset();
     SetControlValues("pQtdRegistrosAlterados", std::to_string(alterados));

@@ -97,12 +97,25 @@ class TnMoxDPRetificacaoESocialTransacao : public pl::TnDMDovodOroza {
     EdEnabledField(alias, false);
     if (!V(alias).empty()) SetControlValues(alias, "");
   }
-  std::string Selecao(bool comRetificacao);
+  // The processed transactions the items select (with or without a live
+  // rectification); with `pendentes`, those not sent yet instead.
+  std::string Selecao(bool comRetificacao, bool pendentes = false);
   void Passo(bool cadeia);
 
   bool emRegra_ = false;
   int retificadas_ = 0;
   std::vector<std::string> semMudanca_;
+  // The rectified remunerations whose processed payments are told at the
+  // end (a payment rectified in the same run is not "kept as declared"):
+  // company, CPF, competence, apuração, rectification.
+  struct TAvisoPagamento {
+    int Empresa;
+    std::string Cpf;
+    pl::TDateTime Compet;
+    int Ind;
+    std::int64_t Retificacao;
+  };
+  std::vector<TAvisoPagamento> avisosPagamento_;
   static const pl::ParamItemDef Form[];
 };
 
@@ -203,7 +216,7 @@ void TnMoxDPRetificacaoESocialTransacao::npqDovodOrozaParamChange(pl::TnpqParamI
   }
 }
 
-std::string TnMoxDPRetificacaoESocialTransacao::Selecao(bool comRetificacao) {
+std::string TnMoxDPRetificacaoESocialTransacao::Selecao(bool comRetificacao, bool pendentes) {
   std::string s =
       "SELECT EST.CODIGOEMPRESA, EST.CODIGOESOCIALTRANSACAO, EST.EVENTO FROM ESOCIALTRANSACAO EST "
       "LEFT JOIN ESOCIALDADOS ESD ON ESD.CODIGOEMPRESA = EST.CODIGOEMPRESA AND ESD.CODIGOESOCIALTRANSACAO = "
@@ -219,9 +232,14 @@ std::string TnMoxDPRetificacaoESocialTransacao::Selecao(bool comRetificacao) {
       "LEFT JOIN ESOCIALDADOSS1210 S1210 ON S1210.CODIGOEMPRESA = EST.CODIGOEMPRESA AND "
       "S1210.CODIGOESOCIALTRANSACAO = EST.CODIGOESOCIALTRANSACAO "
       "WHERE (EST.CODIGOEMPRESA = " +
-      std::to_string(pl::StrToIntDef(V("pCodigoEmpresa"), 0)) + ") AND " + (comRetificacao ? "" : "NOT ") +
-      "EXISTS (SELECT 1 FROM ESOCIALTRANSACAO EST1 WHERE EST1.CODIGOEMPRESA = EST.CODIGOEMPRESA AND "
-      "EST1.CODIGOESOCIALTRANSACAORETIF = EST.CODIGOESOCIALTRANSACAO AND EST1.STATUS NOT IN (2, 5, 9, 13))";
+      std::to_string(pl::StrToIntDef(V("pCodigoEmpresa"), 0)) + ") AND " +
+      (pendentes ? std::string("1 = 1")
+                 : std::string(comRetificacao ? "" : "NOT ") +
+                       "EXISTS (SELECT 1 FROM ESOCIALTRANSACAO EST1 WHERE EST1.CODIGOEMPRESA = "
+                       "EST.CODIGOEMPRESA AND "
+                       "EST1.CODIGOESOCIALTRANSACAORETIF = EST.CODIGOESOCIALTRANSACAO AND EST1.STATUS NOT IN "
+                       "(2, 5, "
+                       "9, 13))");
   if (!V("pCodigoeSocialTransacao").empty())
     s += " AND " + Dentro("EST.CODIGOESOCIALTRANSACAO", V("pCodigoeSocialTransacao"));
   for (const char* lista : {"pEventoInicialNaoPeriodico", "pEventoInicialPeriodico"}) {
@@ -234,7 +252,17 @@ std::string TnMoxDPRetificacaoESocialTransacao::Selecao(bool comRetificacao) {
     for (const std::string& v : escolhidos) valores += (valores.empty() ? "'" : ", '") + v + "'";
     if (!valores.empty()) s += " AND EST.EVENTO IN (" + valores + ")";
   }
-  s += " AND " + PegarFiltroTransacoes();
+  if (pendentes) {
+    using St = pl::TneSocialStatusTransacao;
+    s += " AND EST.STATUS IN " +
+         pl::TneSocialStatusTransacaoEnum::ValorParaSQL(
+             {St::nstAgendada, St::nstSobDemanda, St::nstRejeitada, St::nstPendenteCadastros}) +
+         " AND EST.OPERACAO <> 6 AND EST.ESCRITURACAO = 1 AND NOT (EST.EVENTO IN ('S-1000', 'S-1005', "
+         "'S-1010', "
+         "'S-1020', 'S-1030', 'S-1040', 'S-1050', 'S-1060', 'S-1070', 'S-1080', 'S-3000')) ";
+  } else {
+    s += " AND " + PegarFiltroTransacoes();
+  }
   // The contracts are the company's own unless other companies are named.
   const std::string empresas = V("pEmpresa").empty() ? V("pCodigoEmpresa") : V("pEmpresa"),
                     contratos = V("pCodigoFuncContr"), terceiros = V("pCodigoTerc");
@@ -337,9 +365,7 @@ void TnMoxDPRetificacaoESocialTransacao::Passo(bool cadeia) {
         if (coluna == "CPFFUNC" && !valor.IsNull()) cpf = pl::Trim(valor.AsString());
         if (coluna == "INDAPURACAO" && !valor.IsNull()) ind = pl::VarToIntDef(valor, 1);
       }
-      if (const std::string aviso = pl::AvisoPagamentosMantidos(empresa, cpf, r.Data, ind, codigo);
-          !aviso.empty())
-        MsgTree(pl::ntMsgAviso, aviso);
+      avisosPagamento_.push_back({empresa, cpf, r.Data, ind, codigo});
     }
   }
   // The periods reopened closed again as they were.
@@ -378,8 +404,16 @@ void TnMoxDPRetificacaoESocialTransacao::Executar() {
     retificadas_ = 0;
     semMudanca_.clear();
     pl::TomarFechamentoseSocialRenovados();
+    avisosPagamento_.clear();
     Passo(true);
     Passo(false);
+    // The processed payments that declared a rectified remuneration and stay
+    // as declared (not rectified by this run).
+    for (const TAvisoPagamento& a : avisosPagamento_)
+      if (const std::string aviso =
+              pl::AvisoPagamentosMantidos(a.Empresa, a.Cpf, a.Compet, a.Ind, a.Retificacao);
+          !aviso.empty())
+        MsgTree(pl::ntMsgAviso, aviso);
     // A pending closing the rectifications came after, replaced by a new one.
     for (const std::string& f : pl::TomarFechamentoseSocialRenovados()) MsgTree(pl::ntMsgAviso, f);
     // What was rectified, and what was left as it was (the payroll says what was sent).
@@ -387,6 +421,17 @@ void TnMoxDPRetificacaoESocialTransacao::Executar() {
       MsgTree(pl::ntMsgInformacao, n + " sem alteração nos valores: não retificada.");
     MsgTree(pl::ntMsgInformacao, std::to_string(retificadas_) + " transação(ões) retificada(s); " +
                                      std::to_string(semMudanca_.size()) + " sem alteração.");
+    // What was asked for but not sent yet: replaced by generating it again.
+    auto pendentes = pl::ExecutarSQL(Selecao(false, true) + " ORDER BY 2");
+    std::string lista;
+    for (pendentes->First(); !pendentes->Eof(); pendentes->Next())
+      lista += (lista.empty() ? "" : ", ") + pendentes->Fields(1)->AsString() + " (" +
+               pl::Trim(pendentes->Fields(2)->AsString()) + ")";
+    if (!lista.empty())
+      MsgTree(pl::ntMsgInformacao,
+              "Transação(ões) ainda não enviada(s) ao eSocial, não retificada(s): " + lista +
+                  ". Um evento pendente não é retificado: gerado de novo (a geração dos eventos do eSocial), "
+                  "substitui o pendente.");
     MsgTree(5, "Processo concluído.");
   } catch (const std::exception& e) {
     MsgTree(0, std::string("Ocorreu um erro: ") + e.what());

@@ -25,10 +25,13 @@ class TnMoxDPeSocialExportacaoXML : public pl::TnDMDovodOroza {
     TnMoxOExportarXMLeSocial exportacao(params);
     const int arquivos = exportacao.Executar();
     // What was left out of the files to send, and why.
-    if (const std::string deixadas = exportacao.ResumoDeixadas(); !deixadas.empty())
-      MsgTree(pl::ntMsgInformacao, deixadas);
+    const std::string deixadas = exportacao.ResumoDeixadas(), semRetorno = exportacao.ResumoSemRetorno();
+    if (!deixadas.empty()) MsgTree(pl::ntMsgInformacao, deixadas);
+    if (!semRetorno.empty()) MsgTree(pl::ntMsgInformacao, semRetorno);
     // What was written, and where: one folder Empresa_NNNN per company.
-    if (arquivos == 0)
+    if (arquivos == 0 && (!deixadas.empty() || !semRetorno.empty()))
+      MsgTree(pl::ntMsgInformacao, "Nenhum arquivo XML do eSocial gravado.");
+    else if (arquivos == 0)
       MsgTree(pl::ntMsgInformacao,
               "Nenhum XML do eSocial encontrado para as empresas e os eventos escolhidos: nenhum arquivo gravado.");
     else

@@ -149,6 +149,12 @@ std::string TnMoxOExportarXMLeSocial::ResumoDeixadas() const {
   return std::to_string(total) + " transação(ões) não exportada(s) para envio: " + partes + ".";
 }
 
+std::string TnMoxOExportarXMLeSocial::ResumoSemRetorno() const {
+  if (FSemRetorno == 0) return {};
+  return std::to_string(FSemRetorno) +
+         " transação(ões) sem retorno guardado: nenhum arquivo de retorno gravado para ela(s).";
+}
+
 TnParamsExportarXMLeSocial::TnParamsExportarXMLeSocial(const std::function<std::string(const char*)>& param) {
   FEmpresas = pl::Trim(param("pEmpresas"));
   const std::string tipo = pl::Trim(param("pTipoXml"));
@@ -198,25 +204,31 @@ int TnMoxOExportarXMLeSocial::Executar() {
   std::string sql =
       "Select T.CODIGOEMPRESA, T.CODIGOESOCIALTRANSACAO, X.XML, X.XMLRETORNO, T.EVENTO, T.STATUS From "
       "eSocialtransacao "
-      "T Join "
+      "T Left Join "
       "eSocialXML X on X.CODIGOEMPRESA = T.CODIGOEMPRESA and X.CODIGOESOCIALTRANSACAO = "
       "T.CODIGOESOCIALTRANSACAO "
-      "where not X.XML is null";
+      "where 1 = 1";
   if (FParams.TemEmpresas()) sql += pl::FilterInterval("T.CODIGOEMPRESA", FParams.FEmpresas);
   if (FParams.TemEventos()) sql += " AND T.EVENTO IN " + ListaEventos(FParams.FEventos);
   sql += " ORDER BY T.CODIGOEMPRESA, T.CODIGOESOCIALTRANSACAO";
   auto ds = pl::ExecutarSQL(sql);
   FDeixadas.clear();
-  // Why each transaction's file to send is left out (nullptr: written).
+  FSemRetorno = 0;
+  // Why each transaction's file to send is left out (nullptr: written); a
+  // transaction with no document stored (imported as processed) is counted
+  // too, never written empty.
   std::vector<const char*> motivos;
-  int aEnviar = 0;
+  int aEnviar = 0, comRetorno = 0;
   for (ds->First(); !ds->Eof(); ds->Next()) {
-    const char* m = FParams.FTipoXml == 1 || FParams.FTipoXml == 3
-                        ? MotivoForaDoEnvio(ds->Fields(0)->AsInteger(), ds->Fields(1)->AsLargeInt(),
-                                            pl::Trim(ds->Fields(4)->AsString()), ds->Fields(5)->AsInteger())
-                        : nullptr;
+    const char* m = nullptr;
+    if (FParams.FTipoXml == 1 || FParams.FTipoXml == 3) {
+      m = MotivoForaDoEnvio(ds->Fields(0)->AsInteger(), ds->Fields(1)->AsLargeInt(),
+                            pl::Trim(ds->Fields(4)->AsString()), ds->Fields(5)->AsInteger());
+      if (m == nullptr && ds->Fields(2)->IsNull()) m = "sem XML de envio guardado";
+    }
     motivos.push_back(m);
     if (m == nullptr) ++aEnviar;
+    if (!ds->Fields(3)->IsNull()) ++comRetorno;
   }
   progresso->ConfigurarProgressoTotal(*ds, "Exportando XMLs...");
   int arquivos = 0;
@@ -249,8 +261,13 @@ int TnMoxOExportarXMLeSocial::Executar() {
         }
       }
       if (FParams.FTipoXml == 2 || FParams.FTipoXml == 3) {
-        x.Exportar(2);
-        ++arquivos;
+        // No return stored (not sent, or its answer not read): no file.
+        if (pl::Trim(x.XMLRetorno).empty()) {
+          ++FSemRetorno;
+        } else {
+          x.Exportar(2);
+          ++arquivos;
+        }
       }
       if (AoExportarTransacao) AoExportarTransacao(arquivos);
       progresso->IncProgressoTotal();
@@ -263,7 +280,7 @@ int TnMoxOExportarXMLeSocial::Executar() {
     // the message says how many of how many and where.
     if (arquivos == 0) throw;
     const int total = (FParams.FTipoXml == 1 || FParams.FTipoXml == 3 ? aEnviar : 0) +
-                      (FParams.FTipoXml == 2 || FParams.FTipoXml == 3 ? ds->RecordCount() : 0);
+                      (FParams.FTipoXml == 2 || FParams.FTipoXml == 3 ? comRetorno : 0);
     throw pl::Exception(std::string(e.what()) + " " + std::to_string(arquivos) + " de " + std::to_string(total) +
                         " arquivos XML gravados permanecem em " + pasta +
                         "; os das demais transações não foram gravados.");

@@ -65,10 +65,14 @@ class TnMoxOExportarXMLeSocial {
   // What the last run left out of the files to send, by reason ("" when
   // nothing was).
   std::string ResumoDeixadas() const;
+  // The transactions of the last run whose return file was not written
+  // because no return is stored ("" when none).
+  std::string ResumoSemRetorno() const;
 
  private:
   const TnParamsExportarXMLeSocial& FParams;
   std::map<std::string, int> FDeixadas;
+  int FSemRetorno = 0;
 };
 
 }  // namespace staffdesk

@@ -180,7 +180,7 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
   for (linhas->First(); !linhas->Eof(); linhas->Next())
     selecionadas.push_back(linhas->FieldByName("CODIGOEMPRESA")->AsInteger());
   linhas->First();
-  const TnMarcaCalculoTrabalho marca(selecionadas);
+  const TnMarcaCalculoTrabalho marca(selecionadas, TnTrabalhoMarca::GeracaoPeriodicoseSocial);
   const std::int64_t codigo = pl::PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO");
   const auto antes = TransacoesDesde(empresas, codigo);
   pl::TomarFechamentoseSocialRenovados();  // what an earlier run left untold

@@ -1,5 +1,7 @@
 // The event steps of the periodic events generator: what each step checks,
 // which writer it calls with which values and which notices it adds.
+#include <set>
+
 #include "platform/core/DateUtils.h"
 #include "platform/core/Format.h"
 #include "platform/core/PontoDeEspera.h"
@@ -227,11 +229,25 @@ void TnmoxOGerarEventosIniciaisPeriodicos::GerarS1298(int a) {
                            {FCodigoEmpresa, pl::FormatDateTime("mm/yyyy", FCompetAtual)}));
     return;
   }
+  std::set<int> reabertas;  // one reopening per apuração, however many closings
   for (const pl::TEventoFechamento& f : fechamentos) {
+    if (!reabertas.insert(f.IndApuracao).second) continue;
     if (f.IndApuracao == 2 && !Geral::TemPeriodoCalculo(FCodigoEmpresa, 11, pl::StartOfTheMonth(FCompetAtual))) {
       AddMensagem(pl::ntMsgIncosistencia,
                   Msg("Não foi localizado um período de cálculo de 13° salário integral para gerar o evento de "
                       "reabertura. Empresa %d competência %s."));
+      continue;
+    }
+    // Reopened already and not closed again: nothing recorded, the clerk
+    // told which reopening stands (eSocial refuses a second one).
+    if (const std::int64_t vigente = pl::TnMoxeSocialGravarEventoS1298::PegarReaberturaVigente(
+            FCodigoEmpresa, pl::StartOfTheMonth(FCompetAtual), f.IndApuracao);
+        vigente != 0) {
+      const std::string texto = "Empresa %d competência %s já reaberta pelo evento S-1298 (transação " +
+                                std::to_string(vigente) +
+                                "), sem fechamento (S-1299) depois dele: o eSocial recusa uma segunda "
+                                "reabertura. Para reabri-la novamente, feche-a antes (S-1299).";
+      AddMensagem(pl::ntMsgIncosistencia, Msg(texto.c_str()));
       continue;
     }
     pl::TnMoxeSocialGravarEventoS1298::GravarEventoS1298(FCodigoEmpresa, pl::StartOfTheMonth(FCompetAtual), FOperacao,

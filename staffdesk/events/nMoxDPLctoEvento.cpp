@@ -304,7 +304,7 @@ void TnMoxDPLctoEvento::Gravar() {
   // their companies, nor one under it.
   std::vector<int> empresas{FCodigoEmpresa};
   for (ds.First(); !ds.Eof(); ds.Next()) empresas.push_back(Int(ds, "CodigoEmpresa"));
-  TnMarcaCalculoTrabalho marca(empresas);
+  TnMarcaCalculoTrabalho marca(empresas, TnTrabalhoMarca::LancamentoEventos);
   ds.First();
   ds.DisableControls();
   TnMoxUtilLctoEvento util(FCodigoEmpresa, FCompetIni, FCompetFim, Param("pIdeDmDev"), false, FDataPgtoIns,

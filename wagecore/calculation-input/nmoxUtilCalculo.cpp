@@ -192,16 +192,33 @@ std::string TnmoxUtilCalculo::BuscarValidarEmpresaParaCalculo(std::string_view e
                       "Empresas: nenhuma empresa com a folha configurada em " + partes);
   }
 
-  // 6. The closings recorded of the accepted companies.
-  for (const auto& [empresa, transacao] : fechamentosGravados)
+  // 6. The closings recorded of the accepted companies. One sent and
+  //    waiting for its return refuses the generation: its advice is the
+  //    refusal's.
+  for (const auto& [empresa, transacao] : fechamentosGravados) {
+    using S = pl::TneSocialStatusTransacao;
+    auto st = pl::ExecutarSQL(
+        "SELECT STATUS FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
+        pl::VarArrayOf({empresa, static_cast<long long>(transacao)}));
+    const int status = st->IsEmpty() ? -1 : st->Fields(0)->AsInteger();
+    const bool enviado = status == static_cast<int>(S::nstEmLote) ||
+                         status == static_cast<int>(S::nstAgendadaFalhaComunicacao) ||
+                         status == static_cast<int>(S::nstErroDesconhecidoServidor);
+    const std::string inicio = "O fechamento dos eventos periódicos (S-1299) da competência " +
+                               pl::FormatDateTime(indApuracao == 2 ? "yyyy" : "mm/yyyy", dataVerificacao) +
+                               " da empresa " + std::to_string(empresa) + " está gravado (transação " +
+                               std::to_string(transacao) + ")";
     avisosFechamento_.emplace_back(
         empresa,
-        "O fechamento dos eventos periódicos (S-1299) da competência " +
-            pl::FormatDateTime(indApuracao == 2 ? "yyyy" : "mm/yyyy", dataVerificacao) + " da empresa " +
-            std::to_string(empresa) + " está gravado (transação " + std::to_string(transacao) +
-            ") e ainda não foi processado pelo eSocial. Depois deste cálculo, gere novamente os eventos "
-            "da competência (os pendentes serão substituídos e os já processados, retificados) e envie o "
-            "fechamento depois deles.");
+        enviado ? inicio +
+                      ", foi enviado ao eSocial e aguarda o retorno: os eventos da competência não "
+                      "podem ser gerados de novo depois dele. Processe o retorno do fechamento e reabra "
+                      "a competência com o S-1298 antes de gerar os eventos deste cálculo."
+                : inicio +
+                      " e ainda não foi processado pelo eSocial. Depois deste cálculo, gere novamente os "
+                      "eventos da competência (os pendentes serão substituídos e os já processados, "
+                      "retificados) e envie o fechamento depois deles.");
+  }
 
   // 7. Recalculation of companies whose payroll changes calculated values.
   if (!recalcular.empty() && !silencioso) {

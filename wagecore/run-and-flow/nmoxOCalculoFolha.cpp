@@ -313,8 +313,13 @@ bool TCalculoFolha::VerificarPodeCalcular(const std::string& empresas) {
 }
 
 bool TCalculoFolha::DecidirEmpresasBloqueadas() {
-  if (OpcoesFiltroImpostos > 0) throw pl::Exception(kUmaEmpresaBloqueada);
-  const std::string texto = ControleCalculo->EmpresasBloqueadas().size() == 1
+  // A work (the eSocial generation, ...) holding the mark is named: no one
+  // is calculating.
+  const std::string cabecalho = ControleCalculo->CabecalhoBloqueio();
+  const bool deCalculo = cabecalho == kUmaEmpresaBloqueada;
+  if (OpcoesFiltroImpostos > 0) throw pl::Exception(cabecalho);
+  const std::string texto = !deCalculo ? cabecalho
+                            : ControleCalculo->EmpresasBloqueadas().size() == 1
                                 ? kUmaEmpresaBloqueada
                                 : "Há Empresas sendo calculadas por outro usuário neste momento.";
   if (pl::EhCalcAutoFolha()) {

@@ -110,11 +110,32 @@ const char kEmpresaEmCalculo[] = "Há outro usuário efetuando cálculo na empre
 
 // The refusal of a work over the marks found, naming their holders.
 std::string Recusa(const TnControleCalculo& controle) {
-  return std::string(kEmpresaEmCalculo) + "  " + pl::StringReplace(controle.EmpresasBloqueadasStr(), "\r\n", " ") +
+  return controle.CabecalhoBloqueio() + "  " +
+         pl::StringReplace(controle.EmpresasBloqueadasStr(), "\r\n", " ") +
          " .Operação abortada: nada foi alterado.";
 }
 
 }  // namespace
+
+std::string NomeTrabalhoMarca(TnTrabalhoMarca trabalho) {
+  switch (trabalho) {
+    case TnTrabalhoMarca::GeracaoPeriodicoseSocial:
+      return "a geração dos eventos periódicos do eSocial";
+    case TnTrabalhoMarca::ExclusaoContrato:
+      return "a exclusão de um contrato";
+    case TnTrabalhoMarca::TrocaCodigoContrato:
+      return "a troca de código de um contrato";
+    case TnTrabalhoMarca::TransferenciaContrato:
+      return "a transferência de um contrato";
+    case TnTrabalhoMarca::ExclusaoPeriodoCalculo:
+      return "a exclusão de um período de cálculo";
+    case TnTrabalhoMarca::LancamentoEventos:
+      return "o lançamento de eventos em períodos já calculados";
+    case TnTrabalhoMarca::Nenhum:
+      break;
+  }
+  return "um cálculo";
+}
 
 std::string TnEmpresaCalulo::Titular() const {
   std::string r =
@@ -228,10 +249,12 @@ void TnControleCalculo::LimparMarcaAbandonada(const TnEmpresaCalulo& e) {
   }
   if (pg) SoltarTrava(con, e.CodigoEmpresa);
   if (linhas > 0)
-    FMarcasAbandonadas.emplace_back(e.CodigoEmpresa,
-                                    "A marca de cálculo da empresa " + std::to_string(e.CodigoEmpresa) +
-                                        " foi removida: o cálculo que a deixou não está mais em execução. " +
-                                        e.Titular());
+    FMarcasAbandonadas.emplace_back(
+        e.CodigoEmpresa, "A marca de cálculo da empresa " + std::to_string(e.CodigoEmpresa) +
+                             " foi removida: " +
+                             (e.Trabalho() == TnTrabalhoMarca::Nenhum ? std::string("o cálculo")
+                                                                      : NomeTrabalhoMarca(e.Trabalho())) +
+                             " que a deixou não está mais em execução. " + e.Titular());
 }
 
 std::string TnControleCalculo::EmpresasBloqueadasStr() const {
@@ -251,13 +274,34 @@ std::string TnControleCalculo::EmpresasBloqueadasStr() const {
   return r;
 }
 
+std::string TnControleCalculo::CabecalhoBloqueio() const {
+  bool calculo = false;
+  std::vector<TnTrabalhoMarca> trabalhos;
+  for (const TnEmpresaCalulo& e : FEmpresasBloqueadas) {
+    const TnTrabalhoMarca t = e.Trabalho();
+    if (t == TnTrabalhoMarca::Nenhum)
+      calculo = true;
+    else if (std::find(trabalhos.begin(), trabalhos.end(), t) == trabalhos.end())
+      trabalhos.push_back(t);
+  }
+  if (trabalhos.empty()) return kEmpresaEmCalculo;
+  std::string nomes = calculo ? NomeTrabalhoMarca(TnTrabalhoMarca::Nenhum) : std::string();
+  for (std::size_t i = 0; i < trabalhos.size(); ++i)
+    nomes += (nomes.empty()               ? ""
+              : i + 1 == trabalhos.size() ? " e "
+                                          : ", ") +
+             NomeTrabalhoMarca(trabalhos[i]);
+  return "Há outro usuário executando " + nomes + " na empresa neste momento" +
+         (calculo ? "" : " (nenhum cálculo está em andamento)") + ".";
+}
+
 std::vector<int> TnControleCalculo::GravarEmpresas(int idCalculo) {
   const int usuario = UsuarioAtual();
   pl::TnDMConexao* con = pl::nDMConexao();
   const bool pg = EhPostgreSQL(con);
   const pl::Variant login(pl::LoginUsuarioSistema()), maquina(pl::NomeMaquina());
   const pl::Variant processo(pl::ProcessoAtual()), inicio(pl::Variant::FromDate(pl::Now()));
-  const pl::Variant id = idCalculo > 0 ? pl::Variant(idCalculo) : pl::Variant();
+  const pl::Variant id = idCalculo != 0 ? pl::Variant(idCalculo) : pl::Variant();
   std::vector<int> tomadas;
   std::vector<int> travas;  // taken by this call
   try {
@@ -376,7 +420,7 @@ bool TnMarcaCalculoTrabalho::MarcadaPeloTrabalho(int empresa) {
   return it != Trabalhos().end() && it->second > 0;
 }
 
-TnMarcaCalculoTrabalho::TnMarcaCalculoTrabalho(const std::vector<int>& empresas) {
+TnMarcaCalculoTrabalho::TnMarcaCalculoTrabalho(const std::vector<int>& empresas, TnTrabalhoMarca trabalho) {
   std::vector<std::int64_t> proprias;  // not held yet by a work of this process
   for (int e : empresas)
     if (e > 0 && !MarcadaPeloTrabalho(e) &&
@@ -387,7 +431,7 @@ TnMarcaCalculoTrabalho::TnMarcaCalculoTrabalho(const std::vector<int>& empresas)
   FControle = std::make_unique<TnControleCalculo>(pl::MontarInclusao(proprias));
   auto recusar = [&] { throw pl::Exception(Recusa(*FControle)); };
   if (FControle->TemEmpresasBloqueadas()) recusar();
-  const std::vector<int> tomadas = FControle->GravarEmpresas();
+  const std::vector<int> tomadas = FControle->GravarEmpresas(-static_cast<int>(trabalho));
   if (!tomadas.empty()) {
     // A calculation marked them between the reading and the mark.
     FControle->LiberarEmpresas();

@@ -2,7 +2,8 @@
 // Per-company calculation lock: CFGEMPRESAMOX.CODIGOUSUARIOCALCULANDO holds
 // the user whose calculation runs for the company (null when none), beside
 // who holds the mark (system login, machine, process, start) and the run's
-// calculation id. On PostgreSQL the run's session also holds an advisory
+// calculation id, or a screen's work (TnTrabalhoMarca) as its code negated.
+// On PostgreSQL the run's session also holds an advisory
 // lock per marked company, which the server frees when the session ends.
 #include <memory>
 #include <string>
@@ -15,6 +16,20 @@ namespace pl {
 class TnDMConexao;
 }
 
+// A screen's work that holds the calculation mark instead of a calculation.
+enum class TnTrabalhoMarca {
+  Nenhum = 0,  // a calculation, or a work that does not say which
+  GeracaoPeriodicoseSocial = 1,
+  ExclusaoContrato = 2,
+  TrocaCodigoContrato = 3,
+  TransferenciaContrato = 4,
+  ExclusaoPeriodoCalculo = 5,
+  LancamentoEventos = 6,
+};
+
+// "a geração dos eventos periódicos do eSocial", ... ("um cálculo" for Nenhum).
+std::string NomeTrabalhoMarca(TnTrabalhoMarca trabalho);
+
 // A company found marked, with the user of the mark and, for marks recorded
 // with it, who holds it.
 struct TnEmpresaCalulo {
@@ -25,7 +40,10 @@ struct TnEmpresaCalulo {
   std::string Maquina;
   int Processo = 0;
   pl::TDateTime Inicio = 0;
-  int IdCalculo = 0;  // keys the run's CLCFOLHA rows
+  int IdCalculo = 0;  // keys the run's CLCFOLHA rows; a work's code negated
+  TnTrabalhoMarca Trabalho() const {
+    return IdCalculo < 0 ? static_cast<TnTrabalhoMarca>(-IdCalculo) : TnTrabalhoMarca::Nenhum;
+  }
   // "Usuário: 7-Ana" and, when known, the login, machine, process and start.
   std::string Titular() const;
 };
@@ -52,12 +70,17 @@ class TnControleCalculo {
   bool TemEmpresasBloqueadas() const { return !FEmpresasBloqueadas.empty(); }
   // Marked companies grouped by holder: "Usuário: 7-Ana\r\nEmpresas: [1, 2]".
   std::string EmpresasBloqueadasStr() const;
+  // The refusal's first sentence: "Há outro usuário efetuando cálculo na
+  // empresa neste momento." when calculations hold the marks; otherwise it
+  // names the works that hold them (no one is calculating).
+  std::string CabecalhoBloqueio() const;
   // The notices of the marks cleared at the last reading, one per company.
   const std::vector<std::pair<int, std::string>>& MarcasAbandonadas() const { return FMarcasAbandonadas; }
 
   // Marks every unmarked company of the selection for the current user and
   // this process (run `idCalculo`), one conditional update per company in
-  // one transaction. Returns the companies whose update changed no row
+  // one transaction; a negative `idCalculo` records a screen's work
+  // (TnTrabalhoMarca negated). Returns the companies whose update changed no row
   // although the last reading found them free: another run took them
   // between that reading and the mark.
   std::vector<int> GravarEmpresas(int idCalculo = 0);
@@ -95,7 +118,8 @@ class TnControleCalculo {
 // own: it neither refuses them nor releases them.
 class TnMarcaCalculoTrabalho {
  public:
-  explicit TnMarcaCalculoTrabalho(const std::vector<int>& empresas);
+  explicit TnMarcaCalculoTrabalho(const std::vector<int>& empresas,
+                                  TnTrabalhoMarca trabalho = TnTrabalhoMarca::Nenhum);
   ~TnMarcaCalculoTrabalho();
   TnMarcaCalculoTrabalho(const TnMarcaCalculoTrabalho&) = delete;
   TnMarcaCalculoTrabalho& operator=(const TnMarcaCalculoTrabalho&) = delete;

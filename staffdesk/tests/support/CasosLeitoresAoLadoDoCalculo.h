@@ -4,9 +4,10 @@
 // order forced by holding one of them at a named point of its work
 // (FOLHA_TESTE_ESPERA) while the other runs. A generation or an export
 // started under a running calculation is refused with the calculation
-// mark's message; a calculation started under a generation is refused the
-// same way, and one that commits under an export makes the export say so;
-// the refused one changes nothing, and the payroll that reaches eSocial
+// mark's message; a calculation or a second generation started under a
+// generation is refused naming the generation, and a calculation that
+// commits under an export makes the export say so; the refused one changes
+// nothing, and the payroll that reaches eSocial
 // and the bank is the one calculated last.
 // Also what the bank export says after a stop or a kill at its last steps.
 #include <signal.h>
@@ -100,6 +101,9 @@ class TProcessoFolha {
 };
 
 inline constexpr const char kMarcaDeCalculo[] = "Há outro usuário efetuando cálculo na empresa neste momento.";
+inline constexpr const char kMarcaDeGeracao[] =
+    "Há outro usuário executando a geração dos eventos periódicos do eSocial na empresa neste momento (nenhum "
+    "cálculo está em andamento).  Usuário: ";
 
 }  // namespace teste_demo
 
@@ -134,10 +138,16 @@ inline constexpr const char kMarcaDeCalculo[] = "Há outro usuário efetuando c�
       SCOPED_TRACE("a geração lê primeiro");                                                                   \
       teste_demo::TProcessoFolha geracao(pasta_, "geracao", ambiente_, gerar, "geracao-lida");                \
       ASSERT_TRUE(geracao.Chegou()) << geracao.Terminar().Err;                                                 \
+      /* the calculation and a second generation are refused naming the */                                   \
+      /* generation that holds the company: no one is calculating */                                          \
       const teste_demo::TSaida recalculo = Rodar(calcular);                                                    \
       EXPECT_EQ(recalculo.Codigo, 1) << recalculo.Out << recalculo.Err;                                        \
-      EXPECT_NE((recalculo.Out + recalculo.Err).find(teste_demo::kMarcaDeCalculo), std::string::npos)          \
-          << recalculo.Out << recalculo.Err;                                                                   \
+      const teste_demo::TSaida outra = Rodar(gerar);                                                           \
+      EXPECT_EQ(outra.Codigo, 1) << outra.Out << outra.Err;                                                    \
+      for (const teste_demo::TSaida* r : {&recalculo, &outra}) {                                               \
+        EXPECT_NE((r->Out + r->Err).find(teste_demo::kMarcaDeGeracao), std::string::npos) << r->Out << r->Err; \
+        EXPECT_EQ((r->Out + r->Err).find("efetuando cálculo"), std::string::npos) << r->Out << r->Err;         \
+      }                                                                                                        \
       const teste_demo::TSaida g = geracao.Terminar();                                                         \
       EXPECT_EQ(g.Codigo, 0) << g.Out << g.Err;                                                                \
     }                                                                                                          \

@@ -476,17 +476,45 @@ TEST_P(ManutencaoeSocialTelas, ExportacaoXMLPastasNomesConteudo) {
     std::sort(r.begin(), r.end());
     return r;
   };
+  // A return never stored gives no file (never an empty one), a document
+  // never stored neither; both counted.
   struct Caso {
     const char* nome;
     std::string empresas, tipos, eventos;
     std::vector<std::string> arquivos;
+    std::vector<std::string> linhas;
   } casos[] = {
-      {"tudo, os dois tipos", "", "1;2", "",
-       {"Empresa_0007/S-1200_0007_000000012345_Envio.xml", "Empresa_0007/S-1200_0007_000000012345_Retorno.xml",
-        "Empresa_12345/S-2200_12345_000000000007_Envio.xml", "Empresa_12345/S-2200_12345_000000000007_Retorno.xml"}},
-      {"retorno de um evento e uma empresa", "7", "2", "S-1200;S-2200",
-       {"Empresa_0007/S-1200_0007_000000012345_Retorno.xml"}},
-      {"evento sem transações", "", "1", "S-2299", {}},
+      {"tudo, os dois tipos",
+       "",
+       "1;2",
+       "",
+       {"Empresa_0001/S-1210_0001_000000000003_Retorno.xml",
+        "Empresa_0007/S-1200_0007_000000012345_Envio.xml",
+        "Empresa_0007/S-1200_0007_000000012345_Retorno.xml",
+        "Empresa_12345/S-2200_12345_000000000007_Envio.xml"},
+       {"1 transação(ões) não exportada(s) para envio: 1 sem XML de envio guardado.",
+        "1 transação(ões) sem retorno guardado: nenhum arquivo de retorno gravado para ela(s).",
+        "4 arquivo(s) XML do eSocial gravado(s) em "}},
+      {"retorno de um evento e uma empresa",
+       "7",
+       "2",
+       "S-1200;S-2200",
+       {"Empresa_0007/S-1200_0007_000000012345_Retorno.xml"},
+       {"1 arquivo(s) XML do eSocial gravado(s) em "}},
+      {"retorno de uma transação sem retorno",
+       "12345",
+       "2",
+       "",
+       {},
+       {"1 transação(ões) sem retorno guardado: nenhum arquivo de retorno gravado para ela(s).",
+        "Nenhum arquivo XML do eSocial gravado."}},
+      {"evento sem transações",
+       "",
+       "1",
+       "S-2299",
+       {},
+       {"Nenhum XML do eSocial encontrado para as empresas e os eventos escolhidos: nenhum arquivo "
+        "gravado."}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -497,6 +525,10 @@ TEST_P(ManutencaoeSocialTelas, ExportacaoXMLPastasNomesConteudo) {
                                                    {"pPastaDestino", dir.string()}});
     EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
     EXPECT_EQ(arquivos(), c.arquivos);
+    for (const std::string& l : c.linhas)
+      EXPECT_NE(r.Arvore.ParaTexto().find(l), std::string::npos) << l << "\n" << r.Arvore.ParaTexto();
+    if (c.arquivos.empty())
+      EXPECT_EQ(r.Arvore.ParaTexto().find("gravado(s) em"), std::string::npos) << r.Arvore.ParaTexto();
   }
   // Every line ended by CR LF, no byte-order mark, the document's own UTF-8.
   std::filesystem::remove_all(dir);
@@ -510,7 +542,7 @@ TEST_P(ManutencaoeSocialTelas, ExportacaoXMLPastasNomesConteudo) {
   EXPECT_EQ(doc.Node("eSocial/evtRemun").Value("nmTrab"), "Conceição Gonçalves");
   EXPECT_EQ(pl::LerArquivo(pasta + "/S-1200_0007_000000012345_Retorno.xml"),
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<eSocial><retornoEvento/></eSocial>\r\n");
-  EXPECT_EQ(pl::LerArquivo((dir / "Empresa_12345/S-2200_12345_000000000007_Retorno.xml").string()), "");
+  EXPECT_FALSE(std::filesystem::exists(dir / "Empresa_12345/S-2200_12345_000000000007_Retorno.xml"));
   // A second run replaces the earlier files.
   Exec("UPDATE ESOCIALXML SET XML = :X WHERE CODIGOEMPRESA = 7", pl::VarArrayOf({pl::CompactarXML("<novo/>")}));
   Rodar("TnMoxDPeSocialExportacaoXML", {{"pTipoXml", "1"}, {"pPastaDestino", dir.string()}});

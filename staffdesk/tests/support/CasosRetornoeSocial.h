@@ -654,6 +654,37 @@ TEST_P(RetornoeSocialAberturaFechamento, FechamentoAvancaEReaberturaVolta) {
   EXPECT_EQ(Competencias("ESOCIALDADOSS1298"), "03 02 01");
 }
 
+// A period reopened and not closed again is not reopened a second time,
+// pending or processed (eSocial refuses it): nothing recorded, the
+// reopening in force named; once closed again it reopens.
+TEST_P(RetornoeSocialAberturaFechamento, SegundaReaberturaRecusadaNomeandoAVigente) {
+  Responder("reabertura", "Sim");
+  ASSERT_EQ(Rodar("2", "03/2024", "12991").Codigo, pl::csConcluido);
+  const pl::TnResultadoExecucao fechada = Rodar("2", "03/2024", "12991");
+  EXPECT_NE(Arvore(fechada).find("já fechada pelo evento S-1299"), std::string::npos) << Arvore(fechada);
+  const pl::TnResultadoExecucao a = Rodar("1", "03/2024", "12981");
+  ASSERT_EQ(a.Codigo, pl::csConcluido) << a.Mensagem << Arvore(a);
+  ASSERT_EQ(Transacoes("S-1298"), 1);
+  const std::string reabertura =
+      Texto("SELECT MAX(CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO WHERE EVENTO = 'S-1298'");
+  const std::string recusa =
+      "Empresa 1 competência 03/2024 já reaberta pelo evento S-1298 (transação " + reabertura +
+      "), sem fechamento (S-1299) depois dele: o eSocial recusa uma segunda reabertura.";
+  for (const char* status : {"0", "8"}) {  // pending, then processed
+    SCOPED_TRACE(status);
+    Exec(std::string("UPDATE ESOCIALTRANSACAO SET STATUS = ") + status + " WHERE EVENTO = 'S-1298'");
+    const pl::TnResultadoExecucao b = Rodar("1", "03/2024", "12981");
+    EXPECT_NE(Arvore(b).find(recusa), std::string::npos) << Arvore(b);
+    EXPECT_EQ(Transacoes("S-1298"), 1);
+    // told as the closing side tells a closing in force
+    EXPECT_EQ(b.Codigo, fechada.Codigo) << Arvore(b) << Arvore(fechada);
+  }
+  ASSERT_EQ(Rodar("2", "03/2024", "12991").Codigo, pl::csConcluido);
+  ASSERT_EQ(Transacoes("S-1299"), 2);
+  EXPECT_EQ(Rodar("1", "03/2024", "12981").Codigo, pl::csConcluido);
+  EXPECT_EQ(Transacoes("S-1298"), 2);
+}
+
 TEST_P(RetornoeSocialAberturaFechamento, ListaVaziaECompetenciaPosteriorRecusadas) {
   const pl::TnResultadoExecucao v = Rodar("2", "01/2024", "-1");
   EXPECT_EQ(v.Codigo, pl::csFalha) << v.Mensagem;

@@ -9,6 +9,7 @@
 // screen) is rectified, indRetif 2 with its receipt; one sent and waiting
 // for its return is refused naming it. Every exported file is read back
 // against the official schema.
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <pugixml.hpp>
@@ -64,6 +65,133 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
                 " pCodigoFuncContr=" + std::to_string(k) + " --yes");                                          \
       ASSERT_EQ(s.Codigo, 0) << k << ": " << s.Out << s.Err;                                                   \
     }
+
+// The deletion of 1/6 after its June remuneration was rectified twice and
+// its July payment recorded, every event processed, and the two months'
+// closings processed or not (`fechamentosProcessados`, in the caller).
+#define CASO_EXCLUSAO_ULTIMOS_RECIBOS()                                                                        \
+    CASOS_SUCESSAO_CARGA_EMPRESA_1();                                                                          \
+    auto linhas = [&](const std::string& sql) {                                                                \
+      std::vector<std::string> r;                                                                              \
+      Ler([&] {                                                                                                \
+        auto d = pl::ExecutarSQL(sql);                                                                         \
+        for (d->First(); !d->Eof(); d->Next()) r.push_back(pl::Trim(d->Fields(0)->AsString()));                \
+      });                                                                                                      \
+      return r;                                                                                                \
+    };                                                                                                         \
+    const std::string cpf = linhas(                                                                            \
+        "SELECT P.CPFFUNC FROM FUNCCONTRATO F JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = "                      \
+        "F.CODIGOFUNCPESSOA WHERE F.CODIGOEMPRESA = 1 AND F.CODIGOFUNCCONTR = 6")[0];                          \
+    const std::string gerar = "run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " + Especificacao() +     \
+                              " pCodigoEmpresa=1 --yes ";                                                      \
+    int n = 700;                                                                                               \
+    auto processar = [&](const std::string& transacao) {                                                       \
+      const std::string recibo = "1.1.0000000000000000" + std::to_string(++n);                                 \
+      const teste_demo::TSaida v =                                                                             \
+          Rodar("--var gCodigoEmpresa=1 run TnMoxDPeSocialValidarManualmente --db " + Especificacao() +        \
+                " pCodigoEmpresa=1 pcodigoeSocialTransacao=" + transacao +                                     \
+                " 'pDataEnvio=05/08/2025 10:00:00' pNumeroRecibo=" + recibo + " pVersaoLeiauteeSocial=12 --yes"); \
+      EXPECT_EQ(v.Codigo, 0) << v.Out << v.Err;                                                                \
+      return recibo;                                                                                           \
+    };                                                                                                         \
+    auto doTrabalhador = [&](const char* evento) {                                                             \
+      return linhas(std::string("SELECT T.CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO T JOIN "                \
+                                "ESOCIALDADOSS") +                                                             \
+                    (evento + 2) +                                                                             \
+                    " D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "                  \
+                    "T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = 1 AND T.EVENTO = '" +                    \
+                    evento + "' AND D.CPFFUNC = '" + cpf + "' AND T.STATUS IN (0, 8) ORDER BY 1");             \
+    };                                                                                                         \
+    ASSERT_EQ((s = Rodar(gerar + "pCompet=06/2025 pEventoInicialPeriodico=12001")).Codigo, 0) << s.Out;        \
+    /* June's remuneration processed, then rectified twice, each processed */                                  \
+    std::string recibo = processar(doTrabalhador("S-1200").back());                                            \
+    for (int i = 0; i < 2; ++i) {                                                                              \
+      Ler([&] {                                                                                                \
+        pl::TTransacao t;                                                                                      \
+        pl::ExecutarSQLDireto("UPDATE FUNCSALARIO SET VALORSAL = VALORSAL + 100 WHERE CODIGOEMPRESA = 1 "      \
+                              "AND CODIGOFUNCCONTR = 6");                                                      \
+        t.Commit();                                                                                            \
+      });                                                                                                      \
+      ASSERT_EQ((s = Calcular(1, 2, "'Funcs=6'")).Codigo, 0) << s.Out << s.Err;                                \
+      ASSERT_EQ((s = Rodar(gerar + "pCompet=06/2025 pEventoInicialPeriodico=12001")).Codigo, 0) << s.Out;      \
+      const std::vector<std::string> r = doTrabalhador("S-1200");                                              \
+      ASSERT_EQ(r.size(), static_cast<std::size_t>(i + 2));                                                    \
+      recibo = processar(r.back());                                                                            \
+    }                                                                                                          \
+    const std::string reciboRemuneracao = recibo;                                                              \
+    /* July's payment, and the two months' closings */                                                         \
+    ASSERT_EQ((s = Rodar(gerar + "pCompet=07/2025 pEventoInicialPeriodico=1210")).Codigo, 0) << s.Out;         \
+    const std::string reciboPagamento = processar(doTrabalhador("S-1210").back());                             \
+    for (const char* c : {"06/2025", "07/2025"})                                                               \
+      ASSERT_EQ((s = Rodar("--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) + " " + gerar + "pCompet=" + c + \
+                           " pEventoInicialPeriodico=12991"))                                                  \
+                    .Codigo,                                                                                   \
+                0)                                                                                             \
+          << s.Out << s.Err;                                                                                   \
+    const std::vector<std::string> fechamentos = linhas(                                                       \
+        "SELECT CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND EVENTO = "            \
+        "'S-1299' AND STATUS = 0 ORDER BY 1");                                                                 \
+    ASSERT_EQ(fechamentos.size(), 2u);                                                                         \
+    if (fechamentosProcessados)                                                                                \
+      for (const std::string& f : fechamentos) processar(f);                                                   \
+    const std::string antes = linhas("SELECT MAX(CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO")[0];           \
+                                                                                                               \
+    s = Rodar("--db " + Especificacao() +                                                                      \
+              " run TnMoxDPExcluirFunc --selecao CodigoEmpresa=1 CodigoFuncContr=6 --yes");                    \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    /* What was recorded, in transaction order, per period. */                                                 \
+    const std::vector<std::string> depois = linhas(                                                            \
+        "SELECT T.EVENTO || ' ' || COALESCE(CAST(EXTRACT(MONTH FROM COALESCE(A.COMPET, B.COMPET, "             \
+        "C.COMPET)) AS VARCHAR(2)), '-') FROM ESOCIALTRANSACAO T LEFT JOIN ESOCIALDADOSS1298 A ON "            \
+        "A.CODIGOEMPRESA = T.CODIGOEMPRESA AND A.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO LEFT "      \
+        "JOIN ESOCIALDADOSS1299 B ON B.CODIGOEMPRESA = T.CODIGOEMPRESA AND B.CODIGOESOCIALTRANSACAO = "        \
+        "T.CODIGOESOCIALTRANSACAO LEFT JOIN ESOCIALDADOSS3000 C ON C.CODIGOEMPRESA = T.CODIGOEMPRESA AND "     \
+        "C.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = 1 AND "                   \
+        "T.CODIGOESOCIALTRANSACAO > " +                                                                        \
+        antes + " AND T.EVENTO <> 'S-3000' OR (T.CODIGOEMPRESA = 1 AND T.CODIGOESOCIALTRANSACAO > " + antes +  \
+        " AND C.EVENTOEXCLUIDO IN ('S-1200', 'S-1210')) ORDER BY T.CODIGOESOCIALTRANSACAO");                   \
+    const std::vector<std::string> esperado =                                                                  \
+        fechamentosProcessados                                                                                 \
+            ? std::vector<std::string>{"S-1298 7", "S-3000 7", "S-1299 7", "S-1298 6", "S-3000 6", "S-1299 6"} \
+            : std::vector<std::string>{"S-3000 7", "S-1299 7", "S-3000 6", "S-1299 6"};                        \
+    EXPECT_EQ(depois, esperado);                                                                               \
+    /* the pending closings replaced, none left before an exclusion */                                         \
+    if (!fechamentosProcessados) {                                                                             \
+      for (const std::string& f : fechamentos) {                                                               \
+        EXPECT_EQ(linhas("SELECT STATUS FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND "                    \
+                         "CODIGOESOCIALTRANSACAO = " + f),                                                     \
+                  std::vector<std::string>{"5"});                                                              \
+      }                                                                                                        \
+    }                                                                                                          \
+    const std::filesystem::path pasta = pasta_ / (fechamentosProcessados ? "processados" : "pendentes");       \
+    s = Rodar("run TnMoxDPeSocialExportacaoXML --db " + Especificacao() +                                      \
+              " pEmpresas=1 pTipoXml=1 'pEventos=S-1298;S-1299;S-3000' pPastaDestino=" + pasta.string());      \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    std::vector<std::string> excluidos;                                                                        \
+    for (const auto& e : std::filesystem::recursive_directory_iterator(pasta)) {                               \
+      if (!e.is_regular_file()) continue;                                                                      \
+      const std::string xml = pl::LerArquivo(e.path().string());                                               \
+      pugi::xml_document doc;                                                                                  \
+      ASSERT_TRUE(doc.load_string(xml.c_str())) << e.path();                                                   \
+      const pugi::xml_node ev = doc.child("eSocial").find_child(                                               \
+          [](const pugi::xml_node& x) { return x.type() == pugi::node_element; });                             \
+      EXPECT_EQ(teste_retorno_esocial::ValidarContraXSD(teste_retorno_esocial::ComAssinatura(xml),             \
+                                                        std::string(FOLHA_SOURCE_DIR) +                        \
+                                                            "/reference/esocial-xsd/v_S_01_03_00/" +           \
+                                                            ev.name() + ".xsd"),                               \
+                "")                                                                                            \
+          << e.path() << "\n"                                                                                  \
+          << xml;                                                                                              \
+      if (std::string(ev.name()) != "evtExclusao") continue;                                                   \
+      const pugi::xml_node info = ev.child("infoExclusao");                                                    \
+      if (std::string(info.child("ideTrabalhador").child_value("cpfTrab")) != cpf) continue;                   \
+      excluidos.push_back(std::string(info.child_value("tpEvento")) + " " +                                    \
+                          info.child("ideFolhaPagto").child_value("perApur") + " " +                           \
+                          info.child_value("nrRecEvt"));                                                       \
+    }                                                                                                          \
+    std::sort(excluidos.begin(), excluidos.end());                                                             \
+    EXPECT_EQ(excluidos, (std::vector<std::string>{"S-1200 2025-06 " + reciboRemuneracao,                      \
+                                                   "S-1210 2025-07 " + reciboPagamento}));
 
 #define CASOS_SUCESSAO_ESOCIAL_DEMO(Fixture)                                                                   \
   TEST_F(Fixture, ARecalculationReplacesThePendingS1200AndRectifiesTheProcessedOne) {                          \
@@ -281,6 +409,157 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
                    "competência: 1 06/2025)."),                                                                \
         std::string::npos)                                                                                     \
         << s.Out;                                                                                              \
+  }                                                                                                            \
+                                                                                                               \
+  /* The rectification screen over 1/2's processed June remuneration and */                                   \
+  /* July payment after a salary change: both rectified in one run, and no */                                  \
+  /* word that the payment stays as declared; asked again while the */                                         \
+  /* rectifications wait to be sent, it says they are replaced by */                                           \
+  /* generating again. Every file read back against the official schemas. */                                   \
+  TEST_F(Fixture, ARectificationOfARemunerationAndItsPaymentSaysOnlyWhatItDoes) {                              \
+    CASOS_SUCESSAO_CARGA_EMPRESA_1();                                                                          \
+    const std::string gerar = "run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " + Especificacao() +     \
+                              " pCodigoEmpresa=1 --yes ";                                                      \
+    ASSERT_EQ((s = Rodar(gerar + "pCompet=06/2025 pEventoInicialPeriodico=12001")).Codigo, 0) << s.Out;        \
+    ASSERT_EQ((s = Rodar(gerar + "pCompet=07/2025 pEventoInicialPeriodico=1210")).Codigo, 0) << s.Out;         \
+    auto linhas = [&](const std::string& sql) {                                                                \
+      std::vector<std::string> r;                                                                              \
+      Ler([&] {                                                                                                \
+        auto d = pl::ExecutarSQL(sql);                                                                         \
+        for (d->First(); !d->Eof(); d->Next()) r.push_back(pl::Trim(d->Fields(0)->AsString()));                \
+      });                                                                                                      \
+      return r;                                                                                                \
+    };                                                                                                         \
+    const std::string cpf = linhas(                                                                            \
+        "SELECT P.CPFFUNC FROM FUNCCONTRATO F JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA "   \
+        "WHERE F.CODIGOEMPRESA = 1 AND F.CODIGOFUNCCONTR = 2")[0];                                             \
+    std::vector<std::string> doTrabalhador;                                                                    \
+    for (const char* ev : {"S-1200", "S-1210"})                                                                \
+      doTrabalhador.push_back(linhas(std::string("SELECT MAX(T.CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO " \
+                                                 "T JOIN ESOCIALDADOSS") +                                     \
+                                     (ev + 2) +                                                                \
+                                     " D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO "   \
+                                     "= T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = 1 AND D.CPFFUNC = '" + \
+                                     cpf + "'")[0]);                                                           \
+    int n = 800;                                                                                               \
+    for (const std::string& t : doTrabalhador) {                                                               \
+      s = Rodar("--var gCodigoEmpresa=1 run TnMoxDPeSocialValidarManualmente --db " + Especificacao() +        \
+                " pCodigoEmpresa=1 pcodigoeSocialTransacao=" + t +                                             \
+                " 'pDataEnvio=05/08/2025 10:00:00' pNumeroRecibo=1.1.0000000000000000" + std::to_string(++n) + \
+                " pVersaoLeiauteeSocial=12 --yes");                                                            \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+    }                                                                                                          \
+    Ler([&] {                                                                                                  \
+      pl::TTransacao t;                                                                                        \
+      pl::ExecutarSQLDireto("UPDATE FUNCSALARIO SET VALORSAL = VALORSAL + 100 WHERE CODIGOEMPRESA = 1 AND "    \
+                            "CODIGOFUNCCONTR = 2");                                                            \
+      t.Commit();                                                                                              \
+    });                                                                                                        \
+    ASSERT_EQ((s = Calcular(1, 2, "'Funcs=2'")).Codigo, 0) << s.Out << s.Err;                                  \
+    const std::string retificar = "run TnMoxDPRetificacaoESocialTransacao --selecao CodigoEmpresa=1 --db " +   \
+                                  Especificacao() +                                                            \
+                                  " pCodigoEmpresa=1 pCodigoFuncContr=2 'pEventoInicialPeriodico=S-1200;S-1210' " \
+                                  "--yes";                                                                     \
+    s = Rodar(retificar);                                                                                      \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    EXPECT_NE(s.Out.find("2 transação(ões) retificada(s); 0 sem alteração."), std::string::npos) << s.Out;     \
+    EXPECT_EQ(s.Out.find("fica como foi declarado"), std::string::npos) << s.Out;                              \
+    const std::vector<std::string> novas = linhas(                                                             \
+        "SELECT EVENTO || ' ' || CAST(CODIGOESOCIALTRANSACAORETIF AS VARCHAR(20)) FROM ESOCIALTRANSACAO "      \
+        "WHERE CODIGOEMPRESA = 1 AND CODIGOESOCIALTRANSACAORETIF IS NOT NULL ORDER BY CODIGOESOCIALTRANSACAO"); \
+    EXPECT_EQ(novas, (std::vector<std::string>{"S-1200 " + doTrabalhador[0], "S-1210 " + doTrabalhador[1]}));  \
+    const std::filesystem::path pasta = pasta_ / "retificacao";                                                \
+    s = Rodar("run TnMoxDPeSocialExportacaoXML --db " + Especificacao() +                                      \
+              " pEmpresas=1 pTipoXml=1 'pEventos=S-1200;S-1210' pPastaDestino=" + pasta.string());             \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    int retificacoes = 0;                                                                                      \
+    for (const auto& e : std::filesystem::recursive_directory_iterator(pasta)) {                               \
+      if (!e.is_regular_file()) continue;                                                                      \
+      const std::string xml = pl::LerArquivo(e.path().string());                                               \
+      pugi::xml_document doc;                                                                                  \
+      ASSERT_TRUE(doc.load_string(xml.c_str())) << e.path();                                                   \
+      const pugi::xml_node ev = doc.child("eSocial").find_child(                                               \
+          [](const pugi::xml_node& x) { return x.type() == pugi::node_element; });                             \
+      EXPECT_EQ(teste_retorno_esocial::ValidarContraXSD(teste_retorno_esocial::ComAssinatura(xml),             \
+                                                        std::string(FOLHA_SOURCE_DIR) +                        \
+                                                            "/reference/esocial-xsd/v_S_01_03_00/" +           \
+                                                            ev.name() + ".xsd"),                               \
+                "")                                                                                            \
+          << e.path();                                                                                         \
+      retificacoes += std::string(ev.child("ideEvento").child_value("indRetif")) == "2" ? 1 : 0;               \
+    }                                                                                                          \
+    EXPECT_EQ(retificacoes, 2);                                                                                \
+    /* again, with the rectifications waiting to be sent */                                                    \
+    s = Rodar(retificar);                                                                                      \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    EXPECT_NE(s.Out.find("0 transação(ões) retificada(s); 0 sem alteração."), std::string::npos) << s.Out;     \
+    EXPECT_NE(s.Out.find("Transação(ões) ainda não enviada(s) ao eSocial, não retificada(s): "),               \
+              std::string::npos)                                                                               \
+        << s.Out;                                                                                              \
+    EXPECT_NE(s.Out.find("Um evento pendente não é retificado: gerado de novo"), std::string::npos) << s.Out;   \
+  }                                                                                                            \
+                                                                                                               \
+  /* A closing sent and waiting for its return (no screen records the */                                      \
+  /* sending: its status set as the transmitter sets it): a change and the */                                  \
+  /* S-1200 generation are refused naming that closing; it stays sent and */                                   \
+  /* no closing is recorded after it. */                                                                       \
+  TEST_F(Fixture, AnS1200AfterAClosingSentAndWaitingIsRefusedNamingTheClosing) {                               \
+    CASOS_SUCESSAO_CARGA_EMPRESA_1();                                                                          \
+    const std::string periodicos = "--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) +                     \
+                                   " run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " +                 \
+                                   Especificacao() + " pCodigoEmpresa=1 pCompet=06/2025 --yes ";               \
+    s = Rodar(periodicos + "'pEventoInicialPeriodico=12001;12991'");                                           \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    auto linhas = [&](const std::string& sql) {                                                                \
+      std::vector<std::string> r;                                                                              \
+      Ler([&] {                                                                                                \
+        auto d = pl::ExecutarSQL(sql);                                                                         \
+        for (d->First(); !d->Eof(); d->Next()) r.push_back(pl::Trim(d->Fields(0)->AsString()));                \
+      });                                                                                                      \
+      return r;                                                                                                \
+    };                                                                                                         \
+    const std::vector<std::string> fechamentos = linhas(                                                       \
+        "SELECT CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND EVENTO = 'S-1299'");   \
+    ASSERT_EQ(fechamentos.size(), 1u);                                                                         \
+    const std::string fechamento = fechamentos[0];                                                             \
+    const std::string s1200 =                                                                                  \
+        "SELECT CAST(CODIGOESOCIALTRANSACAO AS VARCHAR(20)) || ' ' || CAST(STATUS AS VARCHAR(5)) FROM "        \
+        "ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND EVENTO IN ('S-1200', 'S-1299') ORDER BY "                \
+        "CODIGOESOCIALTRANSACAO";                                                                              \
+    Ler([&] {                                                                                                  \
+      pl::TTransacao x;                                                                                        \
+      pl::ExecutarSQLDireto(                                                                                   \
+          "UPDATE ESOCIALTRANSACAO SET STATUS = 7 WHERE CODIGOEMPRESA = 1 AND CODIGOESOCIALTRANSACAO = " +     \
+          fechamento);                                                                                         \
+      x.Commit();                                                                                              \
+    });                                                                                                        \
+    const std::vector<std::string> antes = linhas(s1200);                                                      \
+    Ler([&] {                                                                                                  \
+      pl::TTransacao t;                                                                                        \
+      pl::ExecutarSQLDireto(                                                                                   \
+          "UPDATE FUNCSALARIO SET VALORSAL = VALORSAL + 100 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2"); \
+      t.Commit();                                                                                              \
+    });                                                                                                        \
+    /* the calculation's warning gives the refusal's advice */                                                 \
+    s = Calcular(1, 2, "'Funcs=2'");                                                                           \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    EXPECT_NE((s.Out + s.Err)                                                                                  \
+                  .find("está gravado (transação " + fechamento +                                              \
+                        "), foi enviado ao eSocial e aguarda o retorno: os eventos da competência não podem "  \
+                        "ser gerados de novo depois dele. Processe o retorno do fechamento e reabra"),         \
+              std::string::npos)                                                                               \
+        << s.Out << s.Err;                                                                                     \
+    EXPECT_EQ((s.Out + s.Err).find("gere novamente os eventos"), std::string::npos) << s.Out << s.Err;         \
+    s = Rodar(periodicos + "pEventoInicialPeriodico=12001");                                                   \
+    EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                                  \
+    EXPECT_NE((s.Out + s.Err)                                                                                  \
+                  .find("o fechamento S-1299 do período (transação " + fechamento +                            \
+                        ") foi enviado ao eSocial e aguarda o retorno"),                                       \
+              std::string::npos)                                                                               \
+        << s.Out << s.Err;                                                                                     \
+    /* the closing still sent, nothing recorded: no S-1200, no S-1299 */                                       \
+    EXPECT_EQ(linhas(s1200), antes);                                                                           \
+    EXPECT_NE(std::find(antes.begin(), antes.end(), fechamento + " 7"), antes.end());                          \
   }                                                                                                            \
                                                                                                                \
   /* The rectification screen asked for two contracts of a period whose */                                     \
@@ -574,6 +853,126 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
         << "a retirada não vai: " << doContrato1;                                                              \
   }                                                                                                            \
                                                                                                                \
+  /* A pending S-1200 withdrawn through the exclusion screen takes the */                                     \
+  /* pending S-1210 that pays its demonstrative with it (named); generated */                                  \
+  /* again, every payment exported pays a demonstrative a remuneration */                                      \
+  /* exported declares, each file valid against its schema. One sent and */                                    \
+  /* waiting for its return is refused there, saying so. */                                                    \
+  TEST_F(Fixture, AWithdrawnS1200TakesThePendingS1210ThatPaysItAndOneWaitingIsRefused) {                       \
+    CASOS_SUCESSAO_CARGA_EMPRESA_1();                                                                          \
+    const std::string gerar = "run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " + Especificacao() +     \
+                              " pCodigoEmpresa=1 --yes ";                                                      \
+    ASSERT_EQ((s = Rodar(gerar + "pCompet=06/2025 pEventoInicialPeriodico=12001")).Codigo, 0) << s.Out << s.Err; \
+    ASSERT_EQ((s = Rodar(gerar + "pCompet=07/2025 pEventoInicialPeriodico=1210")).Codigo, 0) << s.Out << s.Err;  \
+    auto consultar = [&](const std::string& sql) {                                                             \
+      std::string r;                                                                                           \
+      Ler([&] {                                                                                                \
+        auto d = pl::ExecutarSQL(sql);                                                                         \
+        r = d->Eof() || d->Fields(0)->IsNull() ? std::string("-") : pl::Trim(d->Fields(0)->AsString());        \
+      });                                                                                                      \
+      return r;                                                                                                \
+    };                                                                                                         \
+    const std::string cpf = consultar(                                                                         \
+        "SELECT P.CPFFUNC FROM FUNCCONTRATO F JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA "   \
+        "WHERE F.CODIGOEMPRESA = 1 AND F.CODIGOFUNCCONTR = 2");                                                \
+    auto ultima = [&](const char* evento) {                                                                    \
+      return consultar(std::string("SELECT MAX(T.CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO T JOIN "        \
+                                   "ESOCIALDADOSS") +                                                          \
+                       (evento + 2) +                                                                          \
+                       " D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "               \
+                       "T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = 1 AND T.EVENTO = '" +                 \
+                       evento + "' AND D.CPFFUNC = '" + cpf + "'");                                            \
+    };                                                                                                         \
+    auto status = [&](const std::string& t) {                                                                  \
+      return consultar("SELECT STATUS FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND "                      \
+                       "CODIGOESOCIALTRANSACAO = " + t);                                                       \
+    };                                                                                                         \
+    const std::string s1200 = ultima("S-1200"), s1210 = ultima("S-1210");                                      \
+    ASSERT_NE(s1200, "-");                                                                                     \
+    ASSERT_NE(s1210, "-");                                                                                     \
+    const std::string exclusao = "run TnMoxDPExclusaoESocialTransacao --selecao CodigoEmpresa=1 --db " +       \
+                                 Especificacao() + " pCodigoEmpresa=1 --yes pCodigoeSocialTransacao=";         \
+    s = Rodar(exclusao + s1200);                                                                               \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    EXPECT_NE(s.Out.find("Transação " + s1210 + " (S-1210 de 07/2025, CPF " + cpf +                            \
+                         "), ainda não enviada, paga o(s) demonstrativo(s) "),                                 \
+              std::string::npos)                                                                               \
+        << s.Out;                                                                                              \
+    EXPECT_NE(s.Out.find("Quantidade de Registros Alterados: 2"), std::string::npos) << s.Out;                 \
+    EXPECT_EQ(status(s1200), "13");                                                                            \
+    EXPECT_EQ(status(s1210), "13");                                                                            \
+                                                                                                               \
+    /* Exported: every payment of June's demonstratives pays one an */                                         \
+    /* exported remuneration declares; the worker's payments counted. */                                       \
+    struct TExportado {                                                                                        \
+      std::set<std::string> Declarados;                                                                        \
+      std::vector<std::string> Pagos;                                                                          \
+      int DoTrabalhador = 0;                                                                                   \
+    };                                                                                                         \
+    auto exportar = [&](const std::string& nome) {                                                             \
+      TExportado r;                                                                                            \
+      const std::filesystem::path pasta = pasta_ / nome;                                                       \
+      s = Rodar("run TnMoxDPeSocialExportacaoXML --db " + Especificacao() +                                    \
+                " pEmpresas=1 pTipoXml=1 'pEventos=S-1200;S-1210' pPastaDestino=" + pasta.string());           \
+      EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+      if (!std::filesystem::exists(pasta)) return r;                                                           \
+      for (const auto& e : std::filesystem::recursive_directory_iterator(pasta)) {                             \
+        if (!e.is_regular_file()) continue;                                                                    \
+        const std::string xml = pl::LerArquivo(e.path().string());                                             \
+        pugi::xml_document doc;                                                                                \
+        EXPECT_TRUE(doc.load_string(xml.c_str())) << e.path();                                                 \
+        const pugi::xml_node ev = doc.child("eSocial").find_child(                                             \
+            [](const pugi::xml_node& x) { return x.type() == pugi::node_element; });                           \
+        EXPECT_EQ(teste_retorno_esocial::ValidarContraXSD(teste_retorno_esocial::ComAssinatura(xml),           \
+                                                          std::string(FOLHA_SOURCE_DIR) +                      \
+                                                              "/reference/esocial-xsd/v_S_01_03_00/" +         \
+                                                              ev.name() + ".xsd"),                             \
+                  "")                                                                                          \
+            << e.path();                                                                                       \
+        if (std::string(ev.name()) == "evtRemun") {                                                            \
+          const std::string chave = std::string(ev.child("ideTrabalhador").child_value("cpfTrab")) + " " +     \
+                                    ev.child("ideEvento").child_value("perApur") + " ";                        \
+          for (pugi::xml_node dm : ev.children("dmDev")) r.Declarados.insert(chave + dm.child_value("ideDmDev")); \
+        } else {                                                                                               \
+          const std::string benef = ev.child("ideBenef").child_value("cpfBenef");                              \
+          r.DoTrabalhador += benef == cpf ? 1 : 0;                                                             \
+          for (pugi::xml_node p : ev.child("ideBenef").children("infoPgto"))                                   \
+            if (std::string(p.child_value("perRef")) == "2025-06")                                             \
+              r.Pagos.push_back(benef + " 2025-06 " + p.child_value("ideDmDev"));                              \
+        }                                                                                                      \
+      }                                                                                                        \
+      for (const std::string& p : r.Pagos)                                                                     \
+        EXPECT_EQ(r.Declarados.count(p), 1u) << nome << ": pago sem remuneração: " << p;                       \
+      return r;                                                                                                \
+    };                                                                                                         \
+    /* before generating again: nothing of the worker goes */                                                  \
+    EXPECT_EQ(exportar("antes").DoTrabalhador, 0);                                                             \
+    /* generated again: the worker's remuneration and payment both go */                                       \
+    ASSERT_EQ((s = Rodar(gerar + "pCompet=06/2025 pEventoInicialPeriodico=12001")).Codigo, 0) << s.Out << s.Err; \
+    ASSERT_EQ((s = Rodar(gerar + "pCompet=07/2025 pEventoInicialPeriodico=1210")).Codigo, 0) << s.Out << s.Err;  \
+    const TExportado depois = exportar("depois");                                                              \
+    EXPECT_FALSE(depois.Pagos.empty());                                                                        \
+    EXPECT_EQ(depois.DoTrabalhador, 1);                                                                        \
+                                                                                                               \
+    /* the new S-1200 sent and waiting: refused, nothing withdrawn */                                          \
+    const std::string nova = ultima("S-1200");                                                                 \
+    ASSERT_NE(nova, s1200);                                                                                    \
+    Ler([&] {                                                                                                  \
+      pl::TTransacao t;                                                                                        \
+      pl::ExecutarSQLDireto("UPDATE ESOCIALTRANSACAO SET STATUS = 7 WHERE CODIGOEMPRESA = 1 AND "              \
+                            "CODIGOESOCIALTRANSACAO = " + nova);                                               \
+      t.Commit();                                                                                              \
+    });                                                                                                        \
+    s = Rodar(exclusao + nova);                                                                                \
+    EXPECT_EQ(s.Codigo, 2) << s.Out << s.Err;                                                                  \
+    EXPECT_NE((s.Out + s.Err).find("Transação(ões) enviada(s) ao eSocial aguardando o retorno: " + nova +      \
+                                   " (S-1200)."),                                                              \
+              std::string::npos)                                                                               \
+        << s.Out << s.Err;                                                                                     \
+    EXPECT_EQ(status(nova), "7");                                                                              \
+    EXPECT_EQ(status(ultima("S-1210")), "0");                                                                  \
+  }                                                                                                            \
+                                                                                                               \
   /* The closing persistence of the import run as a clerk runs it, with */                                     \
   /* the company's selection and no active company: the staged closings */                                     \
   /* of the company are recorded (each an S-1299 of its competence), the */                                    \
@@ -687,4 +1086,65 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
     std::map<std::string, std::string> esperados;                                                              \
     for (const auto& [t, e] : eventos) esperados[recibos[t]] = e;                                              \
     EXPECT_EQ(excluidos, esperados);                                                                           \
+  }                                                                                                              \
+                                                                                                               \
+  /* The deletion of 1/6 with its June remuneration rectified twice and its */                                 \
+  /* July payment, every event processed, and the months' closings */                                          \
+  /* processed or still to be sent: one S-3000 per period naming the last */                                   \
+  /* receipt; a processed closing reopened (S-1298) before the exclusions */                                   \
+  /* and closed again (S-1299) after them, a pending one replaced by one */                                    \
+  /* after them. Every file read back against the official schemas. */                                         \
+  TEST_F(Fixture, DeletingAWorkerExcludesHisLastReceiptsAfterReopeningTheirClosedPeriods) {                    \
+    const bool fechamentosProcessados = true;                                                                  \
+    CASO_EXCLUSAO_ULTIMOS_RECIBOS();                                                                           \
+  }                                                                                                            \
+  TEST_F(Fixture, DeletingAWorkerExcludesHisLastReceiptsAfterThePendingClosingsAndReplacesThem) {              \
+    const bool fechamentosProcessados = false;                                                                 \
+    CASO_EXCLUSAO_ULTIMOS_RECIBOS();                                                                           \
+  }                                                                                                            \
+                                                                                                               \
+  /* The deletion of 1/6 with nothing sent: the worker's pending events */                                     \
+  /* withdrawn with it and named; the next export sends nothing of his. */                                     \
+  TEST_F(Fixture, DeletingAWorkerWithNothingSentWithdrawsHisPendingEvents) {                                   \
+    CASOS_SUCESSAO_CARGA_EMPRESA_1();                                                                          \
+    const std::string gerar = "run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " + Especificacao() +     \
+                              " pCodigoEmpresa=1 --yes ";                                                      \
+    ASSERT_EQ((s = Rodar(gerar + "pCompet=06/2025 pEventoInicialPeriodico=12001")).Codigo, 0) << s.Out;        \
+    ASSERT_EQ((s = Rodar(gerar + "pCompet=07/2025 'pEventoInicialPeriodico=12001;1210'")).Codigo, 0) << s.Out; \
+    std::string cpf;                                                                                           \
+    Ler([&] {                                                                                                  \
+      auto d = pl::ExecutarSQL("SELECT P.CPFFUNC, F.MATRICULAESOCIAL FROM FUNCCONTRATO F JOIN FUNCPESSOA P "   \
+                               "ON P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA WHERE F.CODIGOEMPRESA = 1 AND "     \
+                               "F.CODIGOFUNCCONTR = 6");                                                       \
+      cpf = pl::Trim(d->Fields(0)->AsString());                                                                \
+    });                                                                                                        \
+    s = Rodar("--db " + Especificacao() +                                                                      \
+              " run TnMoxDPExcluirFunc --selecao CodigoEmpresa=1 CodigoFuncContr=6 --yes");                    \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    EXPECT_NE(s.Out.find("ainda não enviada(s) retirada(s) com o contrato (situação Excluída Não Processada)"), \
+              std::string::npos)                                                                               \
+        << s.Out;                                                                                              \
+    EXPECT_NE(s.Out.find("(S-2200)"), std::string::npos) << s.Out;                                             \
+    const std::filesystem::path pasta = pasta_ / "exportacao";                                                 \
+    s = Rodar("run TnMoxDPeSocialExportacaoXML --db " + Especificacao() +                                      \
+              " pEmpresas=1 pTipoXml=1 pPastaDestino=" + pasta.string());                                      \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    int lidos = 0;                                                                                             \
+    for (const auto& e : std::filesystem::recursive_directory_iterator(pasta)) {                               \
+      if (!e.is_regular_file()) continue;                                                                      \
+      const std::string xml = pl::LerArquivo(e.path().string());                                               \
+      pugi::xml_document doc;                                                                                  \
+      ASSERT_TRUE(doc.load_string(xml.c_str())) << e.path();                                                   \
+      const pugi::xml_node ev = doc.child("eSocial").find_child(                                               \
+          [](const pugi::xml_node& x) { return x.type() == pugi::node_element; });                             \
+      EXPECT_EQ(teste_retorno_esocial::ValidarContraXSD(teste_retorno_esocial::ComAssinatura(xml),             \
+                                                        std::string(FOLHA_SOURCE_DIR) +                        \
+                                                            "/reference/esocial-xsd/v_S_01_03_00/" +           \
+                                                            ev.name() + ".xsd"),                               \
+                "")                                                                                            \
+          << e.path();                                                                                         \
+      EXPECT_EQ(xml.find(cpf), std::string::npos) << "do contrato excluído: " << e.path();                     \
+      ++lidos;                                                                                                 \
+    }                                                                                                          \
+    EXPECT_GT(lidos, 0);                                                                                       \
   }

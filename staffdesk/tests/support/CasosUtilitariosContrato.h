@@ -382,18 +382,23 @@ inline void CasosUtilitariosContrato::CasoAreaDeTrabalho() {
         << status << ": " << msg;
     EXPECT_NE(msg.find("Evento     Transação\r\nS-2299     10\r\nNecessário excluir"), std::string::npos) << msg;
   }
-  // By CPF: the payment event naming the contract.
+  // By CPF: the payment event naming the contract, in a batch.
   Sql("UPDATE ESOCIALTRANSACAO SET STATUS = 3 WHERE CODIGOESOCIALTRANSACAO = 10");
-  Sql("UPDATE ESOCIALTRANSACAO SET STATUS = 0 WHERE CODIGOESOCIALTRANSACAO = 11");
+  Sql("UPDATE ESOCIALTRANSACAO SET STATUS = 7 WHERE CODIGOESOCIALTRANSACAO = 11");
   auto& t = Exclusao();
   EXPECT_NE(Erro([&] { t.Executar(); }).find("S-1210     11"), std::string::npos);
-  // Rejected ones are not in the way; the validated S-2200 then refuses.
-  Sql("UPDATE ESOCIALTRANSACAO SET STATUS = 3 WHERE CODIGOESOCIALTRANSACAO = 11");
-  auto& t2 = Exclusao();
-  EXPECT_EQ(Erro([&] { t2.Executar(); }),
-            "Não será possível excluir o funcionário pois existem transações Processadas/Enviadas ao eSocial. É "
-            "necessário excluir as mesmas e processá-las antes de efetuar a exclusão do funcionário. Relação de "
-            "Transações: \r\n12");
+  // Rejected ones are not in the way, nor a pending payment (the deletion
+  // withdraws it); the validated S-2200 then refuses.
+  for (int status : {3, 0}) {
+    Sql("UPDATE ESOCIALTRANSACAO SET STATUS = :S WHERE CODIGOESOCIALTRANSACAO = 11", pl::Variant(status));
+    auto& t2 = Exclusao();
+    EXPECT_EQ(
+        Erro([&] { t2.Executar(); }),
+        "Não será possível excluir o funcionário pois existem transações Processadas/Enviadas ao eSocial. É "
+        "necessário excluir as mesmas e processá-las antes de efetuar a exclusão do funcionário. Relação de "
+        "Transações: \r\n12")
+        << status;
+  }
   // The web server lists the codes on one line.
   Sql("UPDATE ESOCIALTRANSACAO SET STATUS = 7 WHERE CODIGOESOCIALTRANSACAO IN (10, 11)");
   pl::TnModoSaver web(pl::TnModo::EhHttpExe, true);
@@ -499,13 +504,11 @@ inline void CasosUtilitariosContrato::CasoGeradoresPorCompetencia() {
   for (const std::string& l : pl::RegistroExclusoeseSocial())
     if (l.rfind("S-12", 0) == 0) periodicos.push_back(l);
   const std::vector<std::string> esperado = {
-      "S-1200 abrir 1 07/2025", "S-1210 abrir 1 07/2025",
-      "S-1200 excluir 1 07/2025 1" + c, "S-1210 excluir 1 07/2025" + c,
-      "S-1200 excluir 1 07/2025 2" + c, "S-1210 excluir 1 07/2025" + c,
-      "S-1200 fechar 1 07/2025", "S-1210 fechar 1 07/2025",
-      "S-1200 abrir 1 06/2025", "S-1210 abrir 1 06/2025",
-      "S-1200 excluir 1 06/2025 1" + c, "S-1210 excluir 1 06/2025" + c,
-      "S-1200 fechar 1 06/2025", "S-1210 fechar 1 06/2025"};
+      "S-1200 abrir 1 07/2025",         "S-1210 abrir 1 07/2025",         "S-1200 excluir 1 07/2025 1" + c,
+      "S-1210 excluir 1 07/2025" + c,   "S-1200 excluir 1 07/2025 2" + c, "S-1200 fechar 1 07/2025",
+      "S-1210 fechar 1 07/2025",        "S-1200 abrir 1 06/2025",         "S-1210 abrir 1 06/2025",
+      "S-1200 excluir 1 06/2025 1" + c, "S-1210 excluir 1 06/2025" + c,   "S-1200 fechar 1 06/2025",
+      "S-1210 fechar 1 06/2025"};
   EXPECT_EQ(periodicos, esperado);
 }
 

@@ -1,6 +1,7 @@
 // folha db create|demo: a new database with the payroll schema, empty or
-// with the demo data set; folha db cifrar-segredos: the secrets stored in
-// the clear encrypted.
+// with the demo data set; folha db atualizar: a database of an earlier
+// version of the schema carried to this one; folha db cifrar-segredos: the
+// secrets stored in the clear encrypted.
 #include "host/DbCommand.h"
 
 #include <CLI/CLI.hpp>
@@ -128,6 +129,38 @@ void RegistrarComandoDb(CLI::App& app) {
       PrepararAmbienteBanco();
       pl::CriarBancoDeDados(cfg);
       std::cout << "Banco de dados criado: " << cfg.Descricao() << "\n";
+    } catch (const std::exception& e) {
+      std::cerr << "erro: " << e.what() << "\n";
+      throw CLI::RuntimeError(1);
+    }
+  });
+
+  CLI::App* atualizar = db->add_subcommand(
+      "atualizar", "Atualiza as tabelas de um banco criado por uma versão anterior do programa");
+  atualizar->footer(
+      "O banco: --db fb:/caminho/arquivo.fdb, --db pg:\"host=... dbname=...\" ou --ini ARQUIVO [--config SECAO].\n"
+      "Antes, faça uma cópia de segurança do banco (gbak -b no Firebird, pg_dump no PostgreSQL) e pare os programas\n"
+      "que o usam (folha web, cálculos): a atualização muda as tabelas. Todos os passos, da versão do banco à deste\n"
+      "programa (folha --version), vão numa só transação: uma falha não deixa nada alterado.\n"
+      "Códigos de saída: 0 atualizado (ou já na versão deste programa, nada alterado), 1 falha (nada alterado;\n"
+      "também um banco de versão mais nova que a do programa, ou que não foi criado por ele), 2 linha de comando\n"
+      "inválida (falta --db ou --ini), 3 interrompido (Ctrl+C, SIGTERM, SIGHUP; nada alterado).");
+  auto cfgAtualizar = opcoes(atualizar);
+  atualizar->callback([cfgAtualizar]() {
+    try {
+      pl::TConfigConexao cfg = cfgAtualizar();
+      PrepararAmbienteBanco();
+      pl::TnDMConexao con(cfg, false);
+      const pl::TAtualizacaoSchema r = pl::AtualizarSchema(con);
+      const std::string versao = "versão " + std::to_string(r.para) + " do esquema das tabelas";
+      if (r.de == r.para) {
+        std::cout << "O banco de dados " << cfg.Descricao() << " já está na " << versao
+                  << ", a deste programa; nada foi alterado.\n";
+        return;
+      }
+      std::cout << "Banco de dados " << cfg.Descricao() << " atualizado da versão " << r.de << " para a " << versao
+                << ":\n";
+      for (const std::string& p : r.passos) std::cout << "  " << p << "\n";
     } catch (const std::exception& e) {
       std::cerr << "erro: " << e.what() << "\n";
       throw CLI::RuntimeError(1);

@@ -21,6 +21,7 @@
 #include "platform/core/Sinais.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/Schema.h"
 #include "platform/screens/Execucao.h"
 
 namespace {
@@ -428,7 +429,14 @@ int main(int argc, char** argv) {
   CLI::App app{"folha - folha de pagamento (host de linha de comando)", "folha"};
   app.option_defaults()->group("Opções");
   app.set_help_flag("-h,--help", "mostra esta ajuda e sai");
-  app.set_version_flag("--version", std::string("folha ") + FOLHA_VERSION, "mostra a versão e sai");
+  // The schema's version too: a database of an earlier one is carried to it
+  // by "folha db atualizar".
+  app.set_version_flag("--version",
+                       std::string("folha ") + FOLHA_VERSION + "\nesquema das tabelas: versão " +
+                           std::to_string(pl::VersaoDoSchema()) +
+                           " (um banco de versão anterior se atualiza com \"folha db atualizar\")",
+                       "mostra a versão do programa e a do esquema das tabelas e sai");
+
   app.require_subcommand(0, 1);
   // The shared options may also follow the sub-command.
   app.fallthrough();

@@ -255,8 +255,11 @@ executar_pagina() {
     antes=$(arquivos_fora_de_out "$trab")
     # The program as the page names it: build/bin/folha of the work folder;
     # a bare `folha` is not on the PATH, as on a clerk's machine. The
-    # screens' work folder and their output folder stay inside the work folder.
-    (cd "$trab" && env -u FOLHA_SAIDA FOLHA_DADOS="$trab/dados" bash -e -o pipefail "$sh") >"$base.saida" 2>&1
+    # screens' work folder and their output folder stay inside the work
+    # folder, and so does the product's settings file, beside the program
+    # as the pages say (build/bin/folha.ini there, not the build's).
+    (cd "$trab" && env -u FOLHA_SAIDA FOLHA_DADOS="$trab/dados" FOLHA_INI="$trab/build/bin/folha.ini" \
+       bash -e -o pipefail "$sh") >"$base.saida" 2>&1
     codigo=$?
     depois=$(arquivos_fora_de_out "$trab")
     novos=$(comm -13 <(echo "$antes") <(echo "$depois") | sed 's|^\./||' | tr '\n' ' ')

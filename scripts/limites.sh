@@ -7,7 +7,9 @@
 #
 # The marker's form: `// Substituto: <what stands outside> — <what the code
 # does instead>`, its text going on over the comment lines that follow.
-# A marker of another form is listed under "Marcadores fora da forma".
+# A marker of another form, or the word anywhere else in a comment (not in
+# a quoted caption, nor as part of a name), is listed under "Marcadores
+# fora da forma".
 # Markers are named by file (no line numbers, so that edits elsewhere in a
 # file do not make the list stale).
 #
@@ -56,6 +58,14 @@ marcadores() {
           if (p > 0 && substr($0, 1, p) ~ /\/\// && substr($0, p) ~ /^Substituto[ \t]*(\([^)]*\))?[ \t]*:/) {
             texto = substr($0, p); gsub(/[ \t]+$/, "", texto); linha = FNR
             if (!eComentario) fecha()
+          } else if (p > 0 && (q = index($0, "//")) > 0) {
+            # The marker word anywhere else in a comment (outside quoted
+            # captions, and not part of a name): a marker out of form.
+            c = substr($0, q + 2); gsub(/"[^"]*"/, "", c)
+            if (c ~ /(^|[^A-Za-z0-9_])Substituto([^A-Za-z0-9_]|$)/) {
+              gsub(/^[ \t]+|[ \t]+$/, "", c); gsub(/\t/, " ", c)
+              printf "a palavra Substituto fora da forma: %s\t\t%s\t0\n", c, arq
+            }
           }
         }
         END { fecha() }

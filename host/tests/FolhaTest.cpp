@@ -16,6 +16,7 @@
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/testmain/DemoModelo.h"
 
 namespace {
 
@@ -401,6 +402,36 @@ TEST_F(Folha, DescribingCommandsLeaveTheFoldersAsTheyWere) {
     EXPECT_TRUE(fs::is_empty(config)) << fs::directory_iterator(config)->path();
     EXPECT_TRUE(fs::is_empty(pasta_ / "saida"));
   }
+}
+
+// The event calculation screen keeps the clerk's ordering in the settings
+// file when it closes; a file it cannot write is said on standard error and
+// the run still ends as it did.
+TEST_F(Folha, TheEventScreenSaysWhenItCannotKeepItsOrdering) {
+  const fs::path banco = pasta_ / "demo.fdb";
+  const auto demo = teste::CriarDemoFirebird(pl::JuntoAoPrograma(FOLHA_BIN), banco.string());
+  ASSERT_EQ(demo.codigo, 0) << demo.saida;
+  const std::string args = "run TnMoxDPCalculoEvento --db fb:" + banco.string() +
+                           " --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 CodigoFuncContr=1 --yes";
+  const fs::path gravavel = pasta_ / "config" / "folha.ini";
+  fs::create_directories(gravavel.parent_path());
+  const Saida guardou = RodarPrograma("FOLHA_INI=" + gravavel.string() + " " + pl::JuntoAoPrograma(FOLHA_BIN), args);
+  EXPECT_EQ(guardou.codigo, 0) << guardou.err;
+  EXPECT_FALSE(Contem(guardou.err, "[Aviso]")) << guardou.err;
+  EXPECT_TRUE(Contem(Ler(gravavel), "[nMoxDPCalculoEvento]\nOrdenacao=1")) << Ler(gravavel);
+
+  // A folder that cannot be made (a file holds its name): root writes
+  // wherever permissions would forbid it.
+  std::ofstream(pasta_ / "arquivo") << "x";
+  const fs::path semPasta = pasta_ / "arquivo" / "folha.ini";
+  const Saida naoGuardou =
+      RodarPrograma("FOLHA_INI=" + semPasta.string() + " " + pl::JuntoAoPrograma(FOLHA_BIN), args);
+  EXPECT_EQ(naoGuardou.codigo, 0) << naoGuardou.err;
+  EXPECT_TRUE(Contem(naoGuardou.err, "[Aviso] A ordenação escolhida (Ordenacao=1) não foi guardada para a próxima "
+                                     "vez: Não foi possível gravar o arquivo de configuração \"" +
+                                         semPasta.string() + "\""))
+      << naoGuardou.err;
+  EXPECT_EQ(Ler(pasta_ / "arquivo"), "x");
 }
 
 // The help says which FGTS Digital rule the runs follow: the law's date

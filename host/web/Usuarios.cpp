@@ -58,7 +58,7 @@ std::vector<TUsuario> ListarUsuarios() {
       "select CODIGOUSUARIO, NOMEUSUARIO, case when SENHAUSUARIO is null then 0 else 1 end from USUARIO "
       "order by CODIGOUSUARIO");
   for (ds->First(); !ds->Eof(); ds->Next())
-    r.push_back({ds->Fields(0)->AsInteger(), ds->Fields(1)->AsString(), ds->Fields(2)->AsInteger() == 1, {}});
+    r.push_back({ds->Fields(0)->AsInteger(), ds->Fields(1)->AsString(), ds->Fields(2)->AsInteger() == 1, {}, {}});
   return r;
 }
 
@@ -68,7 +68,7 @@ std::optional<TUsuario> PegarUsuario(int codigo) {
       "from USUARIO where CODIGOUSUARIO = :CODIGO",
       pl::Variant(codigo));
   if (ds->Eof()) return std::nullopt;
-  TUsuario u{ds->Fields(0)->AsInteger(), ds->Fields(1)->AsString(), ds->Fields(2)->AsInteger() == 1, {}};
+  TUsuario u{ds->Fields(0)->AsInteger(), ds->Fields(1)->AsString(), ds->Fields(2)->AsInteger() == 1, {}, {}};
   if (!ds->Fields(3)->IsNull()) u.Conta = pl::Trim(ds->Fields(3)->AsString());
   return u;
 }

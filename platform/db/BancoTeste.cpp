@@ -43,7 +43,8 @@ std::string Sufixo() {
 }  // namespace
 
 std::unique_ptr<TBancoTeste> TBancoTeste::Novo(TTipoCon tipoCon) {
-  std::string hash = HashDoSchema().substr(0, 16);
+  // The template of each version and schema files.
+  std::string hash = HashDoSchema().substr(0, 16) + "_v" + std::to_string(VersaoDoSchema());
   std::unique_ptr<TBancoTeste> b(new TBancoTeste());
   if (tipoCon == TTipoCon::FireBird) {
     fs::path base = fs::temp_directory_path() / ("folha-modelos-" + std::to_string(::getuid()));

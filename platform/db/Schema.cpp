@@ -10,10 +10,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <random>
 
 #include "platform/core/Interrupcao.h"
@@ -81,9 +83,105 @@ bool CriaObjetoBase(const std::string& cmd) {
   return (p1 == "CREATE" || p1 == "RECREATE") && (p2 == "TABLE" || p2 == "SEQUENCE" || p2 == "GENERATOR");
 }
 
+// One row per schema the database was made with or carried to: the hash of
+// the schema files and the version number (null in the rows written before
+// versions were numbered: their hash tells the version, kVersoesSemNumero).
 const char* const kTabelaVersao =
-    "CREATE TABLE SCHEMAVERSAO (HASH VARCHAR(64) NOT NULL, DATACRIACAO TIMESTAMP, "
+    "CREATE TABLE SCHEMAVERSAO (HASH VARCHAR(64) NOT NULL, DATACRIACAO TIMESTAMP, VERSAO INTEGER, "
     "CONSTRAINT PK_SCHEMAVERSAO PRIMARY KEY (HASH))";
+
+// The steps that carry a database from each version of the schema to the
+// next: kPassos[i] takes version i + 1 to i + 2, so the build's version is
+// the number of steps plus one. A change to db/schema adds its step at the
+// end (docs/desenvolvimento/como-adicionar.md). Statements in the schema
+// files' portable form; "fb:" or "pg:" before one runs it on that database
+// only. All the steps of an update run in one transaction: on Firebird a
+// column or table a step makes cannot be written by the same update (give
+// it a DEFAULT instead).
+struct TPassoSchema {
+  const char* descricao;
+  std::vector<const char*> comandos;
+};
+const TPassoSchema kPassos[] = {
+    {"USUARIO.CONTAUSUARIO (a conta de cada usuário da interface web)",
+     {"ALTER TABLE USUARIO ADD CONTAUSUARIO VARCHAR(32)"}},
+};
+
+// The hashes SCHEMAVERSAO held before it had version numbers: the schema of
+// the first release (version 1), and version 2 as builds made it before the
+// numbers existed.
+struct TVersaoSemNumero {
+  const char* hash;
+  int versao;
+};
+constexpr TVersaoSemNumero kVersoesSemNumero[] = {
+    {"691d609afa0361f5b6766a1edaa96c25ee9e2c0a74c5ae3f3d44561692a478b9", 1},
+    {"03eed0e823aa03218ddeeee02e70fdaaf1502428b12e33c1ba10b246418c3ad7", 2},
+};
+
+bool FaltaColuna(const EDatabaseError& e) {
+  return std::string_view(e.what()).find("Column unknown") != std::string_view::npos || e.SQLState() == "42703";
+}
+
+bool FaltaTabela(const EDatabaseError& e) {
+  return std::string_view(e.what()).find("Table unknown") != std::string_view::npos || e.SQLState() == "42P01";
+}
+
+struct TVersaoLida {
+  int versao = 0;  // 0: a schema no version of this program's knows
+  bool comColuna = true;  // SCHEMAVERSAO has its VERSAO column
+};
+
+TVersaoLida LerVersao(TnDMConexao& con) {
+  auto& d = con.impl();
+  const std::string desc = con.Config().Descricao();
+  auto ler = [&](const char* sql) {
+    return d.Rodar(ProcessarSQL(sql, con.PegarTipoCon(), false), {}, true);
+  };
+  TVersaoLida v;
+  detail::TResultado r;
+  try {
+    try {
+      r = ler("SELECT HASH, VERSAO FROM SCHEMAVERSAO");
+    } catch (const EDatabaseError& e) {
+      if (!FaltaColuna(e)) throw;
+      v.comColuna = false;
+      r = ler("SELECT HASH FROM SCHEMAVERSAO");
+    }
+  } catch (const EDatabaseError& e) {
+    // Only a missing table says the database is another's; any other
+    // failure (a damaged file) is told as it is.
+    if (!FaltaTabela(e))
+      throw EDatabaseError("Não foi possível ler a versão das tabelas do banco de dados " + desc + ": " + e.what(),
+                           e.Tipo(), e.Codigo(), e.SQLState());
+    throw EDatabaseError("O banco de dados " + desc +
+                         " não foi criado por este sistema (sem a tabela SCHEMAVERSAO); crie-o com \"folha db create\"");
+  }
+  for (const auto& linha : r.linhas) {
+    int n = 0;
+    if (linha.size() > 1 && !linha[1].IsNull())
+      n = static_cast<int>(VarToInt64Def(linha[1], 0));
+    else
+      for (const auto& k : kVersoesSemNumero)
+        if (VarToStr(linha.at(0)) == k.hash) n = k.versao;
+    v.versao = std::max(v.versao, n);
+  }
+  return v;
+}
+
+std::string TextoVersao(int v) { return "versão " + std::to_string(v); }
+
+[[noreturn]] void RecusarDesconhecida(const std::string& desc) {
+  throw EDatabaseError("O banco de dados " + desc +
+                       " foi criado com outra versão do esquema das tabelas, que este programa não sabe atualizar "
+                       "(uma compilação de desenvolvimento); crie um banco novo com \"folha db create\"");
+}
+
+[[noreturn]] void RecusarMaisNova(const std::string& desc, int versao) {
+  throw EDatabaseError("O banco de dados " + desc + " está na " + TextoVersao(versao) +
+                       " do esquema das tabelas, mais nova que a deste programa (" + TextoVersao(VersaoDoSchema()) +
+                       "): use o programa que o atualizou, ou um mais novo; nada foi alterado");
+}
 
 // libpq text of a PostgreSQL configuration: its database name, and the same
 // text pointed at the maintenance database.
@@ -171,9 +269,14 @@ void CriarArquivoFirebird(const TConfigConexao& cfg, const std::string& descrica
   isc_detach_database(st, &db);
 }
 
-void CarregarEm(const TConfigConexao& cfg) {
+using TCarregar = std::function<void(TnDMConexao&)>;
+
+void CarregarEm(const TConfigConexao& cfg, const TCarregar& carregar) {
   TnDMConexao con(cfg, false);
-  CarregarSchema(con);
+  if (carregar)
+    carregar(con);
+  else
+    CarregarSchema(con);
 }
 
 // Forced writes (a disk flush at every commit) of a Firebird file: off while
@@ -266,7 +369,7 @@ void Publicar(const fs::path& tmp, const TConfigConexao& cfg) {
 }
 
 void CriarFirebirdLocal(const TConfigConexao& cfg, const std::string& modelo,
-                        const std::function<void(const TConfigConexao&)>& preencher) {
+                        const std::function<void(const TConfigConexao&)>& preencher, const TCarregar& carregar) {
   const fs::path final(cfg.Banco);
   if (fs::exists(fs::symlink_status(final)))
     throw Exception("O arquivo de banco de dados " + cfg.Descricao() + " já existe; nada foi alterado");
@@ -287,7 +390,7 @@ void CriarFirebirdLocal(const TConfigConexao& cfg, const std::string& modelo,
     } else {
       CriarArquivoFirebird(tmp, cfg.Descricao());
       GravacaoForcada(tmp, false, cfg.Descricao());
-      CarregarEm(tmp);
+      CarregarEm(tmp, carregar);
     }
     if (preencher) {
       VerificarInterrupcao();
@@ -318,15 +421,13 @@ std::string NomeEmConstrucaoPG(const std::string& nome) {
 
 }  // namespace
 
-std::vector<std::string> ComandosDoSchema(TTipoCon tipoCon) {
-  TConjuntoEmbutido conj = ArquivosSchema();
+std::vector<std::string> ComandosDoSchema(const std::vector<TArquivoSchema>& arquivos, TTipoCon tipoCon) {
   std::vector<std::string> base, resto;
-  for (size_t i = 0; i < conj.quantidade; ++i) {
-    std::string nome = conj.arquivos[i].nome;
-    bool soPg = nome.rfind("pg/", 0) == 0;
-    bool soFb = nome.rfind("fb/", 0) == 0;
+  for (const TArquivoSchema& a : arquivos) {
+    bool soPg = a.nome.rfind("pg/", 0) == 0;
+    bool soFb = a.nome.rfind("fb/", 0) == 0;
     if ((soPg && tipoCon != TTipoCon::PostgreSQL) || (soFb && tipoCon != TTipoCon::FireBird)) continue;
-    for (std::string& cmd : SepararComandos(std::string_view(conj.arquivos[i].texto, conj.arquivos[i].tamanho))) {
+    for (std::string& cmd : SepararComandos(a.texto)) {
       std::string d = ParaDialeto(cmd, tipoCon);
       (CriaObjetoBase(d) ? base : resto).push_back(std::move(d));
     }
@@ -335,13 +436,21 @@ std::vector<std::string> ComandosDoSchema(TTipoCon tipoCon) {
   return base;
 }
 
+std::vector<TArquivoSchema> ArquivosDoSchema() {
+  TConjuntoEmbutido conj = ArquivosSchema();
+  std::vector<TArquivoSchema> r;
+  for (size_t i = 0; i < conj.quantidade; ++i)
+    r.push_back({conj.arquivos[i].nome, std::string(conj.arquivos[i].texto, conj.arquivos[i].tamanho)});
+  return r;
+}
+
+std::vector<std::string> ComandosDoSchema(TTipoCon tipoCon) { return ComandosDoSchema(ArquivosDoSchema(), tipoCon); }
+
 std::string HashDoSchema() { return ArquivosSchema().hash; }
 
-void CarregarSchema(TnDMConexao& con) {
+void CarregarComandos(TnDMConexao& con, const std::vector<std::string>& comandos) {
   auto& s = *con.impl().sessao;
   if (con.EmTransacao()) throw Exception("O esquema é criado fora de transações");
-  std::vector<std::string> comandos = ComandosDoSchema(con.PegarTipoCon());
-  comandos.push_back(kTabelaVersao);
   // Firebird uses a table only after its creation is committed: one
   // transaction per statement there; one for all on PostgreSQL.
   bool umaSo = con.PegarTipoCon() == TTipoCon::PostgreSQL;
@@ -353,10 +462,25 @@ void CarregarSchema(TnDMConexao& con) {
       s.ExecutarTexto(c);
       if (!umaSo) s.Confirmar();
     }
-    if (!umaSo) s.Iniciar(false);
-    TSqlProcessado ins = ProcessarSQL("INSERT INTO SCHEMAVERSAO (HASH, DATACRIACAO) VALUES (:HASH, CURRENT_TIMESTAMP)",
-                                      con.PegarTipoCon(), false);
-    s.Executar(ins, {Variant(HashDoSchema())}, false);
+    if (umaSo) s.Confirmar();
+  } catch (...) {
+    s.Desfazer();
+    throw;
+  }
+  con.LimparCacheSQL();
+}
+
+void CarregarSchema(TnDMConexao& con) {
+  std::vector<std::string> comandos = ComandosDoSchema(con.PegarTipoCon());
+  comandos.push_back(kTabelaVersao);
+  CarregarComandos(con, comandos);
+  auto& s = *con.impl().sessao;
+  s.Iniciar(false);
+  try {
+    TSqlProcessado ins = ProcessarSQL(
+        "INSERT INTO SCHEMAVERSAO (HASH, DATACRIACAO, VERSAO) VALUES (:HASH, CURRENT_TIMESTAMP, :VERSAO)",
+        con.PegarTipoCon(), false);
+    s.Executar(ins, {Variant(HashDoSchema()), Variant(VersaoDoSchema())}, false);
     s.Confirmar();
   } catch (...) {
     s.Desfazer();
@@ -365,27 +489,90 @@ void CarregarSchema(TnDMConexao& con) {
   con.LimparCacheSQL();
 }
 
+int VersaoDoSchema() { return static_cast<int>(std::size(kPassos)) + 1; }
+
+std::vector<std::string> PassosDoSchema() {
+  std::vector<std::string> r;
+  for (const auto& p : kPassos) r.push_back(p.descricao);
+  return r;
+}
+
+int VersaoDoBanco(TnDMConexao& con) { return LerVersao(con).versao; }
+
 void ConferirVersaoSchema(TnDMConexao& con) {
-  auto& d = con.impl();
-  std::string desc = con.Config().Descricao();
-  detail::TResultado r;
-  TSqlProcessado p = ProcessarSQL("SELECT HASH FROM SCHEMAVERSAO", con.PegarTipoCon(), false);
-  try {
-    r = d.Rodar(p, {}, true);
-  } catch (const EDatabaseError& e) {
-    // Only a missing table says the database is another's; any other
-    // failure (a damaged file) is told as it is.
-    const bool semTabela =
-        std::string_view(e.what()).find("Table unknown") != std::string_view::npos || e.SQLState() == "42P01";
-    if (!semTabela) throw EDatabaseError("Não foi possível ler a versão das tabelas do banco de dados " + desc + ": " + e.what(), e.Tipo(), e.Codigo(), e.SQLState());
-    throw EDatabaseError("O banco de dados " + desc +
-                         " não foi criado por este sistema (sem a tabela SCHEMAVERSAO); crie-o com \"folha db create\"");
+  const std::string desc = con.Config().Descricao();
+  const int v = LerVersao(con).versao;
+  if (v == VersaoDoSchema()) return;
+  if (v == 0) RecusarDesconhecida(desc);
+  if (v > VersaoDoSchema()) RecusarMaisNova(desc, v);
+  throw EDatabaseError("O banco de dados " + desc + " está na " + TextoVersao(v) +
+                       " do esquema das tabelas, e este programa usa a " + TextoVersao(VersaoDoSchema()) +
+                       ": faça uma cópia de segurança do banco e atualize-o com \"folha db atualizar\"");
+}
+
+TAtualizacaoSchema AtualizarSchema(TnDMConexao& con) {
+  auto& s = *con.impl().sessao;
+  if (con.EmTransacao()) throw Exception("O esquema é atualizado fora de transações");
+  const std::string desc = con.Config().Descricao();
+  const TTipoCon tipo = con.PegarTipoCon();
+  const TVersaoLida lida = LerVersao(con);
+  const int alvo = VersaoDoSchema();
+  TAtualizacaoSchema r{lida.versao, lida.versao, {}};
+  if (lida.versao == 0) RecusarDesconhecida(desc);
+  if (lida.versao > alvo) RecusarMaisNova(desc, lida.versao);
+  if (lida.versao == alvo) return r;
+  const std::string coluna = "ALTER TABLE SCHEMAVERSAO ADD VERSAO INTEGER";
+  // Firebird writes a column only after the transaction that adds it: the
+  // version's own column comes first, alone (the database stays as it was
+  // for every program, of any version); on PostgreSQL it goes with the rest.
+  if (!lida.comColuna && tipo == TTipoCon::FireBird) {
+    s.Iniciar(false);
+    try {
+      s.ExecutarTexto(coluna);
+      s.Confirmar();
+    } catch (...) {
+      s.Desfazer();
+      throw;
+    }
   }
-  std::string esperado = HashDoSchema();
-  for (const auto& linha : r.linhas)
-    if (VarToStr(linha.at(0)) == esperado) return;
-  throw EDatabaseError("O banco de dados " + desc +
-                       " foi criado com outra versão do esquema das tabelas; crie um banco novo com \"folha db create\"");
+  std::string passo = "a coluna VERSAO de SCHEMAVERSAO";
+  s.Iniciar(false);
+  try {
+    if (!lida.comColuna && tipo == TTipoCon::PostgreSQL) s.ExecutarTexto(coluna);
+    for (int v = lida.versao; v < alvo; ++v) {
+      const TPassoSchema& p = kPassos[v - 1];
+      passo = TextoVersao(v + 1) + " (" + p.descricao + ")";
+      for (std::string c : p.comandos) {
+        VerificarInterrupcao();
+        if (c.rfind("fb:", 0) == 0 || c.rfind("pg:", 0) == 0) {
+          if ((c[0] == 'f') != (tipo == TTipoCon::FireBird)) continue;
+          c.erase(0, 3);
+        }
+        s.ExecutarTexto(ParaDialeto(c, tipo));
+      }
+      r.passos.push_back(TextoVersao(v + 1) + ": " + p.descricao);
+    }
+    VerificarInterrupcao();
+    passo = "o registro da " + TextoVersao(alvo) + " em SCHEMAVERSAO";
+    TSqlProcessado apagar = ProcessarSQL("DELETE FROM SCHEMAVERSAO WHERE HASH = :HASH", tipo, false);
+    s.Executar(apagar, {Variant(HashDoSchema())}, false);
+    TSqlProcessado ins = ProcessarSQL(
+        "INSERT INTO SCHEMAVERSAO (HASH, DATACRIACAO, VERSAO) VALUES (:HASH, CURRENT_TIMESTAMP, :VERSAO)", tipo, false);
+    s.Executar(ins, {Variant(HashDoSchema()), Variant(alvo)}, false);
+    VerificarInterrupcao();
+    passo = "a confirmação da transação";
+    s.Confirmar();
+  } catch (const EAbort&) {
+    s.Desfazer();
+    throw;
+  } catch (const std::exception& e) {
+    s.Desfazer();
+    throw EDatabaseError("A atualização do banco de dados " + desc + " falhou em " + passo + ": " + e.what() +
+                         "; nada foi alterado (o banco continua na " + TextoVersao(lida.versao) + ")");
+  }
+  con.LimparCacheSQL();
+  r.para = alvo;
+  return r;
 }
 
 bool BancoDeDadosExiste(const TConfigConexao& cfg) {
@@ -398,16 +585,17 @@ bool BancoDeDadosExiste(const TConfigConexao& cfg) {
 }
 
 void CriarBancoDeDados(const TConfigConexao& cfg, const std::string& modelo,
-                       const std::function<void(const TConfigConexao&)>& preencher) {
+                       const std::function<void(const TConfigConexao&)>& preencher,
+                       const std::function<void(TnDMConexao&)>& carregar) {
   if (cfg.Tipo == TTipoCon::FireBird) {
     if (EhArquivoFirebirdLocal(cfg.Banco)) {
-      CriarFirebirdLocal(cfg, modelo, preencher);
+      CriarFirebirdLocal(cfg, modelo, preencher, carregar);
       return;
     }
     // A file on a server: made in place (it cannot be renamed from here).
     if (!modelo.empty()) throw Exception("Um modelo só pode ser copiado para um arquivo local");
     CriarArquivoFirebird(cfg, cfg.Descricao());
-    CarregarEm(cfg);
+    CarregarEm(cfg, carregar);
     if (preencher) preencher(cfg);
     return;
   }
@@ -427,7 +615,7 @@ void CriarBancoDeDados(const TConfigConexao& cfg, const std::string& modelo,
       s.ExecutarTexto("CREATE DATABASE " + IdentificadorPG(nomeTmp) + " TEMPLATE " + IdentificadorPG(modelo));
   }
   try {
-    if (modelo.empty()) CarregarEm(tmp);
+    if (modelo.empty()) CarregarEm(tmp, carregar);
     if (preencher) {
       VerificarInterrupcao();
       preencher(tmp);

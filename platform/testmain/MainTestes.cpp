@@ -1,6 +1,7 @@
 // The main of every test program: each program runs in an output folder of
 // its own (FOLHA_SAIDA, the default output folder of screens and of the host
-// programs the tests start, GoogleTest's TempDir() and TMPDIR), made fresh under the system's temporary folder
+// programs the tests start, GoogleTest's TempDir(), TMPDIR and the settings
+// file FOLHA_INI), made fresh under the system's temporary folder
 // and removed at the end unless a test failed, so no test writes into the
 // folder it was started from.
 #include <gtest/gtest.h>
@@ -31,6 +32,12 @@ int main(int argc, char** argv) {
   // ("Nome/0") whose parent its own clean-up leaves behind.
   ::setenv("TEST_TMPDIR", pasta, 1);
   ::setenv("TMPDIR", pasta, 1);
+  // The product's settings file there too, for the program and the hosts it
+  // starts: what a screen keeps in it when it closes (the event screen's
+  // ordering) never lands beside the programs of the build, nor in a file
+  // the shell's FOLHA_INI names. A test that needs a file of its own sets
+  // FOLHA_INI itself.
+  ::setenv("FOLHA_INI", (std::string(pasta) + "/folha.ini").c_str(), 1);
   const int r = RUN_ALL_TESTS();
   std::error_code ec;
   if (r == 0)

@@ -1,6 +1,7 @@
 #pragma once
 // Services of the screens that other modules will give. Each one stands in
-// until its module exists (Substituto) and says what it answers meanwhile.
+// until its module exists, marked as a stand-in below, and says what it
+// answers meanwhile.
 #include <string>
 #include <string_view>
 

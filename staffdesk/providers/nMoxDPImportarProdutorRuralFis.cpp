@@ -74,9 +74,9 @@ const char* const kTemBanco =
 
 }  // namespace
 
-// Stand-in of the fiscal side's provider import (another module of the
-// suite): registers one provider for each producer with entries in the
-// range that has none yet. Substituto
+// Substituto: the fiscal side's provider import (another module of the
+// suite) — registers one provider for each producer with entries in the
+// range that has none yet.
 class TnMoxDPImportarPessoaParaTerceiro : public pl::TnDMDovodOroza {
  public:
   std::span<const pl::ParamItemDef> FormParams() const override { return Form; }

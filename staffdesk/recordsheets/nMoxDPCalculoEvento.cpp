@@ -1,5 +1,7 @@
 #include "staffdesk/recordsheets/nMoxDPCalculoEvento.h"
 
+#include <iostream>
+
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Config.h"
 #include "platform/core/Exceptions.h"
@@ -323,9 +325,18 @@ void TnMoxDPCalculoEvento::actMEventoFixoFunc(void*) {
 
 void TnMoxDPCalculoEvento::DataModuleDestroy() {
   if (!EhHttpExe()) {
-    const auto ini = CriarINIProdutoCfg();
-    ini->WriteString(kSecaoIni, kChaveOrdenacao, IntToStr(StrToIntDef(Trim(Param("Ordenacao")), 0)));
-    ini->UpdateFile();
+    // The clerk's ordering is kept for the next time; a settings file that
+    // cannot be written (a folder without write access) is said, and the
+    // run stands.
+    const std::string ordenacao = IntToStr(StrToIntDef(Trim(Param("Ordenacao")), 0));
+    try {
+      const auto ini = CriarINIProdutoCfg();
+      ini->WriteString(kSecaoIni, kChaveOrdenacao, ordenacao);
+      ini->UpdateFile();
+    } catch (const std::exception& e) {
+      std::cerr << "[Aviso] A ordenação escolhida (Ordenacao=" << ordenacao
+                << ") não foi guardada para a próxima vez: " << e.what() << "\n";
+    }
   }
   FCatalogo.reset();
   TnConferenciaCalcDissidio::DataModuleDestroy();

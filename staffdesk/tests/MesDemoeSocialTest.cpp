@@ -460,8 +460,9 @@ TEST_F(MesDemoeSocialFb, EveryPaymentOfTheDemoReachesAnS1210UnderADeclaredPaysli
     // complement (infoIRComplem/perAnt); required in every other case.
     const bool janeiroComPerAnt =
         per.size() == 7 && per.substr(5) == "01" && !Todos(evento, "perAnt").empty();
-    if (!janeiroComPerAnt)
+    if (!janeiroComPerAnt) {
       EXPECT_FALSE(Todos(evento, "infoPgto").empty()) << "S-1210 sem pagamento:\n" << xml;
+    }
     for (const pugi::xml_node& p : Todos(evento, "infoPgto")) {
       TPagamento g;
       g.Arquivo = nome;

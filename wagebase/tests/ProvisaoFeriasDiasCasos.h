@@ -242,7 +242,7 @@ TEST_P(ProvisaoFeriasDias, EveryVacationProvisionTextRunsWithItsParametersAndCol
     pl::TSQLArmazenado s;
     s.nome = t.nome;
     s.tipo = t.colunas.empty() ? pl::TTipoSQLArmazenado::Comando : pl::TTipoSQLArmazenado::Consulta;
-    for (const std::string& nome : p.nomes) s.params.push_back({nome, "", TipoDoParametro(nome)});
+    for (const std::string& nome : p.nomes) s.params.push_back({nome, "", TipoDoParametro(nome), {}});
     s.colunas = t.colunas;
     s.texto = t.texto;
     EXPECT_EQ(pl::ConferirSQLArmazenado(s, con), "") << t.texto;

@@ -133,7 +133,9 @@ TEST_F(ElegibilidadeCalculo, EmpresaAbertaFechadaEComRecalculo) {
       EXPECT_EQ(c.resultado, nullptr) << c.empresas << ": " << e.what();
       EXPECT_EQ(std::string(e.what()), c.falha ? c.falha : "") << c.empresas;
     }
-    if (c.falha != kFechado) EXPECT_EQ(TnmoxUtilCalculo::GetInstance()->Descartadas(), c.descartadas) << c.empresas;
+    if (c.falha != kFechado) {
+      EXPECT_EQ(TnmoxUtilCalculo::GetInstance()->Descartadas(), c.descartadas) << c.empresas;
+    }
   }
 
   // Simulations, silent runs and calculation type 6 take every code unchecked.

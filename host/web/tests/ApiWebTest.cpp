@@ -450,9 +450,11 @@ TEST_F(ApiWeb, JunePayrollThroughTheApiEqualsTheCommandLines) {
         << d.cabecalhos.at("content-disposition");
   }
   const json lista = c.Pedir("GET", "/api/execucoes").Json()["execucoes"];
-  for (const json& x : lista)
-    if (x["id"] == hid)
+  for (const json& x : lista) {
+    if (x["id"] == hid) {
       EXPECT_EQ(x["pacote"], "Relatório envelope de pagamento - empresa 1 - 06-2025.zip") << x.dump();
+    }
+  }
 
   // Without "pdf" the payslips are printed, as the desktop shows them after
   // the run; "pdf": false writes the datasets only.
@@ -569,7 +571,9 @@ TEST_F(ApiWeb, TerminationFormsOpenByNameAndTheWorkAreasListThem) {
     for (const json& i : itens) {
       if (i.value("class", "") == "nmoxRRTermoRescisaoCtroTrab") achou = i.value("report", false);
       if (i.value("class", "") == "TnMoxDMRescisao") cadastro = i;
-      if (i.value("class", "") == "TnmoxDPExportSal") EXPECT_FALSE(i.contains("enabled")) << i.dump();
+      if (i.value("class", "") == "TnmoxDPExportSal") {
+        EXPECT_FALSE(i.contains("enabled")) << i.dump();
+      }
       if (i.contains("children")) procurar(i["children"]);
     }
   };

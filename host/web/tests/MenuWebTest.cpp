@@ -63,7 +63,9 @@ TEST_F(MenuWeb, TheSearchFindsScreensByWhatTheyWorkOnAndRanksCaptionsFirst) {
     SCOPED_TRACE(k.texto);
     const std::vector<std::string> achadas = Achadas(c, k.texto);
     ASSERT_FALSE(achadas.empty());
-    if (*k.primeira) EXPECT_EQ(achadas.front(), k.primeira);
+    if (*k.primeira) {
+      EXPECT_EQ(achadas.front(), k.primeira);
+    }
     EXPECT_NE(std::find(achadas.begin(), achadas.end(), k.tambem), achadas.end());
   }
   EXPECT_TRUE(Achadas(c, "xyzzy").empty());

@@ -57,7 +57,7 @@ TEST_F(SegurancaWeb, ADeeplyNestedRequestIs400AndTheServerLives) {
   // open: the brackets after the text are still counted, those inside it
   // are not.
   const std::string niveis = "O corpo do pedido tem mais de 8 níveis de listas e objetos.";
-  for (const std::string& texto : {R"("\"")", R"("a\\")", R"("\\\"[{")"}) {
+  for (const std::string texto : {R"("\"")", R"("a\\")", R"("\\\"[{")"}) {
     const auto r = ana.Pedir(
         "POST", "/api/execucoes",
         R"({"tela":"TnTstWebPergunta","itens":{"pCodigo":)" + texto + R"(},"botoes":)" + Aninhado(12) + "}");

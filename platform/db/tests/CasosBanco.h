@@ -672,7 +672,7 @@ TEST_P(CasosBanco, CreationRefusesAnExistingDatabaseAndStaleSchema) {
   }
   EXPECT_EQ(nDMSQLDataSet().PegarQtdRegistro("EMPRESA", "*", ""), 12);
 
-  ExecutarSQLDireto("UPDATE SCHEMAVERSAO SET HASH = 'antigo'");
+  ExecutarSQLDireto("UPDATE SCHEMAVERSAO SET HASH = 'antigo', VERSAO = NULL");
   try {
     TnDMConexao outra(db_->Config());
     FAIL() << "esquema antigo aceito";

@@ -127,7 +127,7 @@ TEST_F(Pesquisa, TheTextFilterAndThePagesApplyToTheRowsRead) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.filtro) + " " + std::to_string(c.inicio));
-    const TnResultadoPesquisa r = ListarPesquisa(*tela_, "pVarias", {c.filtro, c.inicio, c.limite});
+    const TnResultadoPesquisa r = ListarPesquisa(*tela_, "pVarias", {c.filtro, c.inicio, c.limite, {}});
     EXPECT_EQ(Chaves(r), c.chaves);
     EXPECT_EQ(r.Total, c.total);
   }
@@ -160,9 +160,9 @@ TEST_F(Pesquisa, AnItemWithoutLookupOrAnUnknownOneOrARequestOutOfRangeIsRefused)
   EXPECT_FALSE(TemPesquisa(tela_->Item("pNada")));
   EXPECT_THROW(ListarPesquisa(*tela_, "pNada", {}), EItemNaoEncontrado);
   EXPECT_THROW(ListarPesquisa(*tela_, "pNaoExiste", {}), EItemNaoEncontrado);
-  EXPECT_THROW(ListarPesquisa(*tela_, "pUma", {"", 0, 0}), EnParam);
-  EXPECT_THROW(ListarPesquisa(*tela_, "pUma", {"", 0, 501}), EnParam);
-  EXPECT_THROW(ListarPesquisa(*tela_, "pUma", {"", -1, 10}), EnParam);
+  EXPECT_THROW(ListarPesquisa(*tela_, "pUma", {"", 0, 0, {}}), EnParam);
+  EXPECT_THROW(ListarPesquisa(*tela_, "pUma", {"", 0, 501, {}}), EnParam);
+  EXPECT_THROW(ListarPesquisa(*tela_, "pUma", {"", -1, 10, {}}), EnParam);
 }
 
 TEST(AcrescentarCondicaoSQL, JoinsTheTopLevelWhereBeforeTheOrder) {

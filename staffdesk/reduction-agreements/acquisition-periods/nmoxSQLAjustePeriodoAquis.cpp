@@ -155,7 +155,10 @@ std::string Copia(const TnCopia& t, const TnLiterais& l, pl::TTipoCon tipoCon) {
       v = "(SELECT MAX(i.DATAINICIALFERIAS) FROM " + tabela + " i WHERE i.CODIGOEMPRESA = " + l.E +
           " AND i.DATAINICIAL = " + l.W + " AND " + l.Ki + ")";
     } else if (c == "SEQ" && t.Seq == TnSeq::Sequencia) {
-      // One value of the sequence per row, as the calculation writes them.
+      // One value of the sequence per row, as the calculation writes them:
+      // it draws these numbers from the sequence, so one more than the
+      // contract's greatest could be the very number its next run draws
+      // for the contract, a key already taken.
       if (tipoCon == pl::TTipoCon::PostgreSQL) v = "nextval('" + std::string(t.Sequencia) + "')";
       else v = "NEXT VALUE FOR " + std::string(t.Sequencia);
     } else if (c == "SEQ" && t.Seq == TnSeq::Numerar) {

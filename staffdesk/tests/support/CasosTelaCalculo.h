@@ -314,7 +314,9 @@ class CasosTelaCalculo : public ::testing::Test {
       ASSERT_NE(tela, nullptr);                                                                              \
       for (const char* a : filtros) {                                                                        \
         if (!web) tipos[a] = tela->Item(a).Tipo();                                                           \
-        if (web) EXPECT_EQ(tela->Item(a).Tipo(), tipos[a]) << a;                                             \
+        if (web) {                                                                                           \
+          EXPECT_EQ(tela->Item(a).Tipo(), tipos[a]) << a;                                                    \
+        }                                                                                                    \
       }                                                                                                      \
       EXPECT_EQ(pl::TemPesquisa(tela->Item("Estabs")), web);                                                 \
       EXPECT_EQ(pl::TemPesquisa(tela->Item("Organs")), web);                                                 \

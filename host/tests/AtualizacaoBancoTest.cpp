@@ -1,0 +1,514 @@
+// "folha db atualizar": a database made by the first release's schema
+// (esquema-v1/, that commit's files over this build's), holding the demo's
+// month, carried to this build's version on both databases: every row and
+// sequence as it was, the tables as "folha db create" makes them, and the
+// refusals of a database of another version.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <openssl/evp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/core/Config.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/db/Schema.h"
+#include "platform/testmain/DemoModelo.h"
+
+namespace atualizacao_banco {
+
+namespace fs = std::filesystem;
+
+// What the first release's program wrote into every database it created.
+constexpr const char* kHashVersao1 = "691d609afa0361f5b6766a1edaa96c25ee9e2c0a74c5ae3f3d44561692a478b9";
+
+struct Saida {
+  int codigo = -1;
+  std::string texto;  // standard output and error
+};
+
+Saida Rodar(const std::string& args, const std::string& ambiente = {}) {
+  Saida s;
+  const std::string linha = ambiente + " " + pl::JuntoAoPrograma(FOLHA_BIN) + " " + args + " 2>&1";
+  FILE* p = ::popen(linha.c_str(), "r");
+  if (!p) return s;
+  std::array<char, 4096> buf;
+  size_t n;
+  while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) s.texto.append(buf.data(), n);
+  const int st = ::pclose(p);
+  s.codigo = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return s;
+}
+
+std::string Ler(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+std::string Sha256(const std::string& texto) {
+  unsigned char md[EVP_MAX_MD_SIZE];
+  unsigned int n = 0;
+  EVP_Digest(texto.data(), texto.size(), md, &n, EVP_sha256(), nullptr);
+  std::string r;
+  char h[3];
+  for (unsigned int i = 0; i < n; ++i) {
+    std::snprintf(h, sizeof h, "%02x", md[i]);
+    r += h;
+  }
+  return r;
+}
+
+// The first release's schema files: this build's, with the fixture's files
+// over them and its absent ones left out.
+std::map<std::string, std::string> ArquivosVersao1() {
+  std::map<std::string, std::string> r;
+  for (auto& a : pl::ArquivosDoSchema()) r[a.nome] = a.texto;
+  const fs::path pasta = fs::path(FOLHA_SOURCE_DIR) / "host" / "tests" / "esquema-v1";
+  std::istringstream ausentes(Ler(pasta / "ausentes.txt"));
+  for (std::string nome; std::getline(ausentes, nome);)
+    if (!nome.empty()) r.erase(nome);
+  for (const auto& e : fs::recursive_directory_iterator(pasta))
+    if (e.is_regular_file() && e.path().extension() == ".sql")
+      r[fs::relative(e.path(), pasta).generic_string()] = Ler(e.path());
+  return r;
+}
+
+// The hash the build gives a set of schema files (EmbutirArquivos.cmake).
+std::string HashDosArquivos(const std::map<std::string, std::string>& arquivos) {
+  std::string tudo;
+  for (const auto& [nome, texto] : arquivos) tudo += nome + "\n" + texto + "\n";
+  return Sha256(tudo);
+}
+
+// The structure of the connected database: columns (type, size, null,
+// default), indexes, sequences and routines, one sorted line each; names
+// the engine draws itself are left out.
+std::vector<std::string> Estrutura(bool pg) {
+  std::vector<std::string> r;
+  auto ler = [&](const std::string& sql) {
+    auto ds = pl::ExecutarSQL(sql);
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      std::string l;
+      for (int i = 0; i < ds->FieldCount(); ++i) l += (i ? " " : "") + ds->Fields(i)->AsString();
+      r.push_back(l);
+    }
+  };
+  if (pg) {
+    ler("SELECT 'coluna', UPPER(table_name), UPPER(column_name), data_type, "
+        "COALESCE(character_maximum_length, 0), "
+        "COALESCE(numeric_precision, 0), COALESCE(numeric_scale, 0), is_nullable, COALESCE(column_default, "
+        "'') "
+        "FROM information_schema.columns WHERE table_schema = 'public'");
+    ler("SELECT 'indice', indexname, tablename, indexdef FROM pg_indexes WHERE schemaname = 'public'");
+    ler("SELECT 'sequencia', sequence_name FROM information_schema.sequences WHERE sequence_schema = "
+        "'public'");
+    ler("SELECT 'rotina', routine_name, routine_type FROM information_schema.routines WHERE routine_schema = "
+        "'public'");
+    ler("SELECT 'gatilho', trigger_name, event_object_table, event_manipulation FROM "
+        "information_schema.triggers "
+        "WHERE trigger_schema = 'public'");
+  } else {
+    ler("SELECT 'coluna', TRIM(RF.RDB$RELATION_NAME), TRIM(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, "
+        "COALESCE(F.RDB$FIELD_SUB_TYPE, 0), COALESCE(F.RDB$CHARACTER_LENGTH, F.RDB$FIELD_LENGTH), "
+        "COALESCE(F.RDB$FIELD_PRECISION, 0), COALESCE(F.RDB$FIELD_SCALE, 0), COALESCE(RF.RDB$NULL_FLAG, 0), "
+        "COALESCE(CAST(RF.RDB$DEFAULT_SOURCE AS VARCHAR(500)), '') "
+        "FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+        "JOIN RDB$RELATIONS R ON R.RDB$RELATION_NAME = RF.RDB$RELATION_NAME WHERE "
+        "COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0");
+    ler("SELECT 'indice', CASE WHEN I.RDB$INDEX_NAME STARTING WITH 'RDB$' THEN '*' ELSE "
+        "TRIM(I.RDB$INDEX_NAME) END, "
+        "TRIM(I.RDB$RELATION_NAME), COALESCE(I.RDB$UNIQUE_FLAG, 0), COALESCE(I.RDB$INDEX_TYPE, 0), "
+        "S.RDB$FIELD_POSITION, TRIM(S.RDB$FIELD_NAME) FROM RDB$INDICES I JOIN RDB$INDEX_SEGMENTS S "
+        "ON S.RDB$INDEX_NAME = I.RDB$INDEX_NAME WHERE COALESCE(I.RDB$SYSTEM_FLAG, 0) = 0");
+    ler("SELECT 'restricao', CASE WHEN RDB$CONSTRAINT_NAME STARTING WITH 'INTEG_' THEN '*' ELSE "
+        "TRIM(RDB$CONSTRAINT_NAME) END, TRIM(RDB$CONSTRAINT_TYPE), TRIM(RDB$RELATION_NAME), "
+        "CASE WHEN RDB$INDEX_NAME STARTING WITH 'RDB$' THEN '*' ELSE TRIM(RDB$INDEX_NAME) END "
+        "FROM RDB$RELATION_CONSTRAINTS WHERE RDB$RELATION_NAME NOT STARTING WITH 'RDB$' "
+        "AND RDB$RELATION_NAME NOT STARTING WITH 'MON$' AND RDB$RELATION_NAME NOT STARTING WITH 'SEC$'");
+    ler("SELECT 'sequencia', TRIM(RDB$GENERATOR_NAME) FROM RDB$GENERATORS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) "
+        "= 0");
+    ler("SELECT 'rotina', TRIM(RDB$PROCEDURE_NAME) FROM RDB$PROCEDURES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = "
+        "0");
+    ler("SELECT 'rotina', TRIM(RDB$FUNCTION_NAME) FROM RDB$FUNCTIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0");
+    ler("SELECT 'gatilho', TRIM(RDB$TRIGGER_NAME), COALESCE(TRIM(RDB$RELATION_NAME), ''), RDB$TRIGGER_TYPE "
+        "FROM RDB$TRIGGERS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0");
+  }
+  std::sort(r.begin(), r.end());
+  return r;
+}
+
+// Tables and sequences of the connected database.
+std::vector<std::string> Tabelas(const std::vector<std::string>& estrutura) {
+  std::set<std::string> t;
+  for (const std::string& l : estrutura)
+    if (l.rfind("coluna ", 0) == 0) t.insert(l.substr(7, l.find(' ', 7) - 7));
+  t.erase("SCHEMAVERSAO");
+  return {t.begin(), t.end()};
+}
+
+std::vector<std::string> Sequencias(const std::vector<std::string>& estrutura) {
+  std::vector<std::string> r;
+  for (const std::string& l : estrutura)
+    if (l.rfind("sequencia ", 0) == 0) r.push_back(l.substr(10));
+  return r;
+}
+
+std::int64_t ValorSequencia(bool pg, const std::string& nome, pl::TnDMConexao* con = nullptr) {
+  auto ds = pl::ExecutarSQL(
+      pg ? "SELECT last_value FROM " + nome : "SELECT GEN_ID(" + nome + ", 0) FROM RDB$DATABASE",
+      pl::Variant(), true, false, -1, {}, con);
+  return ds->Fields(0)->AsLargeInt();
+}
+
+// Every row of every table (the columns of `colunas` when given, which must
+// then be every column of the table or null), and every sequence's value.
+struct TDados {
+  std::map<std::string, std::multiset<std::string>> linhas;
+  std::map<std::string, std::int64_t> sequencias;
+  std::size_t Total() const {
+    std::size_t n = 0;
+    for (const auto& [t, l] : linhas) n += l.size();
+    return n;
+  }
+};
+
+TDados Dados(bool pg, const std::vector<std::string>& estrutura,
+             std::map<std::string, std::set<std::string>>* novas,
+             const std::map<std::string, std::set<std::string>>* antigas) {
+  TDados d;
+  for (const std::string& t : Tabelas(estrutura)) {
+    auto ds = pl::ExecutarSQL("SELECT * FROM " + t);
+    auto& conjunto = d.linhas[t];
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      std::string l;
+      for (int i = 0; i < ds->FieldCount(); ++i) {
+        const std::string& nome = ds->Fields(i)->FieldName();
+        if (antigas && !antigas->at(t).count(nome)) {
+          if (!ds->Fields(i)->IsNull()) l += "[" + nome + " não nula na coluna nova]";
+          continue;
+        }
+        if (novas) (*novas)[t].insert(nome);
+        l += nome + "=" + (ds->Fields(i)->IsNull() ? std::string("<nulo>") : ds->Fields(i)->AsString()) + "|";
+      }
+      conjunto.insert(l);
+    }
+    if (novas && ds->FieldCount() > 0 && !novas->count(t))
+      for (int i = 0; i < ds->FieldCount(); ++i) (*novas)[t].insert(ds->Fields(i)->FieldName());
+  }
+  for (const std::string& s : Sequencias(estrutura)) d.sequencias[s] = ValorSequencia(pg, s);
+  return d;
+}
+
+class AtualizacaoBanco : public ::testing::TestWithParam<pl::TTipoCon> {
+ protected:
+  void SetUp() override {
+    std::string molde = (fs::temp_directory_path() / "folha-atualizacao-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(molde.data()), nullptr);
+    pasta_ = molde;
+    if (Pg()) {
+      const char* servidor = std::getenv("FOLHA_PG");
+      if (!servidor || !*servidor) GTEST_SKIP() << "FOLHA_PG não definido";
+      std::random_device rd;
+      const std::string sufixo = std::to_string(::getpid()) + "_" + std::to_string(rd() % 100000);
+      for (auto* c : {&demo_, &v1_, &novo_}) c->Tipo = pl::TTipoCon::PostgreSQL;
+      demo_.Banco = std::string(servidor) + " dbname=folha_teste_demo_" + sufixo;
+      v1_.Banco = std::string(servidor) + " dbname=folha_teste_v1_" + sufixo;
+      novo_.Banco = std::string(servidor) + " dbname=folha_teste_novo_" + sufixo;
+    } else {
+      for (auto* c : {&demo_, &v1_, &novo_}) c->Tipo = pl::TTipoCon::FireBird;
+      demo_.Banco = (pasta_ / "demo.fdb").string();
+      v1_.Banco = (pasta_ / "v1.fdb").string();
+      novo_.Banco = (pasta_ / "novo.fdb").string();
+    }
+  }
+  void TearDown() override {
+    pl::FecharConexao();
+    if (Pg())
+      for (auto* c : {&demo_, &v1_, &novo_}) try {
+          pl::ExcluirBancoDeDados(*c);
+        } catch (...) {
+        }
+    std::error_code ec;
+    fs::remove_all(pasta_, ec);
+  }
+  bool Pg() const { return GetParam() == pl::TTipoCon::PostgreSQL; }
+  static std::string Db(const pl::TConfigConexao& c) {
+    return c.Tipo == pl::TTipoCon::FireBird ? "--db 'fb:" + c.Banco + "'" : "--db 'pg:" + c.Banco + "'";
+  }
+
+  // The demo, as `folha db demo` makes it, with the month calculated for
+  // both companies and a user of the web interface.
+  void CriarDemo() {
+    if (Pg()) {
+      const Saida s = Rodar("db demo " + Db(demo_));
+      ASSERT_EQ(s.codigo, 0) << s.texto;
+    } else {
+      const auto s = teste::CriarDemoFirebird(pl::JuntoAoPrograma(FOLHA_BIN), demo_.Banco);
+      ASSERT_EQ(s.codigo, 0) << s.saida;
+    }
+    for (const char* empresa : {"1", "2"}) {
+      const Saida c =
+          Rodar(std::string("run TnmoxDPCalculo --selecao CodigoEmpresa=") + empresa +
+                " --selecao CodigoPerCalculo=2 --yes --out " + (pasta_ / "saida").string() + " " + Db(demo_));
+      ASSERT_EQ(c.codigo, 0) << c.texto;
+    }
+    const Saida u = Rodar("usuario criar 7 'Ana Gestora' " + Db(demo_));
+    ASSERT_EQ(u.codigo, 0) << u.texto;
+  }
+
+  // A database as the first release's program made it, with the demo's
+  // rows and sequences copied into its tables.
+  void CriarVersao1() {
+    const auto arquivos = ArquivosVersao1();
+    ASSERT_EQ(HashDosArquivos(arquivos), kHashVersao1)
+        << "host/tests/esquema-v1 não é mais o esquema da primeira versão sobre os arquivos de db/schema: "
+           "refaça-o "
+           "com scripts/esquema-anterior.sh 5831354e host/tests/esquema-v1";
+    std::vector<pl::TArquivoSchema> lista;
+    for (const auto& [nome, texto] : arquivos) lista.push_back({nome, texto});
+    auto carregar = [&](pl::TnDMConexao& con) {
+      auto comandos = pl::ComandosDoSchema(lista, con.PegarTipoCon());
+      comandos.push_back(
+          "CREATE TABLE SCHEMAVERSAO (HASH VARCHAR(64) NOT NULL, DATACRIACAO TIMESTAMP, "
+          "CONSTRAINT PK_SCHEMAVERSAO PRIMARY KEY (HASH))");
+      pl::CarregarComandos(con, comandos);
+      pl::ExecutarSQLDireto("INSERT INTO SCHEMAVERSAO (HASH, DATACRIACAO) VALUES (:H, CURRENT_TIMESTAMP)",
+                            pl::Variant(kHashVersao1), &con);
+    };
+    auto copiar = [&](const pl::TConfigConexao& destino) {
+      pl::TnDMConexao origem(demo_);
+      pl::TnDMConexao& alvo = pl::AbrirConexao(destino, false);
+      const auto estrutura = Estrutura(Pg());
+      pl::TTransacao t(&alvo);
+      for (const std::string& tabela : Tabelas(estrutura)) {
+        auto cols = pl::ExecutarSQL("SELECT * FROM " + tabela + " WHERE 1 = 0");
+        std::string nomes, marcas;
+        for (int i = 0; i < cols->FieldCount(); ++i) {
+          nomes += (i ? ", " : "") + cols->Fields(i)->FieldName();
+          marcas += (i ? ", :P" : ":P") + std::to_string(i);
+        }
+        auto ds = pl::ExecutarSQL("SELECT " + nomes + " FROM " + tabela, pl::Variant(), true, false, -1, {},
+                                  &origem);
+        std::vector<std::vector<pl::Variant>> linhas;
+        for (ds->First(); !ds->Eof(); ds->Next()) {
+          linhas.emplace_back();
+          for (int i = 0; i < ds->FieldCount(); ++i) linhas.back().push_back(ds->Fields(i)->AsVariant());
+        }
+        // The schema's own rows (reference tables) give way to the demo's.
+        pl::ExecutarSQLDireto("DELETE FROM " + tabela, pl::Variant(), &alvo);
+        if (!linhas.empty())
+          pl::ExecutarSQLLote("INSERT INTO " + tabela + " (" + nomes + ") VALUES (" + marcas + ")", linhas,
+                              &alvo);
+      }
+      t.Commit();
+      for (const std::string& s : Sequencias(estrutura)) {
+        const std::int64_t v = ValorSequencia(Pg(), s, &origem);
+        pl::ExecutarSQLDireto("ALTER SEQUENCE " + s + " RESTART WITH " +
+                              std::to_string(Pg() ? std::max<std::int64_t>(v, 1) : v));
+      }
+      pl::FecharConexao();
+    };
+    pl::CriarBancoDeDados(v1_, {}, copiar, carregar);
+  }
+
+  fs::path pasta_;
+  pl::TConfigConexao demo_, v1_, novo_;
+};
+
+// The demo's month in a database of the first release: the program names
+// both versions and the command; the update carries every row and sequence
+// as it was (the new column empty), gives the tables "folha db create"'s
+// structure, and the month reads as in the demo; a second update changes
+// nothing.
+TEST_P(AtualizacaoBanco, AFirstReleaseDatabaseWithTheDemoMonthIsCarriedWhole) {
+  CriarDemo();
+  CriarVersao1();
+  pl::AbrirConexao(v1_, false);
+  const auto estruturaV1 = Estrutura(Pg());
+  std::map<std::string, std::set<std::string>> colunasV1;
+  const TDados antes = Dados(Pg(), estruturaV1, &colunasV1, nullptr);
+  EXPECT_EQ(pl::VersaoDoBanco(*pl::nDMConexao()), 1);
+  pl::FecharConexao();
+  EXPECT_GT(antes.Total(), 1000u);
+  EXPECT_FALSE(antes.linhas.at("USUARIO").empty());
+  EXPECT_FALSE(colunasV1.at("USUARIO").count("CONTAUSUARIO"));
+
+  const Saida versao = Rodar("--version");
+  EXPECT_EQ(versao.codigo, 0);
+  EXPECT_NE(versao.texto.find("esquema das tabelas: versão 2"), std::string::npos) << versao.texto;
+  EXPECT_NE(versao.texto.find("folha db atualizar"), std::string::npos) << versao.texto;
+
+  const std::string consulta = "consulta ResultadoFolhaDemo01 -p CODIGOEMPRESA=1 -p CODIGOPERCALCULO=2 ";
+  const Saida recusa = Rodar(consulta + Db(v1_));
+  EXPECT_EQ(recusa.codigo, 1) << recusa.texto;
+  EXPECT_NE(
+      recusa.texto.find("está na versão 1 do esquema das tabelas, e este programa usa a versão 2: faça uma "
+                        "cópia de segurança do banco e atualize-o com \"folha db atualizar\""),
+      std::string::npos)
+      << recusa.texto;
+
+  const Saida atualizou = Rodar("db atualizar " + Db(v1_));
+  ASSERT_EQ(atualizou.codigo, 0) << atualizou.texto;
+  EXPECT_NE(atualizou.texto.find("atualizado da versão 1 para a versão 2 do esquema das tabelas:\n"
+                                 "  versão 2: USUARIO.CONTAUSUARIO"),
+            std::string::npos)
+      << atualizou.texto;
+
+  pl::AbrirConexao(v1_);  // this build's version now
+  const auto estruturaAtualizada = Estrutura(Pg());
+  const TDados depois = Dados(Pg(), estruturaAtualizada, nullptr, &colunasV1);
+  pl::FecharConexao();
+  EXPECT_EQ(depois.Total(), antes.Total());
+  for (const auto& [tabela, linhas] : antes.linhas) EXPECT_TRUE(depois.linhas.at(tabela) == linhas) << tabela;
+  EXPECT_EQ(depois.sequencias, antes.sequencias);
+
+  pl::CriarBancoDeDados(novo_);
+  pl::AbrirConexao(novo_);
+  const auto estruturaNova = Estrutura(Pg());
+  pl::FecharConexao();
+  std::vector<std::string> falta, sobra;
+  std::set_difference(estruturaNova.begin(), estruturaNova.end(), estruturaAtualizada.begin(),
+                      estruturaAtualizada.end(), std::back_inserter(falta));
+  std::set_difference(estruturaAtualizada.begin(), estruturaAtualizada.end(), estruturaNova.begin(),
+                      estruturaNova.end(), std::back_inserter(sobra));
+  auto juntar = [](const std::vector<std::string>& v) {
+    std::string r;
+    for (const auto& l : v) r += "  " + l + "\n";
+    return r;
+  };
+  EXPECT_TRUE(falta.empty()) << "o que \"folha db create\" faz e a atualização não (falta um passo em "
+                                "platform/db/Schema.cpp?):\n"
+                             << juntar(falta);
+  EXPECT_TRUE(sobra.empty()) << "o que a atualização deixa e \"folha db create\" não faz:\n" << juntar(sobra);
+
+  const Saida mes = Rodar(consulta + Db(v1_));
+  const Saida mesDemo = Rodar(consulta + Db(demo_));
+  EXPECT_EQ(mes.codigo, 0) << mes.texto;
+  EXPECT_EQ(mes.texto, mesDemo.texto);
+  EXPECT_NE(mes.texto.find("Ana Beatriz Souza"), std::string::npos) << mes.texto;
+
+  const Saida deNovo = Rodar("db atualizar " + Db(v1_));
+  EXPECT_EQ(deNovo.codigo, 0) << deNovo.texto;
+  EXPECT_NE(
+      deNovo.texto.find("já está na versão 2 do esquema das tabelas, a deste programa; nada foi alterado"),
+      std::string::npos)
+      << deNovo.texto;
+}
+
+// An update stopped (Ctrl+C) before its last statement, and one that fails,
+// leave the database as it was (the first release's, which the update then
+// carries); a database newer than the program, or of a schema no version
+// knows, is refused by the update and by every command, nothing changed.
+TEST_P(AtualizacaoBanco, AStoppedOrFailedUpdateChangesNothingAndOtherVersionsAreRefused) {
+  CriarDemo();
+  CriarVersao1();
+  const fs::path fifo = pasta_ / "parada";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const fs::path saida = pasta_ / "atualizar.txt";
+  const std::string parada = "INSERT INTO SCHEMAVERSAO|" + fifo.string();
+  const std::string linha =
+      pl::JuntoAoPrograma(FOLHA_BIN) + " db atualizar " + Db(v1_) + " >" + saida.string() + " 2>&1";
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    ::setenv("FOLHA_PARADA", parada.c_str(), 1);
+    ::execl("/bin/sh", "sh", "-c", ("exec " + linha).c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  // The write end opens once the update waits at the seam, its steps done.
+  int fd = -1;
+  int st = 0;
+  bool terminou = false;
+  while (fd < 0 && !terminou) {
+    fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    if (fd < 0) {
+      terminou = ::waitpid(pid, &st, WNOHANG) == pid;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+  ASSERT_GE(fd, 0) << Ler(saida);
+  ::kill(pid, SIGINT);
+  for (const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+       Ler(saida).find("interrompendo (") == std::string::npos && std::chrono::steady_clock::now() < limite;)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ::close(fd);
+  ASSERT_EQ(::waitpid(pid, &st, 0), pid);
+  EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 3) << st << "\n" << Ler(saida);
+
+  auto versaoEColuna = [&]() {
+    pl::AbrirConexao(v1_, false);
+    const int v = pl::VersaoDoBanco(*pl::nDMConexao());
+    const auto e = Estrutura(Pg());
+    pl::FecharConexao();
+    return std::to_string(v) + (std::find_if(e.begin(), e.end(),
+                                             [](const std::string& l) {
+                                               return l.find("USUARIO CONTAUSUARIO") != std::string::npos;
+                                             }) != e.end()
+                                    ? " com CONTAUSUARIO"
+                                    : " sem CONTAUSUARIO");
+  };
+  EXPECT_EQ(versaoEColuna(), "1 sem CONTAUSUARIO");
+
+  // A step that fails (the column is there already, made by hand).
+  pl::AbrirConexao(v1_, false);
+  pl::ExecutarSQLDireto("ALTER TABLE USUARIO ADD CONTAUSUARIO VARCHAR(10)");
+  pl::FecharConexao();
+  const Saida falha = Rodar("db atualizar " + Db(v1_));
+  EXPECT_EQ(falha.codigo, 1) << falha.texto;
+  EXPECT_NE(falha.texto.find("falhou em versão 2 (USUARIO.CONTAUSUARIO"), std::string::npos) << falha.texto;
+  EXPECT_NE(falha.texto.find("nada foi alterado (o banco continua na versão 1)"), std::string::npos)
+      << falha.texto;
+  EXPECT_EQ(versaoEColuna(), "1 com CONTAUSUARIO");
+  pl::AbrirConexao(v1_, false);
+  pl::ExecutarSQLDireto("ALTER TABLE USUARIO DROP CONTAUSUARIO");
+  pl::FecharConexao();
+  const Saida atualizou = Rodar("db atualizar " + Db(v1_));
+  ASSERT_EQ(atualizou.codigo, 0) << atualizou.texto;
+  EXPECT_EQ(versaoEColuna(), "2 com CONTAUSUARIO");
+
+  pl::AbrirConexao(v1_);
+  pl::ExecutarSQLDireto("UPDATE SCHEMAVERSAO SET VERSAO = 3 WHERE VERSAO = 2");
+  pl::FecharConexao();
+  for (const std::string& cmd :
+       {std::string("db atualizar "), std::string("consulta ResultadoFolhaDemo01 -p CODIGOEMPRESA=1 ")}) {
+    const Saida s = Rodar(cmd + Db(v1_));
+    EXPECT_EQ(s.codigo, 1) << cmd << s.texto;
+    EXPECT_NE(
+        s.texto.find("está na versão 3 do esquema das tabelas, mais nova que a deste programa (versão 2)"),
+        std::string::npos)
+        << cmd << s.texto;
+  }
+  pl::AbrirConexao(v1_, false);
+  pl::ExecutarSQLDireto("DELETE FROM SCHEMAVERSAO WHERE VERSAO IS NULL");
+  pl::ExecutarSQLDireto("UPDATE SCHEMAVERSAO SET VERSAO = NULL, HASH = 'de outra compilacao'");
+  pl::FecharConexao();
+  const Saida desconhecida = Rodar("db atualizar " + Db(v1_));
+  EXPECT_EQ(desconhecida.codigo, 1) << desconhecida.texto;
+  EXPECT_NE(
+      desconhecida.texto.find("outra versão do esquema das tabelas, que este programa não sabe atualizar"),
+      std::string::npos)
+      << desconhecida.texto;
+}
+
+INSTANTIATE_TEST_SUITE_P(Firebird, AtualizacaoBanco, ::testing::Values(pl::TTipoCon::FireBird));
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, AtualizacaoBanco, ::testing::Values(pl::TTipoCon::PostgreSQL));
+
+}  // namespace atualizacao_banco

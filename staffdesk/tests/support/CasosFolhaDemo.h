@@ -962,6 +962,17 @@ class CasosFolhaDemo : public ::testing::Test {
     /* The other company's competence stays open. */                                                     \
     const teste_demo::TSaida outra = Calcular(2);                                                         \
     EXPECT_EQ(outra.Codigo, 0) << outra.Err;                                                              \
+    /* Both in one run: company 2 calculated, company 1 named as left out. */                             \
+    const auto empresa1 = PorContrato(1);                                                                 \
+    const teste_demo::TSaida ambas = Calcular(2, 2, "'Empresas=1;2'");                                    \
+    EXPECT_EQ(ambas.Codigo, 0) << ambas.Out << ambas.Err;                                                 \
+    EXPECT_NE(ambas.Out.find("[Aviso]"), std::string::npos) << ambas.Out;                                 \
+    EXPECT_NE(ambas.Out.find("A empresa 1 ficou de fora do cálculo: o período de apuração do eSocial da " \
+                             "competência 06/2025 está fechado. Para calculá-la, o período deve ser "     \
+                             "reaberto."),                                                                \
+              std::string::npos)                                                                          \
+        << ambas.Out;                                                                                     \
+    EXPECT_EQ(PorContrato(1), empresa1);                                                                  \
   }
 
 // The engine as a clerk meets it: a tax recalculation after the IRRF table

@@ -398,6 +398,22 @@ class CasosFolhaDemo : public ::testing::Test {
     return s;
   }
 
+  // A run whose standard error comes in its output: several may go at once.
+  TSaida RodarJunto(const std::string& args) const {
+    const std::string linha = ambiente_ + pl::JuntoAoPrograma(FOLHA_BIN) + " --plugin " +
+                              pl::JuntoAoPrograma(STAFFDESK_PLUGIN) + " --out " + pasta_.string() + " " + args +
+                              " </dev/null 2>&1";
+    TSaida s;
+    FILE* p = ::popen(linha.c_str(), "r");
+    if (!p) return s;
+    std::array<char, 4096> buf;
+    size_t n;
+    while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) s.Out.append(buf.data(), n);
+    const int st = ::pclose(p);
+    s.Codigo = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return s;
+  }
+
   // The monthly payroll of June 2025 (period 2) of a company, through the
   // calculation screen with the module's selection confirmed.
   TSaida Calcular(int empresa, int periodo = 2, const std::string& extra = {}) {

@@ -167,7 +167,9 @@ void TnDMDovodOroza::Executar() {
   ValidarDado();
   // A typed selection that names nothing is refused before any work (an
   // empty result would read as "all" further on).
-  for (const std::string& aviso : ConferirSelecoes()) Msg(ntMsgAviso, aviso);
+  if (!selecoesConferidas_)
+    for (const std::string& aviso : ConferirSelecoes()) Msg(ntMsgAviso, aviso);
+  selecoesConferidas_ = false;
   AntesExecutareAbrirTransacao();
   depoisPendente_ = true;
   if (execucaoHost_ && !FNaoCriarTrans && !transacaoAberta_) {
@@ -181,6 +183,11 @@ void TnDMDovodOroza::Executar() {
 std::vector<std::string> TnDMDovodOroza::ConferirSelecoes() const {
   return npqDovodOroza->ConferirSelecoesCadastradas(
       [this](const TnpqParamItem& item) { return ConferirSelecaoDoItem(item); });
+}
+
+void TnDMDovodOroza::ConferirSelecoesAntesDeExecutar() {
+  for (const std::string& aviso : ConferirSelecoes()) Msg(ntMsgAviso, aviso);
+  selecoesConferidas_ = true;
 }
 
 void TnDMDovodOroza::FecharTransacaoFramework(bool confirmar) {

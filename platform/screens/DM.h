@@ -226,6 +226,10 @@ class TnDMDovodOroza : public TnDMPower {
   // ConferirSelecoesCadastradas), skipping the items ConferirSelecaoDoItem
   // leaves out; the warnings come back. Executar runs it after ValidarDado.
   std::vector<std::string> ConferirSelecoes() const;
+  // The host's run: the selections checked (and their warnings posted)
+  // before Executar, whatever a screen's own Executar calls; the inherited
+  // step then leaves them.
+  void ConferirSelecoesAntesDeExecutar();
   // False for an item that filters rows of the screen's own table, where
   // codes registered nowhere stand (company 0 of refused imports).
   virtual bool ConferirSelecaoDoItem(const TnpqParamItem&) const { return true; }
@@ -308,6 +312,7 @@ class TnDMDovodOroza : public TnDMPower {
   bool execucaoHost_ = false;
   bool transacaoAberta_ = false;
   bool depoisPendente_ = false;
+  bool selecoesConferidas_ = false;
   bool actionExecutarHabilitada_ = true;
 };
 

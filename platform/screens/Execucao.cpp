@@ -669,6 +669,79 @@ std::vector<std::pair<std::string, std::string>> Legendas(const TLegendasDaTela&
   return r;
 }
 
+// What the host typed into one item, to tell a value the screen dropped.
+struct TValorDigitado {
+  TnpqParamItem* item;
+  std::string texto;         // as typed
+  std::string antes;         // the item's value before anything was typed
+  std::vector<std::string> desligaram;  // typed items whose change disabled or cleared it
+};
+
+// "CodigoGrupoProc=1 (Grupo Processamento)".
+std::string ItemComValor(const TnpqParamItem& item) {
+  return item.Alias + "=" + item.GetAsString() + (item.Caption.empty() ? "" : " (" + item.Caption + ")");
+}
+
+// The items of the panel an expression reads (identifiers that are other
+// items' aliases), those holding a value.
+std::vector<std::string> ItensDaExpressao(TnpqDovodOroza& painel, const std::string& expr, const TnpqParamItem& dono) {
+  std::vector<std::string> r;
+  for (std::size_t i = 0; i < expr.size();) {
+    const unsigned char c = static_cast<unsigned char>(expr[i]);
+    if (!std::isalpha(c) && c != '_') {
+      if (c == '"') {
+        const std::size_t fim = expr.find('"', i + 1);
+        i = fim == std::string::npos ? expr.size() : fim + 1;
+      } else {
+        ++i;
+      }
+      continue;
+    }
+    std::size_t j = i;
+    while (j < expr.size() && (std::isalnum(static_cast<unsigned char>(expr[j])) || expr[j] == '_')) ++j;
+    const std::string nome = expr.substr(i, j - i);
+    i = j;
+    const TnpqParamItem* outro = painel.ParamUnCheck(nome);
+    if (!outro || outro == &dono || outro->IsNull()) continue;
+    const std::string t = ItemComValor(*outro);
+    if (std::find(r.begin(), r.end(), t) == r.end()) r.push_back(t);
+  }
+  return r;
+}
+
+// A value typed into an item the screen disables, or its clear expression
+// empties, would be dropped without a word (a processing group clears the
+// companies typed with it): refused, naming the item and what disables it.
+// A disabled item given the value it holds anyway is accepted.
+void ConferirValoresDescartados(TnDMDovodOroza& tela, const std::vector<TValorDigitado>& digitados) {
+  for (const TValorDigitado& d : digitados) {
+    const TnpqParamItem& item = *d.item;
+    if (Trim(d.texto).empty()) continue;
+    const std::string agora = item.GetAsString();
+    // An enabled item emptied by the screen's own code (options it unticks)
+    // is the screen's rule; its clear expression or a disabled item is not.
+    const bool limpo = agora.empty() && (!item.Enabled || !item.Expressoes.Clear.empty());
+    std::vector<std::string> por = d.desligaram;
+    if (por.empty())
+      por = ItensDaExpressao(*tela.npqDovodOroza, limpo ? item.Expressoes.Clear : item.Expressoes.Enabled, item);
+    if (por.empty() && limpo && !item.Enabled)
+      por = ItensDaExpressao(*tela.npqDovodOroza, item.Expressoes.Enabled, item);
+    // A value kept in an item the screen always disables (filled from the
+    // selection) is read by it: only another item's value disabling it counts.
+    const bool desabilitadoPorOutro = !item.Enabled && agora != d.antes && !por.empty();
+    if (!limpo && !desabilitadoPorOutro) continue;
+    if (por.empty())
+      for (const TValorDigitado& o : digitados)
+        if (o.item != d.item && !o.item->IsNull()) por.push_back(ItemComValor(*o.item));
+    std::string quem;
+    for (const std::string& p : por) quem += (quem.empty() ? "" : ", ") + p;
+    const std::string estado = item.Enabled ? "é limpo" : "fica desabilitado";
+    throw EnParam(item, (item.Caption.empty() ? item.Alias : item.Caption) + ": o valor \"" + Trim(d.texto) +
+                            "\" não pode ser informado: o item " + estado +
+                            (quem.empty() ? " nesta tela" : " com " + quem) + ".");
+  }
+}
+
 }  // namespace
 
 bool ItemDeCaminho(const TnpqParamItem& item) {
@@ -722,6 +795,7 @@ TnResultadoExecucao ExecutarTela(const TnPedidoExecucao& pedido) {
     comp = CriarDMNovo(r.Classe, const_cast<TnAction*>(acao));
     tela = dynamic_cast<TnDMDovodOroza*>(comp);
     if (!tela) throw Exception("A classe " + r.Classe + " não é uma tela de parâmetros.");
+    std::vector<TValorDigitado> digitados;
     for (const auto& [alias, valor] : pedido.Valores) {
       TnpqParamItem* item = tela->npqDovodOroza->ParamUnCheck(alias);
       if (!item)
@@ -735,15 +809,35 @@ TnResultadoExecucao ExecutarTela(const TnPedidoExecucao& pedido) {
         }
         continue;
       }
+      // The items this change disables or clears, to name it as the cause.
+      std::vector<std::pair<bool, bool>> estados;  // enabled, holds a value
+      for (const TValorDigitado& d : digitados) estados.emplace_back(d.item->Enabled, !d.item->IsNull());
+      const std::string antes = item->GetAsString();
       item->SetValue(valor);
+      for (std::size_t i = 0; i < estados.size(); ++i) {
+        TValorDigitado& d = digitados[i];
+        if (d.item == item) continue;
+        if ((estados[i].first && !d.item->Enabled) || (estados[i].second && d.item->IsNull()))
+          d.desligaram.assign(1, ItemComValor(*item));
+      }
+      auto ja = std::find_if(digitados.begin(), digitados.end(), [&](const TValorDigitado& d) { return d.item == item; });
+      if (ja != digitados.end())
+        ja->texto = valor;
+      else
+        digitados.push_back({item, valor, antes, {}});
     }
+    ConferirValoresDescartados(*tela, digitados);
     if (!pedido.PastaCaminhos.empty()) ConfinarCaminhos(*tela, pedido.PastaCaminhos);
     tela->SetExecucaoHost(true);
     if (pedido.SemExecutar && pedido.Botoes.empty())
       throw EnParam(std::string_view{}, "Sem executar a tela " + r.Classe + ", informe o botão a pressionar (--botao).");
     bool abriu = false;
     try {
-      if (!pedido.SemExecutar) tela->Executar();
+      if (!pedido.SemExecutar) {
+        // Screens that replace Executar without the inherited step are checked too.
+        tela->ConferirSelecoesAntesDeExecutar();
+        tela->Executar();
+      }
       abriu = tela->TransacaoFrameworkAberta();
       // Nothing of it done: the run does not end as done.
       if (!pedido.SemExecutar && tela->SoRegistradaPorSubstitutos())

@@ -344,7 +344,17 @@ std::vector<std::string> TnpqDovodOroza::ConferirSelecoesCadastradas(
       filtroEmpresas.clear();
     }
   }
-  for (const auto& p : itens_) {
+  // The companies and the group first: the items read within them name
+  // the companies after they are known to exist.
+  std::vector<const TnpqParamItem*> ordem;
+  for (int passo = 0; passo < 2; ++passo)
+    for (const auto& p : itens_) {
+      bool dentro = false;
+      for (const TSelecaoCadastrada& s : kSelecoesCadastradas)
+        if (SameText(p->Dicionario, s.dicionario)) dentro = s.porEmpresa;
+      if (dentro == (passo == 1)) ordem.push_back(p.get());
+    }
+  for (const TnpqParamItem* p : ordem) {
     const TnpqParamItem& item = *p;
     // A hidden item is the screen's own (set by its code, "0" for none).
     if (!item.Visible || item.IsNull() || GradeDoItem(item.Alias) || (ler && !ler(item))) continue;

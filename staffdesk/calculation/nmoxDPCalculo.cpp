@@ -7,6 +7,7 @@
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/ExternalVars.h"
+#include "platform/core/Format.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
@@ -32,10 +33,12 @@ namespace staffdesk {
 
 namespace {
 
+// A processing group takes the place of the companies; the other filters
+// narrow the group's run (contracts and establishments within its companies).
 constexpr const char* kFiltroEnabledFuncs =
-    "AND([VAZIO(ESTABS), VAZIO(SINDS), VAZIO(ORGANS), VAZIO(TIPOSCONTRS), VAZIO(CODIGOGRUPOPROC), "
+    "AND([VAZIO(ESTABS), VAZIO(SINDS), VAZIO(ORGANS), VAZIO(TIPOSCONTRS), "
     "IN(EXTERNO(\"TIPOSELECAOEMPRESA\" , [EMPRESAS]), [0, 1])])";
-constexpr const char* kFiltroEnabled = "AND([VAZIO(CODIGOGRUPOPROC), VAZIO(FUNCS)])";
+constexpr const char* kFiltroEnabled = "VAZIO(FUNCS)";
 constexpr const char* kGrupoLimpa = "NOT(VAZIO(CODIGOGRUPOPROC))";
 
 int ExternaInteiro(const char* nome) { return pl::StrToIntDef(pl::Trim(pl::PegarValorExternalVar(nome)), 0); }
@@ -179,32 +182,27 @@ const pl::ParamItemDef TnmoxDPCalculo::Form[] = {
      .Caption = "Filiais",
      .Dicionario = "CODIGOESTAB",
      .ConsultMultSelect = true,
-     .ExprEnabled = kFiltroEnabled,
-     .ExprClear = kGrupoLimpa},
+     .ExprEnabled = kFiltroEnabled},
     {.Alias = "Organs",
      .Caption = "Organogramas",
      .Dicionario = "CLASSIFORGAN",
      .ConsultMultSelect = true,
-     .ExprEnabled = kFiltroEnabled,
-     .ExprClear = kGrupoLimpa},
+     .ExprEnabled = kFiltroEnabled},
     {.Alias = "Funcs",
      .Caption = "Funcionários",
      .Dicionario = "CODIGOFUNCCONTR",
      .ConsultMultSelect = true,
-     .ExprEnabled = kFiltroEnabledFuncs,
-     .ExprClear = kGrupoLimpa},
+     .ExprEnabled = kFiltroEnabledFuncs},
     {.Alias = "Sinds",
      .Caption = "Sindicatos",
      .Dicionario = "CodigoSind",
      .ConsultMultSelect = true,
-     .ExprEnabled = kFiltroEnabled,
-     .ExprClear = kGrupoLimpa},
+     .ExprEnabled = kFiltroEnabled},
     {.Alias = "TiposContrs",
      .Caption = "Tipos Contratos",
      .Dicionario = "TIPOCONTRATO_CODIGOTIPOCONTR",
      .ConsultMultSelect = true,
-     .ExprEnabled = kFiltroEnabled,
-     .ExprClear = kGrupoLimpa},
+     .ExprEnabled = kFiltroEnabled},
     {.Alias = "StatusPeriodo",
      .Caption = "Status do Período",
      .CtrlType = pl::ntcComboBox,
@@ -253,7 +251,7 @@ void TnmoxDPCalculo::GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList
 // Inside the HTTP server program the filters are always enabled and never
 // cleared, and establishments, organogram classifications and employees
 // take the web look-up types; elsewhere the processing group excludes the
-// other filters and employees exclude the rest.
+// companies and employees exclude the other filters.
 std::span<const pl::ParamItemDef> TnmoxDPCalculo::FormParams() const {
   if (!pl::EhHttpExe()) return Form;
   static const std::vector<pl::ParamItemDef> web = [] {
@@ -439,6 +437,7 @@ void TnmoxDPCalculo::ValidarDado() {
         doPainel ? Item("CodigoPerCalculo").GetAsInteger() : ExternaInteiro("gCodigoPerCalculo");
     if (periodo < 1 || pl::ExecutarSQL("PeriodoCalculo02", pl::VarArrayOf({empresa, periodo}))->IsEmpty())
       throw pl::Exception("Período de cálculo inválido: Verifique!");
+    ConferirPeriodoNasEmpresas(empresa, periodo);
   }
   if (TipoCalculoVerificaDissidio(FCodigoTipoCalc)) {
     auto ds = pl::ExecutarSQL(
@@ -447,6 +446,38 @@ void TnmoxDPCalculo::ValidarDado() {
     if (!ds->IsEmpty() && !ds->Fields(0)->IsNull() && ds->Fields(0)->AsInteger() != 0)
       throw pl::Exception(
           "Dissídio presente no Cálculo. O Cálculo deve ser realizado pela Área de Trabalho de Dissídio.");
+  }
+}
+
+// The period code is each company's own: every company the run takes must
+// have it, of the same kind and competence as the selection's company's,
+// or the run would write that period's results into another one.
+void TnmoxDPCalculo::ConferirPeriodoNasEmpresas(int empresa, int periodo) {
+  const char* sql =
+      "select COMPET, CODIGOTIPOCALC from PERIODOCALCULO where CODIGOEMPRESA = :E and CODIGOPERCALCULO = :P";
+  auto referencia = pl::ExecutarSQL(sql, pl::VarArrayOf({empresa, periodo}));
+  if (referencia->IsEmpty()) return;
+  auto descrever = [](const pl::TnClientDataSet& ds) {
+    return "de competência " + pl::FormatDateTime("mm/yyyy", ds.FieldByName("COMPET")->AsDateTime()) +
+           ", tipo " + ds.FieldByName("CODIGOTIPOCALC")->AsString();
+  };
+  const std::string daReferencia = descrever(*referencia);
+  const bool grupo = pl::StrToIntDef(pl::Trim(Param("CodigoGrupoProc")), 0) != 0;
+  const std::string alias = grupo ? "CodigoGrupoProc" : "Empresas";
+  auto lista = pl::CriarListaEmpresa(pl::Trim(EmpresasCalculo()));
+  for (lista->First(); !lista->Eof(); lista->Next()) {
+    const int e = lista->Fields(0)->AsInteger();
+    if (e == empresa) continue;
+    auto ds = pl::ExecutarSQL(sql, pl::VarArrayOf({e, periodo}));
+    const std::string prefixo = Item(alias).Caption + ": o período de cálculo " + std::to_string(periodo) +
+                                " da empresa " + std::to_string(empresa) + " (" + daReferencia + ") ";
+    if (ds->IsEmpty())
+      throw pl::EnParam(Item(alias), prefixo + "não existe na empresa " + std::to_string(e) +
+                                         "; nada foi calculado.");
+    const std::string desta = descrever(*ds);
+    if (desta != daReferencia)
+      throw pl::EnParam(Item(alias), prefixo + "é outro período na empresa " + std::to_string(e) + " (" + desta +
+                                         "); nada foi calculado.");
   }
 }
 

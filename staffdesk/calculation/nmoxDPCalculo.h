@@ -53,6 +53,7 @@ class TnmoxDPCalculo : public pl::TnDMDovodOroza {
   void ExecutarCalculo();
   void MostrarNotificacoes();
   std::string EmpresasCalculo();
+  void ConferirPeriodoNasEmpresas(int empresa, int periodo);
 
   std::unique_ptr<TCalculoFolha> FCalculo;
   pl::TnAviso aviso_;

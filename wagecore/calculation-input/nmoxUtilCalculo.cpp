@@ -192,7 +192,15 @@ std::string TnmoxUtilCalculo::BuscarValidarEmpresaParaCalculo(std::string_view e
                       "Empresas: nenhuma empresa com a folha configurada em " + partes);
   }
 
-  // 6. The closings recorded of the accepted companies. One sent and
+  // 6. Companies of a longer selection left out for a closed period: each
+  //    named, as the others are calculated.
+  for (int empresa : fechados)
+    avisosFechamento_.emplace_back(
+        empresa, "A empresa " + std::to_string(empresa) + " ficou de fora do cálculo: o período de apuração do " +
+                     "eSocial da competência " +
+                     pl::FormatDateTime(indApuracao == 2 ? "yyyy" : "mm/yyyy", dataVerificacao) +
+                     " está fechado. Para calculá-la, o período deve ser reaberto.");
+  // 7. The closings recorded of the accepted companies. One sent and
   //    waiting for its return refuses the generation: its advice is the
   //    refusal's.
   for (const auto& [empresa, transacao] : fechamentosGravados) {
@@ -220,7 +228,7 @@ std::string TnmoxUtilCalculo::BuscarValidarEmpresaParaCalculo(std::string_view e
                       "retificados) e envie o fechamento depois deles.");
   }
 
-  // 7. Recalculation of companies whose payroll changes calculated values.
+  // 8. Recalculation of companies whose payroll changes calculated values.
   if (!recalcular.empty() && !silencioso) {
     std::string pergunta = "ATENÇÃO \r\nOs valores calculados poderão sofrer alterações.\r\n\r\nEmpresa: " +
                            JuntarVirgula(recalcular) + "\r\n";

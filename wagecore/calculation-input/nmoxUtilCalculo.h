@@ -49,8 +49,9 @@ class TnmoxUtilCalculo {
                                               int tipoDctoCompl, int simulado, bool silencioso,
                                               int tipoRescisao) const;
   // The warnings of the last BuscarValidarEmpresaParaCalculo, (company,
-  // text): an accepted company whose closing (S-1299) of the period is
-  // recorded and not processed yet.
+  // text): a company left out because its period is closed, an accepted
+  // company whose closing (S-1299) of the period is recorded and not
+  // processed yet.
   const std::vector<std::pair<int, std::string>>& AvisosFechamento() const { return avisosFechamento_; }
   // The parts of the last selection (codes, ranges) that held no company
   // to calculate, as written ("987654", "9..1").

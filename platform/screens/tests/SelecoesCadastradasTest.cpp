@@ -54,6 +54,34 @@ class TnTstDPSelecoesProprias : public TnTstDPSelecoesCadastradas {
 };
 PL_REGISTER_CLASS(TnTstDPSelecoesProprias);
 
+// A screen whose Executar replaces the inherited step (a report reading its
+// items at once): the host checks its selections all the same.
+class TnTstDPSelecoesSemHeranca : public TnTstDPSelecoesCadastradas {
+ public:
+  void Executar() override { ++gExecucoes; }
+};
+PL_REGISTER_CLASS(TnTstDPSelecoesSemHeranca);
+
+// Items another disables or clears, and one the screen always disables.
+class TnTstDPItensDesabilitados : public TnDMDovodOroza {
+ public:
+  std::span<const ParamItemDef> FormParams() const override { return Form; }
+  void Executar() override {
+    TnDMDovodOroza::Executar();
+    ++gExecucoes;
+  }
+
+ private:
+  static constexpr ParamItemDef Form[] = {
+      {.Alias = "pModo", .Caption = "Modo", .CtrlType = ntcComboBox, .CtrlNameValues = "Um=1;Dois=2;"},
+      {.Alias = "pA", .Caption = "Valor A", .Tipo = TnTipoValor::Inteiro, .ExprEnabled = "IGUAL(PMODO, 1)"},
+      {.Alias = "pB", .Caption = "Valor B", .Tipo = TnTipoValor::Inteiro, .ExprClear = "IGUAL(PMODO, 2)"},
+      // Filled by the screen and read by it: a value typed into it stays.
+      {.Alias = "pFixo", .Caption = "Fixo", .Enabled = false, .Value = "5", .Tipo = TnTipoValor::Inteiro},
+  };
+};
+PL_REGISTER_CLASS(TnTstDPItensDesabilitados);
+
 class SelecoesCadastradas : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -151,12 +179,65 @@ TEST_F(SelecoesCadastradas, ASelectionThatNamesNothingIsRefusedBeforeTheWorkAndA
     const TnResultadoExecucao r = ExecutarTela({"TnTstDPSelecoesProprias", {{alias, valor}}});
     EXPECT_EQ(r.Codigo, codigo) << alias << ": " << r.Mensagem;
   }
+  // A screen without the inherited step: refused before its work, warned once.
+  gExecucoes = 0;
+  TnResultadoExecucao s = ExecutarTela({"TnTstDPSelecoesSemHeranca", {{"pFuncs", "8"}}});
+  EXPECT_EQ(s.Codigo, csParametro);
+  EXPECT_EQ(s.Mensagem, "Funcionários: nenhum contrato cadastrado em 8");
+  EXPECT_EQ(gExecucoes, 0);
+  s = ExecutarTela({"TnTstDPSelecoesSemHeranca", {{"pEmpresas", "2;987654"}}});
+  EXPECT_EQ(s.Codigo, csConcluido) << s.Mensagem;
+  EXPECT_EQ(gExecucoes, 1);
+  int avisos = 0;
+  for (const auto& [tipo, texto] : s.Mensagens) avisos += tipo == ntMsgAviso;
+  EXPECT_EQ(avisos, 1);
+  // The inherited step after the host's check warns no second time.
+  s = ExecutarTela({"TnTstDPSelecoesCadastradas", {{"pEmpresas", "2;987654"}}});
+  avisos = 0;
+  for (const auto& [tipo, texto] : s.Mensagens) avisos += tipo == ntMsgAviso;
+  EXPECT_EQ(avisos, 1);
   // Without a company item of its own, the screen works on the selection's company.
   SetarValorExternalVar("gCodigoEmpresa", "2");
   const TnResultadoExecucao r = ExecutarTela({"TnTstDPSelecoesCadastradas", {{"pFuncs", "7"}}});
   RemoverExternalVar("gCodigoEmpresa");
   EXPECT_EQ(r.Codigo, csParametro);
   EXPECT_EQ(r.Mensagem, "Funcionários: nenhum contrato cadastrado em 7 na empresa 2");
+}
+
+// A value typed into an item another disables, or its clear expression
+// empties, is refused naming both, whatever the order typed; an item the
+// screen itself disables keeps what is typed.
+TEST_F(SelecoesCadastradas, AValueInAnItemAnotherDisablesIsRefusedNamingBoth) {
+  struct Caso {
+    std::vector<std::pair<std::string, std::string>> valores;
+    const char* alias;   // refused item, "" when the run goes on
+    const char* recusa;
+  } casos[] = {
+      {{{"pModo", "1"}, {"pA", "3"}}, "", ""},
+      {{{"pModo", "2"}, {"pA", "3"}}, "pA",
+       "Valor A: o valor \"3\" não pode ser informado: o item fica desabilitado com pModo=2 (Modo)."},
+      {{{"pA", "3"}, {"pModo", "2"}}, "pA",
+       "Valor A: o valor \"3\" não pode ser informado: o item fica desabilitado com pModo=2 (Modo)."},
+      {{{"pB", "4"}, {"pModo", "2"}}, "pB",
+       "Valor B: o valor \"4\" não pode ser informado: o item é limpo com pModo=2 (Modo)."},
+      {{{"pModo", "1"}, {"pB", "4"}}, "", ""},
+      {{{"pFixo", "7"}}, "", ""},
+      {{{"pModo", "2"}, {"pA", ""}}, "", ""},  // nothing typed into it
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.recusa);
+    gExecucoes = 0;
+    const TnResultadoExecucao r = ExecutarTela({"TnTstDPItensDesabilitados", c.valores});
+    if (*c.alias != '\0') {
+      EXPECT_EQ(r.Codigo, csParametro) << r.Mensagem;
+      EXPECT_EQ(r.Alias, c.alias);
+      EXPECT_EQ(r.Mensagem, c.recusa);
+      EXPECT_EQ(gExecucoes, 0);
+    } else {
+      EXPECT_EQ(r.Codigo, csConcluido) << r.Mensagem;
+      EXPECT_EQ(gExecucoes, 1);
+    }
+  }
 }
 
 }  // namespace

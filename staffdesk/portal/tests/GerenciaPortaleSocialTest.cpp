@@ -328,9 +328,17 @@ TEST_P(PortalGerencia, CertificadoDeOutraInscricaoNadaInicia) {
   r = pl::ExecutarTela(p);
   EXPECT_EQ(r.Mensagem, "Certificado digital não encontrado. Serial: FFFF");
 
-  // With power of attorney: the company's registered certificate, no comparison.
+  // With power of attorney: the company's registered certificate, no comparison;
+  // a certificate typed beside it (the item disabled) is refused.
   PortalRoteiro portal(web_);
   p.Valores = {{"pCodigoEmpresa", "2"}, {"pCertificadoDigital", "FFFF"}, {"pEventos", "48"}, {"pUtilizarOutorga", "1"}};
+  r = pl::ExecutarTela(p);
+  EXPECT_EQ(r.Codigo, pl::csParametro);
+  EXPECT_EQ(r.Mensagem,
+            "Certificado Digital (Serial): o valor \"FFFF\" não pode ser informado: o item fica desabilitado com "
+            "pUtilizarOutorga=1 (Utilizar Outorga).");
+  EXPECT_TRUE(web_.Enderecos.empty());
+  p.Valores = {{"pCodigoEmpresa", "2"}, {"pEventos", "48"}, {"pUtilizarOutorga", "1"}};
   r = pl::ExecutarTela(p);
   EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
   EXPECT_EQ(web_.Enderecos, (std::vector<std::string>{"https://login.teste/login.aspx"}));

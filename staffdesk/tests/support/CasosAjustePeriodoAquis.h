@@ -259,7 +259,7 @@ class CasosAjustePeriodoAquis : public ::testing::Test {
         {"15", "10/01/2020", "01/01/2020", "0", "Código da empresa inválido!"},                                \
         {"", "10/01/2020", "01/01/2020", "1", "Informe um único contrato do empregado da empresa!"},           \
         {"15..16", "10/01/2020", "01/01/2020", "1", "Informe um único contrato do empregado da empresa!"},     \
-        {"99", "10/01/2020", "01/01/2020", "1", "Informe um único contrato do empregado da empresa!"},         \
+        {"99", "10/01/2020", "01/01/2020", "1", "Contrato do Empregado: nenhum contrato cadastrado em 99 na empresa 1"}, \
         {"15", "", "01/01/2020", "1", "Data inicial do período aquisitivo incorreto inválida!"},               \
         {"15", "10/01/2020", "", "1", "Data inicial do período aquisitivo correto inválida!"},       \
         {"15", "01/01/2020", "01/01/2020", "1",                                                                \

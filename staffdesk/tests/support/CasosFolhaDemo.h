@@ -398,6 +398,22 @@ class CasosFolhaDemo : public ::testing::Test {
     return s;
   }
 
+  // A run whose standard error comes in its output: several may go at once.
+  TSaida RodarJunto(const std::string& args) const {
+    const std::string linha = ambiente_ + pl::JuntoAoPrograma(FOLHA_BIN) + " --plugin " +
+                              pl::JuntoAoPrograma(STAFFDESK_PLUGIN) + " --out " + pasta_.string() + " " + args +
+                              " </dev/null 2>&1";
+    TSaida s;
+    FILE* p = ::popen(linha.c_str(), "r");
+    if (!p) return s;
+    std::array<char, 4096> buf;
+    size_t n;
+    while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) s.Out.append(buf.data(), n);
+    const int st = ::pclose(p);
+    s.Codigo = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return s;
+  }
+
   // The monthly payroll of June 2025 (period 2) of a company, through the
   // calculation screen with the module's selection confirmed.
   TSaida Calcular(int empresa, int periodo = 2, const std::string& extra = {}) {
@@ -962,6 +978,17 @@ class CasosFolhaDemo : public ::testing::Test {
     /* The other company's competence stays open. */                                                     \
     const teste_demo::TSaida outra = Calcular(2);                                                         \
     EXPECT_EQ(outra.Codigo, 0) << outra.Err;                                                              \
+    /* Both in one run: company 2 calculated, company 1 named as left out. */                             \
+    const auto empresa1 = PorContrato(1);                                                                 \
+    const teste_demo::TSaida ambas = Calcular(2, 2, "'Empresas=1;2'");                                    \
+    EXPECT_EQ(ambas.Codigo, 0) << ambas.Out << ambas.Err;                                                 \
+    EXPECT_NE(ambas.Out.find("[Aviso]"), std::string::npos) << ambas.Out;                                 \
+    EXPECT_NE(ambas.Out.find("A empresa 1 ficou de fora do cálculo: o período de apuração do eSocial da " \
+                             "competência 06/2025 está fechado. Para calculá-la, o período deve ser "     \
+                             "reaberto."),                                                                \
+              std::string::npos)                                                                          \
+        << ambas.Out;                                                                                     \
+    EXPECT_EQ(PorContrato(1), empresa1);                                                                  \
   }
 
 // The engine as a clerk meets it: a tax recalculation after the IRRF table

@@ -6,6 +6,11 @@
 // it held, and no table changes; a longer selection with one unknown code
 // names it in a warning and runs the rest.
 #include "staffdesk/tests/support/CasosFolhaDemo.h"
+#include <atomic>
+#include <mutex>
+#include <set>
+#include <thread>
+
 #include "staffdesk/tests/support/CasosFolhaDemoRecusas.h"
 
 #define CASOS_FOLHA_DEMO_SELECOES(Fixture)                                                                     \
@@ -113,4 +118,169 @@
       ds->Next();                                                                                             \
       EXPECT_TRUE(ds->Eof());                                                                                 \
     });                                                                                                       \
+  } \
+                                                                                                              \
+  /* A processing group takes the place of the companies: the companies typed with it are refused (the item \
+     is disabled), contracts and establishments narrow the group's run, read within its companies; a     \
+     value typed into an item another disables is refused on any screen, whatever the order typed. */     \
+  TEST_F(Fixture, AGroupIsNarrowedByContractsAndAValueInADisabledItemIsRefused) {                           \
+    const std::string calculo =                                                                               \
+        "run TnmoxDPCalculo --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 --yes ";                  \
+    struct Caso {                                                                                             \
+      std::string linha;                                                                                      \
+      const char* recusa;                                                                                     \
+    } casos[] = {                                                                                             \
+        {calculo + "CodigoGrupoProc=1 Funcs=987654",                                                          \
+         "Parâmetro Funcs: Funcionários: nenhum contrato cadastrado em 987654 no grupo de processamento 1"},   \
+        {calculo + "CodigoGrupoProc=1 Estabs=9..1",                                                           \
+         "Parâmetro Estabs: Filiais: nenhum estabelecimento cadastrado em 9..1 (faixa com o início maior que " \
+         "o fim) no grupo de processamento 1"},                                                               \
+        {calculo + "CodigoGrupoProc=1 Empresas=987654",                                                       \
+         "Parâmetro Empresas: Empresas: o valor \"987654\" não pode ser informado: o item fica desabilitado " \
+         "com CodigoGrupoProc=1 (Grupo Processamento)."},                                                     \
+        {calculo + "Empresas=1 CodigoGrupoProc=1",                                                            \
+         "Parâmetro Empresas: Empresas: o valor \"1\" não pode ser informado: o item fica desabilitado com " \
+         "CodigoGrupoProc=1 (Grupo Processamento)."},                                                         \
+        {"run TnMoxDPCorrecaoPeriodoCalculo pReclassificar=1 pCodigoEmpresa=987654",                          \
+         "Parâmetro pCodigoEmpresa: Empresa: o valor \"987654\" não pode ser informado: o item fica "        \
+         "desabilitado com pReclassificar=1 (Reclassificar)."},                                               \
+        {"run TnMoxDPCorrecaoPeriodoCalculo pCodigoEmpresa=2 pReclassificar=1",                               \
+         "Parâmetro pCodigoEmpresa: Empresa: o valor \"2\" não pode ser informado: o item fica desabilitado " \
+         "com pReclassificar=1 (Reclassificar)."},                                                            \
+    };                                                                                                        \
+    std::string antes;                                                                                        \
+    Ler([&] { antes = teste_demo::ContagemTabelas(); });                                                      \
+    for (const Caso& c : casos) {                                                                             \
+      SCOPED_TRACE(c.linha);                                                                                  \
+      const teste_demo::TSaida r = Rodar("--db " + Especificacao() + " " + c.linha);                          \
+      EXPECT_EQ(r.Codigo, 2) << r.Out << r.Err;                                                               \
+      EXPECT_NE(r.Err.find(c.recusa), std::string::npos) << r.Out << r.Err;                                   \
+      std::string depois;                                                                                     \
+      Ler([&] { depois = teste_demo::ContagemTabelas(); });                                                   \
+      EXPECT_EQ(depois, antes);                                                                               \
+    }                                                                                                         \
+    /* The group's run narrowed to contract 7: only that contract calculated. */                              \
+    const teste_demo::TSaida r = Rodar("--db " + Especificacao() + " " + calculo + "CodigoGrupoProc=1 Funcs=7"); \
+    ASSERT_EQ(r.Codigo, 0) << r.Out << r.Err;                                                                 \
+    Ler([&] {                                                                                                 \
+      auto ds = pl::ExecutarSQL(                                                                              \
+          "SELECT DISTINCT CODIGOEMPRESA, CODIGOFUNCCONTR FROM CALCULOEVENTO WHERE CODIGOPERCALCULO = 2 "      \
+          "ORDER BY 1, 2");                                                                                   \
+      std::string calculados;                                                                                 \
+      for (ds->First(); !ds->Eof(); ds->Next())                                                               \
+        calculados += ds->Fields(0)->AsString() + "/" + ds->Fields(1)->AsString() + " ";                      \
+      EXPECT_EQ(calculados, "1/7 ");                                                                          \
+    });                                                                                                       \
+  }                                                                                                           \
+                                                                                                              \
+  /* Company 2's termination period 8 given with company 1, which has no period 8 (or the monthly payroll    \
+     of June under code 2 given for a company whose period 2 is another): refused naming both companies,   \
+     nothing written. */                                                                                      \
+  TEST_F(Fixture, APeriodOfOneCompanyIsNotAppliedToAnotherThatLacksIt) {                                     \
+    std::string antes;                                                                                        \
+    Ler([&] { antes = teste_demo::ContagemTabelas(); });                                                      \
+    const teste_demo::TSaida r = Calcular(2, 8, "'Empresas=1'");                                              \
+    EXPECT_EQ(r.Codigo, 2) << r.Out << r.Err;                                                                 \
+    EXPECT_NE(r.Err.find("Parâmetro Empresas: Empresas: o período de cálculo 8 da empresa 2 (de competência " \
+                         "08/2025, tipo 60) não existe na empresa 1; nada foi calculado."),                   \
+              std::string::npos)                                                                              \
+        << r.Out << r.Err;                                                                                    \
+    Ler([] {                                                                                                  \
+      pl::TTransacao t;                                                                                       \
+      pl::ExecutarSQLDireto("UPDATE PERIODOCALCULO SET COMPET = DATE '2025-05-01' WHERE CODIGOEMPRESA = 1 "   \
+                            "AND CODIGOPERCALCULO = 2");                                                      \
+      t.Commit();                                                                                             \
+    });                                                                                                       \
+    Ler([&] { antes = teste_demo::ContagemTabelas(); });                                                      \
+    const teste_demo::TSaida g = Calcular(2, 2, "CodigoGrupoProc=1");                                         \
+    EXPECT_EQ(g.Codigo, 2) << g.Out << g.Err;                                                                 \
+    EXPECT_NE(g.Err.find("Parâmetro CodigoGrupoProc: Grupo Processamento: o período de cálculo 2 da empresa 2 " \
+                         "(de competência 06/2025, tipo 1) é outro período na empresa 1 (de competência "      \
+                         "05/2025, tipo 1); nada foi calculado."),                                            \
+              std::string::npos)                                                                              \
+        << g.Out << g.Err;                                                                                    \
+    std::string depois;                                                                                       \
+    Ler([&] { depois = teste_demo::ContagemTabelas(); });                                                     \
+    EXPECT_EQ(depois, antes);                                                                                 \
+  } \
+                                                                                                              \
+  /* Every screen of the menu, each visible selection of companies, establishments or contracts given a   \
+     code registered nowhere: refused naming the item before any work, whatever the screen's own          \
+     Executar does; no table changes. The exceptions say why. */                                            \
+  TEST_F(Fixture, EveryScreensCompanyEstablishmentAndContractSelectionsAreReadBeforeTheWork) {             \
+    struct Excecao {                                                                                          \
+      const char* tela;                                                                                       \
+      const char* item;                                                                                       \
+      int codigo;                                                                                             \
+      const char* porque;                                                                                     \
+    };                                                                                                        \
+    const Excecao excecoes[] = {                                                                              \
+        /* items left to their screens: codes that stand in rows registered nowhere */                        \
+        {"TnMoxDPDuplicarConfigCalcAuto", "pCodigoEmpresa", 2, "the copy records a company for later runs"},  \
+        {"TnMoxDPDuplicarNisInternet", "pCodigoEmpresaDestino", 2, "the destination is the code copied to"}, \
+        {"TnMoxDPImportacaoeSocialXMLValidacoes", "pCodigoEmpresa", 1, "the company to import"},              \
+        {"TnMoxDPRelatorioImportacaoSSTXML", "pCodigoEmpresa", 0, "company 0 of refused imports"},            \
+        {"TnMoxDPRelatorioImportacaoSSTXML", "pContratoEmpregado", 2, "read within the item above"},          \
+        /* the module's selection of companies is asked first (exit 4) */                                     \
+        {"TnmoxDPTabelaSalManut", "Empresas", 4, "selection"},                                                \
+        {"TnmoxDPTabelaSalManut", "Funcs", 4, "selection"},                                                   \
+        {"TnmoxDPTabelaSalManut", "Estabs", 4, "selection"},                                                  \
+    };                                                                                                        \
+    const teste_demo::TSaida menu = RodarJunto("menu");                                                       \
+    ASSERT_EQ(menu.Codigo, 0) << menu.Out;                                                                    \
+    std::set<std::string> telas;                                                                              \
+    const std::regex classe(R"re(\((?:act)?(T[A-Za-z0-9_]+)\))re");                                               \
+    for (std::sregex_iterator i(menu.Out.begin(), menu.Out.end(), classe), fim; i != fim; ++i)               \
+      telas.insert((*i)[1]);                                                                                  \
+    ASSERT_GT(telas.size(), 300u);                                                                            \
+    /* "Alias "Caption" (kind, dictionary)" and its marks, from the screen's description */                  \
+    const std::regex itemDescrito(                                                                            \
+        std::string(R"re(^([A-Za-z_][A-Za-z0-9_]*) (?:"[^"]*" )?\((seleção), )re") +            \
+            R"re((CodigoEmpresa|CodigoEstab|DICCODIGOESTABS|CodigoFuncContr|DICCODIGOFUNCS))re"                  \
+            R"re(\)(.*)$)re",                                                                                 \
+        std::regex::icase);                                                                                   \
+    std::vector<std::pair<std::string, std::string>> itens;                                                   \
+    for (const std::string& t : telas) {                                                                      \
+      const teste_demo::TSaida d = RodarJunto("--db " + Especificacao() + " params " + t);                   \
+      std::istringstream linhas(d.Out);                                                                       \
+      for (std::string l; std::getline(linhas, l);) {                                                         \
+        std::smatch m;                                                                                        \
+        if (!std::regex_match(l, m, itemDescrito)) continue;                                                  \
+        const std::string marcas = m[4];                                                                      \
+        if (marcas.find("oculto") != std::string::npos || marcas.find("desabilitado") != std::string::npos)  \
+          continue;                                                                                           \
+        itens.emplace_back(t, m[1]);                                                                          \
+      }                                                                                                       \
+    }                                                                                                         \
+    ASSERT_GT(itens.size(), 100u);                                                                            \
+    std::string antes;                                                                                        \
+    Ler([&] { antes = teste_demo::ContagemTabelas(); });                                                      \
+    std::vector<std::string> falhas(itens.size());                                                            \
+    std::atomic<std::size_t> proximo{0};                                                                      \
+    auto trabalhar = [&] {                                                                                    \
+      for (std::size_t i; (i = proximo++) < itens.size();) {                                                  \
+        const auto& [tela, alias] = itens[i];                                                                 \
+        const teste_demo::TSaida r =                                                                          \
+            RodarJunto("--db " + Especificacao() + " run " + tela +                                           \
+                       " --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 " + alias + "=987654 --yes"); \
+        int esperado = 2;                                                                                     \
+        bool excecao = false;                                                                                 \
+        for (const Excecao& e : excecoes)                                                                     \
+          if (tela == e.tela && alias == e.item) {                                                            \
+            esperado = e.codigo;                                                                              \
+            excecao = true;                                                                                   \
+          }                                                                                                   \
+        const bool nomeia = r.Out.find("Parâmetro " + alias + ": ") != std::string::npos &&                   \
+                            r.Out.find("987654") != std::string::npos;                                        \
+        if (r.Codigo != esperado || (!excecao && !nomeia))                                                    \
+          falhas[i] = tela + " " + alias + "=987654: saída " + std::to_string(r.Codigo) + "\n" + r.Out;       \
+      }                                                                                                       \
+    };                                                                                                        \
+    std::vector<std::thread> grupo;                                                                           \
+    for (int k = 0; k < 3; ++k) grupo.emplace_back(trabalhar);                                                \
+    for (std::thread& t : grupo) t.join();                                                                    \
+    for (const std::string& f : falhas) EXPECT_TRUE(f.empty()) << f;                                          \
+    std::string depois;                                                                                       \
+    Ler([&] { depois = teste_demo::ContagemTabelas(); });                                                     \
+    EXPECT_EQ(depois, antes);                                                                                 \
   }

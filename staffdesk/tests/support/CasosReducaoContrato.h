@@ -132,13 +132,18 @@ class ReducaoContrato : public ::testing::TestWithParam<pl::TTipoCon> {
     arquivos_.push_back(p);
     return p;
   }
-  // The mode-1 reduction of 01/05/2021 to 30/06/2021 at 25 %.
+  // The mode-1 reduction of 01/05/2021 to 30/06/2021 at 25 %; a suspension
+  // (adesao 2) without the percentage and rounding it disables.
   static std::vector<std::pair<std::string, std::string>> Inclusao(const char* adesao = "1") {
-    return {{"pTipoReducaoContrTrabalho", "1"}, {"pDataAcordo", "28/04/2021"}, {"pDataVigencia", "01/05/2021"},
-            {"pNumeroMeses", "61"},           {"pDataFinalVigencia", "30/06/2021"}, {"pCodigoEstabil", "9"},
-            {"pCodigoMotivo", "50"},          {"pTipoAdesao", adesao},          {"pPercentual", "25"},
-            {"pArredondar", "0"},             {"pCompetUltSal", "03/2021"},     {"pCodigoEmpresa", "1"},
-            {"pCodigoTipoContr", "1"}};
+    std::vector<std::pair<std::string, std::string>> v = {
+        {"pTipoReducaoContrTrabalho", "1"}, {"pDataAcordo", "28/04/2021"}, {"pDataVigencia", "01/05/2021"},
+        {"pNumeroMeses", "61"},           {"pDataFinalVigencia", "30/06/2021"}, {"pCodigoEstabil", "9"},
+        {"pCodigoMotivo", "50"},          {"pTipoAdesao", adesao},          {"pPercentual", "25"},
+        {"pArredondar", "0"},             {"pCompetUltSal", "03/2021"},     {"pCodigoEmpresa", "1"},
+        {"pCodigoTipoContr", "1"}};
+    if (std::string(adesao) == "2")
+      std::erase_if(v, [](const auto& i) { return i.first == "pPercentual" || i.first == "pArredondar"; });
+    return v;
   }
   pl::TnResultadoExecucao Rodar(std::vector<std::pair<std::string, std::string>> valores, const std::string& grade,
                                 std::vector<std::string> botoes) {

@@ -624,7 +624,7 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
                                                                                                                \
     s = Rodar(                                                                                                 \
         "run TnMoxDPRetificacaoESocialTransacao --selecao CodigoEmpresa=1 --db " + Especificacao() +           \
-        " pCodigoEmpresa=1 'pCodigoFuncContr=1;2' pCompet=06/2025 pEventoInicialPeriodico=S-1200 --yes");      \
+        " pCodigoEmpresa=1 pEmpresa=1 'pCodigoFuncContr=1;2' pCompet=06/2025 pEventoInicialPeriodico=S-1200 --yes"); \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
     EXPECT_NE(                                                                                                 \
         s.Out.find("Transação " + deContrato[0] + " (S-1200) sem alteração nos valores: não retificada."),     \
@@ -681,7 +681,7 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
                                                  "EVENTO = 'S-1299'")[0]                                       \
                                            : std::string("0");                                                 \
     s = Rodar("run TnMoxDPRetificacaoESocialTransacao --selecao CodigoEmpresa=1 --db " + Especificacao() +     \
-              " pCodigoEmpresa=1 pCodigoFuncContr=3 pCompet=06/2025 pEventoInicialPeriodico=S-1200 --yes");    \
+              " pCodigoEmpresa=1 pEmpresa=1 pCodigoFuncContr=3 pCompet=06/2025 pEventoInicialPeriodico=S-1200 --yes"); \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
     EXPECT_NE(s.Out.find("1 transação(ões) retificada(s); 0 sem alteração."), std::string::npos) << s.Out;     \
     EXPECT_NE(s.Out.find("o fechamento S-1299 (transação " + novoFechamento +                                  \

@@ -117,9 +117,12 @@ class CasosTelaCalculo : public ::testing::Test {
     EXPECT_TRUE(tela->EdEnabledField("Funcs"));                                                              \
     tela->Item("Sinds").SetValue("4");                                                                       \
     tela->Item("CodigoGrupoProc").SetValue("1");                                                             \
+    /* the group takes the companies' place; the other filters narrow its run (the union keeps the           \
+       contracts disabled) */                                                                                \
     for (const char* a : filtros) {                                                                          \
-      EXPECT_FALSE(tela->EdEnabledField(a)) << a;                                                            \
-      EXPECT_EQ(tela->Param(a), "") << a;                                                                    \
+      const std::string f = a;                                                                               \
+      EXPECT_EQ(tela->EdEnabledField(a), f != "Empresas" && f != "Funcs") << a;                              \
+      EXPECT_EQ(tela->Param(a), f == "Sinds" ? "4" : "") << a;                                               \
     }                                                                                                        \
     pl::DestruirDMDefinitivo(dm);                                                                            \
   }                                                                                                          \
@@ -247,9 +250,19 @@ class CasosTelaCalculo : public ::testing::Test {
       EXPECT_EQ(tela->Param("CodigoPerCalculo"), "1");                                                       \
       tela->Item("CodigoEmpresa").SetValue("2");                                                             \
       tela->Item("Empresas").SetValue("2");                                                                  \
+      std::string recusa;                                                                                    \
       try {                                                                                                  \
         tela->Executar(); /* no contract: the runner may refuse */                                           \
+      } catch (const pl::EnParam& e) {                                                                       \
+        recusa = e.what();                                                                                   \
       } catch (const std::exception&) {                                                                      \
+      }                                                                                                      \
+      if (!k.web) {                                                                                          \
+        /* the selection's period 1 (March) is another month in company 2 (May): not applied to it */        \
+        EXPECT_EQ(recusa, "Empresas: o período de cálculo 1 da empresa 1 (de competência 03/2024, tipo 1) é "  \
+                          "outro período na empresa 2 (de competência 05/2024, tipo 1); nada foi calculado."); \
+        EXPECT_EQ(tela->Calculo(), nullptr);                                                                 \
+        continue;                                                                                            \
       }                                                                                                      \
       ASSERT_NE(tela->Calculo(), nullptr);                                                                   \
       const TCalculoFolha& c = *tela->Calculo();                                                             \
@@ -329,9 +342,12 @@ class CasosTelaCalculo : public ::testing::Test {
       EXPECT_EQ(tela->EdEnabledField("Funcs"), web);                                                         \
       tela->Item("Sinds").SetValue("4");                                                                     \
       tela->Item("CodigoGrupoProc").SetValue("1");                                                           \
-      for (const char* a : filtros) EXPECT_EQ(tela->EdEnabledField(a), web) << a;                            \
-      EXPECT_EQ(tela->Param("Estabs"), web ? "1" : "");                                                      \
-      EXPECT_EQ(tela->Param("Sinds"), web ? "4" : "");                                                       \
+      /* the group takes the companies' place; the other filters narrow its run */                           \
+      for (const char* a : filtros)                                                                          \
+        EXPECT_EQ(tela->EdEnabledField(a), web || (std::string(a) != "Empresas" && std::string(a) != "Funcs"))   \
+            << a;                                                                                            \
+      EXPECT_EQ(tela->Param("Estabs"), "1");                                                                 \
+      EXPECT_EQ(tela->Param("Sinds"), "4");                                                                  \
       if (!web) continue;                                                                                    \
       tela->Item("CodigoGrupoProc").SetValue("");                                                            \
       /* the rows of the panel's company only; then of the companies chosen */                               \

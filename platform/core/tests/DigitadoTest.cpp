@@ -67,11 +67,14 @@ TEST(Digitado, NumerosNaFormaBrasileiraOuRecusados) {
     std::string motivo;
     double w = 0;
     EXPECT_EQ(LerNumeroDigitado(c.texto, w, &motivo), c.lida == TnLeituraNumero::Lido);
-    if (c.lida == TnLeituraNumero::Separadores)
+    if (c.lida == TnLeituraNumero::Separadores) {
       EXPECT_EQ(
           motivo,
           "não é um número (use a vírgula para os decimais e o ponto para os milhares, como em 1.234,56)");
-    if (c.lida == TnLeituraNumero::NaoNumero) EXPECT_EQ(motivo, "não é um número");
+    }
+    if (c.lida == TnLeituraNumero::NaoNumero) {
+      EXPECT_EQ(motivo, "não é um número");
+    }
   }
 }
 
@@ -101,7 +104,9 @@ TEST(Digitado, DataComAnoAntesDe1800Recusada) {
     std::string motivo;
     EXPECT_EQ(LerDataDigitada(c.texto, d, &motivo), c.lida);
     EXPECT_EQ(motivo, c.motivo);
-    if (!c.lida) EXPECT_EQ(d, -1);
+    if (!c.lida) {
+      EXPECT_EQ(d, -1);
+    }
   }
   TDateTime d = 0;
   ASSERT_TRUE(LerDataDigitada("03/07/2025", d));

@@ -527,8 +527,9 @@ TEST_P(ManutencaoeSocialTelas, ExportacaoXMLPastasNomesConteudo) {
     EXPECT_EQ(arquivos(), c.arquivos);
     for (const std::string& l : c.linhas)
       EXPECT_NE(r.Arvore.ParaTexto().find(l), std::string::npos) << l << "\n" << r.Arvore.ParaTexto();
-    if (c.arquivos.empty())
+    if (c.arquivos.empty()) {
       EXPECT_EQ(r.Arvore.ParaTexto().find("gravado(s) em"), std::string::npos) << r.Arvore.ParaTexto();
+    }
   }
   // Every line ended by CR LF, no byte-order mark, the document's own UTF-8.
   std::filesystem::remove_all(dir);

@@ -254,7 +254,13 @@ TEST_F(SegurancaWeb, PathItemsAreNamesInsideTheRunsFolderAndItsFilesAreListedAnd
   for (const std::string& p : {std::string(), std::string("banco")}) {
     const auto r = ana.Pedir("POST", "/api/execucoes", Exportacao(p).dump());
     ASSERT_EQ(r.status, 201) << r.corpo;
-    const json e = ana.Esperar(r.Json()["id"]);
+    const std::string id = r.Json()["id"];
+    json e = ana.Esperar(id);
+    // The month exported by the case before: exported again on purpose.
+    if (e["estado"] == "aguardando_resposta") {
+      ASSERT_EQ(ana.Pedir("POST", "/api/execucoes/" + id + "/resposta", R"({"botao":"Sim"})").status, 200);
+      e = ana.Esperar(id);
+    }
     ASSERT_EQ(e["estado"], "concluida") << e.dump();
     std::string nome;
     for (const json& a : e["arquivos"])

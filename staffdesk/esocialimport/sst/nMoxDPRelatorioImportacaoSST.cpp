@@ -95,7 +95,13 @@ const pl::ParamItemDef TnMoxDPRelatorioImportacaoSSTXML::Form[] = {
 std::span<const pl::ParamItemDef> TnMoxDPRelatorioImportacaoSSTXML::FormParams() const { return Form; }
 
 bool TnMoxDPRelatorioImportacaoSSTXML::ConferirSelecaoDoItem(const pl::TnpqParamItem& item) const {
-  return !pl::SameText(item.Alias, "pCodigoEmpresa") && !pl::SameText(item.Alias, "pContratoEmpregado");
+  // Company 0 holds the imports refused before their company was known: a
+  // selection naming it is the screen's; any other is checked as elsewhere.
+  if (pl::SameText(item.Alias, "pCodigoEmpresa")) {
+    const std::string valor = ";" + pl::StringReplace(item.GetAsString(), " ", "") + ";";
+    return valor.find(";0;") == std::string::npos;
+  }
+  return !pl::SameText(item.Alias, "pContratoEmpregado");
 }
 
 void TnMoxDPRelatorioImportacaoSSTXML::GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l,

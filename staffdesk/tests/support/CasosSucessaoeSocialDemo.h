@@ -458,7 +458,7 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
     ASSERT_EQ((s = Calcular(1, 2, "'Funcs=2'")).Codigo, 0) << s.Out << s.Err;                                  \
     const std::string retificar = "run TnMoxDPRetificacaoESocialTransacao --selecao CodigoEmpresa=1 --db " +   \
                                   Especificacao() +                                                            \
-                                  " pCodigoEmpresa=1 pCodigoFuncContr=2 'pEventoInicialPeriodico=S-1200;S-1210' " \
+                                  " pCodigoEmpresa=1 pCodigoFuncContr=2 " /* the contract's every event */       \
                                   "--yes";                                                                     \
     s = Rodar(retificar);                                                                                      \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \

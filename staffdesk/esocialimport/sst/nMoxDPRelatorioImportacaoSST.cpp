@@ -9,6 +9,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/files/XmlDocument.h"
+#include "platform/screens/Excecoes.h"
 #include "platform/ledger/eSocialEnums.h"
 #include "platform/ledger/eSocialUtil.h"
 #include "platform/screens/Dicionario.h"
@@ -95,13 +96,7 @@ const pl::ParamItemDef TnMoxDPRelatorioImportacaoSSTXML::Form[] = {
 std::span<const pl::ParamItemDef> TnMoxDPRelatorioImportacaoSSTXML::FormParams() const { return Form; }
 
 bool TnMoxDPRelatorioImportacaoSSTXML::ConferirSelecaoDoItem(const pl::TnpqParamItem& item) const {
-  // Company 0 holds the imports refused before their company was known: a
-  // selection naming it is the screen's; any other is checked as elsewhere.
-  if (pl::SameText(item.Alias, "pCodigoEmpresa")) {
-    const std::string valor = ";" + pl::StringReplace(item.GetAsString(), " ", "") + ";";
-    return valor.find(";0;") == std::string::npos;
-  }
-  return !pl::SameText(item.Alias, "pContratoEmpregado");
+  return !pl::SameText(item.Alias, "pCodigoEmpresa") && !pl::SameText(item.Alias, "pContratoEmpregado");
 }
 
 void TnMoxDPRelatorioImportacaoSSTXML::GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l,
@@ -122,6 +117,23 @@ void TnMoxDPRelatorioImportacaoSSTXML::DataModuleDestroy() {
 
 void TnMoxDPRelatorioImportacaoSSTXML::Executar() {
   pl::TnDMDovodOroza::Executar();
+  // The messages' companies need not be registered (company 0 holds the
+  // imports refused before their company was known), but a code no company
+  // column can hold is refused, not handed to the database.
+  {
+    const std::string valor = pl::Trim(Param("pCodigoEmpresa"));
+    std::string numero;
+    for (std::size_t i = 0; i <= valor.size(); ++i) {
+      if (i < valor.size() && valor[i] >= '0' && valor[i] <= '9') {
+        numero += valor[i];
+        continue;
+      }
+      if (numero.size() > 5 || (!numero.empty() && std::stol(numero) > 32767))
+        throw pl::EnParam(Item("pCodigoEmpresa"), "Empresa: o código " + numero +
+                                                     " não é um código de empresa (de 0 a 32767).");
+      numero.clear();
+    }
+  }
   try {
     Carregar();
   } catch (const std::exception& e) {

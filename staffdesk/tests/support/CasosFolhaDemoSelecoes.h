@@ -219,6 +219,8 @@
         {"TnMoxDPDuplicarConfigCalcAuto", "pCodigoEmpresa", 2, "the copy records a company for later runs"},  \
         {"TnMoxDPDuplicarNisInternet", "pCodigoEmpresaDestino", 2, "the destination is the code copied to"}, \
         {"TnMoxDPImportacaoeSocialXMLValidacoes", "pCodigoEmpresa", 1, "the company to import"},              \
+        {"TnMoxDPRelatorioImportacaoSSTXML", "pCodigoEmpresa", 2, "messages of unregistered companies; "     \
+                                                                  "a code past the column refused"},       \
         {"TnMoxDPRelatorioImportacaoSSTXML", "pContratoEmpregado", 2, "read within the item above"},          \
         /* the module's selection of companies is asked first (exit 4) */                                     \
         {"TnmoxDPTabelaSalManut", "Empresas", 4, "selection"},                                                \

@@ -31,9 +31,17 @@ export async function api(metodo, caminho, corpo) {
     opcoes.headers['Content-Type'] = 'application/json';
     opcoes.body = JSON.stringify(corpo);
   }
-  const r = await fetch(caminho, opcoes);
-  let json = null;
-  try { json = await r.json(); } catch (e) { json = null; }
+  // A read the server turns away only because this page's own other look-ups
+  // still hold its children (429) is asked again after a pause: the clerk's
+  // click is not lost behind a search typed a moment before.
+  let r, json = null;
+  for (let tentativa = 0; ; ++tentativa) {
+    r = await fetch(caminho, opcoes);
+    json = null;
+    try { json = await r.json(); } catch (e) { json = null; }
+    if (r.status !== 429 || metodo !== 'GET' || tentativa >= 20) break;
+    await new Promise((ok) => setTimeout(ok, 250 + 250 * Math.min(tentativa, 7)));
+  }
   if (r.status === 401 && caminho !== '/api/sessao') aoTerminarSessao('Sua sessão terminou: entre de novo.');
   else if (r.status === 403 && json && json.sessao_trocada && !(metodo === 'DELETE' && caminho === '/api/sessao')) aoTerminarSessao(json.erro);
   return { status: r.status, json: json || {} };

@@ -115,7 +115,7 @@ export async function carregarMenu() {
 // work areas' forms follow them; a server without that call, or one that
 // fails, leaves the page's own ranking of the menu. One request per pause in
 // typing, the later answer winning.
-let numeroBusca = 0, esperaBusca = null;
+let numeroBusca = 0, esperaBusca = null, buscaEmCurso = Promise.resolve();
 export function filtrarMenu() {
   const texto = $('busca').value.trim();
   const termo = semAcento(texto);
@@ -130,7 +130,10 @@ export function filtrarMenu() {
   // The results of the words before are not these words'.
   resultados.hidden = false;
   resultados.replaceChildren(el('p', { class: 'dica', texto: 'Buscando…' }));
-  esperaBusca = setTimeout(async () => {
+  // One search at a time: a pause while the previous one is still answered
+  // waits for it, and words typed meanwhile skip it.
+  esperaBusca = setTimeout(() => { buscaEmCurso = buscaEmCurso.then(async () => {
+    if (numero !== numeroBusca) return;  // later words have their own search
     const r = await api('GET', '/api/menu/busca?texto=' + encodeURIComponent(texto));
     if (numero !== numeroBusca) return;  // a later search answers
     let achados = locais;
@@ -143,7 +146,7 @@ export function filtrarMenu() {
     resultados.hidden = false;
     resultados.replaceChildren(el('p', { class: 'dica', texto: achados.length ? achados.length + ' tela(s) para "' + texto + '":' : 'Nenhuma tela encontrada.' }),
       el('ul', {}, ...achados.map((e) => el('li', {}, botaoTela(e.tela, e.caminho)))));
-  }, 200);
+  }).catch(() => {}); }, 200);
 }
 
 // The home page: the work areas by task, each entry opening its screen or

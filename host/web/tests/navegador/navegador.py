@@ -49,6 +49,7 @@ try:
     from selenium.webdriver.chrome.service import Service
     from selenium.webdriver.common.by import By
     from selenium.webdriver.common.keys import Keys
+    from selenium.common.exceptions import TimeoutException
     from selenium.webdriver.support import expected_conditions as EC
     from selenium.webdriver.support.ui import Select, WebDriverWait
 except ImportError:
@@ -160,8 +161,13 @@ class Casos:
         botao = self.espera.until(EC.element_to_be_clickable(
             (By.CSS_SELECTOR, 'button[data-classe="%s"]' % classe)))
         botao.click()
-        self.espera.until(EC.presence_of_element_located(
-            (By.CSS_SELECTOR, '#painel[data-classe="%s"]' % classe)))
+        try:
+            self.espera.until(EC.presence_of_element_located(
+                (By.CSS_SELECTOR, '#painel[data-classe="%s"]' % classe)))
+        except TimeoutException:
+            # What the page shows instead (an error the server answered).
+            raise AssertionError("a tela %s não abriu; a página mostra: %s" %
+                                 (classe, self.nav.find_element(By.ID, "principal").text[:500]))
 
     def preencher(self, valores):
         for alias, v in valores.items():

@@ -168,7 +168,8 @@ TSucessao Sucessao(int empresa, std::int64_t ultima, const std::string& descrica
 // without a receipt and the new one may differ from it).
 std::int64_t GravarSucessor(int empresa, const char* evento, TDateTime data, Op operacao,
                             std::vector<TnCampoeSocial> dados, int estab, std::int64_t ultima,
-                            const std::string& descricao, std::string& recusa, std::string& semRecibo) {
+                            const std::string& descricao, std::string& recusa, std::string& semRecibo,
+                            std::int64_t* substituida = nullptr) {
   const TSucessao s = Sucessao(empresa, ultima, descricao);
   if (!s.Recusa.empty()) {
     recusa = s.Recusa;
@@ -185,11 +186,13 @@ std::int64_t GravarSucessor(int empresa, const char* evento, TDateTime data, Op 
   t.TransacaoRetificada = s.Retificar;
   t.SeIgualA = s.SeIgualA;
   const std::int64_t codigo = GravarTransacaoeSocial(t);
-  if (codigo != 0 && s.Substituir != 0)
+  if (codigo != 0 && s.Substituir != 0) {
     TnLoteGravacaoeSocial::Executar(
         "UPDATE ESOCIALTRANSACAO SET STATUS = :S WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
         {static_cast<int>(TneSocialStatusTransacao::nstSubstituida), empresa,
          static_cast<long long>(s.Substituir)});
+    if (substituida != nullptr) *substituida = s.Substituir;
+  }
   return codigo;
 }
 
@@ -197,6 +200,38 @@ std::int64_t Gravar(int empresa, const char* evento, TDateTime data, Op operacao
                     int estab = 0) {
   TnTransacaoeSocial t = Transacao(empresa, evento, data, operacao, std::move(dados), estab);
   return GravarTransacaoeSocial(t);
+}
+
+// "S-1210 do CPF 25364098133 de 08/2025 (transação 41, substituída pela 57)".
+std::string DescricaoSubstituida(const char* evento, const std::string& cpf, const std::string& periodo,
+                                 std::int64_t antiga, std::int64_t nova) {
+  return std::string(evento) + " do CPF " + Digitos(cpf) + " de " + periodo + " (transação " +
+         std::to_string(antiga) + ", substituída pela " + std::to_string(nova) + ")";
+}
+
+// A contract's event generated again over the one of its key that still
+// counts (`ultima`): never sent, the new one takes its place when it says
+// something else (the old one marked replaced, its code in `substituida`;
+// a rectification stays one of what it rectified) and nothing is recorded
+// when it says the same; sent, processed or refused, it stays as it is.
+std::int64_t GravarNoLugarDoPendente(int empresa, const char* evento, TDateTime data,
+                                     std::vector<TnCampoeSocial> dados, std::int64_t ultima,
+                                     std::int64_t& substituida) {
+  substituida = 0;
+  if (ultima == 0) return Gravar(empresa, evento, data, Op::ntoInclusao, std::move(dados));
+  const TSucessao s = Sucessao(empresa, ultima, evento);
+  if (s.Substituir == 0) return 0;
+  TnTransacaoeSocial t = Transacao(empresa, evento, data, Op::ntoInclusao, std::move(dados), 0);
+  if (s.Retificar != 0) t.Operacao = Op::ntoRetificacao;
+  t.TransacaoRetificada = s.Retificar;
+  t.SeIgualA = s.SeIgualA;
+  const std::int64_t codigo = GravarTransacaoeSocial(t);
+  if (codigo == 0) return 0;
+  TnLoteGravacaoeSocial::Executar(
+      "UPDATE ESOCIALTRANSACAO SET STATUS = :S WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
+      {static_cast<int>(TneSocialStatusTransacao::nstSubstituida), empresa, static_cast<long long>(s.Substituir)});
+  substituida = s.Substituir;
+  return codigo;
 }
 
 // The contracts of the own social security regime (S-1202): the regime
@@ -209,6 +244,28 @@ std::string CondicaoRegimeProprio() {
 std::unique_ptr<TnClientDataSet> SemLinhas(int empresa, const char* colunas) {
   return ExecutarSQL(std::string("SELECT ") + colunas + " FROM EMPRESA WHERE CODIGOEMPRESA = :E AND 1 = 0",
                      VarArrayOf({empresa}));
+}
+
+// The CPFs (digits) whose newest S-1210 of the competence that still
+// counts was sent (or refused, or processed): not the never-sent ones.
+std::set<std::string> CPFsComTransacao1210Enviada(int empresa, TDateTime compet) {
+  auto ds = ExecutarSQL("SELECT D.CPFFUNC, T.CODIGOESOCIALTRANSACAO, T.STATUS FROM ESOCIALTRANSACAO T JOIN "
+                        "ESOCIALDADOSS1210 D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "
+                        "T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = :E AND T.EVENTO = 'S-1210' AND D.COMPET = "
+                        ":C AND T.STATUS NOT IN " +
+                            Descartados() + " ORDER BY T.CODIGOESOCIALTRANSACAO",
+                        VarArrayOf({empresa, Data(StartOfTheMonth(compet))}));
+  using S = TneSocialStatusTransacao;
+  std::map<std::string, S> ultimo;
+  for (ds->First(); !ds->Eof(); ds->Next())
+    if (!ds->Fields(0)->IsNull())
+      ultimo[Digitos(ds->Fields(0)->AsString())] = static_cast<S>(ds->Fields(2)->AsInteger());
+  std::set<std::string> r;
+  for (const auto& [cpf, status] : ultimo)
+    if (status != S::nstAgendada && status != S::nstSobDemanda && status != S::nstValidada &&
+        status != S::nstPendenteCadastros)
+      r.insert(cpf);
+  return r;
 }
 
 // Candidate workers of a competence's periods: the rows of the company's
@@ -501,13 +558,17 @@ std::int64_t TnMoxeSocialGravarEventoS1200::GravarEventoS1200(int empresa, TDate
   const std::string descricao =
       "O evento S-1200 do CPF " + Digitos(c) + " de " + FormatDateTime(ind == 2 ? "yyyy" : "mm/yyyy", compet);
   const std::int64_t ultima = UltimaDoTrabalhador("S-1200", empresa, c, compet, ind);
+  std::int64_t substituida = 0;
   const std::int64_t codigo =
       GravarSucessor(empresa, "S-1200", compet, operacao,
                      {{"COMPET", Data(compet)},
                       {"CPFFUNC", Digitos(c)},
                       {"INDAPURACAO", ind},
                       {"CODIGOESTAB", EstabDe(estabs_, empresa, c)}},
-                     0, ultima, descricao, recusa, semRecibo);
+                     0, ultima, descricao, recusa, semRecibo, &substituida);
+  if (substituida != 0)
+    substituidos_.push_back(DescricaoSubstituida("S-1200", c, FormatDateTime(ind == 2 ? "yyyy" : "mm/yyyy", compet),
+                                                 substituida, codigo));
   if (!semRecibo.empty()) semRecibo_.push_back(semRecibo);
   if (!recusa.empty()) {
     // the payroll rows stay candidates for the next generation
@@ -619,7 +680,10 @@ std::unique_ptr<TnClientDataSet> TnMoxeSocialGravarEventoS1210::PrepararIniciais
   // calculated under its own row or an instalment of a calculation paid on
   // another date (no payroll row of the month to mark): those without an
   // S-1210 of the month that still counts.
-  std::set<std::string> vistos = CPFsComTransacao1210(empresa, dataInicial);
+  // One whose S-1210 was never sent is a candidate again: a receipt
+  // calculated again since changes what it pays (compared when recorded:
+  // replaced when it differs, left when it agrees).
+  std::set<std::string> vistos = CPFsComTransacao1210Enviada(empresa, dataInicial);
   for (ds->First(); !ds->Eof(); ds->Next()) vistos.insert(Digitos(ds->Fields(0)->AsString()));
   std::string sql =
       "SELECT P.CPFFUNC, L.CODIGOESTAB FROM (SELECT R.CODIGOEMPRESA, R.CODIGOFUNCCONTR, R.DATAPGTO FROM RECIBOFERIAS R "
@@ -711,12 +775,15 @@ std::int64_t TnMoxeSocialGravarEventoS1210::GravarEventoS1210(int empresa, TDate
   std::string recusa, semRecibo;
   const std::string descricao =
       "O evento S-1210 do CPF " + Digitos(c) + " de " + FormatDateTime("mm/yyyy", inicio);
-  std::int64_t codigo = 0;
+  std::int64_t codigo = 0, substituida = 0;
   try {
     codigo = GravarSucessor(
         empresa, "S-1210", inicio, operacao,
         {{"COMPET", Data(inicio)}, {"CPFFUNC", Digitos(c)}, {"CODIGOESTAB", EstabDe(estabs_, empresa, c)}}, 0,
-        UltimaDoTrabalhador("S-1210", empresa, c, inicio, 0), descricao, recusa, semRecibo);
+        UltimaDoTrabalhador("S-1210", empresa, c, inicio, 0), descricao, recusa, semRecibo, &substituida);
+    if (substituida != 0)
+      substituidos_.push_back(
+          DescricaoSubstituida("S-1210", c, FormatDateTime("mm/yyyy", inicio), substituida, codigo));
   } catch (const EnS1210SemPagamento&) {
     // Nothing paid in the month: no event (eSocial requires a payment).
     semPagamento_.push_back(DescricaoSemPagamento(empresa, c, inicio));
@@ -1051,6 +1118,12 @@ std::int64_t TnMoxeSocialGravarEventoS2299::GravarEventoS2299(int empresa, int c
 std::int64_t TnMoxeSocialGravarEventoS2299::PegarTransacaoS2299(int empresa, int contrato, int complementar) {
   return UltimaDoContrato("S-2299", empresa, contrato, " AND D.COMPLEMENTAR = :X", complementar);
 }
+std::int64_t TnMoxeSocialGravarEventoS2299::GerarEventoS2299(int empresa, int contrato, int complementar,
+                                                             TDateTime data, std::int64_t& substituida) {
+  return GravarNoLugarDoPendente(empresa, "S-2299", data,
+                                 {{"CODIGOFUNCCONTR", contrato}, {"COMPLEMENTAR", complementar}},
+                                 PegarTransacaoS2299(empresa, contrato, complementar), substituida);
+}
 
 std::int64_t TnMoxeSocialGravarEventoS2399::GravarEventoS2399(int empresa, int contrato, int complementar,
                                                               TDateTime data, Op operacao) {
@@ -1058,6 +1131,12 @@ std::int64_t TnMoxeSocialGravarEventoS2399::GravarEventoS2399(int empresa, int c
 }
 std::int64_t TnMoxeSocialGravarEventoS2399::PegarTransacaoS2399(int empresa, int contrato, int complementar) {
   return UltimaDoContrato("S-2399", empresa, contrato, " AND D.COMPLEMENTAR = :X", complementar);
+}
+std::int64_t TnMoxeSocialGravarEventoS2399::GerarEventoS2399(int empresa, int contrato, int complementar,
+                                                             TDateTime data, std::int64_t& substituida) {
+  return GravarNoLugarDoPendente(empresa, "S-2399", data,
+                                 {{"CODIGOFUNCCONTR", contrato}, {"COMPLEMENTAR", complementar}},
+                                 PegarTransacaoS2399(empresa, contrato, complementar), substituida);
 }
 
 std::int64_t TnMoxeSocialGravarEventoS2190::GravarEventoS2190(int empresa, int contrato, TDateTime data,

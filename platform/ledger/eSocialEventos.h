@@ -94,11 +94,14 @@ class TnMoxeSocialGravarEventoS1200 {
   // The rectifications recorded whose period eSocial already holds paid by a
   // processed S-1210, which stays as declared (AvisoPagamentosMantidos).
   const std::vector<std::string>& PagamentosMantidos() const { return pagamentosMantidos_; }
+  // The events never sent replaced by a new one that says something else:
+  // "S-1200 do CPF ... de mm/aaaa (transação A, substituída pela B)".
+  const std::vector<std::string>& Substituidos() const { return substituidos_; }
 
  private:
   std::string empresa_;
   TDateTime compet_;
-  std::vector<std::string> recusas_, semRecibo_, pagamentosMantidos_;
+  std::vector<std::string> recusas_, semRecibo_, pagamentosMantidos_, substituidos_;
   std::set<std::string> gravados_;      // "empresa|cpf|compet|ind" recorded by this object
   std::map<std::string, int> estabs_;   // "empresa|cpf" -> establishment of the last preparation
   // "empresa|cpf|compet|ind" -> the payroll rows of the last preparation,
@@ -172,11 +175,12 @@ class TnMoxeSocialGravarEventoS1210 {
   // The workers paid nothing in the month, whose S-1210 was not recorded
   // (eSocial requires a payment): "CPF ... (contrato E/K, NOME) em mm/aaaa".
   const std::vector<std::string>& SemPagamento() const { return semPagamento_; }
+  const std::vector<std::string>& Substituidos() const { return substituidos_; }
 
  private:
   std::string empresa_;
   TDateTime compet_;
-  std::vector<std::string> recusas_, semRecibo_, semPagamento_;
+  std::vector<std::string> recusas_, semRecibo_, semPagamento_, substituidos_;
   std::set<std::string> gravados_;
   std::map<std::string, int> estabs_;
   std::map<std::string, std::vector<TnLinhaFolhaLida>> linhas_;  // as in the S-1200 writer
@@ -308,12 +312,22 @@ class TnMoxeSocialGravarEventoS2299 {
   static std::int64_t GravarEventoS2299(int empresa, int contrato, int complementar, TDateTime dataDemissao,
                                         TneSocialTipoOperacao operacao);
   static std::int64_t PegarTransacaoS2299(int empresa, int contrato, int complementar);
+  // The termination as a generation records it: recorded when none counts;
+  // one never sent compared with one built now and replaced when they
+  // differ (the old one marked replaced, its code in `substituida`), left
+  // as it is when they agree; one sent, processed or refused left as it is
+  // (a processed one is the rectification screen's). The new code, 0: none.
+  static std::int64_t GerarEventoS2299(int empresa, int contrato, int complementar, TDateTime dataDemissao,
+                                       std::int64_t& substituida);
 };
 class TnMoxeSocialGravarEventoS2399 {
  public:
   static std::int64_t GravarEventoS2399(int empresa, int contrato, int complementar, TDateTime dataTermino,
                                         TneSocialTipoOperacao operacao);
   static std::int64_t PegarTransacaoS2399(int empresa, int contrato, int complementar);
+  // As GerarEventoS2299.
+  static std::int64_t GerarEventoS2399(int empresa, int contrato, int complementar, TDateTime dataTermino,
+                                       std::int64_t& substituida);
 };
 
 // Whether a company has calculation periods of a type and competence.

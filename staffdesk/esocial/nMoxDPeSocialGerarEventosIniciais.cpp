@@ -1061,22 +1061,39 @@ void TnMoxDPeSocialGerarEventosIniciais::EtapaEventosPosteriores() {
           FJOIN_eSocial_CFG + " WHERE TC.VINCULO " + (codigo == 2299 ? "= 1" : "<> 1") +
           " AND T.DATARESC >= ESCFGD.DATAINICIAL AND T.DATARESC <= " + limite + filtro + admitido +
           " ORDER BY T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, T.COMPLEMENTAR");
+    // One already recorded and not sent yet is replaced when the
+    // termination changed since (a recalculation); one sent is left as it is.
     int n = 0;
+    std::vector<std::string> substituidos;
     for (curDados->First(); !curDados->Eof(); curDados->Next()) {
       const int empresa = Inteiro(*curDados, "CODIGOEMPRESA"), k = Inteiro(*curDados, "CODIGOFUNCCONTR"),
                 complementar = Inteiro(*curDados, "COMPLEMENTAR");
+      const pl::TDateTime data = Data(*curDados, "DATARESC");
       FProgresso->IncProgressoParcial();
-      if (codigo == 2299) {
-        if (pl::TnMoxeSocialGravarEventoS2299::PegarTransacaoS2299(empresa, k, complementar) != 0) continue;
-        pl::TnEventosIniciaisContrato::GravarEventoS2299Inicial(empresa, *curDados);
-      } else {
-        if (pl::TnMoxeSocialGravarEventoS2399::PegarTransacaoS2399(empresa, k, complementar) != 0) continue;
-        pl::TnEventosIniciaisContrato::GravarEventoS2399Inicial(empresa, *curDados);
-      }
+      std::int64_t substituida = 0;
+      const std::int64_t novo =
+          codigo == 2299
+              ? pl::TnMoxeSocialGravarEventoS2299::GerarEventoS2299(empresa, k, complementar, data, substituida)
+              : pl::TnMoxeSocialGravarEventoS2399::GerarEventoS2399(empresa, k, complementar, data, substituida);
+      if (novo == 0) continue;
       ++n;
+      if (substituida != 0)
+        substituidos.push_back("contrato " + std::to_string(empresa) + "/" + std::to_string(k) + " (transação " +
+                               std::to_string(substituida) + ", substituída pela " + std::to_string(novo) + ")");
     }
-    MsgTree(pl::ntMsgInformacao, evento + (codigo == 2299 ? " Desligamento: " : " Término: ") + std::to_string(n) +
+    const std::string titulo = evento + (codigo == 2299 ? " Desligamento: " : " Término: ");
+    MsgTree(pl::ntMsgInformacao, titulo + std::to_string(n) +
                                      (n == 1 ? " desligamento registrado." : " desligamentos registrados."));
+    if (!substituidos.empty()) {
+      std::string lista;
+      for (const std::string& x : substituidos) lista += (lista.empty() ? "" : "; ") + x;
+      const bool um = substituidos.size() == 1;
+      MsgTree(pl::ntMsgInformacao,
+              titulo + std::to_string(substituidos.size()) +
+                  (um ? " desligamento ainda não enviado substituído por um novo, de valores diferentes: "
+                      : " desligamentos ainda não enviados substituídos por novos, de valores diferentes: ") +
+                  lista + ".");
+    }
   }
 }
 

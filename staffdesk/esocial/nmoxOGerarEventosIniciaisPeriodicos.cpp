@@ -202,6 +202,8 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
   for (const std::string& e : FEventoS1210->ProcessadosSemRecibo()) semRecibo.push_back(e);
   const std::vector<std::string> semPagamento = FEventoS1210->SemPagamento();
   const std::vector<std::string> pagamentosMantidos = FEventoS1200->PagamentosMantidos();
+  std::vector<std::string> substituidos = FEventoS1200->Substituidos();
+  for (const std::string& e : FEventoS1210->Substituidos()) substituidos.push_back(e);
   FEventoS1200.reset();
   FEventoS1202.reset();
   FEventoS1210.reset();
@@ -236,6 +238,15 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
             lista + ".");
   }
   for (const std::string& a : pagamentosMantidos) AddMensagem(pl::ntMsgAviso, a);
+  // The events never sent that a recalculation changed, replaced.
+  if (!substituidos.empty()) {
+    std::string lista;
+    for (const std::string& e : substituidos) lista += (lista.empty() ? "" : "; ") + e;
+    AddMensagem(pl::ntMsgInformacao, std::to_string(substituidos.size()) +
+                                         " evento(s) ainda não enviado(s) substituído(s) por um novo, de valores "
+                                         "diferentes: " +
+                                         lista + ".");
+  }
   // The pending closings the recorded events came after, replaced by new ones.
   for (const std::string& f : pl::TomarFechamentoseSocialRenovados()) AddMensagem(pl::ntMsgAviso, f);
   if (!semPagamento.empty()) {

@@ -1125,6 +1125,36 @@ void MesDemoeSocialFb::IdaEVolta() {
   s = Exportar(volta);
   ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
   const auto depois = EventosDaPasta(volta);
+  // The export says what it left out: every file of the first export came
+  // back as a transaction processed by eSocial, none of them written again,
+  // and what it wrote is what the folder holds.
+  {
+    auto arquivos = [](const fs::path& pasta) {
+      int n = 0;
+      for (const auto& e : fs::recursive_directory_iterator(pasta)) n += e.is_regular_file() ? 1 : 0;
+      return n;
+    };
+    const int enviados = arquivos(ida), escritos = arquivos(volta);
+    int transacoes = 0, processadas = 0;
+    Ler([&] {
+      auto d = pl::ExecutarSQL(
+          "SELECT COUNT(*), SUM(CASE WHEN STATUS IN (8, 15) THEN 1 ELSE 0 END) FROM ESOCIALTRANSACAO WHERE "
+          "CODIGOEMPRESA IN (1, 2) AND EVENTO IN ('S-1000', 'S-1005', 'S-1010', 'S-1020', 'S-1200', 'S-1210', "
+          "'S-1299', 'S-2200', 'S-2230', 'S-2299')");
+      transacoes = d->Fields(0)->AsInteger();
+      processadas = d->Fields(1)->IsNull() ? 0 : d->Fields(1)->AsInteger();
+    });
+    EXPECT_EQ(processadas, enviados);
+    EXPECT_EQ(escritos, 1) << "só a rubrica nova";
+    EXPECT_NE(s.Out.find(std::to_string(transacoes - escritos) + " transação(ões) não exportada(s) para envio: "),
+              std::string::npos)
+        << transacoes << "\n" << s.Out;
+    EXPECT_NE(s.Out.find(" " + std::to_string(enviados) + " já processada(s) pelo eSocial"), std::string::npos)
+        << enviados << "\n" << s.Out;
+    EXPECT_NE(s.Out.find(std::to_string(escritos) + " arquivo(s) XML do eSocial gravado(s) em " + volta.string()),
+              std::string::npos)
+        << s.Out;
+  }
   auto importado = [](const std::string& chave) {
     for (const char* e :
          {" evtRemun ", " evtPgtos ", " evtFechaEvPer ", " evtDeslig ", " evtInfoEmpregador ",

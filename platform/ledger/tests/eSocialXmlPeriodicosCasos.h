@@ -981,9 +981,17 @@ TEST_P(XmlPeriodicoseSocial, S1210FeriasERescisaoPagasNoMes) {
   EXPECT_EQ(Valores(xj, "perRef"), (L{"2025-07", "2025-07"}));
   EXPECT_EQ(Valores(xj, "ideDmDev"), (L{"1-1", "FOLHA-2025-07-B"}));  // the S-1200's of July
   EXPECT_EQ(Valores(xj, "vrLiq"), (L{"1800.00", "460.00"}));
-  // a second preparation of July: the worker already has his S-1210
+  // a second preparation of July: his S-1210, not sent yet, is compared
+  // again (a receipt calculated again would change it) and nothing is
+  // recorded, as it says the same; once processed he is no candidate (the
+  // rectification screen's)
   TnMoxeSocialGravarEventoS1210 j2("1", EncodeDate(2025, 7, 1));
-  EXPECT_EQ(j2.PrepararIniciaisS1210(1, 0, EncodeDate(2025, 7, 1), EncodeDate(2025, 7, 31), "", "")->RecordCount(), 0);
+  EXPECT_EQ(j2.PrepararIniciaisS1210(1, 0, EncodeDate(2025, 7, 1), EncodeDate(2025, 7, 31), "", "")->RecordCount(), 1);
+  EXPECT_EQ(j2.GravarEventoS1210(1, EncodeDate(2025, 7, 1), "52998224725", TneSocialTipoOperacao::ntoInclusao), 0);
+  EXPECT_TRUE(j2.Substituidos().empty());
+  Exec("UPDATE ESOCIALTRANSACAO SET STATUS = 8 WHERE CODIGOEMPRESA = 1 AND EVENTO = 'S-1210'");
+  TnMoxeSocialGravarEventoS1210 j3("1", EncodeDate(2025, 7, 1));
+  EXPECT_EQ(j3.PrepararIniciaisS1210(1, 0, EncodeDate(2025, 7, 1), EncodeDate(2025, 7, 31), "", "")->RecordCount(), 0);
 
   TnMoxeSocialGravarEventoS1210 g("1", EncodeDate(2025, 8, 1));
   const std::string xg =

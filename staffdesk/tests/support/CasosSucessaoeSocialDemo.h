@@ -290,6 +290,11 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
     ASSERT_EQ(t.size(), 2u);                                                                                   \
     const std::string b = codigo(t[1]);                                                                        \
     EXPECT_EQ(t, (std::vector<std::string>{a + " 5 -", b + " 0 -"}));                                          \
+    EXPECT_NE(s.Out.find("1 evento(s) ainda não enviado(s) substituído(s) por um novo, de valores diferentes: " \
+                         "S-1200 do CPF " + cpf + " de 06/2025 (transação " + a + ", substituída pela " + b +  \
+                         ")."),                                                                                \
+              std::string::npos)                                                                               \
+        << s.Out;                                                                                              \
     auto arquivos = exportar();                                                                                \
     ASSERT_EQ(arquivos.size(), 1u);                                                                            \
     EXPECT_NE(arquivos[0].Nome.find("_" + std::string(12 - b.size(), '0') + b + "_"), std::string::npos)       \
@@ -1147,4 +1152,236 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
       ++lidos;                                                                                                 \
     }                                                                                                          \
     EXPECT_GT(lidos, 0);                                                                                       \
+  }                                                                                                            \
+                                                                                                               \
+  /* A termination (2/3) and a vacation receipt (1/1) recalculated after a */                                  \
+  /* salary change of 5 % while their events wait to be sent: the next */                                      \
+  /* generation replaces the S-2299 and the S-1210 of the month that pays */                                   \
+  /* the receipt (the old ones marked replaced, the summary counting them); */                                 \
+  /* a second one records nothing; the export sends only the new ones, read */                                 \
+  /* back against the official schemas, their nets the recalculated */                                         \
+  /* receipt's. A processed S-2299 is left to the rectification screen. */                                     \
+  TEST_F(Fixture, ARecalculatedTerminationOrVacationReceiptReplacesItsPendingEvents) {                         \
+    CalcularTiposAte(5);                                                                                       \
+    if (HasFatalFailure()) return;                                                                             \
+    teste_demo::TSaida s = Calcular(2, 8, "'Funcs=3'");                                                        \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    s = Rodar("run TnMoxDPeSocialGerarEventosIniciais --db " + Especificacao() +                               \
+              " 'pCodigoEmpresa=1;2' pTipoEvento=0 'pEventoInicialTabela=1000;1005;1010;1020'"                 \
+              " pEventoInicialNaoPeriodico=2200 pDataLimite=01/06/2025 --yes");                                \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    for (const auto& [e, k] : teste_demo::kAdmissoesAposObrigacaoDemo) {                                       \
+      s = Rodar("run TnMoxDPeSocialGerarEventosIniciais --db " + Especificacao() + " pCodigoEmpresa=" +        \
+                std::to_string(e) + " pTipoEvento=2 pEventoInicialNaoPeriodico=2200 pDataLimite=01/06/2025"    \
+                " pCodigoFuncContr=" + std::to_string(k) + " --yes");                                          \
+      ASSERT_EQ(s.Codigo, 0) << e << "/" << k << ": " << s.Out << s.Err;                                       \
+    }                                                                                                          \
+    auto linhas = [&](const std::string& sql) {                                                                \
+      std::vector<std::string> r;                                                                              \
+      Ler([&] {                                                                                                \
+        auto d = pl::ExecutarSQL(sql);                                                                         \
+        for (d->First(); !d->Eof(); d->Next()) r.push_back(pl::Trim(d->Fields(0)->AsString()));                \
+      });                                                                                                      \
+      return r;                                                                                                \
+    };                                                                                                         \
+    std::map<std::string, int> tipos; /* event -> kind (1, 2 earnings, 3 deduction) */                         \
+    Ler([&] {                                                                                                  \
+      auto d = pl::ExecutarSQL("SELECT CODIGOEVENTO, TIPOEVENTO FROM EVENTO");                                 \
+      for (d->First(); !d->Eof(); d->Next()) tipos[d->Fields(0)->AsString()] = d->Fields(1)->AsInteger();      \
+    });                                                                                                        \
+    struct TCaso {                                                                                             \
+      const char* Nome;                                                                                        \
+      int Empresa, Contrato, Periodo;                                                                          \
+      const char* Consulta;                                                                                    \
+      const char* Mes; /* of the S-1210 that pays the receipt */                                               \
+      bool Desligamento;                                                                                       \
+    };                                                                                                         \
+    const TCaso casos[] = {                                                                                    \
+        {"rescisão de 2/3", 2, 3, 8, "ResultadoFolhaDemo03", "08/2025", true},                                 \
+        {"recibo de férias de 1/1", 1, 1, 4, "ResultadoFolhaDemo02", "06/2025", false},                        \
+    };                                                                                                         \
+    for (const TCaso& k : casos) {                                                                             \
+      SCOPED_TRACE(k.Nome);                                                                                    \
+      const std::string e = std::to_string(k.Empresa), f = std::to_string(k.Contrato);                         \
+      const std::string mes = k.Mes;                                                                           \
+      const std::string perApur = mes.substr(3) + "-" + mes.substr(0, 2);                                      \
+      const std::string pagamentos = "run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " + Especificacao() + \
+                                     " pCodigoEmpresa=" + e + " pCodigoFuncContr=" + f + " pCompet=" + mes +   \
+                                     " pEventoInicialPeriodico=1210 --yes";                                    \
+      const std::string desligamentos = "run TnMoxDPeSocialGerarEventosIniciais --db " + Especificacao() +     \
+                                        " pCodigoEmpresa=" + e +                                               \
+                                        " pTipoEvento=2 pEventoInicialNaoPeriodico=2299 pDataLimite=01/06/2025 --yes"; \
+      const std::string cpf = linhas("SELECT P.CPFFUNC FROM FUNCCONTRATO F JOIN FUNCPESSOA P ON "              \
+                                     "P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA WHERE F.CODIGOEMPRESA = " + e +  \
+                                     " AND F.CODIGOFUNCCONTR = " + f)[0];                                      \
+      /* "transaction status" of the worker's S-1210 of the month, or of the */                                \
+      /* contract's S-2299, oldest first */                                                                    \
+      auto transacoes = [&](const char* evento) {                                                              \
+        const bool deslig = std::string(evento) == "S-2299";                                                   \
+        return linhas(std::string("SELECT CAST(T.CODIGOESOCIALTRANSACAO AS VARCHAR(20)) || ' ' || "            \
+                                  "CAST(T.STATUS AS VARCHAR(5)) FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS") + \
+                      (evento + 2) +                                                                           \
+                      " D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "                \
+                      "T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = " + e + " AND T.EVENTO = '" + evento + \
+                      "' AND " +                                                                               \
+                      (deslig ? "D.CODIGOFUNCCONTR = " + f                                                     \
+                              : "D.CPFFUNC = '" + cpf + "' AND D.COMPET = DATE '" + perApur + "-01'") +        \
+                      " ORDER BY T.CODIGOESOCIALTRANSACAO");                                                   \
+      };                                                                                                       \
+      auto codigo = [](const std::string& t) { return t.substr(0, t.find(' ')); };                             \
+      ASSERT_EQ((s = Rodar(pagamentos)).Codigo, 0) << s.Out << s.Err;                                          \
+      std::vector<std::string> pagamento = transacoes("S-1210");                                               \
+      ASSERT_EQ(pagamento.size(), 1u);                                                                         \
+      EXPECT_EQ(pagamento[0], codigo(pagamento[0]) + " 0");                                                    \
+      std::vector<std::string> desligamento;                                                                   \
+      if (k.Desligamento) {                                                                                    \
+        ASSERT_EQ((s = Rodar(desligamentos)).Codigo, 0) << s.Out << s.Err;                                     \
+        desligamento = transacoes("S-2299");                                                                   \
+        ASSERT_EQ(desligamento.size(), 1u) << "gravado com a carga";                                           \
+        EXPECT_EQ(desligamento[0], codigo(desligamento[0]) + " 0");                                            \
+      }                                                                                                        \
+      auto liquido = [&] {                                                                                     \
+        const auto r = Resultados(k.Periodo, k.Consulta);                                                      \
+        auto it = r.find({k.Empresa, k.Contrato});                                                             \
+        return it == r.end() ? -1.0 : it->second.Liquido;                                                      \
+      };                                                                                                       \
+      const double antes = liquido();                                                                          \
+      Ler([&] {                                                                                                \
+        pl::TTransacao t;                                                                                      \
+        pl::ExecutarSQLDireto("UPDATE FUNCSALARIO SET VALORSAL = VALORSAL * 1.05 WHERE CODIGOEMPRESA = " + e + \
+                              " AND CODIGOFUNCCONTR = " + f);                                                  \
+        t.Commit();                                                                                            \
+      });                                                                                                      \
+      ASSERT_EQ((s = Calcular(k.Empresa, k.Periodo, "'Funcs=" + f + "'")).Codigo, 0) << s.Out << s.Err;        \
+      const double depois = liquido();                                                                         \
+      EXPECT_GT(depois, antes + 100) << antes;                                                                 \
+                                                                                                               \
+      /* generated again: the pending ones replaced, the summary says so */                                    \
+      if (k.Desligamento) {                                                                                    \
+        ASSERT_EQ((s = Rodar(desligamentos)).Codigo, 0) << s.Out << s.Err;                                     \
+        EXPECT_NE(s.Out.find("S-2299 Desligamento: 1 desligamento registrado."), std::string::npos) << s.Out;  \
+        const std::vector<std::string> t = transacoes("S-2299");                                               \
+        ASSERT_EQ(t.size(), 2u);                                                                               \
+        EXPECT_EQ(t[0], codigo(desligamento[0]) + " 5");                                                       \
+        EXPECT_EQ(t[1], codigo(t[1]) + " 0");                                                                  \
+        EXPECT_NE(s.Out.find("S-2299 Desligamento: 1 desligamento ainda não enviado substituído por um novo, " \
+                             "de valores diferentes: contrato " + e + "/" + f + " (transação " +               \
+                             codigo(desligamento[0]) + ", substituída pela " + codigo(t[1]) + ")."),           \
+                  std::string::npos)                                                                           \
+            << s.Out;                                                                                          \
+        desligamento = t;                                                                                      \
+      }                                                                                                        \
+      ASSERT_EQ((s = Rodar(pagamentos)).Codigo, 0) << s.Out << s.Err;                                          \
+      {                                                                                                        \
+        const std::vector<std::string> t = transacoes("S-1210");                                               \
+        ASSERT_EQ(t.size(), 2u) << s.Out;                                                                      \
+        EXPECT_EQ(t[0], codigo(pagamento[0]) + " 5");                                                          \
+        EXPECT_EQ(t[1], codigo(t[1]) + " 0");                                                                  \
+        EXPECT_NE(s.Out.find("1 evento(s) ainda não enviado(s) substituído(s) por um novo, de valores "        \
+                             "diferentes: S-1210 do CPF " + cpf + " de " + mes + " (transação " +              \
+                             codigo(pagamento[0]) + ", substituída pela " + codigo(t[1]) + ")."),              \
+                  std::string::npos)                                                                           \
+            << s.Out;                                                                                          \
+        EXPECT_NE(s.Out.find("Empresa " + e + ": 1 evento(s) gravado(s): S-1210 1."), std::string::npos) << s.Out; \
+        pagamento = t;                                                                                         \
+      }                                                                                                        \
+      /* and again, nothing changed: nothing recorded nor replaced */                                          \
+      if (k.Desligamento) {                                                                                    \
+        ASSERT_EQ((s = Rodar(desligamentos)).Codigo, 0) << s.Out << s.Err;                                     \
+        EXPECT_NE(s.Out.find("S-2299 Desligamento: 0 desligamentos registrados."), std::string::npos) << s.Out; \
+        EXPECT_EQ(s.Out.find("substituído"), std::string::npos) << s.Out;                                      \
+        EXPECT_EQ(transacoes("S-2299"), desligamento);                                                         \
+      }                                                                                                        \
+      ASSERT_EQ((s = Rodar(pagamentos)).Codigo, 0) << s.Out << s.Err;                                          \
+      EXPECT_NE(s.Out.find("Nenhum evento gravado."), std::string::npos) << s.Out;                             \
+      EXPECT_EQ(transacoes("S-1210"), pagamento);                                                              \
+                                                                                                               \
+      /* exported: the worker's new S-2299 and S-1210 only, their nets the */                                  \
+      /* recalculated receipt's */                                                                             \
+      const std::filesystem::path pasta = pasta_ / ("exportacao-" + e);                                        \
+      s = Rodar("run TnMoxDPeSocialExportacaoXML --db " + Especificacao() + " pEmpresas=" + e +                \
+                " pTipoXml=1 'pEventos=S-1210;S-2299' pPastaDestino=" + pasta.string());                       \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+      std::vector<long long> pagos, liquidosDesligamento;                                                      \
+      std::vector<std::string> arquivosDoTrabalhador;                                                          \
+      long long saldo = -1;                                                                                    \
+      ASSERT_TRUE(std::filesystem::exists(pasta)) << s.Out;                                                    \
+      for (const auto& a : std::filesystem::recursive_directory_iterator(pasta)) {                             \
+        if (!a.is_regular_file()) continue;                                                                    \
+        const std::string xml = pl::LerArquivo(a.path().string());                                             \
+        pugi::xml_document doc;                                                                                \
+        ASSERT_TRUE(doc.load_string(xml.c_str())) << a.path();                                                 \
+        const pugi::xml_node ev = doc.child("eSocial").find_child(                                             \
+            [](const pugi::xml_node& x) { return x.type() == pugi::node_element; });                           \
+        EXPECT_EQ(teste_retorno_esocial::ValidarContraXSD(teste_retorno_esocial::ComAssinatura(xml),           \
+                                                          std::string(FOLHA_SOURCE_DIR) +                      \
+                                                              "/reference/esocial-xsd/v_S_01_03_00/" +         \
+                                                              ev.name() + ".xsd"),                             \
+                  "")                                                                                          \
+            << a.path();                                                                                       \
+        const std::string nome = a.path().filename().string();                                                 \
+        if (std::string(ev.name()) == "evtPgtos") {                                                            \
+          if (std::string(ev.child("ideBenef").child_value("cpfBenef")) != cpf ||                              \
+              std::string(ev.child("ideEvento").child_value("perApur")) != perApur)                            \
+            continue;                                                                                          \
+          arquivosDoTrabalhador.push_back(nome);                                                               \
+          long long soma = 0;                                                                                  \
+          for (pugi::xml_node p : ev.child("ideBenef").children("infoPgto"))                                   \
+            soma += teste_demo::CentavosDemo(p.child_value("vrLiq"));                                          \
+          pagos.push_back(soma);                                                                               \
+        } else if (std::string(ev.name()) == "evtDeslig") {                                                    \
+          if (std::string(ev.child("ideVinculo").child_value("cpfTrab")) != cpf) continue;                     \
+          arquivosDoTrabalhador.push_back(nome);                                                               \
+          long long proventos = 0, descontos = 0;                                                              \
+          for (pugi::xml_node d = ev.find_node([](const pugi::xml_node& x) {                                   \
+                 return std::string(x.name()) == "detVerbas";                                                  \
+               });                                                                                             \
+               d; d = d.next_sibling("detVerbas")) {                                                           \
+            const long long v = teste_demo::CentavosDemo(d.child_value("vrRubr"));                             \
+            const int tipo = tipos[d.child_value("codRubr")];                                                  \
+            if (tipo == 1 || tipo == 2) proventos += v;                                                        \
+            if (tipo == 3) descontos += v;                                                                     \
+            if (std::string(d.child_value("codRubr")) == "400") saldo = v;                                     \
+          }                                                                                                    \
+          liquidosDesligamento.push_back(proventos - descontos);                                               \
+        }                                                                                                      \
+      }                                                                                                        \
+      const long long centavos = std::llround(depois * 100);                                                   \
+      EXPECT_EQ(pagos, std::vector<long long>{centavos}) << testing::PrintToString(arquivosDoTrabalhador);     \
+      if (k.Desligamento) {                                                                                    \
+        EXPECT_EQ(liquidosDesligamento, std::vector<long long>{centavos});                                     \
+        /* the balance of salary: 3,600.00 x 1.05 = 3,780.00 / 30 x 15 days */                                 \
+        EXPECT_EQ(saldo, 189000);                                                                              \
+      } else {                                                                                                 \
+        EXPECT_TRUE(liquidosDesligamento.empty());                                                             \
+      }                                                                                                        \
+      std::vector<std::string> novos = {codigo(pagamento.back())};                                             \
+      if (k.Desligamento) novos.push_back(codigo(desligamento.back()));                                        \
+      for (const std::string& c : novos) {                                                                     \
+        bool achado = false;                                                                                   \
+        for (const std::string& n : arquivosDoTrabalhador)                                                     \
+          achado = achado || n.find("_" + std::string(12 - c.size(), '0') + c + "_") != std::string::npos;     \
+        EXPECT_TRUE(achado) << c << " " << testing::PrintToString(arquivosDoTrabalhador);                      \
+      }                                                                                                        \
+                                                                                                               \
+      /* processed: the generation leaves it to the rectification */                                           \
+      if (!k.Desligamento) continue;                                                                           \
+      s = Rodar("--var gCodigoEmpresa=" + e + " run TnMoxDPeSocialValidarManualmente --db " + Especificacao() + \
+                " pCodigoEmpresa=" + e + " pcodigoeSocialTransacao=" + codigo(desligamento.back()) +           \
+                " 'pDataEnvio=05/09/2025 10:00:00' pNumeroRecibo=1.1.0000000000000000901"                      \
+                " pVersaoLeiauteeSocial=12 --yes");                                                            \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+      Ler([&] {                                                                                                \
+        pl::TTransacao t;                                                                                      \
+        pl::ExecutarSQLDireto("UPDATE FUNCSALARIO SET VALORSAL = VALORSAL + 100 WHERE CODIGOEMPRESA = " + e +  \
+                              " AND CODIGOFUNCCONTR = " + f);                                                  \
+        t.Commit();                                                                                            \
+      });                                                                                                      \
+      ASSERT_EQ((s = Calcular(k.Empresa, k.Periodo, "'Funcs=" + f + "'")).Codigo, 0) << s.Out << s.Err;        \
+      ASSERT_EQ((s = Rodar(desligamentos)).Codigo, 0) << s.Out << s.Err;                                       \
+      EXPECT_NE(s.Out.find("S-2299 Desligamento: 0 desligamentos registrados."), std::string::npos) << s.Out;  \
+      const std::vector<std::string> t = transacoes("S-2299");                                                 \
+      ASSERT_EQ(t.size(), 2u);                                                                                 \
+      EXPECT_EQ(t[1], codigo(desligamento.back()) + " 8");                                                     \
+    }                                                                                                          \
   }

@@ -160,8 +160,10 @@ void TnDPGerarImpostoFederal::Executar() {
       ApurarRetencaoServicosPrestados();
       GerarCompensacoes();
       // The company debits and their employee rows are written together.
-      if (nConfig().GetHabilitaFGTSDigital(FCompet))
+      if (nConfig().GetHabilitaFGTSDigital(FCompet)) {
         GerarDebitosFGTS();
+        AvisarMultasRescisoriasFGTS();
+      }
       else if (nConfig().Definido("HabilitaFGTSDigital"))
         FAvisos->AddInformacao("Débitos de FGTS não gerados: o FGTS Digital está desligado (HabilitaFGTSDigital=0 "
                                "na seção [Configuracao] do folha.ini ao lado do programa, ou do arquivo em FOLHA_INI; "

@@ -22,6 +22,7 @@
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Progresso.h"
 #include "recordsdesk/taxdebits/federal/EtapaTransacao.h"
+#include "wagebase/fgts-sefip/nMoxMultaRescisoriaFGTS.h"
 #include "wagebase/shared-rules/VencimentoImposto.h"
 #include "wagecore/employercontributions/nMoxSQLCalculoPatronaleSocialDebitos.h"
 
@@ -162,7 +163,8 @@ void TnDPGerarImpostoFederal::Executar() {
       // The company debits and their employee rows are written together.
       if (nConfig().GetHabilitaFGTSDigital(FCompet)) {
         GerarDebitosFGTS();
-        AvisarMultasRescisoriasFGTS();
+        // The fine of each dismissal is in no debit written here.
+        AvisarMultasRescisoriasFGTS(*FAvisos, FiltroEmpresas("R.CODIGOEMPRESA"), FCompet);
       }
       else if (nConfig().Definido("HabilitaFGTSDigital"))
         FAvisos->AddInformacao("Débitos de FGTS não gerados: o FGTS Digital está desligado (HabilitaFGTSDigital=0 "

@@ -70,9 +70,6 @@ class TnDPGerarImpostoFederal : public pl::TnDMDovodOroza {
   // FGTS debits of the companies and, in the same transaction, the rows of
   // their employees.
   void GerarDebitosFGTS();
-  // Names each termination of the competence with an FGTS fine: the fine is
-  // in no debit written here.
-  void AvisarMultasRescisoriasFGTS();
   void ExcluirDebitosFGTS();
   std::string AgregacaoPeriodosCalculo() const;
   pl::Variant CalcularVencimentoFGTS(int codigoEmpresa, int codigoImposto, int variacaoImposto);

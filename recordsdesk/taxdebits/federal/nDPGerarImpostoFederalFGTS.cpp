@@ -237,37 +237,6 @@ void TnDPGerarImpostoFederal::GerarDebitosFGTS() {
   }
 }
 
-void TnDPGerarImpostoFederal::AvisarMultasRescisoriasFGTS() {
-  // Why: in FGTS Digital the fine of a dismissal (Lei 8.036/1990 art. 18
-  // § 1) is computed by FGTS Digital on the worker's account and collected
-  // by the termination guide of its portal, from the dismissal sent to the
-  // eSocial; the debits written here are the monthly FGTS of each worker
-  // only. The figure named is the fine event the termination recorded.
-  std::unique_ptr<TnClientDataSet> q = ExecutarSQL(
-      "SELECT R.CODIGOEMPRESA, R.CODIGOFUNCCONTR, MAX(R.DATARESC) AS DATARESC, "
-      "CAST(SUM(RE.VALOREVENTO) AS NUMERIC(14,2)) AS MULTA FROM RESCISAO R JOIN RESCISAOEVENTO RE "
-      "ON RE.CODIGOEMPRESA = R.CODIGOEMPRESA AND RE.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR "
-      "AND RE.COMPLEMENTAR = R.COMPLEMENTAR JOIN EVENTO E ON E.CODIGOEVENTO = RE.CODIGOEVENTO "
-      "WHERE E.CODIGOESTRUT = '98.01.07' AND R.DATARESC BETWEEN :INI AND :FIM AND " +
-          FiltroEmpresas("R.CODIGOEMPRESA") +
-          " GROUP BY R.CODIGOEMPRESA, R.CODIGOFUNCCONTR HAVING SUM(RE.VALOREVENTO) > 0 "
-          "ORDER BY R.CODIGOEMPRESA, R.CODIGOFUNCCONTR",
-      VarArrayOf({Variant::FromDate(StartOfTheMonth(FCompet)), Variant::FromDate(DateOf(EndOfTheMonth(FCompet)))}));
-  if (q->IsEmpty()) return;
-  const std::string mes = FormatDateTime("mm/yyyy", FCompet);
-  FAvisos->AddTituloMensagem("Multa rescisória do FGTS fora dos débitos do FGTS Digital de " + mes, ntMsgAviso);
-  for (q->First(); !q->Eof(); q->Next()) {
-    FAvisos->AddAviso(
-        "A multa rescisória do FGTS da rescisão de " +
-            FormatDateTime("dd/mm/yyyy", q->FieldByName("DATARESC")->AsDateTime()) + " (R$ " +
-            FormatFloat("###,###,##0.00", q->FieldByName("MULTA")->AsFloat()) +
-            " no cálculo da rescisão) não está no débito do FGTS Digital de " + mes +
-            ": recolha-a pela guia rescisória emitida no portal do FGTS Digital, a partir do desligamento "
-            "(S-2299) enviado ao eSocial; o FGTS Digital a calcula sobre o saldo da conta do trabalhador.",
-        q->FieldByName("CODIGOEMPRESA")->AsInteger(), q->FieldByName("CODIGOFUNCCONTR")->AsInteger());
-  }
-}
-
 // --- IRRF ---------------------------------------------------------------------------------
 
 void TnDPGerarImpostoFederal::ExecutarIRRF(const char* classe, const char* legenda, bool terceiros) {

@@ -100,6 +100,16 @@ inline int LinhasDoMes() {
     ASSERT_NE(aviso, std::string::npos) << s.Out;                                                         \
     EXPECT_NE(s.Out.find("(Empresa: 2, Contrato: 3)", aviso), std::string::npos) << s.Out;                \
     EXPECT_EQ(s.Out.find("Contrato: 2)"), std::string::npos) << s.Out;                                    \
+    /* The FGTS Digital screen of the month, that reports these debits,    */                            \
+    /* says the same before its total.                                     */                            \
+    s = Rodar("run TnmoxDPSefip --db " + Especificacao() + " Compet=01/08/2025 TipoArq1=1 Empresas=2 "    \
+              "BuscarPorteEmp=1 VersaoValid=600 TipoGPS1=1 PastaArq=sefip");                              \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
+    const std::size_t sefip = s.Out.find(multa);                                                          \
+    ASSERT_NE(sefip, std::string::npos) << s.Out;                                                         \
+    EXPECT_NE(s.Out.find("(Empresa: 2, Contrato: 3)", sefip), std::string::npos) << s.Out;                \
+    EXPECT_NE(s.Out.find("Débitos do FGTS Digital registrados na competência 08/2025", sefip),            \
+              std::string::npos) << s.Out;                                                                \
     Ler([&] {                                                                                             \
       auto f = pl::ExecutarSQL("SELECT SUM(R.VALOREVENTO) FROM RESCISAOEVENTO R JOIN EVENTO E ON "        \
                                "E.CODIGOEVENTO = R.CODIGOEVENTO WHERE R.CODIGOEMPRESA = 2 AND "           \

@@ -115,6 +115,20 @@ SELECT MV.*
           AND SQL.COMPETINI = MV.COMPETINI %0:s)
  ORDER BY MV.CODIGOEMPRESA, MV.CODIGOFUNCCONTR
 
+-- Companies with terminations dated in the competence window: their FGTS
+-- bases are built even before the month's own payroll is calculated.
+-- %0:s: the company condition on "R.".
+-- name: CalcPatronal06  kind: query  dialect: any
+-- params: COMPET DATE, FIMCOMPET TIMESTAMP
+-- columns: CODIGOEMPRESA
+-- format: R.CODIGOEMPRESA = 1
+SELECT R.CODIGOEMPRESA
+  FROM RESCISAO R
+ WHERE %0:s
+   AND R.DATARESC BETWEEN :COMPET AND :FIMCOMPET
+ GROUP BY R.CODIGOEMPRESA
+ ORDER BY R.CODIGOEMPRESA
+
 -- Removal of the stored rows of third parties of the company in the
 -- competence window (%1:s: TERCEIROPGTOESOCIAL or TERCEIROPGTOENCARGOS);
 -- %0:s narrows the payments by establishment and organogram.

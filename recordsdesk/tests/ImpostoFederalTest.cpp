@@ -479,6 +479,54 @@ TEST_P(ImpFedApuracaoBanco, DebitosFGTSSemEncargosDizemPorqueEMantemOsAnteriores
   EXPECT_EQ(Contar("DEBITOFGTS", "CODIGOEMPRESA = 1 AND CODIGOIMPOSTO = 1000"), 1);
 }
 
+// The FGTS fine of a dismissal (Lei 8.036/1990 art. 18 § 1) is in no FGTS
+// Digital debit written here (FGTS Digital charges it by its own termination
+// guide): each termination of the competence with a fine is named with the
+// fine its events recorded, complements summed; a termination without a
+// fine, one of another month or of a company not selected is not.
+TEST_P(ImpFedApuracaoBanco, AMultaRescisoriaDoFGTSForaDoDebitoEhNomeada) {
+  Inserir("EVENTO", "CODIGOEVENTO, TIPOEVENTO, CODIGOESTRUT", VarArrayOf({823, 4, "98.01.07"}));
+  Inserir("EVENTO", "CODIGOEVENTO, TIPOEVENTO, CODIGOESTRUT", VarArrayOf({400, 1, "01.01.01"}));
+  struct Caso {
+    int empresa, contrato, complementar;
+    Variant data;
+    int evento;
+    double valor;
+  };
+  const Caso casos[] = {{1, 7, 0, Dia(2025, 6, 10), 823, 800.00},  {1, 7, 1, Dia(2025, 6, 10), 823, 40.50},
+                        {1, 7, 0, Dia(2025, 6, 10), 400, 2000.00}, {1, 8, 0, Dia(2025, 6, 20), 400, 1500.00},
+                        {1, 9, 0, Dia(2025, 7, 5), 823, 300.00},    {2, 4, 0, Dia(2025, 6, 12), 823, 100.00}};
+  for (const Caso& k : casos) {
+    if (k.evento == 823 || k.contrato == 8)
+      Inserir("RESCISAO", "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC",
+              VarArrayOf({k.empresa, k.contrato, k.complementar, k.data}));
+    Inserir("RESCISAOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, VALOREVENTO",
+            VarArrayOf({k.empresa, k.contrato, k.complementar, k.evento, k.valor}));
+  }
+  Encargo(1, 1000, 7, 160.00);
+  pl::nConfig().SetValor("HabilitaFGTSDigital", "1");
+  TTelaImpFed t;
+  const std::string arvore = t.Rodar("06/2025", "1", "1");
+  const std::string aviso =
+      "A multa rescisória do FGTS da rescisão de 10/06/2025 (R$ 840,50 no cálculo da rescisão) não está no débito "
+      "do FGTS Digital de 06/2025: recolha-a pela guia rescisória emitida no portal do FGTS Digital, a partir do "
+      "desligamento (S-2299) enviado ao eSocial";
+  const std::size_t onde = arvore.find(aviso);
+  ASSERT_NE(onde, std::string::npos) << arvore;
+  EXPECT_NE(arvore.find("(Empresa: 1, Contrato: 7)", onde), std::string::npos) << arvore;
+  EXPECT_EQ(arvore.find("A multa rescisória", onde + 1), std::string::npos) << arvore;  // 7 only
+  EXPECT_NE(arvore.find("Multa rescisória do FGTS fora dos débitos do FGTS Digital de 06/2025"), std::string::npos)
+      << arvore;
+  // The debit is the month's FGTS only.
+  EXPECT_DOUBLE_EQ(Soma("SELECT SUM(VALORDEBITO) FROM DEBITOFGTS WHERE CODIGOEMPRESA = 1 AND CODIGOIMPOSTO = 1000"),
+                   160.00);
+
+  // A month without terminations with a fine says nothing of it.
+  TTelaImpFed outra;
+  const std::string maio = outra.Rodar("05/2025", "1", "1");
+  EXPECT_EQ(maio.find("multa rescisória"), std::string::npos) << maio;
+}
+
 // A company calculated in the month without the eSocial configuration the
 // employer calculation needs (a client registered without it): the FGTS and
 // the federal debits name what it lacks, not the FGTS Digital setting.

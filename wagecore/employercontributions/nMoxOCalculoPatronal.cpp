@@ -1,6 +1,7 @@
 #include "wagecore/employercontributions/nMoxOCalculoPatronal.h"
 
 #include <cmath>
+#include <set>
 #include <vector>
 
 #include "platform/core/Config.h"
@@ -240,10 +241,19 @@ void TBaseCalculo::CarregarBasesCalcNormal() {
 void TBaseCalculo::CarregarBaseCalcRescisao() {
   if (!CalcularFuncionarios || !FCDSIncidenciaNormal) return;
   const std::string filtro = Sql::GetFiltro(Estabs, Organogramas, Sindicatos, Funcs, TiposContrs);
-  Parcial(FCDSIncidenciaNormal->RecordCount(), "Limpando Valores Rescisão");
   const std::string texto = pl::Format(Sql::GetSQLBasesCalcRescisao(), {filtro});
-  for (FCDSIncidenciaNormal->First(); !FCDSIncidenciaNormal->Eof(); FCDSIncidenciaNormal->Next()) {
-    const int empresa = FCDSIncidenciaNormal->FieldByName("CODIGOEMPRESA")->AsInteger();
+  // The companies of the month's payroll and those with terminations in the
+  // window: a termination calculated before its month's payroll has its
+  // bases too.
+  std::set<int> empresas;
+  for (FCDSIncidenciaNormal->First(); !FCDSIncidenciaNormal->Eof(); FCDSIncidenciaNormal->Next())
+    empresas.insert(FCDSIncidenciaNormal->FieldByName("CODIGOEMPRESA")->AsInteger());
+  auto rescisoes = pl::ExecutarSQL(pl::Format(Sql::GetSQLEmpresasRescisao(), {ListaEmpresas("R.", Empresas)}),
+                                   Variant{Data(DataCompet()), Data(FimCompet())});
+  for (rescisoes->First(); !rescisoes->Eof(); rescisoes->Next())
+    empresas.insert(rescisoes->FieldByName("CODIGOEMPRESA")->AsInteger());
+  Parcial(static_cast<int>(empresas.size()), "Limpando Valores Rescisão");
+  for (const int empresa : empresas) {
     const Variant valores{Variant(empresa), Data(DataCompet()), Data(FimCompet())};
     for (const char* tabela : {"CALCULORESCISAOESOCIAL", "CALCULORESCISAOENCARGOS"})
       pl::ExecutarSQLDireto(pl::Format(Sql::GetSqlDelete(tabela, false, true), {filtro}), valores);

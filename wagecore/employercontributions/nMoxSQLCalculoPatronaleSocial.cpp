@@ -276,6 +276,10 @@ std::string Sql::GetSQLIncidencia(bool EhTerceiro) {
   return pl::Format(Armazenado(EhTerceiro ? "CalcPatronal02" : "CalcPatronal01"), {std::string("%s")});
 }
 
+std::string Sql::GetSQLEmpresasRescisao() {
+  return pl::Format(Armazenado("CalcPatronal06"), {std::string("%s")});
+}
+
 std::string Sql::GetSQLESocialCFG() { return pl::Format(Armazenado("CalcPatronal03"), {std::string("%s")}); }
 
 std::string Sql::GetSQLPeriodoCalculoComplementarDissidioAvulsa() { return Armazenado("CalcPatronal04"); }

@@ -18,6 +18,9 @@ class TnMoxSQLCalculoPatronaleSocial : public TnMoxSQLCalculoPatronaleSocialDebi
   // Companies with something to calculate in :COMPET; %s: company condition
   // on "PC." (employees) or "TS." (third parties).
   static std::string GetSQLIncidencia(bool EhTerceiro);
+  // Companies with terminations dated from :COMPET to :FIMCOMPET; %s: a
+  // company condition on "R.".
+  static std::string GetSQLEmpresasRescisao();
   // The eSocial configuration of each company in force at :COMPET; %s: a
   // company condition on "A.".
   static std::string GetSQLESocialCFG();

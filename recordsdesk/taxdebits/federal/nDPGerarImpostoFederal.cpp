@@ -22,6 +22,7 @@
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Progresso.h"
 #include "recordsdesk/taxdebits/federal/EtapaTransacao.h"
+#include "wagebase/fgts-sefip/nMoxMultaRescisoriaFGTS.h"
 #include "wagebase/shared-rules/VencimentoImposto.h"
 #include "wagecore/employercontributions/nMoxSQLCalculoPatronaleSocialDebitos.h"
 
@@ -160,8 +161,11 @@ void TnDPGerarImpostoFederal::Executar() {
       ApurarRetencaoServicosPrestados();
       GerarCompensacoes();
       // The company debits and their employee rows are written together.
-      if (nConfig().GetHabilitaFGTSDigital(FCompet))
+      if (nConfig().GetHabilitaFGTSDigital(FCompet)) {
         GerarDebitosFGTS();
+        // The fine of each dismissal is in no debit written here.
+        AvisarMultasRescisoriasFGTS(*FAvisos, FiltroEmpresas("R.CODIGOEMPRESA"), FCompet);
+      }
       else if (nConfig().Definido("HabilitaFGTSDigital"))
         FAvisos->AddInformacao("Débitos de FGTS não gerados: o FGTS Digital está desligado (HabilitaFGTSDigital=0 "
                                "na seção [Configuracao] do folha.ini ao lado do programa, ou do arquivo em FOLHA_INI; "

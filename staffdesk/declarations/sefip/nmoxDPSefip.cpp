@@ -24,6 +24,7 @@
 #include "platform/screens/Painel.h"
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Progresso.h"
+#include "wagebase/fgts-sefip/nMoxMultaRescisoriaFGTS.h"
 #include "wagebase/fgts-sefip/nMoxUtilFGTSDigital.h"
 #include "wagebase/fgts-sefip/nmoxOSefip.h"
 #include "platform/core/Format.h"
@@ -517,9 +518,9 @@ void TnmoxDPSefip::VerificarPeriodoComplementar() {
           no);
 }
 
-std::string TnmoxDPSefip::CondicaoSelecao() const {
+std::string TnmoxDPSefip::CondicaoSelecao(const char* coluna) const {
   return pl::FilterInterval(
-      "EST.CODIGOEMPRESA",
+      coluna,
       pl::Trim(pl::EmpresasGrupoCalculo(Int(Param("CodigoGrupoProc")), pl::Trim(Param("Empresas")), true)));
 }
 
@@ -686,6 +687,7 @@ void TnmoxDPSefip::ExecutarSefip() {
     throw;
   }
   if (FSou->EhFGTSDigital()) {
+    AvisarMultasRescisoriasFGTS(*FSou->FAvisos, "1 = 1" + CondicaoSelecao("R.CODIGOEMPRESA"), FDataInicial);
     const auto [tipo, texto] = ResumoDebitosFGTSDigital(CondicaoSelecao(), FDataInicial);
     FSou->FAvisos->AddMensagemFinal(tipo, texto);
   }
@@ -951,6 +953,8 @@ void TnmoxDPSefip::ValidarEventosFuncionarios() {
       avisos.AddAviso("Funcionário: " + std::to_string(k.second), k.first);
     }
   }
+  // The debits recorded carry no fine of the month's dismissals.
+  AvisarMultasRescisoriasFGTS(avisos, "1 = 1" + CondicaoSelecao("R.CODIGOEMPRESA"), FDataInicial);
   const auto [tipo, texto] = ResumoDebitosFGTSDigital(sel, FDataInicial);
   avisos.AddMensagemFinal(tipo, texto);
   avisos.Listar();

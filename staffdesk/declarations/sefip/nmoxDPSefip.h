@@ -71,7 +71,7 @@ class TnmoxDPSefip : public TnDMDeclaracao {
                       const std::string& pasta);
   bool ModoSefip() const;
   pl::TDateTime Compet() const;
-  std::string CondicaoSelecao() const;
+  std::string CondicaoSelecao(const char* coluna = "EST.CODIGOEMPRESA") const;
 
   pl::TDateTime FDataInicial = 0, FDataFinal = 0;
   bool FEhFGTSDigital = false;

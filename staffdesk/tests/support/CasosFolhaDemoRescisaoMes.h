@@ -69,12 +69,15 @@ inline int LinhasDoMes() {
   TEST_F(Fixture, TheMonthOfTheTerminationsCalculatesAndItsFGTSReachesFGTSDigital) {                    \
     teste_demo::TSaida s = Calcular(2, 8, "'Funcs=2;3'");                                                 \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
+    /* The terminations calculated before the month has a period of its   */                            \
+    /* own: their bases are there already.                                 */                            \
+    const std::map<std::string, double> bases = {{"3/11", 1800.00}, {"3/12", 2700.00}, {"3/21", 6480.00}}; \
+    Ler([&] { EXPECT_EQ(teste_demo::BasesRescisaoFGTS(), bases); });                                      \
     s = Rodar("run TnMoxDPCriarPeriodoCalculoAutomatico --db " + Especificacao() +                       \
               " pCodigoTipoCalc=1 pCompetencia=08/2025 pEmpresas=2");                                     \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
     s = Calcular(2, 13);                                                                                  \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
-    const std::map<std::string, double> bases = {{"3/11", 1800.00}, {"3/12", 2700.00}, {"3/21", 6480.00}}; \
     Ler([&] { EXPECT_EQ(teste_demo::BasesRescisaoFGTS(), bases); });                                      \
     /* The screen of the employer contributions on its own, the same. */                                  \
     s = Rodar("run TnMoxDPCalculoPatronaleSocial --db " + Especificacao() +                              \
@@ -85,7 +88,33 @@ inline int LinhasDoMes() {
     s = Rodar("--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) + " run TnDPGerarImpostoFederal --db " + \
               Especificacao() + " pCompet=08/2025 pIndApuracao=1 pCodigoEmpresa=2 --yes");                  \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
+    /* The fine of 2/3, 40 % of its balance 18,000.00 and of the deposits  */                            \
+    /* 878.40 (Lei 8.036/1990 art. 18 § 1) = 7,551.36, is no FGTS Digital  */                            \
+    /* debit: FGTS Digital charges it by its own termination guide. The    */                            \
+    /* screen names it with the figure the termination recorded; 2/2       */                            \
+    /* resigned and has none.                                              */                            \
+    const std::string multa = "A multa rescisória do FGTS da rescisão de 15/08/2025 (R$ 7.551,36 no cálculo " \
+                              "da rescisão) não está no débito do FGTS Digital de 08/2025: recolha-a pela "  \
+                              "guia rescisória emitida no portal do FGTS Digital";                         \
+    const std::size_t aviso = s.Out.find(multa);                                                          \
+    ASSERT_NE(aviso, std::string::npos) << s.Out;                                                         \
+    EXPECT_NE(s.Out.find("(Empresa: 2, Contrato: 3)", aviso), std::string::npos) << s.Out;                \
+    EXPECT_EQ(s.Out.find("Contrato: 2)"), std::string::npos) << s.Out;                                    \
+    /* The FGTS Digital screen of the month, that reports these debits,    */                            \
+    /* says the same before its total.                                     */                            \
+    s = Rodar("run TnmoxDPSefip --db " + Especificacao() + " Compet=01/08/2025 TipoArq1=1 Empresas=2 "    \
+              "BuscarPorteEmp=1 VersaoValid=600 TipoGPS1=1 PastaArq=sefip");                              \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
+    const std::size_t sefip = s.Out.find(multa);                                                          \
+    ASSERT_NE(sefip, std::string::npos) << s.Out;                                                         \
+    EXPECT_NE(s.Out.find("(Empresa: 2, Contrato: 3)", sefip), std::string::npos) << s.Out;                \
+    EXPECT_NE(s.Out.find("Débitos do FGTS Digital registrados na competência 08/2025", sefip),            \
+              std::string::npos) << s.Out;                                                                \
     Ler([&] {                                                                                             \
+      auto f = pl::ExecutarSQL("SELECT SUM(R.VALOREVENTO) FROM RESCISAOEVENTO R JOIN EVENTO E ON "        \
+                               "E.CODIGOEVENTO = R.CODIGOEVENTO WHERE R.CODIGOEMPRESA = 2 AND "           \
+                               "R.CODIGOFUNCCONTR = 3 AND E.CODIGOESTRUT = '98.01.07'");                  \
+      EXPECT_NEAR(f->Fields(0)->AsFloat(), 7551.36, 0.001);                                               \
       const auto d = teste_demo::DebitosFGTSDigital();                                                    \
       ASSERT_EQ(d.count(3), 1u);                                                                          \
       EXPECT_NEAR(d.at(3).first, 10980.00, 0.001);                                                        \

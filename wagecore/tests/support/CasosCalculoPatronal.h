@@ -358,6 +358,45 @@ TEST_P(CasosCalculoPatronal, TerminationBasesTakeOnlyTheFgtsItemsOfEveryKind) {
   EXPECT_EQ(r, (std::vector<std::string>{"11/-/1=1600.00", "12/-/1=250.00", "21/10/1=1800.00", "21/20/2=1200.00"}));
 }
 
+// A termination is calculated before its month's payroll (the month has
+// no period yet): its company has no calculated event of the competence,
+// and its FGTS bases are built all the same; a company outside the
+// selection, or a termination of another month, makes none.
+TEST_P(CasosCalculoPatronal, ATerminationBeforeItsMonthsPayrollHasItsBases) {
+  Sql("INSERT INTO CAUSADEMISSAO (CODIGOCAUSA, CODIGOMOTIVODESLIG) VALUES (1, '2')");
+  for (int empresa : {2, 3}) {
+    Empresa(empresa);
+    CfgESocial(empresa, D(2020, 1, 1), 0);
+  }
+  struct Caso {
+    int empresa, contrato;
+    Variant data;
+    double valor;
+  };
+  const Caso casos[] = {{2, 4, D(2024, 3, 15), 1500.00},   // no payroll of company 2 in 03/2024
+                        {2, 5, D(2024, 4, 2), 700.00},     // April: not this competence
+                        {3, 6, D(2024, 3, 10), 900.00}};  // company 3: not selected
+  for (const Caso& k : casos) {
+    Contrato(k.empresa, k.contrato, 101);
+    Sql("INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, CODIGOCAUSA) "
+        "VALUES (:E, :C, 0, :D, 1)",
+        Variant{k.empresa, k.contrato, k.data});
+    Sql("INSERT INTO RESCISAOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, VALOREVENTO) "
+        "VALUES (:E, :C, 0, 1, :V)",
+        Variant{k.empresa, k.contrato, k.valor});
+  }
+  pl::nConfig().SetValor("HabilitaFGTSDigitalRescisao", "");
+  auto b = Bases();
+  b->Empresas = "1;2";
+  b->ExecutarCalculo();
+  auto q = pl::ExecutarSQL("SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, INCIDESOCIAL, VALOR FROM CALCULORESCISAOESOCIAL");
+  ASSERT_EQ(q->RecordCount(), 1);
+  EXPECT_EQ(q->Fields(0)->AsInteger(), 2);
+  EXPECT_EQ(q->Fields(1)->AsInteger(), 4);
+  EXPECT_EQ(q->Fields(2)->AsInteger(), 11);
+  EXPECT_DOUBLE_EQ(q->Fields(3)->AsFloat(), 1500.00);
+}
+
 TEST_P(CasosCalculoPatronal, ThirdPartyBasesKeepTheirSeqAndNegativeSums) {
   Sql("INSERT INTO TERCEIRO (CODIGOTERC, CATEGESOCIAL) VALUES (1, 701)");
   Sql("INSERT INTO TERCEIRO (CODIGOTERC, CATEGESOCIAL) VALUES (2, 701)");

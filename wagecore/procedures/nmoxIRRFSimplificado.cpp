@@ -11,6 +11,7 @@
 #include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/CalculoContainerBusca.h"
+#include "wagecore/procedures/OrdemOutrosContratos.h"
 #include "wagecore/procedures/nmoxOProced081Apoio.h"
 
 using namespace proced081;
@@ -372,7 +373,7 @@ double TmoxIRRFSimplificado::INSSOutrosContratos(const std::string& AEstrutura) 
   double r = 0;
   PercorrerPorNome(oc, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr)},
                    {"CODIGOEMPRESA", "CODIGOFUNCCONTR"}, [&] {
-                     if (Int(oc, "ORDEMCALCULO") > ordem) return false;
+                     if (ordem_outros_contratos::CalculadoDepois(*oc, ordem)) return false;
                      if (Int(oc, "TIPOOUTRO") != 1) return true;
                      const pl::Variant empresa = pl::Variant(Int(oc, "CODIGOEMPRESAOUTRO"));
                      const pl::Variant contrato = pl::Variant(Int(oc, "CODIGOFUNCCONTROUTRO"));

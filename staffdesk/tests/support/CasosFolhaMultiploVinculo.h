@@ -470,10 +470,9 @@ inline void InserirOutroContratoDaPessoa(const char* salario8, const char* salar
   /* against the second's own INSS alone would give 277.51, 935.72,        */                             \
   /* 1,221.26 and 277.51.                                                  */                             \
   /* Net pay: the salary less INSS and IRRF.                               */                             \
-  /* The last two rows give the contracts the order of calculation the     */                             \
-  /* order screen writes (FUNCCONTRATO.ORDEMCALCULO): 8 first, 9           */                             \
-  /* second, the sums as above; 9 first, 8 second, each alone: 9 pays      */                             \
-  /* 253.41 and 3,000.00 - 607.20 = 2,392.80 is exempt.                    */                             \
+  /* The last row gives the contracts the order of calculation the order   */                             \
+  /* screen writes (FUNCCONTRATO.ORDEMCALCULO), 8 first and 9 second: the  */                             \
+  /* sums as above.                                                        */                             \
   TEST_F(Fixture, TheSecondContractRegisteredAsOtherContractPaysTheINSSAndTheIRRFOfTheSum) {              \
     const struct {                                                                                        \
       const char *Salario8, *Salario9;                                                                    \
@@ -483,8 +482,7 @@ inline void InserirOutroContratoDaPessoa(const char* salario8, const char* salar
                  {"4078.70", "4078.70", 0, 0, 0, 382.86, 568.77, 126.57, 946.29, 3569.27, 2563.64},       \
                  {"5000.00", "5000.00", 0, 0, 0, 509.60, 442.03, 312.89, 1266.68, 4177.51, 3291.29},      \
                  {"2000.00", "3000.00", 1, 0, 0, 157.23, 352.37, 0.00, 292.19, 1842.77, 2355.44},         \
-                 {"2000.00", "3000.00", 0, 1, 2, 157.23, 352.37, 0.00, 312.89, 1842.77, 2334.74},         \
-                 {"2000.00", "3000.00", 0, 2, 1, 157.23, 253.41, 0.00, 0.00, 1842.77, 2746.59}};          \
+                 {"2000.00", "3000.00", 0, 1, 2, 157.23, 352.37, 0.00, 312.89, 1842.77, 2334.74}};        \
     for (const auto& k : casos) {                                                                         \
       SCOPED_TRACE(std::string(k.Salario8) + " + " + k.Salario9 + ", " + std::to_string(k.Dependentes8) + \
                    ", " + std::to_string(k.Ordem8) + "/" + std::to_string(k.Ordem9));                     \

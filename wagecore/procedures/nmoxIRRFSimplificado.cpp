@@ -11,6 +11,7 @@
 #include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/CalculoContainerBusca.h"
+#include "wagecore/procedures/OrdemOutrosContratos.h"
 #include "wagecore/procedures/nmoxOProced081Apoio.h"
 
 using namespace proced081;
@@ -25,6 +26,10 @@ enum : int { feDataInicialFerias = 4, feDataPgto = 8, feValor = 11 };
 enum : int { ieConvocacao = 7, ieDataPgto = 8, ieValor = 11 };
 // IRRF table.
 enum : int { tiDeducaoDepend = 3, tiDeducaoSimplificada = 21 };
+// Other contracts' calculated events and terminations; the employee.
+enum : int { coValor = 5, coDataPgto = 7, coTipoCalc = 10 };
+enum : int { roValor = 4, roDataPgtoResc = 6 };
+enum : int { fuOrdemCalculo = 0, fuCpf = 47 };
 
 const pl::TDateTime kSemData = pl::EncodeDate(1899, 12, 31);
 
@@ -346,6 +351,61 @@ double TmoxIRRFSimplificado::INSSMultiVinculado(const std::string& AEstrutura) {
   return r;
 }
 
+// INSS withheld in the payment month by the employee's other contracts in
+// the system (kind 1, without a multiple-employment row), walked as
+// procedure 081 walks them when it adds their IRRF bases to this one: the
+// tax of one paying source is on the sum of its payments, so its deduction
+// is weighed once, with the INSS of the sum.
+double TmoxIRRFSimplificado::INSSOutrosContratos(const std::string& AEstrutura) {
+  TCalculoContainer& c = *FContainer;
+  if (FCodigoTipoCalculo == tncfFerias || FCodigoTipoCalculo == tncfFeriasColet) return 0;
+  auto& mv = c.FcurMultVinculoFunc;
+  if (Aberto(mv) && !mv->IsEmpty() &&
+      container_busca::Localizar(*mv,
+                                 {pl::Variant(c.FCodigoEmpresa), pl::Variant(Texto(c.FcurFuncionario, fuCpf)),
+                                  pl::Variant(c.FCodigoFuncContr)}))
+    return 0;
+  const bool rescisao = FCodigoTipoCalculo == tncfRescisao || FCodigoTipoCalculo == tncfRescisaoCompl ||
+                        c.RecalculoImpostosRescisao();
+  const pl::TDateTime d0 = Mes(c.FDataPgto);
+  const int ordem = Int(c.FcurFuncionario, fuOrdemCalculo);
+  auto& oc = c.FcurFuncOutroContr;
+  double r = 0;
+  PercorrerPorNome(oc, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr)},
+                   {"CODIGOEMPRESA", "CODIGOFUNCCONTR"}, [&] {
+                     if (ordem_outros_contratos::CalculadoDepois(*oc, ordem)) return false;
+                     if (Int(oc, "TIPOOUTRO") != 1) return true;
+                     const pl::Variant empresa = pl::Variant(Int(oc, "CODIGOEMPRESAOUTRO"));
+                     const pl::Variant contrato = pl::Variant(Int(oc, "CODIGOFUNCCONTROUTRO"));
+                     // A termination of the other contract paid in the month
+                     // stands for its normal calculations, as for its base.
+                     bool achou = false;
+                     if (rescisao) {
+                       auto& ro = c.curRescisaoEventoOutro;
+                       for (const char* s : {"98.03.01", "99.02.01.03.013"})
+                         Percorrer(ro, {empresa, contrato, pl::Variant(s)}, {0, 1, 2}, [&] {
+                           if (Mes(Data(ro, roDataPgtoResc)) == d0) achou = true;
+                           return !achou;
+                         });
+                       if (achou)
+                         Percorrer(ro, {empresa, contrato, pl::Variant(AEstrutura)}, {0, 1, 2}, [&] {
+                           if (Mes(Data(ro, roDataPgtoResc)) == d0) r += Num(ro, roValor);
+                           return true;
+                         });
+                     }
+                     if (!achou && Nulo(oc, "DATADEM")) {
+                       auto& co = c.FcurCalculoEventoOutro;
+                       Percorrer(co, {empresa, contrato, pl::Variant(AEstrutura)}, {0, 1, 2}, [&] {
+                         if (Int(co, coTipoCalc) != 6 && Mes(Data(co, coDataPgto)) == d0)
+                           r += Num(co, coValor);
+                         return true;
+                       });
+                     }
+                     return true;
+                   });
+  return r;
+}
+
 double TmoxIRRFSimplificado::SomaValorINSS() {
   TCalculoContainer& c = *FContainer;
   if (!Aberto(c.FCloneCurEventoEstrut)) return 0;
@@ -353,7 +413,7 @@ double TmoxIRRFSimplificado::SomaValorINSS() {
   const int t = FCodigoTipoCalculo;
   if (e == "98.06.01")
     return Mensal("98.02.01") + Mensal("98.02.07") + INSSIntermitenteAnterior("98.02.01") +
-           INSSMultiVinculado("98.02.01");
+           INSSMultiVinculado("98.02.01") + INSSOutrosContratos("98.02.01");
   if (e == "98.06.02") {
     if (Um(t, {7, 21, 22, 23, 40, 41, 42, 60, 61}))
       return Anual("98.02.04") + Anual("98.02.08") + INSSIntermitenteAnterior("98.02.04");

@@ -38,6 +38,7 @@ class TmoxIRRFSimplificado : public iIRRFSimplificado {
   double PegarValorPrevidenciaPrivada();
   double SomaValorPensao();
   double SomaValorPensaoPagamentoDentroDoMesAdiantamento();
+  double INSSOutrosContratos(const std::string& AEstrutura);
   pl::TDateTime DataPgto() const { return FDataPgto; }
 
  private:

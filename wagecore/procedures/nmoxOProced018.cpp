@@ -10,6 +10,7 @@
 #include "wagecore/calculation-input/CalculoContainerLinhas.h"
 #include "wagecore/calculation-input/nmoxOCalculoMultiploVinculo.h"
 #include "wagecore/procedures/CamposCursor.h"
+#include "wagecore/procedures/OrdemOutrosContratos.h"
 #include "wagecore/procedures/base/nmoxOProcedBasePackBusca.h"
 
 using campos_cursor::Campo;
@@ -124,7 +125,7 @@ double TmoxOProced018::CalcularBaseINSSMultiplosContratos() {
   const int ordem = Int(c.FcurFuncionario, kFuncOrdem);
   for (; !outros->Eof() && c.MesmoFuncionario(*outros, 0, 1); outros->Next()) {
     // Contracts calculated later do not count.
-    if (CampoInt(*outros, "ORDEMCALCULO") > ordem) break;
+    if (ordem_outros_contratos::CalculadoDepois(*outros, ordem)) break;
     if (CampoInt(*outros, "TIPOOUTRO") == 2) {
       container_linhas::PercorrerFuncionario(c, c.FcurBaseOutroContr, [&](pl::TnClientDataSet& b) {
         const pl::TDateTime ini = b.Fields(2)->IsNull() ? 0 : b.Fields(2)->AsDateTime();

@@ -18,6 +18,7 @@
 #include "wagecore/calculation-input/CalculoContainerLinhas.h"
 #include "wagecore/calculation-input/nmoxOCalculoMultiploVinculo.h"
 #include "wagecore/procedures/CamposCursor.h"
+#include "wagecore/procedures/OrdemOutrosContratos.h"
 #include "wagecore/procedures/nmoxOProced080.h"
 
 using namespace container_linhas;
@@ -959,7 +960,7 @@ void TmoxOProced080::AcumularOutrosContratos() {
     }
   };
   for (; !oc->Eof() && c.MesmoFuncionario(*oc, 0, 1); oc->Next()) {
-    if (CampoInt(*oc, "ORDEMCALCULO") > ordem) break;
+    if (ordem_outros_contratos::CalculadoDepois(*oc, ordem)) break;
     const int tipoOutro = CampoInt(*oc, "TIPOOUTRO");
     if (tipoOutro == 2) {
       // A contract outside the system: its bases typed by month.

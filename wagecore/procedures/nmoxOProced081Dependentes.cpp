@@ -3,6 +3,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "wagebase/payroll-records/DependenteIR.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/procedures/OrdemOutrosContratos.h"
 #include "wagecore/procedures/nmoxOProced081.h"
 #include "wagecore/procedures/nmoxOProced081Apoio.h"
 
@@ -52,7 +53,7 @@ void OutrosContratos(TCalculoContainer& c, F&& f) {
   const int ordem = Int(c.FcurFuncionario, kFuOrdemCalculo);
   PercorrerPorNome(ds, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr)},
                    {"CODIGOEMPRESA", "CODIGOFUNCCONTR"}, [&] {
-                     if (Int(ds, col[3]) > ordem) return false;
+                     if (ordem_outros_contratos::CalculadoDepois(*ds, ordem)) return false;
                      if (Int(ds, col[0]) == 1) f(Int(ds, col[1]), Int(ds, col[2]));
                      return true;
                    });

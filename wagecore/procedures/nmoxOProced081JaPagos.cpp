@@ -5,6 +5,7 @@
 // minimum withheld in the collection window is noted.
 #include "platform/brand/MemoriaCalculo.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/procedures/OrdemOutrosContratos.h"
 #include "wagecore/procedures/nmoxOProced081.h"
 #include "wagecore/procedures/nmoxOProced081Apoio.h"
 
@@ -234,7 +235,7 @@ void TmoxOProced081::SomarFeriasNoMes() {
   const int ordem = Int(c.FcurFuncionario, kFuOrdemCalculo);
   PercorrerPorNome(oc, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr)},
                    {"CODIGOEMPRESA", "CODIGOFUNCCONTR"}, [&] {
-                     if (Int(oc, "ORDEMCALCULO") > ordem) return false;
+                     if (ordem_outros_contratos::CalculadoDepois(*oc, ordem)) return false;
                      Percorrer(co,
                                {pl::Variant(Int(oc, "CODIGOEMPRESAOUTRO")),
                                 pl::Variant(Int(oc, "CODIGOFUNCCONTROUTRO")), pl::Variant("03.01.51.02")},

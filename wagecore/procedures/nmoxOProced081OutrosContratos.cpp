@@ -2,6 +2,7 @@
 // contracts and multiple employments in the payment month.
 #include "platform/brand/MemoriaCalculo.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/procedures/OrdemOutrosContratos.h"
 #include "wagecore/procedures/nmoxOProced081.h"
 #include "wagecore/procedures/nmoxOProced081Apoio.h"
 
@@ -155,7 +156,7 @@ void PercorrerOutrosContratos(TCalculoContainer& c, F&& f) {
   const int ordem = Int(c.FcurFuncionario, kFuOrdemCalculo);
   PercorrerPorNome(ds, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr)},
                    {"CODIGOEMPRESA", "CODIGOFUNCCONTR"}, [&] {
-                     if (Int(ds, "ORDEMCALCULO") > ordem) return false;
+                     if (ordem_outros_contratos::CalculadoDepois(*ds, ordem)) return false;
                      return f();
                    });
 }

@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "wagecore/procedures/nmoxIRRFSimplificado.h"
 #include "wagecore/tests/support/Irrf081Apoio.h"
 
 namespace {
@@ -447,6 +448,57 @@ TEST_F(Irrf081Mensais, RescisaoDeOutroContratoNoMesDeixaSeusCalculosDeFora) {
   sem.p.AcumularValoresOutrosContratosMultiploVinculo();
   EXPECT_DOUBLE_EQ(sem.p.FBaseOutroContr, 400);
   EXPECT_DOUBLE_EQ(sem.p.GetResultadoValor(), 11);
+}
+
+// The INSS the other contracts in the system withheld in the payment month,
+// weighed with this contract's own in the simplified discount, comes from
+// the same rows whose IRRF bases the monthly tax adds: their calculations
+// of the month (no collective-agreement differences, type 6), or their
+// termination paid in the month when this is a termination; nothing from a
+// dismissed contract, one calculated later, one outside the system, nor
+// with a multiple-employment row (the links give it then).
+TEST_F(Irrf081Mensais, OINSSDosOutrosContratosPesaNaDeducaoSimplificada) {
+  const pl::TDateTime mar = pl::EncodeDate(2024, 3, 5), fev = pl::EncodeDate(2024, 2, 5);
+  struct TCaso {
+    const char* Nome;
+    int TipoCalc;
+    int TipoOutro;
+    int Ordem;
+    bool Demitido;
+    bool RescisaoOutro;
+    bool Vinculo;
+    double INSS;
+  };
+  const TCaso casos[] = {{"folha", tncfNormal, 1, 1, false, false, false, 157.23},
+                         {"outro demitido", tncfNormal, 1, 1, true, false, false, 0},
+                         {"outro calculado depois", tncfNormal, 1, 2, false, false, false, 0},
+                         {"contrato fora do sistema", tncfNormal, 2, 1, false, false, false, 0},
+                         {"vínculos múltiplos", tncfNormal, 1, 1, false, false, true, 0},
+                         {"férias", tncfFerias, 1, 1, false, false, false, 0},
+                         {"rescisão, o outro sem rescisão", tncfRescisao, 1, 1, false, false, false, 157.23},
+                         {"rescisão do outro no mês", tncfRescisao, 1, 1, false, true, false, 30}};
+  for (const TCaso& k : casos) {
+    SCOPED_TRACE(k.Nome);
+    TIrrf081 t(k.TipoCalc, kMar, "98.03.01", kPgto);
+    TValores linha{{2, k.TipoOutro}, {3, 1}, {4, 20}, {7, k.Ordem}};
+    if (k.Demitido) linha[6] = Dt(2024, 2, 10);
+    t.h.c.FcurFuncOutroContr = OutrosContratos({linha});
+    t.h.c.FcurCalculoEventoOutro = CalculosOutros(
+        {CalcOutro(20, "98.02.01", 157.23, mar), CalcOutro(20, "98.02.01", 140, fev),
+         CalcOutro(20, "98.02.01", 12, mar, 6), CalcOutro(20, "99.02.01.03.013", 1842.77, mar)});
+    if (k.RescisaoOutro)
+      t.h.c.curRescisaoEventoOutro =
+          RescisoesOutros({RescOutro(20, "98.02.01", 30, pl::EncodeDate(2024, 3, 15)),
+                           RescOutro(20, "98.02.01", 25, pl::EncodeDate(2024, 2, 15)),
+                           RescOutro(20, "99.02.01.03.013", 370, pl::EncodeDate(2024, 3, 15))});
+    if (k.Vinculo) {
+      MultiploVinculo(t);
+      t.h.c.FcurMultVinculoFunc = Vinculos({{7, 1, 1}});
+    }
+    TmoxIRRFSimplificado s;
+    s.AddContainer(&t.h.c).CarregarParametros("98.06.01", 0);
+    EXPECT_NEAR(s.INSSOutrosContratos("98.02.01"), k.INSS, 1e-9);
+  }
 }
 
 }  // namespace

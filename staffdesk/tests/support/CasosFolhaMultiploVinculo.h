@@ -447,22 +447,62 @@ inline void InserirOutroContratoDaPessoa(const char* salario8, const char* salar
   /*   382.86; INSS(8,157.40) = 113.85 + 114.8292 + 167.634 + 3,966.57 x    */                            \
   /*   14 % = 555.3198: 951.633 -> 951.63, less 382.86 = 568.77;            */                            \
   /* - 5,000.00 twice: 509.60; the ceiling's 951.63 less 509.60 = 442.03.  */                             \
-  TEST_F(Fixture, TheSecondContractRegisteredAsOtherContractPaysTheINSSOfTheSum) {                        \
+  /* The IRRF of one paying source is on the sum of the month's payments   */                             \
+  /* (Lei 7.713/1988 art. 7 par. 1): the deduction, legal (the INSS of the */                             \
+  /* sum, dependants...) or the simplified 607.20 where greater, is taken  */                             \
+  /* once on the sum, and the second withholds IRRF(sum) less what the     */                             \
+  /* first withheld (2025 table from May):                                 */                             \
+  /* - 2,000.00 and 3,000.00: the first 2,000.00 - 607.20 = 1,392.80,      */                             \
+  /*   exempt; the sum 5,000.00 - 607.20 (above 509.60) = 4,392.80 x       */                             \
+  /*   22.5 % - 675.49 = 312.89, all of it the second's;                   */                             \
+  /* - 4,078.70 twice: the first 4,078.70 - 607.20 (above 382.86) =        */                             \
+  /*   3,471.50 x 15 % - 394.16 = 126.565 -> 126.57; the sum 8,157.40 -    */                             \
+  /*   951.63 (above 607.20) = 7,205.77 x 27.5 % - 908.73 = 1,072.85675 -> */                             \
+  /*   1,072.86, less 126.57 = 946.29;                                     */                             \
+  /* - 5,000.00 twice: the first 4,392.80 -> 312.89; the sum 10,000.00 -   */                             \
+  /*   951.63 = 9,048.37 x 27.5 % - 908.73 = 1,579.57175 -> 1,579.57, less */                             \
+  /*   312.89 = 1,266.68;                                                  */                             \
+  /* - 2,000.00 and 3,000.00 with a dependant of the first (189.59): the   */                             \
+  /*   first weighs 157.23 + 189.59 = 346.82, below 607.20: exempt; the    */                             \
+  /*   sum weighs 509.60 + 189.59 = 699.19, above it: 5,000.00 -           */                             \
+  /*   699.19 = 4,300.81 x 22.5 % - 675.49 = 292.19225 -> 292.19.          */                             \
+  /* The second's base already lacks the first's INSS: weighing 607.20     */                             \
+  /* against the second's own INSS alone would give 277.51, 935.72,        */                             \
+  /* 1,221.26 and 277.51.                                                  */                             \
+  /* Net pay: the salary less INSS and IRRF.                               */                             \
+  /* The last row gives the contracts the order of calculation the order   */                             \
+  /* screen writes (FUNCCONTRATO.ORDEMCALCULO), 8 first and 9 second: the  */                             \
+  /* sums as above.                                                        */                             \
+  TEST_F(Fixture, TheSecondContractRegisteredAsOtherContractPaysTheINSSAndTheIRRFOfTheSum) {              \
     const struct {                                                                                        \
       const char *Salario8, *Salario9;                                                                    \
-      double INSS8, INSS9;                                                                                \
-    } casos[] = {{"2000.00", "3000.00", 157.23, 352.37},                                                  \
-                 {"4078.70", "4078.70", 382.86, 568.77},                                                  \
-                 {"5000.00", "5000.00", 509.60, 442.03}};                                                 \
+      int Dependentes8, Ordem8, Ordem9;                                                                   \
+      double INSS8, INSS9, IRRF8, IRRF9, Liquido8, Liquido9;                                              \
+    } casos[] = {{"2000.00", "3000.00", 0, 0, 0, 157.23, 352.37, 0.00, 312.89, 1842.77, 2334.74},         \
+                 {"4078.70", "4078.70", 0, 0, 0, 382.86, 568.77, 126.57, 946.29, 3569.27, 2563.64},       \
+                 {"5000.00", "5000.00", 0, 0, 0, 509.60, 442.03, 312.89, 1266.68, 4177.51, 3291.29},      \
+                 {"2000.00", "3000.00", 1, 0, 0, 157.23, 352.37, 0.00, 292.19, 1842.77, 2355.44},         \
+                 {"2000.00", "3000.00", 0, 1, 2, 157.23, 352.37, 0.00, 312.89, 1842.77, 2334.74}};        \
     for (const auto& k : casos) {                                                                         \
-      SCOPED_TRACE(std::string(k.Salario8) + " + " + k.Salario9);                                         \
+      SCOPED_TRACE(std::string(k.Salario8) + " + " + k.Salario9 + ", " + std::to_string(k.Dependentes8) + \
+                   ", " + std::to_string(k.Ordem8) + "/" + std::to_string(k.Ordem9));                     \
       Ler([&] {                                                                                           \
-        for (const char* t : {"FUNCOUTROCONTR", "FUNCSINDICATO", "FUNCCARGO", "FUNCESCALA", "FUNCSALARIO",\
-                              "FUNCLOCAL", "FUNCCONTRATO"})                                               \
+        for (const char* t : {"DEPENDENTE", "FUNCOUTROCONTR", "FUNCSINDICATO", "FUNCCARGO", "FUNCESCALA", \
+                              "FUNCSALARIO", "FUNCLOCAL", "FUNCCONTRATO"})                                \
           pl::ExecutarSQLDireto(std::string("DELETE FROM ") + t +                                         \
                                 " WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR IN (8, 9)");                \
         pl::ExecutarSQLDireto("DELETE FROM FUNCPESSOA WHERE CODIGOFUNCPESSOA = 13");                      \
         teste_demo::InserirOutroContratoDaPessoa(k.Salario8, k.Salario9);                                 \
+        if (k.Dependentes8 > 0)                                                                           \
+          pl::ExecutarSQLDireto("INSERT INTO DEPENDENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, "   \
+                                "NOMEDEPEND, DATANASC, PARENTESCO, IDADELIMSALFAM, IDADELIMIR, "          \
+                                "FORMACONTROLEIR, ENTREGACERT) VALUES (1, 8, 1, 'Filho Um', "             \
+                                "DATE '2012-04-10', 3, 14, 21, 1, DATE '2015-06-15')");                   \
+        for (const auto& [contrato, ordem] : {std::pair{8, k.Ordem8}, std::pair{9, k.Ordem9}})           \
+          if (ordem > 0)                                                                                  \
+            pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET ORDEMCALCULO = " + std::to_string(ordem) +    \
+                                  " WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = " +                     \
+                                  std::to_string(contrato));                                              \
       });                                                                                                 \
       const teste_demo::TSaida s = Calcular(1);                                                           \
       ASSERT_EQ(s.Codigo, 0) << s.Err;                                                                    \
@@ -471,5 +511,9 @@ inline void InserirOutroContratoDaPessoa(const char* salario8, const char* salar
       ASSERT_EQ(r.count({1, 9}), 1u) << s.Out;                                                            \
       EXPECT_NEAR(r.at({1, 8}).INSS, k.INSS8, 0.001);                                                     \
       EXPECT_NEAR(r.at({1, 9}).INSS, k.INSS9, 0.001);                                                     \
+      EXPECT_NEAR(r.at({1, 8}).IRRF, k.IRRF8, 0.001);                                                     \
+      EXPECT_NEAR(r.at({1, 9}).IRRF, k.IRRF9, 0.001);                                                     \
+      EXPECT_NEAR(r.at({1, 8}).Liquido, k.Liquido8, 0.001);                                               \
+      EXPECT_NEAR(r.at({1, 9}).Liquido, k.Liquido9, 0.001);                                               \
     }                                                                                                     \
   }

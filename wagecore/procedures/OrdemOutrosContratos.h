@@ -1,0 +1,20 @@
+#pragma once
+// The order of calculation between an employee's contract and its other
+// contracts (the other-contracts cursor of the calculation).
+#include "platform/data/ClientDataSet.h"
+#include "wagecore/procedures/CamposCursor.h"
+
+namespace ordem_outros_contratos {
+
+// The other contract on the cursor's current row is calculated after the
+// employee's, and does not count for it, when its order (ORDEMCALCULO of
+// its contract) is above the employee's: the employee's multiple-employment
+// order or, without one, the order its own contract was given beside its
+// other contracts (ORDEMCALCULOPROPRIA). Orders of one kind are compared.
+inline bool CalculadoDepois(const pl::TnClientDataSet& AOutros, int AOrdemMultiploVinculo) {
+  const int propria = AOrdemMultiploVinculo > 0 ? AOrdemMultiploVinculo
+                                                : campos_cursor::CampoInt(AOutros, "ORDEMCALCULOPROPRIA");
+  return campos_cursor::CampoInt(AOutros, "ORDEMCALCULO") > propria;
+}
+
+}  // namespace ordem_outros_contratos

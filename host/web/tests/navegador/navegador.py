@@ -987,6 +987,105 @@ class Casos:
         self.texto_em("usuario-nome", "7 - Ana")
         assert self.nav.current_url.endswith("#execucoes"), self.nav.current_url
 
+    def linha_da_execucao(self, id_):
+        # The run's row in "Minhas execuções", once the run has ended.
+        antes = self.nav.find_elements(By.ID, "minhas-execucoes")
+        self.id("abrir-execucoes").click()
+        if antes:
+            self.espera.until(EC.staleness_of(antes[0]))
+        return self.espera.until(EC.visibility_of_element_located(
+            (By.CSS_SELECTOR, '#tabela-execucoes tr[data-id="%s"]:not([data-estado="executando"])' % id_)))
+
+    def holerite_impresso(self, empresa, nome_pdf):
+        # The payslip panel's run with its PDF: the link, its run's id and
+        # the PDF's text.
+        antes = self.nav.find_elements(By.ID, "estado-execucao")
+        self.id("executar").click()
+        if antes:
+            self.espera.until(EC.staleness_of(antes[0]))
+        estado = self.esperar_fim()
+        assert estado.startswith("Concluída"), estado + self.nav.find_element(By.ID, "resultado").text
+        link = self.nav.find_element(By.XPATH, "//ul[@id='arquivos']//a[substring(text(), string-length(text()) - 3) = '.pdf']")
+        assert link.text == "Relatório envelope de pagamento - empresa %s - 06-2025.pdf" % empresa, link.text
+        pacote = self.nav.find_element(By.ID, "baixar-zip").get_attribute("data-pacote")
+        assert pacote == "Relatório envelope de pagamento - empresa %s - 06-2025.zip" % empresa, pacote
+        return link, link.get_attribute("href").split("/")[5], self.pdf_texto(link, nome_pdf)
+
+    def empresa_digitada(self):
+        # Another company typed on a panel under selection 1: the run, its
+        # row, its results and its downloads are that company's, in one tab
+        # and with another tab of the session confirming another company.
+        def empresas():
+            return set(self.nav.execute_script(
+                "return Array.from(document.querySelectorAll('#tabela-consulta tbody tr td:first-child'), td => td.textContent);"))
+        self.selecionar("1", "2")
+        self.abrir_tela("Cálculo", "TnmoxDPCalculo")
+        # The period's company and the companies calculated.
+        self.preencher({"CodigoEmpresa": "2", "Empresas": "2"})
+        self.id("executar").click()
+        assert self.esperar_fim().startswith("Concluída")
+        self.id("ver-resultados").click()
+        self.espera.until(lambda d: d.find_elements(By.CSS_SELECTOR, "#tabela-consulta tbody tr"))
+        assert self.nav.find_element(By.ID, "cp-CODIGOEMPRESA").get_attribute("value") == "2"
+        assert empresas() == {"2"}, empresas()
+        # Company 2's payslips under selection 1.
+        self.abrir_tela("envelope", "TnMoxDPHoleriteRelGrafico")
+        assert self.id("da-selecao-pCodigoEmpresa").is_displayed()
+        self.preencher({"pEmpresaAtiva": "2", "pCodigoEmpresa": "2"})
+        # Typed, the company is no longer said to be the selection's.
+        self.espera.until(EC.invisibility_of_element_located((By.ID, "da-selecao-pCodigoEmpresa")))
+        _, id_, texto = self.holerite_impresso("2", "empresa2.pdf")
+        assert "Roberto Nunes Farias" in texto and "Ana Beatriz Souza" not in texto, texto[:2000]
+        assert texto == self.pdf_da_linha_de_comando("TnMoxDPHoleriteRelGrafico", "pEmpresaAtiva=2", "pCodigoEmpresa=2",
+                                                     "pCodigoPerCalculo=2")
+        linha = self.linha_da_execucao(id_)
+        celulas = [td.text for td in linha.find_elements(By.TAG_NAME, "td")]
+        assert celulas[2].startswith("2 - ") and celulas[3].startswith("2 - "), celulas
+        assert "Relatório envelope de pagamento - empresa 2 - 06-2025.pdf" in celulas[6], celulas
+        # Two tabs of one session: the payslip panel open in the first with
+        # company 1, company 2 confirmed in the second.
+        primeira = self.nav.current_window_handle
+        self.abrir_tela("envelope", "TnMoxDPHoleriteRelGrafico")
+        assert self.nav.find_element(By.ID, "item-pCodigoEmpresa").get_attribute("value") == "1"
+        self.nav.switch_to.new_window("tab")
+        segunda = self.nav.current_window_handle
+        try:
+            self.nav.get(self.srv.url)
+            self.texto_em("usuario-nome", "7 - Ana")
+            # The session's selection, read at the load.
+            self.espera.until(lambda d: Select(d.find_element(By.ID, "sel-periodo")).first_selected_option.get_attribute("value") == "2")
+            self.selecionar("2", "2")
+            self.abrir_tela("Cálculo", "TnmoxDPCalculo")
+            assert self.nav.find_element(By.ID, "item-CodigoEmpresa").get_attribute("value") == "2"
+            self.id("executar").click()
+            assert self.esperar_fim().startswith("Concluída")
+            # The first tab prints what its panel holds: company 1's, so named.
+            self.nav.switch_to.window(primeira)
+            _, id1, texto = self.holerite_impresso("1", "aba1.pdf")
+            assert "Ana Beatriz Souza" in texto and "Roberto Nunes Farias" not in texto, texto[:2000]
+            # The second tab's results stay company 2's when the first
+            # confirms company 1 again; its payslips are company 2's.
+            self.confirmada = ("1", "2")
+            self.selecionar("1", "2")
+            self.nav.switch_to.window(segunda)
+            self.id("ver-resultados").click()
+            self.espera.until(lambda d: d.find_elements(By.CSS_SELECTOR, "#tabela-consulta tbody tr"))
+            assert empresas() == {"2"}, empresas()
+            self.abrir_tela("envelope", "TnMoxDPHoleriteRelGrafico")
+            assert self.nav.find_element(By.ID, "item-pCodigoEmpresa").get_attribute("value") == "2"
+            _, id2, texto = self.holerite_impresso("2", "aba2.pdf")
+            assert "Roberto Nunes Farias" in texto and "Ana Beatriz Souza" not in texto, texto[:2000]
+            # Each run's row names its own company, whichever tab lists them.
+            for id_, empresa in ((id1, "1"), (id2, "2")):
+                celulas = [td.text for td in self.linha_da_execucao(id_).find_elements(By.TAG_NAME, "td")]
+                assert celulas[2].startswith(empresa + " - "), (empresa, celulas)
+                assert "empresa %s - 06-2025.pdf" % empresa in celulas[6], (empresa, celulas)
+        finally:
+            self.nav.close()
+            self.nav.switch_to.window(primeira)
+        self.confirmada = ("1", "2")
+        self.selecionar("1", "2")
+
     def selecao_com_resultados(self):
         # The results page open when another selection is confirmed is made
         # again with it, never left with the other company's table; the
@@ -1166,9 +1265,9 @@ class Casos:
 # The month's cases, on each database; the test screens' cases on Firebird only.
 CASOS = ("entrar", "menu", "selecao_e_calculo", "pergunta", "holerites", "banco", "entradas_erradas", "esocial", "fgts_dctfweb", "importacao", "trct",
          "grade", "consulta",
-         "pesquisa", "grade_horas", "horas", "recarregar_execucao", "selecao_com_resultados", "largura", "cookie_de_outra_porta", "sair")
+         "pesquisa", "grade_horas", "horas", "recarregar_execucao", "empresa_digitada", "selecao_com_resultados", "largura", "cookie_de_outra_porta", "sair")
 CASOS_PG = ("entrar", "selecao_e_calculo", "holerites", "banco", "esocial", "fgts_dctfweb", "trct", "consulta",
-            "grade_horas", "horas", "selecao_com_resultados", "sair")
+            "grade_horas", "horas", "empresa_digitada", "selecao_com_resultados", "sair")
 
 
 def banco_pg():

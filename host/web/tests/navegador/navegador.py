@@ -14,9 +14,11 @@ look-up and run the screen with them, enter overtime in hours through the
 grid of previous periods' postings and the bulk variable events (the event
 picked in its look-up, ranges of events) and read both on the recalculated
 payslip. Only the selection is filled for the items that name the company,
-period or competence.
+period or competence. Then, on servers under TLS of their own (on loopback,
+and on the machine's own address when it has one), the "__Host-" session
+cookie against a page of another port that plants another's session.
 
-  navegador.py --folha BIN --plugin SO [--plugin SO ...] [--capturas PASTA]
+  navegador.py --folha BIN --plugin SO [--plugin SO ...] [--capturas PASTA] [--casos A,B] [--tls]
 
 With --capturas, the pages the guide shows (docs/guia/interface-web.md) are
 saved there as PNG files while the cases pass.
@@ -37,6 +39,8 @@ import os
 import re
 import shutil
 import signal
+import socket
+import ssl
 import subprocess
 import sys
 import tempfile
@@ -71,7 +75,7 @@ def folha(bin_, *args, entrada=None):
 
 
 class Servidor:
-    def __init__(self, bin_, plugins, pasta, banco=None):
+    def __init__(self, bin_, plugins, pasta, banco=None, tls=False, endereco=None):
         self.bin, self.pasta = bin_, pasta
         # The demo on Firebird in the folder, or on the PostgreSQL database
         # named (made by `db demo`).
@@ -90,15 +94,22 @@ class Servidor:
         self.ini = os.path.join(pasta, "folha.ini")
         with open(self.ini, "w") as f:
             f.write("[Configuracao]\n")
+        # Under TLS: a certificate of its own for 127.0.0.1 (self-signed).
+        tls_args = []
+        if tls:
+            cert, chave = os.path.join(pasta, "cert.pem"), os.path.join(pasta, "chave.pem")
+            subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=127.0.0.1",
+                            "-days", "1", "-keyout", chave, "-out", cert], capture_output=True, check=True)
+            tls_args = ["--certificado", cert, "--chave", chave] + (["--endereco", endereco] if endereco else [])
         self.proc = subprocess.Popen([bin_, "web", "--porta", "0", "--db", self.banco, "--out",
-                                      os.path.join(pasta, "out"), *self.plugins],
+                                      os.path.join(pasta, "out"), *tls_args, *self.plugins],
                                      stdout=self.log, stderr=subprocess.STDOUT, env=dict(os.environ, FOLHA_INI=self.ini))
         self.porta = None
         for _ in range(300):
             self.log.seek(0)
-            m = re.search(r"http://127\.0\.0\.1:(\d+)/", self.log.read())
+            m = re.search(r"(https?)://([\d.]+):(\d+)/", self.log.read())
             if m:
-                self.porta = int(m.group(1))
+                self.esquema, self.host, self.porta = m.group(1), m.group(2), int(m.group(3))
                 break
             if self.proc.poll() is not None:
                 break
@@ -106,7 +117,7 @@ class Servidor:
         if not self.porta:
             self.log.seek(0)
             raise RuntimeError("folha web não iniciou: " + self.log.read())
-        self.url = "http://127.0.0.1:%d/" % self.porta
+        self.url = "%s://%s:%d/" % (self.esquema, self.host, self.porta)
 
     def parar(self):
         self.proc.send_signal(signal.SIGTERM)
@@ -116,8 +127,11 @@ class Servidor:
             self.proc.kill()
 
 
-def navegador(pasta):
+def navegador(pasta, tls=False):
     o = webdriver.ChromeOptions()
+    if tls:
+        # The server's own self-signed certificate.
+        o.add_argument("--ignore-certificate-errors")
     o.binary_location = CHROMIUM
     # A closed network: nothing fetched from outside, a profile of its own.
     for a in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
@@ -1257,6 +1271,77 @@ class Casos:
         senha.send_keys(Keys.ENTER)
         self.texto_em("usuario-nome", "7 - Ana")
 
+    def cookie_tls(self):
+        # Under TLS the session cookie is "__Host-" (secure, the whole host,
+        # path "/"). A page of another port of the host, plain HTTP, plants
+        # Bia's session under that name (and under the plain one). On a
+        # machine's own address the browser refuses it: the page keeps Ana's
+        # session. On loopback the browser takes it (it holds plain HTTP on
+        # 127.0.0.1 as secure): the page's own token then refuses it and asks
+        # for a login; nothing of Bia's is read either way.
+        def sessao():
+            c = [x for x in self.nav.get_cookies() if x["name"] == "__Host-folha_sessao_%d" % self.srv.porta]
+            assert len(c) == 1, self.nav.get_cookies()
+            return c[0]
+        antes = sessao()
+        assert antes["secure"] and antes["httpOnly"] and antes["path"] == "/", antes
+        assert not any(x["name"].startswith("folha_sessao") for x in self.nav.get_cookies()), self.nav.get_cookies()
+        contexto = ssl.create_default_context()
+        contexto.check_hostname = False
+        contexto.verify_mode = ssl.CERT_NONE
+        pedido = urllib.request.Request(self.srv.url + "api/sessao", method="POST",
+                                        data=json.dumps({"usuario": 9, "senha": SENHA_BIA}).encode(),
+                                        headers={"Content-Type": "application/json"})
+        with urllib.request.urlopen(pedido, context=contexto) as r:
+            bia = r.headers["Set-Cookie"].split(";")[0]
+        assert bia.startswith(antes["name"] + "="), bia
+        plantados = (bia + "; Path=/; HttpOnly", bia + "; Path=/; Secure; HttpOnly",
+                     "folha_sessao_%d=%s; Path=/; HttpOnly" % (self.srv.porta, bia.split("=", 1)[1]))
+
+        class Planta(http.server.BaseHTTPRequestHandler):
+            def do_GET(self):
+                self.send_response(200)
+                for c in plantados:
+                    self.send_header("Set-Cookie", c)
+                self.send_header("Content-Type", "text/html")
+                self.end_headers()
+                self.wfile.write(b"<p>outra porta</p>")
+
+            def log_message(self, *a):
+                pass
+
+        outro = http.server.HTTPServer((self.srv.host, 0), Planta)
+        t = threading.Thread(target=outro.handle_request)
+        t.start()
+        try:
+            self.nav.get("http://%s:%d/" % (self.srv.host, outro.server_port))
+        finally:
+            t.join(30)
+            outro.server_close()
+        self.nav.get(self.srv.url)
+        if self.srv.host.startswith("127."):
+            self.espera.until(lambda d: d.find_element(By.ID, "entrada").is_displayed())
+            self.texto_em("entrada-erro", "não é o da sua entrada")
+            assert sessao()["value"] != antes["value"], "o navegador recusou o cookie plantado no loopback"
+        else:
+            self.texto_em("usuario-nome", "7 - Ana")
+            # The browser kept Ana's cookie: her session, no login asked.
+            assert sessao()["value"] == antes["value"], (sessao(), antes)
+            lido = self.nav.execute_async_script(
+                "const fim = arguments[arguments.length - 1];"
+                "import('/modulos/comum.js').then(c => c.api('GET', '/api/sessao')).then(r => fim([r.status, r.json]));")
+            assert lido[0] == 200 and "Ana" in json.dumps(lido[1], ensure_ascii=False), lido
+            assert not self.nav.find_element(By.ID, "entrada").is_displayed()
+        assert "Bia" not in self.nav.find_element(By.TAG_NAME, "body").get_attribute("textContent")
+        # Logged in again as Ana, for "Sair".
+        if self.nav.find_element(By.ID, "entrada").is_displayed():
+            self.id("entrada-usuario").clear()
+            self.id("entrada-usuario").send_keys("7")
+            senha = self.id("entrada-senha")
+            senha.send_keys(SENHA)
+            senha.send_keys(Keys.ENTER)
+            self.texto_em("usuario-nome", "7 - Ana")
+
     def sair(self):
         self.id("sair").click()
         self.texto_em("entrada-erro", "Sessão encerrada.")
@@ -1268,6 +1353,23 @@ CASOS = ("entrar", "menu", "selecao_e_calculo", "pergunta", "holerites", "banco"
          "pesquisa", "grade_horas", "horas", "recarregar_execucao", "empresa_digitada", "selecao_com_resultados", "largura", "cookie_de_outra_porta", "sair")
 CASOS_PG = ("entrar", "selecao_e_calculo", "holerites", "banco", "esocial", "fgts_dctfweb", "trct", "consulta",
             "grade_horas", "horas", "empresa_digitada", "selecao_com_resultados", "sair")
+
+
+# Under TLS (a server of its own): the session cookie the browser keeps.
+CASOS_TLS = ("entrar", "cookie_tls", "sair")
+
+
+def endereco_da_maquina():
+    """The machine's own IPv4 address off loopback (no packet sent), or None."""
+    s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+    try:
+        s.connect(("10.255.255.255", 9))
+        e = s.getsockname()[0]
+        return None if e.startswith("127.") or e == "0.0.0.0" else e
+    except OSError:
+        return None
+    finally:
+        s.close()
 
 
 def banco_pg():
@@ -1286,13 +1388,13 @@ def apagar_pg(nome):
                    capture_output=True)
 
 
-def rodar(a, banco, casos, capturas, falhas_dir, rotulo):
+def rodar(a, banco, casos, capturas, falhas_dir, rotulo, tls=False, endereco=None):
     pasta = tempfile.mkdtemp(prefix="folha-navegador-")
     srv = nav = None
     falhas = 0
     try:
-        srv = Servidor(a.folha, a.plugin, pasta, banco)
-        nav = navegador(pasta)
+        srv = Servidor(a.folha, a.plugin, pasta, banco, tls, endereco)
+        nav = navegador(pasta, tls)
         c = Casos(srv, nav, a.folha, capturas)
         for nome in casos:
             try:
@@ -1329,15 +1431,30 @@ def main():
     ap.add_argument("--capturas")
     # Only these cases, in their order (the first ones a case needs with it).
     ap.add_argument("--casos")
+    # The cases on a server under TLS (the TLS cases when --casos is not given).
+    ap.add_argument("--tls", action="store_true")
     a = ap.parse_args()
     if not CHROMIUM or not DRIVER:
         print("navegador: chromium ou chromedriver ausente; teste pulado")
         return 77
     falhas_dir = os.environ.get("FOLHA_NAVEGADOR_FALHAS", tempfile.gettempdir())
+    if a.tls:
+        casos = a.casos.split(",") if a.casos else CASOS_TLS
+        falhas = rodar(a, None, casos, None, falhas_dir, "tls: ", tls=True)
+        if endereco_da_maquina():
+            falhas += rodar(a, None, casos, None, falhas_dir, "tls no endereço: ", tls=True, endereco=endereco_da_maquina())
+        return 1 if falhas else 0
     casos = a.casos.split(",") if a.casos else CASOS
     falhas = rodar(a, None, casos, a.capturas, falhas_dir, "")
     if a.casos:
         return 1 if falhas else 0
+    falhas += rodar(a, None, CASOS_TLS, None, falhas_dir, "tls: ", tls=True)
+    # Where the machine has an address of its own: the browser's rules for
+    # a "__Host-" cookie off loopback.
+    if endereco_da_maquina():
+        falhas += rodar(a, None, CASOS_TLS, None, falhas_dir, "tls no endereço: ", tls=True, endereco=endereco_da_maquina())
+    else:
+        print("tls no endereço: a máquina não tem endereço fora do loopback; casos pulados")
     # The month again on PostgreSQL when FOLHA_PG names a server.
     nome, banco = banco_pg()
     if banco:

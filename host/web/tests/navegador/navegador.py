@@ -441,6 +441,9 @@ class Casos:
         assert self.esperar_fim().startswith("Concluída")
         feitos = [l.text for l in self.nav.find_elements(By.CSS_SELECTOR, "#arquivos a")]
         assert feitos and not any(n.endswith(".pdf") for n in feitos), feitos
+        # Offered as the report's data, in words.
+        legendas = [l.text for l in self.nav.find_elements(By.CSS_SELECTOR, "#arquivos .legenda-arquivo")]
+        assert len(legendas) == len(feitos) and all(t.startswith("— Dados do relatório") for t in legendas), legendas
         self.nav.find_element(By.ID, "gerar-pdf").click()
         antes = self.nav.find_element(By.ID, "estado-execucao")
         self.id("executar").click()
@@ -451,6 +454,9 @@ class Casos:
         assert link.get_attribute("target") == "_blank", "o PDF abre no navegador"
         # Listed by what it holds, company and month, not by the class.
         assert link.text == "Relatório envelope de pagamento - empresa 1 - 06-2025.pdf", link.text
+        # The report's data files stay in the run's folder, not offered beside it.
+        feitos = [l.text for l in self.nav.find_elements(By.CSS_SELECTOR, "#arquivos a")]
+        assert feitos == [link.text], feitos
         # The file's caption beside its name: the screen's.
         legenda = link.find_element(By.XPATH, "following-sibling::span[@class='legenda-arquivo']").text
         assert legenda == "— Relatório envelope de pagamento", legenda
@@ -775,6 +781,18 @@ class Casos:
         cab.click()
         assert cab.get_attribute("aria-sort") == "ascending"
         assert self.nav.find_element(By.ID, "baixar-csv").is_displayed()
+        # The CSV named by what it holds, not by the stored query's name.
+        arquivo = self.nav.find_element(By.ID, "baixar-csv").get_attribute("data-arquivo")
+        assert arquivo == "Resultados da folha por contrato (bruto, INSS, IRRF, FGTS e líquido) - empresa 1 - período 2.csv", arquivo
+        # The debits' headers by the clerk's captions.
+        Select(self.id("consulta-nome")).select_by_value("DebitosDemo02")
+        antes = self.nav.find_element(By.ID, "tabela-consulta")
+        self.id("consultar").click()
+        self.espera.until(EC.staleness_of(antes))
+        cabecalhos = [th.text for th in self.id("tabela-consulta").find_elements(By.CSS_SELECTOR, "th")]
+        assert cabecalhos[:5] == ["Empresa", "Filial", "Código do Imposto", "Variação", "Competência"], cabecalhos
+        arquivo = self.nav.find_element(By.ID, "baixar-csv").get_attribute("data-arquivo")
+        assert arquivo == "Débitos federais da DCTFWeb - empresa 1 - 01-06-2025 a 30-06-2025.csv", arquivo
 
     def pesquisa(self):
         # The contracts of a several-codes item picked in its look-up, by
@@ -790,6 +808,12 @@ class Casos:
         campo.send_keys(Keys.F2)
         dialogo = self.espera.until(EC.visibility_of_element_located((By.ID, "dialogo-pesquisa")))
         self.espera.until(lambda d: len(d.find_elements(By.CSS_SELECTOR, "#pesquisa-tabela tbody tr")) == 7)
+        # Its columns by the clerk's captions, no field's name.
+        cabecalhos = self.nav.execute_script(
+            "return Array.from(document.querySelectorAll('#pesquisa-tabela thead th'), th => th.textContent);")
+        for rotulo in ("Pessoa", "Nome", "CPF", "PIS"):
+            assert rotulo in cabecalhos, cabecalhos
+        assert not any(re.fullmatch(r"[A-Z]{4,}", c) for c in cabecalhos), cabecalhos
         filtro = self.nav.find_element(By.ID, "pesquisa-filtro")
         filtro.send_keys("lima")
         filtro.send_keys(Keys.ENTER)
@@ -911,6 +935,11 @@ class Casos:
         for coluna, codigo, nome in (("CodigoEvento", "1", "Horas Normais"), ("CodigoFuncContr", "1", "Ana Beatriz Souza")):
             self.espera.until(lambda d: tabela.find_element(
                 By.XPATH, ".//td[@data-coluna='%s' and @data-valor='%s']/span[@class='nome-codigo']" % (coluna, codigo)).text == nome)
+        # A row without a class type (code 0, none) is not said to be an unknown code.
+        self.espera.until(lambda d: tabela.find_element(By.TAG_NAME, "tbody").get_attribute("data-nomes") == "lidos")
+        aulas = [c.text for c in tabela.find_elements(By.CSS_SELECTOR, "td[data-coluna='CodigoProfTipoAula'] .nome-codigo, "
+                                                                        "input[data-coluna='CodigoProfTipoAula'] ~ .nome-codigo")]
+        assert aulas and not any("não encontrado" in t for t in aulas), aulas
         self.nav.find_element(By.XPATH, "//div[@id='grades']//button[text()='Adicionar linha']").click()
         nova = tabela.find_elements(By.CSS_SELECTOR, "tbody tr")[-1]
         def celula(coluna, valor):
@@ -1021,9 +1050,14 @@ class Casos:
         assert estado.startswith("Concluída"), estado + self.nav.find_element(By.ID, "resultado").text
         link = self.nav.find_element(By.XPATH, "//ul[@id='arquivos']//a[substring(text(), string-length(text()) - 3) = '.pdf']")
         assert link.text == "Relatório envelope de pagamento - empresa %s - 06-2025.pdf" % empresa, link.text
-        pacote = self.nav.find_element(By.ID, "baixar-zip").get_attribute("data-pacote")
+        id_ = link.get_attribute("href").split("/")[5]
+        # The PDF alone is offered; the run's zip named the same way.
+        assert [l.text for l in self.nav.find_elements(By.CSS_SELECTOR, "#arquivos a")] == [link.text]
+        pacote = self.nav.execute_async_script(
+            "const fim = arguments[arguments.length - 1];"
+            "fetch('/api/execucoes').then(r => r.json()).then(j => fim(j.execucoes.find(e => e.id === arguments[0]).pacote));", id_)
         assert pacote == "Relatório envelope de pagamento - empresa %s - 06-2025.zip" % empresa, pacote
-        return link, link.get_attribute("href").split("/")[5], self.pdf_texto(link, nome_pdf)
+        return link, id_, self.pdf_texto(link, nome_pdf)
 
     def empresa_digitada(self):
         # Another company typed on a panel under selection 1: the run, its

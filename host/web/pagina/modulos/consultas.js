@@ -33,12 +33,17 @@ export function parametroDaSelecao(nome, selecao) {
 }
 
 // The stored consultation of a period's results by the period's kind: the
-// terminations' (60), the vacations' (50), else the month's (the 13th
-// salary's periods among them).
+// terminations' (60), the vacations' (50), the provisions' of the 13th
+// salary (70) and of vacation in days (72), none for the vacation
+// provision (71, nome null), else the month's (the 13th salary's periods
+// among them).
 export function consultaDoPeriodo(p) {
   const tipo = p ? Number(p.tipo) : 0;
   if (tipo === 60) return { nome: 'ResultadoFolhaDemo03', texto: 'Ver os resultados das rescisões' };
   if (tipo === 50) return { nome: 'ResultadoFolhaDemo02', texto: 'Ver os resultados das férias' };
+  if (tipo === 70) return { nome: 'ResultadoFolhaDemo04', texto: 'Ver a provisão de 13º salário' };
+  if (tipo === 72) return { nome: 'ResultadoFolhaDemo05', texto: 'Ver a provisão de férias em dias' };
+  if (tipo === 71) return { nome: null, texto: 'Nenhuma consulta gravada mostra os resultados da provisão de férias.' };
   return { nome: 'ResultadoFolhaDemo01', texto: 'Ver os resultados do mês' };
 }
 

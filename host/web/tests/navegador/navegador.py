@@ -1190,6 +1190,20 @@ class Casos:
         refeita(antes)
         assert Select(self.id("consulta-nome")).first_selected_option.get_attribute("value") == "ResultadoFolhaDemo01"
         assert empresas() == {"1"}, empresas()
+        # A provision period's calculation: its results are the provision's
+        # balances (June's 13th salary: 6/12 of Ana's 4.850,00).
+        self.selecionar("1", "11")
+        self.abrir_tela("Cálculo", "TnmoxDPCalculo")
+        self.id("executar").click()
+        assert self.esperar_fim().startswith("Concluída")
+        botao = self.id("ver-resultados")
+        assert botao.get_attribute("data-consulta") == "ResultadoFolhaDemo04", botao.get_attribute("data-consulta")
+        assert botao.text.startswith("Ver a provisão de 13º salário"), botao.text
+        botao.click()
+        self.espera.until(lambda d: d.find_elements(By.CSS_SELECTOR, "#tabela-consulta tbody tr"))
+        linha = [td.text for td in self.nav.find_elements(By.CSS_SELECTOR, "#tabela-consulta tbody tr:first-child td")]
+        assert linha[:4] == ["1", "1", "Ana Beatriz Souza", "6"] and "2.425,00" in linha, linha
+        self.selecionar("1", "2")
 
     def dentro_da_janela(self, css, onde):
         # Every element of `css` inside the window's width, none cut inside

@@ -563,6 +563,16 @@ class Casos:
         self.texto_em("painel-erro", "Nada foi executado")
         self.recusa_mantida("ValorRef", "10:00", "10:00")
         assert self.execucoes_da_tela("TnmoxDPEventoVarMultiplo") == antes
+        # Letters in a list of contracts: refused beside the field, nothing run.
+        self.abrir_tela("Múltiplos Eventos Fixos", "TnMoxDPEventoFixoMultiplo")
+        antes = self.execucoes_da_tela("TnMoxDPEventoFixoMultiplo")
+        self.preencher({"Eventos": "20", "ValorRef": "10", "CompetInicial": "06/2025", "Funcs": "2x"})
+        self.marcar_lista("AtualizarIncluir", "1")
+        self.nav.find_element(By.ID, "item-Eventos").click()
+        self.recusa_mantida("Funcs", "2x", '"2x" não é uma seleção válida')
+        self.id("executar").click()
+        self.texto_em("painel-erro", "Nada foi executado")
+        assert self.execucoes_da_tela("TnMoxDPEventoFixoMultiplo") == antes
 
     def esocial(self):
         # Company 1's initial load, then its XML exported into the run's

@@ -5,7 +5,7 @@
 -- other-entities parts).
 -- name: DebitosDemo01  kind: query  dialect: any
 -- params: CODIGOEMPRESA INTEGER "Empresa", DATAINICIAL DATE "Data Inicial", DATAFINAL DATE "Data Final"
--- columns: EMPRESA, ESTAB, IMPOSTO, VARIACAO, COMPETENCIA, BASE, VALOR, VENCIMENTO
+-- columns: EMPRESA "Empresa", ESTAB "Filial", IMPOSTO "Código do Imposto", VARIACAO "Variação", COMPETENCIA "Competência", BASE "Base de Cálculo", VALOR "Valor", VENCIMENTO "Vencimento"
 -- caption: Débitos do FGTS Digital por filial e código de recolhimento
 SELECT D.CODIGOEMPRESA AS EMPRESA, D.CODIGOESTAB AS ESTAB, D.CODIGOIMPOSTO AS IMPOSTO,
        D.VARIACAOIMPOSTO AS VARIACAO, D.DATALCTOCTR AS COMPETENCIA, D.BASECALCULO AS BASE,
@@ -17,7 +17,7 @@ SELECT D.CODIGOEMPRESA AS EMPRESA, D.CODIGOESTAB AS ESTAB, D.CODIGOIMPOSTO AS IM
 
 -- name: DebitosDemo02  kind: query  dialect: any
 -- params: CODIGOEMPRESA INTEGER "Empresa", DATAINICIAL DATE "Data Inicial", DATAFINAL DATE "Data Final"
--- columns: EMPRESA, ESTAB, IMPOSTO, VARIACAO, COMPETENCIA, BASE, VALOR, VENCIMENTO
+-- columns: EMPRESA "Empresa", ESTAB "Filial", IMPOSTO "Código do Imposto", VARIACAO "Variação", COMPETENCIA "Competência", BASE "Base de Cálculo", VALOR "Valor", VENCIMENTO "Vencimento"
 -- caption: Débitos federais da DCTFWeb
 SELECT D.CODIGOEMPRESA AS EMPRESA, D.CODIGOESTAB AS ESTAB, D.CODIGOIMPOSTO AS IMPOSTO,
        D.VARIACAOIMPOSTO AS VARIACAO, D.DATALCTOCTR AS COMPETENCIA, D.BASECALCULO AS BASE,
@@ -29,7 +29,7 @@ SELECT D.CODIGOEMPRESA AS EMPRESA, D.CODIGOESTAB AS ESTAB, D.CODIGOIMPOSTO AS IM
 
 -- name: DebitosDemo03  kind: query  dialect: any
 -- params: CODIGOEMPRESA INTEGER "Empresa", DATAINICIAL DATE "Data Inicial", DATAFINAL DATE "Data Final"
--- columns: EMPRESA, ESTAB, TIPOGPS, IMPOSTO, VARIACAO, COMPETENCIA, SEGURADO, EMPRESAPARTE, TERCEIROS, DEDUCAO, COMPENSACAO, VALOR, VENCIMENTO
+-- columns: EMPRESA "Empresa", ESTAB "Filial", TIPOGPS "Tipo de GPS", IMPOSTO "Código do Imposto", VARIACAO "Variação", COMPETENCIA "Competência", SEGURADO "Parte dos Segurados", EMPRESAPARTE "Parte da Empresa", TERCEIROS "Terceiros", DEDUCAO "Dedução", COMPENSACAO "Compensação", VALOR "Valor", VENCIMENTO "Vencimento"
 -- caption: Débitos da GPS por filial e tipo de GPS
 SELECT D.CODIGOEMPRESA AS EMPRESA, D.CODIGOESTAB AS ESTAB, D.TIPOGPS AS TIPOGPS, D.CODIGOIMPOSTO AS IMPOSTO,
        D.VARIACAOIMPOSTO AS VARIACAO, D.DATALCTOCTR AS COMPETENCIA, D.VALORSEGURADO AS SEGURADO,
@@ -47,7 +47,7 @@ SELECT D.CODIGOEMPRESA AS EMPRESA, D.CODIGOESTAB AS ESTAB, D.TIPOGPS AS TIPOGPS,
 -- parties.
 -- name: DebitosDemo04  kind: query  dialect: any
 -- params: CODIGOEMPRESA INTEGER "Empresa", CODIGOPERCALCULO INTEGER "Período de Cálculo"
--- columns: EMPRESA, ESTAB, BASEEMPRESA, PARTEEMPRESA, RAT, TERCEIROS
+-- columns: EMPRESA "Empresa", ESTAB "Filial", BASEEMPRESA "Base da Empresa", PARTEEMPRESA "Parte da Empresa", RAT "RAT", TERCEIROS "Terceiros"
 -- caption: Encargos patronais do período por filial (base, parte da empresa, RAT e terceiros)
 SELECT I.CODIGOEMPRESA AS EMPRESA, I.CODIGOESTAB AS ESTAB,
        CAST(SUM(COALESCE(I.BASEINSSEMP, 0) + COALESCE(I.BASEINSS13EMP, 0)) AS NUMERIC(14,2)) AS BASEEMPRESA,
@@ -66,7 +66,7 @@ SELECT I.CODIGOEMPRESA AS EMPRESA, I.CODIGOESTAB AS ESTAB,
 -- SESC 1196, SEBRAE 1200), to check each entity's debits and entries.
 -- name: DebitosDemo05  kind: query  dialect: any
 -- params: CODIGOEMPRESA INTEGER "Empresa", CODIGOPERCALCULO INTEGER "Período de Cálculo"
--- columns: EMPRESA, CODIGO, VALOR
+-- columns: EMPRESA "Empresa", CODIGO "Código de Receita", VALOR "Valor"
 -- caption: Contribuições a terceiros do período por código de receita
 SELECT E.CODIGOEMPRESA AS EMPRESA, E.CODIGOIMPOSTO AS CODIGO, CAST(SUM(E.VALOR) AS NUMERIC(14,2)) AS VALOR
   FROM CALCULOENCARGOS E
@@ -80,7 +80,7 @@ SELECT E.CODIGOEMPRESA AS EMPRESA, E.CODIGOIMPOSTO AS CODIGO, CAST(SUM(E.VALOR) 
 -- between the dates (FGTS type 6), with the company debit they belong to.
 -- name: DebitosDemo06  kind: query  dialect: any
 -- params: CODIGOEMPRESA INTEGER "Empresa", DATAINICIAL DATE "Data Inicial", DATAFINAL DATE "Data Final"
--- columns: EMPRESA, CONTRATO, COMPETENCIA, MODALIDADE, BASE, VALOR, DEBITO
+-- columns: EMPRESA "Empresa", CONTRATO "Contrato", COMPETENCIA "Competência", MODALIDADE "Modalidade", BASE "Base de Cálculo", VALOR "Valor", DEBITO "Débito da Empresa"
 -- caption: Débitos do FGTS Digital por trabalhador
 SELECT F.CODIGOEMPRESA AS EMPRESA, F.CODIGOFUNCCONTR AS CONTRATO, F.DATALCTOCTR AS COMPETENCIA,
        F.MODALIDADEARQUIVO AS MODALIDADE, F.BASECALCULO AS BASE, F.VALORDEVIDO AS VALOR,

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -399,10 +400,42 @@ std::vector<std::pair<std::string, std::string>> TExecucoes::ArquivosComLegendas
       for (auto it = r["fileCaptions"].begin(); it != r["fileCaptions"].end(); ++it)
         if (it.value().is_string()) doRun[SemPasta(it.key(), e)] = it.value().get<std::string>();
   }
+  // A report's data files ("R_parametros" and "R_<dados>", the report's
+  // input): beside a PDF they are not offered (they stay in the run's
+  // folder); without one they are offered as the report's data.
+  const std::vector<std::string> arquivos = ArquivosDaExecucao(e);
+  const auto pasta = [](const std::string& n) { return fs::path(n).parent_path().generic_string(); };
+  std::map<std::string, std::vector<std::string>> relatorios;  // folder -> "R_" prefixes
+  std::set<std::string> comPdf;
+  for (const std::string& nome : arquivos) {
+    const fs::path p(nome);
+    const std::string base = p.stem().string(), ext = p.extension().string();
+    if (pl::SameText(ext, ".pdf")) comPdf.insert(pasta(nome));
+    constexpr std::string_view kParametros = "_parametros";
+    if ((pl::SameText(ext, ".json") || pl::SameText(ext, ".csv")) && base.size() > kParametros.size() &&
+        pl::SameText(base.substr(base.size() - kParametros.size()), kParametros))
+      relatorios[pasta(nome)].push_back(base.substr(0, base.size() - kParametros.size() + 1));
+  }
+  const auto dadosDeRelatorio = [&](const std::string& nome) -> std::string {
+    const fs::path p(nome);
+    const std::string base = p.stem().string(), ext = p.extension().string();
+    if (!pl::SameText(ext, ".json") && !pl::SameText(ext, ".csv")) return {};
+    const auto it = relatorios.find(pasta(nome));
+    if (it == relatorios.end()) return {};
+    for (const std::string& prefixo : it->second)
+      if (base.size() > prefixo.size() && pl::SameText(base.substr(0, prefixo.size()), prefixo))
+        return base.substr(prefixo.size());
+    return {};
+  };
   std::vector<std::pair<std::string, std::string>> r;
-  for (const std::string& nome : ArquivosDaExecucao(e)) {
+  for (const std::string& nome : arquivos) {
     const auto it = doRun.find(nome);
-    r.emplace_back(nome, it == doRun.end() ? std::string() : it->second);
+    std::string legenda = it == doRun.end() ? std::string() : it->second;
+    if (const std::string dados = dadosDeRelatorio(nome); !dados.empty() && legenda.empty()) {
+      if (comPdf.count(pasta(nome))) continue;
+      legenda = dados == "parametros" ? "Dados do relatório: os parâmetros" : "Dados do relatório: " + dados;
+    }
+    r.emplace_back(nome, legenda);
   }
   return r;
 }

@@ -170,8 +170,22 @@ std::string TnpqParamItem::Normalizar(std::string_view texto, bool digitado) con
     throw EnParam(*this, "Valor inválido para o campo " + Rotulo() + ": \"" + t + "\" " + porque);
   };
   switch (tipo_) {
-    case TnTipoValor::Auto:
-    case TnTipoValor::Texto: return std::string(texto);
+    case TnTipoValor::Auto: return std::string(texto);
+    case TnTipoValor::Texto: {
+      // A text item of several codes whose field is a numeric selection
+      // ("Contratos": "1;3..5"): letters are refused here, not by the run.
+      if (ConsultMultSelect && !Dicionario.empty()) {
+        const TnDefinicaoCampo* def = PegarDefinicao(Dicionario);
+        if (def && (def->Tipo == TnTipoValor::Intervalo || def->Tipo == TnTipoValor::Inteiro)) {
+          try {
+            StrToInclusionExV(t, def->TipoInclusao);
+          } catch (const std::exception& e) {
+            return recusar("não é uma seleção válida: " + std::string(e.what()));
+          }
+        }
+      }
+      return std::string(texto);
+    }
     case TnTipoValor::Inteiro: {
       std::int64_t v;
       if (!TryStrToInt64(t, v)) return recusar("não é um número inteiro.");

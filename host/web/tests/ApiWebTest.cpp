@@ -415,17 +415,15 @@ TEST_F(ApiWeb, JunePayrollThroughTheApiEqualsTheCommandLines) {
   EXPECT_NE(csv.corpo.find("4850;488,6"), std::string::npos) << csv.corpo;
   EXPECT_EQ(c.Pedir("GET", "/api/consultas/ResultadoFolhaDemo01?formato=xls").status, 422);
 
-  // The payslips' PDF is listed with the screen's caption; the report's
-  // datasets, which the screen does not name, without one.
+  // The payslips' PDF is listed with the screen's caption, alone: the
+  // report's datasets (its input) stay in the run's folder, not offered.
   const auto h = c.Pedir("POST", "/api/execucoes",
                          R"({"tela":"TnMoxDPHoleriteRelGrafico","pdf":true,"itens":{"pEmpresaAtiva":"1",)"
                          R"("pCodigoEmpresa":"1","pCodigoPerCalculo":"2"}})");
   ASSERT_EQ(h.status, 201) << h.corpo;
   const json eh = c.Esperar(h.Json()["id"]);
   ASSERT_EQ(eh["estado"], "concluida") << eh.dump();
-  ASSERT_NE(std::find(eh["arquivos"].begin(), eh["arquivos"].end(), "TnMoxDPHoleriteRelGrafico.pdf"),
-            eh["arquivos"].end())
-      << eh.dump();
+  EXPECT_EQ(eh["arquivos"], json({"TnMoxDPHoleriteRelGrafico.pdf"})) << eh.dump();
   EXPECT_EQ(eh["legendas"], json({{"TnMoxDPHoleriteRelGrafico.pdf", "Relatório envelope de pagamento"}}))
       << eh.dump();
   // Downloaded by what it holds, of which company and month, not by its
@@ -440,13 +438,11 @@ TEST_F(ApiWeb, JunePayrollThroughTheApiEqualsTheCommandLines) {
       "inline; filename=\"Relatorio envelope de pagamento - empresa 1 - 06-2025.pdf\"; "
       "filename*=UTF-8''Relat%C3%B3rio%20envelope%20de%20pagamento%20-%20empresa%201%20-%2006-2025.pdf");
   EXPECT_TRUE(pdf.cabecalhos.count("last-modified"));
-  for (const json& a : eh["arquivos"]) {
-    const std::string nome = a;
-    if (nome == "TnMoxDPHoleriteRelGrafico.pdf") continue;
-    const auto d = c.Pedir("GET", "/api/execucoes/" + hid + "/arquivos/" + nome);
-    ASSERT_EQ(d.status, 200) << nome;
-    const std::string arq = fs::path(nome).filename().string();
-    EXPECT_NE(d.cabecalhos.at("content-disposition").find("filename=\"" + arq + "\""), std::string::npos)
+  {
+    const auto d = c.Pedir("GET", "/api/execucoes/" + hid + "/arquivos/nmoxRRHolerite_parametros.json");
+    ASSERT_EQ(d.status, 200);
+    EXPECT_NE(d.cabecalhos.at("content-disposition").find("filename=\"nmoxRRHolerite_parametros.json\""),
+              std::string::npos)
         << d.cabecalhos.at("content-disposition");
   }
   const json lista = c.Pedir("GET", "/api/execucoes").Json()["execucoes"];
@@ -473,6 +469,12 @@ TEST_F(ApiWeb, JunePayrollThroughTheApiEqualsTheCommandLines) {
               comPdf)
         << ex.dump();
     EXPECT_FALSE(ex["arquivos"].empty()) << ex.dump();
+    // Without the PDF the datasets are offered, as the report's data.
+    if (!comPdf) {
+      for (const json& a : ex["arquivos"]) {
+        EXPECT_EQ(ex["legendas"].value(a.get<std::string>(), "").rfind("Dados do relatório", 0), 0u) << ex.dump();
+      }
+    }
   }
 }
 

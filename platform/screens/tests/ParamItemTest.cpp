@@ -20,6 +20,9 @@ const ParamItemDef kForm[] = {
     {.Alias = "EMPRESAS", .Caption = "Empresas", .Dicionario = "CodigoEmpresa"},
     {.Alias = "INICIAL", .Caption = "Inicial", .Dicionario = "DICSIMNAO", .Value = "'1'"},
     {.Alias = "QTD", .Caption = "Quantidade", .Dicionario = "DICINTEGER"},
+    // Several contracts in a text item, as the event screens declare it.
+    {.Alias = "FUNCS", .Caption = "Contratos", .Dicionario = "CodigoFuncContr", .ConsultMultSelect = true,
+     .Tipo = TnTipoValor::Texto},
 };
 
 struct Painel : TnpqDovodOroza {
@@ -120,7 +123,7 @@ TEST(ParamItem, AValueTheItemCannotHoldIsRefusedNamingTheItem) {
       {"INT", "7", "abc"},         {"INT", "7", "1.5"},         {"VLR", "2", "x"},
       {"DT", "01/01/2024", "31/02/2024"}, {"DT", "01/01/2024", "ontem"}, {"COMPET", "01/2024", "13/2024"},
       {"TIPO", "1", "3"},          {"TABS", "0", "3;9"},        {"EMPRESAS", "1", "1;DROP"},
-      {"SIMNAO", "1", "talvez"},
+      {"SIMNAO", "1", "talvez"},   {"FUNCS", "1;3..5", "2x"},  {"FUNCS", "2", "1;a..3"},
       // An integer item holds what its width and a 32-bit integer allow.
       {"INT", "-99999", "1234567"},   {"INT", "999999", "-100000"}, {"INT", "7", "99999999999"},
       {"QTD", "2147483647", "2147483648"}, {"QTD", "-2147483648", "-2147483649"},

@@ -33,19 +33,25 @@ export function parametroDaSelecao(nome, selecao) {
 }
 
 // The stored consultation of a period's results by the period's kind: the
-// terminations' (60), the vacations' (50), else the month's (the 13th
-// salary's periods among them).
+// terminations' (60), the vacations' (50), the provisions' of the 13th
+// salary (70) and of vacation in days (72), none for the vacation
+// provision (71, nome null), else the month's (the 13th salary's periods
+// among them).
 export function consultaDoPeriodo(p) {
   const tipo = p ? Number(p.tipo) : 0;
   if (tipo === 60) return { nome: 'ResultadoFolhaDemo03', texto: 'Ver os resultados das rescisões' };
   if (tipo === 50) return { nome: 'ResultadoFolhaDemo02', texto: 'Ver os resultados das férias' };
+  if (tipo === 70) return { nome: 'ResultadoFolhaDemo04', texto: 'Ver a provisão de 13º salário' };
+  if (tipo === 72) return { nome: 'ResultadoFolhaDemo05', texto: 'Ver a provisão de férias em dias' };
+  if (tipo === 71) return { nome: null, texto: 'Nenhuma consulta gravada mostra os resultados da provisão de férias.' };
   return { nome: 'ResultadoFolhaDemo01', texto: 'Ver os resultados do mês' };
 }
 
 // The consultations with a description first, by it (the name beside it);
 // those without one after, by name, in a group of their own.
 export function opcoesConsultas(consultas) {
-  const opcao = (c) => el('option', { value: c.nome, texto: c.descricao ? c.descricao + ' (' + c.nome + ')' : c.nome });
+  const opcao = (c) => el('option', { value: c.nome, 'data-descricao': c.descricao || null,
+    texto: c.descricao ? c.descricao + ' (' + c.nome + ')' : c.nome });
   const descritas = consultas.filter((c) => c.descricao).sort((a, b) => a.descricao.localeCompare(b.descricao, 'pt-BR'));
   const outras = consultas.filter((c) => !c.descricao);
   const grupos = [];
@@ -125,6 +131,17 @@ export function textoBrasileiro(v, tipo) {
   return String(v);
 }
 
+// The CSV's name as the clerk reads it: the consultation's description (its
+// name when it has none), the company, period and dates it was asked for.
+export function nomeDoCsv(nome, descricao, parametros) {
+  const v = (p) => (parametros.get(p) || '').trim();
+  const partes = [descricao || nome];
+  if (v('CODIGOEMPRESA')) partes.push('empresa ' + v('CODIGOEMPRESA'));
+  if (v('CODIGOPERCALCULO')) partes.push('período ' + v('CODIGOPERCALCULO'));
+  if (v('DATAINICIAL') && v('DATAFINAL')) partes.push(v('DATAINICIAL') + ' a ' + v('DATAFINAL'));
+  return partes.join(' - ').replace(/[\/\\:"*?<>|\u0000-\u001f]/g, '-') + '.csv';
+}
+
 export async function consultar() {
   const nome = $('consulta-nome').value;
   const q = new URLSearchParams();
@@ -162,12 +179,13 @@ export async function consultar() {
   const csv = async () => {
     const resp = await fetch('/api/consultas/' + encodeURIComponent(nome) + '?' + q.toString() + '&formato=csv', { credentials: 'same-origin', headers: cabecalhosSessao() });
     if (!resp.ok) { $('consulta-erro').textContent = 'Não foi possível gerar o CSV (' + resp.status + ').'; return; }
-    const a = el('a', { href: URL.createObjectURL(await resp.blob()), download: nome + '.csv' });
+    const a = el('a', { href: URL.createObjectURL(await resp.blob()), download: arquivo });
     document.body.append(a); a.click(); a.remove();
   };
   const escolhida = $('consulta-nome').selectedOptions[0];
+  const arquivo = nomeDoCsv(nome, escolhida && escolhida.dataset.descricao, q);
   sec.replaceChildren(el('h3', { id: 'consulta-titulo', texto: escolhida ? escolhida.textContent : nome }),
     el('p', { texto: linhas.length + ' linha(s).' }),
-    el('button', { type: 'button', id: 'baixar-csv', class: 'secundario', texto: 'Baixar CSV', onclick: csv }),
+    el('button', { type: 'button', id: 'baixar-csv', class: 'secundario', texto: 'Baixar CSV', 'data-arquivo': arquivo, onclick: csv }),
     el('div', { class: 'grade' }, el('table', { id: 'tabela-consulta' }, el('thead', {}, cab), corpo)));
 }

@@ -241,8 +241,9 @@ export function mostrarLinksResultados(res, selecao) {
   const p = periodoDe(selecao.CodigoEmpresa, selecao.CodigoPerCalculo);
   const c = consultaDoPeriodo(p);
   res.append(el('h3', { texto: 'Resultados' }), el('div', { class: 'acoes' },
-    el('button', { type: 'button', id: 'ver-resultados', 'data-consulta': c.nome, texto: c.texto + (p ? ' (' + nomePeriodo(p) + ')' : ''),
-      onclick: () => abrirConsultas(c.nome, null, { selecao, porPeriodo: true }) }),
+    c.nome ? el('button', { type: 'button', id: 'ver-resultados', 'data-consulta': c.nome, texto: c.texto + (p ? ' (' + nomePeriodo(p) + ')' : ''),
+      onclick: () => abrirConsultas(c.nome, null, { selecao, porPeriodo: true }) })
+      : el('p', { class: 'dica', id: 'sem-resultados', texto: c.texto }),
     el('button', { type: 'button', id: 'ver-holerites', class: 'secundario', texto: 'Imprimir os holerites',
       onclick: () => abrirTela('TnMoxDPHoleriteRelGrafico', 'Relatório envelope de pagamento') })));
 }

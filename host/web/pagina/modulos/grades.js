@@ -51,7 +51,8 @@ export function tabelaGrade(grade, linhas) {
     horasNaLinha(tr);
   };
   for (const l of linhas || []) adicionar(l);
-  if ((linhas || []).length) nomesDaGrade(corpo, grade, colunas);
+  // The table says when the loaded rows' names are all asked for.
+  if ((linhas || []).length) nomesDaGrade(corpo, grade, colunas).finally(() => { corpo.dataset.nomes = 'lidos'; });
   const tabela = el('table', { class: 'grade-tabela', 'data-grade': grade.name },
     el('thead', {}, el('tr', {}, ...(grade.delete && !grade.item ? [el('th', { scope: 'col', texto: 'Excluir' })] : []),
       ...colunas.map((c) => el('th', { scope: 'col', title: c.name, texto: c.caption || c.name })))), corpo);
@@ -77,7 +78,9 @@ async function nomesDaGrade(corpo, grade, colunas) {
     const completa = r.json.linhas.length >= r.json.total;
     for (const x of celulas) {
       const codigo = x.tagName === 'TD' ? x.dataset.valor : x.value;
-      const nome = nomes.get(codigoNormal(codigo));
+      // Code 0 the look-up lacks is "none" (a row without it), not a fault.
+      const nenhum = codigoNormal(codigo) === '0' && !nomes.has('0');
+      const nome = nenhum ? '' : nomes.get(codigoNormal(codigo));
       if (x.tagName === 'INPUT') {
         if (x.value !== codigo) continue;  // typed meanwhile: its own request
         if (nome !== undefined) definirNome(x, nome);

@@ -44,6 +44,8 @@ export function pedirNome(campo, atraso) {
     const l = r.json.linhas[0];
     const falta = (r.json.selecao_faltante || []).length ? ' (a pesquisa depende da seleção de ' + r.json.selecao_faltante.join(', ') + ')' : '';
     if (l) mostrarNome(n, l.descricao || '', false);
+    // Code 0 the look-up lacks is "none", not an unknown code.
+    else if (/^0+$/.test(codigo)) mostrarNome(n, '', false);
     else mostrarNome(n, 'Código ' + codigo + ' não encontrado' + falta + '.', true);
   }, atraso);
 }

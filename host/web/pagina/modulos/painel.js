@@ -263,9 +263,17 @@ export async function abrirTela(classe, titulo, opcoes) {
       partes[0].addEventListener('change', agendarAvaliacao);
       // What the clerk typed or picked is the clerk's: the evaluation
       // never writes over it.
-      for (const ev of ['input', 'change']) partes[0].addEventListener(ev, () => { partes[0].dataset.digitado = '1'; });
+      // "da seleção" only while the value is the selection's (another
+      // company typed is not the selection's).
+      const marca = daSelecao ? el('span', { class: 'da-selecao', id: 'da-selecao-' + item.alias, texto: 'da seleção' }) : null;
+      for (const ev of ['input', 'change']) {
+        partes[0].addEventListener(ev, () => {
+          partes[0].dataset.digitado = '1';
+          if (marca) marca.hidden = partes[0].value.trim() !== daSelecao;
+        });
+      }
       controle = el('div', { class: 'linha-item' + (partes.length > 1 ? ' com-pesquisa' : '') }, ...partes,
-        daSelecao ? el('span', { class: 'da-selecao', texto: 'da seleção' }) : null,
+        marca,
         vazio && !item.enabled ? notaDaSelecao(item) : null,
         partes[0].multiple ? marcadosDaLista(partes[0]) : null);
     }

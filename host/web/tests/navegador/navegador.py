@@ -14,9 +14,11 @@ look-up and run the screen with them, enter overtime in hours through the
 grid of previous periods' postings and the bulk variable events (the event
 picked in its look-up, ranges of events) and read both on the recalculated
 payslip. Only the selection is filled for the items that name the company,
-period or competence.
+period or competence. Then, on servers under TLS of their own (on loopback,
+and on the machine's own address when it has one), the "__Host-" session
+cookie against a page of another port that plants another's session.
 
-  navegador.py --folha BIN --plugin SO [--plugin SO ...] [--capturas PASTA]
+  navegador.py --folha BIN --plugin SO [--plugin SO ...] [--capturas PASTA] [--casos A,B] [--tls]
 
 With --capturas, the pages the guide shows (docs/guia/interface-web.md) are
 saved there as PNG files while the cases pass.
@@ -37,6 +39,8 @@ import os
 import re
 import shutil
 import signal
+import socket
+import ssl
 import subprocess
 import sys
 import tempfile
@@ -72,7 +76,7 @@ def folha(bin_, *args, entrada=None):
 
 
 class Servidor:
-    def __init__(self, bin_, plugins, pasta, banco=None):
+    def __init__(self, bin_, plugins, pasta, banco=None, tls=False, endereco=None):
         self.bin, self.pasta = bin_, pasta
         # The demo on Firebird in the folder, or on the PostgreSQL database
         # named (made by `db demo`).
@@ -91,15 +95,22 @@ class Servidor:
         self.ini = os.path.join(pasta, "folha.ini")
         with open(self.ini, "w") as f:
             f.write("[Configuracao]\n")
+        # Under TLS: a certificate of its own for 127.0.0.1 (self-signed).
+        tls_args = []
+        if tls:
+            cert, chave = os.path.join(pasta, "cert.pem"), os.path.join(pasta, "chave.pem")
+            subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=127.0.0.1",
+                            "-days", "1", "-keyout", chave, "-out", cert], capture_output=True, check=True)
+            tls_args = ["--certificado", cert, "--chave", chave] + (["--endereco", endereco] if endereco else [])
         self.proc = subprocess.Popen([bin_, "web", "--porta", "0", "--db", self.banco, "--out",
-                                      os.path.join(pasta, "out"), *self.plugins],
+                                      os.path.join(pasta, "out"), *tls_args, *self.plugins],
                                      stdout=self.log, stderr=subprocess.STDOUT, env=dict(os.environ, FOLHA_INI=self.ini))
         self.porta = None
         for _ in range(300):
             self.log.seek(0)
-            m = re.search(r"http://127\.0\.0\.1:(\d+)/", self.log.read())
+            m = re.search(r"(https?)://([\d.]+):(\d+)/", self.log.read())
             if m:
-                self.porta = int(m.group(1))
+                self.esquema, self.host, self.porta = m.group(1), m.group(2), int(m.group(3))
                 break
             if self.proc.poll() is not None:
                 break
@@ -107,7 +118,7 @@ class Servidor:
         if not self.porta:
             self.log.seek(0)
             raise RuntimeError("folha web não iniciou: " + self.log.read())
-        self.url = "http://127.0.0.1:%d/" % self.porta
+        self.url = "%s://%s:%d/" % (self.esquema, self.host, self.porta)
 
     def parar(self):
         self.proc.send_signal(signal.SIGTERM)
@@ -117,8 +128,11 @@ class Servidor:
             self.proc.kill()
 
 
-def navegador(pasta):
+def navegador(pasta, tls=False):
     o = webdriver.ChromeOptions()
+    if tls:
+        # The server's own self-signed certificate.
+        o.add_argument("--ignore-certificate-errors")
     o.binary_location = CHROMIUM
     # A closed network: nothing fetched from outside, a profile of its own.
     for a in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
@@ -433,6 +447,9 @@ class Casos:
         assert self.esperar_fim().startswith("Concluída")
         feitos = [l.text for l in self.nav.find_elements(By.CSS_SELECTOR, "#arquivos a")]
         assert feitos and not any(n.endswith(".pdf") for n in feitos), feitos
+        # Offered as the report's data, in words.
+        legendas = [l.text for l in self.nav.find_elements(By.CSS_SELECTOR, "#arquivos .legenda-arquivo")]
+        assert len(legendas) == len(feitos) and all(t.startswith("— Dados do relatório") for t in legendas), legendas
         self.nav.find_element(By.ID, "gerar-pdf").click()
         antes = self.nav.find_element(By.ID, "estado-execucao")
         self.id("executar").click()
@@ -443,6 +460,9 @@ class Casos:
         assert link.get_attribute("target") == "_blank", "o PDF abre no navegador"
         # Listed by what it holds, company and month, not by the class.
         assert link.text == "Relatório envelope de pagamento - empresa 1 - 06-2025.pdf", link.text
+        # The report's data files stay in the run's folder, not offered beside it.
+        feitos = [l.text for l in self.nav.find_elements(By.CSS_SELECTOR, "#arquivos a")]
+        assert feitos == [link.text], feitos
         # The file's caption beside its name: the screen's.
         legenda = link.find_element(By.XPATH, "following-sibling::span[@class='legenda-arquivo']").text
         assert legenda == "— Relatório envelope de pagamento", legenda
@@ -549,6 +569,16 @@ class Casos:
         self.texto_em("painel-erro", "Nada foi executado")
         self.recusa_mantida("ValorRef", "10:00", "10:00")
         assert self.execucoes_da_tela("TnmoxDPEventoVarMultiplo") == antes
+        # Letters in a list of contracts: refused beside the field, nothing run.
+        self.abrir_tela("Múltiplos Eventos Fixos", "TnMoxDPEventoFixoMultiplo")
+        antes = self.execucoes_da_tela("TnMoxDPEventoFixoMultiplo")
+        self.preencher({"Eventos": "20", "ValorRef": "10", "CompetInicial": "06/2025", "Funcs": "2x"})
+        self.marcar_lista("AtualizarIncluir", "1")
+        self.nav.find_element(By.ID, "item-Eventos").click()
+        self.recusa_mantida("Funcs", "2x", '"2x" não é uma seleção válida')
+        self.id("executar").click()
+        self.texto_em("painel-erro", "Nada foi executado")
+        assert self.execucoes_da_tela("TnMoxDPEventoFixoMultiplo") == antes
 
     def esocial(self):
         # Company 1's initial load, then its XML exported into the run's
@@ -767,6 +797,18 @@ class Casos:
         cab.click()
         assert cab.get_attribute("aria-sort") == "ascending"
         assert self.nav.find_element(By.ID, "baixar-csv").is_displayed()
+        # The CSV named by what it holds, not by the stored query's name.
+        arquivo = self.nav.find_element(By.ID, "baixar-csv").get_attribute("data-arquivo")
+        assert arquivo == "Resultados da folha por contrato (bruto, INSS, IRRF, FGTS e líquido) - empresa 1 - período 2.csv", arquivo
+        # The debits' headers by the clerk's captions.
+        Select(self.id("consulta-nome")).select_by_value("DebitosDemo02")
+        antes = self.nav.find_element(By.ID, "tabela-consulta")
+        self.id("consultar").click()
+        self.espera.until(EC.staleness_of(antes))
+        cabecalhos = [th.text for th in self.id("tabela-consulta").find_elements(By.CSS_SELECTOR, "th")]
+        assert cabecalhos[:5] == ["Empresa", "Filial", "Código do Imposto", "Variação", "Competência"], cabecalhos
+        arquivo = self.nav.find_element(By.ID, "baixar-csv").get_attribute("data-arquivo")
+        assert arquivo == "Débitos federais da DCTFWeb - empresa 1 - 01-06-2025 a 30-06-2025.csv", arquivo
 
     def pesquisa(self):
         # The contracts of a several-codes item picked in its look-up, by
@@ -782,6 +824,12 @@ class Casos:
         campo.send_keys(Keys.F2)
         dialogo = self.espera.until(EC.visibility_of_element_located((By.ID, "dialogo-pesquisa")))
         self.espera.until(lambda d: len(d.find_elements(By.CSS_SELECTOR, "#pesquisa-tabela tbody tr")) == 7)
+        # Its columns by the clerk's captions, no field's name.
+        cabecalhos = self.nav.execute_script(
+            "return Array.from(document.querySelectorAll('#pesquisa-tabela thead th'), th => th.textContent);")
+        for rotulo in ("Pessoa", "Nome", "CPF", "PIS"):
+            assert rotulo in cabecalhos, cabecalhos
+        assert not any(re.fullmatch(r"[A-Z]{4,}", c) for c in cabecalhos), cabecalhos
         filtro = self.nav.find_element(By.ID, "pesquisa-filtro")
         filtro.send_keys("lima")
         filtro.send_keys(Keys.ENTER)
@@ -903,6 +951,11 @@ class Casos:
         for coluna, codigo, nome in (("CodigoEvento", "1", "Horas Normais"), ("CodigoFuncContr", "1", "Ana Beatriz Souza")):
             self.espera.until(lambda d: tabela.find_element(
                 By.XPATH, ".//td[@data-coluna='%s' and @data-valor='%s']/span[@class='nome-codigo']" % (coluna, codigo)).text == nome)
+        # A row without a class type (code 0, none) is not said to be an unknown code.
+        self.espera.until(lambda d: tabela.find_element(By.TAG_NAME, "tbody").get_attribute("data-nomes") == "lidos")
+        aulas = [c.text for c in tabela.find_elements(By.CSS_SELECTOR, "td[data-coluna='CodigoProfTipoAula'] .nome-codigo, "
+                                                                        "input[data-coluna='CodigoProfTipoAula'] ~ .nome-codigo")]
+        assert aulas and not any("não encontrado" in t for t in aulas), aulas
         self.nav.find_element(By.XPATH, "//div[@id='grades']//button[text()='Adicionar linha']").click()
         nova = tabela.find_elements(By.CSS_SELECTOR, "tbody tr")[-1]
         def celula(coluna, valor):
@@ -993,6 +1046,110 @@ class Casos:
         self.texto_em("usuario-nome", "7 - Ana")
         assert self.nav.current_url.endswith("#execucoes"), self.nav.current_url
 
+    def linha_da_execucao(self, id_):
+        # The run's row in "Minhas execuções", once the run has ended.
+        antes = self.nav.find_elements(By.ID, "minhas-execucoes")
+        self.id("abrir-execucoes").click()
+        if antes:
+            self.espera.until(EC.staleness_of(antes[0]))
+        return self.espera.until(EC.visibility_of_element_located(
+            (By.CSS_SELECTOR, '#tabela-execucoes tr[data-id="%s"]:not([data-estado="executando"])' % id_)))
+
+    def holerite_impresso(self, empresa, nome_pdf):
+        # The payslip panel's run with its PDF: the link, its run's id and
+        # the PDF's text.
+        antes = self.nav.find_elements(By.ID, "estado-execucao")
+        self.id("executar").click()
+        if antes:
+            self.espera.until(EC.staleness_of(antes[0]))
+        estado = self.esperar_fim()
+        assert estado.startswith("Concluída"), estado + self.nav.find_element(By.ID, "resultado").text
+        link = self.nav.find_element(By.XPATH, "//ul[@id='arquivos']//a[substring(text(), string-length(text()) - 3) = '.pdf']")
+        assert link.text == "Relatório envelope de pagamento - empresa %s - 06-2025.pdf" % empresa, link.text
+        id_ = link.get_attribute("href").split("/")[5]
+        # The PDF alone is offered; the run's zip named the same way.
+        assert [l.text for l in self.nav.find_elements(By.CSS_SELECTOR, "#arquivos a")] == [link.text]
+        pacote = self.nav.execute_async_script(
+            "const fim = arguments[arguments.length - 1];"
+            "fetch('/api/execucoes').then(r => r.json()).then(j => fim(j.execucoes.find(e => e.id === arguments[0]).pacote));", id_)
+        assert pacote == "Relatório envelope de pagamento - empresa %s - 06-2025.zip" % empresa, pacote
+        return link, id_, self.pdf_texto(link, nome_pdf)
+
+    def empresa_digitada(self):
+        # Another company typed on a panel under selection 1: the run, its
+        # row, its results and its downloads are that company's, in one tab
+        # and with another tab of the session confirming another company.
+        def empresas():
+            return set(self.nav.execute_script(
+                "return Array.from(document.querySelectorAll('#tabela-consulta tbody tr td:first-child'), td => td.textContent);"))
+        self.selecionar("1", "2")
+        self.abrir_tela("Cálculo", "TnmoxDPCalculo")
+        # The period's company and the companies calculated.
+        self.preencher({"CodigoEmpresa": "2", "Empresas": "2"})
+        self.id("executar").click()
+        assert self.esperar_fim().startswith("Concluída")
+        self.id("ver-resultados").click()
+        self.espera.until(lambda d: d.find_elements(By.CSS_SELECTOR, "#tabela-consulta tbody tr"))
+        assert self.nav.find_element(By.ID, "cp-CODIGOEMPRESA").get_attribute("value") == "2"
+        assert empresas() == {"2"}, empresas()
+        # Company 2's payslips under selection 1.
+        self.abrir_tela("envelope", "TnMoxDPHoleriteRelGrafico")
+        assert self.id("da-selecao-pCodigoEmpresa").is_displayed()
+        self.preencher({"pEmpresaAtiva": "2", "pCodigoEmpresa": "2"})
+        # Typed, the company is no longer said to be the selection's.
+        self.espera.until(EC.invisibility_of_element_located((By.ID, "da-selecao-pCodigoEmpresa")))
+        _, id_, texto = self.holerite_impresso("2", "empresa2.pdf")
+        assert "Roberto Nunes Farias" in texto and "Ana Beatriz Souza" not in texto, texto[:2000]
+        assert texto == self.pdf_da_linha_de_comando("TnMoxDPHoleriteRelGrafico", "pEmpresaAtiva=2", "pCodigoEmpresa=2",
+                                                     "pCodigoPerCalculo=2")
+        linha = self.linha_da_execucao(id_)
+        celulas = [td.text for td in linha.find_elements(By.TAG_NAME, "td")]
+        assert celulas[2].startswith("2 - ") and celulas[3].startswith("2 - "), celulas
+        assert "Relatório envelope de pagamento - empresa 2 - 06-2025.pdf" in celulas[6], celulas
+        # Two tabs of one session: the payslip panel open in the first with
+        # company 1, company 2 confirmed in the second.
+        primeira = self.nav.current_window_handle
+        self.abrir_tela("envelope", "TnMoxDPHoleriteRelGrafico")
+        assert self.nav.find_element(By.ID, "item-pCodigoEmpresa").get_attribute("value") == "1"
+        self.nav.switch_to.new_window("tab")
+        segunda = self.nav.current_window_handle
+        try:
+            self.nav.get(self.srv.url)
+            self.texto_em("usuario-nome", "7 - Ana")
+            # The session's selection, read at the load.
+            self.espera.until(lambda d: Select(d.find_element(By.ID, "sel-periodo")).first_selected_option.get_attribute("value") == "2")
+            self.selecionar("2", "2")
+            self.abrir_tela("Cálculo", "TnmoxDPCalculo")
+            assert self.nav.find_element(By.ID, "item-CodigoEmpresa").get_attribute("value") == "2"
+            self.id("executar").click()
+            assert self.esperar_fim().startswith("Concluída")
+            # The first tab prints what its panel holds: company 1's, so named.
+            self.nav.switch_to.window(primeira)
+            _, id1, texto = self.holerite_impresso("1", "aba1.pdf")
+            assert "Ana Beatriz Souza" in texto and "Roberto Nunes Farias" not in texto, texto[:2000]
+            # The second tab's results stay company 2's when the first
+            # confirms company 1 again; its payslips are company 2's.
+            self.confirmada = ("1", "2")
+            self.selecionar("1", "2")
+            self.nav.switch_to.window(segunda)
+            self.id("ver-resultados").click()
+            self.espera.until(lambda d: d.find_elements(By.CSS_SELECTOR, "#tabela-consulta tbody tr"))
+            assert empresas() == {"2"}, empresas()
+            self.abrir_tela("envelope", "TnMoxDPHoleriteRelGrafico")
+            assert self.nav.find_element(By.ID, "item-pCodigoEmpresa").get_attribute("value") == "2"
+            _, id2, texto = self.holerite_impresso("2", "aba2.pdf")
+            assert "Roberto Nunes Farias" in texto and "Ana Beatriz Souza" not in texto, texto[:2000]
+            # Each run's row names its own company, whichever tab lists them.
+            for id_, empresa in ((id1, "1"), (id2, "2")):
+                celulas = [td.text for td in self.linha_da_execucao(id_).find_elements(By.TAG_NAME, "td")]
+                assert celulas[2].startswith(empresa + " - "), (empresa, celulas)
+                assert "empresa %s - 06-2025.pdf" % empresa in celulas[6], (empresa, celulas)
+        finally:
+            self.nav.close()
+            self.nav.switch_to.window(primeira)
+        self.confirmada = ("1", "2")
+        self.selecionar("1", "2")
+
     def selecao_com_resultados(self):
         # The results page open when another selection is confirmed is made
         # again with it, never left with the other company's table; the
@@ -1049,6 +1206,20 @@ class Casos:
         refeita(antes)
         assert Select(self.id("consulta-nome")).first_selected_option.get_attribute("value") == "ResultadoFolhaDemo01"
         assert empresas() == {"1"}, empresas()
+        # A provision period's calculation: its results are the provision's
+        # balances (June's 13th salary: 6/12 of Ana's 4.850,00).
+        self.selecionar("1", "11")
+        self.abrir_tela("Cálculo", "TnmoxDPCalculo")
+        self.id("executar").click()
+        assert self.esperar_fim().startswith("Concluída")
+        botao = self.id("ver-resultados")
+        assert botao.get_attribute("data-consulta") == "ResultadoFolhaDemo04", botao.get_attribute("data-consulta")
+        assert botao.text.startswith("Ver a provisão de 13º salário"), botao.text
+        botao.click()
+        self.espera.until(lambda d: d.find_elements(By.CSS_SELECTOR, "#tabela-consulta tbody tr"))
+        linha = [td.text for td in self.nav.find_elements(By.CSS_SELECTOR, "#tabela-consulta tbody tr:first-child td")]
+        assert linha[:4] == ["1", "1", "Ana Beatriz Souza", "6"] and "2.425,00" in linha, linha
+        self.selecionar("1", "2")
 
     def dentro_da_janela(self, css, onde):
         # Every element of `css` inside the window's width, none cut inside
@@ -1164,6 +1335,77 @@ class Casos:
         senha.send_keys(Keys.ENTER)
         self.texto_em("usuario-nome", "7 - Ana")
 
+    def cookie_tls(self):
+        # Under TLS the session cookie is "__Host-" (secure, the whole host,
+        # path "/"). A page of another port of the host, plain HTTP, plants
+        # Bia's session under that name (and under the plain one). On a
+        # machine's own address the browser refuses it: the page keeps Ana's
+        # session. On loopback the browser takes it (it holds plain HTTP on
+        # 127.0.0.1 as secure): the page's own token then refuses it and asks
+        # for a login; nothing of Bia's is read either way.
+        def sessao():
+            c = [x for x in self.nav.get_cookies() if x["name"] == "__Host-folha_sessao_%d" % self.srv.porta]
+            assert len(c) == 1, self.nav.get_cookies()
+            return c[0]
+        antes = sessao()
+        assert antes["secure"] and antes["httpOnly"] and antes["path"] == "/", antes
+        assert not any(x["name"].startswith("folha_sessao") for x in self.nav.get_cookies()), self.nav.get_cookies()
+        contexto = ssl.create_default_context()
+        contexto.check_hostname = False
+        contexto.verify_mode = ssl.CERT_NONE
+        pedido = urllib.request.Request(self.srv.url + "api/sessao", method="POST",
+                                        data=json.dumps({"usuario": 9, "senha": SENHA_BIA}).encode(),
+                                        headers={"Content-Type": "application/json"})
+        with urllib.request.urlopen(pedido, context=contexto) as r:
+            bia = r.headers["Set-Cookie"].split(";")[0]
+        assert bia.startswith(antes["name"] + "="), bia
+        plantados = (bia + "; Path=/; HttpOnly", bia + "; Path=/; Secure; HttpOnly",
+                     "folha_sessao_%d=%s; Path=/; HttpOnly" % (self.srv.porta, bia.split("=", 1)[1]))
+
+        class Planta(http.server.BaseHTTPRequestHandler):
+            def do_GET(self):
+                self.send_response(200)
+                for c in plantados:
+                    self.send_header("Set-Cookie", c)
+                self.send_header("Content-Type", "text/html")
+                self.end_headers()
+                self.wfile.write(b"<p>outra porta</p>")
+
+            def log_message(self, *a):
+                pass
+
+        outro = http.server.HTTPServer((self.srv.host, 0), Planta)
+        t = threading.Thread(target=outro.handle_request)
+        t.start()
+        try:
+            self.nav.get("http://%s:%d/" % (self.srv.host, outro.server_port))
+        finally:
+            t.join(30)
+            outro.server_close()
+        self.nav.get(self.srv.url)
+        if self.srv.host.startswith("127."):
+            self.espera.until(lambda d: d.find_element(By.ID, "entrada").is_displayed())
+            self.texto_em("entrada-erro", "não é o da sua entrada")
+            assert sessao()["value"] != antes["value"], "o navegador recusou o cookie plantado no loopback"
+        else:
+            self.texto_em("usuario-nome", "7 - Ana")
+            # The browser kept Ana's cookie: her session, no login asked.
+            assert sessao()["value"] == antes["value"], (sessao(), antes)
+            lido = self.nav.execute_async_script(
+                "const fim = arguments[arguments.length - 1];"
+                "import('/modulos/comum.js').then(c => c.api('GET', '/api/sessao')).then(r => fim([r.status, r.json]));")
+            assert lido[0] == 200 and "Ana" in json.dumps(lido[1], ensure_ascii=False), lido
+            assert not self.nav.find_element(By.ID, "entrada").is_displayed()
+        assert "Bia" not in self.nav.find_element(By.TAG_NAME, "body").get_attribute("textContent")
+        # Logged in again as Ana, for "Sair".
+        if self.nav.find_element(By.ID, "entrada").is_displayed():
+            self.id("entrada-usuario").clear()
+            self.id("entrada-usuario").send_keys("7")
+            senha = self.id("entrada-senha")
+            senha.send_keys(SENHA)
+            senha.send_keys(Keys.ENTER)
+            self.texto_em("usuario-nome", "7 - Ana")
+
     def sair(self):
         self.id("sair").click()
         self.texto_em("entrada-erro", "Sessão encerrada.")
@@ -1172,9 +1414,26 @@ class Casos:
 # The month's cases, on each database; the test screens' cases on Firebird only.
 CASOS = ("entrar", "menu", "selecao_e_calculo", "pergunta", "holerites", "banco", "entradas_erradas", "esocial", "fgts_dctfweb", "importacao", "trct",
          "grade", "consulta",
-         "pesquisa", "grade_horas", "horas", "recarregar_execucao", "selecao_com_resultados", "largura", "cookie_de_outra_porta", "sair")
+         "pesquisa", "grade_horas", "horas", "recarregar_execucao", "empresa_digitada", "selecao_com_resultados", "largura", "cookie_de_outra_porta", "sair")
 CASOS_PG = ("entrar", "selecao_e_calculo", "holerites", "banco", "esocial", "fgts_dctfweb", "trct", "consulta",
-            "grade_horas", "horas", "selecao_com_resultados", "sair")
+            "grade_horas", "horas", "empresa_digitada", "selecao_com_resultados", "sair")
+
+
+# Under TLS (a server of its own): the session cookie the browser keeps.
+CASOS_TLS = ("entrar", "cookie_tls", "sair")
+
+
+def endereco_da_maquina():
+    """The machine's own IPv4 address off loopback (no packet sent), or None."""
+    s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+    try:
+        s.connect(("10.255.255.255", 9))
+        e = s.getsockname()[0]
+        return None if e.startswith("127.") or e == "0.0.0.0" else e
+    except OSError:
+        return None
+    finally:
+        s.close()
 
 
 def banco_pg():
@@ -1193,13 +1452,13 @@ def apagar_pg(nome):
                    capture_output=True)
 
 
-def rodar(a, banco, casos, capturas, falhas_dir, rotulo):
+def rodar(a, banco, casos, capturas, falhas_dir, rotulo, tls=False, endereco=None):
     pasta = tempfile.mkdtemp(prefix="folha-navegador-")
     srv = nav = None
     falhas = 0
     try:
-        srv = Servidor(a.folha, a.plugin, pasta, banco)
-        nav = navegador(pasta)
+        srv = Servidor(a.folha, a.plugin, pasta, banco, tls, endereco)
+        nav = navegador(pasta, tls)
         c = Casos(srv, nav, a.folha, capturas)
         for nome in casos:
             try:
@@ -1236,15 +1495,30 @@ def main():
     ap.add_argument("--capturas")
     # Only these cases, in their order (the first ones a case needs with it).
     ap.add_argument("--casos")
+    # The cases on a server under TLS (the TLS cases when --casos is not given).
+    ap.add_argument("--tls", action="store_true")
     a = ap.parse_args()
     if not CHROMIUM or not DRIVER:
         print("navegador: chromium ou chromedriver ausente; teste pulado")
         return 77
     falhas_dir = os.environ.get("FOLHA_NAVEGADOR_FALHAS", tempfile.gettempdir())
+    if a.tls:
+        casos = a.casos.split(",") if a.casos else CASOS_TLS
+        falhas = rodar(a, None, casos, None, falhas_dir, "tls: ", tls=True)
+        if endereco_da_maquina():
+            falhas += rodar(a, None, casos, None, falhas_dir, "tls no endereço: ", tls=True, endereco=endereco_da_maquina())
+        return 1 if falhas else 0
     casos = a.casos.split(",") if a.casos else CASOS
     falhas = rodar(a, None, casos, a.capturas, falhas_dir, "")
     if a.casos:
         return 1 if falhas else 0
+    falhas += rodar(a, None, CASOS_TLS, None, falhas_dir, "tls: ", tls=True)
+    # Where the machine has an address of its own: the browser's rules for
+    # a "__Host-" cookie off loopback.
+    if endereco_da_maquina():
+        falhas += rodar(a, None, CASOS_TLS, None, falhas_dir, "tls no endereço: ", tls=True, endereco=endereco_da_maquina())
+    else:
+        print("tls no endereço: a máquina não tem endereço fora do loopback; casos pulados")
     # The month again on PostgreSQL when FOLHA_PG names a server.
     nome, banco = banco_pg()
     if banco:

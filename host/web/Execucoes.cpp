@@ -28,6 +28,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/MarcaCalculo.h"
 #include "platform/screens/Execucao.h"
 #include "platform/screens/ExecucaoPorEmpresa.h"
 #include "platform/screens/RelatorioPdf.h"
@@ -519,7 +520,7 @@ std::string TExecucoes::EmpresaEmCalculo(int empresa) {
   const std::lock_guard<std::mutex> l(ctx_.MBanco);
   auto ds = pl::ExecutarSQL(
       "select c.CODIGOUSUARIOCALCULANDO, u.NOMEUSUARIO, c.MAQUINACALCULANDO, c.PROCESSOCALCULANDO, "
-      "c.INICIOCALCULANDO, c.USUARIOSISTEMACALCULANDO "
+      "c.INICIOCALCULANDO, c.USUARIOSISTEMACALCULANDO, c.IDCALCULOCALCULANDO "
       "from CFGEMPRESAMOX c left join USUARIO u on u.CODIGOUSUARIO = c.CODIGOUSUARIOCALCULANDO "
       "where c.CODIGOEMPRESA = :EMPRESA and c.CODIGOUSUARIOCALCULANDO is not null",
       pl::Variant(empresa));
@@ -536,7 +537,10 @@ std::string TExecucoes::EmpresaEmCalculo(int empresa) {
   std::string inicio;
   if (!ds->Fields(4)->IsNull())
     inicio = " (início " + pl::FormatDateTime("dd/mm/yyyy hh:nn:ss", ds->Fields(4)->AsDateTime()) + ")";
-  return "Há outro usuário efetuando cálculo na empresa neste momento. Usuário: " +
+  // What holds the company, as the command line says it (a generation or
+  // an export is no calculation).
+  const long long id = ds->Fields(6)->IsNull() ? 0 : ds->Fields(6)->AsLargeInt();
+  return pl::CabecalhoDasMarcas({id}) + " Usuário: " +
          std::to_string(ds->Fields(0)->AsInteger()) + "-" + nome + inicio + ", empresa " +
          std::to_string(empresa) + ".";
 }

@@ -28,6 +28,7 @@ const char* g_etapaNoSinal = nullptr;  // the step that went on to its end, unde
 std::mutex g_mu;
 bool g_encerrado = false;  // under g_mu
 std::atomic<int> g_sessoes{0};  // database sessions open
+std::atomic<bool (*)(bool)> g_encerrarEspera{nullptr};  // a statement waiting for a lock
 
 sigset_t Sinais() {
   sigset_t s;
@@ -89,6 +90,12 @@ void Vigiar() {
       }
       // Last: whoever waits for it finds the signal handled.
       g_sinal = sinal;
+    } else if (bool (*encerrar)(bool) = g_encerrarEspera.load(); vez == 2 && encerrar && encerrar(false)) {
+      // Waiting for another's lock: the statement is cancelled, and the
+      // work ends as the first signal asked (its transaction rolled back).
+      Escrever(g_programa +
+               ": espera encerrada; o comando para e o que ele fez no banco de dados é desfeito.\n");
+      encerrar(true);
     } else if (vez == 2) {
       // Ending in the middle of the engine's work can leave its shared locks
       // held for every other program on the machine: only when insisted on.
@@ -181,6 +188,10 @@ void AnotarBancoEmbutido(const std::string& descricao, const std::string& arquiv
 }
 
 void AnotarSessaoBanco(bool aberta) { g_sessoes += aberta ? 1 : -1; }
+
+void AnotarEsperaCancelavel(bool (*encerrar)(bool)) { g_encerrarEspera = encerrar; }
+
+const std::string& NomeProgramaSinais() { return g_programa; }
 
 const char* NomeSinal(int sinal) {
   if (sinal == SIGINT) return "SIGINT, Ctrl+C";

@@ -52,5 +52,13 @@ void AnotarBancoEmbutido(const std::string& descricao, const std::string& arquiv
 // A database session opened (true) or closed (false): Ctrl+Z is refused
 // while one is open.
 void AnotarSessaoBanco(bool aberta);
+// A statement that waits for a lock another connection holds, told on
+// stderr: `encerrar` (nullptr when none waits) ends the wait, and the second
+// signal calls it instead of only asking for patience: with false it only
+// tells whether the wait goes on, with true it ends it. Called from the
+// signals' own thread.
+void AnotarEsperaCancelavel(bool (*encerrar)(bool cancelar));
+// The program's name as its messages start ("folha").
+const std::string& NomeProgramaSinais();
 
 }  // namespace pl

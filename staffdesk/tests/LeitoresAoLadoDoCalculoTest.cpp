@@ -1,5 +1,6 @@
 // The generation and the bank export beside a recalculation on the embedded
 // Firebird database.
+#include "staffdesk/tests/support/CasosEsperaTrava.h"
 #include "staffdesk/tests/support/CasosLeitoresAoLadoDoCalculo.h"
 
 namespace {
@@ -10,5 +11,6 @@ class LeitoresAoLadoDoCalculoFb : public teste_demo::CasosFolhaDemo {
 };
 
 CASOS_LEITORES_AO_LADO_DO_CALCULO(LeitoresAoLadoDoCalculoFb)
+CASOS_ESPERA_TRAVA(LeitoresAoLadoDoCalculoFb)
 
 }  // namespace

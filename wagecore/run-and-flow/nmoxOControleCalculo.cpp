@@ -15,7 +15,9 @@
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/EsperaTrava.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/MarcaCalculo.h"
 #include "platform/db/SqlFiltros.h"
 
 namespace {
@@ -115,26 +117,42 @@ std::string Recusa(const TnControleCalculo& controle) {
          " .Operação abortada: nada foi alterado.";
 }
 
+// Whom a statement of this program waits for, when the programs holding
+// its rows hold calculation marks: each holder, its work and companies.
+std::string DescreverQuemSegura(const std::vector<pl::TProgramaQueSegura>& programas,
+                                const pl::TConsultaEspera& consultar) {
+  std::string r;
+  for (const pl::TProgramaQueSegura& p : programas) {
+    if (p.Processo <= 0) continue;
+    const auto linhas = consultar(
+        "select c.CodigoEmpresa, c.CodigoUsuarioCalculando, u.NomeUsuario, c.UsuarioSistemaCalculando, "
+        "c.InicioCalculando, c.IdCalculoCalculando from CfgEmpresaMox c left join usuario u on u.CodigoUsuario = "
+        "c.CodigoUsuarioCalculando where c.CodigoUsuarioCalculando is not null and c.ProcessoCalculando = :P1 and "
+        "c.MaquinaCalculando = :P2 order by 1",
+        {pl::Variant(p.Processo), pl::Variant(p.Maquina)});
+    if (linhas.empty()) continue;
+    TnEmpresaCalulo e;
+    e.CodigoUsuario = linhas[0][1].AsInteger();
+    e.NomeUsuario = linhas[0][2].IsClear() ? "" : linhas[0][2].AsString();
+    e.LoginUsuario = linhas[0][3].IsClear() ? "" : linhas[0][3].AsString();
+    e.Maquina = p.Maquina;
+    e.Processo = p.Processo;
+    e.Inicio = linhas[0][4].IsClear() ? 0 : linhas[0][4].AsDateTime();
+    std::string empresas;
+    for (const auto& l : linhas) empresas += (empresas.empty() ? "" : ", ") + std::to_string(l[0].AsInteger());
+    r += (r.empty() ? "" : "; ") + e.Titular() + ", executando " +
+         pl::NomeTrabalhoDaMarca(linhas[0][5].IsClear() ? 0 : linhas[0][5].AsInt64()) +
+         (linhas.size() > 1 ? " nas empresas " : " na empresa ") + empresas;
+  }
+  return r;
+}
+
+const bool kDescricaoRegistrada = (pl::DefinirDescricaoQuemSegura(&DescreverQuemSegura), true);
+
 }  // namespace
 
 std::string NomeTrabalhoMarca(TnTrabalhoMarca trabalho) {
-  switch (trabalho) {
-    case TnTrabalhoMarca::GeracaoPeriodicoseSocial:
-      return "a geração dos eventos periódicos do eSocial";
-    case TnTrabalhoMarca::ExclusaoContrato:
-      return "a exclusão de um contrato";
-    case TnTrabalhoMarca::TrocaCodigoContrato:
-      return "a troca de código de um contrato";
-    case TnTrabalhoMarca::TransferenciaContrato:
-      return "a transferência de um contrato";
-    case TnTrabalhoMarca::ExclusaoPeriodoCalculo:
-      return "a exclusão de um período de cálculo";
-    case TnTrabalhoMarca::LancamentoEventos:
-      return "o lançamento de eventos em períodos já calculados";
-    case TnTrabalhoMarca::Nenhum:
-      break;
-  }
-  return "um cálculo";
+  return pl::NomeTrabalhoDaMarca(-static_cast<long long>(trabalho));
 }
 
 std::string TnEmpresaCalulo::Titular() const {
@@ -275,24 +293,9 @@ std::string TnControleCalculo::EmpresasBloqueadasStr() const {
 }
 
 std::string TnControleCalculo::CabecalhoBloqueio() const {
-  bool calculo = false;
-  std::vector<TnTrabalhoMarca> trabalhos;
-  for (const TnEmpresaCalulo& e : FEmpresasBloqueadas) {
-    const TnTrabalhoMarca t = e.Trabalho();
-    if (t == TnTrabalhoMarca::Nenhum)
-      calculo = true;
-    else if (std::find(trabalhos.begin(), trabalhos.end(), t) == trabalhos.end())
-      trabalhos.push_back(t);
-  }
-  if (trabalhos.empty()) return kEmpresaEmCalculo;
-  std::string nomes = calculo ? NomeTrabalhoMarca(TnTrabalhoMarca::Nenhum) : std::string();
-  for (std::size_t i = 0; i < trabalhos.size(); ++i)
-    nomes += (nomes.empty()               ? ""
-              : i + 1 == trabalhos.size() ? " e "
-                                          : ", ") +
-             NomeTrabalhoMarca(trabalhos[i]);
-  return "Há outro usuário executando " + nomes + " na empresa neste momento" +
-         (calculo ? "" : " (nenhum cálculo está em andamento)") + ".";
+  std::vector<long long> ids;
+  for (const TnEmpresaCalulo& e : FEmpresasBloqueadas) ids.push_back(e.IdCalculo);
+  return pl::CabecalhoDasMarcas(ids);
 }
 
 std::vector<int> TnControleCalculo::GravarEmpresas(int idCalculo) {

@@ -705,6 +705,44 @@ TEST_F(ApiWeb, ASecondUsersCalculationOfACompanyBeingCalculatedIs409) {
   EXPECT_EQ(bia.Esperar(livre.Json()["id"])["estado"], "concluida");
 }
 
+// The web's own refusal says what truly holds the company, as the command
+// line does: a screen's work recorded in the mark is no calculation.
+TEST_F(ApiWeb, TheLockSaysWhatWorkHoldsTheCompany) {
+  const struct {
+    const char* id;  // IDCALCULOCALCULANDO
+    const char* frase;
+  } casos[] = {
+      {"-1",
+       "Há outro usuário executando a geração dos eventos periódicos do eSocial na empresa neste momento (nenhum "
+       "cálculo está em andamento). Usuário: 7-"},
+      {"-5",
+       "Há outro usuário executando a exclusão de um período de cálculo na empresa neste momento (nenhum cálculo "
+       "está em andamento). Usuário: 7-"},
+      {"12", "Há outro usuário efetuando cálculo na empresa neste momento. Usuário: 7-"},
+      {"null", "Há outro usuário efetuando cálculo na empresa neste momento. Usuário: 7-"},
+  };
+  TClienteWeb bia = Bia();
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.id);
+    {
+      pl::AbrirConexao(pl::TConfigConexao::DeEspecificacao(servidor_->Banco()));
+      pl::TTransacao t;
+      pl::ExecutarSQLDireto(std::string("update CFGEMPRESAMOX set CODIGOUSUARIOCALCULANDO = 7, MAQUINACALCULANDO = "
+                                        ":M, PROCESSOCALCULANDO = :P, USUARIOSISTEMACALCULANDO = 'ana', "
+                                        "IDCALCULOCALCULANDO = ") +
+                                c.id + " where CODIGOEMPRESA = 1",
+                            pl::VarArrayOf({pl::NomeMaquina(), static_cast<int>(::getpid())}));
+      t.Commit();
+      pl::FecharConexao();
+    }
+    const auto r =
+        bia.Pedir("POST", "/api/execucoes",
+                  R"({"tela":"TnmoxDPCalculo","selecao":{"CodigoEmpresa":"1","CodigoPerCalculo":"2"}})");
+    EXPECT_EQ(r.status, 409) << r.corpo;
+    EXPECT_NE(r.Json()["erro"].get<std::string>().find(c.frase), std::string::npos) << r.corpo;
+  }
+}
+
 // The lock's holder as the web's clerk reads it: the user and the start of
 // the calculation, never the server's account, machine or process; a run of
 // the web records its clerk as whom it works for.

@@ -27,6 +27,7 @@
 #include "platform/db/detail/ArquivoFirebird.h"
 #include "platform/db/detail/BlocoFirebird.h"
 #include "platform/db/detail/ErrosMotor.h"
+#include "platform/db/detail/EsperaTrava.h"
 #include "platform/db/detail/InsercaoVariasLinhas.h"
 #include "platform/db/detail/MedidaSQL.h"
 #include "platform/db/detail/ValoresParametro.h"
@@ -421,6 +422,9 @@ void LancarErroBanco(const std::exception& e, const std::string& sql) {
   } else {
     msg = e.what();
   }
+  // A statement cancelled by a second signal while it waited for another's
+  // lock: the stop the first signal asked for.
+  if (EsperaEncerrada() && (codigo == isc_cancelled || estado == "57014")) throw EAbort("Operação interrompida.");
   while (!msg.empty() && (msg.back() == '\n' || msg.back() == ' ' || msg.back() == '.')) msg.pop_back();
   // A full disk said in the system's words before the engine's own report.
   if (msg.find("No space left on device") != std::string::npos || estado == "53100")
@@ -1065,7 +1069,44 @@ std::string DiagnosticoTravasFirebird() {
 
 // --- session ----------------------------------------------------------------------
 
-TSessao::TSessao(const TConfigConexao& cfg) : tipoCon_(cfg.Tipo), descricao_(cfg.Descricao()) {
+namespace {
+
+// A text literal of SQL.
+std::string Literal(const std::string& t) {
+  std::string r = "'";
+  for (char c : t) r += c == '\'' ? std::string("''") : std::string(1, c);
+  return r + "'";
+}
+
+}  // namespace
+
+// The attachment's number and this program's identity (in a context
+// variable the monitoring tables show to another connection), for another
+// program that waits for its rows; a failure leaves the session unwatched.
+void TSessao::VigiarFirebird(const TConfigConexao& cfg) {
+  auto* be = static_cast<soci::firebird_session_backend*>(sql_->get_backend());
+  ISC_STATUS_ARRAY st;
+  char item[] = {isc_info_attachment_id};
+  char buf[32];
+  if (isc_database_info(st, &be->dbhp_, sizeof item, item, sizeof buf, buf) || buf[0] != isc_info_attachment_id)
+    return;
+  const short n = static_cast<short>(isc_vax_integer(buf + 1, 2));
+  const long long id = isc_vax_integer(buf + 3, n);
+  try {
+    sql_->begin();
+    sql_->once << "EXECUTE BLOCK AS DECLARE X INTEGER; BEGIN X = RDB$SET_CONTEXT('USER_SESSION', "
+                  "'FOLHA_PROCESSO', " + Literal(IdentidadeDoPrograma()) + "); END";
+    sql_->commit();
+  } catch (const std::exception&) {
+    try {
+      sql_->rollback();
+    } catch (...) {
+    }
+  }
+  vigia_ = std::make_unique<TVigiado>(cfg, id, &be->dbhp_, nullptr);
+}
+
+TSessao::TSessao(const TConfigConexao& cfg, bool vigiada) : tipoCon_(cfg.Tipo), descricao_(cfg.Descricao()) {
   if (tipoCon_ != TTipoCon::FireBird && tipoCon_ != TTipoCon::PostgreSQL)
     throw EDatabaseError("Tipo de conexão " + std::to_string(static_cast<int>(tipoCon_)) + " não suportado (use 0 Firebird ou 3 PostgreSQL)");
   // Another user's hand in the engine's lock folder reaches every database.
@@ -1084,6 +1125,7 @@ TSessao::TSessao(const TConfigConexao& cfg) : tipoCon_(cfg.Tipo), descricao_(cfg
       bool ok = *h != 0;
       sql_->commit();
       if (ok && *h == 0) transacaoFb_ = h;
+      if (vigiada) VigiarFirebird(cfg);
     } else {
       sql_ = std::make_unique<soci::session>(soci::postgresql, cfg.TextoConexao());
       auto* sb = static_cast<soci::postgresql_session_backend*>(sql_->get_backend());
@@ -1111,6 +1153,13 @@ TSessao::TSessao(const TConfigConexao& cfg) : tipoCon_(cfg.Tipo), descricao_(cfg
       // off by default, as compiling a large generated report query took
       // seconds while running it on a payroll's rows takes milliseconds.
       if (nConfig().GetInteger("JITPostgreSQL", 0) != 1) ExecutarTexto("SET jit TO off");
+      if (vigiada) {
+        // Who this program is, for another that waits for its rows (the
+        // connection's own name, when given, is kept).
+        const char* nome = PQparameterStatus(sb->conn_, "application_name");
+        if (!nome || !*nome) ExecutarTexto("SET application_name TO " + Literal("folha " + IdentidadeDoPrograma()));
+        vigia_ = std::make_unique<TVigiado>(cfg, PQbackendPID(sb->conn_), nullptr, PQgetCancel(sb->conn_));
+      }
       // [Configuracao] TempoLimiteComandoPostgreSQL: seconds a statement may
       // run (none by default).
       const long long limite = nConfig().GetInteger("TempoLimiteComandoPostgreSQL", 0);
@@ -1169,6 +1218,7 @@ static void EsquecerNoServidor(TComando& c) noexcept {
 }
 
 TSessao::~TSessao() {
+  vigia_.reset();  // never cancelled from now on
   if (tipoCon_ == TTipoCon::PostgreSQL)
     for (auto& [sql, c] : lru_)
       if (c) EsquecerNoServidor(*c);
@@ -1304,6 +1354,7 @@ bool EhPontoDeSalvamento(const std::string& sql) {
 
 void TSessao::ExecutarTexto(const std::string& sql) {
   const TMedidaSQL medida("TEXTO", sql, 1);
+  const TComandoVigiado vigiado(vigia_.get());
   Parada(sql);
   // A rollback to a save point undoes what waits (the save point itself was
   // sent, so all of it came after; see DescartarSavePointNaoEnviado);
@@ -1440,6 +1491,7 @@ static void LerLinhasPostgreSQL(PGresult* r, const std::vector<int>& oids, const
 
 TResultado TSessao::Executar(const TSqlProcessado& p, const std::vector<Variant>& valores, bool buscarLinhas) {
   const TMedidaSQL medida(p.tipo == TTipoComando::Consulta ? "CONSULTA" : "COMANDO", p.sql, 1);
+  const TComandoVigiado vigiado(vigia_.get());
   Parada(p.sql);
   // A query of a statement already prepared goes with what waits, in the
   // same round trip (preparing a new one may push out a statement whose rows
@@ -1872,6 +1924,7 @@ TComando* TSessao::BlocoPg(TComando& c, const TSqlProcessado& p, int n) {
 
 std::int64_t TSessao::AdiarLote(const TSqlProcessado& p, const std::vector<std::vector<Variant>>& linhas) {
   const TMedidaSQL medida("ADIADO", p.sql, static_cast<long>(linhas.size()));
+  const TComandoVigiado vigiado(vigia_.get());
   Parada(p.sql);
   if (tipoCon_ != TTipoCon::PostgreSQL || !aberta_ || p.tipo != TTipoComando::Alteracao || linhas.empty())
     return ExecutarLote(p, linhas);
@@ -1932,6 +1985,7 @@ void TSessao::EnviarFila() {
   if (fila_.empty()) return;
   static const std::string kFila = "(linhas que esperavam o envio)";
   const TMedidaSQL medida("ENVIO", kFila, static_cast<long>(fila_.size()));
+  const TComandoVigiado vigiado(vigia_.get());
   auto* sb = static_cast<soci::postgresql_session_backend*>(sql_->get_backend());
   // A closed unit's failure puts the entries after that unit back: they go
   // in another turn.
@@ -2012,7 +2066,8 @@ bool TSessao::RecuperarUnidade(std::vector<TLoteAdiado>& fila, std::size_t falha
     else if (!unidade.empty() && l.sql == "RELEASE SAVEPOINT " + unidade)
       unidade.clear();
   }
-  if (unidade.empty()) return false;
+  // A statement the stop cancelled undoes the whole transaction.
+  if (unidade.empty() || EsperaEncerrada()) return false;
   std::string mensagem;
   try {
     LancarErroBanco(e, fila[falha].sql);
@@ -2047,6 +2102,7 @@ void TSessao::LancarErroDaFila(const TLoteAdiado& lote, const std::exception& e)
 
 std::int64_t TSessao::ExecutarLote(const TSqlProcessado& p, const std::vector<std::vector<Variant>>& linhas) {
   const TMedidaSQL medida("LOTE", p.sql, static_cast<long>(linhas.size()));
+  const TComandoVigiado vigiado(vigia_.get());
   Parada(p.sql);
   EnviarFila();
   std::int64_t total = 0;

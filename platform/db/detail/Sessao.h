@@ -34,10 +34,13 @@ struct TResultado {
 };
 
 class TComando;
+class TVigiado;
 
 class TSessao {
  public:
-  explicit TSessao(const TConfigConexao& cfg);
+  // `vigiada`: its statements are watched for a lock another connection
+  // holds (EsperaTrava.h); the watcher's own sessions are not.
+  explicit TSessao(const TConfigConexao& cfg, bool vigiada = true);
   ~TSessao();
 
   TTipoCon TipoCon() const noexcept { return tipoCon_; }
@@ -102,6 +105,7 @@ class TSessao {
 
  private:
   bool FirebirdFechavel() noexcept;
+  void VigiarFirebird(const TConfigConexao& cfg);
   void Abandonar() noexcept;
   std::int64_t LotePostgreSQL(TComando& c, const TSqlProcessado& p, const std::vector<std::vector<Variant>>& linhas);
   // One row's values into a prepared statement's parameters.
@@ -137,6 +141,7 @@ class TSessao {
   std::string descricao_;
   unsigned int* transacaoFb_ = nullptr;  // the session's Firebird transaction handle, when reachable
   std::unique_ptr<soci::session> sql_;
+  std::unique_ptr<TVigiado> vigia_;  // null when not watched
   bool aberta_ = false;
   bool falhaDesfazer_ = false;  // the last rollback raised (the session may be dead)
   // PostgreSQL: rows of prepared statements waiting to be sent (AdiarLote),

@@ -1,5 +1,6 @@
 // The generation and the bank export beside a recalculation on PostgreSQL
 // (FOLHA_PG).
+#include "staffdesk/tests/support/CasosEsperaTrava.h"
 #include "staffdesk/tests/support/CasosLeitoresAoLadoDoCalculo.h"
 
 namespace {
@@ -10,5 +11,6 @@ class LeitoresAoLadoDoCalculoPg : public teste_demo::CasosFolhaDemo {
 };
 
 CASOS_LEITORES_AO_LADO_DO_CALCULO(LeitoresAoLadoDoCalculoPg)
+CASOS_ESPERA_TRAVA(LeitoresAoLadoDoCalculoPg)
 
 }  // namespace

@@ -73,6 +73,8 @@ class TProcessoFolha {
     return false;
   }
   void Sinal(int sinal) const { ::kill(pid_, sinal); }
+  // The program's process (the shell execs it).
+  pid_t Pid() const { return pid_; }
   void Liberar() const { std::ofstream(pasta_ / (ponto_ + ".segue")) << "\n"; }
   // Releases it and waits for its end: its exit code (-1 killed) and output.
   TSaida Terminar() {

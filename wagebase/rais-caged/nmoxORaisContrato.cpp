@@ -929,10 +929,24 @@ void TmoxORais::Afastamentos(TReg2& r, const TPeriodo& p) {
     const TDateTime fim = DataFim(DataFim(Data(a, "DATATERMINO"), fimP), fimP);
     if (fim < afast + deslocamento) continue;
     const TDateTime ini = DataIniAfast(afast + deslocamento, inicio);
-    const int dias = static_cast<int>(fim - ini + 1);
-    lista.push_back({tipo, dias, ini, fim});
-    total += dias;
+    lista.push_back({tipo, static_cast<int>(fim - ini + 1), ini, fim});
   }
+  // One leave stored as rows that follow one another (the employer's first
+  // days, then the benefit; a row a month) is one leave of the declaration,
+  // and a day covered by two rows of one cause counts once.
+  std::stable_sort(lista.begin(), lista.end(), [](const TAfastamentos& x, const TAfastamentos& y) { return x.Inicio < y.Inicio; });
+  std::vector<TAfastamentos> unidos;
+  for (const TAfastamentos& x : lista) {
+    if (!unidos.empty() && unidos.back().Tipo == x.Tipo && x.Inicio <= unidos.back().Fim + 1) {
+      TAfastamentos& u = unidos.back();
+      u.Fim = std::max(u.Fim, x.Fim);
+      u.Dias = static_cast<int>(u.Fim - u.Inicio + 1);
+    } else {
+      unidos.push_back(x);
+    }
+  }
+  lista = std::move(unidos);
+  for (const TAfastamentos& x : lista) total += x.Dias;
   if (lista.size() >= 4) {
     // the three longest, by start date
     std::stable_sort(lista.begin(), lista.end(), [](const TAfastamentos& x, const TAfastamentos& y) { return x.Dias > y.Dias; });

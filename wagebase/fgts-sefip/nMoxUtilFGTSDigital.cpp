@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/ExternalVars.h"
@@ -26,7 +27,9 @@ int EmpresaAtiva() { return StrToIntDef(Trim(PegarValorExternalVar("gCodigoEmpre
 
 std::shared_ptr<iFGTSDigital> TnMoxUtilFGTSDigital::New() { return std::make_shared<TnMoxUtilFGTSDigital>(); }
 
-bool TnMoxUtilFGTSDigital::EhFGTSDigital(TDateTime data) { return data >= PegarDataInicioFGTSDigital(); }
+// The office's setting, when it fixes FGTS Digital, holds in every
+// competence, as the calculation and the debits follow it.
+bool TnMoxUtilFGTSDigital::EhFGTSDigital(TDateTime data) { return nConfig().GetHabilitaFGTSDigital(data); }
 
 TDateTime TnMoxUtilFGTSDigital::PegarDataInicioFGTSDigital() { return InicioFGTSDigital(); }
 

@@ -10,7 +10,8 @@
 class iFGTSDigital {
  public:
   virtual ~iFGTSDigital() = default;
-  // True from 1 March 2024 (midnight included).
+  // True from 1 March 2024 (midnight included), unless the configuration
+  // (HabilitaFGTSDigital) fixes it on or off for every competence.
   virtual bool EhFGTSDigital(pl::TDateTime data) = 0;
   // True up to the competence of December 2024 when the legal nature of
   // establishment 1 of the company (0: the active company) begins with "1".

@@ -464,14 +464,24 @@ void TmoxORais::GerarRaisContrato(int indiceEstab) {
           const TDateTime dem = DataCol(f, 15);
           if (dem != 0 && dem >= p.Inicio && dem <= fimP) fimContagem = dem;
           const int ultimoMes = pl::MonthOf(fimContagem);
-          int mesesAfast = 0;
+          // Leaves that follow one another (in start order) are one: a month
+          // they cover together is a full leave month.
+          std::vector<std::pair<TDateTime, TDateTime>> afastamentos;
           for (AcurAfast->First(); !AcurAfast->Eof(); AcurAfast->Next()) {
             const TDateTime ini = Data(*AcurAfast, "DATAAFAST"), ter = Data(*AcurAfast, "DATATERMINO");
             if (!AfastamentoNoIntervalo(ini, ter, iniAfast, fimAfast)) continue;
+            if (!afastamentos.empty() && afastamentos.back().second != 0 && ini <= afastamentos.back().second + 1)
+              afastamentos.back().second = ter == 0 ? 0 : std::max(afastamentos.back().second, ter);
+            else if (afastamentos.empty() || afastamentos.back().second != 0)
+              afastamentos.emplace_back(ini, ter);
+          }
+          int mesesAfast = 0;
+          for (const auto& [ini, ter] : afastamentos) {
             int prim = ini <= iniAfast ? pl::MonthOf(iniAfast) : pl::MonthOf(ini) + (pl::DayOf(ini) != 1 ? 1 : 0);
             if (ini <= iniAfast && pl::DayOf(iniAfast) != 1) ++prim;
             int ult = pl::MonthOf(fimContagem);
-            if (ter != 0 && ter < fimContagem) ult = pl::MonthOf(ter) - (ter != pl::EndOfTheMonth(ter) ? 1 : 0);
+            // (the month's last day as a date: the end of the month carries its last instant)
+            if (ter != 0 && ter < fimContagem) ult = pl::MonthOf(ter) - (ter != pl::DateOf(pl::EndOfTheMonth(ter)) ? 1 : 0);
             if (ult >= prim) mesesAfast += ult - prim + 1;
           }
           const int divisor = ultimoMes - primeiroMes - mesesAfast + 1;
@@ -929,10 +939,24 @@ void TmoxORais::Afastamentos(TReg2& r, const TPeriodo& p) {
     const TDateTime fim = DataFim(DataFim(Data(a, "DATATERMINO"), fimP), fimP);
     if (fim < afast + deslocamento) continue;
     const TDateTime ini = DataIniAfast(afast + deslocamento, inicio);
-    const int dias = static_cast<int>(fim - ini + 1);
-    lista.push_back({tipo, dias, ini, fim});
-    total += dias;
+    lista.push_back({tipo, static_cast<int>(fim - ini + 1), ini, fim});
   }
+  // One leave stored as rows that follow one another (the employer's first
+  // days, then the benefit; a row a month) is one leave of the declaration,
+  // and a day covered by two rows of one cause counts once.
+  std::stable_sort(lista.begin(), lista.end(), [](const TAfastamentos& x, const TAfastamentos& y) { return x.Inicio < y.Inicio; });
+  std::vector<TAfastamentos> unidos;
+  for (const TAfastamentos& x : lista) {
+    if (!unidos.empty() && unidos.back().Tipo == x.Tipo && x.Inicio <= unidos.back().Fim + 1) {
+      TAfastamentos& u = unidos.back();
+      u.Fim = std::max(u.Fim, x.Fim);
+      u.Dias = static_cast<int>(u.Fim - u.Inicio + 1);
+    } else {
+      unidos.push_back(x);
+    }
+  }
+  lista = std::move(unidos);
+  for (const TAfastamentos& x : lista) total += x.Dias;
   if (lista.size() >= 4) {
     // the three longest, by start date
     std::stable_sort(lista.begin(), lista.end(), [](const TAfastamentos& x, const TAfastamentos& y) { return x.Dias > y.Dias; });

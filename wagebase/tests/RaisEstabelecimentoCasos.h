@@ -2,6 +2,7 @@
 // The RAIS establishment record: the establishments a run declares, the
 // fields of their records, the size and Simples checks and the union
 // contributions of the own-company record.
+#include <array>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -495,6 +496,55 @@ TEST_P(RaisGeracao, ContratosDoAnoComARotinaReal) {
   EXPECT_EQ(msg_.No(msg_.No(msg_.Filhos()[1])->Filhos[0])->Texto,
             "Empresa: 0001 Funcionário: 000002 - Pessoa 2 Outra Empresa:000030 - CEI: 0");
   EXPECT_EQ(Contar("RAISREG1"), 0);  // committed: the base year's rows are gone
+}
+
+// One leave stored as two rows that follow one another (the employer's
+// first days, then the sickness aid) is one leave: declared once, and its
+// full months (June and July) left out of the variable salary's average, as
+// one row would; two leaves apart stay two and June is not a full month.
+TEST_P(RaisGeracao, UmAfastamentoEmDuasLinhasEUmSoNaDeclaracaoENaMedia) {
+  for (int c : {1, 2, 3})
+    Inserir("FUNCCTPS", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, NUMEROCTPS", pl::VarArrayOf({1, c, D(2020, 1, 6), "9"}));
+  Inserir("FUNCSALARIO", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL",
+          pl::VarArrayOf({1, 1, D(2020, 1, 6), 1, 3, 1500.0}));
+  Inserir("EVENTO", "CODIGOEVENTO, CODIGOESTRUT", pl::VarArrayOf({601, "01.01.07"}));
+  Inserir("CALCULOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, VALOREVENTO",
+          pl::VarArrayOf({1, 1, 11, 601, 1200.0}));
+  Inserir("SITUACAO", "CODIGOSIT, TIPOAFASTRAIS", pl::VarArrayOf({10, 40}));
+  Inserir("SITUACAO", "CODIGOSIT, TIPOAFASTRAIS", pl::VarArrayOf({3, 40}));
+  struct TCaso {
+    std::vector<std::array<int, 5>> Linhas;  // situation, start month and day, end month and day
+    double Salario;
+    int Segundo;
+    pl::TDateTime Inicio, Fim;
+    int Dias;
+  };
+  const TCaso casos[] = {
+      {{{10, 5, 20, 6, 3}, {3, 6, 4, 7, 31}}, 1500.0 + 120.0, 0, pl::EncodeDate(2024, 5, 20), pl::EncodeDate(2024, 7, 31), 73},
+      {{{3, 5, 20, 7, 31}}, 1500.0 + 120.0, 0, pl::EncodeDate(2024, 5, 20), pl::EncodeDate(2024, 7, 31), 73},
+      {{{10, 5, 20, 6, 3}, {3, 6, 10, 7, 31}}, 1500.0 + 1200.0 / 11, 40, pl::EncodeDate(2024, 5, 20), pl::EncodeDate(2024, 6, 3), 15 + 52},
+  };
+  for (const TCaso& c : casos) {
+    SCOPED_TRACE(c.Linhas.size());
+    pl::ExecutarSQLDireto("DELETE FROM AFASTAMENTO");
+    for (const auto& l : c.Linhas)
+      Inserir("AFASTAMENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, DATATERMINO, CODIGOSIT",
+              pl::VarArrayOf({1, 1, D(2024, l[1], l[2]), D(2024, l[3], l[4]), l[0]}));
+    TmoxORais r;
+    auto rais = Gerar(r);
+    const TReg1& proprio = rais->GetReg1(0);
+    const TReg2* c1 = nullptr;
+    for (int i = 0; i < proprio.TotalReg2(); ++i)
+      if (proprio.GetReg2(i).CodigoFuncContr == 1) c1 = &proprio.GetReg2(i);
+    ASSERT_NE(c1, nullptr);
+    EXPECT_NEAR(c1->SalarioContr, c.Salario, 0.005);
+    EXPECT_EQ(c1->PrimAfast, 40);
+    EXPECT_EQ(c1->InicPrimAfast, c.Inicio);
+    EXPECT_EQ(c1->FimPrimAfast, c.Fim);
+    EXPECT_EQ(c1->SegAfast, c.Segundo);
+    EXPECT_EQ(c1->TercAfast, 0);
+    EXPECT_EQ(c1->DiasAfast, c.Dias);
+  }
 }
 
 TEST_P(RaisGeracao, DesligamentoProjetadoPeloAvisoEMultaDoFGTSPorAno) {

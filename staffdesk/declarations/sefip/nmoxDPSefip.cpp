@@ -11,6 +11,7 @@
 #include "platform/brand/AlteracoesEmpresa.h"
 #include "platform/brand/CalcAutoUteis.h"
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/ExternalVars.h"
@@ -41,7 +42,10 @@ using pl::TnTipoValor;
 std::pair<int, std::string> ResumoDebitosFGTSDigital(const std::string& selecao, pl::TDateTime competencia) {
   const pl::Variant ini = pl::Variant::FromDate(competencia);
   const std::string mes = pl::FormatDateTime("mm/yyyy", competencia);
-  const char* semArquivo = " Arquivo SEFIP não gerado: a competência é do FGTS Digital.";
+  // Before the law's date only the configuration makes it FGTS Digital.
+  const std::string semArquivo = competencia < pl::TnConfig::InicioFGTSDigital()
+                                     ? " Arquivo SEFIP não gerado: " + pl::nConfig().RegraFGTSDigital()
+                                     : std::string(" Arquivo SEFIP não gerado: a competência é do FGTS Digital.");
   auto ds = pl::ExecutarSQL(
       "SELECT COUNT(*) AS N, SUM(EST.VALORDEBITO) AS V FROM DEBITOFGTS EST WHERE EST.DATALCTOCTR = :D" + selecao,
       pl::VarArrayOf({ini}));
@@ -496,7 +500,9 @@ void TnmoxDPSefip::Executar() {
     const pl::TDateTime c = Compet();
     int empresa = 0;
     if (pl::EhExecutorJobs()) empresa = Int(empresas.substr(0, empresas.find(';')));
-    FEhFGTSDigital = c != 0 && fgts->EhFGTSDigital(c) && !fgts->EhOrgaoPublicoParaSefip(c, empresa);
+    const bool orgaoPublico = c != 0 && fgts->EhOrgaoPublicoParaSefip(c, empresa);
+    FEhFGTSDigital = c != 0 && fgts->EhFGTSDigital(c) && !orgaoPublico;
+    FFGTSDigitalPelaLei = c >= pl::TnConfig::InicioFGTSDigital() && !orgaoPublico;
   }
   FEhGrupoProcessamento = fgts->EhGrupoProcessamento(pl::Variant(pl::Trim(Param("CodigoGrupoProc"))));
   TnDMDeclaracao::Executar();
@@ -690,6 +696,11 @@ void TnmoxDPSefip::ExecutarSefip() {
     AvisarMultasRescisoriasFGTS(*FSou->FAvisos, "1 = 1" + CondicaoSelecao("R.CODIGOEMPRESA"), FDataInicial);
     const auto [tipo, texto] = ResumoDebitosFGTSDigital(CondicaoSelecao(), FDataInicial);
     FSou->FAvisos->AddMensagemFinal(tipo, texto);
+  } else if (FFGTSDigitalPelaLei) {
+    FSou->FAvisos->AddMensagemFinal(pl::ntMsgAviso, "Arquivo SEFIP da competência " +
+                                                        pl::FormatDateTime("mm/yyyy", FDataInicial) +
+                                                        " gerado, embora pela data da lei seja do FGTS Digital: " +
+                                                        pl::nConfig().RegraFGTSDigital());
   }
   FSou->FAvisos->Listar(GetMsgTreeLista());
 }

@@ -75,6 +75,9 @@ class TnmoxDPSefip : public TnDMDeclaracao {
 
   pl::TDateTime FDataInicial = 0, FDataFinal = 0;
   bool FEhFGTSDigital = false;
+  // FGTS Digital by the law's date and the public-body rule, whatever the
+  // configuration fixes: a SEFIP file written against it is told.
+  bool FFGTSDigitalPelaLei = false;
   bool FEhGrupoProcessamento = false;
   bool FPodeArredondarValores = true;
   bool FTemDifFormaGeracaoFGTS = false;

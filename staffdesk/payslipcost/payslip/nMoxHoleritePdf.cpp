@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/core/ClassRegistry.h"
@@ -271,7 +272,7 @@ class TDesenho {
     for (int i = 0; i < 5; ++i) {
       const float cx = x + w * cols[i] + 3, cw = w * (cols[i + 1] - cols[i]) - 6;
       Titulo(cx, y + 7, titulos[i], cw);
-      doc_.Texto(cx, y + 17, valores[i], valor, kEsq, cw);
+      NaColuna(cx, y, cw, valores[i], valor);
     }
     y += hFunc;
     if (!f.Organograma.empty() || (e_.Anterior && !f.Anterior.empty())) {
@@ -328,6 +329,52 @@ class TDesenho {
 
  private:
   std::string Rotulo(const char* r) const { return e_.Caixas ? std::string(r) : std::string(); }
+  // A value of the employee's box (baseline y + 17) in its column, `cw`
+  // wide: whole in the form's font, else in a smaller one, else on two
+  // lines; what still does not fit ends with an ellipsis, never cut without
+  // a mark nor running into the next column.
+  void NaColuna(float cx, float y, float cw, const std::string& texto, const TnFontePdf& fonte) {
+    TnFontePdf f = fonte;
+    const float minimo = std::min(fonte.Tamanho, 6.0f);
+    while (f.Tamanho > minimo && doc_.LarguraTexto(texto, f) > cw) f.Tamanho -= 0.25f;
+    if (doc_.LarguraTexto(texto, f) <= cw) {
+      doc_.Texto(cx, y + 17, texto, f, kEsq, cw);
+      return;
+    }
+    // As many words as fit on the first line, the others on the second.
+    std::string primeira, segunda;
+    std::size_t i = 0;
+    while (i < texto.size()) {
+      std::size_t fim = texto.find(' ', i);
+      if (fim == std::string::npos) fim = texto.size();
+      const std::string palavra = texto.substr(i, fim - i);
+      const std::string junto = primeira.empty() ? palavra : primeira + " " + palavra;
+      if (!segunda.empty() || (!primeira.empty() && doc_.LarguraTexto(junto, f) > cw))
+        segunda += (segunda.empty() ? "" : " ") + palavra;
+      else
+        primeira = junto;
+      i = fim + 1;
+    }
+    if (doc_.LarguraTexto(primeira, f) > cw) {
+      // One word wider than the column: one line, shortened.
+      doc_.Texto(cx, y + 17, Encurtar(texto, cw, f), f, kEsq, cw);
+      return;
+    }
+    doc_.Texto(cx, y + 13.5f, primeira, f, kEsq, cw);
+    doc_.Texto(cx, y + 20, Encurtar(segunda, cw, f), f, kEsq, cw);
+  }
+  // The text, or its start and an ellipsis in `cw`.
+  std::string Encurtar(std::string t, float cw, const TnFontePdf& f) const {
+    if (doc_.LarguraTexto(t, f) <= cw) return t;
+    const std::string reticencias = "\u2026";
+    while (!t.empty() && doc_.LarguraTexto(t + reticencias, f) > cw) {
+      // one character (all the bytes of its UTF-8 form)
+      while (!t.empty() && (static_cast<unsigned char>(t.back()) & 0xC0) == 0x80) t.pop_back();
+      if (!t.empty()) t.pop_back();
+    }
+    return pl::TrimRight(t) + reticencias;
+  }
+
   void Caixa(float x, float y, float w, float h) {
     if (e_.Caixas) doc_.Retangulo(x, y, w, h, 0.6f);
   }

@@ -232,6 +232,65 @@ inline void ConferirXMLeSocialDemo(const std::filesystem::path& pasta, const TCo
 }  // namespace teste_demo
 
 #define CASOS_ARQUIVOS_DEMO(Fixture)                                                                             \
+  /* RAIS 2025 read back at its leave fields (307-339: cause, start ddmm, end ddmm, three times, then the */   \
+  /* days), by the worker's CPF (103-113). One illness stored as rows that follow one another (the */          \
+  /* employer's first 15 days, then the sickness aid) is one leave across two and three months and over */     \
+  /* the year's start; leaves apart, or of two causes, stay two. */                                            \
+  TEST_F(Fixture, ArquivosDemoOneLeaveAcrossMonthsIsOneRaisLeave) {                                            \
+    struct TCaso {                                                                                             \
+      const char* Cpf;                                                                                         \
+      std::vector<std::string> Linhas; /* contract of company 1, start, situation, end */                     \
+      const char* Campos;                                                                                      \
+    };                                                                                                         \
+    const std::vector<TCaso> casos = {                                                                         \
+        /* the demo's: company 2, contract 3, 20/05-03/06 and 04/06-10/06 */                                   \
+        {"94612835042", {}, "402005100600000000000000000000022"},                                              \
+        {"52998224725", {"1, DATE '2025-02-10', 10, DATE '2025-02-24'", "1, DATE '2025-02-25', 3, DATE '2025-03-31'", \
+                         "1, DATE '2025-04-01', 3, DATE '2025-04-15'"},                                        \
+         "401002150400000000000000000000065"},                                                                 \
+        {"11144477735", {"2, DATE '2025-02-03', 3, DATE '2025-02-20'", "2, DATE '2025-03-10', 3, DATE '2025-03-28'"}, \
+         "400302200240100328030000000000037"},                                                                 \
+        {"39053344705", {"3, DATE '2025-09-01', 3, DATE '2025-09-20'", "3, DATE '2025-09-21', 70, DATE '2025-10-10'"}, \
+         "400109200970210910100000000000040"},                                                                 \
+        {"71428793860", {"5, DATE '2024-12-15', 10, DATE '2024-12-31'", "5, DATE '2025-01-01', 3, DATE '2025-01-20'"}, \
+         "400101200100000000000000000000020"},                                                                 \
+        {"25364098133", {"7, DATE '2025-11-01', 10, DATE '2025-11-15'", "7, DATE '2025-11-16', 3, NULL"},        \
+         "400111311200000000000000000000061"}};                                                                \
+    /* June calculated (a contract without a calculated month is not declared), then the leaves */            \
+    for (int empresa : {1, 2}) {                                                                               \
+      const teste_demo::TSaida s = Calcular(empresa);                                                          \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+    }                                                                                                          \
+    Ler([&] {                                                                                                  \
+      pl::ExecutarSQLDireto("INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT, TEMPOSERVICO, TIPOAFASTRAIS)" \
+                            " VALUES (70, 'Licença sem vencimento', '06', '0', 70)");                          \
+      for (const TCaso& c : casos)                                                                             \
+        for (const std::string& a : c.Linhas) {                                                                \
+          const std::size_t v1 = a.find(", "), v2 = a.find(", ", v1 + 2), v3 = a.find(", ", v2 + 2);           \
+          pl::ExecutarSQLDireto("INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT," \
+                                " DATATERMINO, PERDEDSR, PERDEFERIAS, PERDE13) VALUES (1, " + a.substr(0, v1) + ", " + \
+                                a.substr(v1 + 2, v2 - v1 - 2) + ", 1, " + a.substr(v2 + 2, v3 - v2 - 2) + ", " +    \
+                                a.substr(v3 + 2) + ", '0', '0', '0')");                                        \
+        }                                                                                                      \
+    });                                                                                                        \
+    const std::string rais = (pasta_ / "rais").string();                                                       \
+    teste_demo::TSaida s =                                                                                     \
+        Rodar("run TnmoxDPRaisGeracao --db " + Especificacao() + " AnoBase1=2025 pGerar=2 Empresas=1..2");     \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    s = Rodar("run TnmoxDPRais --db " + Especificacao() +                                                      \
+              " AnoBase=2025 TipoRais=2 pGerar=2 pGerarObrigadas=1 Empresas=1..2 pResponsavel=1"               \
+              " pResponsavelCPF=2 pConsidEntregue=0 pGerarConferencia=1 PastaArq=" + rais);                    \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    std::map<std::string, std::string> afastamentos;                                                           \
+    for (const std::string& x : teste_demo::LinhasArquivoDemo(pl::LerArquivo(pl::JuntarCaminho(rais, "RAIS2025.TXT")))) \
+      if (x.size() == 584 && x[22] == '2') afastamentos[x.substr(102, 11)] = x.substr(306, 33);                \
+    for (const TCaso& c : casos) {                                                                             \
+      SCOPED_TRACE(c.Cpf);                                                                                     \
+      ASSERT_EQ(afastamentos.count(c.Cpf), 1u) << [&] { std::string k; for (auto& [a, b] : afastamentos) k += a + "=" + b + " "; return k; }(); \
+      EXPECT_EQ(afastamentos[c.Cpf], c.Campos);                                                                \
+    }                                                                                                          \
+  }                                                                                                            \
+                                                                                                               \
   TEST_F(Fixture, ArquivosDemoTheMonthsFilesFollowTheirLayoutsAndTheRecordedPay) {                             \
     for (int empresa : {1, 2}) {                                                                               \
       const teste_demo::TSaida s = Calcular(empresa);                                                          \

@@ -416,6 +416,49 @@ class CasosDeclaracoesSefip : public teste_tela_pasta::TelaComPastaFixture {
     EXPECT_EQ(teste_decl_sefip::Chamadas().size(), 2u);                                                           \
   }                                                                                                               \
                                                                                                                   \
+  /* The FGTS Digital setting decides every competence, as the help says: off, a SEFIP of 06/2025 is */       \
+  /* handed to the generator and told to be against the law's date; on, 02/2024 is FGTS Digital. */            \
+  TEST_F(Fixture, SefipFollowsTheFgtsDigitalSettingInEveryCompetence) {                                         \
+    struct TRepor {                                                                                               \
+      ~TRepor() { pl::nConfig().SetValor("HabilitaFGTSDigital", ""); }                                           \
+    } repor;                                                                                                      \
+    struct TCaso {                                                                                                \
+      const char* Config;                                                                                         \
+      const char* Compet;                                                                                         \
+      const char* Modo;                                                                                           \
+      const char* Diz;                                                                                            \
+    };                                                                                                            \
+    const TCaso casos[] = {                                                                                       \
+        {"", "01/02/2024", "FD=0", ""},                                                                           \
+        {"", "01/06/2025", "FD=1", "Arquivo SEFIP não gerado: a competência é do FGTS Digital."},                 \
+        {"0", "01/06/2025", "FD=0",                                                                               \
+         "1 Arquivo SEFIP da competência 06/2025 gerado, embora pela data da lei seja do FGTS Digital: FGTS "      \
+         "Digital desligado em todas as competências, como a configuração define (HabilitaFGTSDigital na seção "  \
+         "[Configuracao] de "},                                                                                   \
+        {"0", "01/02/2024", "FD=0", ""},                                                                          \
+        {"1", "01/02/2024", "FD=1",                                                                               \
+         "Arquivo SEFIP não gerado: FGTS Digital ligado em todas as competências, como a configuração define"},   \
+    };                                                                                                            \
+    for (const TCaso& c : casos) {                                                                                \
+      SCOPED_TRACE(std::string(c.Config) + " " + c.Compet);                                                       \
+      pl::nConfig().SetValor("HabilitaFGTSDigital", c.Config);                                                    \
+      teste_decl_sefip::Chamadas().clear();                                                                       \
+      const bool digital = std::string(c.Modo) == "FD=1";                                                         \
+      const auto [linhas, erro] = Rodar(Com(digital ? Digital() : Base(), {{"Compet", c.Compet}}));              \
+      ASSERT_EQ(erro, "");                                                                                        \
+      ASSERT_FALSE(teste_decl_sefip::Chamadas().empty());                                                         \
+      for (const std::string& chamada : teste_decl_sefip::Chamadas())                                             \
+        EXPECT_EQ(chamada.rfind(c.Modo, 0), 0u) << chamada;                                                       \
+      /* the SEFIP mode hands the folder to the generator, the FGTS Digital mode none */                          \
+      EXPECT_EQ(teste_decl_sefip::Chamadas()[0].find(" 6=" + pasta_.string()) != std::string::npos, !digital);    \
+      if (*c.Diz) {                                                                                               \
+        EXPECT_TRUE(Contem(linhas, c.Diz));                                                                       \
+      } else {                                                                                                    \
+        EXPECT_FALSE(Contem(linhas, "data da lei"));                                                              \
+      }                                                                                                           \
+    }                                                                                                             \
+  }                                                                                                               \
+                                                                                                                  \
   TEST_F(Fixture, SefipFgtsDigitalRunsThreePassesClearingEachCode) {                                              \
     for (const auto& [imp, chave] : {std::pair{115, 11}, std::pair{150, 12}, std::pair{155, 13}})                 \
       pl::ExecutarSQLDireto(teste_decl_sefip::Debito(1, chave, imp, 1, "10.00", "0.80"));                                           \

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -286,6 +287,79 @@ TEST_P(HoleritePdf, ALongEmployerNameIsPrintedWholeBesideTheTitle) {
     EXPECT_EQ(poppler.Largura, mupdf.Largura);
     EXPECT_EQ(poppler.Altura, mupdf.Altura);
     EXPECT_LT(teste_pdf::DiferencaTinta(poppler, mupdf), kDiferencaMaxima);
+  }
+}
+
+// A word of the first page and its box, in points from the top-left corner
+// (pdftotext's word boxes).
+struct TPalavra {
+  std::string Texto;
+  double X0, Y0, X1, Y1;
+};
+std::vector<TPalavra> PalavrasPagina1(const std::string& arquivo) {
+  const std::string html = teste_pdf::Saida("/usr/bin/pdftotext -f 1 -l 1 -bbox -enc UTF-8 " +
+                                            teste_pdf::Aspas(arquivo) + " - 2>/dev/null");
+  std::vector<TPalavra> r;
+  auto numero = [&](std::size_t de, const char* nome) {
+    const std::size_t p = html.find(std::string(nome) + "=\"", de);
+    return p == std::string::npos ? 0.0 : std::stod(html.substr(p + std::strlen(nome) + 2));
+  };
+  for (std::size_t p = html.find("<word "); p != std::string::npos; p = html.find("<word ", p + 1)) {
+    const std::size_t a = html.find('>', p), f = html.find("</word>", p);
+    if (a == std::string::npos || f == std::string::npos) break;
+    r.push_back({html.substr(a + 1, f - a - 1), numero(p, "xMin"), numero(p, "yMin"), numero(p, "xMax"),
+                 numero(p, "yMax")});
+  }
+  return r;
+}
+
+// A long name in the employee's box: whole (in a smaller font, or on two
+// lines), or shortened with an ellipsis, and every word of it clear of the
+// CBO column beside it (a 58-character name was cut there with no mark), in
+// each form: 58 characters, 95 in words, one word of 70.
+TEST_P(HoleritePdf, ALongEmployeeNameEndsBeforeTheCboColumnWholeOrMarked) {
+  EXIGIR_LEITOR_PDF();
+  const std::string nomes[] = {
+      "Maria Aparecida Conceição dos Santos Albuquerque Magalhães",
+      "Maria Aparecida Conceição dos Santos Albuquerque Magalhães de Vasconcelos Bragança e Cavalcanti",
+      std::string(70, 'M')};
+  for (const std::string& nome : nomes) {
+    SCOPED_TRACE(nome);
+    {
+      pl::TTransacao t;
+      pl::ExecutarSQLDireto("UPDATE FUNCPESSOA SET NOMEFUNC = :N WHERE CODIGOFUNCPESSOA = 3", Variant(nome));
+      t.Commit();
+    }
+    auto& tela = Rodar({{"pCodigoFuncContr", "3"}}, Arquivo("nome.pdf"));
+    for (const char* forma : {"nmoxRREnvelPgtoGrafico", "nmoxRREnvelPgtoGraficoNegrito2Col", "nmoxRREnvelPgtoContinuo",
+                              "nmoxRREnvelPgtoPreImp"}) {
+      SCOPED_TRACE(forma);
+      const std::string a = Arquivo(std::string(forma) + ".pdf");
+      pl::ImprimirRelatorioPdf(Dados(forma, tela), a);
+      const std::vector<TPalavra> palavras = PalavrasPagina1(a);
+      const auto cbo =
+          std::find_if(palavras.begin(), palavras.end(), [](const TPalavra& p) { return p.Texto == "411005"; });
+      const auto inicio = std::find_if(palavras.begin(), palavras.end(),
+                                       [&](const TPalavra& p) { return p.Texto.rfind(nome.substr(0, 4), 0) == 0; });
+      ASSERT_NE(cbo, palavras.end());
+      ASSERT_NE(inicio, palavras.end());
+      // The name's words: below the column titles, from its first word to the CBO's column.
+      std::vector<TPalavra> doNome;
+      for (const TPalavra& p : palavras)
+        if (p.Y0 > cbo->Y0 - 4 && p.Y1 < cbo->Y1 + 9 && p.X0 >= inicio->X0 - 0.5 && p.X0 < cbo->X0)
+          doNome.push_back(p);
+      std::stable_sort(doNome.begin(), doNome.end(), [](const TPalavra& x, const TPalavra& y) { return x.Y0 < y.Y0 - 1; });
+      std::string lido;
+      for (const TPalavra& p : doNome) {
+        EXPECT_LT(p.X1, cbo->X0 - 2) << p.Texto;
+        lido += (lido.empty() ? "" : " ") + p.Texto;
+      }
+      const std::string reticencias = "\u2026";
+      const bool marcado = lido.size() > reticencias.size() &&
+                           lido.compare(lido.size() - reticencias.size(), reticencias.size(), reticencias) == 0 &&
+                           nome.rfind(lido.substr(0, lido.size() - reticencias.size()), 0) == 0;
+      EXPECT_TRUE(lido == nome || marcado) << lido;
+    }
   }
 }
 

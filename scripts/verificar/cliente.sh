@@ -122,6 +122,28 @@ else
   falhas=$((falhas + 1))
 fi
 
+# The 13th's advance period of that client (kind 20): its union pays the
+# advance with the monthly payroll, so the period is refused naming the
+# union's rule, exit 2, and records nothing.
+echo "== período de adiantamento do 13º com a 1ª parcela na folha mensal"
+"$folha" run TnMoxDPCriarPeriodoCalculoAutomatico --db "fb:$w/out/novembro.fdb" pCodigoTipoCalc=20 \
+  pCompetencia=11/2025 pEmpresas=3 pDataPagamento=28/11/2025 >/dev/null || exit 1
+"$folha" run TnmoxDPCalculo --db "fb:$w/out/novembro.fdb" --selecao CodigoEmpresa=3 --selecao CodigoPerCalculo=5 \
+  --yes >"$tmp/adto13.saida" 2>&1
+codigo=$?
+gravados=$(echo "SELECT COUNT(*) FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 3 AND CODIGOPERCALCULO = 5;" |
+  isql-fb -q -user SYSDBA "$w/out/novembro.fdb" | awk 'NF == 1 && $1 ~ /^[0-9]+$/ { print $1 }')
+esperado="O adiantamento do 13º dos contratos 1, 2 da empresa 3 já é pago na folha mensal (sindicato 10, \
+Sindicato dos Comerciários de Demonstração, mês do adiantamento 11): nada a calcular no período de adiantamento 5; \
+nada foi gravado."
+if [ "$codigo" = 2 ] && grep -qF "$esperado" "$tmp/adto13.saida" && [ "$gravados" = 0 ]; then
+  echo "ok: o período de tipo 20 é recusado com a regra do sindicato (código 2, nada gravado)"
+else
+  echo "FALHA: o período de tipo 20 do sindicato de regra 11 terminou com $codigo, $gravados evento(s) gravado(s):"
+  cat "$tmp/adto13.saida"
+  falhas=$((falhas + 1))
+fi
+
 # The official tables' page on PostgreSQL: its psql command (one transaction,
 # -1) with the year's file broken at the 4th statement leaves no row of it.
 if [ -n "${FOLHA_PG:-}" ] && command -v psql >/dev/null; then

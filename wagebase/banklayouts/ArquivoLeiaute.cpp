@@ -1,8 +1,12 @@
 #include "wagebase/banklayouts/ArquivoLeiaute.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <fstream>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "platform/core/Cp1252.h"
 #include "platform/core/DateUtils.h"
@@ -121,15 +125,32 @@ const TnCampoLeiaute& TnLinhaLeiaute::Proximo(std::string_view campo, bool (*ace
   return campos[indice_++];
 }
 
+namespace {
+thread_local std::map<std::string, std::vector<std::string>> tFavorecidos;
+}
+
+void TnArquivoLeiaute::NomearFavorecido(const std::string& chave, const std::string& quem) {
+  std::vector<std::string>& v = tFavorecidos[chave];
+  if (std::find(v.begin(), v.end(), quem) == v.end()) v.push_back(quem);
+}
+
+void TnArquivoLeiaute::EsquecerFavorecidos() { tFavorecidos.clear(); }
+
 void TnLinhaLeiaute::Recusar(const TnCampoLeiaute& c, const std::string& motivo) const {
   std::string msg = "Leiaute " + arquivo_.Leiaute() + ", " + registro_.Nome() + ", " + Posicoes(c) + " (" +
                     std::string(c.Nome) + ")";
-  if (!arquivo_.Contexto().empty())
+  if (!arquivo_.Contexto().empty()) {
     msg += ", " + arquivo_.Contexto();
-  else if (!arquivo_.Favorecido().empty())
+  } else if (!arquivo_.Favorecido().empty()) {
     msg += ", favorecido " + arquivo_.Favorecido();
-  else if (arquivo_.Empresa() != 0)
+    if (const auto it = tFavorecidos.find(arquivo_.Favorecido()); it != tFavorecidos.end()) {
+      std::string quem;
+      for (const std::string& q : it->second) quem += (quem.empty() ? "" : "; ") + q;
+      msg += " (" + quem + ")";
+    }
+  } else if (arquivo_.Empresa() != 0) {
     msg += ", empresa " + std::to_string(arquivo_.Empresa());
+  }
   throw Exception(msg + ": " + motivo + " Arquivo não gerado.");
 }
 

@@ -130,7 +130,8 @@ class TnLinhaLeiaute {
 // never in place with its number unrecorded. Files not published are
 // removed when the scope ends or the transaction is undone (a process killed
 // in between leaves only a temporary file, swept by a later write into the
-// folder, and a number recorded for a file nobody received).
+// folder, and a number recorded for a file nobody received, which the
+// account's next export takes and names).
 class TnPublicacaoArquivos {
  public:
   TnPublicacaoArquivos();
@@ -200,6 +201,12 @@ class TnArquivoLeiaute {
 
   // The payee named by the refusals of the lines built from now on ("" for none).
   void SetFavorecido(std::string favorecido) { favorecido_ = std::move(favorecido); }
+  // Who a payee key ("F000002") stands for, named beside it by the refusals
+  // (the company, the contract or beneficiary and the name): registered by
+  // the run that reads the payees, on its own thread, and forgotten at its
+  // next start. A key of several payees (companies, beneficiaries) names them all.
+  static void NomearFavorecido(const std::string& chave, const std::string& quem);
+  static void EsquecerFavorecidos();
   const std::string& Favorecido() const { return favorecido_; }
   // What the refusals of the lines built from now on name in place of the
   // payee ("estabelecimento ..., contrato ..."), when not empty.

@@ -16,6 +16,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/ui/Aviso.h"
+#include "wagebase/banklayouts/ArquivoLeiaute.h"
 #include "wagebase/banklayouts/LeiauteCredito.h"
 
 using namespace pl;
@@ -949,6 +950,7 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
   ForaDoArquivo = 0;
   ValorForaDoArquivo = 0;
   Pagos.clear();
+  TnArquivoLeiaute::EsquecerFavorecidos();
   std::int64_t centavosFora = 0;
   std::map<int, std::string> ispbs;  // of the payees' banks
   for (; fav && !fav->Eof(); fav->Next()) {
@@ -983,7 +985,8 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
         GerenteAviso->AddAviso("Empresa: " + std::to_string(empresa) + " - " + DescricaoFavorecido(*fav) +
                                    " - " + fav->Fields(cNome)->AsString() +
                                    " - Banco: " + fav->Fields(cCodigoBanco)->AsString() +
-                                   " - Agência: " + fav->Fields(cNumeroAgencia)->AsString(),
+                                   " - Agência: " + fav->Fields(cNumeroAgencia)->AsString() +
+                                   " - Valor: " + pl::FormatFloat("#,##0.00", valor),
                                empresa);
       }
       continue;
@@ -1025,6 +1028,9 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
     }
     TRegE favorecido;
     PreencherFavorecido(favorecido, *fav, *this, valor);
+    TnArquivoLeiaute::NomearFavorecido(favorecido.ChaveFavorecido,
+                                       "empresa " + fav->Fields(cCodigoEmpresa)->AsString() + ", " +
+                                           DescricaoFavorecido(*fav) + ", " + Trim(fav->Fields(cNome)->AsString()));
     if (ConferirChavesPix && favorecido.TipoPix == 1 && FormaComChavePix(FormaIniciacaoPix(favorecido))) {
       const TnChavePixConferida k =
           ConferirChavePix(FormaIniciacaoPix(favorecido), favorecido.ChavePix, favorecido.CpfFunc);

@@ -394,6 +394,25 @@ TEST_P(LeiautesCredito9Banco, LiquidoZeradoFicaForaENomeado) {
   EXPECT_EQ(e->GetGerarSalario().ForaDoArquivo, 0);
 }
 
+// A negative net cannot be credited: the layout refuses the run, naming the
+// payee by its key and by who it is (company, contract, name); no file.
+TEST_P(LeiautesCredito9Banco, LiquidoNegativoRecusadoNomeiaOFavorecido) {
+  Contrato(3, "Pedro", "11144477735", 1, -50.0);
+  auto e = CriarExportadorSalario(341, 20341);
+  Configurar(*e, 341);
+  const std::string nome = pasta_ + "/ITAU0407.txt";
+  try {
+    e->Executar();
+    ADD_FAILURE() << "o líquido negativo foi aceito";
+  } catch (const pl::Exception& x) {
+    const std::string msg = x.what();
+    EXPECT_NE(msg.find("favorecido F000003 (empresa 1, Empregado 3, Pedro): o valor -50,00 é negativo"),
+              std::string::npos)
+        << msg;
+  }
+  EXPECT_FALSE(std::filesystem::exists(nome));
+}
+
 // "Somente Sem PIX" and "Mesmo da Empresa" leave payees out of the file by
 // the clerk's choice: each one left out is named, under its reason, with
 // its bank and net; those paid are not.

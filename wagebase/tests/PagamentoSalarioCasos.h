@@ -558,8 +558,8 @@ TEST_P(PagamentoSalario, PayeesWithoutAnAgencyRegisterAreListedNotPaid) {
   const auto avisos =
       Avisos("Favorecidos não incluídos no arquivo: banco e agência sem cadastro em Agências Bancárias");
   EXPECT_EQ(avisos, std::vector<std::string>(
-                        {"Empresa: 1 - Empregado 2 - Banco Zero - Banco: 0 - Agência: 0",
-                         "Empresa: 1 - Empregado 3 - Agência Inexistente - Banco: 1 - Agência: 999"}));
+                        {"Empresa: 1 - Empregado 2 - Banco Zero - Banco: 0 - Agência: 0 - Valor: 200,00",
+                         "Empresa: 1 - Empregado 3 - Agência Inexistente - Banco: 1 - Agência: 999 - Valor: 300,00"}));
 }
 
 TEST_P(PagamentoSalario, OtherCompanyChecksDoNothingForCompanyZero) {

@@ -403,6 +403,9 @@ class TmoxOCalculo {
   void VerificarDebitoFolha();
   void VerificaEventoLancadoNaoCalc();
   void MensagemNenhumFuncCalculoProvisaoFeriasEmDias();
+  // A 13th-advance period whose contracts' union pays the advance with a
+  // monthly payroll: refused when every contract is so, warned otherwise.
+  void ConferirAdiantamento13NaFolhaMensal();
   void ConfirmarCalculoPeloDissidio();
   void LimparProcedPersonalizado();
   // Checks of the run's data, of the current company and of the current

@@ -3,6 +3,10 @@
 // the salary, selection, contract-type, working-hours and reduction cursors,
 // the provision adjustment, the calculation sequence and the general load.
 #include <cmath>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/brand/ValoresTesteCalculo.h"
 #include "platform/core/Config.h"
@@ -15,11 +19,14 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
+#include "platform/screens/Excecoes.h"
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Progresso.h"
 #include "wagebase/payroll-records/Nmoxmaps.h"
+#include "wagebase/salarypayment/RemessasRegistradas.h"
 #include "wagebase/shared-rules/nMoxSQLCalcularProvisaoFeriasEmDias.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/calculation-input/CalculoContainerBusca.h"
 #include "wagecore/calculation-input/nMoxCalculoSQLCursores.h"
 #include "wagecore/run-and-flow/nMoxLeituraGruposProvisao.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
@@ -374,6 +381,55 @@ bool TmoxOCalculo::CarregarFuncionario() {
     throw pl::Exception(msg);
   }
   return false;
+}
+
+// A union whose month rule (MESADTO13 1 to 12) puts the 13th's advance in
+// that month's payroll: there it is paid, and a 13th-advance period only
+// discounts it again (Lei 4.749/1965 art. 2: one advance). Every contract
+// of the run so: refused, nothing calculated; some: told.
+void TmoxOCalculo::ConferirAdiantamento13NaFolhaMensal() {
+  TCalculoContainer& c = *FContainer;
+  if (c.FCodigoTipoCalc != tncfDecTerAdiant || !c.FcurFuncionario || !c.curSindicato) return;
+  pl::TnClientDataSet& func = *c.FcurFuncionario;
+  if (func.IsEmpty()) return;
+  // (union, month) -> contracts (company, contract)
+  std::map<std::pair<int, int>, std::vector<std::pair<int, int>>> naFolha;
+  int contratos = 0, mensais = 0;
+  for (func.First(); !func.Eof(); func.Next()) {
+    ++contratos;
+    const pl::TField* sind = func.FindField("CODIGOSIND");
+    if (sind == nullptr || sind->IsNull()) continue;
+    if (!container_busca::Localizar(c.curSindicato, {pl::Variant(sind->AsInteger())})) continue;
+    const pl::TField* mes = c.curSindicato->FindField("MESADTO13");
+    if (mes == nullptr || mes->IsNull() || mes->AsInteger() < 1 || mes->AsInteger() > 12) continue;
+    ++mensais;
+    naFolha[{sind->AsInteger(), mes->AsInteger()}].emplace_back(func.FieldByName("CODIGOEMPRESA")->AsInteger(),
+                                                                func.FieldByName("CODIGOFUNCCONTR")->AsInteger());
+  }
+  func.First();
+  c.curSindicato->First();
+  if (naFolha.empty()) return;
+  std::string grupos;
+  for (const auto& [chave, lista] : naFolha) {
+    auto nome = pl::ExecutarSQL("select NOMESIND from SINDICATO where CODIGOSIND = :S", pl::Variant(chave.first));
+    const std::string nomeSind =
+        nome->IsEmpty() || nome->Fields(0)->IsNull() ? std::string() : pl::Trim(nome->Fields(0)->AsString());
+    grupos += std::string(grupos.empty() ? "" : "; ") + "O adiantamento do 13º " +
+              (lista.size() == 1 ? "do " : "dos ") + DescreverContratos(lista) +
+              " já é pago na folha mensal (sindicato " + std::to_string(chave.first) +
+              (nomeSind.empty() ? "" : ", " + nomeSind) + ", mês do adiantamento " + std::to_string(chave.second) +
+              ")";
+  }
+  if (mensais == contratos)
+    throw pl::EnParam(std::string_view("CodigoPerCalculo"),
+                      grupos + ": nada a calcular no período de adiantamento " + std::to_string(c.FCodigoPerCalc) +
+                          "; nada foi gravado. A convenção do sindicato (SINDCONVENCAO.MESADTO13) põe o "
+                          "adiantamento na folha daquele mês; com 13 ele é pago num período de adiantamento.");
+  if (c.FGerenteAviso != nullptr) {
+    c.FGerenteAviso->AddTituloMensagem("Adiantamento do 13º pago na folha mensal", pl::ntMsgAviso);
+    c.FGerenteAviso->AddAviso(grupos + ": neste período, o adiantamento desses contratos desconta o que a folha "
+                                       "mensal já pagou.");
+  }
 }
 
 bool TmoxOCalculo::CarregarFuncionarioProvisaoFeriasEmDias() {

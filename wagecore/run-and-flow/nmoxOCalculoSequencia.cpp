@@ -495,6 +495,7 @@ bool TmoxOCalculo::CarregarCursorCalculo() {
         CarregarPeriodoCalculoOutInf();
         CarregarHistCalculo();
         CarregarSQLGeral();
+        ConferirAdiantamento13NaFolhaMensal();
         CarregarCfgEmpresaOpcao();
         CarregarCriticaFuncOutroCont();
         carregarSQLProfessor();

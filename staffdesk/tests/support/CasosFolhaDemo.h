@@ -909,6 +909,66 @@ class CasosFolhaDemo : public ::testing::Test {
     }                                                                                                     \
   }                                                                                                       \
                                                                                                           \
+  /* A union whose month rule (1 to 12) pays the 13th's advance with that */                            \
+  /* month's payroll: a 13th-advance period of only its contracts is refused */                         \
+  /* naming them and the rule, nothing written; beside another union's */                               \
+  /* contracts it is told and the others are calculated. */                                             \
+  TEST_F(Fixture, AnAdvancePeriodOfAUnionPayingItMonthlyIsRefusedNamingTheRule) {                       \
+    struct Caso {                                                                                       \
+      const char* nome;                                                                                 \
+      const char* sql;                                                                                  \
+      int codigo;                                                                                       \
+      std::vector<std::string> trechos;                                                                 \
+      bool gravaContrato6;                                                                              \
+    } casos[] = {                                                                                       \
+        {"todos os contratos no sindicato 1, mês 11",                                                   \
+         "UPDATE SINDCONVENCAO SET MESADTO13 = 11 WHERE CODIGOSIND = 1", 2,                             \
+         {"Parâmetro CodigoPerCalculo: O adiantamento do 13º dos contratos 1, 2, 6, 7 da empresa 1 já é " \
+          "pago na folha mensal (sindicato 1, ",                                                        \
+          ", mês do adiantamento 11): nada a calcular no período de adiantamento 6; nada foi gravado."}, \
+         false},                                                                                        \
+        {"o contrato 6 no sindicato 2, mês 13",                                                         \
+         "UPDATE FUNCSINDICATO SET CODIGOSIND = 2 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 6", 0,  \
+         {"[Aviso] O adiantamento do 13º dos contratos 1, 2, 7 da empresa 1 já é pago na folha mensal " \
+          "(sindicato 1, ",                                                                             \
+          ", mês do adiantamento 11): neste período, o adiantamento desses contratos desconta o que a folha " \
+          "mensal já pagou."},                                                                          \
+         true},                                                                                         \
+    };                                                                                                  \
+    auto linhas = [&] {                                                                                 \
+      std::vector<std::string> r;                                                                       \
+      Ler([&] {                                                                                         \
+        auto ds = pl::ExecutarSQL("SELECT CODIGOFUNCCONTR, CODIGOEVENTO, VALOREVENTO FROM CALCULOEVENTO " \
+                                  "WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 6 ORDER BY 1, 2");    \
+        for (ds->First(); !ds->Eof(); ds->Next())                                                       \
+          r.push_back(ds->Fields(0)->AsString() + "/" + ds->Fields(1)->AsString() + "=" +               \
+                      ds->Fields(2)->AsString());                                                       \
+      });                                                                                               \
+      return r;                                                                                         \
+    };                                                                                                  \
+    for (const Caso& k : casos) {                                                                       \
+      SCOPED_TRACE(k.nome);                                                                             \
+      Ler([&] {                                                                                         \
+        pl::TTransacao t;                                                                               \
+        pl::ExecutarSQLDireto(k.sql);                                                                   \
+        t.Commit();                                                                                     \
+      });                                                                                               \
+      const std::vector<std::string> antes = linhas();                                                  \
+      const teste_demo::TSaida s = Calcular(1, 6, "'Funcs=1;2;6;7'");                                                      \
+      EXPECT_EQ(s.Codigo, k.codigo) << s.Out << s.Err;                                                  \
+      for (const std::string& t : k.trechos)                                                            \
+        EXPECT_NE((s.Out + s.Err).find(t), std::string::npos) << t << "\n" << s.Out << s.Err;           \
+      if (!k.gravaContrato6) {                                                                          \
+        EXPECT_EQ(linhas(), antes);                                                                     \
+      } else {                                                                                          \
+        const auto r = Resultados(6);                                                                   \
+        auto it = r.find({1, 6});                                                                       \
+        ASSERT_NE(it, r.end());                                                                         \
+        EXPECT_NEAR(it->second.Bruto, 750.00, 0.001);                                                   \
+      }                                                                                                 \
+    }                                                                                                   \
+  }                                                                                                     \
+                                                                                                          \
   TEST_F(Fixture, TheSecondInstalmentOfThe13thTaxesTheWholeAndDiscountsTheFirst) {                        \
     ConferirTipo(7, teste_demo::kCasos13Salario);                                                         \
   }                                                                                                       \

@@ -3,6 +3,7 @@
 #include "platform/core/Interrupcao.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/screens/CodigosNaoConferidos.h"
 #include "platform/screens/FormResultado.h"
 #include "platform/db/Conexao.h"
 #include "platform/screens/Grade.h"
@@ -181,8 +182,8 @@ void TnDMDovodOroza::Executar() {
 }
 
 std::vector<std::string> TnDMDovodOroza::ConferirSelecoes() const {
-  return npqDovodOroza->ConferirSelecoesCadastradas(
-      [this](const TnpqParamItem& item) { return ConferirSelecaoDoItem(item); });
+  return ConferirSelecoesDaTela(*npqDovodOroza, ClassName(),
+                                [this](const TnpqParamItem& item) { return ConferirSelecaoDoItem(item); });
 }
 
 void TnDMDovodOroza::ConferirSelecoesAntesDeExecutar() {

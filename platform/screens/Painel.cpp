@@ -9,6 +9,7 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
+#include "platform/screens/CodigosNaoConferidos.h"
 #include "platform/screens/Dicionario.h"
 #include "platform/screens/Excecoes.h"
 #include "platform/screens/Grade.h"
@@ -276,6 +277,8 @@ constexpr TSelecaoCadastrada kSelecoesCadastradas[] = {
     {"DICCODIGOESTABS", "ESTAB", "CODIGOESTAB", "CODIGOEMPRESA", "nenhum estabelecimento cadastrado em ", true},
     {"CodigoFuncContr", "FUNCCONTRATO", "CODIGOFUNCCONTR", "CODIGOEMPRESA", "nenhum contrato cadastrado em ", true},
     {"DICCODIGOFUNCS", "FUNCCONTRATO", "CODIGOFUNCCONTR", "CODIGOEMPRESA", "nenhum contrato cadastrado em ", true},
+    {"CodigoPerCalculo", "PERIODOCALCULO", "CODIGOPERCALCULO", "CODIGOEMPRESA",
+     "nenhum período de cálculo cadastrado em ", true},
 };
 
 // A table without rows registers nothing a selection could be compared
@@ -302,14 +305,46 @@ std::string Juntar(const std::vector<std::string>& partes) {
 
 }  // namespace
 
-std::vector<std::string> TnpqDovodOroza::ConferirSelecoesCadastradas(
-    const std::function<bool(const TnpqParamItem&)>& ler) const {
+namespace {
+
+// The companies a screen's codes are read within: the condition on
+// CODIGOEMPRESA and the words that name them (" na empresa 1").
+struct TEmpresasDaTela {
+  std::string filtro;
+  std::string naEmpresa;
+};
+
+std::string Rotulo(const TnpqParamItem& item) { return item.Caption.empty() ? item.Alias : item.Caption; }
+
+// The companies of a company item's text ("" or "0": none, any company).
+TEmpresasDaTela EmpresasDoTexto(const std::string& texto) {
+  TEmpresasDaTela r;
+  const std::string empresas = Trim(texto);
+  if (empresas.empty() || empresas == "0") return r;
+  try {
+    r.filtro = FilterInterval("CODIGOEMPRESA", empresas, tiNumeric, 0, false);
+    std::int64_t n = 0;
+    r.naEmpresa = (TryStrToInt64(empresas, n) ? " na empresa " : " nas empresas ") + empresas;
+  } catch (const std::exception&) {
+    // A company item that cannot be read is refused by its own check.
+    r.filtro.clear();
+  }
+  return r;
+}
+
+}  // namespace
+
+std::vector<std::string> ConferirSelecoesDaTela(const TnpqDovodOroza& painel, std::string_view tela,
+                                                const std::function<bool(const TnpqParamItem&)>& ler) {
   std::vector<std::string> avisos;
   if (!nDMConexao()) return avisos;
+  std::vector<const TnpqParamItem*> itens;
+  for (const std::string& alias : painel.Aliases())
+    if (const TnpqParamItem* item = painel.ParamUnCheck(alias)) itens.push_back(item);
   // The companies the screen works on: its own company item, else the
   // selection's company; "" when it names none (any company).
   std::string empresas;
-  for (const auto& p : itens_) {
+  for (const TnpqParamItem* p : itens) {
     const TnpqParamItem& item = *p;
     if (!SameText(item.Dicionario, "CodigoEmpresa") || item.IsNull()) continue;
     const std::string t = Trim(item.GetAsString());
@@ -321,55 +356,53 @@ std::vector<std::string> TnpqDovodOroza::ConferirSelecoesCadastradas(
     const std::string t = Trim(PegarValorExternalVar("gCodigoEmpresa"));
     if (!t.empty() && t != "0") empresas = t;
   }
-  std::string filtroEmpresas, naEmpresa;
+  TEmpresasDaTela daTela;
   // A processing group takes the place of the typed companies.
-  for (const auto& p : itens_) {
+  for (const TnpqParamItem* p : itens) {
     const TnpqParamItem& item = *p;
     if (!SameText(item.Dicionario, "CodigoGrupoProc") || !item.Visible || item.IsNull()) continue;
     const int grupo = StrToIntDef(Trim(item.GetAsString()), 0);
     if (grupo <= 0) continue;
-    filtroEmpresas = "CODIGOEMPRESA IN (SELECT CODIGOEMPRESAPROC FROM GRUPOEMPRESA WHERE CODIGOGRUPOPROC = " +
-                     std::to_string(grupo) + ")";
-    naEmpresa = " no grupo de processamento " + std::to_string(grupo);
+    daTela.filtro = "CODIGOEMPRESA IN (SELECT CODIGOEMPRESAPROC FROM GRUPOEMPRESA WHERE CODIGOGRUPOPROC = " +
+                    std::to_string(grupo) + ")";
+    daTela.naEmpresa = " no grupo de processamento " + std::to_string(grupo);
     empresas.clear();
     break;
   }
-  if (!empresas.empty() && filtroEmpresas.empty()) {
-    try {
-      filtroEmpresas = FilterInterval("CODIGOEMPRESA", empresas, tiNumeric, 0, false);
-      std::int64_t n = 0;
-      naEmpresa = (TryStrToInt64(empresas, n) ? " na empresa " : " nas empresas ") + empresas;
-    } catch (const std::exception&) {
-      // A company item that cannot be read is refused by its own check.
-      filtroEmpresas.clear();
-    }
-  }
+  if (daTela.filtro.empty()) daTela = EmpresasDoTexto(empresas);
   // The companies and the group first: the items read within them name
   // the companies after they are known to exist.
   std::vector<const TnpqParamItem*> ordem;
   for (int passo = 0; passo < 2; ++passo)
-    for (const auto& p : itens_) {
+    for (const TnpqParamItem* p : itens) {
       bool dentro = false;
       for (const TSelecaoCadastrada& s : kSelecoesCadastradas)
         if (SameText(p->Dicionario, s.dicionario)) dentro = s.porEmpresa;
-      if (dentro == (passo == 1)) ordem.push_back(p.get());
+      if (dentro == (passo == 1)) ordem.push_back(p);
     }
   for (const TnpqParamItem* p : ordem) {
     const TnpqParamItem& item = *p;
     // A hidden item is the screen's own (set by its code, "0" for none).
-    if (!item.Visible || item.IsNull() || GradeDoItem(item.Alias) || (ler && !ler(item))) continue;
+    if (!item.Visible || item.IsNull() || painel.GradeDoItem(item.Alias) || (ler && !ler(item))) continue;
     const std::string texto = Trim(item.GetAsString());
     if (texto.empty()) continue;
+    // A code the screen creates is not read; one of another company is
+    // read within that company's item.
+    const TCodigoNaoConferido* proprio = tela.empty() ? nullptr : CodigoNaoConferido(tela, item.Alias);
+    if (proprio && *proprio->LidoNaEmpresaDe == '\0') continue;
     if (SameText(item.Dicionario, "CodigoGrupoProc")) {
       // Group 0 stands for no group, as EmpresasGrupoCalculo reads it.
       const int grupo = StrToIntDef(texto, 0);
       if ((grupo == 0 && texto == "0") || TabelaVazia("GRUPOEMPRESA", "CODIGOGRUPOPROC")) continue;
       auto ds = ExecutarSQL("SELECT COUNT(*) FROM GRUPOEMPRESA WHERE CODIGOGRUPOPROC = :G", Variant(grupo));
       if (ds->Fields(0)->AsInteger() == 0)
-        throw EnParam(item, item.Rotulo() + ": nenhuma empresa no grupo de processamento " + texto);
+        throw EnParam(item, Rotulo(item) + ": nenhuma empresa no grupo de processamento " + texto);
       continue;
     }
-    if (item.Tipo() != TnTipoValor::Intervalo) continue;
+    // A selection, or one code typed as a whole number or a text.
+    if (item.Tipo() != TnTipoValor::Intervalo && item.Tipo() != TnTipoValor::Inteiro &&
+        item.Tipo() != TnTipoValor::Texto)
+      continue;
     const TSelecaoCadastrada* sel = nullptr;
     for (const TSelecaoCadastrada& s : kSelecoesCadastradas)
       if (SameText(item.Dicionario, s.dicionario)) sel = &s;
@@ -379,26 +412,39 @@ std::vector<std::string> TnpqDovodOroza::ConferirSelecoesCadastradas(
     try {
       partes = StrToInclusionExV(texto, tiNumeric);
     } catch (const std::exception& e) {
-      throw EnParam(item, item.Rotulo() + ": " + e.what());
+      throw EnParam(item, Rotulo(item) + ": " + e.what());
     }
-    if (partes.empty()) throw EnParam(item, item.Rotulo() + ": nenhum código em \"" + texto + "\"");
+    if (partes.empty()) throw EnParam(item, Rotulo(item) + ": nenhum código em \"" + texto + "\"");
     if (TabelaVazia(sel->tabela, sel->chave)) continue;
+    // Read within the first of the listed company items that holds a code.
+    TEmpresasDaTela na = daTela;
+    if (proprio) {
+      na = {};
+      for (const std::string& alias : StrToStrArray(proprio->LidoNaEmpresaDe))
+        if (const TnpqParamItem* outro = painel.ParamUnCheck(Trim(alias)))
+          if (na = EmpresasDoTexto(outro->GetAsString()); !na.filtro.empty()) break;
+    }
     std::vector<std::string> semCadastro;
     for (const TItemInclusao& parte : partes) {
       const std::string so = parte.faixa ? parte.inicio + ".." + parte.fim : parte.inicio;
       std::string sql = std::string("SELECT COUNT(*) FROM ") + sel->tabela + " WHERE " +
                         FilterInterval(sel->coluna, so, tiNumeric, 0, false);
-      if (sel->porEmpresa && !filtroEmpresas.empty()) sql += " AND " + filtroEmpresas;
+      if (sel->porEmpresa && !na.filtro.empty()) sql += " AND " + na.filtro;
       auto ds = ExecutarSQL(sql);
       if (ds->Fields(0)->AsInteger() == 0) semCadastro.push_back(TextoDaParte(parte));
     }
-    const std::string onde = sel->porEmpresa ? naEmpresa : "";
+    const std::string onde = sel->porEmpresa ? na.naEmpresa : "";
     if (semCadastro.size() == partes.size())
-      throw EnParam(item, item.Rotulo() + ": " + sel->nenhum + Juntar(semCadastro) + onde);
+      throw EnParam(item, Rotulo(item) + ": " + sel->nenhum + Juntar(semCadastro) + onde);
     for (const std::string& s : semCadastro)
-      avisos.push_back(item.Rotulo() + ": " + sel->nenhum + s + onde + "; ficou de fora, as demais seguem.");
+      avisos.push_back(Rotulo(item) + ": " + sel->nenhum + s + onde + "; ficou de fora, as demais seguem.");
   }
   return avisos;
+}
+
+std::vector<std::string> TnpqDovodOroza::ConferirSelecoesCadastradas(
+    const std::function<bool(const TnpqParamItem&)>& ler) const {
+  return ConferirSelecoesDaTela(*this, {}, ler);
 }
 
 void TnpqDovodOroza::ValidarObrigatorios() const {

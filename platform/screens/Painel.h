@@ -81,13 +81,15 @@ class TnpqDovodOroza : public IFieldExpressionResolver {
   TFieldExpressionEngine& Engine() { return *engine_; }
   // Refuses the first visible, enabled and required item that is empty.
   void ValidarObrigatorios() const;
-  // The typed selections of companies, establishments and contracts (within
+  // The typed selections and single codes (whole-number and text items) of
+  // companies, establishments, contracts and periods (the last three within
   // the companies) and the processing group: one that names nothing
   // registered ("987654", "9..1", "-5", a group without companies) or holds
   // no code (";;") is refused naming the item and what it held; an empty, "0"
   // or hidden item is not read, nor a table without rows. The warnings name
   // the parts of a longer selection that name nothing. With `ler`, only the
-  // items it accepts.
+  // items it accepts. A screen's run reads them through
+  // ConferirSelecoesDaTela (CodigosNaoConferidos.h), its listed items apart.
   std::vector<std::string> ConferirSelecoesCadastradas(
       const std::function<bool(const TnpqParamItem&)>& ler = {}) const;
 

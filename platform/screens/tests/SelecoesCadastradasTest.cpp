@@ -1,5 +1,6 @@
-// A screen's typed selections of companies, establishments, contracts and a
-// processing group are read against their tables (establishments and
+// A screen's typed selections and single codes of companies,
+// establishments, contracts, periods and a processing group are read against
+// their tables (establishments and
 // contracts within the screen's companies) before the screen's work: one that names nothing is
 // refused naming the item and what it held, the parts of a longer one that
 // name nothing are warned, an empty item is not read.
@@ -38,8 +39,13 @@ const ParamItemDef TnTstDPSelecoesCadastradas::Form[] = {
     {.Alias = "pFuncs", .Caption = "Funcionários", .Dicionario = "CodigoFuncContr"},
     {.Alias = "pEstabs", .Caption = "Estabelecimentos", .Dicionario = "DICCODIGOESTABS"},
     {.Alias = "pGrupo", .Caption = "Grupo", .Dicionario = "CodigoGrupoProc"},
-    // One code, not a selection: the screen checks it in its own words.
-    {.Alias = "pNova", .Caption = "Nova empresa", .Dicionario = "CodigoEmpresa", .Tipo = TnTipoValor::Inteiro},
+    // One code, typed as a whole number or a text: read as a selection is.
+    {.Alias = "pEmpresa", .Caption = "Empresa", .Dicionario = "CodigoEmpresa", .Tipo = TnTipoValor::Inteiro},
+    {.Alias = "pContrato", .Caption = "Contrato", .Dicionario = "CodigoFuncContr", .Tipo = TnTipoValor::Texto},
+    {.Alias = "pPeriodo", .Caption = "Período", .Dicionario = "CodigoPerCalculo", .Tipo = TnTipoValor::Inteiro},
+    // Disabled (filled by the screen): read all the same.
+    {.Alias = "pPeriodoFixo", .Caption = "Período fixo", .Dicionario = "CodigoPerCalculo", .Enabled = false,
+     .Tipo = TnTipoValor::Inteiro},
     // Hidden: the screen's own, set by its code ("0" for none).
     {.Alias = "pPropria", .Caption = "Empresa", .Dicionario = "CodigoEmpresa", .Visible = false},
 };
@@ -95,6 +101,8 @@ class SelecoesCadastradas : public ::testing::Test {
         " VALUES (1, 7, 1, 1, DATE '2024-01-02')");
     ExecutarSQLDireto("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB) VALUES (2, 4, 'Filial')");
     ExecutarSQLDireto("INSERT INTO GRUPOEMPRESA (CODIGOGRUPOPROC, CODIGOEMPRESAPROC) VALUES (5, 2)");
+    ExecutarSQLDireto("INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET) "
+                      "VALUES (2, 8, 60, DATE '2025-08-01')");
     t.Commit();
     gExecucoes = 0;
   }
@@ -151,7 +159,18 @@ TEST_F(SelecoesCadastradas, ASelectionThatNamesNothingIsRefusedBeforeTheWorkAndA
       {"pGrupo", "5", "", {}},
       {"pGrupo", "0", "", {}},  // no group
       {"pGrupo", "77", "Grupo: nenhuma empresa no grupo de processamento 77", {}},
-      {"pNova", "987654", "", {}},
+      {"pEmpresa", "987654", "Empresa: nenhuma empresa cadastrada em 987654", {}},
+      {"pEmpresa", "-5", "Empresa: nenhuma empresa cadastrada em -5", {}},
+      {"pEmpresa", "3", "", {}},
+      {"pEmpresa", "0", "", {}},  // no company
+      {"pContrato", "8", "Contrato: nenhum contrato cadastrado em 8", {}},
+      {"pContrato", "7", "Contrato: nenhum contrato cadastrado em 7 na empresa 2", {}, "2"},
+      {"pContrato", "7", "", {}, "1"},
+      {"pContrato", "abc", "Contrato: Seleção inválida \"abc\": \"abc\" não é um código numérico", {}},
+      {"pPeriodo", "8", "", {}, "2"},
+      {"pPeriodo", "8", "Período: nenhum período de cálculo cadastrado em 8 na empresa 1", {}, "1"},
+      {"pPeriodo", "987654", "Período: nenhum período de cálculo cadastrado em 987654", {}},
+      {"pPeriodoFixo", "8", "Período fixo: nenhum período de cálculo cadastrado em 8 na empresa 3", {}, "3"},
       {"pPropria", "0", "", {}},
   };
   for (const Caso& c : casos) {

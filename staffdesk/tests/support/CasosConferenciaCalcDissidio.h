@@ -585,10 +585,14 @@ class CasosConferenciaCalcDissidio : public ::testing::Test {
     EXPECT_EQ(t.GetForm().Label("LblDemitido")->Caption, "Demitido");                                              \
     EXPECT_EQ(t.GetForm().Label("LblDemitido")->Cor, "clRed");                                                     \
     EXPECT_EQ(t.CorSituacao(), "clRed");                                                                           \
-    /* A contract the company does not have: no label text. */                                                     \
+    /* A contract the company does not have: refused naming it, before the label is read. */                       \
     t.Item("CodigoFuncContr").SetValue("2");                                                                       \
-    t.Executar();                                                                                                  \
-    EXPECT_EQ(t.TextoSituacao(), "");                                                                              \
+    try {                                                                                                          \
+      t.Executar();                                                                                                \
+      ADD_FAILURE() << "o contrato 2, que a empresa não tem, não foi recusado";                                    \
+    } catch (const pl::EnParam& e) {                                                                               \
+      EXPECT_STREQ(e.what(), "Funcionários: nenhum contrato cadastrado em 2 na empresa 1");                        \
+    }                                                                                                              \
   }                                                                                                                \
                                                                                                                    \
   TEST_F(Fixture, SituationOfAContractTakesOnlyItsOwnCompanysLeavesRunningToday) {                             \

@@ -1003,7 +1003,8 @@ class CasosFolhaDemo : public ::testing::Test {
       const char* mensagem;                                                                               \
     } casos[] = {                                                                                         \
         {9, 2, 1, "Empresa 9 não cadastrada."},                                                           \
-        {1, 99, 1, "Período de cálculo inválido: Verifique!"},                                            \
+        {1, 99, 2, "Parâmetro CodigoPerCalculo: Período de Cálculo: nenhum período de cálculo cadastrado " \
+                   "em 99 na empresa 1"},                                                                 \
         {2, 0, 1, "Período de cálculo inválido: Verifique!"},                                             \
     };                                                                                                    \
     for (const Caso& c : casos) {                                                                         \

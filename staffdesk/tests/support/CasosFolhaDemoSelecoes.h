@@ -11,6 +11,8 @@
 #include <set>
 #include <thread>
 
+#include "platform/core/StrUtils.h"
+#include "platform/screens/CodigosNaoConferidos.h"
 #include "staffdesk/tests/support/CasosFolhaDemoRecusas.h"
 
 #define CASOS_FOLHA_DEMO_SELECOES(Fixture)                                                                     \
@@ -204,10 +206,72 @@
     EXPECT_EQ(depois, antes);                                                                                 \
   } \
                                                                                                               \
-  /* Every screen of the menu, each visible selection of companies, establishments or contracts given a   \
-     code registered nowhere: refused naming the item before any work, whatever the screen's own          \
-     Executar does; no table changes. The exceptions say why. */                                            \
-  TEST_F(Fixture, EveryScreensCompanyEstablishmentAndContractSelectionsAreReadBeforeTheWork) {             \
+  /* Whole-number and text items that name one company, contract or period, and a period code, given   \
+     a code the company lacks: refused naming the item and the value (exit 2), nothing written, the same \
+     in `params --avaliar`; a code read in another company than the screen's first one is read there. */ \
+  TEST_F(Fixture, ACompanyContractOrPeriodCodeTheCompanyLacksIsRefusedNamingIt) {                        \
+    const std::string banco = (pasta_ / "banco").string();                                                    \
+    std::filesystem::create_directories(banco);                                                               \
+    const std::string exportacao =                                                                            \
+        "run TnmoxDPExportSal --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 CodigoEmpresa=1 Banco=1 " \
+        "AgenciaEmpresa=1234 NumeroConta1=56789 QualBanco=2 Funcs=1.. GerarVlr=1 CodigoEstab=1 "              \
+        "DataGerac=03/07/2025 DataPgto=04/07/2025 DataInicial=01/07/2025 DataFinal=31/07/2025 pImprimirRel=0 " \
+        "--yes PastaArq=" + banco + " ";                                                                     \
+    struct Caso {                                                                                             \
+      std::string linha;                                                                                      \
+      const char* recusa;                                                                                     \
+    } casos[] = {                                                                                             \
+        /* company 2's termination period 8, which company 1 lacks */                                         \
+        {exportacao + "CodigoPerCalc=8",                                                                      \
+         "Parâmetro CodigoPerCalc: Período de Cálculo: nenhum período de cálculo cadastrado em 8 na empresa 1"}, \
+        {"run TnMoxDPFGTSRecolhIndiv --selecao CodigoEmpresa=1 CodigoEmpresa=987654",                          \
+         "Parâmetro CodigoEmpresa: Empresa: nenhuma empresa cadastrada em 987654"},                           \
+        {"run TnMoxDPFGTSRecolhIndiv --selecao CodigoEmpresa=1 CodigoEmpresa=2 CodigoFuncContr=7",             \
+         "Parâmetro CodigoFuncContr: Contrato: nenhum contrato cadastrado em 7 na empresa 2"},                \
+        {"run TnmoxDPCaged Compet=06/2025 Empresas=1 'Funcs=900..950;-3'",                                     \
+         "Parâmetro Funcs: Funcionários: nenhum contrato cadastrado em 900..950; -3 na empresa 1"},           \
+        {"run TnMoxDPGerareSocialIdeDmDevS1210 pCodigoEmpresa=1 pCodigoPerCalculo=8",                         \
+         "Parâmetro pCodigoPerCalculo: Período de Cálculo: nenhum período de cálculo cadastrado em 8 na "     \
+         "empresa 1"},                                                                                        \
+        {"run TnmoxDPCalculo --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 CodigoPerCalculo=987654 --yes", \
+         "Parâmetro CodigoPerCalculo: Período de Cálculo: nenhum período de cálculo cadastrado em 987654 na " \
+         "empresa 1"},                                                                                        \
+        /* the destination branches are read in the destination companies */                                 \
+        {"run TnMoxDPDuplicarOrganograma pCodigoEmpresa=1 pCodigoEstab=1 pCodigoEmpresaDest=2 "                \
+         "pCodigoFilialDest=9 --yes",                                                                         \
+         "Parâmetro pCodigoFilialDest: Filial Destino: nenhum estabelecimento cadastrado em 9 na empresa 2"},  \
+    };                                                                                                        \
+    std::string antes;                                                                                        \
+    Ler([&] { antes = teste_demo::ContagemTabelas(); });                                                      \
+    for (const Caso& c : casos) {                                                                             \
+      SCOPED_TRACE(c.linha);                                                                                  \
+      const teste_demo::TSaida r = Rodar("--db " + Especificacao() + " " + c.linha);                          \
+      EXPECT_EQ(r.Codigo, 2) << r.Out << r.Err;                                                               \
+      EXPECT_NE(r.Err.find(c.recusa), std::string::npos) << r.Out << r.Err;                                   \
+      std::string depois;                                                                                     \
+      Ler([&] { depois = teste_demo::ContagemTabelas(); });                                                   \
+      EXPECT_EQ(depois, antes);                                                                               \
+    }                                                                                                         \
+    EXPECT_TRUE(std::filesystem::is_empty(banco));                                                            \
+    const teste_demo::TSaida a = Rodar("--db " + Especificacao() +                                            \
+                                       " params TnMoxDPFGTSRecolhIndiv --avaliar -p CodigoEmpresa=987654");   \
+    EXPECT_NE((a.Out + a.Err).find("Empresa: nenhuma empresa cadastrada em 987654"), std::string::npos)       \
+        << a.Out << a.Err;                                                                                    \
+    /* Branch 2 is company 2's only: duplicated into it, not refused as one company 1 lacks. */               \
+    const teste_demo::TSaida d = Rodar("--db " + Especificacao() +                                            \
+                                       " run TnMoxDPDuplicarOrganograma pCodigoEmpresa=1 pCodigoEstab=1 "     \
+                                       "pCodigoEmpresaDest=2 pCodigoFilialDest=2 --yes");                     \
+    EXPECT_EQ(d.Codigo, 0) << d.Out << d.Err;                                                                 \
+    EXPECT_NE(d.Out.find("Foi duplicada com sucesso!"), std::string::npos) << d.Out;                          \
+  }                                                                                                           \
+                                                                                                              \
+  /* Every screen of the menu, each of its items that names companies, establishments, contracts or a      \
+     period (a selection, a whole number or a text, enabled or not, hidden ones apart) given a code         \
+     registered nowhere: refused naming the item and the value before any work, whatever the screen's own  \
+     Executar does; no table changes. The items the platform leaves to their screen (a code they create,  \
+     or refuse in their own words) are not refused by that check; each says why, and each names an item   \
+     of a registered screen. The exceptions say why. */                                                    \
+  TEST_F(Fixture, EveryScreensCompanyEstablishmentContractAndPeriodCodesAreReadBeforeTheWork) {           \
     struct Excecao {                                                                                          \
       const char* tela;                                                                                       \
       const char* item;                                                                                       \
@@ -236,24 +300,38 @@
     ASSERT_GT(telas.size(), 300u);                                                                            \
     /* "Alias "Caption" (kind, dictionary)" and its marks, from the screen's description */                  \
     const std::regex itemDescrito(                                                                            \
-        std::string(R"re(^([A-Za-z_][A-Za-z0-9_]*) (?:"[^"]*" )?\((seleção), )re") +            \
-            R"re((CodigoEmpresa|CodigoEstab|DICCODIGOESTABS|CodigoFuncContr|DICCODIGOFUNCS))re"                  \
+        std::string(R"re(^([A-Za-z_][A-Za-z0-9_]*) (?:"[^"]*" )?\((seleção|inteiro|texto), )re") +           \
+            R"re((CodigoEmpresa|CodigoEstab|DICCODIGOESTABS|CodigoFuncContr|DICCODIGOFUNCS|CodigoPerCalculo))re" \
             R"re(\)(.*)$)re",                                                                                 \
         std::regex::icase);                                                                                   \
+    const std::regex qualquerItem(R"re(^([A-Za-z_][A-Za-z0-9_]*) (?:"[^"]*" )?\()re");                        \
     std::vector<std::pair<std::string, std::string>> itens;                                                   \
+    std::map<std::string, std::set<std::string>> aliases; /* of every item, by screen */                      \
+    std::size_t codigos = 0;                                                                                  \
     for (const std::string& t : telas) {                                                                      \
       const teste_demo::TSaida d = RodarJunto("--db " + Especificacao() + " params " + t);                   \
       std::istringstream linhas(d.Out);                                                                       \
       for (std::string l; std::getline(linhas, l);) {                                                         \
         std::smatch m;                                                                                        \
+        if (std::regex_search(l, m, qualquerItem)) aliases[t].insert(pl::UpperCase(m[1].str()));             \
         if (!std::regex_match(l, m, itemDescrito)) continue;                                                  \
         const std::string marcas = m[4];                                                                      \
-        if (marcas.find("oculto") != std::string::npos || marcas.find("desabilitado") != std::string::npos)  \
-          continue;                                                                                           \
+        if (marcas.find("oculto") != std::string::npos) continue;                                             \
+        codigos += m[2] != "seleção";                                                                         \
         itens.emplace_back(t, m[1]);                                                                          \
       }                                                                                                       \
     }                                                                                                         \
     ASSERT_GT(itens.size(), 100u);                                                                            \
+    ASSERT_GT(codigos, 50u); /* the whole-number and text items are read too */                              \
+    /* Each item left to its screen names a registered screen's item, and says why. */                       \
+    for (const pl::TCodigoNaoConferido& c : pl::CodigosNaoConferidos()) {                                     \
+      SCOPED_TRACE(std::string(c.Tela) + " " + c.Item);                                                       \
+      EXPECT_GT(std::string(c.Motivo).size(), 10u);                                                           \
+      ASSERT_TRUE(aliases.count(c.Tela)) << "tela fora do menu";                                              \
+      EXPECT_TRUE(aliases[c.Tela].count(pl::UpperCase(c.Item))) << "item que a tela não tem";                 \
+      for (const std::string& e : pl::StrToStrArray(c.LidoNaEmpresaDe))                                       \
+        EXPECT_TRUE(aliases[c.Tela].count(pl::UpperCase(e))) << "item de empresa que a tela não tem: " << e;   \
+    }                                                                                                         \
     std::string antes;                                                                                        \
     Ler([&] { antes = teste_demo::ContagemTabelas(); });                                                      \
     std::vector<std::string> falhas(itens.size());                                                            \
@@ -264,6 +342,14 @@
         const teste_demo::TSaida r =                                                                          \
             RodarJunto("--db " + Especificacao() + " run " + tela +                                           \
                        " --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 " + alias + "=987654 --yes"); \
+        const pl::TCodigoNaoConferido* proprio = pl::CodigoNaoConferido(tela, alias);                          \
+        if (proprio && *proprio->LidoNaEmpresaDe == '\0') {                                                   \
+          /* left to the screen: the platform's check does not refuse it */                                   \
+          if (r.Out.find("cadastrado em 987654") != std::string::npos ||                                      \
+              r.Out.find("cadastrada em 987654") != std::string::npos)                                        \
+            falhas[i] = tela + " " + alias + "=987654: recusado pela conferência da plataforma\n" + r.Out;     \
+          continue;                                                                                           \
+        }                                                                                                     \
         int esperado = 2;                                                                                     \
         bool excecao = false;                                                                                 \
         for (const Excecao& e : excecoes)                                                                     \

@@ -571,6 +571,7 @@ inline void CasosUtilitariosContrato::CasoCNAE() {
   ASSERT_TRUE(g.Localizar({1, 5}));
   EXPECT_EQ(ds.FieldByName("CODIGOMOTIVO")->AsInteger(), 1);
   // A company without legal rows: an empty grid.
+  Sql("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (2, 'Empresa 2')");
   t.Item("pCodigoEmpresa").SetValue("2");
   t.Executar();
   EXPECT_EQ(ds.RecordCount(), 0);

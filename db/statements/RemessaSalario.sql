@@ -41,30 +41,3 @@ SELECT NUMEROSEQARQ, NOMEARQUIVO
    AND NUMEROAGENCIA = :pNumeroAgencia
    AND NUMEROCONTA = :pNumeroConta
  ORDER BY NUMEROSEQARQ DESC
-
--- The file recorded with a sequence number of the paying account, and when
--- (as text: the engine's fraction of a second kept).
--- name: RemessaSalario03  kind: query  dialect: any
--- params: pCodigoEmpresa INTEGER, pCodigoEstab INTEGER, pCodigoBanco INTEGER, pNumeroAgencia INTEGER, pNumeroConta VARCHAR(20), pNumeroSeqArq INTEGER
--- columns: NOMEARQUIVO, DATAGERACAO
-SELECT NOMEARQUIVO, CAST(DATAGERACAO AS VARCHAR(30)) AS DATAGERACAO
-  FROM REMESSASALARIO
- WHERE CODIGOEMPRESA = :pCodigoEmpresa
-   AND CODIGOESTAB = :pCodigoEstab
-   AND CODIGOBANCO = :pCodigoBanco
-   AND NUMEROAGENCIA = :pNumeroAgencia
-   AND NUMEROCONTA = :pNumeroConta
-   AND NUMEROSEQARQ = :pNumeroSeqArq
-
--- The file that carries a recorded sequence number, and when it was
--- recorded, to the millisecond (a text "yyyy-mm-dd hh:nn:ss.zzz": a date
--- parameter keeps whole seconds).
--- name: RemessaSalarioUpd  kind: command  dialect: any
--- params: pCodigoEmpresa INTEGER, pCodigoEstab INTEGER, pCodigoBanco INTEGER, pNumeroAgencia INTEGER, pNumeroConta VARCHAR(20), pNumeroSeqArq INTEGER, pNomeArquivo VARCHAR(1000), pDataGeracao VARCHAR(30)
-UPDATE REMESSASALARIO SET NOMEARQUIVO = :pNomeArquivo, DATAGERACAO = CAST(CAST(:pDataGeracao AS VARCHAR(30)) AS TIMESTAMP)
- WHERE CODIGOEMPRESA = :pCodigoEmpresa
-   AND CODIGOESTAB = :pCodigoEstab
-   AND CODIGOBANCO = :pCodigoBanco
-   AND NUMEROAGENCIA = :pNumeroAgencia
-   AND NUMEROCONTA = :pNumeroConta
-   AND NUMEROSEQARQ = :pNumeroSeqArq

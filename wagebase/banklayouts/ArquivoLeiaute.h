@@ -130,8 +130,7 @@ class TnLinhaLeiaute {
 // never in place with its number unrecorded. Files not published are
 // removed when the scope ends or the transaction is undone (a process killed
 // in between leaves only a temporary file, swept by a later write into the
-// folder, and a number recorded for a file nobody received, which the
-// account's next export takes and names).
+// folder, and a number recorded for a file nobody received).
 class TnPublicacaoArquivos {
  public:
   TnPublicacaoArquivos();

@@ -2,15 +2,10 @@
 // the paying account's sequence numbers and the exporter's notices.
 #include "staffdesk/exports-imports/bank-export/nmoxDPExportSal.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cstdio>
-#include <ctime>
 #include <exception>
 #include <filesystem>
 #include <optional>
-#include <string>
 
 #include "platform/brand/CalcAutoEtapaEmp.h"
 #include "platform/core/DateUtils.h"
@@ -87,74 +82,6 @@ void SepararSucesso(const pl::TnAviso& de, pl::TnAviso& resto, pl::TnAviso& suce
     }
   }
   resto.FTemErros = de.FTemErros;
-}
-
-// Now, to the millisecond, as the record keeps it (a date and time
-// parameter keeps whole seconds on the embedded engine).
-std::string MomentoDoRegistro() { return pl::FormatDateTime("yyyy-mm-dd hh:nn:ss.zzz", pl::Now()); }
-
-// A sequence number recorded for a file that never reached its name: a
-// process killed between the commit that recorded the number and the move
-// of the file leaves the earlier file of that name in place (changed
-// before the record: the file moved to its name after the commit is
-// changed after it), or no file and its temporary file beside the name. A
-// file moved away after it was sent (none there, no temporary file) is no
-// sign: it is not told.
-struct TNumeroNaoEntregue {
-  int Numero = 0;
-  std::string Nome;
-  pl::TDateTime Data = 0;
-};
-
-bool TemporarioAbandonado(const std::filesystem::path& destino) {
-  std::error_code erro;
-  const std::string prefixo = "." + destino.filename().string() + ".";
-  for (const auto& e : std::filesystem::directory_iterator(destino.parent_path().empty() ? "." : destino.parent_path(),
-                                                           erro))
-    if (e.path().filename().string().rfind(prefixo, 0) == 0) return true;
-  return false;
-}
-
-// When the file (or its inode) last changed, as a local date and time.
-std::optional<pl::TDateTime> MudancaDoArquivo(const std::string& caminho) {
-  struct stat st {};
-  if (::stat(caminho.c_str(), &st) != 0) return std::nullopt;
-  std::tm t{};
-  const std::time_t segundos = st.st_ctim.tv_sec;
-  if (::localtime_r(&segundos, &t) == nullptr) return std::nullopt;
-  return pl::EncodeDateTime(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec,
-                            static_cast<int>(st.st_ctim.tv_nsec / 1000000));
-}
-
-std::optional<TNumeroNaoEntregue> NumeroNaoEntregue(const pl::TParams& chave, int numero) {
-  pl::TParams p;
-  for (int i = 0; i < chave.Count(); ++i) p.Add(chave[i].Name(), chave[i].DataType()).SetValue(chave[i].Value());
-  p.Add("pNumeroSeqArq", pl::ftInteger).SetAsInteger(numero);
-  auto ds = pl::ExecutarSQL("RemessaSalario03", p);
-  if (ds->Eof() || ds->Fields(0)->IsNull() || ds->Fields(1)->IsNull()) return std::nullopt;
-  // "yyyy-mm-dd hh:nn:ss[.fraction]" as either engine writes it.
-  int a = 0, m = 0, d = 0, h = 0, n = 0, seg = 0;
-  char fracao[16] = "";
-  const std::string quando = pl::Trim(ds->Fields(1)->AsString());
-  if (std::sscanf(quando.c_str(), "%d-%d-%d %d:%d:%d.%15[0-9]", &a, &m, &d, &h, &n, &seg, fracao) < 6)
-    return std::nullopt;
-  const std::string ms = (std::string(fracao) + "000").substr(0, 3);
-  TNumeroNaoEntregue r{numero, pl::Trim(ds->Fields(0)->AsString()),
-                       pl::EncodeDateTime(a, m, d, h, n, seg, std::stoi(ms))};
-  ds.reset();
-  // Two milliseconds of slack for the record's rounding of its time.
-  const double folga = 2.0 / (24.0 * 3600.0 * 1000.0);
-  std::size_t inicio = 0;
-  while (inicio <= r.Nome.size()) {
-    std::size_t fim = r.Nome.find("; ", inicio);
-    if (fim == std::string::npos) fim = r.Nome.size();
-    const std::string nome = r.Nome.substr(inicio, fim - inicio);
-    inicio = fim + 2;
-    if (nome.empty()) continue;
-    const std::optional<pl::TDateTime> mudanca = MudancaDoArquivo(nome);
-    if (mudanca ? *mudanca + folga < r.Data : TemporarioAbandonado(nome)) return r;
-  }
-  return std::nullopt;
 }
 
 }  // namespace
@@ -502,16 +429,10 @@ void TnmoxDPExportSal::DoProcess() {
     const int ultimo = temSeq ? armazenado->Fields(0)->AsInteger() : 0;
     armazenado.reset();
     const bool informado = !pl::Trim(Param("NumeroSeqArq")).empty();
-    // The account's last number recorded for a file the bank never got: the
-    // next file takes it (the bank wants the numbers in sequence), unless
-    // the clerk asks another.
-    const std::optional<TNumeroNaoEntregue> naoEntregue =
-        temSeq ? NumeroNaoEntregue(chave, ultimo) : std::optional<TNumeroNaoEntregue>();
-    const int nsa = informado ? Inteiro(Param("NumeroSeqArq")) : (naoEntregue ? ultimo : ultimo + 1);
+    const int nsa = informado ? Inteiro(Param("NumeroSeqArq")) : ultimo + 1;
     if (!informado) Item("NumeroSeqArq").SetAsInteger(nsa);
-    const bool noLugarDoNaoEntregue = naoEntregue && nsa == ultimo;
-    bool reenvio = noLugarDoNaoEntregue;
-    if (temSeq && nsa <= ultimo && !noLugarDoNaoEntregue) {
+    bool reenvio = false;
+    if (temSeq && nsa <= ultimo) {
       // Only the number of a file the account sent can be sent again: a lower
       // number no recorded file had (the account went from 2 to 5, and 3 is
       // asked) is refused as any lower number. Numbers below the first file
@@ -576,28 +497,9 @@ void TnmoxDPExportSal::DoProcess() {
     exportador = CriarExportador(codigoBanco, banco);
     if (pl::EhCalcAutoFolha())
       exportador->GetGerenteAviso().AddTituloMensagem("Geração de Exportação de Salários", pl::ntMsgConfirmacao);
-    if (naoEntregue) {
-      const std::string fato = "O número seqüencial " + std::to_string(naoEntregue->Numero) +
-                               " desta conta foi registrado em " +
-                               pl::FormatDateTime("dd/mm/yyyy hh:nn", naoEntregue->Data) + " para o arquivo " +
-                               naoEntregue->Nome +
-                               ", que não chegou à pasta (a exportação parou depois de registrar o número e antes "
-                               "de gravar o arquivo): o banco não o recebeu";
-      exportador->GetGerenteAviso().AddAviso(
-          noLugarDoNaoEntregue
-              ? fato + ". Este arquivo leva o número " + std::to_string(nsa) +
-                    " no lugar dele (o último número da conta continua " + std::to_string(ultimo) +
-                    "): envie este arquivo."
-          : nsa > ultimo
-              ? fato + " e espera os números em seqüência. Este arquivo leva o número " + std::to_string(nsa) +
-                    ": antes de enviá-lo, avise o banco de que o número " + std::to_string(naoEntregue->Numero) +
-                    " não será enviado."
-              : fato + ".");
-    }
-    if (reenvio && !noLugarDoNaoEntregue) {
+    if (reenvio)
       exportador->GetGerenteAviso().AddAviso("Reenvio do arquivo de número seqüencial " + std::to_string(nsa) +
                                              "; o último número da conta continua " + std::to_string(ultimo) + ".");
-    }
     PreencherExportador(*exportador);
     exportador->Executar();
     TmoxOGerarSalario& g = exportador->GetGerarSalario();
@@ -676,19 +578,6 @@ void TnmoxDPExportSal::DoProcess() {
       // The payees recorded with the file's number (a re-send replaces them).
       if (periodo > 0) RegistrarFavorecidosRemessa(esta, periodo, g.Pagos);
     }
-    if (g.Gerados > 0 && temConta && noLugarDoNaoEntregue) {
-      // The number's record names the file that now carries it.
-      pl::TParams remessa;
-      for (int i = 0; i < chave.Count(); ++i)
-        remessa.Add(chave[i].Name(), chave[i].DataType()).SetValue(chave[i].Value());
-      remessa.Add("pNumeroSeqArq", pl::ftInteger).SetAsInteger(nsa);
-      std::string nomes;
-      if (const TnPublicacaoArquivos* p = TnPublicacaoArquivos::Atual())
-        for (const std::string& n : p->Pendentes()) nomes += (nomes.empty() ? "" : "; ") + n;
-      remessa.Add("pNomeArquivo", pl::ftString).SetAsString(nomes.substr(0, 1000));
-      remessa.Add("pDataGeracao", pl::ftString).SetAsString(MomentoDoRegistro());
-      pl::ExecutarSQLDireto("RemessaSalarioUpd", remessa);
-    }
     if (g.Gerados > 0 && temConta && !reenvio) {
       // The file's number recorded with it, in the transaction that took it.
       pl::TParams remessa;
@@ -701,14 +590,6 @@ void TnmoxDPExportSal::DoProcess() {
       remessa.Add("pNomeArquivo", pl::ftString).SetAsString(nomes.substr(0, 1000));
       remessa.Add("pDataGeracao", pl::ftDateTime).SetAsDateTime(pl::Now());
       pl::ExecutarSQLDireto("RemessaSalarioIns", remessa);
-      // Its time to the millisecond: a later export tells by it whether the
-      // file reached its name.
-      pl::TParams momento;
-      for (int i = 0; i < remessa.Count(); ++i)
-        if (remessa[i].Name() != "pDataGeracao")
-          momento.Add(remessa[i].Name(), remessa[i].DataType()).SetValue(remessa[i].Value());
-      momento.Add("pDataGeracao", pl::ftString).SetAsString(MomentoDoRegistro());
-      pl::ExecutarSQLDireto("RemessaSalarioUpd", momento);
     }
     if (g.Gerados == 0 && temConta && !reenvio) {
       // Nothing paid: no remittance takes the number.

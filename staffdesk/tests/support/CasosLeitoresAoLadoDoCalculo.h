@@ -376,8 +376,7 @@ inline constexpr const char kMarcaDeGeracao[] =
   /* the commit and the file's move the step goes to its end (the file in */                                 \
   /* place with its number). A kill between the commit and the move leaves */                                \
   /* the number recorded and the earlier file in place: the next export */                                   \
-  /* names the number recorded and never delivered and takes it, and the */                                  \
-  /* replaced file's own number. */                                                                          \
+  /* that replaces it names the number that file carries. */                                                 \
   TEST_F(Fixture, TheBankExportsLastStepsAreToldAsWhatHappened) {                                              \
     ASSERT_EQ(Calcular(1).Codigo, 0);                                                                          \
     std::string seq;                                                                                           \
@@ -390,8 +389,7 @@ inline constexpr const char kMarcaDeGeracao[] =
              " --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 CodigoEmpresa=1 CodigoEstab=1 Banco=1 "   \
              "AgenciaEmpresa=1234 NumeroConta1=56789 QualBanco=2 GerarVlr=1 CodigoPerCalc=2 Funcs=1.. "         \
              "DataGerac=03/07/2025 DataPgto=05/07/2025 DataInicial=03/07/2025 DataFinal=31/07/2025 "           \
-             "" + (n > 0 ? "NumeroSeqArq=" + std::to_string(n) + " " : std::string()) + "PastaArq=" + pasta +  \
-             " pImprimirRel=0 --yes";                                                                          \
+             "NumeroSeqArq=" + std::to_string(n) + " PastaArq=" + pasta + " pImprimirRel=0 --yes";             \
     };                                                                                                         \
     auto nsa = [&](int n) {                                                                                    \
       char b[16];                                                                                              \
@@ -434,27 +432,11 @@ inline constexpr const char kMarcaDeGeracao[] =
       Ler([&] { EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), std::to_string(numero + 1)); });                      \
       EXPECT_EQ(teste_demo::NsaDoArquivo(arquivo), nsa(numero)) << "o arquivo anterior ficou no lugar";        \
     }                                                                                                          \
-    /* The next export without a number takes the one recorded and never */                                    \
-    /* delivered, names it and says what to send; the one after goes on. */                                    \
-    const teste_demo::TSaida s = Rodar(exportar(0));                                                           \
+    const teste_demo::TSaida s = Rodar(exportar(numero + 2));                                                  \
     EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
-    EXPECT_NE(s.Out.find("O número seqüencial " + std::to_string(numero + 1) + " desta conta foi registrado em "), \
-              std::string::npos)                                                                               \
-        << s.Out;                                                                                              \
-    EXPECT_NE(s.Out.find(", que não chegou à pasta (a exportação parou depois de registrar o número e antes de " \
-                         "gravar o arquivo): o banco não o recebeu. Este arquivo leva o número " +             \
-                         std::to_string(numero + 1) + " no lugar dele (o último número da conta continua " +   \
-                         std::to_string(numero + 1) + "): envie este arquivo."),                               \
-              std::string::npos)                                                                               \
-        << s.Out;                                                                                              \
     EXPECT_NE(s.Out.find("Arquivo " + arquivo + " substituído: ele tinha o número seqüencial " +               \
                          std::to_string(numero) + "."),                                                        \
               std::string::npos)                                                                               \
         << s.Out;                                                                                              \
-    EXPECT_EQ(teste_demo::NsaDoArquivo(arquivo), nsa(numero + 1));                                             \
-    Ler([&] { EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), std::to_string(numero + 1)); });                         \
-    const teste_demo::TSaida depois = Rodar(exportar(0));                                                      \
-    EXPECT_EQ(depois.Codigo, 0) << depois.Out << depois.Err;                                                   \
-    EXPECT_EQ(depois.Out.find("não chegou à pasta"), std::string::npos) << depois.Out;                         \
     EXPECT_EQ(teste_demo::NsaDoArquivo(arquivo), nsa(numero + 2));                                             \
   }

@@ -471,6 +471,26 @@ void TnmoxDPExportSal::DoProcess() {
         return;
       }
     }
+    // The account's highest recorded number and the files it names: a new
+    // number replacing one of those files that carries another number shows
+    // the recorded one never reached the folder (a kill between the commit
+    // and the move leaves the earlier file in place).
+    int registrado = 0;
+    std::vector<std::string> nomesRegistrados;
+    if (temSeq && !reenvio) {
+      auto r = pl::ExecutarSQL("RemessaSalario02", chave);
+      if (!r->Eof() && !r->Fields(0)->IsNull() && !r->Fields(1)->IsNull()) {
+        registrado = r->Fields(0)->AsInteger();
+        const std::string nomes = r->Fields(1)->AsString();
+        for (std::size_t inicio = 0; inicio <= nomes.size();) {
+          std::size_t fim = nomes.find("; ", inicio);
+          if (fim == std::string::npos) fim = nomes.size();
+          const std::string nome = pl::Trim(nomes.substr(inicio, fim - inicio));
+          if (!nome.empty()) nomesRegistrados.push_back(nome);
+          inicio = fim + 2;
+        }
+      }
+    }
     params.ParamByName("pNumeroSeqArq").SetAsInteger(nsa);
     pl::TParams reserva;
     reserva.Add("pNumeroSeqArq", pl::ftInteger).SetAsInteger(nsa);
@@ -515,6 +535,17 @@ void TnmoxDPExportSal::DoProcess() {
             "Arquivo " + nome + " substituído: " +
             (numero ? "ele tinha o número seqüencial " + std::to_string(*numero) + "."
                     : "o cabeçalho dele não traz um número seqüencial que se possa ler."));
+        if (registrado > 0 && nsa > registrado && numero && *numero != registrado &&
+            std::find(nomesRegistrados.begin(), nomesRegistrados.end(), nome) != nomesRegistrados.end()) {
+          const std::string n = std::to_string(registrado);
+          exportador->GetGerenteAviso().AddAviso(
+              "O número seqüencial " + n + " desta conta foi registrado para o arquivo " + nome +
+              ", mas o arquivo que estava com esse nome tinha o número " + std::to_string(*numero) +
+              ": o arquivo de número " + n + " não chegou à pasta e o banco não o recebeu. Este arquivo leva o número " +
+              std::to_string(nsa) + ": antes de enviá-lo, avise o banco de que o número " + n +
+              " não será enviado, ou gere o arquivo de número " + n + " exportando de novo com o Número Seqüencial " +
+              n + " (um reenvio, confirmado) em outra pasta e envie-o antes deste.");
+        }
       }
     // The period's payees already in another recorded file: sending both
     // pays them twice. Asked as the replacement in the same folder is (that

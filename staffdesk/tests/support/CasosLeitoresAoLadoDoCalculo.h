@@ -376,7 +376,8 @@ inline constexpr const char kMarcaDeGeracao[] =
   /* the commit and the file's move the step goes to its end (the file in */                                 \
   /* place with its number). A kill between the commit and the move leaves */                                \
   /* the number recorded and the earlier file in place: the next export */                                   \
-  /* that replaces it names the number that file carries. */                                                 \
+  /* that replaces it names the number that file carries, and the number */                                  \
+  /* recorded and never delivered. */                                                                        \
   TEST_F(Fixture, TheBankExportsLastStepsAreToldAsWhatHappened) {                                              \
     ASSERT_EQ(Calcular(1).Codigo, 0);                                                                          \
     std::string seq;                                                                                           \
@@ -384,13 +385,14 @@ inline constexpr const char kMarcaDeGeracao[] =
     int numero = (seq == "-" ? 0 : std::stoi(seq));                                                            \
     const std::string pasta = (pasta_ / "banco").string();                                                     \
     const std::string arquivo = pl::JuntarCaminho(pasta, "BB0001.0001");                                       \
-    auto exportar = [&](int n) {                                                                               \
+    auto exportarEm = [&](int n, const std::string& destino) {                                                 \
       return "run TnmoxDPExportSal --db " + Especificacao() +                                                  \
              " --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 CodigoEmpresa=1 CodigoEstab=1 Banco=1 "   \
              "AgenciaEmpresa=1234 NumeroConta1=56789 QualBanco=2 GerarVlr=1 CodigoPerCalc=2 Funcs=1.. "         \
              "DataGerac=03/07/2025 DataPgto=05/07/2025 DataInicial=03/07/2025 DataFinal=31/07/2025 "           \
-             "NumeroSeqArq=" + std::to_string(n) + " PastaArq=" + pasta + " pImprimirRel=0 --yes";             \
+             "NumeroSeqArq=" + std::to_string(n) + " PastaArq=" + destino + " pImprimirRel=0 --yes";           \
     };                                                                                                         \
+    auto exportar = [&](int n) { return exportarEm(n, pasta); };                                               \
     auto nsa = [&](int n) {                                                                                    \
       char b[16];                                                                                              \
       std::snprintf(b, sizeof b, "%06d", n);                                                                   \
@@ -432,11 +434,41 @@ inline constexpr const char kMarcaDeGeracao[] =
       Ler([&] { EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), std::to_string(numero + 1)); });                      \
       EXPECT_EQ(teste_demo::NsaDoArquivo(arquivo), nsa(numero)) << "o arquivo anterior ficou no lugar";        \
     }                                                                                                          \
+    /* The next export names the number recorded and never delivered (the */                                  \
+    /* replaced file's header carries the one before) and what to send. */                                     \
+    const std::string perdido = std::to_string(numero + 1);                                                    \
     const teste_demo::TSaida s = Rodar(exportar(numero + 2));                                                  \
     EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
     EXPECT_NE(s.Out.find("Arquivo " + arquivo + " substituído: ele tinha o número seqüencial " +               \
                          std::to_string(numero) + "."),                                                        \
               std::string::npos)                                                                               \
         << s.Out;                                                                                              \
+    EXPECT_NE(s.Out.find("O número seqüencial " + perdido + " desta conta foi registrado para o arquivo " +    \
+                         arquivo + ", mas o arquivo que estava com esse nome tinha o número " +                \
+                         std::to_string(numero) + ": o arquivo de número " + perdido +                         \
+                         " não chegou à pasta e o banco não o recebeu. Este arquivo leva o número " +          \
+                         std::to_string(numero + 2) + ": antes de enviá-lo, avise o banco de que o número " +  \
+                         perdido + " não será enviado, ou gere o arquivo de número " + perdido +               \
+                         " exportando de novo com o Número Seqüencial " + perdido +                            \
+                         " (um reenvio, confirmado) em outra pasta e envie-o antes deste."),                   \
+              std::string::npos)                                                                               \
+        << s.Out;                                                                                              \
     EXPECT_EQ(teste_demo::NsaDoArquivo(arquivo), nsa(numero + 2));                                             \
+    {                                                                                                          \
+      SCOPED_TRACE("o número não entregue gerado de novo em outra pasta");                                     \
+      const std::string outra = (pasta_ / "banco-reenvio").string();                                           \
+      const teste_demo::TSaida r = Rodar(exportarEm(numero + 1, outra));                                       \
+      EXPECT_EQ(r.Codigo, 0) << r.Out << r.Err;                                                                \
+      EXPECT_EQ(teste_demo::NsaDoArquivo(pl::JuntarCaminho(outra, "BB0001.0001")), nsa(numero + 1));           \
+      EXPECT_EQ(teste_demo::NsaDoArquivo(arquivo), nsa(numero + 2));                                           \
+      Ler([&] { EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), std::to_string(numero + 2)); });                      \
+    }                                                                                                          \
+    /* A file that reached the folder and is replaced by the next is no sign. */                               \
+    const teste_demo::TSaida depois = Rodar(exportar(numero + 3));                                             \
+    EXPECT_EQ(depois.Codigo, 0) << depois.Out << depois.Err;                                                   \
+    EXPECT_NE(depois.Out.find("substituído: ele tinha o número seqüencial " + std::to_string(numero + 2) + "."), \
+              std::string::npos)                                                                               \
+        << depois.Out;                                                                                         \
+    EXPECT_EQ(depois.Out.find("não chegou à pasta"), std::string::npos) << depois.Out;                         \
+    EXPECT_EQ(teste_demo::NsaDoArquivo(arquivo), nsa(numero + 3));                                             \
   }

@@ -6,7 +6,9 @@
 -- checked selection filter.
 
 -- Companies with calculated events of the competence that bear social
--- security. %0:s: the company condition on "PC.".
+-- security or FGTS: a month whose only calculation is the 13th's advance
+-- (FGTS deposited in the month, no INSS until the 13th is paid whole) has
+-- its FGTS bases too. %0:s: the company condition on "PC.".
 -- name: CalcPatronal01  kind: query  dialect: any
 -- params: COMPET DATE
 -- columns: CODIGOEMPRESA
@@ -17,7 +19,7 @@ SELECT PC.CODIGOEMPRESA
   JOIN PERIODOCALCULO PC
     ON PC.CODIGOEMPRESA = CE.CODIGOEMPRESA
    AND PC.CODIGOPERCALCULO = CE.CODIGOPERCALCULO
- WHERE E.INCIDESOCIALCP NOT IN (0, 1, 25, 26)
+ WHERE (E.INCIDESOCIALCP NOT IN (0, 1, 25, 26) OR E.INCIDESOCIALFGTS <> 0)
    AND %0:s
    AND PC.COMPET = :COMPET
  GROUP BY PC.CODIGOEMPRESA

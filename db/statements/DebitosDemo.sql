@@ -15,17 +15,20 @@ SELECT D.CODIGOEMPRESA AS EMPRESA, D.CODIGOESTAB AS ESTAB, D.CODIGOIMPOSTO AS IM
    AND D.DATALCTOCTR BETWEEN :DATAINICIAL AND :DATAFINAL
  ORDER BY 1, 2, 3, 4, 5
 
+-- The federal debits name their apuração: December holds the month's and
+-- the 13th salary's (annual, payment form 4) under the same codes.
 -- name: DebitosDemo02  kind: query  dialect: any
 -- params: CODIGOEMPRESA INTEGER "Empresa", DATAINICIAL DATE "Data Inicial", DATAFINAL DATE "Data Final"
--- columns: EMPRESA "Empresa", ESTAB "Filial", IMPOSTO "Código do Imposto", VARIACAO "Variação", COMPETENCIA "Competência", BASE "Base de Cálculo", VALOR "Valor", VENCIMENTO "Vencimento"
+-- columns: EMPRESA "Empresa", ESTAB "Filial", IMPOSTO "Código do Imposto", VARIACAO "Variação", COMPETENCIA "Competência", BASE "Base de Cálculo", VALOR "Valor", VENCIMENTO "Vencimento", APURACAO "Apuração"
 -- caption: Débitos federais da DCTFWeb
 SELECT D.CODIGOEMPRESA AS EMPRESA, D.CODIGOESTAB AS ESTAB, D.CODIGOIMPOSTO AS IMPOSTO,
        D.VARIACAOIMPOSTO AS VARIACAO, D.DATALCTOCTR AS COMPETENCIA, D.BASECALCULO AS BASE,
-       D.VALORDEBITO AS VALOR, D.DATAVENCIMENTO AS VENCIMENTO
+       D.VALORDEBITO AS VALOR, D.DATAVENCIMENTO AS VENCIMENTO,
+       CASE WHEN D.FORMAPAGAMENTO = 4 THEN CAST('Anual' AS VARCHAR(6)) ELSE CAST('Mensal' AS VARCHAR(6)) END AS APURACAO
   FROM DEBITOFEDERAL D
  WHERE D.CODIGOEMPRESA = :CODIGOEMPRESA
    AND D.DATALCTOCTR BETWEEN :DATAINICIAL AND :DATAFINAL
- ORDER BY 1, 2, 3, 4, 5
+ ORDER BY 1, 2, 3, 4, 5, 9 DESC
 
 -- name: DebitosDemo03  kind: query  dialect: any
 -- params: CODIGOEMPRESA INTEGER "Empresa", DATAINICIAL DATE "Data Inicial", DATAFINAL DATE "Data Final"

@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Config.h"
@@ -545,6 +547,129 @@ TEST_P(ImpFedApuracaoBanco, SemConfiguracaoDoCalculoPatronalOsDebitosDizemOQueFa
             std::string::npos)
       << arvore;
   EXPECT_EQ(arvore.find("calcule o mês de novo"), std::string::npos) << arvore;
+}
+
+// A calculated period of the run's apuração whose contributions reached no
+// debit is an error naming it and what it lacks: the employer calculation's
+// configuration, the bases that calculation records, or a charge rule of
+// the apuração; a period with charges, one of the other apuração and the
+// 13th's advance (no INSS base) are no error, and with no charge at all one
+// information line says which periods were calculated and why none was
+// taken.
+TEST_P(ImpFedApuracaoBanco, PeriodoCalculadoSemEncargosEhNomeadoComOMotivo) {
+  Inserir("ESOCIALCFG", "CODIGOEMPRESA, DATAINICIAL", VarArrayOf({1, Dia(2020, 1, 1)}));
+  Inserir("CFGEMPRESAMOX", "CODIGOEMPRESA, COMPETOPCAOCALCPATRONAL", VarArrayOf({1, Dia(2025, 1, 1)}));
+  Inserir("EVENTO", "CODIGOEVENTO, TIPOEVENTO, INCIDESOCIALCP, INCIDESOCIALFGTS",
+          VarArrayOf({310, 1, 12, 12}));
+  Inserir("EVENTO", "CODIGOEVENTO, TIPOEVENTO, INCIDESOCIALCP, INCIDESOCIALFGTS",
+          VarArrayOf({300, 1, 0, 12}));
+  // The 13th's advance in November (type 20), the 13th in December (21).
+  for (auto [periodo, tipo, mes, evento] : {std::tuple{6, 20, 11, 300}, {7, 21, 12, 310}}) {
+    Inserir("PERIODOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET",
+            VarArrayOf({1, periodo, tipo, Dia(2025, mes, 1)}));
+    Inserir("CALCULOEVENTO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, CODIGOEVENTO, VALOREVENTO",
+            VarArrayOf({1, periodo, 1, evento, 4850.00}));
+  }
+  const std::string periodo7 =
+      "[Erro] O período 7 da empresa 1 (tipo 21) foi calculado na competência 12/2025, da apuração Anual "
+      "(13º "
+      "salário), e nenhum encargo patronal dele entrou nos Impostos Federais: ";
+  struct TCaso {
+    const char* oque;
+    std::function<void()> preparar;
+    std::string motivo;  // "": no error
+  };
+  const TCaso casos[] = {
+      {"sem o cálculo patronal do período", [] {},
+       "o cálculo patronal eSocial não gravou as bases dele (CALCULOESOCIAL): rode-o para o período 7 "
+       "(TnMoxDPCalculoPatronaleSocial) e a apuração de novo."},
+      {"bases sem regra da apuração",
+       [] {
+         Inserir("CALCULOESOCIAL",
+                 "CODIGOGRUPOIMPOSTO, COMPETPERAPUR, CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, "
+                 "CATEGESOCIAL, INCIDESOCIAL, INDAPURACAO, SEQ, VALOR",
+                 VarArrayOf({"80", Dia(2025, 12, 1), 1, 7, 1, 101, 12, 2, 1, 4850.00}));
+       },
+       "as suas bases do INSS (CALCULOESOCIAL) não têm regra de encargo patronal (REGRAENCARGOESOCIAL, grupo "
+       "80) "
+       "da apuração Anual (13º salário) (INDAPURACAO 2) em vigor em 12/2025: cadastre as regras dessa "
+       "apuração e "
+       "rode o cálculo patronal eSocial do período e a apuração de novo."},
+      {"empresa sem a opção do cálculo patronal",
+       [] { pl::ExecutarSQLDireto("UPDATE CFGEMPRESAMOX SET COMPETOPCAOCALCPATRONAL = NULL"); },
+       "a empresa 1 não usa o cálculo patronal eSocial na competência (CFGEMPRESAMOX.COMPETOPCAOCALCPATRONAL "
+       "vazia ou posterior): configure-a e rode o cálculo patronal eSocial do período."},
+      {"com encargo",
+       [] {
+         pl::ExecutarSQLDireto("UPDATE CFGEMPRESAMOX SET COMPETOPCAOCALCPATRONAL = DATE '2025-01-01'");
+         Encargo(1, 1138, 1, 970.00, 12, 2, Variant::Null(), 7);
+       },
+       ""},
+  };
+  for (const TCaso& c : casos) {
+    SCOPED_TRACE(c.oque);
+    c.preparar();
+    TTelaImpFed t;
+    t.processoReal = false;
+    const std::string arvore = t.Rodar("12/2025", "2");
+    if (c.motivo.empty()) {
+      EXPECT_EQ(arvore.find("[Erro] O período"), std::string::npos) << arvore;
+      EXPECT_NE(arvore.find("Impostos Federais gerados com sucesso!"), std::string::npos) << arvore;
+    } else {
+      EXPECT_NE(arvore.find(periodo7 + c.motivo), std::string::npos) << arvore;
+      EXPECT_EQ(arvore.find("Não foram encontrados encargos"), std::string::npos) << arvore;
+    }
+  }
+  // Due on 20/12/2025, a Saturday: Friday 19/12.
+  EXPECT_EQ(Linhas("SELECT CODIGOIMPOSTO, FORMAPAGAMENTO, VALORDEBITO FROM DEBITOFEDERAL"), "1138|4|970\n");
+  EXPECT_EQ(Contar("DEBITOFEDERAL", "DATAVENCIMENTO = DATE '2025-12-19'"), 1);
+
+  // The month's apurações: November's advance bears no INSS, December's 13th
+  // is the annual apuração's; neither is an error.
+  for (auto [compet, motivo] :
+       {std::pair{"11/2025",
+                  "período 6 da empresa 1 (tipo 20): não tem evento de base ou de desconto do INSS "
+                  "(incidência do eSocial de 11 a 22, 31 ou 32)."},
+        {"12/2025",
+         "período 7 da empresa 1 (tipo 21): é da apuração Anual (13º salário) (pIndApuracao=2)."}}) {
+    SCOPED_TRACE(compet);
+    TTelaImpFed t;
+    t.processoReal = false;
+    const std::string arvore = t.Rodar(compet, "1");
+    EXPECT_EQ(arvore.find("[Erro] O período"), std::string::npos) << arvore;
+    EXPECT_NE(
+        arvore.find(std::string("[Informação] Não foram encontrados encargos patronais na competência ") +
+                    compet +
+                    " para a geração dos Impostos Federais! Períodos calculados na competência, "
+                    "nenhum com encargo da apuração Mensal: " +
+                    motivo),
+        std::string::npos)
+        << arvore;
+  }
+}
+
+// The 1082 debit of the annual apuração names the employees' INSS base of
+// the 13th (the month's base is another apuração's); the month's names the
+// month's and the 13th a termination paid in it.
+TEST_P(ImpFedApuracaoBanco, O1082TemABaseDoINSSDaSuaApuracao) {
+  for (auto [periodo, contrato, mensal, decimo] :
+       {std::tuple{10, 1, 3000.00, 0.00}, {10, 2, 1050.00, 1400.00}, {7, 1, 0.00, 4850.00}})
+    Inserir("IMPOSTOCALCULO",
+            "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, BASEINSSFUNC, BASEINSS13FUNC",
+            VarArrayOf({1, periodo, contrato, 1, mensal, decimo}));
+  Encargo(1, 1082, 1, 240.00, 6);
+  Encargo(1, 1082, 2, 183.75, 6);
+  Encargo(1, 1082, 1, 488.60, 12, 2, Variant::Null(), 7);
+  for (auto [compet, ind, esperado] :
+       {std::tuple{"06/2025", "1", "1082|1|5450|423,75\n"}, {"12/2025", "2", "1082|4|4850|488,6\n"}}) {
+    TTelaImpFed t;
+    t.processoReal = false;
+    t.Rodar(compet, ind);
+    EXPECT_EQ(Linhas(std::string("SELECT CODIGOIMPOSTO, FORMAPAGAMENTO, BASECALCULO, VALORDEBITO FROM "
+                                 "DEBITOFEDERAL WHERE FORMAPAGAMENTO = ") +
+                     (ind[0] == '2' ? "4" : "1")),
+              esperado);
+  }
 }
 
 // PIS/PASEP: a row per establishment with payroll of companies with a rate

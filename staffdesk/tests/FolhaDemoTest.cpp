@@ -1,5 +1,6 @@
 // The main job end to end on the embedded Firebird database.
 #include "staffdesk/tests/support/CasosFolhaDemo.h"
+#include "staffdesk/tests/support/CasosFolhaDemo13.h"
 #include "staffdesk/tests/support/CasosFolhaDemoLei.h"
 #include "staffdesk/tests/support/CasosFolhaDemoParalelo.h"
 #include "staffdesk/tests/support/CasosFolhaDemoRecusas.h"
@@ -37,5 +38,6 @@ CASOS_FOLHA_DEMO_LEI_MATERNIDADE(FolhaDemoFb)
 CASOS_FOLHA_DEMO_LEI_DSR(FolhaDemoFb)
 CASOS_FOLHA_DEMO_LEI_JUSTACAUSA(FolhaDemoFb)
 CASOS_FOLHA_DEMO_RESCISAO_MES(FolhaDemoFb)
+CASOS_FOLHA_DEMO_DECIMO_TERCEIRO(FolhaDemoFb)
 
 }  // namespace

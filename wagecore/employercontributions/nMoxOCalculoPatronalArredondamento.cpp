@@ -29,13 +29,15 @@ std::string Exato(double v) {
   return b;
 }
 
-// The group a row of either list belongs to.
+// The group a row of either list belongs to; an INSS group is of one
+// apuração (the month's or the 13th's).
 std::string ChaveGrupo(TnClientDataSet& ds, bool fgts) {
   std::string k = std::to_string(ds.FieldByName("CODIGOEMPRESA")->AsInteger()) + '|' +
                   Exato(DateOf(ds.FieldByName("COMPETPERAPUR")->AsDateTime())) + '|' +
                   std::to_string(ds.FieldByName("CODIGOIMPOSTO")->AsInteger()) + '|' +
-                  std::to_string(ds.FieldByName("VARIACAOIMPOSTO")->AsInteger()) + '|' +
-                  ds.FieldByName("AGRUPADOR")->AsString() + '|';
+                  std::to_string(ds.FieldByName("VARIACAOIMPOSTO")->AsInteger()) + '|';
+  if (!fgts) k += std::to_string(ds.FieldByName("INDAPURACAO")->AsInteger()) + '|';
+  k += ds.FieldByName("AGRUPADOR")->AsString() + '|';
   if (fgts) k += ds.FieldByName("TIPOPERIODO")->AsString() + '|';
   k += Exato(ds.FieldByName("ALIQUOTA")->AsFloat()) + '|' + Exato(ds.FieldByName("FATOR")->AsFloat());
   return k;

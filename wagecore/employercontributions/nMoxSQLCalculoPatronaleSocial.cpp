@@ -175,13 +175,15 @@ const char* const kCalculado =
     "TRUNC(CAST(CAST(A.ALIQUOTA AS DOUBLE PRECISION) * CAST(A.FATOR AS DOUBLE PRECISION) * "
     "SUM(CAST(A.BASECALCULO AS DOUBLE PRECISION)) / 10000 AS NUMERIC(18,6)), 2)";
 
+// The INSS groups are also of one apuração: the month's and the 13th's are
+// declared apart (two DCTFWeb), each summing to the charge on its total.
 std::string EncargosComDiferenca(bool inss) {
   const std::string chaves = inss ? "A.CODIGOIMPOSTO, A.VARIACAOIMPOSTO, A.COMPETPERAPUR, A.CODIGOEMPRESA, "
-                                    "A.AGRUPADOR, A.ALIQUOTA, A.FATOR"
+                                    "A.INDAPURACAO, A.AGRUPADOR, A.ALIQUOTA, A.FATOR"
                                   : "A.CODIGOIMPOSTO, A.VARIACAOIMPOSTO, A.COMPETPERAPUR, A.CODIGOEMPRESA, "
                                     "A.AGRUPADOR, A.TIPOPERIODO, A.ALIQUOTA, A.FATOR";
   const std::string ordem = inss ? "A.CODIGOEMPRESA, A.COMPETPERAPUR, A.CODIGOIMPOSTO, A.VARIACAOIMPOSTO, "
-                                   "A.AGRUPADOR, A.ALIQUOTA, A.FATOR"
+                                   "A.INDAPURACAO, A.AGRUPADOR, A.ALIQUOTA, A.FATOR"
                                  : "A.CODIGOEMPRESA, A.COMPETPERAPUR, A.CODIGOIMPOSTO, A.VARIACAOIMPOSTO, "
                                    "A.AGRUPADOR, A.TIPOPERIODO, A.ALIQUOTA, A.FATOR";
   return "SELECT " + chaves + ",\n       SUM(A.BASECALCULO) AS BASECALCULO, " + kCalculado +
@@ -424,8 +426,8 @@ std::string Sql::GetSQLInsertCalculoEncargos(bool EhTerceiro) {
 std::string Sql::GetSQLEncargosINSS() {
   return "SELECT A.* FROM (" + EncargosDerivados(true) +
          ") A\n WHERE %s\n   AND A.COMPETPERAPUR = :COMPET\n   AND A.CODIGOGRUPOIMPOSTO = 80\n"
-         " ORDER BY A.CODIGOEMPRESA, A.COMPETPERAPUR, A.CODIGOIMPOSTO, A.VARIACAOIMPOSTO, A.AGRUPADOR, A.ALIQUOTA, "
-         "A.FATOR, A.VALOR DESC";
+         " ORDER BY A.CODIGOEMPRESA, A.COMPETPERAPUR, A.CODIGOIMPOSTO, A.VARIACAOIMPOSTO, A.INDAPURACAO, "
+         "A.AGRUPADOR, A.ALIQUOTA, A.FATOR, A.VALOR DESC";
 }
 
 std::string Sql::GetSQLEncargosFGTS() {

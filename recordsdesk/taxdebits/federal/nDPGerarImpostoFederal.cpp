@@ -274,15 +274,23 @@ void TnDPGerarImpostoFederal::InserirDebitoFederal() {
   const double valor = RoundValor(e.FieldByName("VALOR")->AsFloat(), 2);
   // The base the charges were computed on goes with the debit; the
   // employees' contribution (1082) is charged on the amounts withheld, and
-  // its base is the employees' INSS base of the contracts it holds.
+  // its base is the employees' INSS base of the contracts it holds: the
+  // 13th's in the annual apuração, in the month's the month's and the 13th a
+  // termination paid in it.
   double base = RoundValor(e.FieldByName("BASECALCULO")->AsFloat(), 2);
   if (e.FieldByName("CODIGOIMPOSTO")->AsInteger() == 1082) {
+    const std::string colunas = FIndApuracao == 2
+                                    ? "IC.BASEINSS13FUNC"
+                                    : "CASE WHEN IC.BASEINSSFUNC IS NULL AND IC.BASEINSS13FUNC IS NULL "
+                                      "THEN NULL ELSE COALESCE(IC.BASEINSSFUNC, 0) + "
+                                      "COALESCE(IC.BASEINSS13FUNC, 0) END";
     auto segurados = ExecutarSQL(
-        "SELECT SUM(IC.BASEINSSFUNC) FROM IMPOSTOCALCULO IC WHERE IC.CODIGOEMPRESA = :E AND EXISTS ("
-        "SELECT 1 FROM CALCULOENCARGOS CE WHERE CE.CODIGOEMPRESA = IC.CODIGOEMPRESA"
-        " AND CE.CODIGOPERCALCULO = IC.CODIGOPERCALCULO AND CE.CODIGOFUNCCONTR = IC.CODIGOFUNCCONTR"
-        " AND CE.CODIGOIMPOSTO = 1082 AND CE.VARIACAOIMPOSTO = :V AND CE.COMPETPERAPUR = :C"
-        " AND CE.INDAPURACAO = :I)",
+        "SELECT SUM(" + colunas +
+            ") FROM IMPOSTOCALCULO IC WHERE IC.CODIGOEMPRESA = :E AND EXISTS ("
+            "SELECT 1 FROM CALCULOENCARGOS CE WHERE CE.CODIGOEMPRESA = IC.CODIGOEMPRESA"
+            " AND CE.CODIGOPERCALCULO = IC.CODIGOPERCALCULO AND CE.CODIGOFUNCCONTR = IC.CODIGOFUNCCONTR"
+            " AND CE.CODIGOIMPOSTO = 1082 AND CE.VARIACAOIMPOSTO = :V AND CE.COMPETPERAPUR = :C"
+            " AND CE.INDAPURACAO = :I)",
         VarArrayOf({empresa, e.FieldByName("VARIACAOIMPOSTO")->AsInteger(),
                     Variant::FromDate(e.FieldByName("COMPETPERAPUR")->AsDateTime()), FIndApuracao}));
     if (!segurados->IsEmpty() && !segurados->Fields(0)->IsNull())
@@ -369,17 +377,8 @@ void TnDPGerarImpostoFederal::GerarImpostosFederais() {
   }
   FDebitosGerados = true;
   FAvisos->AddConfirmacao("Exclusão dos Créditos e Débitos Federais executado com sucesso!");
-  if (e.IsEmpty()) {
-    const std::string sem = EmpresasSemCalculoPatronal();
-    FAvisos->AddInformacao("Não foram encontrados encargos patronais na competência " +
-                           FormatDateTime("mm/yyyy", FCompet) + " para a geração dos Impostos Federais!" +
-                           (sem.empty() ? std::string()
-                                        : " Sem o cálculo patronal eSocial: " + sem +
-                                              "; os encargos são gravados por ele: configure-o e rode o cálculo "
-                                              "patronal do mês."));
-  }
-  else
-    FAvisos->AddConfirmacao("Impostos Federais gerados com sucesso!");
+  if (!e.IsEmpty()) FAvisos->AddConfirmacao("Impostos Federais gerados com sucesso!");
+  AvisarPeriodosSemEncargos(e.IsEmpty());
 }
 
 PL_REGISTER_CLASS(TnDPGerarImpostoFederal);

@@ -45,6 +45,9 @@ class TnDPGerarImpostoFederal : public pl::TnDMDovodOroza {
   // Why the companies of the run have no FGTS charge: those without the
   // employer calculation's configuration, each named; "" when all have it.
   std::string EmpresasSemCalculoPatronal() const;
+  // What the company lacks of the employer calculation's configuration in
+  // the competence, after its code ("1 não tem ..."); "" when nothing.
+  std::string FaltaCalculoPatronal(int empresa) const;
   // The establishment of the company has a fiscal configuration.
   bool EstabPossuiCfgFiscal(int codigoEmpresa, int codigoEstab);
 
@@ -59,6 +62,12 @@ class TnDPGerarImpostoFederal : public pl::TnDMDovodOroza {
   void GerarImpostosFederais();
   void ExcluirCreditosDebitos();
   void InserirDebitoFederal();
+  // Names, as errors, the competence's calculated periods of the apuração
+  // whose contributions reached no debit, with the reason; with
+  // `semEncargos` (no charge at all) and none such, one information line
+  // says which periods were calculated and why none was taken. False when a
+  // period was left out.
+  bool AvisarPeriodosSemEncargos(bool semEncargos);
   pl::Variant PegarDataVencimento();
   // Generates the due dates of a tax for a range (another module's process).
   virtual void GerarVencimentos(int codigoImposto, int variacaoImposto, pl::TDateTime inicio,

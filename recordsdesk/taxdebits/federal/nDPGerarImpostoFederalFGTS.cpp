@@ -72,25 +72,30 @@ void TnDPGerarImpostoFederal::ExcluirDebitosFGTS() {
   b.ExecuteBlock();
 }
 
+std::string TnDPGerarImpostoFederal::FaltaCalculoPatronal(int empresa) const {
+  const std::unique_ptr<TnClientDataSet> q =
+      ExecutarSQL("SELECT COUNT(*) FROM ESOCIALCFG C WHERE C.CODIGOEMPRESA = :E AND C.DATAINICIAL <= :FIM",
+                  VarArrayOf({empresa, Variant::FromDate(DateOf(EndOfTheMonth(FCompet)))}));
+  if (q->Fields(0)->AsInteger() == 0)
+    return std::to_string(empresa) +
+           " não tem a configuração do eSocial (ESOCIALCFG) em vigor na competência";
+  if (!TnSingletonCursorCfgEmpresaMox::UsarCalculoPatronaleSocial(empresa, DateOf(FCompet)))
+    return std::to_string(empresa) +
+           " não usa o cálculo patronal eSocial na competência "
+           "(CFGEMPRESAMOX.COMPETOPCAOCALCPATRONAL vazia ou posterior)";
+  return "";
+}
+
 std::string TnDPGerarImpostoFederal::EmpresasSemCalculoPatronal() const {
-  // The companies of the run with calculated contracts in the competence.
-  std::unique_ptr<TnClientDataSet> q = ExecutarSQL(
-      "SELECT DISTINCT P.CODIGOEMPRESA, (SELECT COUNT(*) FROM ESOCIALCFG C WHERE C.CODIGOEMPRESA = P.CODIGOEMPRESA "
-      "AND C.DATAINICIAL <= :FIM) AS ESOCIAL FROM PERIODOCALCULO P WHERE P.COMPET = :COMPET AND " +
-          FiltroEmpresas("P.CODIGOEMPRESA") + " ORDER BY P.CODIGOEMPRESA",
-      VarArrayOf({Variant::FromDate(DateOf(EndOfTheMonth(FCompet))), Variant::FromDate(StartOfTheMonth(FCompet))}));
+  // The companies of the run with calculation periods in the competence.
+  std::unique_ptr<TnClientDataSet> q =
+      ExecutarSQL("SELECT DISTINCT P.CODIGOEMPRESA FROM PERIODOCALCULO P WHERE P.COMPET = :COMPET AND " +
+                      FiltroEmpresas("P.CODIGOEMPRESA") + " ORDER BY P.CODIGOEMPRESA",
+                  Variant::FromDate(StartOfTheMonth(FCompet)));
   std::string texto;
   for (q->First(); !q->Eof(); q->Next()) {
-    const int empresa = q->FieldByName("CODIGOEMPRESA")->AsInteger();
-    std::string falta;
-    if (q->FieldByName("ESOCIAL")->AsInteger() == 0)
-      falta = "não tem a configuração do eSocial (ESOCIALCFG) em vigor na competência";
-    else if (!TnSingletonCursorCfgEmpresaMox::UsarCalculoPatronaleSocial(empresa, DateOf(FCompet)))
-      falta = "não usa o cálculo patronal eSocial na competência (CFGEMPRESAMOX.COMPETOPCAOCALCPATRONAL vazia ou "
-              "posterior)";
-    else
-      continue;
-    texto += (texto.empty() ? "" : "; ") + std::string("a empresa ") + std::to_string(empresa) + " " + falta;
+    const std::string falta = FaltaCalculoPatronal(q->FieldByName("CODIGOEMPRESA")->AsInteger());
+    if (!falta.empty()) texto += (texto.empty() ? "" : "; ") + std::string("a empresa ") + falta;
   }
   return texto;
 }

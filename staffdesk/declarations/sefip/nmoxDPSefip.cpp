@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/ExternalVars.h"
+#include "platform/core/Format.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
@@ -28,7 +30,6 @@
 #include "wagebase/fgts-sefip/nMoxMultaRescisoriaFGTS.h"
 #include "wagebase/fgts-sefip/nMoxUtilFGTSDigital.h"
 #include "wagebase/fgts-sefip/nmoxOSefip.h"
-#include "platform/core/Format.h"
 
 namespace staffdesk {
 
@@ -696,13 +697,56 @@ void TnmoxDPSefip::ExecutarSefip() {
     AvisarMultasRescisoriasFGTS(*FSou->FAvisos, "1 = 1" + CondicaoSelecao("R.CODIGOEMPRESA"), FDataInicial);
     const auto [tipo, texto] = ResumoDebitosFGTSDigital(CondicaoSelecao(), FDataInicial);
     FSou->FAvisos->AddMensagemFinal(tipo, texto);
-  } else if (FFGTSDigitalPelaLei) {
-    FSou->FAvisos->AddMensagemFinal(pl::ntMsgAviso, "Arquivo SEFIP da competência " +
-                                                        pl::FormatDateTime("mm/yyyy", FDataInicial) +
-                                                        " gerado, embora pela data da lei seja do FGTS Digital: " +
-                                                        pl::nConfig().RegraFGTSDigital());
+  } else {
+    std::error_code ec;
+    if (pl::Trim(Param("TipoArq1")) == "1" && std::filesystem::exists(FSou->NomeArquivo(), ec))
+      AvisarContratosSemCalculo(*FSou->FAvisos);
+    if (FFGTSDigitalPelaLei)
+      FSou->FAvisos->AddMensagemFinal(
+          pl::ntMsgAviso,
+          "Arquivo SEFIP da competência " + pl::FormatDateTime("mm/yyyy", FDataInicial) +
+              " gerado, embora pela data da lei seja do FGTS Digital: " + pl::nConfig().RegraFGTSDigital());
   }
   FSou->FAvisos->Listar(GetMsgTreeLista());
+}
+
+void TnmoxDPSefip::AvisarContratosSemCalculo(pl::TnAviso& avisos) const {
+  // Active in the month: admitted by its end and not dismissed before it;
+  // calculated: a calculation period of the month, or a termination in it.
+  std::string filtro = CondicaoSelecao("F.CODIGOEMPRESA");
+  if (!pl::Trim(Param("Funcs")).empty())
+    filtro += pl::FilterInterval("F.CODIGOFUNCCONTR", pl::Trim(Param("Funcs")), pl::tiNumeric, 0, true);
+  if (!pl::Trim(Param("Estabs")).empty())
+    filtro +=
+        " AND EXISTS (SELECT 1 FROM FUNCLOCAL L WHERE L.CODIGOEMPRESA = F.CODIGOEMPRESA AND "
+        "L.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR AND L.DATATRANSF = (SELECT MAX(L2.DATATRANSF) FROM FUNCLOCAL "
+        "L2 "
+        "WHERE L2.CODIGOEMPRESA = L.CODIGOEMPRESA AND L2.CODIGOFUNCCONTR = L.CODIGOFUNCCONTR AND "
+        "L2.DATATRANSF <= :FIM)" +
+        pl::FilterInterval("L.CODIGOESTAB", pl::Trim(Param("Estabs")), pl::tiNumeric, 0, true) + ")";
+  auto ds = pl::ExecutarSQL(
+      "SELECT F.CODIGOEMPRESA, F.CODIGOFUNCCONTR, P.NOMEFUNC FROM FUNCCONTRATO F "
+      "LEFT JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA "
+      "WHERE F.DATAADM <= :FIM AND (F.DATADEM IS NULL OR F.DATADEM >= :INI)" +
+          filtro +
+          " AND NOT EXISTS (SELECT 1 FROM FUNCPERCALCULO FP JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = "
+          "FP.CODIGOEMPRESA AND PC.CODIGOPERCALCULO = FP.CODIGOPERCALCULO WHERE FP.CODIGOEMPRESA = "
+          "F.CODIGOEMPRESA "
+          "AND FP.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR AND PC.COMPET BETWEEN :INI AND :FIM) "
+          "AND NOT EXISTS (SELECT 1 FROM RESCISAO R WHERE R.CODIGOEMPRESA = F.CODIGOEMPRESA AND "
+          "R.CODIGOFUNCCONTR = "
+          "F.CODIGOFUNCCONTR AND R.DATARESC BETWEEN :INI AND :FIM) "
+          "ORDER BY F.CODIGOEMPRESA, F.CODIGOFUNCCONTR",
+      pl::VarArrayOf({pl::Variant::FromDate(FDataFinal), pl::Variant::FromDate(FDataInicial)}));
+  if (ds->IsEmpty()) return;
+  avisos.AddTituloMensagem(
+      "Contratos ativos em " + pl::FormatDateTime("mm/yyyy", FDataInicial) +
+          " sem cálculo na competência, fora do arquivo SEFIP (calcule-os e gere o arquivo de "
+          "novo)",
+      pl::ntMsgAviso);
+  for (ds->First(); !ds->Eof(); ds->Next())
+    avisos.AddAviso("Empresa " + ds->Fields(0)->AsString() + ", contrato " + ds->Fields(1)->AsString() +
+                    " (" + pl::Trim(ds->Fields(2)->AsString()) + ").");
 }
 
 void TnmoxDPSefip::VerificarFormaGeracao() {

@@ -62,6 +62,9 @@ class TnmoxDPSefip : public TnDMDeclaracao {
   static void ExcluirDebito(int empresa, int estab, int chave, pl::TDateTime data);
   static void AtualizarDebito(int empresa, int estab, int chave, pl::TDateTime data, double base, double valor);
   void ExecutarSefip();
+  // Names the active contracts of the selection with no calculation in the
+  // competence: the normal file leaves them out.
+  void AvisarContratosSemCalculo(pl::TnAviso& avisos) const;
   void ExecutarFGTSDigital();
   void VerificarFormaGeracao();
   void CompensarDebitosAbertos();

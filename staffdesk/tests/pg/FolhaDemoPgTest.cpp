@@ -1,5 +1,6 @@
 // The main job end to end on PostgreSQL (FOLHA_PG).
 #include "staffdesk/tests/support/CasosFolhaDemo.h"
+#include "staffdesk/tests/support/CasosFolhaDemo13.h"
 #include "staffdesk/tests/support/CasosFolhaDemoLei.h"
 #include "staffdesk/tests/support/CasosFolhaDemoParalelo.h"
 #include "staffdesk/tests/support/CasosFolhaDemoRecusas.h"
@@ -37,5 +38,6 @@ CASOS_FOLHA_DEMO_LEI_MATERNIDADE(FolhaDemoPg)
 CASOS_FOLHA_DEMO_LEI_DSR(FolhaDemoPg)
 CASOS_FOLHA_DEMO_LEI_JUSTACAUSA(FolhaDemoPg)
 CASOS_FOLHA_DEMO_RESCISAO_MES(FolhaDemoPg)
+CASOS_FOLHA_DEMO_DECIMO_TERCEIRO(FolhaDemoPg)
 
 }  // namespace

@@ -186,6 +186,51 @@ TEST_P(CasosCalculoPatronalCompleto, AnEmployeeWithoutFapIsSkippedWithItsNotice)
   EXPECT_EQ(Encargos(), (std::vector<std::string>{"1000/11/1/1000.00=80.00", "1138/1/1/1000.00=75.00"}));
 }
 
+// A 13th-salary period (type 21) of the competence beside the month's, its
+// employee in establishment 2 with the month's contract 2: the 13th's base
+// is of the annual apuração, its charge by the annual rule. Each apuração
+// is declared on its own, so each group of the rounding is of one apuração:
+// 333.33 x 7.5 % = 24.99975 in each keeps the truncated 24.99 in each (the
+// two together, 49.99 on 666.66, took a cent from one of them only).
+TEST_P(CasosCalculoPatronalCompleto, TheMonthsAndThe13thsChargesAreRoundedEachInItsApuracao) {
+  Sql("INSERT INTO EVENTO (CODIGOEVENTO, TIPOEVENTO, INCIDESOCIALCP, INCIDESOCIALFGTS, CODINCPISPASEP) "
+      "VALUES (5, 1, 12, 0, '00')");
+  Sql("INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET) VALUES (1, 2, "
+      "21, :C)",
+      D(2024, 3, 1));
+  Sql("INSERT INTO REGRAENCARGOESOCIAL (CODIGOIMPOSTO, VARIACAOIMPOSTO, REGRA, DATAINICIAL, "
+      "CODIGOGRUPOIMPOSTO, "
+      "INDAPURACAO, INCIDESOCIALSOMA, TIPOALIQUOTA, ALIQUOTA) VALUES (1138, 1, 3, :D, 80, 2, '12', 1, 7.5)",
+      D(2020, 1, 1));
+  Funcionario(4, 2, 0);
+  Sql("DELETE FROM CALCULOEVENTO WHERE CODIGOFUNCCONTR = 4");
+  Sql("UPDATE FUNCPERCALCULO SET CODIGOPERCALCULO = 2 WHERE CODIGOFUNCCONTR = 4");
+  Sql("INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, "
+      "VALOREVENTO) "
+      "VALUES (1, 4, 2, 5, 333.33)");
+  Execucao()->ExecutarCalculo();
+  EXPECT_EQ(Linhas("SELECT CODIGOIMPOSTO, INDAPURACAO, REGRA, CODIGOFUNCCONTR, BASECALCULO, VALOR FROM "
+                   "CALCULOENCARGOS WHERE CODIGOIMPOSTO = 1138 ORDER BY CODIGOFUNCCONTR",
+                   2),
+            (std::vector<std::string>{"1138/1/1/1/1000.00=75.00", "1138/1/1/2/333.33=24.99",
+                                      "1138/2/3/4/333.33=24.99"}));
+}
+
+// A month whose only calculation bears FGTS and no INSS (the 13th's
+// advance, type 20: its INSS is due with the 13th) has its FGTS bases and
+// charges: the company is taken by the FGTS incidence too.
+TEST_P(CasosCalculoPatronalCompleto, AMonthWithOnlyTheAdvanceOfThe13thHasItsFGTS) {
+  Sql("UPDATE EVENTO SET INCIDESOCIALCP = 0, INCIDESOCIALFGTS = 12");
+  Sql("UPDATE PERIODOCALCULO SET CODIGOTIPOCALC = 20");
+  Sql("INSERT INTO REGRAENCARGOESOCIAL (CODIGOIMPOSTO, VARIACAOIMPOSTO, REGRA, DATAINICIAL, "
+      "CODIGOGRUPOIMPOSTO, "
+      "INDAPURACAO, INCIDESOCIALSOMA, TIPOALIQUOTA, ALIQUOTA) VALUES (1000, 12, 4, :D, 82, 1, '12', 1, 8)",
+      D(2020, 1, 1));
+  Execucao()->ExecutarCalculo();
+  EXPECT_EQ(Bases(), (std::vector<std::string>{"82/1/12=1000.00", "82/2/12=333.33"}));
+  EXPECT_EQ(Encargos(), (std::vector<std::string>{"1000/12/1/1000.00=80.00", "1000/12/2/333.33=26.66"}));
+}
+
 // The bases step alone over events whose incidences differ per tax group:
 // each group sums the events its own incidence admits with its own sign
 // (group 80 turns incidence 31 round), group 82 leaves out the categories

@@ -55,6 +55,22 @@ class CasosTotaisPatronais : public ::testing::TestWithParam<pl::TTipoCon> {
 
 // --- rounding --------------------------------------------------------------------------------
 
+// The INSS group list of the rounding with one group: company 1, January
+// 2024, 1138/1 of the month's apuração, establishment 1, 20 % at factor 100.
+inline std::unique_ptr<pl::TnClientDataSet> GrupoINSS(double diferenca) {
+  using teste_encargos::D;
+  return teste_encargos::Tabela({{"CODIGOIMPOSTO"},
+                                 {"VARIACAOIMPOSTO"},
+                                 {"COMPETPERAPUR", pl::ftDate},
+                                 {"CODIGOEMPRESA"},
+                                 {"INDAPURACAO"},
+                                 {"AGRUPADOR", pl::ftString},
+                                 {"ALIQUOTA", pl::ftFloat},
+                                 {"FATOR", pl::ftFloat},
+                                 {"DIFERENCA", pl::ftFloat}},
+                                {{1138, 1, D(2024, 1, 1), 1, 1, "1", 20.0, 100.0, diferenca}});
+}
+
 struct CasoArredondamento {
   double diferenca;
   std::vector<double> valores;  // in the order the detail list brings them
@@ -81,10 +97,7 @@ TEST_P(CasosTotaisPatronais, ArredondamentoDistribuiTodaADiferenca) {
       Encargo("CALCULOENCARGOS", 1138, 1, 1, func, v * 5, v);
       detalhe->AppendRecord({1, 1138, 1, D(2024, 1, 1), 1, 10, func, 1, 1, 1, "1", 20.0, 100.0, v});
     }
-    auto grupos = teste_encargos::Tabela({{"CODIGOIMPOSTO"}, {"VARIACAOIMPOSTO"}, {"COMPETPERAPUR", pl::ftDate},
-                                          {"CODIGOEMPRESA"}, {"AGRUPADOR", pl::ftString}, {"ALIQUOTA", pl::ftFloat},
-                                          {"FATOR", pl::ftFloat}, {"DIFERENCA", pl::ftFloat}},
-                                         {{1138, 1, D(2024, 1, 1), 1, "1", 20.0, 100.0, c.diferenca}});
+    auto grupos = GrupoINSS(c.diferenca);
     TArredondamentoEncargos a;
     a.ProcessarArredondamentoINSS(*grupos, *detalhe);
     auto ds = pl::ExecutarSQL("SELECT CODIGOFUNCCONTR, VALOR FROM CALCULOENCARGOS ORDER BY CODIGOFUNCCONTR");
@@ -103,22 +116,33 @@ TEST_P(CasosTotaisPatronais, ArredondamentoDeTerceiroNaSuaTabela) {
   using teste_encargos::D;
   Encargo("CALCULOENCARGOS", 1138, 1, 1, 7, 100, 20);
   Encargo("TERCEIROPGTOENCARGOS", 1138, 1, 1, 5, 150, 30);
+  Encargo("CALCULOENCARGOS", 1138, 1, 2, 9, 490, 98, 2);
   auto detalhe = teste_encargos::Tabela(
-      {{"ORIGEM"}, {"CODIGOIMPOSTO"}, {"VARIACAOIMPOSTO"}, {"COMPETPERAPUR", pl::ftDate}, {"CODIGOEMPRESA"},
-       {"CODIGOPERCALCULO"}, {"PESSOA"}, {"INDAPURACAO"}, {"REGRA"}, {"SEQ"}, {"AGRUPADOR", pl::ftString},
-       {"ALIQUOTA", pl::ftFloat}, {"FATOR", pl::ftFloat}, {"VALOR", pl::ftFloat}},
+      {{"ORIGEM"},
+       {"CODIGOIMPOSTO"},
+       {"VARIACAOIMPOSTO"},
+       {"COMPETPERAPUR", pl::ftDate},
+       {"CODIGOEMPRESA"},
+       {"CODIGOPERCALCULO"},
+       {"PESSOA"},
+       {"INDAPURACAO"},
+       {"REGRA"},
+       {"SEQ"},
+       {"AGRUPADOR", pl::ftString},
+       {"ALIQUOTA", pl::ftFloat},
+       {"FATOR", pl::ftFloat},
+       {"VALOR", pl::ftFloat}},
       {{2, 1138, 1, D(2024, 1, 1), 1, pl::Variant::Null(), 5, 1, 1, 1, "1", 20.0, 100.0, 30.0},
        {1, 1138, 1, D(2024, 1, 1), 1, 10, 7, 1, 1, 1, "1", 20.0, 100.0, 20.0},
-       // another grouping key: not touched
-       {1, 1138, 1, D(2024, 1, 1), 1, 10, 8, 1, 1, 1, "A", 20.0, 100.0, 99.0}});
-  auto grupos = teste_encargos::Tabela({{"CODIGOIMPOSTO"}, {"VARIACAOIMPOSTO"}, {"COMPETPERAPUR", pl::ftDate},
-                                        {"CODIGOEMPRESA"}, {"AGRUPADOR", pl::ftString}, {"ALIQUOTA", pl::ftFloat},
-                                        {"FATOR", pl::ftFloat}, {"DIFERENCA", pl::ftFloat}},
-                                       {{1138, 1, D(2024, 1, 1), 1, "1", 20.0, 100.0, -0.02}});
+       // another grouping key, and the 13th's apuração of the same key: not touched
+       {1, 1138, 1, D(2024, 1, 1), 1, 10, 8, 1, 1, 1, "A", 20.0, 100.0, 99.0},
+       {1, 1138, 1, D(2024, 1, 1), 1, 10, 9, 2, 2, 1, "1", 20.0, 100.0, 98.0}});
+  auto grupos = GrupoINSS(-0.02);
   TArredondamentoEncargos a;
   a.ProcessarArredondamentoINSS(*grupos, *detalhe);
   EXPECT_DOUBLE_EQ(Valor("SELECT VALOR FROM TERCEIROPGTOENCARGOS"), 29.99);
   EXPECT_DOUBLE_EQ(Valor("SELECT VALOR FROM CALCULOENCARGOS WHERE CODIGOFUNCCONTR = 7"), 19.99);
+  EXPECT_DOUBLE_EQ(Valor("SELECT VALOR FROM CALCULOENCARGOS WHERE CODIGOFUNCCONTR = 9"), 98);
 }
 
 TEST_P(CasosTotaisPatronais, ArredondamentoFGTSPorTipoDePeriodo) {

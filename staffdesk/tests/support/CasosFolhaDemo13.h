@@ -1,0 +1,274 @@
+#pragma once
+// The 13th salary's social security of the demo declared and charged: its
+// employer contributions through the employer screen on the 13th's periods,
+// the annual apuração (DCTFWeb of the 13th) and its debits due by 20
+// December; a termination's 13th in the employer base of its month; and
+// December's SEFIP, of the 13th's contracts only, naming the others.
+// Included by the Firebird and PostgreSQL programs after CasosFolhaDemo.h.
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace teste_demo {
+
+// The rows of a CSV file the host wrote (";" between fields, decimal
+// comma), each as its header's name to its text.
+inline std::vector<std::map<std::string, std::string>> LerCsv(const std::string& texto) {
+  std::vector<std::map<std::string, std::string>> r;
+  std::vector<std::string> cabecalho;
+  std::istringstream in(texto);
+  std::string linha;
+  while (std::getline(in, linha)) {
+    if (!linha.empty() && linha.back() == '\r') linha.pop_back();
+    std::vector<std::string> campos;
+    std::istringstream l(linha);
+    std::string c;
+    while (std::getline(l, c, ';')) campos.push_back(c);
+    if (cabecalho.empty()) {
+      cabecalho = campos;
+      continue;
+    }
+    auto& m = r.emplace_back();
+    for (std::size_t i = 0; i < cabecalho.size(); ++i) m[cabecalho[i]] = i < campos.size() ? campos[i] : "";
+  }
+  return r;
+}
+inline double Decimal(std::string v) {
+  for (char& c : v)
+    if (c == ',') c = '.';
+  return v.empty() ? 0 : std::stod(v);
+}
+
+// The federal debits of a company in a competence, "code base value due
+// date apuração", as the DCTFWeb debits' consultation lists them.
+inline std::vector<std::string> DebitosFederais(const std::string& csv) {
+  std::vector<std::string> r;
+  for (const auto& l : LerCsv(csv)) {
+    char linha[160];
+    std::snprintf(linha, sizeof linha, "%s %.2f %.2f %s %s", l.at("IMPOSTO").c_str(), Decimal(l.at("BASE")),
+                  Decimal(l.at("VALOR")), l.at("VENCIMENTO").c_str(), l.at("APURACAO").c_str());
+    r.push_back(linha);
+  }
+  return r;
+}
+
+}  // namespace teste_demo
+
+#define CASOS_FOLHA_DEMO_DECIMO_TERCEIRO(Fixture)                                                            \
+  /* The demo's 13th of 2025, both instalments calculated in order. The   */                                 \
+  /* advance (period 6, 28/11) bears FGTS only: November's FGTS Digital    */                                \
+  /* takes 8 % of it (1: 2,425.00 + 1,950.00 + 875.00 + 1,455.00 = 6,705.00 */                               \
+  /* -> 536.40; 2: 6,000.00 -> 480.00), due on 20/12/2025, a Saturday:     */                                \
+  /* 19/12. The 13th (period 7, 19/12) is the annual apuração's: company 1 */                              \
+  /* on the 13th's base 4,850.00 + 3,900.00 + 1,750.00 + 3,181.55 =        */                                \
+  /* 13,681.55: 1082 the INSS withheld 488.60 + 361.41 + 134.73 + 275.20 = */                                \
+  /* 1,259.94; 1138 20 % 2,736.31; 1646 RAT 1 % x FAP 1.0 136.81; FPAS 515  */                               \
+  /* each code truncated: 1170 2.5 % 342.03, 1176 0.2 % 27.36, 1191 1 %     */                               \
+  /* 136.81, 1196 1.5 % 205.22, 1200 0.6 % 82.08. Company 2 (4, 12,000.00, */                                \
+  /* FPAS 507): 1082 951.63 on the ceiling 8,157.41; 1138 2,400.00; 1646   */                                \
+  /* 3 % 360.00; 1170 300.00, 1176 24.00, 1181 120.00, 1184 180.00, 1200   */                                \
+  /* 72.00. All due on 20 December (Lei 8.620/1993 art. 7 § 2), a Saturday */                               \
+  /* in 2025: 19/12/2025. The 13th's IRRF (561) is the month's, due       */                                 \
+  /* 20/01/2026.                                                           */                                \
+  TEST_F(Fixture, The13thsContributionsReachTheAnnualApuracaoDueOn20December) {                              \
+    CalcularTiposAte(7);                                                                                     \
+    if (HasFatalFailure()) return;                                                                           \
+    const std::string recordsdesk = "--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) + " ";             \
+    auto apurar = [&](int empresa, const char* compet, int ind) {                                            \
+      const teste_demo::TSaida s = Rodar(                                                                    \
+          recordsdesk + "run TnDPGerarImpostoFederal --db " + Especificacao() + " pCompet=" + compet +       \
+          " pIndApuracao=" + std::to_string(ind) + " pCodigoEmpresa=" + std::to_string(empresa) + " --yes"); \
+      EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                              \
+      EXPECT_EQ(s.Out.find("[Erro]"), std::string::npos) << s.Out;                                           \
+      return s.Out;                                                                                          \
+    };                                                                                                       \
+    for (int empresa : {1, 2})                                                                               \
+      for (int periodo : {6, 7}) {                                                                           \
+        const teste_demo::TSaida s = Rodar("run TnMoxDPCalculoPatronaleSocial --db " + Especificacao() +     \
+                                           " --selecao CodigoEmpresa=" + std::to_string(empresa) +           \
+                                           " --selecao CodigoPerCalculo=" + std::to_string(periodo) +        \
+                                           " CodigoEmpresa=" + std::to_string(empresa) +                     \
+                                           " Empresas=" + std::to_string(empresa) + " --yes");               \
+        ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                            \
+        EXPECT_EQ(s.Out.find("não processado"), std::string::npos) << s.Out;                                 \
+      }                                                                                                      \
+    /* November: the advance's FGTS; no social security, and why. */                                         \
+    for (int empresa : {1, 2}) {                                                                             \
+      const std::string out = apurar(empresa, "11/2025", 1);                                                 \
+      EXPECT_NE(out.find("Adiantamento do 13º Salário): não tem evento de base ou de desconto do INSS"),     \
+                std::string::npos)                                                                           \
+          << out;                                                                                            \
+    }                                                                                                        \
+    Ler([&] {                                                                                                \
+      auto f = pl::ExecutarSQL(                                                                              \
+          "SELECT CODIGOEMPRESA, VARIACAOIMPOSTO, VALORDEBITO, DATAVENCIMENTO FROM "                         \
+          "DEBITOFGTS WHERE DATALCTOCTR = DATE '2025-11-01' ORDER BY 1, 2");                                 \
+      std::vector<std::string> fgts;                                                                         \
+      for (f->First(); !f->Eof(); f->Next()) {                                                               \
+        char l[80];                                                                                          \
+        std::snprintf(l, sizeof l, "%d %d %.2f %s", f->Fields(0)->AsInteger(), f->Fields(1)->AsInteger(),    \
+                      f->Fields(2)->AsFloat(),                                                               \
+                      pl::FormatDateTime("dd/mm/yyyy", f->Fields(3)->AsDateTime()).c_str());                 \
+        fgts.push_back(l);                                                                                   \
+      }                                                                                                      \
+      EXPECT_EQ(fgts, (std::vector<std::string>{"1 12 536.40 19/12/2025", "2 12 480.00 19/12/2025"}));       \
+    });                                                                                                      \
+    /* December's monthly apuração tells the 13th is the annual one's. */                                  \
+    EXPECT_NE(apurar(1, "12/2025", 1).find("período 7 da empresa 1 (13º Salário): é da apuração Anual"),     \
+              std::string::npos);                                                                            \
+    const std::map<int, std::vector<std::string>> esperado = {                                               \
+        {1,                                                                                                  \
+         {"561 10806.34 369.81 20/01/2026 Mensal", "1082 13681.55 1259.94 19/12/2025 Anual",                 \
+          "1138 13681.55 2736.31 19/12/2025 Anual", "1170 13681.55 342.03 19/12/2025 Anual",                 \
+          "1176 13681.55 27.36 19/12/2025 Anual", "1191 13681.55 136.81 19/12/2025 Anual",                   \
+          "1196 13681.55 205.22 19/12/2025 Anual", "1200 13681.55 82.08 19/12/2025 Anual",                   \
+          "1646 13681.55 136.81 19/12/2025 Anual"}},                                                         \
+        {2,                                                                                                  \
+         {"561 11048.37 2129.57 20/01/2026 Mensal", "1082 8157.41 951.63 19/12/2025 Anual",                  \
+          "1138 12000.00 2400.00 19/12/2025 Anual", "1170 12000.00 300.00 19/12/2025 Anual",                 \
+          "1176 12000.00 24.00 19/12/2025 Anual", "1181 12000.00 120.00 19/12/2025 Anual",                   \
+          "1184 12000.00 180.00 19/12/2025 Anual", "1200 12000.00 72.00 19/12/2025 Anual",                   \
+          "1646 12000.00 360.00 19/12/2025 Anual"}}};                                                        \
+    for (int empresa : {1, 2}) {                                                                             \
+      SCOPED_TRACE("empresa " + std::to_string(empresa));                                                    \
+      const std::string out = apurar(empresa, "12/2025", 2);                                                 \
+      EXPECT_NE(out.find("Impostos Federais gerados com sucesso!"), std::string::npos) << out;               \
+      const teste_demo::TSaida c =                                                                           \
+          Rodar("consulta DebitosDemo02 --db " + Especificacao() +                                           \
+                " -p CODIGOEMPRESA=" + std::to_string(empresa) +                                             \
+                " -p DATAINICIAL=01/12/2025 -p DATAFINAL=31/12/2025 --formato csv");                         \
+      ASSERT_EQ(c.Codigo, 0) << c.Err;                                                                       \
+      EXPECT_EQ(teste_demo::DebitosFederais(c.Out), esperado.at(empresa));                                   \
+      /* The debits against the recorded bases and tax rows of the 13th:   */                                \
+      /* 1082 the INSS withheld (incidence 32), 1138 the employer part, the */                               \
+      /* RAT and the third parties the tax rows' totals of period 7.        */                               \
+      Ler([&] {                                                                                              \
+        auto soma = [&](const std::string& sql) {                                                            \
+          auto q = pl::ExecutarSQL(sql, pl::Variant(empresa));                                               \
+          return q->Fields(0)->IsNull() ? 0.0 : q->Fields(0)->AsFloat();                                     \
+        };                                                                                                   \
+        const std::string debito =                                                                           \
+            "SELECT SUM(VALORDEBITO) FROM DEBITOFEDERAL WHERE CODIGOEMPRESA = :E AND FORMAPAGAMENTO = 4 "    \
+            "AND DATALCTOCTR = DATE '2025-12-01' AND CODIGOIMPOSTO ";                                        \
+        EXPECT_NEAR(soma(debito + "= 1082"),                                                                 \
+                    soma("SELECT SUM(VALOR) FROM CALCULOESOCIAL WHERE CODIGOEMPRESA = :E AND "               \
+                         "CODIGOPERCALCULO = 7 AND CODIGOGRUPOIMPOSTO = '80' AND INCIDESOCIAL = 32 AND "     \
+                         "INDAPURACAO = 2"),                                                                 \
+                    0.001);                                                                                  \
+        const std::string linhas = "FROM IMPOSTOCALCULO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = 7";  \
+        EXPECT_NEAR(soma(debito + "= 1138"), soma("SELECT SUM(INSSPARTEEMP) " + linhas), 0.001);             \
+        EXPECT_NEAR(soma(debito + "= 1646"), soma("SELECT SUM(INSSPARTESAT) " + linhas), 0.001);             \
+        EXPECT_NEAR(soma(debito + "BETWEEN 1170 AND 1200"), soma("SELECT SUM(INSSPARTETERC) " + linhas),     \
+                    0.001);                                                                                  \
+      });                                                                                                    \
+      /* The DCTFWeb consultation of the annual apuração: each worker's      */                            \
+      /* employer part, RAT and third parties add up to the debits.          */                              \
+      const teste_demo::TSaida k =                                                                           \
+          Rodar("run TnmoxDPConsultaDCTFWeb --db " + Especificacao() +                                       \
+                " pCompet=12/2025 pIndApuracao=2 pAtualizarRetorno=0 pModoExibicao=2"                        \
+                " pCodigoEmpresa=" +                                                                         \
+                std::to_string(empresa) + " --yes");                                                         \
+      ASSERT_EQ(k.Codigo, 0) << k.Out << k.Err;                                                              \
+      std::ifstream arq(pasta_ / "TnmoxDPConsultaDCTFWeb_dsCategeSocialFunc.csv", std::ios::binary);         \
+      std::stringstream texto;                                                                               \
+      texto << arq.rdbuf();                                                                                  \
+      double parte = 0, rat = 0, terceiros = 0;                                                              \
+      for (const auto& l : teste_demo::LerCsv(texto.str())) {                                                \
+        parte += teste_demo::Decimal(l.at("INSSPARTEEMP"));                                                  \
+        rat += teste_demo::Decimal(l.at("INSSParteSAT"));                                                    \
+        terceiros += teste_demo::Decimal(l.at("INSSPARTETERC"));                                             \
+      }                                                                                                      \
+      const bool um = empresa == 1;                                                                          \
+      EXPECT_NEAR(parte, um ? 2736.31 : 2400.00, 0.001);                                                     \
+      EXPECT_NEAR(rat, um ? 136.81 : 360.00, 0.001);                                                         \
+      EXPECT_NEAR(terceiros,                                                                                 \
+                  um ? 342.03 + 27.36 + 136.81 + 205.22 + 82.08 : 300.00 + 24.00 + 120.00 + 180.00 + 72.00,  \
+                  0.001);                                                                                    \
+    }                                                                                                        \
+  }                                                                                                          \
+                                                                                                             \
+  /* A termination's 13th is in the employer base of its month (Decreto   */                                 \
+  /* 3.048/1999 art. 214 § 6), as its INSS withheld is in the month's     */                                \
+  /* 1082: August 2025 of company 2 with a monthly payroll, the month's    */                                \
+  /* base 25,992.67 and the 13th of 2/2 (1,400.00) and 2/3 (2,700.00):     */                                \
+  /* 30,092.67. 1138 20 % 6,018.53 (6,018.534); 1646 3 % 902.78; FPAS 507  */                                \
+  /* 1170 752.31, 1176 60.18, 1181 300.92, 1184 451.39, 1200 180.55; 1082  */                                \
+  /* 2,348.78 + 325.23 = 2,674.01 on the employees' bases 26,250.08 (the   */                                \
+  /* 13th's 4,100.00 with them). Due on 19/09/2025 (the 20th a Saturday).  */                                \
+  TEST_F(Fixture, ATerminationsThirteenthIsInTheMonthsEmployerBase) {                                        \
+    teste_demo::TSaida s = Calcular(2, 8, "'Funcs=2;3'");                                                    \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+    s = Rodar("run TnMoxDPCriarPeriodoCalculoAutomatico --db " + Especificacao() +                           \
+              " pCodigoTipoCalc=1 pCompetencia=08/2025 pEmpresas=2");                                        \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+    s = Calcular(2, 13);                                                                                     \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+    s = Rodar("--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) + " run TnDPGerarImpostoFederal --db " + \
+              Especificacao() + " pCompet=08/2025 pIndApuracao=1 pCodigoEmpresa=2 --yes");                   \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+    const teste_demo::TSaida c =                                                                             \
+        Rodar("consulta DebitosDemo02 --db " + Especificacao() +                                             \
+              " -p CODIGOEMPRESA=2 -p DATAINICIAL=01/08/2025 -p DATAFINAL=31/08/2025 --formato csv");        \
+    ASSERT_EQ(c.Codigo, 0) << c.Err;                                                                         \
+    EXPECT_EQ(teste_demo::DebitosFederais(c.Out),                                                            \
+              (std::vector<std::string>{                                                                     \
+                  "1082 26250.08 2674.01 19/09/2025 Mensal", "1138 30092.67 6018.53 19/09/2025 Mensal",      \
+                  "1170 30092.67 752.31 19/09/2025 Mensal", "1176 30092.67 60.18 19/09/2025 Mensal",         \
+                  "1181 30092.67 300.92 19/09/2025 Mensal", "1184 30092.67 451.39 19/09/2025 Mensal",        \
+                  "1200 30092.67 180.55 19/09/2025 Mensal", "1646 30092.67 902.78 19/09/2025 Mensal"}));     \
+    Ler([&] {                                                                                                \
+      auto base = pl::ExecutarSQL(                                                                           \
+          "SELECT SUM(VALOR) FROM CALCULOESOCIAL WHERE CODIGOEMPRESA = 2 AND "                               \
+          "COMPETPERAPUR = DATE '2025-08-01' AND CODIGOGRUPOIMPOSTO = '80' AND "                             \
+          "INCIDESOCIAL IN (11, 12)");                                                                       \
+      EXPECT_NEAR(base->Fields(0)->AsFloat(), 30092.67, 0.001);                                              \
+    });                                                                                                      \
+  }                                                                                                          \
+                                                                                                             \
+  /* December 2025 has only the 13th calculated (1/1, 1/2, 1/6, 1/7 and     */                               \
+  /* 2/4): a SEFIP file of 12/2025 (FGTS Digital off) holds their records   */                               \
+  /* 30 and names the active contracts it leaves out, 1/3, 1/4, 1/5, 2/1    */                               \
+  /* and 2/5 (2/2 and 2/3 were dismissed in August).                        */                               \
+  TEST_F(Fixture, ASefipNamesTheActiveContractsLeftOutForNoCalculation) {                                    \
+    CalcularTiposAte(7);                                                                                     \
+    if (HasFatalFailure()) return;                                                                           \
+    const auto ini = pasta_ / "folha.ini";                                                                   \
+    {                                                                                                        \
+      std::ofstream f(ini);                                                                                  \
+      f << "[Configuracao]\nHabilitaFGTSDigital=0\n";                                                        \
+    }                                                                                                        \
+    ambiente_ = "FOLHA_INI=" + ini.string() + " ";                                                           \
+    const auto pasta = pasta_ / "sefip";                                                                     \
+    std::filesystem::create_directories(pasta);                                                              \
+    const teste_demo::TSaida s =                                                                             \
+        Rodar("run TnmoxDPSefip --db " + Especificacao() +                                                   \
+              " Compet=01/12/2025 TipoArq1=1 Empresas=1..2"                                                  \
+              " BuscarPorteEmp=1 VersaoValid=600 TipoGPS1=1 RecolFGTS=1 pCodigoImposto=115 RespArq=1"        \
+              " PessoaContato=2 DataVctoGFIP=07/01/2026 DataRecolGFIP=07/01/2026 DataRecolGPS=20/01/2026"    \
+              " PastaArq=" +                                                                                 \
+              pasta.string());                                                                               \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+    const std::string titulo =                                                                               \
+        "[Aviso] Contratos ativos em 12/2025 sem cálculo na competência, fora do "                         \
+        "arquivo SEFIP (calcule-os e gere o arquivo de novo)\n";                                             \
+    const std::size_t t = s.Out.find(titulo);                                                                \
+    ASSERT_NE(t, std::string::npos) << s.Out;                                                                \
+    std::vector<std::string> nomeados;                                                                       \
+    std::istringstream linhas(s.Out.substr(t + titulo.size()));                                              \
+    for (std::string l; std::getline(linhas, l) && l.rfind("  [Aviso] ", 0) == 0;)                           \
+      nomeados.push_back(l.substr(10));                                                                      \
+    EXPECT_EQ(nomeados, (std::vector<std::string>{"Empresa 1, contrato 3 (Márcia Lima Gonçalves).",          \
+                                                  "Empresa 1, contrato 4 (Pedro Henrique Alves).",           \
+                                                  "Empresa 1, contrato 5 (Luíza Fernandes Rocha).",          \
+                                                  "Empresa 2, contrato 1 (Roberto Nunes Farias).",           \
+                                                  "Empresa 2, contrato 5 (Marcos Antônio Teixeira)."}));     \
+    /* The file's workers (records 30, the name from position 54): the 13th's. */                            \
+    std::ifstream arq(pasta / "SEFIP.RE", std::ios::binary);                                                 \
+    std::vector<std::string> trabalhadores;                                                                  \
+    for (std::string l; std::getline(arq, l);)                                                               \
+      if (l.rfind("30", 0) == 0) trabalhadores.push_back(pl::Trim(l.substr(53, 10)));                        \
+    EXPECT_EQ(trabalhadores, (std::vector<std::string>{"ANA BEATRI", "JOAO CARLO", "CARLOS EDU",             \
+                                                       "FERNANDA C", "HELENA VAS"}));                        \
+  }

@@ -445,6 +445,55 @@ class TCtbArquivoQuebrado : public TmoxOContabilizacao {
     EXPECT_EQ(Linhas(falha.Arvore, "O módulo da Contabilidade não está disponível").size(), 2u);                \
   }                                                                                                             \
                                                                                                                 \
+  /* Layout 24 of the demo's June, read back by its positions (account 12-26, */                                \
+  /* side 56, cents 72-86): in each company's file debits equal credits, and */                                 \
+  /* every account's balance is the one the same run posts (LCTOCTB, debit */                                   \
+  /* plus, credit minus): the bank's, the cash's and the taxes payable too. */                                  \
+  TEST_F(Fixture, CtbArquivoCnpApolloComAsContrapartidasDosLancamentos) {                                       \
+    CalcularJunho(1);                                                                                           \
+    CalcularJunho(2);                                                                                           \
+    pl::SetEhUsoInterno(true);                                                                                  \
+    const std::vector<std::pair<std::string, std::string>> base = {                                             \
+        {"CodigoEmpresa", "1"}, {"CodigoPerCalculo", "2"}, {"DataLcto", "30/06/2025"}, {"Empresas", "1;2"}};    \
+    auto com = [&](std::vector<std::pair<std::string, std::string>> extra) {                                    \
+      auto v = base;                                                                                            \
+      v.insert(v.end(), extra.begin(), extra.end());                                                            \
+      return Rodar("TnmoxDPContabilizacao", v);                                                                 \
+    };                                                                                                          \
+    auto postado = com({{"TipoCtb", "1"}});                                                                     \
+    ASSERT_EQ(postado.Codigo, pl::csConcluido) << postado.Mensagem;                                             \
+    auto arquivo = com({{"TipoCtb", "2"}, {"TipoArqTexto", "24"}, {"PastaArq", pasta_.string()}});              \
+    ASSERT_EQ(arquivo.Codigo, pl::csConcluido) << arquivo.Mensagem;                                             \
+    for (int empresa : {1, 2}) {                                                                                \
+      SCOPED_TRACE(empresa);                                                                                    \
+      const std::filesystem::path nome =                                                                        \
+          pasta_ / (pl::FormatFloat("0000", empresa) + "0002.mox");                                             \
+      ASSERT_TRUE(std::filesystem::exists(nome)) << nome;                                                       \
+      std::map<std::string, std::int64_t> doArquivo, lancado;                                                   \
+      std::int64_t debitos = 0, creditos = 0;                                                                   \
+      std::istringstream in(pl::LerArquivo(nome.string()));                                                     \
+      for (std::string l; std::getline(in, l);) {                                                               \
+        if (!l.empty() && l.back() == '\r') l.pop_back();                                                       \
+        ASSERT_EQ(l.size(), 132u) << l;                                                                         \
+        ASSERT_TRUE(l[55] == 'D' || l[55] == 'C') << l;                                                         \
+        const std::int64_t v = std::stoll(l.substr(71, 15));                                                    \
+        (l[55] == 'D' ? debitos : creditos) += v;                                                               \
+        doArquivo[pl::Trim(l.substr(11, 15))] += l[55] == 'D' ? v : -v;                                         \
+      }                                                                                                         \
+      EXPECT_GT(creditos, 0);                                                                                   \
+      EXPECT_EQ(debitos, creditos);                                                                             \
+      auto ds = pl::ExecutarSQL("SELECT CONTACTBDEB, CONTACTBCRED, VALORLCTOCTB FROM LCTOCTB "                  \
+                                "WHERE CODIGOEMPRESA = " + std::to_string(empresa));                            \
+      for (ds->First(); !ds->Eof(); ds->Next()) {                                                               \
+        const std::int64_t v = std::llround(ds->Fields(2)->AsFloat() * 100);                                    \
+        if (ds->Fields(0)->AsLargeInt() > 0) lancado[ds->Fields(0)->AsString()] += v;                           \
+        if (ds->Fields(1)->AsLargeInt() > 0) lancado[ds->Fields(1)->AsString()] -= v;                           \
+      }                                                                                                         \
+      EXPECT_FALSE(lancado.empty());                                                                            \
+      EXPECT_EQ(doArquivo, lancado);                                                                            \
+    }                                                                                                           \
+  }                                                                                                             \
+                                                                                                                \
   /* The consultation of the demo's June: the entries by origin in the text */                                 \
   /* order of their line numbers, the events without an entry first, the */                                    \
   /* bonus without accounting table listed, nothing left in the temporary */                                   \

@@ -94,6 +94,15 @@ class CasosContabilizacaoTelas : public ::testing::Test {
     pl::SetarValorExternalVar("gCodigoPerCalculo", "2");
   }
 
+  // The accounting screen on June of both companies, dated 30/06/2025,
+  // with the items `extra`.
+  static pl::TnResultadoExecucao ContabilizarJunho(std::vector<std::pair<std::string, std::string>> extra) {
+    std::vector<std::pair<std::string, std::string>> v = {
+        {"CodigoEmpresa", "1"}, {"CodigoPerCalculo", "2"}, {"DataLcto", "30/06/2025"}, {"Empresas", "1;2"}};
+    v.insert(v.end(), extra.begin(), extra.end());
+    return Rodar("TnmoxDPContabilizacao", v);
+  }
+
   // Runs a screen with its items; the result of the run.
   static pl::TnResultadoExecucao Rodar(const std::string& tela,
                                       std::vector<std::pair<std::string, std::string>> valores) {
@@ -353,13 +362,7 @@ class TCtbArquivoQuebrado : public TmoxOContabilizacao {
     CalcularJunho(1);                                                                                           \
     CalcularJunho(2);                                                                                           \
     pl::SetEhUsoInterno(true);                                                                                  \
-    const std::vector<std::pair<std::string, std::string>> base = {                                            \
-        {"CodigoEmpresa", "1"}, {"CodigoPerCalculo", "2"}, {"DataLcto", "30/06/2025"}, {"Empresas", "1;2"}};    \
-    auto com = [&](std::vector<std::pair<std::string, std::string>> extra) {                                    \
-      auto v = base;                                                                                            \
-      v.insert(v.end(), extra.begin(), extra.end());                                                            \
-      return Rodar("TnmoxDPContabilizacao", v);                                                                 \
-    };                                                                                                          \
+    auto com = &ContabilizarJunho;                                                                              \
     auto postado = com({{"TipoCtb", "1"}});                                                                     \
     ASSERT_EQ(postado.Codigo, pl::csConcluido) << postado.Mensagem;                                             \
     auto raiz = Linhas(postado.Arvore, "Geração da Contabilização Folha");                                      \
@@ -453,13 +456,7 @@ class TCtbArquivoQuebrado : public TmoxOContabilizacao {
     CalcularJunho(1);                                                                                           \
     CalcularJunho(2);                                                                                           \
     pl::SetEhUsoInterno(true);                                                                                  \
-    const std::vector<std::pair<std::string, std::string>> base = {                                             \
-        {"CodigoEmpresa", "1"}, {"CodigoPerCalculo", "2"}, {"DataLcto", "30/06/2025"}, {"Empresas", "1;2"}};    \
-    auto com = [&](std::vector<std::pair<std::string, std::string>> extra) {                                    \
-      auto v = base;                                                                                            \
-      v.insert(v.end(), extra.begin(), extra.end());                                                            \
-      return Rodar("TnmoxDPContabilizacao", v);                                                                 \
-    };                                                                                                          \
+    auto com = &ContabilizarJunho;                                                                              \
     auto postado = com({{"TipoCtb", "1"}});                                                                     \
     ASSERT_EQ(postado.Codigo, pl::csConcluido) << postado.Mensagem;                                             \
     auto arquivo = com({{"TipoCtb", "2"}, {"TipoArqTexto", "24"}, {"PastaArq", pasta_.string()}});              \

@@ -103,6 +103,15 @@ class CasosContabilizacaoTelas : public ::testing::Test {
     return Rodar("TnmoxDPContabilizacao", v);
   }
 
+  // June of both companies calculated and posted (kind 1), as an office
+  // under internal use does.
+  static pl::TnResultadoExecucao PostarJunho() {
+    CalcularJunho(1);
+    CalcularJunho(2);
+    pl::SetEhUsoInterno(true);
+    return ContabilizarJunho({{"TipoCtb", "1"}});
+  }
+
   // Runs a screen with its items; the result of the run.
   static pl::TnResultadoExecucao Rodar(const std::string& tela,
                                       std::vector<std::pair<std::string, std::string>> valores) {
@@ -359,11 +368,8 @@ class TCtbArquivoQuebrado : public TmoxOContabilizacao {
   /* Kind 1 posts per company; kind 2 writes the layout's file; a run whose */                                 \
   /* companies all fail ends normally with the root entry marked. */                                           \
   TEST_F(Fixture, CtbArquivoPostaEscreveEMarcaARaiz) {                                                          \
-    CalcularJunho(1);                                                                                           \
-    CalcularJunho(2);                                                                                           \
-    pl::SetEhUsoInterno(true);                                                                                  \
     auto com = &ContabilizarJunho;                                                                              \
-    auto postado = com({{"TipoCtb", "1"}});                                                                     \
+    auto postado = PostarJunho();                                                                               \
     ASSERT_EQ(postado.Codigo, pl::csConcluido) << postado.Mensagem;                                             \
     auto raiz = Linhas(postado.Arvore, "Geração da Contabilização Folha");                                      \
     EXPECT_EQ(raiz, std::vector<std::string>{"Geração da Contabilização Folha"});                               \
@@ -453,11 +459,8 @@ class TCtbArquivoQuebrado : public TmoxOContabilizacao {
   /* every account's balance is the one the same run posts (LCTOCTB, debit */                                   \
   /* plus, credit minus): the bank's, the cash's and the taxes payable too. */                                  \
   TEST_F(Fixture, CtbArquivoCnpApolloComAsContrapartidasDosLancamentos) {                                       \
-    CalcularJunho(1);                                                                                           \
-    CalcularJunho(2);                                                                                           \
-    pl::SetEhUsoInterno(true);                                                                                  \
     auto com = &ContabilizarJunho;                                                                              \
-    auto postado = com({{"TipoCtb", "1"}});                                                                     \
+    auto postado = PostarJunho();                                                                               \
     ASSERT_EQ(postado.Codigo, pl::csConcluido) << postado.Mensagem;                                             \
     auto arquivo = com({{"TipoCtb", "2"}, {"TipoArqTexto", "24"}, {"PastaArq", pasta_.string()}});              \
     ASSERT_EQ(arquivo.Codigo, pl::csConcluido) << arquivo.Mensagem;                                             \

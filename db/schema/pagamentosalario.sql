@@ -53,7 +53,10 @@ CREATE TABLE ESTABAGENCIA (
 -- The files the bank salary export wrote for a paying account, one row per
 -- file sequence number (recorded in the transaction that takes the number):
 -- a number below the account's last one is a re-send only when a file had
--- it. NOMEARQUIVO: the file's full name as published.
+-- it. NOMEARQUIVO: the file's full name as published. PUBLICADO: 'N' as the
+-- number is recorded, 'S' once its file is in place under that name (a run
+-- killed in between leaves 'N': a number the bank never got); null for the
+-- rows recorded before it was kept.
 CREATE TABLE REMESSASALARIO (
   CODIGOEMPRESA INTEGER NOT NULL,
   CODIGOESTAB INTEGER NOT NULL,
@@ -63,6 +66,7 @@ CREATE TABLE REMESSASALARIO (
   NUMEROSEQARQ INTEGER NOT NULL,
   NOMEARQUIVO VARCHAR(1000),
   DATAGERACAO TIMESTAMP,
+  PUBLICADO CHAR(1),
   CONSTRAINT PK_REMESSASALARIO PRIMARY KEY (CODIGOEMPRESA, CODIGOESTAB, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA,
                                             NUMEROSEQARQ)
 );

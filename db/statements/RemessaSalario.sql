@@ -21,19 +21,32 @@ SELECT CAST((SELECT COUNT(*) FROM REMESSASALARIO R
    AND NUMEROAGENCIA = :pNumeroAgencia
    AND NUMEROCONTA = :pNumeroConta
 
--- The file that took a sequence number of the paying account.
+-- The file that took a sequence number of the paying account, not yet in
+-- place (RemessaSalarioUpd says when it is).
 -- name: RemessaSalarioIns  kind: command  dialect: any
 -- params: pCodigoEmpresa INTEGER, pCodigoEstab INTEGER, pCodigoBanco INTEGER, pNumeroAgencia INTEGER, pNumeroConta VARCHAR(20), pNumeroSeqArq INTEGER, pNomeArquivo VARCHAR(1000), pDataGeracao TIMESTAMP
 INSERT INTO REMESSASALARIO (CODIGOEMPRESA, CODIGOESTAB, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA, NUMEROSEQARQ,
-                            NOMEARQUIVO, DATAGERACAO)
+                            NOMEARQUIVO, DATAGERACAO, PUBLICADO)
 VALUES (:pCodigoEmpresa, :pCodigoEstab, :pCodigoBanco, :pNumeroAgencia, :pNumeroConta, :pNumeroSeqArq,
-        :pNomeArquivo, :pDataGeracao)
+        :pNomeArquivo, :pDataGeracao, 'N')
 
--- The files recorded for the paying account, the highest number first.
+-- The file of a recorded number put in place under its name.
+-- name: RemessaSalarioUpd  kind: command  dialect: any
+-- params: pCodigoEmpresa INTEGER, pCodigoEstab INTEGER, pCodigoBanco INTEGER, pNumeroAgencia INTEGER, pNumeroConta VARCHAR(20), pNumeroSeqArq INTEGER
+UPDATE REMESSASALARIO SET PUBLICADO = 'S'
+ WHERE CODIGOEMPRESA = :pCodigoEmpresa
+   AND CODIGOESTAB = :pCodigoEstab
+   AND CODIGOBANCO = :pCodigoBanco
+   AND NUMEROAGENCIA = :pNumeroAgencia
+   AND NUMEROCONTA = :pNumeroConta
+   AND NUMEROSEQARQ = :pNumeroSeqArq
+
+-- The files recorded for the paying account, the highest number first:
+-- PUBLICADO 'N' while the file is not known to be in place.
 -- name: RemessaSalario02  kind: query  dialect: any
 -- params: pCodigoEmpresa INTEGER, pCodigoEstab INTEGER, pCodigoBanco INTEGER, pNumeroAgencia INTEGER, pNumeroConta VARCHAR(20)
--- columns: NUMEROSEQARQ, NOMEARQUIVO
-SELECT NUMEROSEQARQ, NOMEARQUIVO
+-- columns: NUMEROSEQARQ, NOMEARQUIVO, PUBLICADO, DATAGERACAO
+SELECT NUMEROSEQARQ, NOMEARQUIVO, PUBLICADO, DATAGERACAO
   FROM REMESSASALARIO
  WHERE CODIGOEMPRESA = :pCodigoEmpresa
    AND CODIGOESTAB = :pCodigoEstab

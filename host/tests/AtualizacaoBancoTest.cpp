@@ -353,21 +353,21 @@ TEST_P(AtualizacaoBanco, AFirstReleaseDatabaseWithTheDemoMonthIsCarriedWhole) {
 
   const Saida versao = Rodar("--version");
   EXPECT_EQ(versao.codigo, 0);
-  EXPECT_NE(versao.texto.find("esquema das tabelas: versão 3"), std::string::npos) << versao.texto;
+  EXPECT_NE(versao.texto.find("esquema das tabelas: versão 4"), std::string::npos) << versao.texto;
   EXPECT_NE(versao.texto.find("folha db atualizar"), std::string::npos) << versao.texto;
 
   const std::string consulta = "consulta ResultadoFolhaDemo01 -p CODIGOEMPRESA=1 -p CODIGOPERCALCULO=2 ";
   const Saida recusa = Rodar(consulta + Db(v1_));
   EXPECT_EQ(recusa.codigo, 1) << recusa.texto;
   EXPECT_NE(
-      recusa.texto.find("está na versão 1 do esquema das tabelas, e este programa usa a versão 3: faça uma "
+      recusa.texto.find("está na versão 1 do esquema das tabelas, e este programa usa a versão 4: faça uma "
                         "cópia de segurança do banco e atualize-o com \"folha db atualizar\""),
       std::string::npos)
       << recusa.texto;
 
   const Saida atualizou = Rodar("db atualizar " + Db(v1_));
   ASSERT_EQ(atualizou.codigo, 0) << atualizou.texto;
-  EXPECT_NE(atualizou.texto.find("atualizado da versão 1 para a versão 3 do esquema das tabelas:\n"
+  EXPECT_NE(atualizou.texto.find("atualizado da versão 1 para a versão 4 do esquema das tabelas:\n"
                                  "  versão 2: USUARIO.CONTAUSUARIO"),
             std::string::npos)
       << atualizou.texto;
@@ -408,7 +408,7 @@ TEST_P(AtualizacaoBanco, AFirstReleaseDatabaseWithTheDemoMonthIsCarriedWhole) {
   const Saida deNovo = Rodar("db atualizar " + Db(v1_));
   EXPECT_EQ(deNovo.codigo, 0) << deNovo.texto;
   EXPECT_NE(
-      deNovo.texto.find("já está na versão 3 do esquema das tabelas, a deste programa; nada foi alterado"),
+      deNovo.texto.find("já está na versão 4 do esquema das tabelas, a deste programa; nada foi alterado"),
       std::string::npos)
       << deNovo.texto;
 }
@@ -482,17 +482,17 @@ TEST_P(AtualizacaoBanco, AStoppedOrFailedUpdateChangesNothingAndOtherVersionsAre
   pl::FecharConexao();
   const Saida atualizou = Rodar("db atualizar " + Db(v1_));
   ASSERT_EQ(atualizou.codigo, 0) << atualizou.texto;
-  EXPECT_EQ(versaoEColuna(), "3 com CONTAUSUARIO");
+  EXPECT_EQ(versaoEColuna(), "4 com CONTAUSUARIO");
 
   pl::AbrirConexao(v1_);
-  pl::ExecutarSQLDireto("UPDATE SCHEMAVERSAO SET VERSAO = 4 WHERE VERSAO = 3");
+  pl::ExecutarSQLDireto("UPDATE SCHEMAVERSAO SET VERSAO = 5 WHERE VERSAO = 4");
   pl::FecharConexao();
   for (const std::string& cmd :
        {std::string("db atualizar "), std::string("consulta ResultadoFolhaDemo01 -p CODIGOEMPRESA=1 ")}) {
     const Saida s = Rodar(cmd + Db(v1_));
     EXPECT_EQ(s.codigo, 1) << cmd << s.texto;
     EXPECT_NE(
-        s.texto.find("está na versão 4 do esquema das tabelas, mais nova que a deste programa (versão 3)"),
+        s.texto.find("está na versão 5 do esquema das tabelas, mais nova que a deste programa (versão 4)"),
         std::string::npos)
         << cmd << s.texto;
   }

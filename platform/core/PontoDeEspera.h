@@ -8,7 +8,9 @@
 // "geracao-lida" (the periodic eSocial events of a company read, before the
 // first is recorded), "exportacao-lida" (the bank file's lines written under
 // their temporary name, before the commit), "publicacao-arquivos" (the bank
-// file's number committed, before the file is moved to its name).
+// file's number committed, before the file is moved to its name),
+// "arquivos-publicados" (the bank file in place, before its publishing is
+// recorded).
 
 namespace pl {
 

@@ -113,6 +113,8 @@ const TPassoSchema kPassos[] = {
       "CODIGOBENEF INTEGER NOT NULL, VALOR NUMERIC(16,2), LIQUIDO NUMERIC(16,2), "
       "CONSTRAINT PK_REMESSASALARIOFAV PRIMARY KEY (CODIGOEMPRESA, CODIGOESTAB, CODIGOBANCO, NUMEROAGENCIA, "
       "NUMEROCONTA, NUMEROSEQARQ, SEQ))"}},
+    {"REMESSASALARIO.PUBLICADO (se o arquivo de cada número seqüencial chegou à pasta)",
+     {"ALTER TABLE REMESSASALARIO ADD PUBLICADO CHAR(1)"}},
 };
 
 // The hashes SCHEMAVERSAO held before it had version numbers: the schema of

@@ -19,6 +19,8 @@
 #include "platform/core/StrUtils.h"
 #include "platform/db/Conexao.h"
 #include "platform/files/FileUtils.h"
+#include "platform/files/GeneratorFile.h"
+#include "platform/files/PastaTemporaria.h"
 #include "platform/files/detail/TempFile.h"
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Dialogos.h"
@@ -30,6 +32,31 @@ namespace {
 std::string Posicoes(const TnCampoLeiaute& c) {
   return c.De == c.Ate ? "posição " + std::to_string(c.De)
                        : "posições " + std::to_string(c.De) + " a " + std::to_string(c.Ate);
+}
+
+// The whole number at positions de..ate of a line; none when the line is
+// shorter or they hold anything but digits.
+std::optional<std::int64_t> NumeroNaLinha(const std::string& linha, int de, int ate) {
+  if (de < 1 || ate < de || ate - de > 17 || static_cast<int>(linha.size()) < ate) return std::nullopt;
+  const std::string digitos =
+      linha.substr(static_cast<std::size_t>(de - 1), static_cast<std::size_t>(ate - de + 1));
+  if (digitos.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+  return std::stoll(digitos);
+}
+
+// The first line of a file as it stands (empty when it cannot be read).
+std::string PrimeiraLinha(const std::string& caminho) {
+  std::ifstream f(caminho, std::ios::binary);
+  std::string linha(4096, '\0');
+  f.read(linha.data(), static_cast<std::streamsize>(linha.size()));
+  linha.resize(static_cast<std::size_t>(f.gcount()));
+  return linha.substr(0, linha.find_first_of("\r\n"));
+}
+
+const TnCampoLeiaute* CampoNumeroSeqArq(const TnRegistroLeiaute& r) {
+  for (const TnCampoLeiaute& c : r.Campos())
+    if (c.Nome == "NumeroSeqArq") return &c;
+  return nullptr;
 }
 
 bool AceitaNumero(TnTipoCampo t) { return t == TnTipoCampo::Numero; }
@@ -258,11 +285,7 @@ TnArquivoLeiaute::TnArquivoLeiaute(std::string leiaute, std::string caminho, int
                       " não gerado: já existe um arquivo com esse nome e ele não foi substituído.");
     if (TnPublicacaoArquivos* p = TnPublicacaoArquivos::Atual()) {
       p->substituidos_.push_back(caminho_);
-      std::ifstream antigo(caminho_, std::ios::binary);
-      std::string linha(4096, '\0');
-      antigo.read(linha.data(), static_cast<std::streamsize>(linha.size()));
-      linha.resize(static_cast<std::size_t>(antigo.gcount()));
-      cabecalhoSubstituido_ = linha.substr(0, linha.find_first_of("\r\n"));
+      cabecalhoSubstituido_ = PrimeiraLinha(caminho_);
     }
   }
   temp_ = std::make_unique<Temporario>(caminho_);
@@ -287,16 +310,18 @@ void TnArquivoLeiaute::Escrever(TnLinhaLeiaute& linha, bool fimDeLinha) {
     throw Exception("Leiaute " + leiaute_ + ": o arquivo " + caminho_ + " já foi concluído");
   // Stopped between two lines: the temporary file goes, no file is written.
   VerificarInterrupcao();
-  if (linhas_ == 0 && cabecalhoSubstituido_) {
-    // The replaced file's number, where this layout's header carries it.
-    TnPublicacaoArquivos* p = TnPublicacaoArquivos::Atual();
-    for (const TnCampoLeiaute& c : linha.Registro().Campos()) {
-      if (p == nullptr || c.Nome != "NumeroSeqArq" || static_cast<int>(cabecalhoSubstituido_->size()) < c.Ate)
-        continue;
-      const std::string digitos = cabecalhoSubstituido_->substr(static_cast<std::size_t>(c.De - 1),
-                                                                static_cast<std::size_t>(c.Largura()));
-      if (!digitos.empty() && digitos.find_first_not_of("0123456789") == std::string::npos)
-        p->numerosSubstituidos_[caminho_] = std::stoll(digitos);
+  TnPublicacaoArquivos* p = TnPublicacaoArquivos::Atual();
+  if (linhas_ == 0 && p) {
+    // Where this layout's header carries the file's number: the replaced
+    // file's, and the run's reading of the files its records name.
+    if (const TnCampoLeiaute* c = CampoNumeroSeqArq(linha.Registro())) {
+      if (p->numeroDe_ == 0) {
+        p->numeroDe_ = c->De;
+        p->numeroAte_ = c->Ate;
+      }
+      if (cabecalhoSubstituido_)
+        if (auto n = NumeroNaLinha(*cabecalhoSubstituido_, c->De, c->Ate))
+          p->numerosSubstituidos_[caminho_] = *n;
     }
     cabecalhoSubstituido_.reset();
   }
@@ -313,6 +338,13 @@ void TnArquivoLeiaute::GravarMarcaFim() {
     throw Exception("Leiaute " + leiaute_ + ": o arquivo " + caminho_ + " já foi concluído");
   temp_->arq.Escrever("\x1A");
   marcaFim_ = true;
+}
+
+void TnArquivoLeiaute::GravarBytes(std::string_view bytes) {
+  if (!temp_ || marcaFim_)
+    throw Exception("Leiaute " + leiaute_ + ": o arquivo " + caminho_ + " já foi concluído");
+  VerificarInterrupcao();
+  temp_->arq.Escrever(bytes);
 }
 
 struct TnPublicacaoArquivos::Arquivo {
@@ -350,13 +382,13 @@ void TnPublicacaoArquivos::Adicionar(std::unique_ptr<Arquivo> arquivo, std::stri
   nomes_.push_back(std::move(nome));
 }
 
-void TnPublicacaoArquivos::Publicar() {
+void TnPublicacaoArquivos::Publicar(std::function<void()> publicados) {
   if (arquivos_.empty()) return;
   // Owned by the action from now on: a rollback destroys it, and with it
   // the temporary files.
   auto arquivos = std::make_shared<std::vector<std::unique_ptr<Arquivo>>>(std::move(arquivos_));
   arquivos_.clear();
-  auto publicar = [arquivos] {
+  auto publicar = [arquivos, publicados = std::move(publicados)] {
     PontoDeEspera("publicacao-arquivos");
     // One file that cannot be put in place does not keep the others back.
     std::exception_ptr erro;
@@ -370,6 +402,8 @@ void TnPublicacaoArquivos::Publicar() {
     }
     arquivos->clear();
     if (erro) std::rethrow_exception(erro);
+    PontoDeEspera("arquivos-publicados");
+    if (publicados) publicados();
   };
   if (pl::TnDMConexao* con = pl::nDMConexao()) con->AposCommit(std::move(publicar));
   else
@@ -384,6 +418,11 @@ std::optional<std::int64_t> TnPublicacaoArquivos::NumeroSubstituido(const std::s
   return it->second;
 }
 
+std::optional<std::int64_t> TnPublicacaoArquivos::NumeroNoArquivo(const std::string& caminho) const {
+  if (numeroDe_ == 0 || !ArquivoExiste(caminho)) return std::nullopt;
+  return NumeroNaLinha(PrimeiraLinha(caminho), numeroDe_, numeroAte_);
+}
+
 void TnPublicacaoArquivos::GravarConteudo(const std::string& caminho, std::string_view conteudo) {
   TnPublicacaoArquivos* run = Atual();
   if (!run) {
@@ -395,6 +434,26 @@ void TnPublicacaoArquivos::GravarConteudo(const std::string& caminho, std::strin
   a->temp->arq.Escrever(conteudo);
   a->temp->arq.Fechar();
   run->arquivos_.push_back(std::move(a));
+}
+
+void ExecutarGeradorLeiaute(TGeneratorFile& g, const std::string& leiaute) {
+  if (!TnPublicacaoArquivos::Atual()) {
+    g.Execute();
+    return;
+  }
+  const std::string pasta = g.GetPasta(), destino = g.GetFullFileName();
+  // Asks before replacing a file of that name, as every layout's file.
+  TnArquivoLeiaute arquivo(leiaute, destino, 0, true);
+  TPastaTemporaria trabalho("folha-leiaute-");
+  g.SetPasta(trabalho.Caminho());
+  struct TRestaurar {
+    TGeneratorFile& g;
+    const std::string& pasta;
+    ~TRestaurar() { g.SetPasta(pasta); }
+  } restaurar{g, pasta};
+  g.Execute();
+  arquivo.GravarBytes(LerArquivo(g.GetFullFileName()));
+  arquivo.Concluir();
 }
 
 // ---------------------------------------------------------------- helpers

@@ -25,6 +25,7 @@
 #include "platform/core/Variant.h"
 
 namespace pl {
+class TGeneratorFile;
 class TnAviso;
 }
 
@@ -147,6 +148,10 @@ class TnPublicacaoArquivos {
   // header (the layout's field NumeroSeqArq of the first record); none when
   // its header has no such field or it holds no number.
   std::optional<std::int64_t> NumeroSubstituido(const std::string& nome) const;
+  // The sequence number the file `caminho` now carries where this run's
+  // first file header carries its own (NumeroSeqArq); none when there is no
+  // such file, the run's header has no such field or the file holds none there.
+  std::optional<std::int64_t> NumeroNoArquivo(const std::string& caminho) const;
   // Writes `conteudo` (bytes as they stand) as the file `caminho`: inside a
   // run it waits, flushed under a temporary name, to be published with the
   // run's layout files (the payslip file beside the credit file; not named
@@ -155,7 +160,9 @@ class TnPublicacaoArquivos {
   // Moves every waiting file to its name after the commit of the running
   // transaction (at once when none is open); its rollback removes them. One
   // that cannot be moved raises from that commit, the others moved.
-  void Publicar();
+  // `publicados` runs once every file is in place (none failed): what
+  // records the publishing.
+  void Publicar(std::function<void()> publicados = {});
 
  private:
   friend class TnArquivoLeiaute;
@@ -166,6 +173,8 @@ class TnPublicacaoArquivos {
   std::vector<std::string> nomes_;
   std::vector<std::string> substituidos_;
   std::map<std::string, std::int64_t> numerosSubstituidos_;
+  // Positions of NumeroSeqArq in the run's first file header (0: none).
+  int numeroDe_ = 0, numeroAte_ = 0;
 };
 
 // The file of one run.
@@ -224,6 +233,9 @@ class TnArquivoLeiaute {
   void ZerarLote() { centavosLote_ = 0; }
   int LinhasGravadas() const { return linhas_; }
 
+  // Bytes another writer made (a generator's file), written as they stand
+  // in place of lines.
+  void GravarBytes(std::string_view bytes);
   // Closes the file and moves it to its name (inside an export run, hands
   // it to the run, which publishes it after its commit).
   void Concluir();
@@ -257,5 +269,11 @@ std::string CaminhoArquivoLeiaute(std::string_view pasta, std::string_view nome)
 // payee, the title "Arquivo gerado com sucesso" (kind 5, not during the
 // automated payroll calculation) and a confirmation with the file name.
 void AvisarArquivoGerado(pl::TnAviso& aviso, bool comFavorecidos, const std::string& caminho);
+// Runs the generator of a layout that writes through it (`leiaute` names it
+// in the messages): inside an export run (TnPublicacaoArquivos) its file is
+// made in a work folder and handed to the run as a layout's file is (asked
+// before it replaces one, published after the commit that records its
+// number, never by a run that fails); outside one, written where it names it.
+void ExecutarGeradorLeiaute(pl::TGeneratorFile& g, const std::string& leiaute);
 // A whole number with at least `digitos` digits ("n digits" of the file names).
 std::string ComDigitos(std::int64_t valor, int digitos);

@@ -24,7 +24,7 @@ bool GerarPlanilhaPagamento(TnAviso& aviso, const std::string& pasta, const std:
     gerador->SetNomeArquivo(nome);
     gerador->SetOutputKind(okPlanilha);
     criarRecord(*gerador);
-    gerador->Execute();
+    ExecutarGeradorLeiaute(*gerador, "Planilha de pagamento");
   } catch (const pl::EAbort&) {
     if (gerador) gerador->Close();
     throw;  // a stop asked for: not a failure of the file

@@ -276,6 +276,6 @@ std::string TmoxOExportBanese81::GravarArquivo(const TArqSal& dados) {
   });
   t->SetOnNextRecord(nao);
 
-  g.Execute();
+  ExecutarGeradorLeiaute(g, "Banese 81");
   return caminho;
 }

@@ -116,7 +116,7 @@ std::string TMoxOExportBanpara::GravarArquivo(const TArqSal& dados) {
   CriarRecordsHeader(g);
   CriarRecordsDetail(g);
   CriarRecordsTrailler(g);
-  g.Execute();
+  ExecutarGeradorLeiaute(g, "Banpará");
   return CaminhoArquivoLeiaute(PastaArq, g.GetNomeArquivo());
 }
 

@@ -92,7 +92,7 @@ std::string TmoxOExportCitiBank600::GravarArquivo(const TArqSal& dados) {
   pl::TGeneratorFile g;
   ConfigurarGerador(g, dados);
   CriarCampoDetalhe(g);
-  g.Execute();
+  ExecutarGeradorLeiaute(g, "Citibank 600");
   return CaminhoArquivoLeiaute(PastaArq, g.GetNomeArquivo());
 }
 

@@ -97,6 +97,19 @@ std::string ConvenioNome(const std::string& convenio, int n) {
 
 std::string SemAcentos(const std::string& s) { return ExcluiAcentosFuncao(s, false); }
 
+// The batch's service (FEBRABAN G025): the salaries' ('30') for a payee of
+// the paying bank and for a salary by DOC or TED to another one, as the
+// other FEBRABAN writers say it; a third party's or a contract of kind 11 or
+// 12 paid in another bank is a suppliers' payment ('20').
+std::string Servico(const TRegE& r, const TArqSal& dados, bool umLote) {
+  if (umLote || r.CodigoBanco == dados.CodigoBanco) return "30";
+  TnmoxUtilsExportSal u;
+  u.TipoExportacao = r.TipoExportacao;
+  u.IdCliEmp = r.ChaveFavorecido;
+  u.TipoContr = r.TipoContr;
+  return u.PegarTipoServico();
+}
+
 }  // namespace
 
 std::string TmoxOExportCooperativa240::PegarMes(TDateTime data) {
@@ -186,7 +199,7 @@ std::string TmoxOExportCooperativa240::GravarArquivo(const TArqSal& dados,
     arq.Gravar(l);
   }
 
-  std::string operacaoAnterior;
+  std::string loteAnterior;  // service and operation of the open batch
   bool loteAberto = false;
   int lote = 0, registrosLote = 0, ordinal = 0;
   auto fecharLote = [&] {
@@ -206,16 +219,17 @@ std::string TmoxOExportCooperativa240::GravarArquivo(const TArqSal& dados,
     const TRegE& r = dados.GetRegE(i);
     arq.SetFavorecido(r.ChaveFavorecido);
     const std::string operacao = dif.UmLote ? "30" : CodigoOperacao(r, dados.LimiarTed(r));
-    if (operacao != operacaoAnterior) {
+    const std::string servico = Servico(r, dados, dif.UmLote);
+    if (servico + operacao != loteAnterior) {
       if (loteAberto) fecharLote();
       arq.SetFavorecido(r.ChaveFavorecido);
       loteAberto = true;
       ++lote;
-      operacaoAnterior = operacao;
+      loteAnterior = servico + operacao;
       auto l = arq.Linha(HeaderLote());
       l.Num("CodigoBanco", banco)
           .Num("Lote", lote)
-          .Txt("TipoServico", dif.UmLote || r.CodigoBanco == dados.CodigoBanco ? "30" : "20")
+          .Txt("TipoServico", servico)
           .Txt("CodigoOperacao", operacao)
           .Txt("VersaoLote", dif.VersaoLote)
           .Num("TipoInscricao", tipoInscricao)

@@ -65,6 +65,18 @@ void RegistrarFavorecidosRemessa(const TnContaRemessa& conta, int periodo,
   }
 }
 
+std::vector<TnFavorecidoRemessa> FavorecidosDaRemessa(const TnContaRemessa& conta) {
+  std::vector<TnFavorecidoRemessa> r;
+  auto c = ExecutarSQL(
+      std::string("SELECT EMPRESAFAV, TIPO, CODIGO, CODIGOBENEF, VALOR FROM REMESSASALARIOFAV WHERE ") +
+          kCondicaoConta + " ORDER BY SEQ",
+      ChaveConta(conta));
+  for (c->First(); !c->Eof(); c->Next())
+    r.push_back({c->Fields(0)->AsInteger(), c->Fields(1)->AsString(), c->Fields(2)->AsInteger(),
+                 c->Fields(3)->AsInteger(), std::llround(c->Fields(4)->AsFloat() * 100)});
+  return r;
+}
+
 std::vector<TnRemessaRegistrada> RemessasDoPeriodo(const std::string& empresas, int periodo) {
   std::vector<TnRemessaRegistrada> r;
   if (periodo <= 0) return r;

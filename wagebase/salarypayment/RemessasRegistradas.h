@@ -48,6 +48,8 @@ struct TnRemessaRegistrada {
 // an earlier record of that number held): the contracts' net read now.
 void RegistrarFavorecidosRemessa(const TnContaRemessa& conta, int periodo,
                                  const std::vector<TnFavorecidoRemessa>& favorecidos);
+// The payees recorded with the file `conta` (its number), with what it paid each.
+std::vector<TnFavorecidoRemessa> FavorecidosDaRemessa(const TnContaRemessa& conta);
 // The recorded files paying period `periodo` of the companies of
 // `empresas` (a selection; "" every company), each with the contracts whose
 // net moved since.

@@ -388,7 +388,7 @@ std::string GravarHolerite100(const TmoxOExportBase& exp, const TArqSal& dados, 
   });
   z->SetOnNextRecord(nao);
 
-  g.Execute();
+  ExecutarGeradorLeiaute(g, "Bradesco 100");
   return caminho;
 }
 

@@ -432,6 +432,6 @@ std::string TmoxOExportBradesco250::GravarArquivo(const TArqSal& dados) {
   });
   z->SetOnNextRecord(nao);
 
-  g.Execute();
+  ExecutarGeradorLeiaute(g, "Bradesco 250");
   return caminho;
 }

@@ -434,6 +434,6 @@ std::string TmoxOExportSantander400::GravarArquivo(const TArqSal& dados) {
   });
   z->SetOnNextRecord(nao);
 
-  g.Execute();
+  ExecutarGeradorLeiaute(g, "Santander 400");
   return caminho;
 }

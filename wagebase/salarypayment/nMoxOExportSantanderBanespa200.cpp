@@ -446,6 +446,6 @@ std::string TmoxOExportSantanderBanespa200::GravarArquivo(const TArqSal& dados) 
   });
   z->SetOnNextRecord(nao);
 
-  g.Execute();
+  ExecutarGeradorLeiaute(g, "Santander Banespa 200");
   return caminho;
 }

@@ -859,10 +859,11 @@ TEST(ArquivosTextoCtb, ProsystECnpApollo) {
     return std::string("00ABCD") + estab + "00" + Pad(conta, 15) + cc + Z(16) + "20240307" + std::string(1, lado) +
            "KLMNOPQRSTUVWXY" + centavos + "EFGHIJ" + Pad(complemento, 40);
   };
-  // Entry A has no sub-entries: one line of its debit account, as every
-  // other one-account layout writes it (the file was empty without it). The
-  // accounts of C follow the sub-entry's own nature.
+  // Entry A has no sub-entries: a line of its debit account and one of its
+  // credit account. The accounts of C follow the sub-entry's own nature,
+  // both sides given by its parts.
   EXPECT_EQ(GerarMontado(24, docto), Arquivo({linha("1101", "00000", 'D', "000000000123450", "005", "Salariomes"),
+                                              linha("2101", "00000", 'C', "000000000123450", "005", "Salariomes"),
                                               linha("3301", "00010", 'D', "000000000010025"),
                                               linha("4401", "00020", 'C', "000000000005025")}));
   EXPECT_EQ(Linhas(GerarMontado(24, docto))[0].size(), 132u);
@@ -873,6 +874,42 @@ TEST(ArquivosTextoCtb, ProsystECnpApollo) {
   const auto l = Linhas(d.Bytes("c.txt"));
   EXPECT_EQ(l[0].substr(71, 15), "000000000001000");
   EXPECT_EQ(l[0].substr(92, 40), Pad("ab", 40));
+  EXPECT_EQ(l.at(1).substr(11, 20) + l[1].substr(55, 1) + l[1].substr(71, 15), Pad("2", 15) + "00000C000000000001000");
+}
+
+// Layout 24 balanced: an expense split by cost centre on its debit side
+// gets its credit account (the bank, a tax payable) on a line of its own
+// with the cents of the debit lines; a split credit side gets its debit
+// account. Read back by the layout's positions (account 12-26, side 56,
+// cents 72-86): per entry, debits equal credits.
+TEST(ArquivosTextoCtb, CnpApolloCadaLancamentoComSuaContrapartida) {
+  TContabiliza c;
+  c.AddOrUpdate(Lcto("C1", 100.01, 3001, 1001, 1, 1, "Salarios"));
+  Ger(c, 0, 1, 10, 33.337);
+  Ger(c, 0, 1, 20, 33.337);
+  Ger(c, 0, 1, 30, 33.336);
+  c.AddOrUpdate(Lcto("C2", 50, 2001, 2002, 1, 1, "Inss"));
+  Ger(c, 1, -1, 40, 50);
+  c.AddOrUpdate(Lcto("C3", 7, 3002, 0, 1, 1, "Sem conta de credito"));
+  Pasta d;
+  Gerador g;
+  g(d, 24, "a.txt", c, "1");
+  std::map<std::string, std::int64_t> saldo;  // account: debits minus credits, in cents
+  std::string lados;
+  for (const std::string& x : Linhas(d.Bytes("a.txt"))) {
+    ASSERT_EQ(x.size(), 132u);
+    const std::int64_t v = std::stoll(x.substr(71, 15));
+    saldo[pl::Trim(x.substr(11, 15))] += x[55] == 'D' ? v : -v;
+    lados += pl::Trim(x.substr(11, 15)) + x.substr(55, 1) + x.substr(26, 5) + " ";
+  }
+  EXPECT_EQ(lados, "3001D00010 3001D00020 3001D00030 1001C00000 2002C00040 2001D00000 3002D00000 ");
+  // The cents of the lines as written (3334 + 3334 + 3334), not the entry's 100.01.
+  EXPECT_EQ(saldo["3001"], 10002);
+  EXPECT_EQ(saldo["1001"], -10002);
+  EXPECT_EQ(saldo["2001"] + saldo["2002"], 0);
+  EXPECT_EQ(saldo["2001"], 5000);
+  // An entry without a credit account has nothing to balance it.
+  EXPECT_EQ(saldo["3002"], 700);
 }
 
 // ------------------------------------------------------------------ FIATNET, OUTROSSP, MAXICOM, RM Saldus

@@ -133,29 +133,62 @@ TEST_F(Cooperativa240, LotesPorMudancaDeOperacao) {
   TmoxOExportCresol240 e;
   leiautes_teste::PagosNoUltimoDiaDoc(*d);  // the threshold decides only while DOC existed
   auto l = Arquivo(e, *d);
+  // Salaries, in another bank too, in the salaries' service (G025 '30').
   EXPECT_EQ(Lotes(l),
-            "0001:20/01 00001A 00002B 00003A 00004B 000006 | 0002:20/03 00001A 00002B 000004 | "
-            "0003:20/41 00001A 00002B 000004 | 0004:20/01 00001A 00002B 000004 | ");
+            "0001:30/01 00001A 00002B 00003A 00004B 000006 | 0002:30/03 00001A 00002B 000004 | "
+            "0003:30/41 00001A 00002B 000004 | 0004:30/01 00001A 00002B 000004 | ");
   EXPECT_EQ(Campo(l.back(), 18, 29), "000004000020");
 
   // Servicoop numbers both segments of a payee alike; Viacred has one batch.
   TmoxOExportServicoop240 s;
-  EXPECT_EQ(Lotes(Arquivo(s, *d)).substr(0, 46), "0001:20/01 00001A 00001B 00002A 00002B 000006 ");
+  EXPECT_EQ(Lotes(Arquivo(s, *d)).substr(0, 46), "0001:30/01 00001A 00001B 00002A 00002B 000006 ");
   TmoxOExportViacred240 v;
   l = Arquivo(v, *d);
   EXPECT_EQ(Lotes(l),
             "0001:30/30 00001A 00002B 00003A 00004B 00005A 00006B 00007A 00008B 00009A 00010B 000012 | ");
   for (const std::string& x : l) EXPECT_EQ(Campo(x, 1, 3), "085");
 
-  // Account types 2, 4, 5 and 6; the service type of a batch comes from the
-  // payee that opens it.
+  // Account types 2, 4, 5 and 6.
   auto d2 = Dados(133);
   Favorecidos(*d2, {2, 4, 5, 6});
   d2->GetRegE(0).CodigoBanco = 133;
   d2->GetRegE(1).CodigoBanco = 133;
   EXPECT_EQ(Lotes(Arquivo(e, *d2)),
             "0001:30/05 00001A 00002B 000004 | 0002:30/00 00001A 00002B 00003A 00004B 000006 | "
-            "0003:20/02 00001A 00002B 000004 | ");
+            "0003:30/02 00001A 00002B 000004 | ");
+}
+
+// A salary or an alimony by TED to another bank goes in the salaries'
+// service ('30', FEBRABAN G025), as in the other FEBRABAN writers; a third
+// party and a contract of kind 11 in the suppliers' ('20'), each in a batch
+// of its own. Read back by the batch headers' service and form (G025, G029)
+// and the salary and alimony TED purposes of the segments A.
+TEST_F(Cooperativa240, SalarioPorTedNoServicoDeSalarios) {
+  for (const Classe& c : kClasses) {
+    if (std::string(c.nome) == "Viacred") continue;  // one salary batch of its own (30/30)
+    SCOPED_TRACE(c.nome);
+    auto d = Dados(c.banco);
+    d->ValorTransfEletronica = 100;
+    Favorecido(*d, "F000001", 3, 500);
+    Favorecido(*d, "P000001", 3, 500).CodigoBenef = 1;
+    Favorecido(*d, "F000002", 3, 500).TipoContr = 11;
+    Favorecido(*d, "T000001", 3, 500);
+    Favorecido(*d, "F000003", 1, 500).CodigoBanco = c.banco;
+    auto e = c.criar();
+    const auto l = Arquivo(*e, *d);
+    std::string lotes, finalidades;
+    for (const std::string& x : l) {
+      if (x[7] == '1') lotes += (lotes.empty() ? "" : " ") + Campo(x, 10, 11) + "/" + Campo(x, 12, 13) + ":";
+      if (x[7] == '3' && x[13] == 'A') {
+        lotes += "A";
+        finalidades += Campo(x, 220, 224) + "|";
+      }
+    }
+    EXPECT_EQ(lotes, "30/41:AA 20/41:AA 30/01:A");
+    if (std::string(c.nome) != "Sicredi") {  // Sicredi writes no purpose
+      EXPECT_EQ(finalidades.substr(0, 12), "00004|00101|");
+    }
+  }
 }
 
 TEST_F(Cooperativa240, CamaraEFinalidadesDocTed) {

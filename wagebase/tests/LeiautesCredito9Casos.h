@@ -521,6 +521,10 @@ TEST_P(LeiautesCredito9Banco, CooperativaSafraEOriginalDoBancoAteOArquivo) {
     ASSERT_EQ(l.size(), 8u);
     EXPECT_EQ(Campo(l[1], 143, 222), bloco);
     EXPECT_EQ(Campo(l[1], 12, 13), banco == 133 ? "41" : "03");
+    // Cresol: the employees' TED in the salaries' service (G025 '30').
+    if (banco == 133) {
+      EXPECT_EQ(Campo(l[1], 10, 11), "30");
+    }
     EXPECT_EQ(Campo(l[2], 44, 48) + Campo(l[2], 120, 134), "JOSE 000000000100000");
     EXPECT_EQ(Campo(l[4], 44, 48) + Campo(l[4], 120, 134), "MARIA000000000050000");
     EXPECT_EQ(Campo(l[7], 18, 29), "000001000008");

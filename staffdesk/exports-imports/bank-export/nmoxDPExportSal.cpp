@@ -84,6 +84,149 @@ void SepararSucesso(const pl::TnAviso& de, pl::TnAviso& resto, pl::TnAviso& suce
   resto.FTemErros = de.FTemErros;
 }
 
+constexpr const char* kNadaGravado = "Nenhum arquivo foi gravado e nenhum número seqüencial foi usado.";
+
+// The first failure a layout reported (an error title or entry), "" when
+// none: the payees it left out, each named under its title, are not one.
+std::string FalhaDoLeiaute(const pl::TnAviso& aviso) {
+  for (const pl::TnAvisoGrupo& g : aviso.Grupos()) {
+    if (g.Titulo.rfind("Favorecidos não incluídos no arquivo", 0) == 0) continue;
+    if (g.Tipo == pl::ntMsgErro && !g.Titulo.empty()) return g.Titulo;
+    for (const pl::TnAvisoItem& i : g.Itens)
+      if (i.Tipo == pl::ntMsgErro) return i.Texto;
+  }
+  return {};
+}
+
+pl::Variant ChaveRemessa(const TnContaRemessa& c) {
+  return pl::VarArrayOf({c.Empresa, c.Estab, c.Banco, c.Agencia, c.Conta, c.Numero});
+}
+
+// A file of the paying account as its record holds it.
+struct TnRegistroConta {
+  int Numero = 0;
+  std::vector<std::string> Nomes;
+  std::string Publicado;  // "N" not known to be in place, "S" in place, "" recorded before this was kept
+  pl::TDateTime Data = 0;
+};
+
+// The account's recorded files, the highest number first.
+std::vector<TnRegistroConta> RegistrosDaConta(const pl::TParams& chave) {
+  std::vector<TnRegistroConta> r;
+  auto ds = pl::ExecutarSQL("RemessaSalario02", chave);
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    TnRegistroConta c;
+    c.Numero = ds->Fields(0)->AsInteger();
+    const std::string nomes = ds->Fields(1)->AsString();
+    for (std::size_t inicio = 0; inicio <= nomes.size();) {
+      std::size_t fim = nomes.find("; ", inicio);
+      if (fim == std::string::npos) fim = nomes.size();
+      const std::string nome = pl::Trim(nomes.substr(inicio, fim - inicio));
+      if (!nome.empty()) c.Nomes.push_back(nome);
+      inicio = fim + 2;
+    }
+    c.Publicado = pl::Trim(ds->Fields(2)->AsString());
+    c.Data = ds->Fields(3)->IsNull() ? 0 : ds->Fields(3)->AsDateTime();
+    r.push_back(std::move(c));
+  }
+  return r;
+}
+
+std::string Juntar(const std::vector<std::string>& nomes) {
+  std::string t;
+  for (const std::string& n : nomes) t += (t.empty() ? "" : ", ") + n;
+  return t;
+}
+
+// The numbers of the account recorded and not known to have reached the
+// folder (a run killed between the commit that records one and the move of
+// its file); a number whose file is found under the name its record gives,
+// with that number, was delivered (only the record of its publishing was
+// lost): so recorded now. Those above the last one delivered (the gap the
+// bank sees before the file `esta`, its number; `reenvio`: a re-send of it,
+// that pays `pagos`) are named with what to tell the bank. Returns every
+// number the bank never got.
+std::vector<int> NomearNaoEntregues(pl::TnAviso& aviso, const std::vector<TnRegistroConta>& registradas,
+                                    const TnContaRemessa& esta, bool reenvio,
+                                    const std::vector<TnFavorecidoRemessa>& pagos,
+                                    const TnPublicacaoArquivos* publicacao) {
+  int entregue = 0;
+  for (const TnRegistroConta& r : registradas)
+    if (r.Publicado != "N") entregue = std::max(entregue, r.Numero);
+  std::vector<int> naoEntregues;
+  const std::string nsa = std::to_string(esta.Numero);
+  for (auto it = registradas.rbegin(); it != registradas.rend(); ++it) {
+    const TnRegistroConta& r = *it;
+    if (r.Publicado != "N") continue;
+    TnContaRemessa k = esta;
+    k.Numero = r.Numero;
+    std::optional<std::int64_t> noLugar;
+    bool publicado = !r.Nomes.empty();
+    for (const std::string& nome : r.Nomes) {
+      const std::optional<std::int64_t> n = publicacao ? publicacao->NumeroNoArquivo(nome) : std::nullopt;
+      if (!n || *n != r.Numero) publicado = false;
+      if (n && !noLugar) noLugar = n;
+    }
+    if (publicado) {
+      pl::ExecutarSQLDireto("RemessaSalarioUpd", ChaveRemessa(k));
+      continue;
+    }
+    naoEntregues.push_back(r.Numero);
+    const bool esteReenvio = reenvio && r.Numero == esta.Numero;
+    if (r.Numero <= entregue && !esteReenvio) continue;
+    const std::string n = std::to_string(r.Numero);
+    std::string texto =
+        "O número seqüencial " + n + " desta conta foi registrado" +
+        (r.Data > 0 ? " em " + pl::FormatDateTime("dd/mm/yyyy hh:nn", r.Data) : std::string()) +
+        (r.Nomes.empty() ? std::string() : " para o arquivo " + Juntar(r.Nomes)) +
+        ", mas o arquivo não chegou à pasta (a exportação parou entre o registro do número e a "
+        "gravação do arquivo)" +
+        (noLugar ? ": o arquivo que está com esse nome tem o número " + std::to_string(*noLugar)
+                 : std::string()) +
+        ". O banco não recebeu o número " + n + ".";
+    if (esteReenvio) {
+      aviso.AddAviso(texto + " Este reenvio o entrega.");
+      continue;
+    }
+    const std::vector<TnFavorecidoRemessa> favorecidos = FavorecidosDaRemessa(k);
+    std::size_t comuns = 0;
+    std::int64_t centavosFora = 0;
+    for (const TnFavorecidoRemessa& f : favorecidos) {
+      if (std::find(pagos.begin(), pagos.end(), f) != pagos.end())
+        ++comuns;
+      else
+        centavosFora += f.Centavos;
+    }
+    const std::string este =
+        reenvio ? "Este reenvio do número " + nsa : "Este arquivo, de número " + nsa + ",";
+    const std::string avisar = "avise o banco de que o número " + n + " não será enviado";
+    if (comuns > 0 && comuns == favorecidos.size()) {
+      texto += " " + este + " paga os " + std::to_string(comuns) + " favorecidos do número " + n +
+               ": antes de enviá-lo, " + avisar + ". Não gere o número " + n +
+               " de novo: o banco pagaria esses favorecidos duas vezes.";
+    } else if (comuns > 0) {
+      texto += " " + este + " paga " + std::to_string(comuns) + " dos " + std::to_string(favorecidos.size()) +
+               " favorecidos do número " + n + ": antes de enviá-lo, " + avisar +
+               ", e pague de outra forma " +
+               (favorecidos.size() - comuns == 1
+                    ? std::string("o outro favorecido")
+                    : "os " + std::to_string(favorecidos.size() - comuns) + " outros favorecidos") +
+               " (R$ " + pl::FormatFloat("#,##0.00", static_cast<double>(centavosFora) / 100) +
+               "). Não gere o número " + n + " de novo: o banco pagaria duas vezes os que estão neste.";
+    } else {
+      texto += " " + este + " não paga os favorecidos dele: antes de enviá-lo, " + avisar +
+               ", ou gere o arquivo de número " + n + " exportando de novo com o Número Seqüencial " + n +
+               " (um reenvio, confirmado) em outra pasta e envie-o antes deste.";
+      if (favorecidos.empty())
+        texto +=
+            " Os favorecidos do número " + n +
+            " não foram registrados: confira que não estão neste arquivo, ou o banco os pagaria duas vezes.";
+    }
+    aviso.AddAviso(texto);
+  }
+  return naoEntregues;
+}
+
 }  // namespace
 
 TnmoxDPExportSal::TnmoxDPExportSal() = default;
@@ -191,6 +334,8 @@ void TnmoxDPExportSal::Executar() {
   FForaDoArquivo = 0;
   FValorForaDoArquivo = 0;
   FClasseExportador.clear();
+  FAoPublicar = nullptr;
+  FErroPublicacao = std::make_shared<std::string>();
   FAvisoGravado = std::make_unique<pl::TnAviso>();
   if (FAviso) FAviso->LimparTodosOsAvisos();
   pl::TnDMDovodOroza::Executar();
@@ -248,13 +393,27 @@ void TnmoxDPExportSal::Executar() {
   // The files go in place after the outermost commit, which records their
   // numbers (a caller's, when the export runs inside its transaction).
   const std::vector<std::string> publicados = publicacao.Pendentes();
-  publicacao.Publicar();
+  publicacao.Publicar(std::move(FAoPublicar));
+  FAoPublicar = nullptr;
   transacao.Commit();
   gravacao.reset();
   FPublicados = publicados;
   // Only now is the file truly written and kept.
   if (FAvisoGravado && !FAvisoGravado->IsEmpty()) FAvisoGravado->Listar(GetMsgTreeLista());
-  if (!pl::ModoTeste()) npqDovodOroza->SairDoItem("NumeroConta1");
+  if (!FErroPublicacao->empty()) {
+    pl::TnAviso a;
+    a.AddAviso("O arquivo está na pasta e o número " + std::to_string(FNumeroRegistrado) +
+               " registrado, mas o registro da gravação do arquivo falhou (" + *FErroPublicacao +
+               "): a próxima exportação da conta confere o arquivo pelo nome.");
+    a.Listar(GetMsgTreeLista());
+  }
+  // The panel's next numbers read again; the file is written whatever they say.
+  if (!pl::ModoTeste()) {
+    try {
+      npqDovodOroza->SairDoItem("NumeroConta1");
+    } catch (const std::exception&) {
+    }
+  }
   // The file stays written; the run ends as failed so the clerk pays the
   // payees left out some other way.
   if (FForaDoArquivo > 0 && !pl::EhCalcAutoFolha())
@@ -471,26 +630,6 @@ void TnmoxDPExportSal::DoProcess() {
         return;
       }
     }
-    // The account's highest recorded number and the files it names: a new
-    // number replacing one of those files that carries another number shows
-    // the recorded one never reached the folder (a kill between the commit
-    // and the move leaves the earlier file in place).
-    int registrado = 0;
-    std::vector<std::string> nomesRegistrados;
-    if (temSeq && !reenvio) {
-      auto r = pl::ExecutarSQL("RemessaSalario02", chave);
-      if (!r->Eof() && !r->Fields(0)->IsNull() && !r->Fields(1)->IsNull()) {
-        registrado = r->Fields(0)->AsInteger();
-        const std::string nomes = r->Fields(1)->AsString();
-        for (std::size_t inicio = 0; inicio <= nomes.size();) {
-          std::size_t fim = nomes.find("; ", inicio);
-          if (fim == std::string::npos) fim = nomes.size();
-          const std::string nome = pl::Trim(nomes.substr(inicio, fim - inicio));
-          if (!nome.empty()) nomesRegistrados.push_back(nome);
-          inicio = fim + 2;
-        }
-      }
-    }
     params.ParamByName("pNumeroSeqArq").SetAsInteger(nsa);
     pl::TParams reserva;
     reserva.Add("pNumeroSeqArq", pl::ftInteger).SetAsInteger(nsa);
@@ -513,6 +652,9 @@ void TnmoxDPExportSal::DoProcess() {
         return;
       }
     }
+    // The account's recorded files, read with its row held.
+    const std::vector<TnRegistroConta> registradas =
+        temConta ? RegistrosDaConta(chave) : std::vector<TnRegistroConta>{};
     if (pl::Trim(Param("pExportHolerit")) == "1") ExecutarModelo("EstabAgenciaUpd1", params);
     exportador = CriarExportador(codigoBanco, banco);
     if (pl::EhCalcAutoFolha())
@@ -520,32 +662,41 @@ void TnmoxDPExportSal::DoProcess() {
     if (reenvio)
       exportador->GetGerenteAviso().AddAviso("Reenvio do arquivo de número seqüencial " + std::to_string(nsa) +
                                              "; o último número da conta continua " + std::to_string(ultimo) + ".");
+    // A number asked above the next one leaves numbers the bank expects.
+    if (temSeq && !reenvio && nsa > ultimo + 1) {
+      const std::string faltam =
+          nsa == ultimo + 2 ? "o número " + std::to_string(ultimo + 1)
+                            : "os números " + std::to_string(ultimo + 1) + " a " + std::to_string(nsa - 1);
+      exportador->GetGerenteAviso().AddAviso(
+          "O número seqüencial " + std::to_string(nsa) + " pula " + faltam + " desta conta (o último é " +
+          std::to_string(ultimo) + "): o banco espera o número " + std::to_string(ultimo + 1) +
+          " e pode recusar este arquivo; antes de enviá-lo, avise o banco de que " +
+          (nsa == ultimo + 2 ? "esse número não será enviado." : "esses números não serão enviados."));
+    }
     PreencherExportador(*exportador);
     exportador->Executar();
     TmoxOGerarSalario& g = exportador->GetGerarSalario();
     FForaDoArquivo = g.ForaDoArquivo;
     FValorForaDoArquivo = g.ValorForaDoArquivo;
+    TnPublicacaoArquivos* publicacao = TnPublicacaoArquivos::Atual();
+    // A layout that reported a failure of its own, or wrote no file for the
+    // payees it read, publishes nothing and takes no number: the run ends as
+    // failed. Payees left out by name are no failure of the file, which
+    // pays the others.
+    if (const std::string falha = FalhaDoLeiaute(exportador->GetGerenteAviso()); !falha.empty())
+      throw pl::Exception(falha + (falha.back() == '.' ? " " : ". ") + kNadaGravado);
+    if (g.Gerados > 0 && publicacao && publicacao->Pendentes().empty())
+      throw pl::Exception("O leiaute do banco " + std::to_string(codigoBanco) + " não gravou o arquivo dos " +
+                          std::to_string(g.Gerados) + " favorecidos lidos. " + kNadaGravado);
     // A confirmed replacement named, with the number the replaced file
-    // carries in its own header (the record of the account may name a file
-    // that never reached its name, or one sent again under it).
-    if (const TnPublicacaoArquivos* p = TnPublicacaoArquivos::Atual())
-      for (const std::string& nome : p->Substituidos()) {
-        const std::optional<std::int64_t> numero = p->NumeroSubstituido(nome);
+    // carries in its own header.
+    if (publicacao)
+      for (const std::string& nome : publicacao->Substituidos()) {
+        const std::optional<std::int64_t> numero = publicacao->NumeroSubstituido(nome);
         exportador->GetGerenteAviso().AddAviso(
             "Arquivo " + nome + " substituído: " +
             (numero ? "ele tinha o número seqüencial " + std::to_string(*numero) + "."
                     : "o cabeçalho dele não traz um número seqüencial que se possa ler."));
-        if (registrado > 0 && nsa > registrado && numero && *numero != registrado &&
-            std::find(nomesRegistrados.begin(), nomesRegistrados.end(), nome) != nomesRegistrados.end()) {
-          const std::string n = std::to_string(registrado);
-          exportador->GetGerenteAviso().AddAviso(
-              "O número seqüencial " + n + " desta conta foi registrado para o arquivo " + nome +
-              ", mas o arquivo que estava com esse nome tinha o número " + std::to_string(*numero) +
-              ": o arquivo de número " + n + " não chegou à pasta e o banco não o recebeu. Este arquivo leva o número " +
-              std::to_string(nsa) + ": antes de enviá-lo, avise o banco de que o número " + n +
-              " não será enviado, ou gere o arquivo de número " + n + " exportando de novo com o Número Seqüencial " +
-              n + " (um reenvio, confirmado) em outra pasta e envie-o antes deste.");
-        }
       }
     // The period's payees already in another recorded file: sending both
     // pays them twice. Asked as the replacement in the same folder is (that
@@ -558,13 +709,22 @@ void TnmoxDPExportSal::DoProcess() {
                               Inteiro(Param("AgenciaEmpresa")),
                               conta.empty() ? std::string("0") : conta,
                               nsa};
+    // The account's numbers the bank never got, named with what to tell it.
+    const std::vector<int> naoEntregues = g.Gerados > 0 && temConta
+                                              ? NomearNaoEntregues(exportador->GetGerenteAviso(), registradas,
+                                                                   esta, reenvio, g.Pagos, publicacao)
+                                              : std::vector<int>{};
     if (g.Gerados > 0 && periodo > 0) {
       std::vector<std::string> substituidos;
-      if (const TnPublicacaoArquivos* p = TnPublicacaoArquivos::Atual()) substituidos = p->Substituidos();
+      if (publicacao) substituidos = publicacao->Substituidos();
       for (const TnRemessaRegistrada& r : RemessasDoPeriodo("", periodo)) {
         const TnContaRemessa& k = r.Conta;
-        const bool esteNumero = k.Empresa == esta.Empresa && k.Estab == esta.Estab && k.Banco == esta.Banco &&
-                                k.Agencia == esta.Agencia && k.Conta == esta.Conta && k.Numero == nsa;
+        const bool estaConta = k.Empresa == esta.Empresa && k.Estab == esta.Estab && k.Banco == esta.Banco &&
+                               k.Agencia == esta.Agencia && k.Conta == esta.Conta;
+        const bool esteNumero = estaConta && k.Numero == nsa;
+        // A file the bank never got pays no one.
+        if (estaConta && std::find(naoEntregues.begin(), naoEntregues.end(), k.Numero) != naoEntregues.end())
+          continue;
         if (esteNumero) {
           if (reenvio && !r.LiquidosMudados.empty())
             exportador->GetGerenteAviso().AddAviso(
@@ -606,6 +766,18 @@ void TnmoxDPExportSal::DoProcess() {
     if (g.Gerados > 0 && temConta) {
       FNumeroRegistrado = nsa;
       FReenvio = reenvio;
+      // Once the files are in place, the number's record says so (a re-send
+      // delivers a number that never reached the bank).
+      auto erro = FErroPublicacao;
+      FAoPublicar = [esta, erro] {
+        try {
+          pl::TTransacao t;
+          pl::ExecutarSQLDireto("RemessaSalarioUpd", ChaveRemessa(esta));
+          t.Commit();
+        } catch (const std::exception& e) {
+          *erro = e.what();
+        }
+      };
       // The payees recorded with the file's number (a re-send replaces them).
       if (periodo > 0) RegistrarFavorecidosRemessa(esta, periodo, g.Pagos);
     }

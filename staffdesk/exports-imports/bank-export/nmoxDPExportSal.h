@@ -3,6 +3,7 @@
 // of its panel, stores the paying account's sequence numbers, runs the
 // exporter and lists its notices; after a run that paid someone, the bank
 // letter. Also a page of wizards (the dissídio code they share).
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -108,6 +109,10 @@ class TnmoxDPExportSal : public pl::TnDMDovodOroza, public pl::IWizardItem {
   std::vector<std::string> FPublicados;
   int FNumeroRegistrado = 0;
   bool FReenvio = false;
+  // What records the publishing of that number once its files are in
+  // place (run after the commit, maybe the caller's), and why it failed.
+  std::function<void()> FAoPublicar;
+  std::shared_ptr<std::string> FErroPublicacao = std::make_shared<std::string>();
   // Payees of the last run the layout could not pay, and their total.
   int FForaDoArquivo = 0;
   double FValorForaDoArquivo = 0;
@@ -127,6 +132,8 @@ class TnmoxDPExportSal : public pl::TnDMDovodOroza, public pl::IWizardItem {
   std::string FPrimeiroErro;
   bool FTerceirosDesabilitado = false;
   std::string FGerarVlrAnterior;
+  // The branch the branches were last filled from.
+  std::string FEstabAnterior;
 };
 
 }  // namespace staffdesk

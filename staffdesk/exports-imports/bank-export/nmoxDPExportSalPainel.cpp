@@ -266,7 +266,14 @@ void TnmoxDPExportSal::npqDovodOrozaParamChange(pl::TnpqParamItem& item) {
     ~TRestaurar() { p.OnParamChange = std::move(h); }
   } restaurar{*npqDovodOroza, handler};
   const std::string alias = pl::UpperCase(item.Alias);
-  if (alias == "CODIGOESTAB") SetControlValues("Estabs", pl::Trim(Param("CodigoEstab")));
+  if (alias == "CODIGOESTAB") {
+    // The branches follow the branch while they hold only it (or nothing):
+    // a selection given before the branch (the command line's order) stays.
+    const std::string estabs = pl::Trim(Param("Estabs"));
+    if (estabs.empty() || estabs == FEstabAnterior)
+      SetControlValues("Estabs", pl::Trim(Param("CodigoEstab")));
+    FEstabAnterior = pl::Trim(Param("CodigoEstab"));
+  }
   if (alias == "BANCO") {
     SetControlValues("pDataDisponivel", "");
     try {

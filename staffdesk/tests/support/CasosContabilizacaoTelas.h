@@ -94,6 +94,24 @@ class CasosContabilizacaoTelas : public ::testing::Test {
     pl::SetarValorExternalVar("gCodigoPerCalculo", "2");
   }
 
+  // The accounting screen on June of both companies, dated 30/06/2025,
+  // with the items `extra`.
+  static pl::TnResultadoExecucao ContabilizarJunho(std::vector<std::pair<std::string, std::string>> extra) {
+    std::vector<std::pair<std::string, std::string>> v = {
+        {"CodigoEmpresa", "1"}, {"CodigoPerCalculo", "2"}, {"DataLcto", "30/06/2025"}, {"Empresas", "1;2"}};
+    v.insert(v.end(), extra.begin(), extra.end());
+    return Rodar("TnmoxDPContabilizacao", v);
+  }
+
+  // June of both companies calculated and posted (kind 1), as an office
+  // under internal use does.
+  static pl::TnResultadoExecucao PostarJunho() {
+    CalcularJunho(1);
+    CalcularJunho(2);
+    pl::SetEhUsoInterno(true);
+    return ContabilizarJunho({{"TipoCtb", "1"}});
+  }
+
   // Runs a screen with its items; the result of the run.
   static pl::TnResultadoExecucao Rodar(const std::string& tela,
                                       std::vector<std::pair<std::string, std::string>> valores) {
@@ -350,17 +368,8 @@ class TCtbArquivoQuebrado : public TmoxOContabilizacao {
   /* Kind 1 posts per company; kind 2 writes the layout's file; a run whose */                                 \
   /* companies all fail ends normally with the root entry marked. */                                           \
   TEST_F(Fixture, CtbArquivoPostaEscreveEMarcaARaiz) {                                                          \
-    CalcularJunho(1);                                                                                           \
-    CalcularJunho(2);                                                                                           \
-    pl::SetEhUsoInterno(true);                                                                                  \
-    const std::vector<std::pair<std::string, std::string>> base = {                                            \
-        {"CodigoEmpresa", "1"}, {"CodigoPerCalculo", "2"}, {"DataLcto", "30/06/2025"}, {"Empresas", "1;2"}};    \
-    auto com = [&](std::vector<std::pair<std::string, std::string>> extra) {                                    \
-      auto v = base;                                                                                            \
-      v.insert(v.end(), extra.begin(), extra.end());                                                            \
-      return Rodar("TnmoxDPContabilizacao", v);                                                                 \
-    };                                                                                                          \
-    auto postado = com({{"TipoCtb", "1"}});                                                                     \
+    auto com = &ContabilizarJunho;                                                                              \
+    auto postado = PostarJunho();                                                                               \
     ASSERT_EQ(postado.Codigo, pl::csConcluido) << postado.Mensagem;                                             \
     auto raiz = Linhas(postado.Arvore, "Geração da Contabilização Folha");                                      \
     EXPECT_EQ(raiz, std::vector<std::string>{"Geração da Contabilização Folha"});                               \
@@ -443,6 +452,46 @@ class TCtbArquivoQuebrado : public TmoxOContabilizacao {
               std::vector<std::string>{"[erro] Geração da Contabilização Folha"});                              \
     EXPECT_EQ(gerados(falha), 0);                                                                               \
     EXPECT_EQ(Linhas(falha.Arvore, "O módulo da Contabilidade não está disponível").size(), 2u);                \
+  }                                                                                                             \
+                                                                                                                \
+  /* Layout 24 of the demo's June, read back by its positions (account 12-26, */                                \
+  /* side 56, cents 72-86): in each company's file debits equal credits, and */                                 \
+  /* every account's balance is the one the same run posts (LCTOCTB, debit */                                   \
+  /* plus, credit minus): the bank's, the cash's and the taxes payable too. */                                  \
+  TEST_F(Fixture, CtbArquivoCnpApolloComAsContrapartidasDosLancamentos) {                                       \
+    auto com = &ContabilizarJunho;                                                                              \
+    auto postado = PostarJunho();                                                                               \
+    ASSERT_EQ(postado.Codigo, pl::csConcluido) << postado.Mensagem;                                             \
+    auto arquivo = com({{"TipoCtb", "2"}, {"TipoArqTexto", "24"}, {"PastaArq", pasta_.string()}});              \
+    ASSERT_EQ(arquivo.Codigo, pl::csConcluido) << arquivo.Mensagem;                                             \
+    for (int empresa : {1, 2}) {                                                                                \
+      SCOPED_TRACE(empresa);                                                                                    \
+      const std::filesystem::path nome =                                                                        \
+          pasta_ / (pl::FormatFloat("0000", empresa) + "0002.mox");                                             \
+      ASSERT_TRUE(std::filesystem::exists(nome)) << nome;                                                       \
+      std::map<std::string, std::int64_t> doArquivo, lancado;                                                   \
+      std::int64_t debitos = 0, creditos = 0;                                                                   \
+      std::istringstream in(pl::LerArquivo(nome.string()));                                                     \
+      for (std::string l; std::getline(in, l);) {                                                               \
+        if (!l.empty() && l.back() == '\r') l.pop_back();                                                       \
+        ASSERT_EQ(l.size(), 132u) << l;                                                                         \
+        ASSERT_TRUE(l[55] == 'D' || l[55] == 'C') << l;                                                         \
+        const std::int64_t v = std::stoll(l.substr(71, 15));                                                    \
+        (l[55] == 'D' ? debitos : creditos) += v;                                                               \
+        doArquivo[pl::Trim(l.substr(11, 15))] += l[55] == 'D' ? v : -v;                                         \
+      }                                                                                                         \
+      EXPECT_GT(creditos, 0);                                                                                   \
+      EXPECT_EQ(debitos, creditos);                                                                             \
+      auto ds = pl::ExecutarSQL("SELECT CONTACTBDEB, CONTACTBCRED, VALORLCTOCTB FROM LCTOCTB "                  \
+                                "WHERE CODIGOEMPRESA = " + std::to_string(empresa));                            \
+      for (ds->First(); !ds->Eof(); ds->Next()) {                                                               \
+        const std::int64_t v = std::llround(ds->Fields(2)->AsFloat() * 100);                                    \
+        if (ds->Fields(0)->AsLargeInt() > 0) lancado[ds->Fields(0)->AsString()] += v;                           \
+        if (ds->Fields(1)->AsLargeInt() > 0) lancado[ds->Fields(1)->AsString()] -= v;                           \
+      }                                                                                                         \
+      EXPECT_FALSE(lancado.empty());                                                                            \
+      EXPECT_EQ(doArquivo, lancado);                                                                            \
+    }                                                                                                           \
   }                                                                                                             \
                                                                                                                 \
   /* The consultation of the demo's June: the entries by origin in the text */                                 \

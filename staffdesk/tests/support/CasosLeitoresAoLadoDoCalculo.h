@@ -434,8 +434,9 @@ inline constexpr const char kMarcaDeGeracao[] =
       Ler([&] { EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), std::to_string(numero + 1)); });                      \
       EXPECT_EQ(teste_demo::NsaDoArquivo(arquivo), nsa(numero)) << "o arquivo anterior ficou no lugar";        \
     }                                                                                                          \
-    /* The next export names the number recorded and never delivered (the */                                  \
-    /* replaced file's header carries the one before) and what to send. */                                     \
+    /* The next export names the number recorded and never delivered, the */                                   \
+    /* number the file under its name carries, and what to tell the bank: this */                              \
+    /* file pays the month of the number lost, which is not to be sent again. */                               \
     const std::string perdido = std::to_string(numero + 1);                                                    \
     const teste_demo::TSaida s = Rodar(exportar(numero + 2));                                                  \
     EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
@@ -443,30 +444,26 @@ inline constexpr const char kMarcaDeGeracao[] =
                          std::to_string(numero) + "."),                                                        \
               std::string::npos)                                                                               \
         << s.Out;                                                                                              \
-    EXPECT_NE(s.Out.find("O número seqüencial " + perdido + " desta conta foi registrado para o arquivo " +    \
-                         arquivo + ", mas o arquivo que estava com esse nome tinha o número " +                \
-                         std::to_string(numero) + ": o arquivo de número " + perdido +                         \
-                         " não chegou à pasta e o banco não o recebeu. Este arquivo leva o número " +          \
-                         std::to_string(numero + 2) + ": antes de enviá-lo, avise o banco de que o número " +  \
-                         perdido + " não será enviado, ou gere o arquivo de número " + perdido +               \
-                         " exportando de novo com o Número Seqüencial " + perdido +                            \
-                         " (um reenvio, confirmado) em outra pasta e envie-o antes deste."),                   \
+    EXPECT_NE(s.Out.find(" desta conta foi registrado em "), std::string::npos) << s.Out;                      \
+    EXPECT_NE(s.Out.find("para o arquivo " + arquivo + ", mas o arquivo não chegou à pasta (a " +              \
+                         "exportação parou entre o registro do número e a gravação do arquivo): o " +          \
+                         "arquivo que está com esse nome tem o número " + std::to_string(numero) +             \
+                         ". O banco não recebeu o número " + perdido + ". Este arquivo, de número " +          \
+                         std::to_string(numero + 2) + ", paga os "),                                           \
               std::string::npos)                                                                               \
         << s.Out;                                                                                              \
+    EXPECT_NE(s.Out.find(" favorecidos do número " + perdido + ": antes de enviá-lo, avise o banco " +         \
+                         "de que o número " + perdido + " não será enviado. Não gere o número " +              \
+                         perdido + " de novo: o banco pagaria esses favorecidos duas vezes."),                 \
+              std::string::npos)                                                                               \
+        << s.Out;                                                                                              \
+    EXPECT_EQ(s.Out.find("exportando de novo"), std::string::npos) << s.Out;                                   \
     EXPECT_EQ(teste_demo::NsaDoArquivo(arquivo), nsa(numero + 2));                                             \
-    {                                                                                                          \
-      SCOPED_TRACE("o número não entregue gerado de novo em outra pasta");                                     \
-      const std::string outra = (pasta_ / "banco-reenvio").string();                                           \
-      const teste_demo::TSaida r = Rodar(exportarEm(numero + 1, outra));                                       \
-      EXPECT_EQ(r.Codigo, 0) << r.Out << r.Err;                                                                \
-      EXPECT_EQ(teste_demo::NsaDoArquivo(pl::JuntarCaminho(outra, "BB0001.0001")), nsa(numero + 1));           \
-      EXPECT_EQ(teste_demo::NsaDoArquivo(arquivo), nsa(numero + 2));                                           \
-      Ler([&] { EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), std::to_string(numero + 2)); });                      \
-    }                                                                                                          \
-    /* A file that reached the folder and is replaced by the next is no sign. */                               \
+    /* Named once: the next file follows one the bank got. */                                                  \
     const teste_demo::TSaida depois = Rodar(exportar(numero + 3));                                             \
     EXPECT_EQ(depois.Codigo, 0) << depois.Out << depois.Err;                                                   \
-    EXPECT_NE(depois.Out.find("substituído: ele tinha o número seqüencial " + std::to_string(numero + 2) + "."), \
+    EXPECT_NE(depois.Out.find("substituído: ele tinha o número seqüencial " + std::to_string(numero + 2) +     \
+                              "."),                                                                            \
               std::string::npos)                                                                               \
         << depois.Out;                                                                                         \
     EXPECT_EQ(depois.Out.find("não chegou à pasta"), std::string::npos) << depois.Out;                         \

@@ -182,7 +182,9 @@ void TkivOGerarArqTxtCtb::GerarArquivosCNPAPOLLO(const std::string& docto, pl::T
     if (Pular(e)) continue;
     const std::string complHist =
         pl::ExcluiAcentosFuncao(pl::PreencherDireita(pl::StringReplace(e.ComplHist, "\r\n", ""), 40));
+    // Writes one line; the cents it wrote (its amount has no sign).
     auto linha = [&](bool debito, std::int64_t conta, double centroCusto, double valor) {
+      const std::string centavos = pl::LimparStrToAlphaNumeric(pl::FormatFloat("000000.00", valor));
       TnLinha ln(L, &e);
       ln << "00";
       ln.Esq("documento", pl::Copy(docto, 1, 4), 4);
@@ -192,23 +194,32 @@ void TkivOGerarArqTxtCtb::GerarArquivosCNPAPOLLO(const std::string& docto, pl::T
       ln.Esq("centro de custo", TextoCentroCusto(centroCusto), 5);
       ln << std::string(16, '0') << Data(DataDoLancamento(e, data), "yyyymmdd") << (debito ? "D" : "C");
       ln.Txt(pl::Copy(docto, 11, 15), 15);
-      ln.Esq("valor", pl::LimparStrToAlphaNumeric(pl::FormatFloat("000000.00", valor)), 15);
+      ln.Esq("valor", centavos, 15);
       ln.Esq("documento", pl::Copy(docto, 5, 6), 6);
       ln.Txt(complHist, 40);
       ln.Gravar(s);
+      return std::stoll(centavos);
     };
-    // An entry without cost-centre parts is one line of its own account,
-    // as the other one-account layouts write it (none would leave the
-    // file empty).
-    if (e.Count() == 0) {
-      const TnContaRegistro r = ContaRegistro(e);
-      linha(r.Debito, r.Conta, 0, e.ValorLcto);
-      continue;
-    }
+    // One line per cost-centre part, of the account of its own nature. A
+    // side the parts do not give (the bank or the taxes payable of an
+    // expense split by cost centre; both sides of an entry without parts)
+    // is the entry's counterpart: one line of that account, cost centre 0,
+    // with the cents of the other side's lines, so debits equal credits.
+    std::int64_t centavos[2] = {0, 0};  // debit, credit
+    bool comPartes[2] = {false, false};
     for (int j = 0; j < e.Count(); ++j) {
       const TContabilizaLctGer& g = e.GetLctGer(j);
       const bool debito = g.NaturLcto >= 0;
-      linha(debito, debito ? e.ContaDebito : e.ContaCredito, g.CodigoCentroCusto, g.ValorLcto);
+      centavos[debito ? 0 : 1] += linha(debito, debito ? e.ContaDebito : e.ContaCredito, g.CodigoCentroCusto,
+                                        g.ValorLcto);
+      comPartes[debito ? 0 : 1] = true;
+    }
+    const std::int64_t contas[2] = {e.ContaDebito, e.ContaCredito};
+    for (int lado = 0; lado < 2; ++lado) {
+      if (comPartes[lado] || contas[lado] < 1) continue;
+      const int outro = 1 - lado;
+      const double valor = comPartes[outro] ? static_cast<double>(centavos[outro]) / 100.0 : e.ValorLcto;
+      linha(lado == 0, contas[lado], 0, valor);
     }
   }
 }

@@ -1,6 +1,7 @@
 // The main job end to end on the embedded Firebird database.
 #include "staffdesk/tests/support/CasosFolhaDemo.h"
 #include "staffdesk/tests/support/CasosFolhaDemoLei.h"
+#include "staffdesk/tests/support/CasosFolhaDemoLei13.h"
 #include "staffdesk/tests/support/CasosFolhaDemoParalelo.h"
 #include "staffdesk/tests/support/CasosFolhaDemoRecusas.h"
 #include "staffdesk/tests/support/CasosFolhaDemoRescisaoMes.h"
@@ -36,6 +37,8 @@ CASOS_FOLHA_DEMO_LEI_GRATIFICACAO_AFASTAMENTO(FolhaDemoFb)
 CASOS_FOLHA_DEMO_LEI_MATERNIDADE(FolhaDemoFb)
 CASOS_FOLHA_DEMO_LEI_DSR(FolhaDemoFb)
 CASOS_FOLHA_DEMO_LEI_JUSTACAUSA(FolhaDemoFb)
+CASOS_FOLHA_DEMO_LEI_RESCISAO_ADTO13(FolhaDemoFb)
+CASOS_FOLHA_DEMO_LEI_AUXILIO_DOENCA13(FolhaDemoFb)
 CASOS_FOLHA_DEMO_RESCISAO_MES(FolhaDemoFb)
 
 }  // namespace

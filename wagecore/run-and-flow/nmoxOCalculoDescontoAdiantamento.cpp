@@ -2,17 +2,20 @@
 // competence: an advance recorded by a salary-advance calculation (type 8)
 // of the competence, with no event of the monthly payroll that discounts
 // that kind of advance, would be paid a second time in the net pay; the
-// contract is stopped with a message naming it and the missing event.
+// contract is stopped with a message naming it and the missing event. A
+// termination does the same with the 13th's advance paid in the year.
 #include <cmath>
 #include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/data/ClientDataSet.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/calculation-input/CalculoContainerBusca.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
 namespace {
@@ -101,4 +104,58 @@ void TmoxOCalculo::ValidarDescontoAdiantamento() {
                         "evento de desconto na folha mensal (tipo de cálculo 1) e na empresa.");
   }
   ds->First();
+}
+
+void TmoxOCalculo::ValidarDescontoAdiantamento13Rescisao() {
+  TCalculoContainer& c = *FContainer;
+  const int tipo = c.FCodigoTipoCalc;
+  // The termination's own pass, not the recalculation of its vacation receipts.
+  if ((tipo != tncfRescisao && tipo != tncfRescisaoCompl) || c.FRescisao13 != "Proporc" ||
+      c.FCalculandoProvisao || c.FCalculandoReciboFeriasResc)
+    return;
+  pl::TnClientDataSet* ds = c.FcurCalculoEvento.get();
+  if (ds == nullptr || !ds->Active() || ds->IsEmpty()) return;
+  // The advance the year's calculations recorded (Lei 4.749/1965 art. 3:
+  // the termination's 13th discounts it).
+  const pl::TField* estrut = ds->FieldByName("CodigoEstrut");
+  const pl::TField* evento = ds->FieldByName("CodigoEvento");
+  const pl::TField* compet = ds->FieldByName("Compet");
+  const pl::TField* valor = ds->FieldByName("ValorEvento");
+  const int ano = pl::YearOf(c.FCompet);
+  int eventoPago = 0;
+  double valorPago = 0;
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    if (!ComecaCom(estrut->AsString(), "04.01.01.01") || pl::YearOf(compet->AsDateTime()) != ano ||
+        valor->AsFloat() == 0)
+      continue;
+    if (eventoPago == 0) eventoPago = evento->AsInteger();
+    valorPago += valor->AsFloat();
+  }
+  ds->First();
+  if (eventoPago == 0) return;
+  // An event of the discount the termination calculates (a complementary
+  // termination takes the termination's events).
+  const auto doTipo = [&](int codigo, int t) {
+    return container_busca::Localizar(c.FcurEventoTipoCalc, {pl::Variant(codigo), pl::Variant(t)});
+  };
+  pl::TnClientDataSet* eventos = c.FCloneCurEvento.get();
+  if (eventos != nullptr && eventos->Active()) {
+    const pl::TField* e = eventos->FieldByName("CODIGOEVENTO");
+    const pl::TField* s = eventos->FieldByName("CODIGOESTRUT");
+    for (eventos->First(); !eventos->Eof(); eventos->Next())
+      if (ComecaCom(s->AsString(), "04.01.01.02") &&
+          (doTipo(e->AsInteger(), tipo) ||
+           (tipo == tncfRescisaoCompl && doTipo(e->AsInteger(), tncfRescisao))))
+        return;
+  }
+  std::string descricao;
+  if (container_busca::Localizar(c.FCloneCurEvento, {pl::Variant(eventoPago)}))
+    if (const pl::TField* f = eventos->FindField("DESCREVENTO")) descricao = " \"" + f->AsString() + "\"";
+  throw pl::Exception(
+      "Contrato " + std::to_string(c.FCodigoFuncContr) + " da empresa " + std::to_string(c.FCodigoEmpresa) +
+      ": recebeu o adiantamento do 13º salário em " + std::to_string(ano) + " (evento " +
+      std::to_string(eventoPago) + descricao + ", " + Valor(valorPago) +
+      "), mas a rescisão não tem evento de desconto do adiantamento do 13º salário (estrutura "
+      "04.01.01.02). O cálculo do contrato foi interrompido para não pagar o adiantamento de novo; "
+      "cadastre o evento de desconto na rescisão (tipo de cálculo 60).");
 }

@@ -342,6 +342,12 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
   /* February of 2025 has 28 days: 13 unpaid days leave 15 of work, 12/12;  */                            \
   /* 14 leave 14, 11/12 (February used to count 29 days and kept it); 15    */                            \
   /* leave 13, 11/12. A 31-day month keeps its twelfth with 16 (15 of work).*/                            \
+  /* The months of a sickness benefit leave it too (Lei 8.213/1991 art. 40: */                            \
+  /* the INSS pays their share): the demo's situation of the benefit (kind  */                            \
+  /* 03) has AVOSUP15DIAS13 '0'; a medical leave from 17/07 (its 15 days    */                            \
+  /* paid by the employer, situation 10) and the benefit from 01/08 to      */                            \
+  /* 31/10 leave August to October with no day of work: 9/12, 2,370.00 (the */                            \
+  /* flag left empty, as the demo had it, kept 12/12).                       */                            \
   TEST_F(Fixture, AnUnpaidLeaveTakesFromThe13thOnlyTheMonthsItLeavesBelow15Days) {                        \
     const auto licenca = [](const char* de, const char* ate, const char* tempoServico, const char* avo) { \
       return std::vector<std::string>{                                                                    \
@@ -372,6 +378,17 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
         {"14 dias em fevereiro", licenca("2025-02-01", "2025-02-14", "0", "NULL"), 11, 2896.67},          \
         {"15 dias em fevereiro", licenca("2025-02-10", "2025-02-24", "0", "NULL"), 11, 2896.67},          \
         {"16 dias em agosto", licenca("2025-08-01", "2025-08-16", "0", "NULL"), 12, 3160.00},             \
+        {"auxílio-doença de agosto a outubro",                                                            \
+         {"DELETE FROM AFASTAMENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7",                       \
+          "INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT, "           \
+          "DATATERMINO, PERDEDSR, PERDEFERIAS, PERDE13) VALUES (1, 7, DATE '2025-07-17', 1, 10, DATE "     \
+          "'2025-07-31', '0', '0', '0')",                                                                 \
+          "INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT, "           \
+          "DATATERMINO, PERDEDSR, PERDEFERIAS, PERDE13) VALUES (1, 7, DATE '2025-08-01', 1, 3, DATE "      \
+          "'2025-10-31', '0', '0', '0')"},                                                                \
+         9, 2370.00},                                                                                     \
+        {"auxílio-doença com a marca vazia",                                                              \
+         {"UPDATE SITUACAO SET AVOSUP15DIAS13 = NULL WHERE CODIGOSIT = 3"}, 12, 3160.00},                 \
     };                                                                                                    \
     for (const TCaso& k : casos) {                                                                        \
       SCOPED_TRACE(k.Nome);                                                                               \

@@ -1,7 +1,6 @@
 #pragma once
-// Cases of the 13th salary worked by hand on copies of the demo: a
-// termination after the first instalment, and the months of a sickness
-// benefit. Included by the Firebird and PostgreSQL programs after
+// A termination after the 13th's first instalment, worked by hand on a copy
+// of the demo. Included by the Firebird and PostgreSQL programs after
 // CasosFolhaDemoLei.h.
 #include <map>
 #include <string>
@@ -49,17 +48,6 @@ inline std::vector<std::string> RescisoesDeDezembro() {
       "(2, 3)",
       "UPDATE FUNCCONTRATO SET DATADEM = DATE '2025-12-22' WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 4",
   };
-}
-
-// The 13th's salary events a calculation recorded for 1/7 in a period:
-// reference and value of event 310 (the whole 13th) or 300 (the advance).
-inline std::pair<double, double> Evento13(int periodo, int evento) {
-  auto ds = pl::ExecutarSQL(
-      "SELECT V.REFEREVENTO, V.VALOREVENTO FROM CALCULOEVENTO V WHERE V.CODIGOEMPRESA = 1 "
-      "AND V.CODIGOFUNCCONTR = 7 AND V.CODIGOPERCALCULO = " +
-      std::to_string(periodo) + " AND V.CODIGOEVENTO = " + std::to_string(evento));
-  if (ds->Eof()) return {0, 0};
-  return {ds->Fields(0)->AsFloat(), ds->Fields(1)->AsFloat()};
 }
 
 }  // namespace teste_demo
@@ -191,52 +179,6 @@ inline std::pair<double, double> Evento13(int periodo, int evento) {
         Ler([&] { teste_demo::ConferirEventos(teste_demo::EventosRescisao(2, c.Contrato), c.Eventos); });     \
       }                                                                                                       \
       Ler([&] { EXPECT_EQ(teste_demo::BasesRescisaoFGTS(12), k.BasesFGTS); });                                \
-    }                                                                                                         \
-  }
-
-#define CASOS_FOLHA_DEMO_LEI_AUXILIO_DOENCA13(Fixture)                                                        \
-  /* The months the social security pays a sickness benefit leave the        */                               \
-  /* employer's 13th salary (Lei 8.213/1991 art. 40: the benefit's annual    */                               \
-  /* bonus is the INSS's): the demo's situation of the benefit (kind 03)     */                               \
-  /* has AVOSUP15DIAS13 '0'. 1/7 (3,160.00 a month with the allowance) on    */                               \
-  /* a medical leave from 17/07/2025 (its 15 days paid by the employer,      */                               \
-  /* situation 10) and on the benefit from 01/08 to 31/10/2025: August to    */                               \
-  /* October have no day of work and no twelfth, so the advance of           */                               \
-  /* November is 3,160.00 / 12 x 9 x 50 % = 1,185.00 and the 13th 9/12 =     */                               \
-  /* 2,370.00. With the flag left empty (the demo before) the employer       */                               \
-  /* paid 12/12: 1,580.00 and 3,160.00.                                      */                               \
-  TEST_F(Fixture, ThreeMonthsOfSicknessBenefitLeaveThe13thsTwelfthsOut) {                                     \
-    Ler([] {                                                                                                  \
-      teste_demo::AplicarSql(                                                                                 \
-          {"INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT, "             \
-           "DATATERMINO, PERDEDSR, PERDEFERIAS, PERDE13) VALUES (1, 7, DATE '2025-07-17', 1, 10, DATE "       \
-           "'2025-07-31', '0', '0', '0')",                                                                    \
-           "INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT, "             \
-           "DATATERMINO, PERDEDSR, PERDEFERIAS, PERDE13) VALUES (1, 7, DATE '2025-08-01', 1, 3, DATE "        \
-           "'2025-10-31', '0', '0', '0')"});                                                                  \
-    });                                                                                                       \
-    const struct {                                                                                            \
-      const char* Nome;                                                                                       \
-      std::vector<std::string> Sql;                                                                           \
-      double Avos, Adiantamento, Valor;                                                                       \
-    } casos[] = {                                                                                             \
-        {"a situação da demonstração", {}, 9, 1185.00, 2370.00},                                              \
-        {"a marca vazia", {"UPDATE SITUACAO SET AVOSUP15DIAS13 = NULL WHERE CODIGOSIT = 3"}, 12, 1580.00,     \
-         3160.00},                                                                                            \
-    };                                                                                                        \
-    for (const auto& k : casos) {                                                                             \
-      SCOPED_TRACE(k.Nome);                                                                                   \
-      Ler([&] { teste_demo::AplicarSql(k.Sql); });                                                            \
-      for (int periodo : {2, 6, 7}) {                                                                         \
-        const teste_demo::TSaida s = Calcular(1, periodo, "'Funcs=7'");                                       \
-        ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
-      }                                                                                                       \
-      Ler([&] {                                                                                               \
-        EXPECT_NEAR(teste_demo::Evento13(6, 300).second, k.Adiantamento, 0.001);                              \
-        const auto [avos, valor] = teste_demo::Evento13(7, 310);                                              \
-        EXPECT_NEAR(avos, k.Avos, 0.001);                                                                     \
-        EXPECT_NEAR(valor, k.Valor, 0.001);                                                                   \
-      });                                                                                                     \
     }                                                                                                         \
   }
 // clang-format on

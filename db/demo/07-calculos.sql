@@ -704,6 +704,14 @@ INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC) VALUES (812, 60);
 INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC) VALUES (862, 60);
 INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC) VALUES (872, 60);
 INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC) VALUES (822, 60);
+-- A termination after the 13th's first instalment discounts what the
+-- advance paid in the year (Lei 4.749/1965 art. 3), as the second
+-- instalment does: event 320 (procedure 042, the advance's recorded results)
+-- in the terminations too, a complementary one taking the termination's
+-- events; the termination's 13th FGTS is then on the rest, the advance's
+-- having been deposited with it. A termination after both instalments pays
+-- the 13th's differences only and discounts nothing.
+INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC) VALUES (320, 60);
 -- The FGTS of a 13th salary paid in the year after its own (a second
 -- instalment paid in January): structure 98.01.17, the same procedure as the
 -- 13th's FGTS, which leaves that case to it; in the same calculations.

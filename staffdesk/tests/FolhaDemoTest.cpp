@@ -2,6 +2,7 @@
 #include "staffdesk/tests/support/CasosFolhaDemo.h"
 #include "staffdesk/tests/support/CasosFolhaDemo13.h"
 #include "staffdesk/tests/support/CasosFolhaDemoLei.h"
+#include "staffdesk/tests/support/CasosFolhaDemoLei13.h"
 #include "staffdesk/tests/support/CasosFolhaDemoParalelo.h"
 #include "staffdesk/tests/support/CasosFolhaDemoRecusas.h"
 #include "staffdesk/tests/support/CasosFolhaDemoRescisaoMes.h"
@@ -37,6 +38,7 @@ CASOS_FOLHA_DEMO_LEI_GRATIFICACAO_AFASTAMENTO(FolhaDemoFb)
 CASOS_FOLHA_DEMO_LEI_MATERNIDADE(FolhaDemoFb)
 CASOS_FOLHA_DEMO_LEI_DSR(FolhaDemoFb)
 CASOS_FOLHA_DEMO_LEI_JUSTACAUSA(FolhaDemoFb)
+CASOS_FOLHA_DEMO_LEI_RESCISAO_ADTO13(FolhaDemoFb)
 CASOS_FOLHA_DEMO_RESCISAO_MES(FolhaDemoFb)
 CASOS_FOLHA_DEMO_DECIMO_TERCEIRO(FolhaDemoFb)
 

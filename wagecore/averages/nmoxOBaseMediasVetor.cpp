@@ -384,8 +384,9 @@ void TmoxOBaseMedias::PercorrerPerdaDeAvos(pl::TDateTime ACompetInicial, pl::TDa
   const int minimo = Sindicato(snDiasMinimoAvo);
   for (pl::TDateTime d = pl::StartOfTheMonth(ACompetInicial); d < ACompetFinal; d = pl::IncMonth(d)) {
     const pl::TDateTime fim = pl::DateOf(pl::EndOfTheMonth(d));
+    // The month's own days of work, as its twelfth counts them (a February
+    // of 28 days with 14 days of leave keeps 14).
     int k = pl::DayOf(fim);
-    if (k < 30) k = 29;
     const int k0 = k;
     // The days of a stretch inside the month, from its start to its end.
     auto descontar = [&](pl::TDateTime inicio, pl::TDateTime termino) {

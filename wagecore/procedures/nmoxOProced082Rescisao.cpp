@@ -196,9 +196,11 @@ void TmoxOProced082::CalcularMulta() {
   for (int tipo : {6, 3, 2}) MoverMemoriaAcumulador(c, kAcumRescisao, tipo);
   for (int tipo : {6, 3}) MoverMemoriaAcumulador(c, kFeriasRescisao, tipo);
   const std::string p = pl::FloatToStr(perc), b = pl::FloatToStr(base), ad = pl::FloatToStr(adic);
+  // The fine is a money figure: rounded half up to the cent, not cut (40 %
+  // of 18,878.44 is 7,551.38, not 7,551.37).
   if (pl::Trim(container_linhas::Texto(c.FcurTipoContrato, tcTipoContr)) == "06") {
     SetResultadoReferencia(perc);
-    SetResultadoValor(pl::TruncateValor(perc * base / 100, 2));
+    SetResultadoValor(pl::RoundValor(perc * base / 100, 2));
     if (c.FUtilMemCalc) {
       SetFormulaRefer("Campo Tipo Contrato (% FGTS)");
       SetCalculoRefer(p);
@@ -208,7 +210,7 @@ void TmoxOProced082::CalcularMulta() {
     return;
   }
   SetResultadoReferencia(perc + adic);
-  SetResultadoValor(pl::TruncateValor(perc * base / 100 + adic * base / 100, 2));
+  SetResultadoValor(pl::RoundValor(perc * base / 100 + adic * base / 100, 2));
   if (c.FUtilMemCalc) {
     SetFormulaRefer("Campo Tipo Contrato (% FGTS) + Campo Tipo Contrato (% Adicional FGTS)");
     SetCalculoRefer(pl::FloatToStr(perc + adic));

@@ -373,6 +373,11 @@ class TmoxOCalculo {
   // the contract stops for it when no event of the payroll discounts that
   // kind of advance: the advance would be paid twice.
   void ValidarDescontoAdiantamento();
+  // A termination that pays the 13th proportionally (no whole 13th in the
+  // year) stops for a contract paid the 13th's advance in the year when no
+  // termination event discounts it (structure 04.01.01.02): the advance
+  // would be paid twice.
+  void ValidarDescontoAdiantamento13Rescisao();
   // The structures of the events of the monthly payroll in use in the company
   // (calculation type 1, company event active); read once per company and run.
   virtual const std::set<std::string>& EstruturasEventosFolhaMensal(int codigoEmpresa);

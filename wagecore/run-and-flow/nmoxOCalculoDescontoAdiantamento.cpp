@@ -2,17 +2,20 @@
 // competence: an advance recorded by a salary-advance calculation (type 8)
 // of the competence, with no event of the monthly payroll that discounts
 // that kind of advance, would be paid a second time in the net pay; the
-// contract is stopped with a message naming it and the missing event.
+// contract is stopped with a message naming it and the missing event. A
+// termination does the same with the 13th's advance paid in the year.
 #include <cmath>
 #include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/data/ClientDataSet.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/calculation-input/CalculoContainerBusca.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
 namespace {
@@ -46,6 +49,44 @@ std::string Valor(double v) {
   return s;
 }
 
+// The columns of the earlier results the checks read (the calculation type
+// is not in every run's text).
+struct TColunasAnteriores {
+  const pl::TField *Estrut, *Evento, *Compet, *Valor, *TipoCalc;
+  explicit TColunasAnteriores(pl::TnClientDataSet& ds)
+      : Estrut(ds.FieldByName("CodigoEstrut")),
+        Evento(ds.FieldByName("CodigoEvento")),
+        Compet(ds.FieldByName("Compet")),
+        Valor(ds.FieldByName("ValorEvento")),
+        TipoCalc(ds.FindField("CodigoTipoCalc")) {}
+};
+
+// The first event and the total of the earlier results, not 0, that `paga`
+// takes as paid.
+struct TPago {
+  int Evento = 0;
+  double Valor = 0;
+};
+template <class F>
+TPago SomarPago(pl::TnClientDataSet& ds, F&& paga) {
+  const TColunasAnteriores col(ds);
+  TPago r;
+  for (ds.First(); !ds.Eof(); ds.Next()) {
+    if (col.Valor->AsFloat() == 0 || !paga(col)) continue;
+    if (r.Evento == 0) r.Evento = col.Evento->AsInteger();
+    r.Valor += col.Valor->AsFloat();
+  }
+  ds.First();
+  return r;
+}
+
+// " \"description\"" of an event of the run, or nothing.
+std::string DescricaoEvento(TCalculoContainer& c, int evento) {
+  if (!container_busca::Localizar(c.FCloneCurEvento, {pl::Variant(evento)})) return {};
+  const pl::TField* f = c.FCloneCurEvento->FindField("DESCREVENTO");
+  return f != nullptr ? " \"" + f->AsString() + "\"" : std::string();
+}
+
 }  // namespace
 
 const std::set<std::string>& TmoxOCalculo::EstruturasEventosFolhaMensal(int codigoEmpresa) {
@@ -67,38 +108,64 @@ void TmoxOCalculo::ValidarDescontoAdiantamento() {
   if (c.FCodigoTipoCalc != tncfNormal || c.FCalculandoProvisao) return;
   pl::TnClientDataSet* ds = c.FcurCalculoEvento.get();
   if (ds == nullptr || !ds->Active() || ds->IsEmpty()) return;
-  const pl::TField* estrut = ds->FieldByName("CodigoEstrut");
-  const pl::TField* evento = ds->FieldByName("CodigoEvento");
-  const pl::TField* compet = ds->FieldByName("Compet");
-  const pl::TField* valor = ds->FieldByName("ValorEvento");
-  const pl::TField* tipoCalc = ds->FieldByName("CodigoTipoCalc");
   for (const TTipoAdiantamento& tipo : TiposAdiantamento()) {
-    int eventoPago = 0;
-    double valorPago = 0;
-    for (ds->First(); !ds->Eof(); ds->Next()) {
-      if (!ComecaCom(estrut->AsString(), tipo.estruturaPaga) || tipoCalc->AsInteger() != tncfAdiantSal ||
-          std::floor(compet->AsDateTime()) != std::floor(c.FCompet) || valor->AsFloat() == 0)
-        continue;
-      if (eventoPago == 0) eventoPago = evento->AsInteger();
-      valorPago += valor->AsFloat();
-    }
-    if (eventoPago == 0) continue;
+    const TPago pago = SomarPago(*ds, [&](const TColunasAnteriores& l) {
+      return ComecaCom(l.Estrut->AsString(), tipo.estruturaPaga) && l.TipoCalc != nullptr &&
+             l.TipoCalc->AsInteger() == tncfAdiantSal &&
+             std::floor(l.Compet->AsDateTime()) == std::floor(c.FCompet);
+    });
+    if (pago.Evento == 0) continue;
     bool temDesconto = false;
     for (const std::string& e : EstruturasEventosFolhaMensal(c.FCodigoEmpresa))
       for (const std::string& d : tipo.estruturasDesconto)
         if (ComecaCom(e, d)) temDesconto = true;
     if (temDesconto) continue;
-    std::string descricao;
-    if (c.FCloneCurEvento && c.FCloneCurEvento->Active() && c.FCloneCurEvento->FindKey({pl::Variant(eventoPago)}))
-      if (const pl::TField* f = c.FCloneCurEvento->FindField("DESCREVENTO")) descricao = " \"" + f->AsString() + "\"";
-    ds->First();
-    throw pl::Exception("Contrato " + std::to_string(c.FCodigoFuncContr) + " da empresa " +
-                        std::to_string(c.FCodigoEmpresa) + ": recebeu adiantamento na competência " +
-                        pl::FormatDateTime("mm/yyyy", c.FCompet) + " (evento " + std::to_string(eventoPago) +
-                        descricao + ", " + Valor(valorPago) +
-                        "), mas a folha mensal da empresa não tem evento de " + tipo.descricaoDesconto +
-                        ". O cálculo do contrato foi interrompido para não pagar o adiantamento de novo; cadastre o "
-                        "evento de desconto na folha mensal (tipo de cálculo 1) e na empresa.");
+    throw pl::Exception(
+        "Contrato " + std::to_string(c.FCodigoFuncContr) + " da empresa " + std::to_string(c.FCodigoEmpresa) +
+        ": recebeu adiantamento na competência " + pl::FormatDateTime("mm/yyyy", c.FCompet) + " (evento " +
+        std::to_string(pago.Evento) + DescricaoEvento(c, pago.Evento) + ", " + Valor(pago.Valor) +
+        "), mas a folha mensal da empresa não tem evento de " + tipo.descricaoDesconto +
+        ". O cálculo do contrato foi interrompido para não pagar o adiantamento de novo; cadastre o "
+        "evento de desconto na folha mensal (tipo de cálculo 1) e na empresa.");
   }
-  ds->First();
+}
+
+void TmoxOCalculo::ValidarDescontoAdiantamento13Rescisao() {
+  TCalculoContainer& c = *FContainer;
+  const int tipo = c.FCodigoTipoCalc;
+  // The termination's own pass, not the recalculation of its vacation receipts.
+  if ((tipo != tncfRescisao && tipo != tncfRescisaoCompl) || c.FRescisao13 != "Proporc" ||
+      c.FCalculandoProvisao || c.FCalculandoReciboFeriasResc)
+    return;
+  pl::TnClientDataSet* ds = c.FcurCalculoEvento.get();
+  if (ds == nullptr || !ds->Active() || ds->IsEmpty()) return;
+  // The advance the year's calculations recorded (Lei 4.749/1965 art. 3:
+  // the termination's 13th discounts it).
+  const int ano = pl::YearOf(c.FCompet);
+  const TPago pago = SomarPago(*ds, [&](const TColunasAnteriores& l) {
+    return ComecaCom(l.Estrut->AsString(), "04.01.01.01") && pl::YearOf(l.Compet->AsDateTime()) == ano;
+  });
+  if (pago.Evento == 0) return;
+  // An event of the discount the termination calculates (a complementary
+  // termination takes the termination's events).
+  const auto doTipo = [&](int codigo, int t) {
+    return container_busca::Localizar(c.FcurEventoTipoCalc, {pl::Variant(codigo), pl::Variant(t)});
+  };
+  pl::TnClientDataSet* eventos = c.FCloneCurEvento.get();
+  if (eventos != nullptr && eventos->Active()) {
+    const pl::TField* e = eventos->FieldByName("CODIGOEVENTO");
+    const pl::TField* s = eventos->FieldByName("CODIGOESTRUT");
+    for (eventos->First(); !eventos->Eof(); eventos->Next())
+      if (ComecaCom(s->AsString(), "04.01.01.02") &&
+          (doTipo(e->AsInteger(), tipo) ||
+           (tipo == tncfRescisaoCompl && doTipo(e->AsInteger(), tncfRescisao))))
+        return;
+  }
+  throw pl::Exception(
+      "Contrato " + std::to_string(c.FCodigoFuncContr) + " da empresa " + std::to_string(c.FCodigoEmpresa) +
+      ": recebeu o adiantamento do 13º salário em " + std::to_string(ano) + " (evento " +
+      std::to_string(pago.Evento) + DescricaoEvento(c, pago.Evento) + ", " + Valor(pago.Valor) +
+      "), mas a rescisão não tem evento de desconto do adiantamento do 13º salário (estrutura "
+      "04.01.01.02). O cálculo do contrato foi interrompido para não pagar o adiantamento de novo; "
+      "cadastre o evento de desconto na rescisão (tipo de cálculo 60).");
 }

@@ -607,6 +607,7 @@ void TmoxOCalculo::ProcessarFuncionario() {
         if (c.FRescisao13 != "Proporc") break;
         Procurar13Integral(estrut);
       }
+      ValidarDescontoAdiantamento13Rescisao();
     }
 
     ControlaPerdaPeriodoAquisitivoPorFaltas();

@@ -311,6 +311,13 @@ TEST(MediasPerdaAvos, MesesPerdidosPorAfastamentoOuReducao) {
        {{out1, 0, 15}}, {}, "1", {out1, pl::EncodeDate(2023, 11, 1), pl::EncodeDate(2023, 12, 1)}},
       {"estrutura que não é média do 13º", 21, pl::EncodeDate(2023, 12, 1), "01.01.01.01", 16,
        {{out1, pl::EncodeDate(2023, 10, 31), 15}}, {}, "1", {}},
+      // A month's own days of work, as its twelfth counts them: February of
+      // 2023 (28 days) with 14 days of leave keeps 14 and leaves the average,
+      // with 13 it keeps 15.
+      {"fevereiro com 14 dias de licença", 21, pl::EncodeDate(2023, 12, 1), "05.12.07.01", 15,
+       {{pl::EncodeDate(2023, 2, 1), pl::EncodeDate(2023, 2, 14), 0}}, {}, "1", {pl::EncodeDate(2023, 2, 1)}},
+      {"fevereiro com 13 dias de licença", 21, pl::EncodeDate(2023, 12, 1), "05.12.07.01", 15,
+       {{pl::EncodeDate(2023, 2, 1), pl::EncodeDate(2023, 2, 13), 0}}, {}, "1", {}},
       {"fevereiro inteiro em redução", 21, pl::EncodeDate(2023, 12, 1), "04.01.01.01", 15, {},
        {{pl::EncodeDate(2023, 2, 1), pl::EncodeDate(2023, 2, 28)}}, "0", {pl::EncodeDate(2023, 2, 1)}},
       {"redução que a empresa não considera", 21, pl::EncodeDate(2023, 12, 1), "04.01.01.01", 15, {},

@@ -373,6 +373,7 @@ struct TCasoMulta {
   const char* TipoContr;
   double PercAdic;
   double BaseEsp, ReferenciaEsp, ValorEsp;
+  double Saldo = 5000;
 };
 using Procedimento082Multa = teste::TesteProcedimentosCasos<TCasoMulta>;
 
@@ -383,7 +384,7 @@ TEST_P(Procedimento082Multa, MultaSobreSaldoEDepositos) {
   THarnessProcedimento h(tncfRescisao);
   Fgts(h, 8, 0, 101, k.TipoContr);
   TRescisao resc;
-  resc.Saldo = 5000;
+  resc.Saldo = k.Saldo;
   resc.PercMulta = 40;
   resc.PercMultaAdic = k.PercAdic;
   resc.Tipo = k.Tipo;
@@ -402,7 +403,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TCasoMulta{"saldo mais depósitos", 1, "01", 0, 5320, 40, 2128},
                       TCasoMulta{"tipo 4: só os depósitos", 4, "01", 0, 320, 40, 128},
                       TCasoMulta{"multa adicional", 1, "01", 10, 5320, 50, 2660},
-                      TCasoMulta{"tipo de contrato 06: só a primeira", 1, "06", 10, 5320, 40, 2128}));
+                      TCasoMulta{"tipo de contrato 06: só a primeira", 1, "06", 10, 5320, 40, 2128},
+                      // A money figure, rounded half up to the cent (not cut):
+                      // 40 % of 5,320.04 = 2,128.016; of 5,320.01 = 2,128.004;
+                      // 50 % (40 % and the additional 10 %) of 5,320.01 =
+                      // 2,660.005. On a base in cents 40 % ends in an even
+                      // tenth of a cent, the half cent only with the additional.
+                      TCasoMulta{"0,6 de centavo: arredonda para cima", 1, "01", 0, 5320.04, 40, 2128.02, 5000.04},
+                      TCasoMulta{"0,4 de centavo: fica", 1, "01", 0, 5320.01, 40, 2128.00, 5000.01},
+                      TCasoMulta{"meio centavo com a adicional: para cima", 1, "01", 10, 5320.01, 50, 2660.01, 5000.01},
+                      TCasoMulta{"tipo 06, 0,6 de centavo: para cima", 1, "06", 0, 5320.04, 40, 2128.02, 5000.04}));
 
 // The fine on the balance and on every deposit the termination calculates
 // (its month, notice and 13th), calculated before it in the run, whether the
@@ -448,18 +458,18 @@ TEST_F(Procedimento082, MultaSobreOsDepositosDaPropriaRescisao) {
 }
 
 // The fine is 40 % of the deposits (Lei 8.036/1990 art. 18 par. 1) as the
-// events record them, not the rate on their bases again. A termination
-// without GRFC, balance 880.02:
+// events record them, not the rate on their bases again, rounded half up
+// to the cent. A termination without GRFC:
 // - size 1 rounds, the month's deposit rounded once: salary 1,000.06 ->
 //   80.00 and vacation 500.06 -> 40.01 (1,500.12 x 8 % = 120.0096 ->
-//   120.01); each rounded apart they give 120.00; base 880.02 + 120.01 =
-//   1,000.03, fine 400.012 -> 400.01 (400.00 on 1,000.02);
+//   120.01); each rounded apart they give 120.00; balance 880.01: base
+//   1,000.02, fine 400.008 -> 400.01 (400.004 -> 400.00 on 1,000.01);
 // - size 1, the 13th's deposit: 1,234.59 x 8 % = 98.7672 -> 98.77 (cut
-//   apart, 98.76); balance 901.23: base 1,000.00, fine 400.00 (399.99 on
-//   999.99);
+//   apart, 98.76); balance 901.25: base 1,000.02, fine 400.01 (400.00 on
+//   1,000.01);
 // - size 5 cuts: the notice's 1,234.59 -> 98.76 (rounded apart, 98.77);
-//   balance 901.26: base 1,000.02, fine 400.008 -> 400.00 (400.01 on
-//   1,000.03).
+//   balance 901.25: base 1,000.01, fine 400.004 -> 400.00 (400.01 on
+//   1,000.02).
 TEST_F(Procedimento082, AMultaSobreOsDepositosComoRegistrados) {
   const struct {
     const char* Nome;
@@ -467,9 +477,9 @@ TEST_F(Procedimento082, AMultaSobreOsDepositosComoRegistrados) {
     double Saldo, Salario, Ferias, Decimo, Aviso;
     double Depositos, MultaBase, Multa;
   } casos[] = {
-      {"mês com férias, arredondado uma vez", 1, 880.02, 1000.06, 500.06, 0, 0, 120.01, 1000.03, 400.01},
-      {"13º arredondado", 1, 901.23, 0, 0, 1234.59, 0, 98.77, 1000.00, 400.00},
-      {"aviso cortado pelo porte", 5, 901.26, 0, 0, 0, 1234.59, 98.76, 1000.02, 400.00},
+      {"mês com férias, arredondado uma vez", 1, 880.01, 1000.06, 500.06, 0, 0, 120.01, 1000.02, 400.01},
+      {"13º arredondado", 1, 901.25, 0, 0, 1234.59, 0, 98.77, 1000.02, 400.01},
+      {"aviso cortado pelo porte", 5, 901.25, 0, 0, 0, 1234.59, 98.76, 1000.01, 400.00},
   };
   for (const auto& k : casos) {
     SCOPED_TRACE(k.Nome);

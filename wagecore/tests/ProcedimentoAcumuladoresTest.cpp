@@ -156,18 +156,32 @@ TEST_F(AcumuladoresEvento, AvisoPrevioIndenizadoVaiParaDiferencaFGTSEBase12008) 
             12009);
 }
 
+// The 13th's advance discounted by a termination (04.01.01.02, FGTS 13th
+// operator -1) lowers the termination's 13th FGTS base (98.01.05, slot
+// DiferencaReferencia) with or without the FGTS guide, not the 13th FGTS of
+// a payroll (98.01.04, slot Referencia): the advance's FGTS was deposited
+// when it was paid. A 13th difference (04.03) of a termination without the
+// guide stays in the payroll's slot.
 TEST_F(AcumuladoresEvento, DecimoTerceiroDoFGTSNaRubricaCertaDoAcumulador) {
-  Colunas(s, 10, {{inFGTS13, 1}});
   struct Caso {
     std::string estrutura;
+    int tipoCalc;
+    std::int8_t operador;
     double TDadosEvento::*slot;
-  } casos[] = {{"05.12.01.01", &TDadosEvento::DiferencaReferencia},
-               {"05.13.01.01", &TDadosEvento::DiferencaValor},
-               {"04.01.01.01", &TDadosEvento::Referencia}};
+  } casos[] = {{"05.12.01.01", tncfNormal, 1, &TDadosEvento::DiferencaReferencia},
+               {"05.13.01.01", tncfNormal, 1, &TDadosEvento::DiferencaValor},
+               {"04.01.01.01", tncfNormal, 1, &TDadosEvento::Referencia},
+               {"04.01.01.02", tncfDecTerSal, -1, &TDadosEvento::Referencia},
+               {"04.01.01.02", tncfRescisao, -1, &TDadosEvento::DiferencaReferencia},
+               {"04.01.01.02", tncfRescisaoCompl, -1, &TDadosEvento::DiferencaReferencia},
+               {"04.03.01.01", tncfRescisao, 1, &TDadosEvento::Referencia}};
   for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.estrutura + " tipo " + std::to_string(caso.tipoCalc));
     s.c.LimparDados();
+    s.c.FCodigoTipoCalc = static_cast<std::uint8_t>(caso.tipoCalc);
+    Colunas(s, 10, {{inFGTS13, static_cast<int>(caso.operador)}});
     Acumular(80, caso.estrutura);
-    EXPECT_DOUBLE_EQ(s.Evento(13998).*caso.slot, 80) << caso.estrutura;
+    EXPECT_DOUBLE_EQ(s.Evento(13998).*caso.slot, 80 * caso.operador);
   }
 }
 

@@ -514,6 +514,70 @@ TEST_F(ProcessarFuncionario, AdiantamentoDaCompetenciaSemEventoDeDescontoParaOCo
   }
 }
 
+// A termination that pays the 13th proportionally discounts the 13th's
+// advance paid in the year (Lei 4.749/1965 art. 3): without an event of the
+// discount (structure 04.01.01.02) that the termination calculates, the
+// contract stops, as the monthly payroll does for the salary advance. A
+// complementary termination takes the termination's events; a termination
+// after the whole 13th ("Complem") has nothing to discount.
+TEST_F(ProcessarFuncionario, RescisaoComAdiantamentoDo13SemEventoDeDesconto) {
+  const pl::TDateTime nov = EncodeDate(2025, 11, 1), dez = EncodeDate(2025, 12, 1);
+  const std::string semDesconto =
+      "Contrato 7 da empresa 1: recebeu o adiantamento do 13º salário em 2025 (evento 300 \"Adiantamento "
+      "13º Salário\", 1800,00), mas a rescisão não tem evento de desconto do adiantamento do 13º salário "
+      "(estrutura 04.01.01.02). O cálculo do contrato foi interrompido para não pagar o adiantamento de "
+      "novo; cadastre o evento de desconto na rescisão (tipo de cálculo 60).";
+  struct TCaso {
+    const char* nome;
+    int tipoCalc;
+    const char* rescisao13;
+    std::vector<TLinhaAnterior> anteriores;
+    std::vector<std::vector<pl::Variant>> tiposDoDesconto;  // (event 320, calculation type)
+    bool reciboFerias;
+    std::string erro;
+  };
+  const std::vector<TLinhaAnterior> adto = {{"04.01.01.01", 300, nov, 1800, tncfDecTerAdiant}};
+  const TCaso casos[] = {
+      {"sem evento de desconto", tncfRescisao, "Proporc", adto, {}, false, semDesconto},
+      {"desconto só no 13º salário", tncfRescisao, "Proporc", adto, {{320, 21}}, false, semDesconto},
+      {"desconto na rescisão", tncfRescisao, "Proporc", adto, {{320, 21}, {320, 60}}, false, ""},
+      {"complementar com o desconto da rescisão", tncfRescisaoCompl, "Proporc", adto, {{320, 60}}, false, ""},
+      {"complementar sem desconto", tncfRescisaoCompl, "Proporc", adto, {{320, 21}}, false, semDesconto},
+      {"13º integral já pago no ano", tncfRescisao, "Complem", adto, {}, false, ""},
+      {"adiantamento do ano anterior", tncfRescisao, "Proporc",
+       {{"04.01.01.01", 300, EncodeDate(2024, 11, 1), 1800, tncfDecTerAdiant}}, {}, false, ""},
+      {"adiantamento zero", tncfRescisao, "Proporc", {{"04.01.01.01", 300, nov, 0, tncfDecTerAdiant}}, {}, false,
+       ""},
+      {"recálculo dos recibos de férias da rescisão", tncfRescisao, "Proporc", adto, {}, true, ""},
+      {"folha mensal", tncfNormal, "", adto, {}, false, ""},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.nome);
+    SetUp();
+    TCalculoContainer& c = calc.Container();
+    c.FCodigoTipoCalc = static_cast<std::uint8_t>(k.tipoCalc);
+    c.FCompet = dez;
+    c.FRescisao13 = k.rescisao13;
+    c.FCalculandoReciboFeriasResc = k.reciboFerias;
+    c.setCodigoFuncContr(kFunc);
+    c.FcurCalculoEvento = Anteriores(k.anteriores);
+    c.FCloneCurEvento = teste_container::Cursor(
+        {{"CODIGOEVENTO"}, {"CODIGOESTRUT", pl::ftString}, {"DESCREVENTO", pl::ftString}},
+        {{300, "04.01.01.01", "Adiantamento 13º Salário"},
+         {320, "04.01.01.02", "Desconto Adiantamento 13º Salário"}},
+        "CODIGOEVENTO");
+    c.FcurEventoTipoCalc = teste_container::Cursor({{"CODIGOEVENTO"}, {"CODIGOTIPOCALC"}}, k.tiposDoDesconto,
+                                                   "CODIGOEVENTO;CODIGOTIPOCALC");
+    std::string erro;
+    try {
+      calc.ValidarDescontoAdiantamento13Rescisao();
+    } catch (const std::exception& e) {
+      erro = e.what();
+    }
+    EXPECT_EQ(erro, k.erro);
+  }
+}
+
 TEST_F(ProcessarFuncionario, AdiantamentoSemDescontoInterrompeOContratoAntesDosEventos) {
   // The earlier results stand as the run read them (the step that reads
   // them only notes its name here).

@@ -2,6 +2,7 @@
 #include "staffdesk/tests/support/CasosFolhaDemo.h"
 #include "staffdesk/tests/support/CasosFolhaDemo13.h"
 #include "staffdesk/tests/support/CasosFolhaDemoLei.h"
+#include "staffdesk/tests/support/CasosFolhaDemoLei13.h"
 #include "staffdesk/tests/support/CasosFolhaDemoParalelo.h"
 #include "staffdesk/tests/support/CasosFolhaDemoRecusas.h"
 #include "staffdesk/tests/support/CasosFolhaDemoRescisaoMes.h"
@@ -37,6 +38,7 @@ CASOS_FOLHA_DEMO_LEI_GRATIFICACAO_AFASTAMENTO(FolhaDemoPg)
 CASOS_FOLHA_DEMO_LEI_MATERNIDADE(FolhaDemoPg)
 CASOS_FOLHA_DEMO_LEI_DSR(FolhaDemoPg)
 CASOS_FOLHA_DEMO_LEI_JUSTACAUSA(FolhaDemoPg)
+CASOS_FOLHA_DEMO_LEI_RESCISAO_ADTO13(FolhaDemoPg)
 CASOS_FOLHA_DEMO_RESCISAO_MES(FolhaDemoPg)
 CASOS_FOLHA_DEMO_DECIMO_TERCEIRO(FolhaDemoPg)
 

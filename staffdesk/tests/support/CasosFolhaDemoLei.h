@@ -167,7 +167,12 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
   /* 13th's 2,400.00 x 8 % = 192.00 and the 13th on the notice's 300.00 x   */                         \
   /* 8 % = 24.00: 18,878.40 x 40 % = 7,551.36, FGTS 878.40. The demo has no */                         \
   /* event of the GRFC structures, so its month's and 13th's FGTS events    */                         \
-  /* deposit them under a GRFC too.                                          */                         \
+  /* deposit them under a GRFC too. The fine is rounded half up to the      */                         \
+  /* cent, as every money figure: a balance of 18,000.04 gives 18,878.44 x  */                         \
+  /* 40 % = 7,551.376 -> 7,551.38 (cut, 7,551.37), one of 18,000.01 gives   */                         \
+  /* 7,551.364 -> 7,551.36; with the additional 10 % (50 % in all) 18,878.41 */                        \
+  /* x 50 % = 9,439.205 -> 9,439.21 (cut, 9,439.20). On a base in cents 40 % */                        \
+  /* ends in an even tenth of a cent: the half cent needs the additional.   */                         \
   TEST_F(Fixture, TheFGTSFineCountsTheTerminationsDepositsWithOrWithoutAGRFC) {                          \
     const teste_demo::TCasoLei casos[] = {                                                                \
         {"causa sem GRFC (a demonstração)", {}, 12180.00, 359.46, 878.40, 11820.54,                       \
@@ -176,6 +181,16 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
          {"UPDATE CAUSADEMISSAO SET EMITEGRFC = '1' WHERE CODIGOCAUSA = 2"},                              \
          12180.00, 359.46, 878.40, 11820.54,                                                              \
          {{820, 374.40}, {824, 288.00}, {825, 192.00}, {826, 24.00}, {823, 7551.36}}},                    \
+        {"40 % em 0,6 de centavo: arredonda para cima",                                                   \
+         {"UPDATE CAUSADEMISSAO SET EMITEGRFC = '0' WHERE CODIGOCAUSA = 2",                               \
+          "UPDATE RESCISAO SET SALDOFGTS = 18000.04 WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3"},    \
+         12180.00, 359.46, 878.40, 11820.54, {{823, 7551.38}}},                                           \
+        {"40 % em 0,4 de centavo: fica",                                                                  \
+         {"UPDATE RESCISAO SET SALDOFGTS = 18000.01 WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3"},    \
+         12180.00, 359.46, 878.40, 11820.54, {{823, 7551.36}}},                                           \
+        {"50 % (com a multa adicional de 10 %) em meio centavo: arredonda para cima",                     \
+         {"UPDATE RESCISAO SET PERCMULTAADICFGTS = 10 WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3"},  \
+         12180.00, 359.46, 878.40, 11820.54, {{823, 9439.21}}},                                           \
     };                                                                                                    \
     for (const teste_demo::TCasoLei& k : casos) {                                                         \
       SCOPED_TRACE(k.Nome);                                                                               \
@@ -324,11 +339,20 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
   /* - 01/08 to 17/08 (14 days left in August): 11/12, 2,896.67, and so     */                            \
   /*   with TEMPOSERVICO 1 and the twelfth not kept (AVOSUP15DIAS13 0);     */                            \
   /* - 10/10 to 25/11 (9 and 5 days left): 10/12, 2,633.33.                 */                            \
+  /* February of 2025 has 28 days: 13 unpaid days leave 15 of work, 12/12;  */                            \
+  /* 14 leave 14, 11/12 (February used to count 29 days and kept it); 15    */                            \
+  /* leave 13, 11/12. A 31-day month keeps its twelfth with 16 (15 of work).*/                            \
+  /* The months of a sickness benefit leave it too (Lei 8.213/1991 art. 40: */                            \
+  /* the INSS pays their share): the demo's situation of the benefit (kind  */                            \
+  /* 03) has AVOSUP15DIAS13 '0'; a medical leave from 17/07 (its 15 days    */                            \
+  /* paid by the employer, situation 10) and the benefit from 01/08 to      */                            \
+  /* 31/10 leave August to October with no day of work: 9/12, 2,370.00 (the */                            \
+  /* flag left empty, as the demo had it, kept 12/12).                       */                            \
   TEST_F(Fixture, AnUnpaidLeaveTakesFromThe13thOnlyTheMonthsItLeavesBelow15Days) {                        \
     const auto licenca = [](const char* de, const char* ate, const char* tempoServico, const char* avo) { \
       return std::vector<std::string>{                                                                    \
           "DELETE FROM AFASTAMENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7 AND DATAAFAST >= DATE "\
-          "'2025-07-01'",                                                                                 \
+          "'2025-01-01'",                                                                                 \
           "DELETE FROM SITUACAO WHERE CODIGOSIT = 8",                                                     \
           std::string("INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT, TEMPOSERVICO, AVOSUP15DIAS13, "\
                       "AFASTAMENTOESOCIAL) VALUES (8, 'Licença não remunerada', '08', '") +               \
@@ -350,6 +374,21 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
         {"17 dias em agosto", licenca("2025-08-01", "2025-08-17", "0", "NULL"), 11, 2896.67},             \
         {"17 dias, conta tempo de serviço", licenca("2025-08-01", "2025-08-17", "1", "'0'"), 11, 2896.67},\
         {"de 10/10 a 25/11", licenca("2025-10-10", "2025-11-25", "0", "NULL"), 10, 2633.33},              \
+        {"13 dias em fevereiro", licenca("2025-02-01", "2025-02-13", "0", "NULL"), 12, 3160.00},          \
+        {"14 dias em fevereiro", licenca("2025-02-01", "2025-02-14", "0", "NULL"), 11, 2896.67},          \
+        {"15 dias em fevereiro", licenca("2025-02-10", "2025-02-24", "0", "NULL"), 11, 2896.67},          \
+        {"16 dias em agosto", licenca("2025-08-01", "2025-08-16", "0", "NULL"), 12, 3160.00},             \
+        {"auxílio-doença de agosto a outubro",                                                            \
+         {"DELETE FROM AFASTAMENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7",                       \
+          "INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT, "           \
+          "DATATERMINO, PERDEDSR, PERDEFERIAS, PERDE13) VALUES (1, 7, DATE '2025-07-17', 1, 10, DATE "     \
+          "'2025-07-31', '0', '0', '0')",                                                                 \
+          "INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT, "           \
+          "DATATERMINO, PERDEDSR, PERDEFERIAS, PERDE13) VALUES (1, 7, DATE '2025-08-01', 1, 3, DATE "      \
+          "'2025-10-31', '0', '0', '0')"},                                                                \
+         9, 2370.00},                                                                                     \
+        {"auxílio-doença com a marca vazia",                                                              \
+         {"UPDATE SITUACAO SET AVOSUP15DIAS13 = NULL WHERE CODIGOSIT = 3"}, 12, 3160.00},                 \
     };                                                                                                    \
     for (const TCaso& k : casos) {                                                                        \
       SCOPED_TRACE(k.Nome);                                                                               \

@@ -42,8 +42,8 @@ enum ColunaCalculoEvento : int { ccCompet = 2, ccPerCalculo = 3, ccValor = 6, cc
 constexpr int fnDataAdm = 4;
 // Column of the remuneration-band cursor.
 constexpr int frTipo = 3;
-// Column of the termination cursor: the 13th salary on the notice is paid.
-constexpr int rsAvos13Aviso = 31;
+// Column of the termination cursor: the termination issues the FGTS guide.
+constexpr int rsEmiteGRFC = 31;
 
 // Memory line kinds.
 constexpr int opSoma = 1, opSubtrai = 2, opResultado = 3;
@@ -250,13 +250,18 @@ bool EmSlotA(const std::string& prefixo5) {
   return false;
 }
 
+// The 13th's advance discounted by a termination lowers the termination's
+// 13th FGTS (98.01.05 or 98.01.11), with or without the FGTS guide: the
+// advance's FGTS was deposited when it was paid (Lei 8.036/1990 art. 15).
+bool AdiantamentoNaRescisao(const std::string& p5, bool rescisao) { return rescisao && p5 == "04.01"; }
+
 // Slot of the FGTS 13th-salary base in 13998.
 TTipoAcumulador SlotFGTS13(TCalculoContainer& c, const std::string& estrutura) {
   const std::string p5 = estrutura.substr(0, 5);
   const bool rescisao = Um(c.FCodigoTipoCalc, tncfRescisao, tncfRescisaoCompl);
-  if (EmSlotA(p5) ||
+  if (EmSlotA(p5) || AdiantamentoNaRescisao(p5, rescisao) ||
       (UmTexto(estrutura, "04.02.99.01", "04.02.99.02") && rescisao && c.FRescisao13 == "Proporc") ||
-      ((p5 == "04.03" || p5 == "04.01") && rescisao && container_linhas::Bool(c.curRescisao, rsAvos13Aviso)))
+      (p5 == "04.03" && rescisao && container_linhas::Bool(c.curRescisao, rsEmiteGRFC)))
     return taDifReferencia;
   if (p5 == "05.13" || p5 == "05.18") return taDifValor;
   return taReferencia;
@@ -369,7 +374,8 @@ void TmoxOProcedBasePack::_CalcularAcumuladoresRateio(int ACodigoEvento) {
     base(12008, inc(tiFGTS, ticMensal));
   else if (!c.FCalculandoPensaoJudEspecifico)
     base(12009, inc(tiFGTS, ticMensal));
-  if (EmSlotA(p5) || (estrutura == "04.02.99.01" && rescisao && c.FRescisao13 == "Proporc"))
+  if (EmSlotA(p5) || AdiantamentoNaRescisao(p5, rescisao) ||
+      (estrutura == "04.02.99.01" && rescisao && c.FRescisao13 == "Proporc"))
     base(12010, inc(tiFGTS, tic13));
   else if (p5 == "05.13")
     base(12011, inc(tiFGTS, tic13));

@@ -468,8 +468,13 @@ void TnMoxOCalculo13::CalcularPorMes(pl::TDateTime dataDemArg, pl::TDateTime dat
 
   for (int m = mesIni; m <= mesFim; ++m) {
     const TMes mes(m, ano);
+    // The month's own days: a month counts with 15 days of work or more
+    // (Lei 4.090/1962 art. 1 par. 2), so 14 unpaid days leave a February of
+    // 28 days 14 of work. The month of a February admission starts from 29,
+    // as the union's February rule then decides on the days from the
+    // admission (ConsiderarAvosFevereiroAdm).
     int dias = Dia(mes.Ultimo);
-    if (dias < 30) dias = 29;
+    if (dias < 30 && mes.Contem(FDataInicial)) dias = 29;
     if (dataDem > 0 && (m > 12 ? Mes(dataDem) == m - 12 : mes.Contem(dataDem))) dias = Dia(dataDem);
     if (mes.Contem(FDataInicial)) dias = dias - Dia(FDataInicial) + 1;
 

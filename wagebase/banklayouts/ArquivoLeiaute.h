@@ -217,6 +217,11 @@ class TnArquivoLeiaute {
   int Empresa() const { return empresa_; }
   const std::string& Leiaute() const { return leiaute_; }
   const std::string& Caminho() const { return caminho_; }
+  // Texts as the banks take them (TextoParaBanco: free texts in upper case,
+  // codes as they are), the default; off, texts go as given, in CP1252 (the
+  // declarations, which clean their own).
+  void SetTextoBancario(bool bancario) { textoBancario_ = bancario; }
+  bool TextoBancario() const { return textoBancario_; }
 
   std::int64_t CentavosLote() const { return centavosLote_; }
   std::int64_t CentavosArquivo() const { return centavosArquivo_; }
@@ -239,6 +244,7 @@ class TnArquivoLeiaute {
   std::string favorecido_;
   std::string contexto_;
   int empresa_ = 0;
+  bool textoBancario_ = true;
   std::int64_t centavosLote_ = 0;
   std::int64_t centavosArquivo_ = 0;
   int linhas_ = 0;
@@ -248,6 +254,12 @@ class TnArquivoLeiaute {
   std::optional<std::string> cabecalhoSubstituido_;
 };
 
+// A text as the banks take it, in ASCII, one character for one (a text
+// already laid out keeps its widths): accented letters without their
+// accents, º and ° as "O", ª as "A", dashes as "-", and typographic quotes,
+// the acute accent, control characters and anything else outside ASCII as
+// a blank; with `maiusculas` the letters in upper case.
+std::string TextoParaBanco(std::string_view texto, bool maiusculas = true);
 // Cents of an amount: value x 100 rounded to the nearest whole number, halves
 // to the even neighbour, on the double product.
 std::int64_t CentavosDe(double valor);

@@ -101,10 +101,14 @@ std::string TmoxOExportBradescoPIX240::NomeArquivo(const TArqSal& dados) const {
 
 void TmoxOExportBradescoPIX240::Executar() {
   TmoxOExportBase::Executar();
+  // The bank knows the company by the agreement's convênio.
+  GetGerarSalario().ExigirConvenio = true;
   // A PIX transfer reaches any bank: no warning for other banks' accounts.
   GetGerarSalario().AvisarContaOutroBanco = false;
   // The keys go to the bank as the directory takes them, or not at all.
   GetGerarSalario().ConferirChavesPix = true;
+  // A PIX by account data reaches the payee's bank by its ISPB (segment B 233-240).
+  GetGerarSalario().ExigirIspb = true;
   std::unique_ptr<TArqSal> dados = GetGerarSalario().GerarDados();
   GravarArquivo(*dados);
 }

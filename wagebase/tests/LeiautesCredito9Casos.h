@@ -132,7 +132,7 @@ TEST_P(LeiautesItauHolerite240, SegmentosDoHoleriteDoBanco) {
 
   const std::string& d = l[3];
   EXPECT_EQ(Campo(d, 18, 23), "062025");
-  EXPECT_EQ(Campo(d, 24, 38), pl::Utf8ToCp1252("Administração  "));
+  EXPECT_EQ(Campo(d, 24, 38), "ADMINISTRACAO  ");
   EXPECT_EQ(Campo(d, 39, 53), "1              ");
   EXPECT_EQ(Campo(d, 84, 105),
             "0000000000000000"
@@ -150,8 +150,8 @@ TEST_P(LeiautesItauHolerite240, SegmentosDoHoleriteDoBanco) {
   EXPECT_EQ(Campo(l[7], 18, 23) + Campo(l[7], 84, 99),
             "062025"
             "2106202520072025");
-  EXPECT_EQ(Campo(l[9], 18, 113), pl::Utf8ToCp1252("Período aquisitivo de 01/01/2024 a 31/12/2024   "
-                                                   "Retorno das Férias 21/07/2025") +
+  EXPECT_EQ(Campo(l[9], 18, 113), std::string("PERIODO AQUISITIVO DE 01/01/2024 A 31/12/2024   "
+                                              "RETORNO DAS FERIAS 21/07/2025") +
                                       std::string(19, ' '));
   EXPECT_EQ(Campo(l[11], 18, 41), "000011000000000000715000");
   EXPECT_EQ(Campo(l[12], 18, 29), "000001000013");
@@ -297,6 +297,9 @@ TEST_P(LeiautesCredito9Banco, ChavesPixComoODiretorioAsAceita) {
       {"1", "+55 11 98765-0004", "+5511987650004", ""},
       {"1", "+1 2025550100", nullptr, "o telefone não é do Brasil (+55)"},
       {"1", "0987650004", nullptr, "o código de área 09 do telefone não existe"},
+      // No area code ends in 0 (10, 20 ... 90 are none of Anatel's).
+      {"1", "+5510987650003", nullptr, "o código de área 10 do telefone não existe"},
+      {"1", "(90) 98765-0003", nullptr, "o código de área 90 do telefone não existe"},
       {"1", "98765", nullptr, "o telefone não tem o código de área e o número"},
       {"2", "Jose.Silva@Exemplo.com.BR", "jose.silva@exemplo.com.br", ""},
       {"2", "jose@", nullptr, "o e-mail não é um endereço bem formado"},

@@ -58,7 +58,7 @@ const TnRegistroLeiaute& SegmentoA() {
 const TnRegistroLeiaute& SegmentoB() {
   static const TnRegistroLeiaute r = febraban240::SegmentoB(
       {{15, 17, K::Codigo, "TipoChavePix"},
-       {33, 62, K::Texto, "ChavePixQRCODE"},
+       {33, 62, K::Codigo, "ChavePixQRCODE"},  // cut to 30, its case kept
        {63, 127, K::Brancos, "Brancos"},
        {128, 226, K::Codigo, "ChavePix"},
        {227, 232, K::Brancos, "Brancos"},
@@ -225,7 +225,7 @@ std::string TmoxOExportBradescoPIX240::GravarArquivo(const TArqSal& dados) {
           .Num("Sequencia", ++sequencia)
           .Txt("TipoChavePix", forma)
           .Num("CpfFunc", r.CpfFunc)
-          .Txt("ChavePixQRCODE", r.TipoPix == 2 && chave ? r.ChavePixQRCODE : "")
+          .Txt("ChavePixQRCODE", r.TipoPix == 2 && chave ? Copy(r.ChavePixQRCODE, 1, 30) : "")
           .Txt("ChavePix", r.TipoPix == 1 && chave ? r.ChavePix : "")
           .Txt("CodigoISPB", chave ? "" : IspbOitoDigitos(r.CodigoISPB));
       arq.Gravar(l);

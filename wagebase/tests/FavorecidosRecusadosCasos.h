@@ -21,7 +21,7 @@
 #include "platform/ui/Dialogos.h"
 #include "wagebase/banklayouts/RegistroLeiautes.h"
 #include "wagebase/salarypayment/nmoxOGerarSalario.h"
-#include "wagebase/tests/SharedRulesBanco.h"
+#include "wagebase/tests/LeiautesCredito9Base.h"
 
 namespace teste_regras {
 
@@ -124,67 +124,28 @@ const Leiaute kLeiautes[] = {
 
 }  // namespace recusados
 
-// Company 1 ("Comércio Nº 1 – “Ação”"), establishment 1 with an agreement
-// at agency 100, account 555, of each bank of the layouts; José (F000001,
-// 1.000,00) and Maria (F000002, 500,00) paid by credit in period 10 of June
-// 2025, on 04/07/2025, each with a PIX registration by account data.
-class FavorecidosRecusados : public BancoRegras {
+// The company of the Itaú cases ("Comércio Nº 1 – “Ação”") with agreements
+// at agency 100, account 555, of each bank of the layouts too; José
+// (F000001, 1.000,00) and Maria (F000002, 500,00), each with a PIX
+// registration by account data.
+class FavorecidosRecusados : public LeiautesCredito9Banco {
  protected:
   void SetUp() override {
-    BancoRegras::SetUp();
+    LeiautesCredito9Banco::SetUp();
     if (IsSkipped()) return;
-    char modelo[] = "/tmp/recusados.XXXXXX";
-    pasta_ = ::mkdtemp(modelo);
-    pl::SetModoTeste(true);
-    pl::SetDataHoraFixa(pl::EncodeDateTime(2025, 7, 4, 9, 0, 0));
     pl::nConfig().SetValor("ExportarArquivoFebrabanPix", "1");
-    Inserir("EMPRESA", "CODIGOEMPRESA, NOMEEMPRESA", pl::VarArrayOf({1, "Comércio Nº 1 – “Ação”"}));
-    Inserir("ESTAB", "CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, TIPOINSCR, INSCRFEDERAL, ENDERESTAB",
-            pl::VarArrayOf({1, 1, "Matriz", 2, "12345678000195", "Rua 2ª – Nº 5"}));
-    for (int banco : {1, 41, 104, 237, 341, 353, 756}) {
-      Inserir("BANCO", "CODIGOBANCO, NOMEBANCO, VALORTRANSFELETRONICA, CODIGOISPB",
-              pl::VarArrayOf({banco, "Banco " + std::to_string(banco), 0.0, "60701190"}));
-      Inserir("AGENCIA", "CODIGOBANCO, NUMEROAGENCIA, DIGITOAGENCIA", pl::VarArrayOf({banco, 100, "5"}));
-      // An agency registered without its check digit.
+    pl::ExecutarSQLDireto("UPDATE EMPRESA SET NOMEEMPRESA = :n", pl::Variant("Comércio Nº 1 – “Ação”"));
+    for (int banco : {41, 104, 237, 353, 756}) Convenio(banco);
+    // An agency registered without its check digit.
+    for (int banco : {1, 41, 104, 237, 341, 353, 756})
       Inserir("AGENCIA", "CODIGOBANCO, NUMEROAGENCIA, DIGITOAGENCIA", pl::VarArrayOf({banco, 200, ""}));
-      Inserir("ESTABAGENCIA",
-              "CODIGOEMPRESA, CODIGOESTAB, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA, DIGITOCONTA, TIPOCONTA, "
-              "NUMEROCONTRATO, RAZAO, NUMEROSEQARQ, CODIGOINSTRUCAO, VALIDACPFFUNCIONARIO",
-              pl::VarArrayOf({1, 1, banco, 100, "555", "9", 1, "0012", "", 7, "1707", "1"}));
-    }
-    Inserir("TIPOCONTRATO", "CODIGOTIPOCONTR, DESCRTIPOCONTR, TIPOCONTR",
-            pl::VarArrayOf({1, "Mensalista", "1"}));
-    Inserir("TIPOCALCULO", "CODIGOTIPOCALC, DESCRTIPOCALC", pl::VarArrayOf({11, "Folha Mensal"}));
-    Inserir(
-        "PERIODOCALCULO",
-        "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, DATAFINALFOLHA, DATAPGTO",
-        pl::VarArrayOf({1, 10, 11, D(2025, 6, 1), D(2025, 6, 1), D(2025, 6, 30), D(2025, 7, 4)}));
-    Contrato(1, "José", "98765432100", 1000.0);
-    Contrato(2, "Maria", "12345678909", 500.0);
+    for (int contr : {1, 2})
+      Inserir("FUNCPIX", "CODIGOEMPRESA, CODIGOFUNCCONTR, TIPOPIX, TIPOCHAVEPIX",
+              pl::VarArrayOf({1, contr, 1, "4"}));
   }
   void TearDown() override {
-    pl::SetDataHoraFixa(0);
-    pl::RestaurarModosPadrao();
     pl::nConfig().LimparValores();
-    pl::TnRespostasDialogo::Instancia().Limpar();
-    if (!pasta_.empty()) std::filesystem::remove_all(pasta_);
-    BancoRegras::TearDown();
-  }
-  static void Contrato(int contr, const std::string& nome, const std::string& cpf, double liquido) {
-    Inserir("FUNCPESSOA", "CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC", pl::VarArrayOf({contr, nome, cpf}));
-    Inserir("FUNCCONTRATO",
-            "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, CATEGESOCIAL, "
-            "MODOPGTO, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA, DIGITOCONTA, TIPOCONTA",
-            pl::VarArrayOf(
-                {1, contr, contr, 1, D(2020, 1, 1), 101, 3, 1, 100, std::to_string(1000 + contr), "7", 1}));
-    Inserir("FUNCLOCAL", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, CLASSIFORGAN",
-            pl::VarArrayOf({1, contr, D(2020, 1, 1), 1, "01"}));
-    Inserir("FUNCPERCALCULO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, DATALOCAL, DATAPGTOFOLHA",
-            pl::VarArrayOf({1, contr, 10, D(2020, 1, 1), D(2025, 7, 4)}));
-    Inserir("CALCULOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, VALOREVENTO",
-            pl::VarArrayOf({1, contr, 10, 5020, liquido}));
-    Inserir("FUNCPIX", "CODIGOEMPRESA, CODIGOFUNCCONTR, TIPOPIX, TIPOCHAVEPIX",
-            pl::VarArrayOf({1, contr, 1, "4"}));
+    LeiautesCredito9Banco::TearDown();
   }
   static void Maria(const std::string& atribuicoes) {
     pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET " + atribuicoes + " WHERE CODIGOFUNCCONTR = 2");
@@ -195,20 +156,7 @@ class FavorecidosRecusados : public BancoRegras {
     pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET CODIGOBANCO = :b", pl::Variant(x.CodigoBanco));
     if (!depois.empty()) pl::ExecutarSQLDireto(depois);
     e_ = CriarExportadorSalario(x.CodigoBanco, x.Banco);
-    e_->PastaArq = pasta_;
-    e_->CodigoEmpresa = 1;
-    e_->CodigoEstab = 1;
-    e_->CodigoBanco = x.CodigoBanco;
-    e_->AgenciaEmpresa = 100;
-    e_->NumeroConta = "555";
-    e_->GerarValor = "1";
-    e_->ValorLiqDe = -1;
-    e_->ValorLiqAte = -1;
-    e_->CodigoPerCalculo = 10;
-    e_->DataInicial = pl::EncodeDate(2025, 7, 1);
-    e_->DataFinal = pl::EncodeDate(2025, 7, 31);
-    e_->DataGerac = pl::EncodeDate(2025, 7, 4);
-    e_->DataPgto = pl::EncodeDate(2025, 7, 4);
+    Configurar(*e_, x.CodigoBanco);
     e_->Banco = x.Banco;
     e_->FormaLancamento = 2;
     e_->Executar();
@@ -235,7 +183,6 @@ class FavorecidosRecusados : public BancoRegras {
   }
   std::string Avisos() const { return e_->GetGerenteAviso().ParaTexto(); }
 
-  std::string pasta_;
   std::unique_ptr<TmoxOExportBase> e_;
 };
 

@@ -719,12 +719,11 @@ const char* NomeTipoConta(int tipo) {
 // ("" when it would take it). `cpf` is the payee's CPF column as stored.
 std::string MotivosForaDoArquivo(const TmoxOGerarSalario& g, const TRegE& r, const std::string& cpf) {
   std::vector<std::string> m;
-  // A PIX by key needs no account data; a cheque (outside the PIX layouts)
-  // is drawn in the payee's name, not credited to an account.
+  // A PIX by key needs no account data. (A cheque goes with the payee's
+  // account too: not every layout writes it as a cheque.)
   const bool porChave = g.ConferirChavesPix && FormaComChavePix(FormaIniciacaoPix(r));
-  const bool cheque = !g.ConferirChavesPix && r.TipoConta == 6;
   const bool tipoOferecido = r.TipoConta >= 1 && r.TipoConta <= 6;
-  if (!porChave && !cheque) {
+  if (!porChave) {
     const std::string conta = Trim(r.NumeroConta);
     if (conta.find_first_not_of('0') == std::string::npos) m.push_back("sem número de conta");
     if (Trim(r.DigitoConta).empty()) m.push_back("conta sem dígito verificador");

@@ -97,6 +97,12 @@ constexpr const char* kTituloRateio =
     "Revisar Evento 5020 - Liquido de Cálculo, em Utilitários \\ Ficha Financeira (Digitação), na parte "
     "correspondente ao Rateio(3) empregados:";
 constexpr int kEventoLiquido = 5020;
+constexpr const char* kTituloChaveInvalida =
+    "Favorecidos não incluídos no arquivo: chave PIX que não pode ser válida; corrija a chave e pague-os de "
+    "outra forma";
+constexpr const char* kTituloDadosRecusados =
+    "Favorecidos não incluídos no arquivo: dados que o banco recusaria (conta 0, dígito, tipo de conta ou "
+    "CPF); corrija o cadastro e pague-os de outra forma";
 
 std::string Limpo(const std::string& s) { return UpperCase(LimparAcentuacao(s)); }
 
@@ -1103,11 +1109,7 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
       const std::string chave = quem + " - Chave PIX \"" + Trim(favorecido.ChavePix) + "\": ";
       if (!k.Erro.empty()) {
         // The bank would refuse it, or credit no one: not paid by this file.
-        deixarFora(
-            "Favorecidos não incluídos no arquivo: chave PIX que não pode ser válida; corrija a chave e "
-            "pague-os "
-            "de outra forma",
-            chave + k.Erro, valor, empresa);
+        deixarFora(kTituloChaveInvalida, chave + k.Erro, valor, empresa);
         continue;
       }
       favorecido.ChavePix = k.Chave;
@@ -1150,9 +1152,7 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
             MotivosForaDoArquivo(*this, favorecido, fav->Fields(cCPFFunc)->AsString());
         !motivos.empty()) {
       deixarFora(
-          "Favorecidos não incluídos no arquivo: dados que o banco recusaria (conta 0, dígito, tipo de conta "
-          "ou "
-          "CPF); corrija o cadastro e pague-os de outra forma",
+          kTituloDadosRecusados,
           quem + " - Banco: " + std::to_string(favorecido.CodigoBanco) +
               " - Agência: " + std::to_string(favorecido.NumeroAgencia) + " - Conta: " +
               (Trim(favorecido.NumeroConta).empty() ? std::string("(vazia)") : Trim(favorecido.NumeroConta)) +

@@ -5,9 +5,10 @@
 // Every bank layout writes through these: numbers, amounts, codes and dates
 // too wide for their field (or negative, which an unsigned field cannot hold)
 // are refused with a message naming the layout, the record, the positions,
-// the field and the payee, never cut; free texts are cut to their field. The
-// file is CP1252, one byte per character, no BOM, each line exactly the
-// layout's length and ended by CR LF. It is written under a temporary name
+// the field and the payee, never cut; free texts are cut to their field. A
+// bank file's texts are ASCII (TextoParaBanco, free texts in upper case); a
+// declaration's are CP1252. One byte per character, no BOM, each line
+// exactly the layout's length and ended by CR LF. It is written under a temporary name
 // beside its final name and moved into place only when complete, so a failed
 // run leaves no file and keeps an earlier one of that name unchanged. The
 // amounts written in credit fields are summed per batch and per file, so the

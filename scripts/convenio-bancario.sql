@@ -23,9 +23,10 @@
 --   VALUES (341, 4567, '', 'Shopping');
 
 -- The agreement: the establishment's account (number without its digit, the
--- digit apart), the account type (1 checking), the agreement number the bank
--- gave (file headers), the holder's name or the bank's reason code (RAZAO),
--- the last file sequence number used (NUMEROSEQARQ: the next export
+-- digit apart), the account type (1 checking), the agreement number (the
+-- convênio) the bank gave (file headers; the layouts of Banco do Brasil,
+-- Bradesco, Caixa, Santander and Sicoob refuse an agreement without it),
+-- the holder's name or the bank's reason code (RAZAO), the last file sequence number used (NUMEROSEQARQ: the next export
 -- proposes it plus 1 and never accepts a lower one), the service
 -- identification and description, the fee, the payslip sequence and
 -- agreement, and the options ('1' on): payslip availability, credit

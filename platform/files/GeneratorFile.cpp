@@ -135,6 +135,8 @@ std::string TColuna::Valor() const {
   switch (tipo_) {
     case TTipoColuna::Texto: {
       std::string v = TextoDoValor();
+      if (const TFilerFile* f = owner_ ? owner_->GetOwner() : nullptr; f && f->TratarTexto())
+        v = f->TratarTexto()(v);
       if (width_ < 0 || Length(v) <= width_) return v;
       if (recusarExcesso_) NaoCabe(v);
       return LeftStr(v, width_);

@@ -282,6 +282,13 @@ class TFilerFile {
   // Progress: called once per pass of a record that has a more-data handler.
   void SetProgresso(std::function<void()> avancar, bool incrementar = true);
 
+  // Applied to the value of every text field before it is cut and filled
+  // (a receiver that takes only some characters); none by default.
+  void SetTratarTexto(std::function<std::string(std::string_view)> tratar) {
+    tratarTexto_ = std::move(tratar);
+  }
+  const std::function<std::string(std::string_view)>& TratarTexto() const { return tratarTexto_; }
+
   // Folder joined with the file name. Raises for an empty name or a name
   // holding a path.
   std::string GetFullFileName() const;
@@ -296,6 +303,7 @@ class TFilerFile {
   std::string separator_;
   std::function<void()> progresso_;
   bool incrementar_ = false;
+  std::function<std::string(std::string_view)> tratarTexto_;
 };
 
 class TGeneratorFile : public TFilerFile {

@@ -88,7 +88,10 @@ void TnTransacaoDeclaracao::Commit() {
 
 TnArquivoDeclaracao::TnArquivoDeclaracao(std::string caminho)
     : caminho_(std::move(caminho)),
-      arquivo_(std::make_unique<TnArquivoLeiaute>("Arquivo " + NomeDoArquivo(caminho_), caminho_, 0)) {}
+      arquivo_(std::make_unique<TnArquivoLeiaute>("Arquivo " + NomeDoArquivo(caminho_), caminho_, 0)) {
+  // The declarations' receivers take their own characters; each record cleans its texts.
+  arquivo_->SetTextoBancario(false);
+}
 
 TnArquivoDeclaracao::~TnArquivoDeclaracao() = default;
 

@@ -232,7 +232,9 @@ void TnLinhaLeiaute::ColocarCentavos(const TnCampoLeiaute& c, std::int64_t centa
 
 TnLinhaLeiaute& TnLinhaLeiaute::Txt(std::string_view campo, std::string_view texto) {
   const TnCampoLeiaute& c = Proximo(campo, AceitaTexto);
-  const std::string b = BytesDe(texto);
+  // Codes (keys, document numbers) keep their case: an e-mail key is lower case.
+  const std::string b =
+      arquivo_.TextoBancario() ? TextoParaBanco(texto, c.Tipo == TnTipoCampo::Texto) : BytesDe(texto);
   if (c.Tipo == TnTipoCampo::Codigo) {
     Colocar(c, b, texto);
   } else {
@@ -457,6 +459,28 @@ void ExecutarGeradorLeiaute(TGeneratorFile& g, const std::string& leiaute) {
 }
 
 // ---------------------------------------------------------------- helpers
+
+std::string TextoParaBanco(std::string_view texto, bool maiusculas) {
+  const std::string semAcento = LimparAcentuacao(texto);
+  std::string r;
+  r.reserve(semAcento.size());
+  std::size_t i = 0;
+  while (i < semAcento.size()) {
+    const char32_t c = Utf8Next(semAcento, i);
+    char a = ' ';  // typographic quotes and anything else outside ASCII
+    if (c >= 0x20 && c < 0x7F)
+      a = static_cast<char>(c);
+    else if (c == 0xBA || c == 0xB0)  // º, °
+      a = 'o';
+    else if (c == 0xAA)  // ª
+      a = 'a';
+    else if ((c >= 0x2010 && c <= 0x2015) || c == 0x2212)  // dashes, minus
+      a = '-';
+    if (maiusculas && a >= 'a' && a <= 'z') a = static_cast<char>(a - 'a' + 'A');
+    r += a;
+  }
+  return r;
+}
 
 std::int64_t CentavosDe(double valor) { return Round(valor * 100.0); }
 

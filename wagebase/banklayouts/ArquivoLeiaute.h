@@ -5,9 +5,10 @@
 // Every bank layout writes through these: numbers, amounts, codes and dates
 // too wide for their field (or negative, which an unsigned field cannot hold)
 // are refused with a message naming the layout, the record, the positions,
-// the field and the payee, never cut; free texts are cut to their field. The
-// file is CP1252, one byte per character, no BOM, each line exactly the
-// layout's length and ended by CR LF. It is written under a temporary name
+// the field and the payee, never cut; free texts are cut to their field. A
+// bank file's texts are ASCII (TextoParaBanco, free texts in upper case); a
+// declaration's are CP1252. One byte per character, no BOM, each line
+// exactly the layout's length and ended by CR LF. It is written under a temporary name
 // beside its final name and moved into place only when complete, so a failed
 // run leaves no file and keeps an earlier one of that name unchanged. The
 // amounts written in credit fields are summed per batch and per file, so the
@@ -226,6 +227,11 @@ class TnArquivoLeiaute {
   int Empresa() const { return empresa_; }
   const std::string& Leiaute() const { return leiaute_; }
   const std::string& Caminho() const { return caminho_; }
+  // Texts as the banks take them (TextoParaBanco: free texts in upper case,
+  // codes as they are), the default; off, texts go as given, in CP1252 (the
+  // declarations, which clean their own).
+  void SetTextoBancario(bool bancario) { textoBancario_ = bancario; }
+  bool TextoBancario() const { return textoBancario_; }
 
   std::int64_t CentavosLote() const { return centavosLote_; }
   std::int64_t CentavosArquivo() const { return centavosArquivo_; }
@@ -251,6 +257,7 @@ class TnArquivoLeiaute {
   std::string favorecido_;
   std::string contexto_;
   int empresa_ = 0;
+  bool textoBancario_ = true;
   std::int64_t centavosLote_ = 0;
   std::int64_t centavosArquivo_ = 0;
   int linhas_ = 0;
@@ -260,6 +267,12 @@ class TnArquivoLeiaute {
   std::optional<std::string> cabecalhoSubstituido_;
 };
 
+// A text as the banks take it, in ASCII, one character for one (a text
+// already laid out keeps its widths): accented letters without their
+// accents, º and ° as "O", ª as "A", dashes as "-", and typographic quotes,
+// the acute accent, control characters and anything else outside ASCII as
+// a blank; with `maiusculas` the letters in upper case.
+std::string TextoParaBanco(std::string_view texto, bool maiusculas = true);
 // Cents of an amount: value x 100 rounded to the nearest whole number, halves
 // to the even neighbour, on the double product.
 std::int64_t CentavosDe(double valor);

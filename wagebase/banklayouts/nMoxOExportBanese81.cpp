@@ -123,6 +123,7 @@ std::string TmoxOExportBanese81::GravarArquivo(const TArqSal& dados) {
   Execucao x{dados};
   const std::string caminho = NomeArquivo(dados);
   pl::TGeneratorFile g;
+  g.SetTratarTexto([](std::string_view t) { return TextoParaBanco(t); });
   const auto barra = caminho.find_last_of("/\\");
   g.SetPasta(caminho.substr(0, barra + 1));
   g.SetNomeArquivo(caminho.substr(barra + 1));

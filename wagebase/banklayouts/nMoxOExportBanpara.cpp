@@ -112,6 +112,7 @@ std::string TMoxOExportBanpara::GravarArquivo(const TArqSal& dados) {
   FDados = &dados;
   Indice = 0;
   pl::TGeneratorFile g;
+  g.SetTratarTexto([](std::string_view t) { return TextoParaBanco(t); });
   ConfigurarGerador(g, dados);
   CriarRecordsHeader(g);
   CriarRecordsDetail(g);

@@ -106,6 +106,8 @@ void TMoxOExportFebrabanPix240::Executar() {
   GetGerarSalario().AvisarContaOutroBanco = false;
   // The keys go to the bank as the directory takes them, or not at all.
   GetGerarSalario().ConferirChavesPix = true;
+  // A PIX by account data reaches the payee's bank by its ISPB (segment B 233-240).
+  GetGerarSalario().ExigirIspb = true;
   std::unique_ptr<TArqSal> dados = GetGerarSalario().GerarDados();
   GravarArquivo(*dados);
 }

@@ -61,6 +61,8 @@ std::string TMoxoExportBancoob200::NomeArquivo() const {
 
 void TMoxoExportBancoob200::Executar() {
   TmoxOExportBase::Executar();
+  // The bank knows the company by the agreement's convênio.
+  GetGerarSalario().ExigirConvenio = true;
   // No payee bank field: a payee of another bank cannot be paid by this file.
   GetGerarSalario().SemBancoFavorecido = true;
   std::unique_ptr<TArqSal> dados = GetGerarSalario().GerarDados();

@@ -134,6 +134,8 @@ std::string TnMoxoExportSicoob240::MensagemLote(const TArqSal& dados) const {
 
 void TnMoxoExportSicoob240::Executar() {
   TmoxOExportBase::Executar();
+  // The bank knows the company by the agreement's convênio.
+  GetGerarSalario().ExigirConvenio = true;
   std::unique_ptr<TArqSal> dados = GetGerarSalario().GerarDados();
   GravarArquivo(*dados);
 }

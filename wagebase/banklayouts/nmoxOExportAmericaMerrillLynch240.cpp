@@ -166,6 +166,10 @@ TnEnderecoAmericaMerrillLynch240 TmoxOExportAmericaMerrillLynch240::LerEnderecoE
 
 void TmoxOExportAmericaMerrillLynch240::Executar() {
   TmoxOExportBase::Executar();
+  // A payee whose account type has no form of posting here stays out, named.
+  GetGerarSalario().FormaDoLeiaute = [](const TRegE& r) {
+    return PegarCodigoOper(r.TipoConta, r.ValorEvento, 0);
+  };
   std::unique_ptr<TArqSal> dados = GetGerarSalario().GerarDados();
   GravarArquivo(*dados, LerEnderecoEstab());
 }

@@ -107,6 +107,8 @@ std::unique_ptr<TmoxOExportBBHolerit> TmoxOExportBB::NovoHolerite(const std::str
 
 void TmoxOExportBB::Executar() {
   TmoxOExportBase::Executar();
+  // The bank knows the company by the agreement's convênio.
+  GetGerarSalario().ExigirConvenio = true;
   std::unique_ptr<TArqSal> dados = GetGerarSalario().GerarDados();
   GravarArquivo(*dados);
 }

@@ -99,6 +99,8 @@ std::unique_ptr<TmoxOExportBBHolerit> TmoxOExportBB200::NovoHolerite(const std::
 
 void TmoxOExportBB200::Executar() {
   TmoxOExportBase::Executar();
+  // The bank knows the company by the agreement's convênio.
+  GetGerarSalario().ExigirConvenio = true;
   std::unique_ptr<TArqSal> dados = GetGerarSalario().GerarDados();
   GravarArquivo(*dados);
 }

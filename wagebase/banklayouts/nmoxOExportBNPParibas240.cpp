@@ -129,6 +129,10 @@ std::string TmoxOExportBNPParibas240::CriarNomeArquivo(const TArqSal& dados) con
 
 void TmoxOExportBNPParibas240::Executar() {
   TmoxOExportBase::Executar();
+  // A payee whose account type has no form of posting here stays out, named.
+  GetGerarSalario().FormaDoLeiaute = [](const TRegE& r) {
+    return PegarCodigoOper(r.TipoConta, r.ValorEvento, 0);
+  };
   std::unique_ptr<TArqSal> dados = GetGerarSalario().GerarDados();
   GravarArquivo(*dados);
 }

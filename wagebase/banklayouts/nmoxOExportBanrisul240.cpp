@@ -97,6 +97,8 @@ std::string TmoxOExportBanrisul240::NomeArquivo() const {
 
 void TmoxOExportBanrisul240::Executar() {
   TmoxOExportBase::Executar();
+  // A payee whose account type has no form of posting here stays out, named.
+  GetGerarSalario().FormaDoLeiaute = [](const TRegE& r) { return FormaDoTipoConta(r.TipoConta); };
   std::unique_ptr<TArqSal> dados = GetGerarSalario().GerarDados();
   GravarArquivo(*dados);
 }

@@ -93,6 +93,8 @@ std::string TmoxOExportBesc240::NomeArquivo(const TArqSal& dados) const {
 
 void TmoxOExportBesc240::Executar() {
   TmoxOExportBase::Executar();
+  // A payee whose account type has no form of posting here stays out, named.
+  GetGerarSalario().FormaDoLeiaute = [](const TRegE& r) { return FormaLancamento(r.TipoConta); };
   std::unique_ptr<TArqSal> dados = GetGerarSalario().GerarDados();
   GravarArquivo(*dados);
 }

@@ -91,6 +91,8 @@ std::string TmoxOExportBradesco240::NomeArquivo(const TArqSal& dados) const {
 
 void TmoxOExportBradesco240::Executar() {
   TmoxOExportBase::Executar();
+  // The bank knows the company by the agreement's convênio.
+  GetGerarSalario().ExigirConvenio = true;
   std::unique_ptr<TArqSal> dados = GetGerarSalario().GerarDados();
   GravarArquivo(*dados);
 }

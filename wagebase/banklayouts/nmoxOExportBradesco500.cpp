@@ -84,6 +84,8 @@ std::string TmoxOExportBradesco500::NomeArquivo() const {
 
 void TmoxOExportBradesco500::Executar() {
   TmoxOExportBase::Executar();
+  // The bank knows the company by the agreement's convênio.
+  GetGerarSalario().ExigirConvenio = true;
   GetGerarSalario().Ordenar = "1, 5, 3, 10";
   std::unique_ptr<TArqSal> dados = GetGerarSalario().GerarDados();
   GravarArquivo(*dados);

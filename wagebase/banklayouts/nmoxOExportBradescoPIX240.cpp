@@ -58,7 +58,7 @@ const TnRegistroLeiaute& SegmentoA() {
 const TnRegistroLeiaute& SegmentoB() {
   static const TnRegistroLeiaute r = febraban240::SegmentoB(
       {{15, 17, K::Codigo, "TipoChavePix"},
-       {33, 62, K::Texto, "ChavePixQRCODE"},
+       {33, 62, K::Codigo, "ChavePixQRCODE"},  // cut to 30, its case kept
        {63, 127, K::Brancos, "Brancos"},
        {128, 226, K::Codigo, "ChavePix"},
        {227, 232, K::Brancos, "Brancos"},
@@ -101,10 +101,14 @@ std::string TmoxOExportBradescoPIX240::NomeArquivo(const TArqSal& dados) const {
 
 void TmoxOExportBradescoPIX240::Executar() {
   TmoxOExportBase::Executar();
+  // The bank knows the company by the agreement's convênio.
+  GetGerarSalario().ExigirConvenio = true;
   // A PIX transfer reaches any bank: no warning for other banks' accounts.
   GetGerarSalario().AvisarContaOutroBanco = false;
   // The keys go to the bank as the directory takes them, or not at all.
   GetGerarSalario().ConferirChavesPix = true;
+  // A PIX by account data reaches the payee's bank by its ISPB (segment B 233-240).
+  GetGerarSalario().ExigirIspb = true;
   std::unique_ptr<TArqSal> dados = GetGerarSalario().GerarDados();
   GravarArquivo(*dados);
 }
@@ -221,7 +225,7 @@ std::string TmoxOExportBradescoPIX240::GravarArquivo(const TArqSal& dados) {
           .Num("Sequencia", ++sequencia)
           .Txt("TipoChavePix", forma)
           .Num("CpfFunc", r.CpfFunc)
-          .Txt("ChavePixQRCODE", r.TipoPix == 2 && chave ? r.ChavePixQRCODE : "")
+          .Txt("ChavePixQRCODE", r.TipoPix == 2 && chave ? Copy(r.ChavePixQRCODE, 1, 30) : "")
           .Txt("ChavePix", r.TipoPix == 1 && chave ? r.ChavePix : "")
           .Txt("CodigoISPB", chave ? "" : IspbOitoDigitos(r.CodigoISPB));
       arq.Gravar(l);

@@ -138,6 +138,8 @@ std::string TmoxOExportBradescoPagFor500::NomeArquivo(const TArqSal& dados) cons
 
 void TmoxOExportBradescoPagFor500::Executar() {
   TmoxOExportBase::Executar();
+  // The bank knows the company by the agreement's convênio.
+  GetGerarSalario().ExigirConvenio = true;
   GetGerarSalario().Ordenar = "1, 5, 3, 10";
   std::unique_ptr<TArqSal> dados = GetGerarSalario().GerarDados();
   GravarArquivo(*dados);

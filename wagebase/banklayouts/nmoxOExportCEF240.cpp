@@ -139,6 +139,8 @@ std::string TmoxOExportCEF240::NomeArquivo() const {
 void TmoxOExportCEF240::Executar() {
   NumeroPagamento = 0;
   TmoxOExportBase::Executar();
+  // The bank knows the company by the agreement's convênio.
+  GetGerarSalario().ExigirConvenio = true;
   std::unique_ptr<TArqSal> dados = GetGerarSalario().GerarDados();
   GravarArquivo(*dados);
 }

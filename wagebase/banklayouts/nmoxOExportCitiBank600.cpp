@@ -90,6 +90,7 @@ std::string TmoxOExportCitiBank600::GravarArquivo(const TArqSal& dados) {
   FIndice = 0;
   FCentavos = 0;
   pl::TGeneratorFile g;
+  g.SetTratarTexto([](std::string_view t) { return TextoParaBanco(t); });
   ConfigurarGerador(g, dados);
   CriarCampoDetalhe(g);
   ExecutarGeradorLeiaute(g, "Citibank 600");

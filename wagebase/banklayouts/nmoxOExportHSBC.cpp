@@ -110,6 +110,8 @@ std::string TmoxOExportHSBC::NomeArquivo() const {
 
 void TmoxOExportHSBC::Executar() {
   TmoxOExportBase::Executar();
+  // A payee whose account type has no form of posting here stays out, named.
+  GetGerarSalario().FormaDoLeiaute = [](const TRegE& r) { return CodigoOperacao(r.TipoConta); };
   std::unique_ptr<TArqSal> dados = GetGerarSalario().GerarDados();
   GravarArquivo(*dados);
 }

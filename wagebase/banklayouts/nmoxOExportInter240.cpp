@@ -81,6 +81,8 @@ TnEnderecoInter240 TmoxOExportInter240::LerEnderecoEstab() const {
 
 void TmoxOExportInter240::Executar() {
   TmoxOExportBase::Executar();
+  // A payee whose account type has no form of posting here stays out, named.
+  GetGerarSalario().FormaDoLeiaute = [](const TRegE& r) { return FormaLancamento(r.TipoConta); };
   std::unique_ptr<TArqSal> dados = GetGerarSalario().GerarDados();
   GravarArquivo(*dados, [this] { return LerEnderecoEstab(); });
 }

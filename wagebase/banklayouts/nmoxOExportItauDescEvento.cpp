@@ -257,6 +257,10 @@ std::string TmoxOExportItauDescEvento::FormaFavorecido(const TRegE& r, const TAr
       return dados.LimiarTed(r) == 0 || dados.LimiarTed(r) > r.ValorEvento ? "03" : "41";
     case 4:
       return "60";
+    case 5:
+      return "01";  // an electronic account is credited as a checking account
+    case 6:
+      return "02";  // cheque for payment
     default:
       return "00";
   }

@@ -212,13 +212,20 @@ std::string TmoxOExportItauPix::GravarArquivo(const TArqSal& dados) {
         arq.Gravar(l);
       }
       {
+        // A key of kind 1 goes only in the form the gathering checked it in
+        // (FormaIniciacaoPix, as the other PIX layouts): an empty key, or a
+        // kind that is no key, pays by account data ("05").
+        const std::string forma = FormaIniciacaoPix(r);
+        const bool chave = r.TipoPix == 1 && FormaComChavePix(forma);
         auto l = arq.Linha(SegmentoB());
         l.Num("CodigoBanco", 341)
             .Num("Lote", lote)
             .Num("Sequencia", sequencia)
-            .Txt("TipoChavePix", TipoChavePix(r.TipoChavePix))
+            .Txt("TipoChavePix", r.TipoPix == 2 ? TipoChavePix(r.TipoChavePix)
+                                 : chave        ? forma
+                                                : "05")
             .Num("CpfFunc", r.CpfFunc)
-            .Txt("ChavePix", ChavePix(r));
+            .Txt("ChavePix", chave ? ChavePix(r) : "");
         arq.Gravar(l);
       }
     }

@@ -319,6 +319,12 @@ void TmoxOExportSafra240::ValoresSegmentoA(const TArqSal& dados, int indice, TnV
 
 void TmoxOExportSafra240::Executar() {
   TmoxOExportBase::Executar();
+  // A payee whose account type has no form of posting here stays out, named.
+  GetGerarSalario().FormaDoLeiaute = [this](const TRegE& r) {
+    TArqSal um;
+    um.GetRegE(um.AddRegE()) = r;
+    return ChaveLote(um, 0);
+  };
   std::unique_ptr<TArqSal> dados = GetGerarSalario().GerarDados();
   GravarArquivo(*dados, CarregarEndereco());
 }

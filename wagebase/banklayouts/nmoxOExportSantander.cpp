@@ -109,6 +109,8 @@ std::string TmoxOExportSantander::NomeArquivo() const {
 
 void TmoxOExportSantander::Executar() {
   TmoxOExportBase::Executar();
+  // The bank knows the company by the agreement's convênio.
+  GetGerarSalario().ExigirConvenio = true;
   std::unique_ptr<TArqSal> dados = GetGerarSalario().GerarDados();
   GravarArquivo(*dados);
 }

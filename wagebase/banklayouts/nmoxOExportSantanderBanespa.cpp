@@ -115,6 +115,8 @@ std::string TmoxOExportSantanderBanespa::NomeArquivo(const TArqSal& dados) const
 
 void TmoxOExportSantanderBanespa::Executar() {
   TmoxOExportBase::Executar();
+  // The bank knows the company by the agreement's convênio.
+  GetGerarSalario().ExigirConvenio = true;
   std::unique_ptr<TArqSal> dados = GetGerarSalario().GerarDados();
   GravarArquivo(*dados);
 }

@@ -129,6 +129,8 @@ TnEnderecoEstabSicredi TmoxOExportSicredi240::LerEnderecoEstab() const {
 
 void TmoxOExportSicredi240::Executar() {
   TmoxOExportBase::Executar();
+  // A payee whose account type has no form of posting here stays out, named.
+  GetGerarSalario().FormaDoLeiaute = [](const TRegE& r) { return ChaveLote(r, 0); };
   std::unique_ptr<TArqSal> dados = GetGerarSalario().GerarDados();
   GravarArquivo(*dados, LerEnderecoEstab());
 }

@@ -103,6 +103,8 @@ std::string TmoxOExportUnicred240::NomeArquivo(const TArqSal& dados) const {
 
 void TmoxOExportUnicred240::Executar() {
   TmoxOExportBase::Executar();
+  // A payee whose account type has no form of posting here stays out, named.
+  GetGerarSalario().FormaDoLeiaute = [](const TRegE& r) { return PegarTipoConta(r, 0); };
   std::unique_ptr<TArqSal> dados = GetGerarSalario().GerarDados();
   GravarArquivo(*dados);
 }

@@ -227,7 +227,8 @@ void TmoxOExportBBHolerit::MontarBloco(const TnMoxOEventosTotais& t, bool arredC
 
 void TmoxOExportBBHolerit::Finalizar() {
   std::string conteudo;
-  for (const std::string& l : FLinhas) conteudo += Utf8ToCp1252(l) + "\r\n";
+  // The lines are laid out: their texts go in ASCII without changing a width.
+  for (const std::string& l : FLinhas) conteudo += TextoParaBanco(l) + "\r\n";
   conteudo +=
       std::string(38, '9') + PreencherZeros(std::to_string(FQtdFuncionarios), 11) + Space(51) + "\r\n";
   // Published with the credit file of the run, after the commit that records its number.

@@ -231,7 +231,8 @@ void TmoxOExportBanrisulHolerit::Finalizar() {
       c.Zeros("Quantidade de linhas", static_cast<std::int64_t>(FLinhas.size()) + 1, 8) + Space(56) +
       c.Zeros("Sequência da linha", FSequencia + 1, 8);
   std::string conteudo;
-  for (const std::string& l : FLinhas) conteudo += Utf8ToCp1252(l) + "\r\n";
+  // The lines are laid out: their texts go in ASCII without changing a width.
+  for (const std::string& l : FLinhas) conteudo += TextoParaBanco(l) + "\r\n";
   conteudo += trailer + "\r\n";
   // Published with the credit file of the run, after the commit that records its number.
   TnPublicacaoArquivos::GravarConteudo(NomeArquivo(), conteudo);

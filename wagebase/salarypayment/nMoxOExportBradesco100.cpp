@@ -180,6 +180,8 @@ std::string GravarHolerite100(const TmoxOExportBase& exp, const TArqSal& dados, 
   const std::string caminho = NomeArquivoHolerite100(exp, dados);
 
   pl::TGeneratorFile g;
+  g.SetTratarTexto([](std::string_view t) { return TextoParaBanco(t); });
+
   const auto barra = caminho.find_last_of("/\\");
   g.SetPasta(caminho.substr(0, barra + 1));
   g.SetNomeArquivo(caminho.substr(barra + 1));

@@ -188,6 +188,7 @@ std::string TmoxOExportSantanderBanespa200::GravarArquivo(const TArqSal& dados) 
   x.masc.SetCodigoEmpresa(CodigoEmpresa);
   const std::string caminho = NomeArquivo(dados);
   pl::TGeneratorFile g;
+  g.SetTratarTexto([](std::string_view t) { return TextoParaBanco(t); });
   const auto barra = caminho.find_last_of("/\\");
   g.SetPasta(caminho.substr(0, barra + 1));
   g.SetNomeArquivo(caminho.substr(barra + 1));

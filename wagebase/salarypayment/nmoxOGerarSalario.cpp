@@ -97,6 +97,12 @@ constexpr const char* kTituloRateio =
     "Revisar Evento 5020 - Liquido de Cálculo, em Utilitários \\ Ficha Financeira (Digitação), na parte "
     "correspondente ao Rateio(3) empregados:";
 constexpr int kEventoLiquido = 5020;
+constexpr const char* kTituloChaveInvalida =
+    "Favorecidos não incluídos no arquivo: chave PIX que não pode ser válida; corrija a chave e pague-os de "
+    "outra forma";
+constexpr const char* kTituloDadosRecusados =
+    "Favorecidos não incluídos no arquivo: dados que o banco recusaria (conta 0, dígito, tipo de conta ou "
+    "CPF); corrija o cadastro e pague-os de outra forma";
 
 std::string Limpo(const std::string& s) { return UpperCase(LimparAcentuacao(s)); }
 
@@ -370,8 +376,8 @@ void PreencherCabecalho(TArqSal& arq, const TnClientDataSet& ds) {
   arq.NumContrHolerit = s("NUMCONTRHOLERIT");
   arq.NomeEstab = s("NOMEESTAB");
   arq.NomeFantasia = s("NOMEFANTASIA");
-  arq.DigitoAgencia = Trim(s("DIGITOAGENCIA"));
-  arq.DigitoConta = Trim(s("DIGITOCONTA"));
+  arq.DigitoAgencia = UpperCase(Trim(s("DIGITOAGENCIA")));
+  arq.DigitoConta = UpperCase(Trim(s("DIGITOCONTA")));
   arq.NomeBanco = s("NOMEBANCO");
   arq.NumeroSeqArq = i("NUMEROSEQARQ");
   arq.NumeroSeqHolerit = i("NUMEROSEQHOLERIT");
@@ -410,11 +416,12 @@ void PreencherFavorecido(TRegE& r, const TnClientDataSet& ds, const TmoxOGerarSa
   r.ChaveFavorecido = r.Tipo + ZerosEsquerda(std::to_string(r.Codigo), 6);
   r.CodigoBenef = static_cast<std::int16_t>(i(cCodigoBenef));
   r.NumeroAgencia = i(cNumeroAgencia);
-  r.DigitoAgencia = s(cDigitoAgencia);
+  // A check digit "x" is the digit X.
+  r.DigitoAgencia = UpperCase(Trim(s(cDigitoAgencia)));
   r.TipoConta = i(cTipoConta);
   r.NumeroConta = s(cNumeroConta);
   if (r.NumeroConta.empty()) r.NumeroConta = "0";
-  r.DigitoConta = s(cDigitoConta);
+  r.DigitoConta = UpperCase(Trim(s(cDigitoConta)));
   r.CodigoBanco = i(cCodigoBanco);
   r.Nome = Limpo(s(cNome));
   const std::string cpf = SoDigitos(s(cCPFFunc));
@@ -693,6 +700,69 @@ TnChavePixConferida ConferirChavePix(std::string_view forma, std::string_view ch
   return r;
 }
 
+namespace {
+
+const char* NomeTipoConta(int tipo) {
+  switch (tipo) {
+    case 1:
+      return "Conta Corrente";
+    case 2:
+      return "Poupança";
+    case 3:
+      return "TED";
+    case 4:
+      return "Conta/Cartão Salário";
+    case 5:
+      return "Conta Eletrônica";
+    case 6:
+      return "Cheque";
+    default:
+      return "";
+  }
+}
+
+// Why the bank would refuse the payee's credit, the reasons joined by "; "
+// ("" when it would take it). `cpf` is the payee's CPF column as stored.
+std::string MotivosForaDoArquivo(const TmoxOGerarSalario& g, const TRegE& r, const std::string& cpf) {
+  std::vector<std::string> m;
+  // A PIX by key needs no account data. (A cheque goes with the payee's
+  // account too: not every layout writes it as a cheque.)
+  const bool porChave = g.ConferirChavesPix && FormaComChavePix(FormaIniciacaoPix(r));
+  const bool tipoOferecido = r.TipoConta >= 1 && r.TipoConta <= 6;
+  if (!porChave) {
+    const std::string conta = Trim(r.NumeroConta);
+    if (conta.find_first_not_of('0') == std::string::npos) m.push_back("sem número de conta");
+    if (Trim(r.DigitoConta).empty()) m.push_back("conta sem dígito verificador");
+    // Banco do Brasil's and Bradesco's agencies carry a check digit (a PIX
+    // by account data goes without it).
+    if (!g.ConferirChavesPix && (r.CodigoBanco == 1 || r.CodigoBanco == 237) && Trim(r.DigitoAgencia).empty())
+      m.push_back("agência sem dígito verificador em Agências Bancárias");
+    if (!tipoOferecido) m.push_back("sem tipo de conta");
+    if (g.ExigirIspb && Trim(r.CodigoISPB).empty())
+      m.push_back("o banco " + std::to_string(r.CodigoBanco) +
+                  " não tem código ISPB cadastrado, pelo qual o PIX por dados da conta chega a ele");
+  }
+  if (g.FormaDoLeiaute && tipoOferecido) {
+    const std::string forma = g.FormaDoLeiaute(r);
+    if (forma.empty() || forma == "00")
+      m.push_back("o tipo de conta " + std::to_string(r.TipoConta) + " (" + NomeTipoConta(r.TipoConta) +
+                  ") não tem forma de lançamento neste leiaute");
+  }
+  // The bank credits the account's holder: a third party may be a firm (CNPJ).
+  const std::string d = SoDigitos(cpf);
+  const bool cnpj = r.Tipo == "T" && d.size() > 11;
+  const std::size_t digitos = cnpj ? 14 : 11;
+  if (d.empty())
+    m.push_back("sem CPF");
+  else if (d.size() > digitos || !DigitosVerificadoresConferem(std::string(digitos - d.size(), '0') + d))
+    m.push_back(std::string(cnpj ? "CNPJ " : "CPF ") + d + " com dígitos verificadores que não conferem");
+  std::string r2;
+  for (const std::string& x : m) r2 += (r2.empty() ? "" : "; ") + x;
+  return r2;
+}
+
+}  // namespace
+
 std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
   FSQLFavorecidos.clear();
   FSQLEventos.clear();
@@ -718,16 +788,23 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
       // The file carries the number the run was given (a re-send the number
       // of the file it repeats), not the account's last one.
       if (NSA > 0) arq->NumeroSeqArq = NSA;
+      const std::string quem = CodigoEmpEmp < 1 ? "Estabelecimento " + std::to_string(CodigoEstab)
+                                                : "Outra Empresa " + std::to_string(CodigoEmpEmp);
       // The files write the type at the position the bank reads the number
       // by: a CPF type with a CNPJ would send the company as a person.
-      if ((arq->TipoInscr == 1 || arq->TipoInscr == 2) && !InscricaoConfere(arq->TipoInscr, arq->InscrFederal)) {
-        const std::string quem = CodigoEmpEmp < 1 ? "Estabelecimento " + std::to_string(CodigoEstab)
-                                                  : "Outra Empresa " + std::to_string(CodigoEmpEmp);
+      if ((arq->TipoInscr == 1 || arq->TipoInscr == 2) &&
+          !InscricaoConfere(arq->TipoInscr, arq->InscrFederal)) {
         throw Exception(quem + " - " + arq->NomeEstab + ": o tipo de inscrição " +
                         std::to_string(arq->TipoInscr) + (arq->TipoInscr == 1 ? " (CPF)" : " (CNPJ)") +
                         " não confere com a inscrição federal \"" + arq->InscrFederal + "\" (" +
                         (arq->TipoInscr == 1 ? "um CPF válido tem 11 dígitos" : "um CNPJ válido tem 14 dígitos") +
                         "). Arquivo não gerado.");
+      }
+      if (ExigirConvenio && Trim(arq->NumeroContrato).empty()) {
+        throw Exception(quem + " - " + arq->NomeEstab + ": a conta " + std::to_string(AgenciaEmpresa) + "/" +
+                        CodigoConta + " do banco " + std::to_string(CodigoBanco) +
+                        " não tem o convênio (número do contrato com o banco) cadastrado, pelo qual o banco "
+                        "identifica a empresa no arquivo. Arquivo não gerado.");
       }
       arq->CodigoEmpresa = CodigoEmpresa;
       arq->CodigoEstab = CodigoEstab;
@@ -945,13 +1022,22 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
   }
 
   // The payee records.
-  bool tituloSemAgencia = false, tituloOutroBanco = false, tituloForaDoArquivo = false, tituloOutraForma = false;
-  bool tituloChaveInvalida = false, tituloChaveDeOutro = false, tituloLiquidoZero = false;
+  bool tituloSemAgencia = false, tituloOutroBanco = false, tituloLiquidoZero = false;
   ForaDoArquivo = 0;
   ValorForaDoArquivo = 0;
   Pagos.clear();
   TnArquivoLeiaute::EsquecerFavorecidos();
   std::int64_t centavosFora = 0;
+  // A payee this file cannot pay: counted with its net (summed in cents, as
+  // the files sum them) and named under the reason's title.
+  auto deixarFora = [&](const std::string& titulo, const std::string& quem, double valor, int empresa) {
+    ++ForaDoArquivo;
+    centavosFora += std::llround(valor * 100);
+    ValorForaDoArquivo = static_cast<double>(centavosFora) / 100;
+    if (!GerenteAviso) return;
+    GerenteAviso->AddTituloMensagem(titulo, ntMsgErro);
+    GerenteAviso->AddAviso(quem + " - Valor: " + pl::FormatFloat("#,##0.00", valor), empresa);
+  };
   std::map<int, std::string> ispbs;  // of the payees' banks
   for (; fav && !fav->Eof(); fav->Next()) {
     const double valor = fav->Fields(cValorEvento)->AsFloat();
@@ -998,32 +1084,15 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
     const bool semForma = AvisarContaOutroBanco && outroBanco && tipoConta == 4;
     if ((SemBancoFavorecido && outroBanco) || semForma) {
       // The layout would credit the payee's numbers in the file's own bank.
-      ++ForaDoArquivo;
-      centavosFora += std::llround(valor * 100);  // summed in cents, as the files sum them
-      ValorForaDoArquivo = static_cast<double>(centavosFora) / 100;
-      if (GerenteAviso) {
-        if (semForma && !SemBancoFavorecido) {
-          if (!tituloOutraForma)
-            GerenteAviso->AddTituloMensagem(
-                "Favorecidos não incluídos no arquivo: cartão salário de outro banco, que o banco " +
-                    std::to_string(CodigoBanco) + " não credita; pague-os de outra forma",
-                ntMsgErro);
-          tituloOutraForma = true;
-        } else {
-          if (!tituloForaDoArquivo)
-            GerenteAviso->AddTituloMensagem("Favorecidos não incluídos no arquivo: o leiaute do banco " +
-                                                std::to_string(CodigoBanco) +
-                                                " não paga contas de outro banco; pague-os de outra forma",
-                                            ntMsgErro);
-          tituloForaDoArquivo = true;
-        }
-        const int empresa = fav->Fields(cCodigoEmpresa)->AsInteger();
-        GerenteAviso->AddAviso("Empresa: " + std::to_string(empresa) + " - " + DescricaoFavorecido(*fav) +
-                                   " - " + fav->Fields(cNome)->AsString() +
-                                   " - Banco: " + fav->Fields(cCodigoBanco)->AsString() +
-                                   " - Valor: " + pl::FormatFloat("#,##0.00", valor),
-                               empresa);
-      }
+      deixarFora(
+          semForma && !SemBancoFavorecido
+              ? "Favorecidos não incluídos no arquivo: cartão salário de outro banco, que o banco " +
+                    std::to_string(CodigoBanco) + " não credita; pague-os de outra forma"
+              : "Favorecidos não incluídos no arquivo: o leiaute do banco " + std::to_string(CodigoBanco) +
+                    " não paga contas de outro banco; pague-os de outra forma",
+          "Empresa: " + fav->Fields(cCodigoEmpresa)->AsString() + " - " + DescricaoFavorecido(*fav) + " - " +
+              fav->Fields(cNome)->AsString() + " - Banco: " + fav->Fields(cCodigoBanco)->AsString(),
+          valor, fav->Fields(cCodigoEmpresa)->AsInteger());
       continue;
     }
     TRegE favorecido;
@@ -1031,68 +1100,81 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
     TnArquivoLeiaute::NomearFavorecido(favorecido.ChaveFavorecido,
                                        "empresa " + fav->Fields(cCodigoEmpresa)->AsString() + ", " +
                                            DescricaoFavorecido(*fav) + ", " + Trim(fav->Fields(cNome)->AsString()));
+    const int empresa = fav->Fields(cCodigoEmpresa)->AsInteger();
+    const std::string quem = "Empresa: " + std::to_string(empresa) + " - " + DescricaoFavorecido(*fav) +
+                             " - " + fav->Fields(cNome)->AsString();
     if (ConferirChavesPix && favorecido.TipoPix == 1 && FormaComChavePix(FormaIniciacaoPix(favorecido))) {
       const TnChavePixConferida k =
           ConferirChavePix(FormaIniciacaoPix(favorecido), favorecido.ChavePix, favorecido.CpfFunc);
-      const int empresa = fav->Fields(cCodigoEmpresa)->AsInteger();
-      const std::string quem = "Empresa: " + std::to_string(empresa) + " - " + DescricaoFavorecido(*fav) +
-                               " - " + fav->Fields(cNome)->AsString() + " - Chave PIX \"" +
-                               Trim(favorecido.ChavePix) + "\": ";
+      const std::string chave = quem + " - Chave PIX \"" + Trim(favorecido.ChavePix) + "\": ";
       if (!k.Erro.empty()) {
         // The bank would refuse it, or credit no one: not paid by this file.
-        ++ForaDoArquivo;
-        centavosFora += std::llround(valor * 100);
-        ValorForaDoArquivo = static_cast<double>(centavosFora) / 100;
-        if (GerenteAviso) {
-          if (!tituloChaveInvalida)
-            GerenteAviso->AddTituloMensagem(
-                "Favorecidos não incluídos no arquivo: chave PIX que não pode ser válida; corrija a chave e "
-                "pague-os de outra forma",
-                ntMsgErro);
-          tituloChaveInvalida = true;
-          GerenteAviso->AddAviso(quem + k.Erro + " - Valor: " + pl::FormatFloat("#,##0.00", valor), empresa);
-        }
+        deixarFora(kTituloChaveInvalida, chave + k.Erro, valor, empresa);
         continue;
       }
       favorecido.ChavePix = k.Chave;
       if (!k.Aviso.empty() && GerenteAviso) {
-        if (!tituloChaveDeOutro)
-          GerenteAviso->AddTituloMensagem(
-              "Favorecidos com chave PIX que não é o CPF deles: o crédito vai ao dono da chave; confira",
-              ntMsgAviso);
-        tituloChaveDeOutro = true;
-        GerenteAviso->AddAviso(quem + k.Aviso + " - Valor: " + pl::FormatFloat("#,##0.00", valor), empresa);
+        GerenteAviso->AddTituloMensagem(
+            "Favorecidos com chave PIX que não é o CPF deles: o crédito vai ao dono da chave; confira",
+            ntMsgAviso);
+        GerenteAviso->AddAviso(chave + k.Aviso + " - Valor: " + pl::FormatFloat("#,##0.00", valor), empresa);
       }
+    } else if (ConferirChavesPix && favorecido.TipoPix == 1 &&
+               FormaIniciacaoPix(favorecido.TipoChavePix).empty() && !Trim(favorecido.ChavePix).empty() &&
+               GerenteAviso) {
+      // A key of an unknown kind: the payee goes by account data, the key unused.
+      GerenteAviso->AddTituloMensagem(
+          "Favorecidos com chave PIX de tipo desconhecido: pagos por PIX com os dados da conta, sem a chave; "
+          "corrija o tipo da chave",
+          ntMsgAviso);
+      GerenteAviso->AddAviso(quem + " - Chave PIX \"" + Trim(favorecido.ChavePix) + "\" - Tipo: \"" +
+                                 Trim(favorecido.TipoChavePix) +
+                                 "\" - Valor: " + pl::FormatFloat("#,##0.00", valor),
+                             empresa);
+    }
+    auto ispb = ispbs.find(favorecido.CodigoBanco);
+    if (ispb == ispbs.end()) {
+      auto b = ExecutarSQL("BancoISPB01", Variant(favorecido.CodigoBanco));
+      ispb = ispbs.emplace(favorecido.CodigoBanco, b->Eof() ? std::string() : Trim(b->Fields(0)->AsString()))
+                 .first;
+    }
+    favorecido.CodigoISPB = ispb->second;
+    // The form of posting follows the account type: a checking, savings or
+    // electronic account of another bank registered as an account credit
+    // would go into a batch the paying bank credits in its own accounts, and
+    // cannot: it goes by transfer in the file's batch for other banks (type
+    // 3, DOC/TED), and the clerk is told.
+    const int tipoRegistrado = favorecido.TipoConta;
+    if (AvisarContaOutroBanco && favorecido.CodigoBanco != CodigoBanco &&
+        (tipoRegistrado == 1 || tipoRegistrado == 2 || tipoRegistrado == 5))
+      favorecido.TipoConta = 3;
+    if (const std::string motivos =
+            MotivosForaDoArquivo(*this, favorecido, fav->Fields(cCPFFunc)->AsString());
+        !motivos.empty()) {
+      deixarFora(
+          kTituloDadosRecusados,
+          quem + " - Banco: " + std::to_string(favorecido.CodigoBanco) +
+              " - Agência: " + std::to_string(favorecido.NumeroAgencia) + " - Conta: " +
+              (Trim(favorecido.NumeroConta).empty() ? std::string("(vazia)") : Trim(favorecido.NumeroConta)) +
+              " - " + motivos,
+          valor, empresa);
+      continue;
     }
     TRegE& r = arq->GetRegE(arq->AddRegE());
     r = std::move(favorecido);
     Pagos.push_back({r.CodigoEmpresa, r.Tipo, r.Codigo, r.CodigoBenef, std::llround(valor * 100)});
-    auto ispb = ispbs.find(r.CodigoBanco);
-    if (ispb == ispbs.end()) {
-      auto b = ExecutarSQL("BancoISPB01", Variant(r.CodigoBanco));
-      ispb = ispbs.emplace(r.CodigoBanco, b->Eof() ? std::string() : Trim(b->Fields(0)->AsString())).first;
-    }
-    r.CodigoISPB = ispb->second;
-    // The form of posting follows the account type: a checking or savings
-    // account of another bank registered as an account credit would go into
-    // a batch the paying bank credits in its own accounts, and cannot: it
-    // goes by transfer in the file's batch for other banks (type 3, DOC/TED),
-    // and the clerk is told.
-    if (AvisarContaOutroBanco && r.CodigoBanco != CodigoBanco && (r.TipoConta == 1 || r.TipoConta == 2)) {
-      const int registrado = r.TipoConta;
-      r.TipoConta = 3;
-      if (GerenteAviso) {
-        if (!tituloOutroBanco)
-          GerenteAviso->AddTituloMensagem(
-              "Favorecidos de outro banco com conta do tipo crédito em conta: pagos no lote de outros bancos "
-              "(TED); cadastre essas contas com o tipo 3 (DOC/TED)",
-              ntMsgAviso);
-        tituloOutroBanco = true;
-        GerenteAviso->AddAviso("Empresa: " + std::to_string(r.CodigoEmpresa) + " - " + DescricaoFavorecido(*fav) +
-                                   " - " + r.Nome + " - Banco: " + std::to_string(r.CodigoBanco) +
-                                   " - Tipo de conta: " + std::to_string(registrado),
-                               r.CodigoEmpresa);
-      }
+    if (r.TipoConta != tipoRegistrado && GerenteAviso) {
+      if (!tituloOutroBanco)
+        GerenteAviso->AddTituloMensagem(
+            "Favorecidos de outro banco com conta do tipo crédito em conta: pagos no lote de outros bancos "
+            "(TED); cadastre essas contas com o tipo 3 (DOC/TED)",
+            ntMsgAviso);
+      tituloOutroBanco = true;
+      GerenteAviso->AddAviso("Empresa: " + std::to_string(r.CodigoEmpresa) + " - " +
+                                 DescricaoFavorecido(*fav) + " - " + r.Nome +
+                                 " - Banco: " + std::to_string(r.CodigoBanco) +
+                                 " - Tipo de conta: " + std::to_string(tipoRegistrado),
+                             r.CodigoEmpresa);
     }
     arq->TotalLinhas += 1;
     arq->ValorTotal += valor;

@@ -2,6 +2,7 @@
 // The salary payment gatherer, which turns the parameters of a bank salary
 // export into payment data, and the base of every bank salary exporter.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -110,6 +111,23 @@ class TmoxOGerarSalario {
   // keeps its payee out of the file (counted in ForaDoArquivo), another
   // person's key is warned of.
   bool ConferirChavesPix = false;
+  // The layouts that reach a PIX by account data through the ISPB of the
+  // payee's bank (FEBRABAN PIX, Bradesco PIX) turn this on: such a payee of
+  // a bank without an ISPB registered is left out of the file, named.
+  bool ExigirIspb = false;
+  // The layouts whose bank knows the company by the agreement's convênio
+  // (its number of contract) turn this on: an agreement without one is
+  // refused, naming it, before anything is written.
+  bool ExigirConvenio = false;
+  // The layout's form of posting (G029) of a payee, when the layout sets it:
+  // a payee it gives no form ("" or "00") is left out of the file, named.
+  std::function<std::string(const TRegE&)> FormaDoLeiaute;
+  // Every run leaves out of the file, named with its net (counted below),
+  // a payee paid by account data without an account number (empty or 0),
+  // an account check digit, the agency's check digit where the bank has
+  // one (Banco do Brasil, Bradesco) or an account type, and a payee whose
+  // own CPF (a third party's CPF or CNPJ) is missing or fails its check
+  // digits: the bank refuses a credit to account 0 or to another holder.
   std::int32_t ForaDoArquivo = 0;
   // The payees the last GerarDados put in the file, with what it pays each.
   std::vector<TnFavorecidoRemessa> Pagos;

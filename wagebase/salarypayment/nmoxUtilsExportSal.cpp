@@ -23,6 +23,13 @@ std::string TnmoxUtilsExportSal::PegarCodigoOper() const {
     case 4:
       codigo = "04";
       break;
+    case 5:
+      // An electronic account is a deposit account: credited as a checking account.
+      codigo = "01";
+      break;
+    case 6:
+      codigo = "02";  // cheque for payment (G029)
+      break;
     default:
       codigo = "00";
       break;

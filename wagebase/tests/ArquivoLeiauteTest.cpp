@@ -61,10 +61,41 @@ TEST_F(ArquivoLeiaute, GravaLinhasCp1252ComCrLfENadaAntesDeConcluir) {
     EXPECT_FALSE(pl::ArquivoExiste(Caminho()));
     arq.Concluir();
   }
+  // A bank file: ASCII, the accent off.
   EXPECT_EQ(pl::LerArquivo(Caminho()),
             "7483000120000000001"
-            "50X JO\xC3O DA SI0000503\r\n");
+            "50X JOAO DA SI0000503\r\n");
   EXPECT_EQ(fs::directory_iterator(pasta_)->path().filename(), "ARQ.REM");  // no temporary left
+  // A declaration's file keeps its texts, in CP1252.
+  {
+    TnArquivoLeiaute arq("Teste", Caminho("DECL.TXT"), 40);
+    arq.SetTextoBancario(false);
+    auto l = arq.Linha(Detalhe());
+    Preencher(l, 12, 1.5, "x", "João\nda Silva");
+    arq.Gravar(l);
+    arq.Concluir();
+  }
+  EXPECT_EQ(pl::LerArquivo(Caminho("DECL.TXT")),
+            "7483000120000000001"
+            "50x Jo\xE3o da Si0000503\r\n");
+}
+
+// What the banks take: upper-case ASCII, one character for one; codes
+// (a PIX key in a code field) keep their case.
+TEST(TextoParaBanco, SimbolosForaDoAsciiPorCaracteresQueOBancoAceita) {
+  struct Caso {
+    const char* texto;
+    bool maiusculas;
+    const char* esperado;
+  } casos[] = {
+      {"Rua São João, Nº 12 – 2ª andar", true, "RUA SAO JOAO, NO 12 - 2A ANDAR"},
+      {"N° 5 — “Ação” ‘Já’ D’Ávila «x»", true, "NO 5 -  ACAO   JA  D AVILA  X "},
+      {"Café\tbar\u00a0€ ½", true, "CAFE BAR    "},
+      {"jose.silva@exemplo.com", false, "jose.silva@exemplo.com"},
+      {"Ação ‐‑‒−", false, "Acao ----"},
+      {"", true, ""},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(TextoParaBanco(c.texto, c.maiusculas), c.esperado) << c.texto;
 }
 
 // A stop between two payees (a hook after the first line stands for the

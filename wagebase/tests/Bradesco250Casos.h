@@ -107,19 +107,17 @@ TEST_P(Bradesco250, EveryRecordByPosition) {
             "90");
   EXPECT_EQ(Campo(r, 55, 90), "12345678901" + B(3) + "MG123" + B(8) + "000004567");
   EXPECT_EQ(Campo(r, 91, 180),
-            "Ana Concei\xE7\xE3o" + B(17) + "000000000001" + "Analista de sistemas" + B(20) + "02012020");
+            "ANA CONCEICAO" + B(17) + "000000000001" + "ANALISTA DE SISTEMAS" + B(20) + "02012020");
   EXPECT_EQ(Campo(r, 181, 245), B(65));
   // Two credits and their total, two debits and theirs, the kind-7 line
   // without a total, the net line; the other company's events are neither
   // written nor summed.
-  EXPECT_EQ(Campo(l[2], 1, 38), "20001Horas norm 220:00 hs0000003000001");
+  EXPECT_EQ(Campo(l[2], 1, 38), "20001HORAS NORM 220:00 HS0000003000001");
   EXPECT_EQ(Campo(l[3], 1, 5), "20004");
   EXPECT_EQ(Campo(l[4], 1, 38), "2TOTAL DOS CREDITOS      0000003060002");
   EXPECT_EQ(Campo(l[5], 1, 38), "20010INSS          7,50 %0000000090003");
   EXPECT_EQ(Campo(l[7], 1, 38), "2TOTAL DOS DEBITOS       0000000130004");
-  EXPECT_EQ(Campo(l[8], 1, 38),
-            "20020Plano de sa\xFA"
-            "de     00000000012500");
+  EXPECT_EQ(Campo(l[8], 1, 38), "20020PLANO DE SAUDE     00000000012500");
   EXPECT_EQ(Campo(l[9], 1, 38), "2TOTAL LIQUIDO           0000002930005");
   EXPECT_EQ(Campo(l[9], 39, 245), B(207));
   // General information: the payee's own bases.

@@ -52,7 +52,7 @@ TEST_P(Holerite100, BradescoEveryRecordByPosition) {
             "1234"
             "00000000123"
             "13");
-  EXPECT_EQ(Campo(p, 41, 80), "Ana Concei\xE7\xE3o" + B(27));  // CP1252
+  EXPECT_EQ(Campo(p, 41, 80), "ANA CONCEICAO" + B(27));  // CP1252
   EXPECT_EQ(Campo(p, 81, 100), "01234567890" + B(7) + "I0");
   // Payslip lines: numbered 1 to 13, the titles marked in PREENCHER.
   for (int i = 0; i < 13; ++i) {
@@ -75,7 +75,7 @@ TEST_P(Holerite100, BradescoEveryRecordByPosition) {
   EXPECT_EQ(Campo(l[10], 24, 63),
             "0001   "
             "HORAS NORMAIS"
-            " 220:00 hs"
+            " 220:00 HS"
             " 3.000,00"
             "C");
   EXPECT_EQ(Campo(l[12], 24, 63), "0020   PLANO DE SAUD         0    12,50?");  // kind 7
@@ -107,7 +107,7 @@ TEST_P(Holerite100, BradescoEveryRecordByPosition) {
             "1.500,00      -50,00       1.550,00     ");
   // The vacation payslip of contract 1: its own event and totals only.
   EXPECT_EQ(Campo(l[39], 39, 40), "11");
-  EXPECT_EQ(Campo(l[48], 24, 63), "0001   HORAS NORMAIS  30:00 hs   800,00C");
+  EXPECT_EQ(Campo(l[48], 24, 63), "0001   HORAS NORMAIS  30:00 HS   800,00C");
   EXPECT_EQ(Campo(l[50], 24, 63), "800,00        0,00         800,00       ");
   // File trailer.
   EXPECT_EQ(l[51], std::string(38, '9') + "00000000004" + B(50) + "0");

@@ -221,7 +221,7 @@ TEST_P(HoleriteBB, ArquivoIgualAoGoldenEBlocosPorFuncionario) {
       {1, 24, 27, "0100"},
       {1, 28, 38, "00000001000"},
       {1, 39, 40, "17"},
-      {1, 41, 80, "Jose da Conceicao                       "},
+      {1, 41, 80, "JOSE DA CONCEICAO                       "},
       {1, 81, 91, "12345678909"},
       {1, 92, 100, "         "},
       // text line frame: event with hours reference
@@ -230,7 +230,7 @@ TEST_P(HoleriteBB, ArquivoIgualAoGoldenEBlocosPorFuncionario) {
       {8, 21, 22, "07"},
       {8, 23, 23, "2"},
       {8, 24, 27, "1   "},
-      {8, 28, 56, "Horas normais                "},
+      {8, 28, 56, "HORAS NORMAIS                "},
       {8, 57, 62, "220:00"},
       {8, 63, 71, "  3000,00"},
       {8, 72, 72, "0"},
@@ -245,9 +245,9 @@ TEST_P(HoleriteBB, ArquivoIgualAoGoldenEBlocosPorFuncionario) {
       {13, 24, 27, "1   "},
       {13, 63, 71, "   100,00"},
       // totals, birthday message, bases with their flags
-      {14, 24, 72, "Prov:  3150,00   Desc:   430,00    Liq:  2720,001"},
-      {15, 24, 56, "Parabéns! Feliz Aniversário 15/07"},
-      {18, 57, 72, "Dependentes: 011"},
+      {14, 24, 72, "PROV:  3150,00   DESC:   430,00    LIQ:  2720,001"},
+      {15, 24, 56, "PARABENS! FELIZ ANIVERSARIO 15/07"},
+      {18, 57, 72, "DEPENDENTES: 011"},
       // the employee without events: ten lines
       {19, 15, 20, "000002"},
       {19, 39, 40, "10"},

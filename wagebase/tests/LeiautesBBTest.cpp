@@ -265,7 +265,7 @@ TEST_F(LeiautesBB, Cnab240IgualAoGoldenByteAByteECampoACampo) {
   const std::string bytes = pl::LerArquivo(nome);
   EXPECT_EQ(bytes, Golden("BB240.golden"));
   ASSERT_EQ(bytes.size(), 12u * 242u);
-  EXPECT_NE(bytes.find("JOS\xC9 DA SILVA"), std::string::npos);  // CP1252, one byte
+  EXPECT_NE(bytes.find("JOSE DA SILVA"), std::string::npos);  // ASCII: the accent off
   const std::vector<std::string> linhas = Linhas(bytes);
   ConferirCampos(linhas, kCamposBB240, std::size(kCamposBB240));
   // The batch total is the sum of the cents written (100012 + 200012), not

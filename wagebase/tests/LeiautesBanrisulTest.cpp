@@ -128,7 +128,7 @@ const CampoEsperado kCampos240[] = {
 const CampoEsperado kCampos128[] = {
     {0, 1, 7, "BLV000 "},
     {1, 1, 15, "012340000011111"},
-    {1, 16, 50, "JOSÉ DA SILVA                      "},
+    {1, 16, 50, "JOSE DA SILVA                      "},
     {1, 76, 90, "000000000100012"},
     {1, 91, 115, "F000123                  "},
     {2, 6, 15, "00002222-2"},  // trimmed before filling; the hyphen stays

@@ -58,7 +58,7 @@ TEST_F(Bradesco240, ArquivoIgualAoGoldenByteAByteECampoACampo) {
   const std::string bytes = pl::LerArquivo(nome);
   EXPECT_EQ(bytes, Golden("Bradesco240.golden"));
   ConferirForma(bytes, 240);
-  EXPECT_NE(bytes.find("JOS\xC9 DA SILVA"), std::string::npos);
+  EXPECT_NE(bytes.find("JOSE DA SILVA"), std::string::npos);  // ASCII: the accent off
   const std::vector<std::string> l = Linhas(bytes);
   ASSERT_EQ(l.size(), 12u);
   ConferirCampos(l, kCamposBradesco240, std::size(kCamposBradesco240));

@@ -204,7 +204,7 @@ TEST_F(Leiautes240, ArquivoIgualAoGoldenByteAByteECampoACampo) {
     ASSERT_EQ(bytes.size() % 242, 0u);
     EXPECT_NE(bytes.substr(0, 3), "\xEF\xBB\xBF");
     for (std::size_t i = 240; i < bytes.size(); i += 242) EXPECT_EQ(bytes.substr(i, 2), "\r\n") << i;
-    EXPECT_NE(bytes.find("JOS\xC9 DA SILVA"), std::string::npos);  // CP1252, one byte
+    EXPECT_NE(bytes.find("JOSE DA SILVA"), std::string::npos);  // ASCII: the accent off
 
     const std::vector<std::string> linhas = Linhas(bytes);
     ASSERT_EQ(linhas.size(), 12u);

@@ -157,7 +157,7 @@ TEST_P(LeiautesCredito8Banco, FebrabanPixDoBancoAteOArquivo) {
   const auto l = Linhas("FEBRABANPIX0407.txt");
   // Checking and savings accounts: one batch of salaries by PIX transfer.
   ASSERT_EQ(l.size(), 8u);
-  EXPECT_EQ(leiautes_teste::Campo(l[0], 1, 3) + leiautes_teste::Campo(l[0], 103, 111), "246Banco 246");
+  EXPECT_EQ(leiautes_teste::Campo(l[0], 1, 3) + leiautes_teste::Campo(l[0], 103, 111), "246BANCO 246");
   EXPECT_EQ(leiautes_teste::Campo(l[1], 10, 13), "3045");
   EXPECT_EQ(leiautes_teste::Campo(l[2], 44, 48) + leiautes_teste::Campo(l[2], 120, 134), "JOSE 000000000100000");
   // The ISPB of the payee's bank (237), from its register.

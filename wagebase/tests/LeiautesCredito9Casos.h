@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "LeiautesCredito9Base.h"
 #include "LeiautesLinhas.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/ModeFlags.h"
@@ -132,7 +133,7 @@ TEST_P(LeiautesItauHolerite240, SegmentosDoHoleriteDoBanco) {
 
   const std::string& d = l[3];
   EXPECT_EQ(Campo(d, 18, 23), "062025");
-  EXPECT_EQ(Campo(d, 24, 38), pl::Utf8ToCp1252("Administração  "));
+  EXPECT_EQ(Campo(d, 24, 38), "ADMINISTRACAO  ");
   EXPECT_EQ(Campo(d, 39, 53), "1              ");
   EXPECT_EQ(Campo(d, 84, 105),
             "0000000000000000"
@@ -150,8 +151,8 @@ TEST_P(LeiautesItauHolerite240, SegmentosDoHoleriteDoBanco) {
   EXPECT_EQ(Campo(l[7], 18, 23) + Campo(l[7], 84, 99),
             "062025"
             "2106202520072025");
-  EXPECT_EQ(Campo(l[9], 18, 113), pl::Utf8ToCp1252("Período aquisitivo de 01/01/2024 a 31/12/2024   "
-                                                   "Retorno das Férias 21/07/2025") +
+  EXPECT_EQ(Campo(l[9], 18, 113), std::string("PERIODO AQUISITIVO DE 01/01/2024 A 31/12/2024   "
+                                              "RETORNO DAS FERIAS 21/07/2025") +
                                       std::string(19, ' '));
   EXPECT_EQ(Campo(l[11], 18, 41), "000011000000000000715000");
   EXPECT_EQ(Campo(l[12], 18, 29), "000001000013");
@@ -162,98 +163,6 @@ TEST_P(LeiautesItauHolerite240, SegmentosDoHoleriteDoBanco) {
   TmoxOExportItauSemISPB s;
   EXPECT_EQ(s.PegarCodigoTipoCalc(1, 20), 21);
 }
-
-// Company 1, establishment 1 with its address, the agreements of banks 341,
-// 1, 133, 422 and 212 and two employees paid by credit: José (checking
-// account) and Maria (savings account), whose CPF comes first.
-class LeiautesCredito9Banco : public BancoRegras {
- protected:
-  void SetUp() override {
-    BancoRegras::SetUp();
-    if (IsSkipped()) return;
-    char modelo[] = "/tmp/itaudb.XXXXXX";
-    pasta_ = ::mkdtemp(modelo);
-    pl::SetModoTeste(true);
-    pl::SetDataHoraFixa(pl::EncodeDateTime(2025, 7, 4, 9, 0, 0));
-    Inserir("EMPRESA", "CODIGOEMPRESA, NOMEEMPRESA", pl::VarArrayOf({1, "Empresa Ação"}));
-    Inserir("TIPOLOGRADOURO", "CODIGOTIPOLOGR, DESCRTIPOLOGR", pl::VarArrayOf({2, "AVENIDA"}));
-    Inserir("MUNICIPIO", "SIGLAESTADO, CODIGOMUNIC, NOMEMUNIC", pl::VarArrayOf({"SP", 1, "SÃO PAULO"}));
-    Inserir("ESTAB",
-            "CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, TIPOINSCR, INSCRFEDERAL, CODIGOTIPOLOGR, ENDERESTAB, "
-            "NUMENDERESTAB, COMPLENDERESTAB, BAIRROENDERESTAB, CEPENDERESTAB, SIGLAESTADO, CODIGOMUNIC",
-            pl::VarArrayOf({1, 1, "Matriz", 2, "12345678000195", 2, "PAULISTA", "1000", "CONJ 5",
-                            "BELA VISTA", "01.310-100", "SP", 1}));
-    for (int banco : {341, 1, 133, 422, 212}) {
-      Inserir("BANCO", "CODIGOBANCO, NOMEBANCO, VALORTRANSFELETRONICA, CODIGOISPB",
-              pl::VarArrayOf({banco, "Banco " + std::to_string(banco), 0.0, "60701190"}));
-      Inserir("AGENCIA", "CODIGOBANCO, NUMEROAGENCIA, DIGITOAGENCIA", pl::VarArrayOf({banco, 100, "5"}));
-      Inserir("ESTABAGENCIA",
-              "CODIGOEMPRESA, CODIGOESTAB, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA, DIGITOCONTA, TIPOCONTA, "
-              "NUMEROCONTRATO, RAZAO, NUMEROSEQARQ, CODIGOINSTRUCAO, VALIDACPFFUNCIONARIO",
-              pl::VarArrayOf({1, 1, banco, 100, "555", "9", 1, "0012", "", 7, "1707", "1"}));
-    }
-    Inserir("TIPOCONTRATO", "CODIGOTIPOCONTR, DESCRTIPOCONTR, TIPOCONTR",
-            pl::VarArrayOf({1, "Mensalista", "1"}));
-    Inserir("TIPOCALCULO", "CODIGOTIPOCALC, DESCRTIPOCALC", pl::VarArrayOf({11, "Folha Mensal"}));
-    Inserir(
-        "PERIODOCALCULO",
-        "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, DATAFINALFOLHA, DATAPGTO",
-        pl::VarArrayOf({1, 10, 11, D(2025, 6, 1), D(2025, 6, 1), D(2025, 6, 30), D(2025, 7, 4)}));
-    Contrato(1, "José", "98765432100", 1, 1000.0);
-    Contrato(2, "Maria", "12345678909", 2, 500.0);
-  }
-  void TearDown() override {
-    pl::SetDataHoraFixa(0);
-    pl::RestaurarModosPadrao();
-    pl::TnRespostasDialogo::Instancia().Limpar();
-    if (!pasta_.empty()) std::filesystem::remove_all(pasta_);
-    BancoRegras::TearDown();
-  }
-  static void Contrato(int contr, const std::string& nome, const std::string& cpf, int tipoConta,
-                       double liquido) {
-    Inserir("FUNCPESSOA", "CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC", pl::VarArrayOf({contr, nome, cpf}));
-    Inserir(
-        "FUNCCONTRATO",
-        "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, CATEGESOCIAL, MODOPGTO, "
-        "CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA, DIGITOCONTA, TIPOCONTA",
-        pl::VarArrayOf({1, contr, contr, 1, D(2020, 1, 1), 101, 3, 341, 100, std::to_string(1000 + contr),
-                        "X", tipoConta}));
-    Inserir("FUNCLOCAL", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, CLASSIFORGAN",
-            pl::VarArrayOf({1, contr, D(2020, 1, 1), 1, "01"}));
-    Inserir("FUNCPERCALCULO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, DATALOCAL, DATAPGTOFOLHA",
-            pl::VarArrayOf({1, contr, 10, D(2020, 1, 1), D(2025, 7, 4)}));
-    Inserir("CALCULOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, VALOREVENTO",
-            pl::VarArrayOf({1, contr, 10, 5020, liquido}));
-  }
-  void Configurar(TmoxOExportBase& e, int banco) const {
-    e.PastaArq = pasta_;
-    e.CodigoEmpresa = 1;
-    e.CodigoEstab = 1;
-    e.CodigoBanco = banco;
-    e.AgenciaEmpresa = 100;
-    e.NumeroConta = "555";
-    e.GerarValor = "1";
-    e.ValorLiqDe = -1;
-    e.ValorLiqAte = -1;
-    e.CodigoPerCalculo = 10;
-    e.DataInicial = pl::EncodeDate(2025, 7, 1);
-    e.DataFinal = pl::EncodeDate(2025, 7, 31);
-    e.DataGerac = pl::EncodeDate(2025, 7, 4);
-    e.DataPgto = pl::EncodeDate(2025, 7, 4);
-  }
-  // Runs the layout of the pair and returns the lines of ITAU0407.txt (then removed).
-  std::vector<std::string> Executar(int banco, int leiaute) {
-    auto e = CriarExportadorSalario(banco, leiaute);
-    Configurar(*e, banco);
-    e->FormaLancamento = 1;
-    e->Executar();
-    const std::string nome = pasta_ + "/ITAU0407.txt";
-    auto l = leiautes_teste::Linhas(pl::LerArquivo(nome));
-    std::filesystem::remove(nome);
-    return l;
-  }
-  std::string pasta_;
-};
 
 TEST_P(LeiautesCredito9Banco, ArquivosItauDoBancoAteOArquivo) {
   // Checking and savings accounts alike: one batch of PIX transfers by
@@ -297,6 +206,9 @@ TEST_P(LeiautesCredito9Banco, ChavesPixComoODiretorioAsAceita) {
       {"1", "+55 11 98765-0004", "+5511987650004", ""},
       {"1", "+1 2025550100", nullptr, "o telefone não é do Brasil (+55)"},
       {"1", "0987650004", nullptr, "o código de área 09 do telefone não existe"},
+      // No area code ends in 0 (10, 20 ... 90 are none of Anatel's).
+      {"1", "+5510987650003", nullptr, "o código de área 10 do telefone não existe"},
+      {"1", "(90) 98765-0003", nullptr, "o código de área 90 do telefone não existe"},
       {"1", "98765", nullptr, "o telefone não tem o código de área e o número"},
       {"2", "Jose.Silva@Exemplo.com.BR", "jose.silva@exemplo.com.br", ""},
       {"2", "jose@", nullptr, "o e-mail não é um endereço bem formado"},

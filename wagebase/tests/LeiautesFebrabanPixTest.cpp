@@ -66,7 +66,7 @@ TEST_F(FebrabanPix, ArquivoIgualAoGoldenByteAByteECampoACampo) {
   const std::string bytes = pl::LerArquivo(nome);
   EXPECT_EQ(bytes, Golden("FebrabanPix240.golden"));
   ConferirForma(bytes, 240);
-  EXPECT_NE(bytes.find("JOS\xC9 DA SILVA"), std::string::npos);
+  EXPECT_NE(bytes.find("JOSE DA SILVA"), std::string::npos);  // ASCII: the accent off
   const std::vector<std::string> l = Linhas(bytes);
   ASSERT_EQ(l.size(), 12u);
   ConferirCampos(l, kCamposFebrabanPix, std::size(kCamposFebrabanPix));

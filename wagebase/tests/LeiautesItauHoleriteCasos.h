@@ -156,9 +156,9 @@ TEST_P(LeiautesItauHolerite, SegmentosDoHoleriteAposOSegmentoA) {
   // Summary of the calculation.
   const std::string& d = l[3];
   EXPECT_EQ(Pos(d, 18, 23), "062025");
-  EXPECT_EQ(Pos(d, 24, 38), pl::Utf8ToCp1252("Administração  "));
+  EXPECT_EQ(Pos(d, 24, 38), "ADMINISTRACAO  ");
   EXPECT_EQ(Pos(d, 39, 53), "1              ");
-  EXPECT_EQ(Pos(d, 54, 83), "Analista                      ");
+  EXPECT_EQ(Pos(d, 54, 83), "ANALISTA                      ");
   EXPECT_EQ(Pos(d, 84, 99), "0000000000000000");
   EXPECT_EQ(Pos(d, 100, 105), "020044");
   EXPECT_EQ(Pos(d, 166, 180), "000000000250000");
@@ -171,8 +171,8 @@ TEST_P(LeiautesItauHolerite, SegmentosDoHoleriteAposOSegmentoA) {
   // The vacation: competence and dates of the leave, then segment F.
   EXPECT_EQ(Pos(l[7], 18, 23), "062025");
   EXPECT_EQ(Pos(l[7], 84, 99), "2106202520072025");
-  EXPECT_EQ(Pos(l[9], 18, 113), pl::Utf8ToCp1252("Período aquisitivo de 01/01/2024 a 31/12/2024   "
-                                                 "Retorno das Férias 21/07/2025") +
+  EXPECT_EQ(Pos(l[9], 18, 113), std::string("PERIODO AQUISITIVO DE 01/01/2024 A 31/12/2024   "
+                                            "RETORNO DAS FERIAS 21/07/2025") +
                                     std::string(19, ' '));
   // The termination gets its credit only; the counts follow every line.
   EXPECT_EQ(Pos(l[10], 44, 48), "BRUNO");

@@ -95,7 +95,7 @@ TEST_F(ItauPix240, ArquivoIgualAoGoldenByteAByteECampoACampo) {
   const std::string bytes = pl::LerArquivo(nome);
   EXPECT_EQ(bytes, Golden("ItauPix240.golden"));
   ConferirForma(bytes, 240);
-  EXPECT_NE(bytes.find("JOS\xC9 DA SILVA"), std::string::npos);
+  EXPECT_NE(bytes.find("JOSE DA SILVA"), std::string::npos);  // ASCII: the accent off
   const std::vector<std::string> l = Linhas(bytes);
   ASSERT_EQ(l.size(), 12u);
   ConferirCampos(l, kCamposItauPix240, std::size(kCamposItauPix240));
@@ -167,11 +167,15 @@ TEST_F(ItauPix240, TipoEChaveDoSegmentoB) {
       {1, "1", "(11) 99999-8888", "01", "(11) 99999-8888"},  // only the text "01" is a telephone
       {1, "02", "123.456.789-09", "02", "123.456.789-09"},
       {1, "3", "maria@exemplo.com.br", "03", "maria@exemplo.com.br"},
-      {1, "4", "abc", "  ", "abc"},
       {1, "5", "123e4567-e89b", "04", "123e4567-e89b"},
-      {1, "X", "abc", "  ", "abc"},
+      // No key the gathering could check: paid by account data, "05", no key.
+      {1, "4", "abc", "05", ""},
+      {1, "X", "abc", "05", ""},
+      {1, "9", "abc", "05", ""},
+      {1, "01", "", "05", ""},
+      {1, "01", "   ", "05", ""},
+      {0, "02", "123", "05", ""},
       {2, "01", "(11) 99999-8888", "01", ""},
-      {0, "02", "123", "02", ""},
   };
   for (const Caso& c : casos) {
     auto d = Dados(341);

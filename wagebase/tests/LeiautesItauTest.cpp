@@ -129,7 +129,7 @@ const CampoEsperado kCampos[] = {
     {1, 213, 222, "00000000  "},
     {2, 1, 20, "3410001300001A000000"},
     {2, 21, 43, "34101234 000000011111 2"},
-    {2, 44, 73, "JOSÉ DA SILVA                 "},
+    {2, 44, 73, "JOSE DA SILVA                 "},
     {2, 74, 104, "FM05030000000000012305032026REA"},
     {2, 120, 134, "000000000100012"},
     {2, 178, 181, "HP01"},
@@ -286,7 +286,7 @@ TEST_F(LeiautesItau, VersoesEEndereco) {
     EXPECT_EQ(Campo(l[1], 14, 16), c.versaoLote);
     EXPECT_EQ(Campo(l[1], 143, 222),
               c.endereco
-                  ? pl::Utf8ToCp1252("RUA DAS FLORES                00100SALA 2         SÃO PAULO           "
+                  ? pl::Utf8ToCp1252("RUA DAS FLORES                00100SALA 2         SAO PAULO           "
                                      "01310000SP")
                   : std::string(30, ' ') + "00000" + std::string(35, ' ') + "00000000  ");
     EXPECT_EQ(Campo(l[3], 18, 23), "000003");

@@ -73,7 +73,7 @@ TEST_F(PagFor500, ArquivoIgualAoGoldenByteAByteECampoACampo) {
   const std::string bytes = pl::LerArquivo(nome);
   EXPECT_EQ(bytes, Golden("BradescoPagFor500.golden"));
   ConferirForma(bytes, 500);
-  EXPECT_NE(bytes.find("JOS\xC9 DA SILVA"), std::string::npos);
+  EXPECT_NE(bytes.find("JOSE DA SILVA"), std::string::npos);  // ASCII: the accent off
   const std::vector<std::string> l = Linhas(bytes);
   ASSERT_EQ(l.size(), 5u);
   ConferirCampos(l, kCamposPagFor500, std::size(kCamposPagFor500));

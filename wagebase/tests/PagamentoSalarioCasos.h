@@ -50,12 +50,25 @@ class PagamentoSalario : public BancoRegras {
         pl::VarArrayOf({1, 10, 11, D(2025, 6, 1), D(2025, 6, 1), D(2025, 6, 30), D(2025, 7, 4)}));
   }
 
-  // A contract paid by bank credit. `liquido` null: no net event.
+  // A valid CPF (its check digits computed) whose first nine digits are
+  // `codigo`, zeros on the left; a text of 11 digits or more, or "", as it stands.
+  static std::string Cpf(const std::string& codigo) {
+    if (codigo.empty() || codigo.size() >= 11) return codigo;
+    std::string n = std::string(9 - codigo.size(), '0') + codigo;
+    for (int dv = 0; dv < 2; ++dv) {
+      int soma = 0;
+      for (std::size_t i = 0; i < n.size(); ++i) soma += (n[i] - '0') * static_cast<int>(n.size() + 1 - i);
+      n += static_cast<char>('0' + (soma % 11 < 2 ? 0 : 11 - soma % 11));
+    }
+    return n;
+  }
+  // A contract paid by bank credit. `liquido` null: no net event. A short
+  // `cpf` is a code standing for a valid CPF (Cpf).
   void Contrato(int contr, const std::string& nome, const std::string& cpf, int banco = 1, int agencia = 100,
                 const std::string& conta = "1000", int categ = 101,
                 const pl::Variant& dataDem = pl::Variant::Null(), int tipoConta = 1) {
     Inserir("FUNCPESSOA", "CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC, CEP, SIGLAESTADO, CODIGOMUNIC, ENDERECO",
-            pl::VarArrayOf({contr, nome, cpf, "12.345-678", "sp", 1, "Rua Ação"}));
+            pl::VarArrayOf({contr, nome, Cpf(cpf), "12.345-678", "sp", 1, "Rua Ação"}));
     Inserir(
         "FUNCCONTRATO",
         "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, DATADEM, CATEGESOCIAL, "
@@ -76,11 +89,11 @@ class PagamentoSalario : public BancoRegras {
             pl::VarArrayOf({1, contr, 10, evento, valor}));
   }
   void Beneficiario(int contr, int benef, const std::string& nome, double valor,
-                    const std::string& cpf = "") {
+                    const std::string& cpf = "9") {
     Inserir("PENSAOJUD",
             "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOBENEF, NOMEBENEF, CPFBENEF, MODOPGTO, CODIGOBANCO, "
-            "NUMEROAGENCIA, NUMEROCONTA, TIPOCONTA, CEP",
-            pl::VarArrayOf({1, contr, benef, nome, cpf, 3, 1, 100, "77", 2, "1234"}));
+            "NUMEROAGENCIA, NUMEROCONTA, DIGITOCONTA, TIPOCONTA, CEP",
+            pl::VarArrayOf({1, contr, benef, nome, Cpf(cpf), 3, 1, 100, "77", "3", 2, "1234"}));
     Inserir("CALCULOPENSAO",
             "CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOPERCALCULO, CODIGOBENEF, VALORPENSAO, DATAPGTO",
             pl::VarArrayOf({1, contr, benef, 10, benef, valor, D(2025, 7, 4)}));
@@ -89,8 +102,8 @@ class PagamentoSalario : public BancoRegras {
   void Terceiro(int terc) {
     Inserir("TERCEIRO", "CODIGOTERC, NOMETERC, CPFTERC", pl::VarArrayOf({terc, "Prestador", "22233344405"}));
     Inserir("TERCEIROBANCO",
-            "CODIGOEMPRESA, CODIGOTERC, CODIGOBANCO, NUMEROAGENCIA, CONTA, TIPOCONTA, MODOPGTO",
-            pl::VarArrayOf({1, terc, 1, 100, "900", 1, 3}));
+            "CODIGOEMPRESA, CODIGOTERC, CODIGOBANCO, NUMEROAGENCIA, CONTA, DIGITOCONTA, TIPOCONTA, MODOPGTO",
+            pl::VarArrayOf({1, terc, 1, 100, "900", "1", 1, 3}));
   }
   void PagamentoTerceiro(int terc, int seq, double bruto, double irrf, int outEmp = 0) {
     Inserir("TERCEIROPGTO",
@@ -223,7 +236,7 @@ TEST_P(PagamentoSalario, KindsAndBeneficiariesChooseTheSelectsInTheirOrder) {
 
 TEST_P(PagamentoSalario, PayeeRecordsAndHeaderAreFilledAndCleaned) {
   Base();
-  Contrato(12, "João da Conceição", "", 1, 100, "");
+  Contrato(12, "João da Conceição", "111.444.777-35");
   NoPeriodo(12, 1234.56);
   Beneficiario(12, 3, "Márcia", 321.0, "390.533.447-05");
   TmoxOGerarSalario& g = Gerador("1");
@@ -234,13 +247,13 @@ TEST_P(PagamentoSalario, PayeeRecordsAndHeaderAreFilledAndCleaned) {
   const TRegE& f = arq->GetRegE(0);
   EXPECT_EQ(f.ChaveFavorecido, "F000012");
   EXPECT_EQ(f.Nome, "JOAO DA CONCEICAO");
-  EXPECT_EQ(f.CpfFunc, 0);
+  EXPECT_EQ(f.CpfFunc, 11144477735LL);
   EXPECT_EQ(f.CEP, "12345678");
   EXPECT_EQ(f.SiglaEstado, "SP");
   EXPECT_EQ(f.Endereco, "RUA ACAO");
   EXPECT_EQ(f.NomeMunic, "SAO PAULO");
-  EXPECT_EQ(f.NumeroConta, "0");
-  EXPECT_EQ(f.DigitoAgencia, " 5");
+  EXPECT_EQ(f.NumeroConta, "1000");
+  EXPECT_EQ(f.DigitoAgencia, "5");
   EXPECT_EQ(f.Tipo, "F");
   EXPECT_EQ(f.Origem, "C");
   EXPECT_EQ(f.TipoServico, 30);
@@ -431,11 +444,11 @@ TEST_P(PagamentoSalario, NetValueFiltersKeepOrDropPayees) {
 TEST_P(PagamentoSalario, OrderClausesFollowTheBankAndTheOrderList) {
   Base();
   // Net 100, 300, 200; CPFs make the CPF order 2, 3, 1.
-  Contrato(1, "A", "30000000000");
+  Contrato(1, "A", "300000000");
   NoPeriodo(1, 100.0);
-  Contrato(2, "B", "10000000000");
+  Contrato(2, "B", "100000000");
   NoPeriodo(2, 300.0);
-  Contrato(3, "C", "20000000000");
+  Contrato(3, "C", "200000000");
   NoPeriodo(3, 200.0);
   struct Caso {
     int banco;
@@ -718,9 +731,9 @@ TEST_P(PagamentoSalario, VacationAndAgreementReceiptsOfEmployeesAndBeneficiaries
           "VALOREVENTO",
           pl::VarArrayOf({1, 1, D(2024, 1, 1), D(2025, 7, 10), 1, 5020, 2000.0}));
   Inserir("PENSAOJUD",
-          "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOBENEF, NOMEBENEF, MODOPGTO, CODIGOBANCO, NUMEROAGENCIA, "
-          "NUMEROCONTA",
-          pl::VarArrayOf({1, 1, 1, "Filha", 3, 1, 100, "11"}));
+          "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOBENEF, NOMEBENEF, CPFBENEF, MODOPGTO, CODIGOBANCO, "
+          "NUMEROAGENCIA, NUMEROCONTA, DIGITOCONTA, TIPOCONTA",
+          pl::VarArrayOf({1, 1, 1, "Filha", "12345678909", 3, 1, 100, "11", "1", 1}));
   Inserir("CALCULOPENSAO",
           "CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOBENEF, VALORPENSAO, DATAPGTO, DATAINICIAL, "
           "DATAINICIALFERIAS, "
@@ -732,9 +745,9 @@ TEST_P(PagamentoSalario, VacationAndAgreementReceiptsOfEmployeesAndBeneficiaries
   Inserir("RESILICAOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOEVENTO, VALOREVENTO",
           pl::VarArrayOf({1, 2, 1, 5020, 900.0}));
   Inserir("PENSAOJUD",
-          "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOBENEF, NOMEBENEF, MODOPGTO, CODIGOBANCO, NUMEROAGENCIA, "
-          "NUMEROCONTA",
-          pl::VarArrayOf({1, 2, 1, "Filho", 3, 1, 100, "22"}));
+          "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOBENEF, NOMEBENEF, CPFBENEF, MODOPGTO, CODIGOBANCO, "
+          "NUMEROAGENCIA, NUMEROCONTA, DIGITOCONTA, TIPOCONTA",
+          pl::VarArrayOf({1, 2, 1, "Filho", "98765432100", 3, 1, 100, "22", "1", 1}));
   Inserir("CALCULOPENSAO",
           "CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOBENEF, VALORPENSAO, DATAPGTO, RESILICAOSEQ",
           pl::VarArrayOf({1, 2, 1, 1, 100.0, D(2025, 7, 15), 1}));

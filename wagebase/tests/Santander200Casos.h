@@ -153,7 +153,7 @@ TEST_P(Santander200, PayslipTextsNumberingAndCommonFields) {
   // Company header.
   EXPECT_EQ(Campo(l[0], 1, 46), "0" + B(8) +
                                     "01"
-                                    "Creditos c/c   "
+                                    "CREDITOS C/C   "
                                     "MATRIZ SAO" +
                                     B(10));
   EXPECT_EQ(Campo(l[0], 47, 120),
@@ -183,7 +183,7 @@ TEST_P(Santander200, PayslipTextsNumberingAndCommonFields) {
       "CBO: 252105" + B(29),
       "DEPARTAMENTO: 01" + B(14) + "FILIAL: 12",
       "CODIGO DESCRICAO           REF    VALOR ",
-      "0001   HORAS NORMAIS 220:00 hs 3.000,00C",
+      "0001   HORAS NORMAIS 220:00 HS 3.000,00C",
       "0010   INSS         "
       "    7,50 %"
       "    90,00"
@@ -228,7 +228,7 @@ TEST_P(Santander200, PayslipTextsNumberingAndCommonFields) {
       "DIAS DIREITO: 30       DIAS DE FERIAS 30",
   };
   EXPECT_EQ(Campo(l[42], 2, 44), ferias[0].substr(0, 40) + "002");
-  EXPECT_EQ(Campo(l[52], 2, 41), "0001   HORAS NORMAIS  00:00 hs   800,00C");
+  EXPECT_EQ(Campo(l[52], 2, 41), "0001   HORAS NORMAIS  00:00 HS   800,00C");
   EXPECT_EQ(Campo(l[56], 2, 41), ferias[1]);
   EXPECT_EQ(Campo(l[57], 2, 41), ferias[2]);
   EXPECT_EQ(Campo(l[58], 2, 41), ferias[3]);

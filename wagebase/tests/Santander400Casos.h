@@ -174,7 +174,7 @@ TEST_P(Santander400, EveryRecordByPosition) {
   EXPECT_EQ(Campo(h, 3, 22), "CONV123" + B(13));
   EXPECT_EQ(Campo(h, 23, 23), "T");
   EXPECT_EQ(Campo(h, 24, 35), "000007000007");
-  EXPECT_EQ(Campo(h, 36, 82), "Empresa Um" + B(37));
+  EXPECT_EQ(Campo(h, 36, 82), "EMPRESA UM" + B(37));
   EXPECT_EQ(Campo(h, 83, 96), "12345678000195");
   EXPECT_EQ(Campo(h, 97, 104), "202507  ");
   EXPECT_EQ(Campo(h, 105, 128), "202507042025070520250701");
@@ -190,7 +190,7 @@ TEST_P(Santander400, EveryRecordByPosition) {
   EXPECT_EQ(Campo(f, 1, 21), "1CONV123" + B(13));
   EXPECT_EQ(Campo(f, 22, 41), "00000000000000000001");
   EXPECT_EQ(Campo(f, 42, 52), "01234567890");
-  EXPECT_EQ(Campo(f, 53, 99), "Ana Concei\xE7\xE3o" + B(34));  // CP1252
+  EXPECT_EQ(Campo(f, 53, 99), "ANA CONCEICAO" + B(34));  // ASCII, upper case
   EXPECT_EQ(Campo(f, 100, 119),
             "0033"
             "1234"
@@ -198,7 +198,7 @@ TEST_P(Santander400, EveryRecordByPosition) {
   EXPECT_EQ(Campo(f, 120, 224),
             "EVENTOS DE DEBITO" + B(18) + "EVENTOS DE CREDITO" + B(17) + "VALOR LIQUIDO" + B(22));
   EXPECT_EQ(Campo(f, 225, 252), B(16) + "000000000000");
-  EXPECT_EQ(Campo(f, 253, 267), "Analista de sis");
+  EXPECT_EQ(Campo(f, 253, 267), "ANALISTA DE SIS");
   EXPECT_EQ(Campo(f, 268, 400), B(133));
   // Entry lines: the earning, then the deductions by type and code, the
   // health plan followed by its two operators.

@@ -25,12 +25,18 @@ TEST(UtilsExportSal, CodigoOperECamaraPeloTipoDeContaELimiar) {
     const char* oper;
     const char* camara;
   } casos[] = {
-      {1, 5000, 1000, "01", "000"},   {2, 5000, 1000, "05", "000"},
+      {1, 5000, 1000, "01", "000"},
+      {2, 5000, 1000, "05", "000"},
       {3, 5000, 0, "03", "700"},       // no threshold: stays a DOC whatever the amount
       {3, 999.99, 1000, "03", "700"},  // below the threshold
       {3, 1000, 1000, "41", "018"},    // equal: TED
-      {3, 1500, 1000, "41", "018"},   {4, 5000, 1000, "04", "000"},  // no other code changes with the amount
-      {5, 0, 0, "00", "000"},         {6, 0, 0, "00", "000"},
+      {3, 1500, 1000, "41", "018"},
+      {4, 5000, 1000, "04", "000"},  // no other code changes with the amount
+      // An electronic account is credited as a checking account; a cheque is
+      // FEBRABAN's cheque for payment; no type has no form.
+      {5, 0, 0, "01", "000"},
+      {6, 0, 0, "02", "000"},
+      {0, 0, 0, "00", "000"},
   };
   for (const Caso& c : casos) {
     const TnmoxUtilsExportSal u = Codigos(c.tipoConta, c.valor, c.limiar);

@@ -164,6 +164,23 @@ TEST(GeneratorField, TextFollowsTheLastValueSet) {
   }
 }
 
+// A file's text treatment (a receiver's characters) goes over each text
+// field's value before it is cut and filled; numbers are not touched.
+TEST(GeneratorField, TextTreatmentBeforeTheCutAndTheFill) {
+  TGeneratorFile g;
+  g.SetTratarTexto([](std::string_view t) { return "<" + std::string(t) + ">"; });
+  TRecord* r = g.GetRecords().CreateRecord("R");
+  TColuna* t = r->CreateFieldToString("T", 6, '*');
+  TColuna* curto = r->CreateFieldToString("C", 3, '*');
+  TColuna* n = r->CreateFieldToNumeric("N", 4);
+  t->SetAsString("ab");
+  curto->SetAsString("abc");
+  n->SetAsInteger(12);
+  EXPECT_EQ(t->Texto(), "<ab>**");
+  EXPECT_EQ(curto->Texto(), "<ab");
+  EXPECT_EQ(n->Texto(), "0012");
+}
+
 // Fields looked up in their order, as a line is filled: a repeated name
 // still gives its first field, whatever was looked up before.
 TEST(GeneratorField, LookupInOrderGivesTheFirstOfARepeatedName) {

@@ -74,13 +74,13 @@ inline std::string GerarRemessaDemo(const TRemessaDemo& r, const std::string& pa
   return pl::JuntarCaminho(pasta, r.Nome);
 }
 
-#define CASOS_PAGAMENTO_DEMO(Fixture)                                                                      \
-  /* An alimony beneficiary is a person of her own: a CPF with valid check */                           \
-  /* digits that no worker of the demo holds (a bank reading the files */                               \
-  /* would otherwise take her for that worker). */                                                      \
+#define CASOS_PAGAMENTO_DEMO(Fixture)                                                                     \
+  /* An alimony beneficiary is a person of her own: a CPF with valid check */                             \
+  /* digits that no worker of the demo holds (a bank reading the files */                                 \
+  /* would otherwise take her for that worker). */                                                        \
   TEST_F(Fixture, TheDemoAlimonyBeneficiariesHaveTheirOwnValidCpf) {                                      \
     Ler([&] {                                                                                             \
-      auto b = pl::ExecutarSQL("SELECT NOMEBENEF, CPFBENEF FROM PENSAOJUD");                             \
+      auto b = pl::ExecutarSQL("SELECT NOMEBENEF, CPFBENEF FROM PENSAOJUD");                              \
       ASSERT_FALSE(b->IsEmpty());                                                                         \
       for (b->First(); !b->Eof(); b->Next()) {                                                            \
         const std::string nome = b->Fields(0)->AsString(), cpf = b->Fields(1)->AsString();                \
@@ -90,7 +90,8 @@ inline std::string GerarRemessaDemo(const TRemessaDemo& r, const std::string& pa
           if (c >= '0' && c <= '9') digitos += c;                                                         \
         auto p = pl::ExecutarSQL("SELECT NOMEFUNC FROM FUNCPESSOA WHERE CPFFUNC = :C",                    \
                                  pl::VarArrayOf({digitos}));                                              \
-        EXPECT_TRUE(p->IsEmpty()) << nome << " tem o CPF de " << (p->IsEmpty() ? "" : p->Fields(0)->AsString()); \
+        EXPECT_TRUE(p->IsEmpty()) << nome << " tem o CPF de "                                             \
+                                  << (p->IsEmpty() ? "" : p->Fields(0)->AsString());                      \
       }                                                                                                   \
     });                                                                                                   \
   }                                                                                                       \
@@ -109,8 +110,8 @@ inline std::string GerarRemessaDemo(const TRemessaDemo& r, const std::string& pa
       const std::string golden =                                                                          \
           pl::LerArquivo(std::string(FOLHA_SOURCE_DIR) + "/staffdesk/tests/fixtures/" + r.Golden);        \
       EXPECT_EQ(bytes, golden);                                                                           \
-      /* The batch trailers carry the recorded net pay of the contracts paid */                         \
-      /* by bank credit (contract 6 of company 1 is paid in cash). */                                   \
+      /* The batch trailers carry the recorded net pay of the contracts paid */                           \
+      /* by bank credit (contract 6 of company 1 is paid in cash). */                                     \
       double liquidos = 0;                                                                                \
       for (int c : r.Contratos)                                                                           \
         if (c) liquidos += resultados.at({r.Empresa, c}).Liquido;                                         \
@@ -131,8 +132,8 @@ inline std::string GerarRemessaDemo(const TRemessaDemo& r, const std::string& pa
       Ler([&] { arquivo = teste_demo::GerarRemessaDemo(r, pasta_.string(), true); });                     \
       EXPECT_EQ(pl::LerArquivo(arquivo),                                                                  \
                 pl::LerArquivo(std::string(FOLHA_SOURCE_DIR) + "/staffdesk/tests/fixtures/" + r.Golden)); \
-      /* The payslip file beside it: one block per contract paid, each with */                          \
-      /* the line count of its text lines and the recorded net pay. */                                  \
+      /* The payslip file beside it: one block per contract paid, each with */                            \
+      /* the line count of its text lines and the recorded net pay. */                                    \
       const std::string nome = std::string(r.Banco == 1 ? "BB_H" : "BB2_H") + "0001.0001.txt";            \
       const std::string bytes = pl::LerArquivo(pl::JuntarCaminho(pasta_.string(), nome));                 \
       ASSERT_EQ(bytes.size() % 102, 0u);                                                                  \
@@ -156,7 +157,7 @@ inline std::string GerarRemessaDemo(const TRemessaDemo& r, const std::string& pa
         for (std::size_t k = 1; k <= qtd; ++k) {                                                          \
           const std::string& t = l[i + k];                                                                \
           EXPECT_EQ(t.substr(14, 9), l[i].substr(14, 6) + (k < 10 ? "0" : "") + std::to_string(k) + "2"); \
-          if (t.substr(23, 5) != "Prov:") continue;                                                       \
+          if (t.substr(23, 5) != "PROV:") continue;                                                       \
           liquido = true;                                                                                 \
           std::string v = pl::Trim(t.substr(63, 8));                                                      \
           v.replace(v.find(','), 1, ".");                                                                 \

@@ -4,6 +4,7 @@
 #include "staffdesk/tests/support/CasosFolhaDemoParalelo.h"
 #include "staffdesk/tests/support/CasosFolhaDemoRecusas.h"
 #include "staffdesk/tests/support/CasosFolhaDemoRescisaoMes.h"
+#include "staffdesk/tests/support/CasosFolhaDemoSelecaoEOrdem.h"
 #include "staffdesk/tests/support/CasosFolhaDemoSelecoes.h"
 #include "staffdesk/tests/support/CasosFolhaDemoUtilitarios.h"
 
@@ -37,5 +38,6 @@ CASOS_FOLHA_DEMO_LEI_MATERNIDADE(FolhaDemoFb)
 CASOS_FOLHA_DEMO_LEI_DSR(FolhaDemoFb)
 CASOS_FOLHA_DEMO_LEI_JUSTACAUSA(FolhaDemoFb)
 CASOS_FOLHA_DEMO_RESCISAO_MES(FolhaDemoFb)
+CASOS_FOLHA_DEMO_SELECAO_E_ORDEM(FolhaDemoFb)
 
 }  // namespace

@@ -323,7 +323,9 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
   /*   to 14/11 (19 and 16 days left): 12/12, 3,160.00;                    */                             \
   /* - 01/08 to 17/08 (14 days left in August): 11/12, 2,896.67, and so     */                            \
   /*   with TEMPOSERVICO 1 and the twelfth not kept (AVOSUP15DIAS13 0);     */                            \
-  /* - 10/10 to 25/11 (9 and 5 days left): 10/12, 2,633.33.                 */                            \
+  /* - 10/10 to 25/11 (9 and 5 days left): 10/12, 2,633.33;                 */                            \
+  /* - the eSocial flag 0 or 2 (the expected end is the one sent) with only  */                           \
+  /*   the end date entered: the leave ends on it, as above, not open.       */                           \
   TEST_F(Fixture, AnUnpaidLeaveTakesFromThe13thOnlyTheMonthsItLeavesBelow15Days) {                        \
     const auto licenca = [](const char* de, const char* ate, const char* tempoServico, const char* avo) { \
       return std::vector<std::string>{                                                                    \
@@ -336,6 +338,11 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
           std::string("INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT, "\
                       "DATATERMINO, PERDEDSR, PERDEFERIAS, PERDE13) VALUES (1, 7, DATE '") +              \
               de + "', 1, 8, DATE '" + ate + "', '0', '0', '0')"};                                        \
+    };                                                                                                    \
+    const auto comIndicador = [](std::vector<std::string> sql, const char* indicador) {                 \
+      sql.push_back(std::string("UPDATE AFASTAMENTO SET ENVIARDATATERMINOESOCIAL = '") + indicador +     \
+                    "' WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7 AND DATAAFAST >= DATE '2025-07-01'"); \
+      return sql;                                                                                         \
     };                                                                                                    \
     struct TCaso {                                                                                        \
       const char* Nome;                                                                                   \
@@ -350,6 +357,9 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
         {"17 dias em agosto", licenca("2025-08-01", "2025-08-17", "0", "NULL"), 11, 2896.67},             \
         {"17 dias, conta tempo de serviço", licenca("2025-08-01", "2025-08-17", "1", "'0'"), 11, 2896.67},\
         {"de 10/10 a 25/11", licenca("2025-10-10", "2025-11-25", "0", "NULL"), 10, 2633.33},              \
+        {"5 dias, indicador 0", comIndicador(licenca("2025-08-01", "2025-08-05", "0", "NULL"), "0"), 12, 3160.00}, \
+        {"17 dias, indicador 2", comIndicador(licenca("2025-08-01", "2025-08-17", "0", "NULL"), "2"), 11,   \
+         2896.67},                                                                                        \
     };                                                                                                    \
     for (const TCaso& k : casos) {                                                                        \
       SCOPED_TRACE(k.Nome);                                                                               \

@@ -600,6 +600,7 @@ void TnmoxDPCalculo::ExecutarCalculo() {
       Item("pConsiderarHistoricoSalario").IsNull() ? 0 : Item("pConsiderarHistoricoSalario").GetAsInteger());
   aviso_.LimparTodosOsAvisos();
   c.GerenteAviso = &aviso_;
+  c.OrdemEventosConferida = true;  // by PrepararEmpresas, in Executar
   c.ExecutarCalculo(tiNenhum);
   // A recorded bank file of the period whose nets this run moved is stale.
   if (static_cast<int>(c.Simulado) == 0) AvisarRemessasDesatualizadas(aviso_, c.Empresas, c.CodigoPerCalculo);

@@ -27,6 +27,7 @@
 #include "staffdesk/portal/nMoxImpPortaleSocialEtapa.h"
 #include "wagebase/salarypayment/RemessasRegistradas.h"
 #include "wagecore/calculation-input/OrdenarEventos.h"
+#include "wagecore/run-and-flow/RescisoesDoPeriodo.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
 namespace staffdesk {
@@ -438,6 +439,7 @@ void TnmoxDPCalculo::ValidarDado() {
     if (periodo < 1 || pl::ExecutarSQL("PeriodoCalculo02", pl::VarArrayOf({empresa, periodo}))->IsEmpty())
       throw pl::Exception("Período de cálculo inválido: Verifique!");
     ConferirPeriodoNasEmpresas(empresa, periodo);
+    ConferirRescisoesDosContratos(periodo);
   }
   if (TipoCalculoVerificaDissidio(FCodigoTipoCalc)) {
     auto ds = pl::ExecutarSQL(
@@ -479,6 +481,36 @@ void TnmoxDPCalculo::ConferirPeriodoNasEmpresas(int empresa, int periodo) {
       throw pl::EnParam(Item(alias), prefixo + "é outro período na empresa " + std::to_string(e) + " (" + desta +
                                          "); nada foi calculado.");
   }
+}
+
+// A termination period calculates only the contracts with a termination of
+// it: a named contract without one is refused, naming it, before the work
+// (the run alone would leave it out in silence).
+void TnmoxDPCalculo::ConferirRescisoesDosContratos(int periodo) {
+  if (!TipoCalculoDeRescisao(FCodigoTipoCalc) || pl::Trim(Param("Funcs")).empty()) return;
+  if (!Item("Simulado").IsNull() && Item("Simulado").GetAsInteger() != 0) return;
+  const std::string empresas = pl::Trim(EmpresasCalculo());
+  auto ds = pl::ExecutarSQL(
+      "select F.CODIGOEMPRESA, F.CODIGOFUNCCONTR, P.NOMEFUNC, PC.DATAINICIALFOLHA, PC.DATAFINALFOLHA "
+      "from FUNCCONTRATO F join FUNCPESSOA P on P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA "
+      "join PERIODOCALCULO PC on PC.CODIGOEMPRESA = F.CODIGOEMPRESA and PC.CODIGOPERCALCULO = " +
+      std::to_string(periodo) + " where 1 = 1" + pl::FilterInterval("F.CODIGOEMPRESA", empresas) +
+      pl::FilterInterval("F.CODIGOFUNCCONTR", pl::Trim(Param("Funcs"))) + " and not" +
+      CondicaoRescisaoDoPeriodo("PC.DATAINICIALFOLHA", "PC.DATAFINALFOLHA", "PC.CODIGOPERCALCULO",
+                                "coalesce(PC.CODIGOSINDDISSIDIOEMP, 0)") +
+      " order by 1, 2");
+  if (ds->IsEmpty()) return;
+  std::string sem;
+  for (ds->First(); !ds->Eof(); ds->Next())
+    sem += (sem.empty() ? "" : "; ") + std::string("empresa ") + ds->Fields(0)->AsString() + ", contrato " +
+           ds->Fields(1)->AsString() + " (" + pl::Trim(ds->Fields(2)->AsString()) + ")";
+  ds->First();
+  throw pl::EnParam(Item("Funcs"), Item("Funcs").Caption + ": o período de cálculo " +
+                                       std::to_string(periodo) +
+                                       " é de rescisão e calcula só os contratos com rescisão de " +
+                                       pl::FormatDateTime("dd/mm/yyyy", ds->Fields(3)->AsDateTime()) + " a " +
+                                       pl::FormatDateTime("dd/mm/yyyy", ds->Fields(4)->AsDateTime()) +
+                                       "; sem rescisão nele: " + sem + ". Nada foi calculado.");
 }
 
 void TnmoxDPCalculo::Executar() {
@@ -568,6 +600,7 @@ void TnmoxDPCalculo::ExecutarCalculo() {
       Item("pConsiderarHistoricoSalario").IsNull() ? 0 : Item("pConsiderarHistoricoSalario").GetAsInteger());
   aviso_.LimparTodosOsAvisos();
   c.GerenteAviso = &aviso_;
+  c.OrdemEventosConferida = true;  // by PrepararEmpresas, in Executar
   c.ExecutarCalculo(tiNenhum);
   // A recorded bank file of the period whose nets this run moved is stale.
   if (static_cast<int>(c.Simulado) == 0) AvisarRemessasDesatualizadas(aviso_, c.Empresas, c.CodigoPerCalculo);

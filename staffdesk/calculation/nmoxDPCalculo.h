@@ -54,6 +54,7 @@ class TnmoxDPCalculo : public pl::TnDMDovodOroza {
   void MostrarNotificacoes();
   std::string EmpresasCalculo();
   void ConferirPeriodoNasEmpresas(int empresa, int periodo);
+  void ConferirRescisoesDosContratos(int periodo);
 
   std::unique_ptr<TCalculoFolha> FCalculo;
   pl::TnAviso aviso_;

@@ -6,6 +6,7 @@
 #include "staffdesk/tests/support/CasosFolhaDemoParalelo.h"
 #include "staffdesk/tests/support/CasosFolhaDemoRecusas.h"
 #include "staffdesk/tests/support/CasosFolhaDemoRescisaoMes.h"
+#include "staffdesk/tests/support/CasosFolhaDemoSelecaoEOrdem.h"
 #include "staffdesk/tests/support/CasosFolhaDemoSelecoes.h"
 #include "staffdesk/tests/support/CasosFolhaDemoUtilitarios.h"
 
@@ -41,5 +42,6 @@ CASOS_FOLHA_DEMO_LEI_JUSTACAUSA(FolhaDemoFb)
 CASOS_FOLHA_DEMO_LEI_RESCISAO_ADTO13(FolhaDemoFb)
 CASOS_FOLHA_DEMO_RESCISAO_MES(FolhaDemoFb)
 CASOS_FOLHA_DEMO_DECIMO_TERCEIRO(FolhaDemoFb)
+CASOS_FOLHA_DEMO_SELECAO_E_ORDEM(FolhaDemoFb)
 
 }  // namespace

@@ -439,6 +439,31 @@ std::string PegarWhereEventosPorEstrutura(const TEstruturaAntecip& e) {
   return "(" + r + ") AND TIPOEVENTO IN (1,2,3)";
 }
 
+// Closing events run by their fixed sequence (ORDEMCALCULO 0) and the
+// totals that run last (-1), whatever the dependencies give them.
+constexpr std::initializer_list<int> kFechamentoSequencia = {5001, 5005, 5002, 5007, 5003, 5004, 5015, 5016,
+                                                             5017, 5019, 5031, 5032, 5033, 5034, 5035, 5058,
+                                                             5044, 5045, 5046, 5056, 5054, 5006, 5052, 5057};
+constexpr std::initializer_list<int> kFechamentoUltimos = {5021, 5022, 5023, 5041, 5042, 5048,
+                                                           5043, 5080, 5081, 5082, 5083};
+
+// What ordering the events stores in each one's ORDEMCALCULO: its place in
+// `ordem` (from 1), else 0 below the closing events and 6500 from them on;
+// the fixed closing lists last.
+std::map<int, int> OrdemGravada(const std::vector<int>& ordem, const std::vector<int>& eventos) {
+  std::map<int, int> r;
+  for (int e : eventos) r[e] = e >= kLimiteEventoFechamento ? kOrdemEventoFechamento : 0;
+  for (size_t i = 0; i < ordem.size(); ++i) {
+    auto it = r.find(ordem[i]);
+    if (it != r.end()) it->second = static_cast<int>(i + 1);
+  }
+  for (int e : kFechamentoSequencia)
+    if (auto it = r.find(e); it != r.end()) it->second = 0;
+  for (int e : kFechamentoUltimos)
+    if (auto it = r.find(e); it != r.end()) it->second = -1;
+  return r;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -571,18 +596,91 @@ void TnOrdenarEventos::AdicionarEventoVirtual(TConjuntoDependencias& dependencia
   }
 }
 
+std::vector<int> TnOrdenarEventos::CalcularOrdem(pl::TnFraProgresso* progresso) {
+  auto passo = [&](const char* texto) {
+    if (progresso) progresso->IncProgressoTotal(texto);
+  };
+  // Dependency set: registered bases, implied ones, formulas.
+  TConjuntoDependencias dependencias;
+  passo("Lendo evento");
+  {
+    auto base = pl::ExecutarSQL("EventoBase04");
+    for (base->First(); !base->Eof(); base->Next())
+      dependencias.Adicionar(base->Fields(0)->AsInteger(), base->Fields(1)->AsInteger(),
+                             base->Fields(2)->AsInteger());
+  }
+  passo("Adicionando virtuais");
+  AdicionarEventoVirtual(dependencias, progresso);
+  passo("Adicionando Eventos utilizados em fórmulas");
+  {
+    std::vector<TFormulaEvento> formulas;
+    auto f = pl::ExecutarSQL("EventoFormula01");
+    for (f->First(); !f->Eof(); f->Next())
+      formulas.push_back({f->Fields(0)->AsInteger(), f->Fields(1)->AsString()});
+    ProcessarFormulas(dependencias, formulas);
+  }
+  const std::vector<TDependenciaEvento> linhas = dependencias.Ordenadas();
+
+  // Cycle check: the placement below needs a set free of cycles.
+  passo("Ordenando Eventos");
+  if (progresso)
+    progresso->ConfigurarProgressoParcial(static_cast<long long>(linhas.size()),
+                                          "Verificando referência circular");
+  const int linhaCiclo = PrimeiraLinhaEmCiclo(linhas);
+  if (linhaCiclo >= 0) {
+    auto ds = DataSetDependencias(linhas);
+    std::string mensagem;
+    const auto& l = linhas[static_cast<size_t>(linhaCiclo)];
+    if (!VerifReferCircular(*ds, l.Evento, l.EventoBase, l.Tipo, 1, mensagem) || mensagem.empty())
+      mensagem = "Referência circular entre os eventos " + std::to_string(l.Evento) + " e " +
+                 std::to_string(l.EventoBase);
+    throw pl::Exception(mensagem + "\r\n" + ValoresDaLinha(l));
+  }
+
+  // Pair list (kind 93 takes no part in the order).
+  std::vector<TDependenciaEvento> pares;
+  pares.reserve(linhas.size());
+  for (const auto& l : linhas)
+    if (l.Tipo != 93) pares.push_back(l);
+  return AdicionarFull(pares);
+}
+
+bool TnOrdenarEventos::OrdemGravadaAtual() {
+  std::vector<int> ordem;
+  try {
+    ordem = CalcularOrdem(nullptr);
+  } catch (const pl::Exception&) {
+    return false;  // a cycle: the ordering itself reports it
+  }
+  auto ds = pl::ExecutarSQL("SELECT CODIGOEVENTO, ORDEMCALCULO FROM EVENTO ORDER BY 1");
+  std::vector<int> eventos;
+  std::map<int, pl::Variant> gravadas;
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    eventos.push_back(ds->Fields(0)->AsInteger());
+    gravadas[eventos.back()] = ds->Fields(1)->AsVariant();
+  }
+  for (const auto& [evento, devida] : OrdemGravada(ordem, eventos)) {
+    const pl::Variant& gravada = gravadas[evento];
+    if (gravada.IsNull() || pl::VarToIntDef(gravada, devida + 1) != devida) return false;
+  }
+  return true;
+}
+
 void TnOrdenarEventos::OrdenarEventos() {
   auto progresso = pl::CriarProgresso();
 
-  // 1. Order flag and lock.
+  // 1. Order flag and lock. An order marked current is checked against the
+  // catalogue: events, bases or formulas written since it was made (by
+  // statements, or copied from another database) leave it stale, and an
+  // event placed before what it reads would calculate nothing.
   pl::Variant nomeTravado;
   {
     auto op = pl::ExecutarSQL("SELECT ORDEMEVENTO, NOMEUSUARIOORDEMEVENTO FROM OPCAOSISTEMA");
     if (op->Eof())
       throw pl::Exception(
           "Para Ordenar Eventos é necessário configurar a opção do sistema\r\nMenu: Configurações/Opções Gerais");
-    if (op->Fields(0)->AsInteger() == 1) return;
     nomeTravado = op->Fields(1)->AsVariant();
+    if (op->Fields(0)->AsInteger() == 1 && OrdemGravadaAtual()) return;
   }
 
   // 2. Progress.
@@ -626,49 +724,10 @@ void TnOrdenarEventos::OrdenarEventos() {
                               std::to_string(kLimiteEventoFechamento));
       });
 
-      // 9. Dependency set: registered bases, implied ones, formulas.
-      TConjuntoDependencias dependencias;
-      progresso->IncProgressoTotal("Lendo evento");
-      {
-        auto base = pl::ExecutarSQL("EventoBase04");
-        for (base->First(); !base->Eof(); base->Next())
-          dependencias.Adicionar(base->Fields(0)->AsInteger(), base->Fields(1)->AsInteger(),
-                                 base->Fields(2)->AsInteger());
-      }
-      progresso->IncProgressoTotal("Adicionando virtuais");
-      AdicionarEventoVirtual(dependencias, progresso.get());
-      progresso->IncProgressoTotal("Adicionando Eventos utilizados em fórmulas");
-      {
-        std::vector<TFormulaEvento> formulas;
-        auto f = pl::ExecutarSQL("EventoFormula01");
-        for (f->First(); !f->Eof(); f->Next())
-          formulas.push_back({f->Fields(0)->AsInteger(), f->Fields(1)->AsString()});
-        ProcessarFormulas(dependencias, formulas);
-      }
-      const std::vector<TDependenciaEvento> linhas = dependencias.Ordenadas();
+      // 9. The order by the dependencies (a cycle raises).
+      const std::vector<int> ordem = CalcularOrdem(progresso.get());
 
-      // 10. Cycle check: the placement below needs a set free of cycles.
-      progresso->IncProgressoTotal("Ordenando Eventos");
-      progresso->ConfigurarProgressoParcial(static_cast<long long>(linhas.size()), "Verificando referência circular");
-      const int linhaCiclo = PrimeiraLinhaEmCiclo(linhas);
-      if (linhaCiclo >= 0) {
-        auto ds = DataSetDependencias(linhas);
-        std::string mensagem;
-        const auto& l = linhas[static_cast<size_t>(linhaCiclo)];
-        if (!VerifReferCircular(*ds, l.Evento, l.EventoBase, l.Tipo, 1, mensagem) || mensagem.empty())
-          mensagem = "Referência circular entre os eventos " + std::to_string(l.Evento) + " e " +
-                     std::to_string(l.EventoBase);
-        throw pl::Exception(mensagem + "\r\n" + ValoresDaLinha(l));
-      }
-
-      // 11. Pair list (kind 93 takes no part in the order).
-      std::vector<TDependenciaEvento> pares;
-      pares.reserve(linhas.size());
-      for (const auto& l : linhas)
-        if (l.Tipo != 93) pares.push_back(l);
-
-      // 12. Order list and its writing.
-      const std::vector<int> ordem = AdicionarFull(pares);
+      // 10. The order's writing.
       progresso->IncProgressoTotal("Gravando ordem");
       EmTransacaoPropria(con, [&] {
         progresso->ConfigurarProgressoParcial(static_cast<long long>(ordem.size()));
@@ -680,18 +739,14 @@ void TnOrdenarEventos::OrdenarEventos() {
         }
         progresso->ConfigurarProgressoParcial(3, "Atualizando Eventos...");
         pl::ExecutarSQLDireto("UPDATE EVENTO SET ORDEMCALCULO = 0 WHERE CODIGOEVENTO IN (" +
-                              JuntarCodigos({5001, 5005, 5002, 5007, 5003, 5004, 5015, 5016, 5017, 5019, 5031, 5032,
-                                             5033, 5034, 5035, 5058, 5044, 5045, 5046, 5056, 5054, 5006, 5052,
-                                             5057}) +
-                              ")");
+                              JuntarCodigos(kFechamentoSequencia) + ")");
         progresso->IncProgressoParcial();
         pl::ExecutarSQLDireto("UPDATE EVENTO SET ORDEMCALCULO = -1 WHERE CODIGOEVENTO IN (" +
-                              JuntarCodigos({5021, 5022, 5023, 5041, 5042, 5048, 5043, 5080, 5081, 5082, 5083}) +
-                              ")");
+                              JuntarCodigos(kFechamentoUltimos) + ")");
         progresso->IncProgressoParcial();
       });
 
-      // 13. New version of the event registrations, then commit.
+      // 11. New version of the event registrations, then commit.
       GravarVersaoEvento();
       if (con) con->ControleConexao(controleAnterior);
       progresso->IncProgressoTotal();
@@ -705,7 +760,7 @@ void TnOrdenarEventos::OrdenarEventos() {
     }
   } catch (...) {
     falhou = true;
-    // 14. (failure) history rows and lock, then the error goes on.
+    // 12. (failure) history rows and lock, then the error goes on.
     try {
       EmTransacaoPropria(con, [&] {
         pl::ExecutarSQLDireto("DELETE FROM EVENTOHISTORICOHS WHERE SEQHISTORICO > " + std::to_string(marcaHistorico));
@@ -723,12 +778,12 @@ void TnOrdenarEventos::OrdenarEventos() {
     throw;
   }
 
-  // 14. History rows written while the ordering ran.
+  // 12. History rows written while the ordering ran.
   EmTransacaoPropria(con, [&] {
     pl::ExecutarSQLDireto("DELETE FROM EVENTOHISTORICOHS WHERE SEQHISTORICO > " + std::to_string(marcaHistorico));
   });
   (void)falhou;
-  // 15. Open screens of events read them again.
+  // 13. Open screens of events read them again.
   pl::AtualizarDM("TnMoxDMEvento");
   pl::AtualizarDM("TnMoxDCEvento");
 }

@@ -62,8 +62,14 @@ class TnOrdenarEventos {
   // OrdenarEventos, then InserirEventosAntecipFerias (not run when the first fails).
   void Processar();
   // Computes and stores ORDEMCALCULO of every event when the stored order is
-  // outdated (OPCAOSISTEMA.ORDEMEVENTO other than 1).
+  // outdated: OPCAOSISTEMA.ORDEMEVENTO other than 1, or a stored order other
+  // than the one the catalogue gives now.
   void OrdenarEventos();
+  // The events in calculation order by their dependencies; raises naming
+  // the events of a cycle. `progresso` may be null.
+  std::vector<int> CalcularOrdem(pl::TnFraProgresso* progresso);
+  // Whether every event's ORDEMCALCULO is what ordering them now would store.
+  bool OrdemGravadaAtual();
   // Adds the implied dependencies (incidences, fixed rules, judicial
   // pensions) read from EVENTO and the pensions to the set.
   void AdicionarEventoVirtual(TConjuntoDependencias& dependencias, pl::TnFraProgresso* progresso);

@@ -1039,6 +1039,9 @@ class TCalculoFolha {
   std::string CaptionForm;
   bool PermitirCancelar = true;
   bool ShowTempo = false;
+  // The caller brought the event order up to date just before the run (the
+  // calculation screen): the run does not check it again.
+  bool OrdemEventosConferida = false;
   bool MultiCalculo = false;
   std::string MensagemTempo;
 

@@ -72,7 +72,7 @@ void TCalculoFolha::ExecutarCalculo(TnIntegrando integrando) {
     AtualizarEtapaCalcAutoProcessandoTodasEmp();
     try {
       calc.FCaptionForm = CaptionForm;
-      calc.ValidarEventos();
+      if (!OrdemEventosConferida) calc.ValidarEventos();
 
       TCalculoContainer& c = calc.Container();
       if (GerenteAviso == nullptr) {

@@ -15,6 +15,7 @@
 #include "platform/db/SqlFiltros.h"
 #include "wagebase/shared-rules/nMoxSQLCalcularProvisaoFeriasEmDias.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/run-and-flow/RescisoesDoPeriodo.h"
 #include "wagecore/run-and-flow/nMoxLeituraGruposProvisao.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
@@ -45,6 +46,14 @@ std::string ExisteRescisao(const std::string& condicao) {
          condicao + "))";
 }
 
+// A termination period's own run: not a provision, a simulation, a
+// rescission agreement, a vacation receipt inside a termination or a tax
+// recalculation.
+bool SoRescisoesDoPeriodo(const TCalculoContainer& c) {
+  return TipoCalculoDeRescisao(c.FCodigoTipoCalc) && !c.FCalculandoProvisao && c.FSimulado == tsNenhum &&
+         !c.FCalculandoResilicao && !c.FCalculandoReciboFeriasResc && c.FOpcoesFiltroImpostos <= 0;
+}
+
 // What else keeps a terminated contract in the run, by kind: monthly-like
 // kinds and terminations, or advances and 13th salary.
 std::string RamoPorTipo(const TCalculoContainer& c, pl::TDateTime inicio) {
@@ -52,12 +61,8 @@ std::string RamoPorTipo(const TCalculoContainer& c, pl::TDateTime inicio) {
   const std::string di = Data(c.FDataInicial), df = Data(c.FDataFinal);
   if (EhTipo(tipo, {tncfNormal, tncfFolhaApurDifSalRascunhoCalc, tncfFolhaDissidioColet, tncfFolhaCompl,
                     tncfFolhaComplAgrup, tncfRescisao, tncfRescisaoCompl})) {
-    std::string r =
-        " or F.DATADEM >= " + Data(inicio) + " or" +
-        ExisteRescisao("R.DATARESC between " + di + " and " + df + " or (R.DATAPGTORESC between " + di +
-                       " and " + df +
-                       " and R.TIPORESCISAO in (4)) or R.CODIGOPERCALCULO = " + Int(c.FCodigoPerCalc) +
-                       " or R.CODIGOSINDDISSIDIOEMP = " + Int(c.FCodigoSindDissidioEmp));
+    std::string r = " or F.DATADEM >= " + Data(inicio) + " or" +
+                    CondicaoRescisaoDoPeriodo(di, df, Int(c.FCodigoPerCalc), Int(c.FCodigoSindDissidioEmp));
     if (tipo == tncfFolhaCompl)
       r += " or exists (select 1 from FUNCSALARIO FSA where FSA.CODIGOEMPRESA = F.CODIGOEMPRESA and "
            "FSA.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR and FSA.CODIGOSINDDISSIDIOEMP = " +
@@ -86,6 +91,10 @@ std::string FiltroRescisao(const TCalculoContainer& c, pl::TDateTime inicio) {
     return " and exists (select 1 from EVENTOVARIAVEL EVV where EVV.CODIGOEMPRESA = F.CODIGOEMPRESA and "
            "EVV.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR and EVV.CODIGOPERCALCULO = " +
            Int(c.FCodigoPerCalc) + ")";
+  // A termination period takes the contracts with a termination of it,
+  // never an active one (it would record a termination that did not happen).
+  if (SoRescisoesDoPeriodo(c))
+    return " and" + CondicaoRescisaoDoPeriodo(di, df, Int(c.FCodigoPerCalc), Int(c.FCodigoSindDissidioEmp));
   std::string r = " and (F.DATADEM is null ";
   if (c.FCalculandoProvisao || EhSimulacaoMedia(c)) {
     r += " or F.DATADEM >= " + Data(inicio);
@@ -264,6 +273,16 @@ void ExecutarInsercao(const std::string& sql, bool converter) {
 }
 
 }  // namespace
+
+std::string CondicaoRescisaoDoPeriodo(const std::string& dataInicial, const std::string& dataFinal,
+                                      const std::string& periodo, const std::string& dissidio) {
+  return ExisteRescisao("R.DATARESC between " + dataInicial + " and " + dataFinal +
+                        " or (R.DATAPGTORESC between " + dataInicial + " and " + dataFinal +
+                        " and R.TIPORESCISAO in (4)) or R.CODIGOPERCALCULO = " + periodo +
+                        " or R.CODIGOSINDDISSIDIOEMP = " + dissidio);
+}
+
+bool TipoCalculoDeRescisao(int tipoCalc) { return tipoCalc == tncfRescisao || tipoCalc == tncfRescisaoCompl; }
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,86 @@ void ValidarTabelasImpostos(const TCalculoContainer& c) {
                         ". Cadastre a tabela e calcule novamente.");
 }
 
+// "529.982.247-25" for a CPF of 11 digits; any other text as it is.
+std::string CpfFormatado(const std::string& cpf) {
+  if (cpf.size() != 11 || cpf.find_first_not_of("0123456789") != std::string::npos) return cpf;
+  return cpf.substr(0, 3) + "." + cpf.substr(3, 3) + "." + cpf.substr(6, 3) + "-" + cpf.substr(9, 2);
+}
+
+// One CPF holding two or more contracts of one company active in the run's
+// dates, one of them in the run, with no other-contract row between them and
+// not both in the person's multiple employment: each is taxed alone (the
+// INSS bands and ceiling, the IRRF). Nothing is summed by guess: the office
+// registers the link, or not. One notice per company and CPF.
+struct TCpfSemVinculo {
+  int Empresa = 0;
+  std::string Cpf;
+  std::map<int, std::string> Contratos;  // contract, name
+};
+std::vector<TCpfSemVinculo> CpfsComContratosSemVinculo(const TCalculoContainer& c, int idCalculo) {
+  const std::string di = pl::DataParaSQL(c.FDataInicial), df = pl::DataParaSQL(c.FDataFinal);
+  auto ligados = [](const char* a, const char* b) {
+    return std::string("(O.CODIGOEMPRESA = ") + a + ".CODIGOEMPRESA and O.CODIGOFUNCCONTR = " + a +
+           ".CODIGOFUNCCONTR and O.CODIGOEMPRESAOUTRO = " + b +
+           ".CODIGOEMPRESA and O.CODIGOFUNCCONTROUTRO = " + b + ".CODIGOFUNCCONTR)";
+  };
+  auto multiplo = [](const char* a) {
+    return std::string(" exists (select 1 from MULTIPLOVINCULOFUNC MV where MV.CODIGOEMPRESA = ") + a +
+           ".CODIGOEMPRESA and MV.CODIGOFUNCCONTR = " + a + ".CODIGOFUNCCONTR)";
+  };
+  auto ds = pl::ExecutarSQL(
+      "select F.CODIGOEMPRESA, P.CPFFUNC, F.CODIGOFUNCCONTR, P.NOMEFUNC, F2.CODIGOFUNCCONTR, P2.NOMEFUNC "
+      "from CLCFOLHA TMP "
+      "join FUNCCONTRATO F on F.CODIGOEMPRESA = TMP.CODIGOEMPRESA and F.CODIGOFUNCCONTR = "
+      "TMP.CODIGOFUNCCONTR "
+      "join FUNCPESSOA P on P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA "
+      "join FUNCPESSOA P2 on P2.CPFFUNC = P.CPFFUNC "
+      "join FUNCCONTRATO F2 on F2.CODIGOFUNCPESSOA = P2.CODIGOFUNCPESSOA and F2.CODIGOEMPRESA = "
+      "F.CODIGOEMPRESA "
+      "and F2.CODIGOFUNCCONTR <> F.CODIGOFUNCCONTR "
+      "where TMP.IDCALCULO = " +
+      std::to_string(idCalculo) + " and P.CPFFUNC is not null and F2.DATAADM <= " + df +
+      " and (F2.DATADEM is null or F2.DATADEM >= " + di +
+      ") and not exists (select 1 from FUNCOUTROCONTR O where " + ligados("F", "F2") + " or " +
+      ligados("F2", "F") + ") and not (" + multiplo("F") + " and" + multiplo("F2") + ") order by 1, 2, 3, 5");
+  std::vector<TCpfSemVinculo> r;
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    const int empresa = ds->Fields(0)->AsInteger();
+    const std::string cpf = pl::Trim(ds->Fields(1)->AsString());
+    if (cpf.empty()) continue;
+    if (r.empty() || r.back().Empresa != empresa || r.back().Cpf != cpf) r.push_back({empresa, cpf, {}});
+    r.back().Contratos[ds->Fields(2)->AsInteger()] = pl::Trim(ds->Fields(3)->AsString());
+    r.back().Contratos[ds->Fields(4)->AsInteger()] = pl::Trim(ds->Fields(5)->AsString());
+  }
+  return r;
+}
+
+void AvisarCpfComContratosSemVinculo(TmoxOCalculo& calculo) {
+  TCalculoContainer& c = calculo.Container();
+  // Provisions and the advances (of the salary, of the 13th) withhold no tax.
+  if (c.FCalculandoProvisao || c.FCodigoTipoCalc == tncfAdiantSal || c.FCodigoTipoCalc == tncfDecTerAdiant ||
+      pl::nDMConexao() == nullptr)
+    return;
+  pl::TnAviso& aviso = *c.FGerenteAviso;
+  for (const TCpfSemVinculo& v : CpfsComContratosSemVinculo(c, calculo.IdCalculo())) {
+    std::string lista;
+    std::size_t n = 0;
+    for (const auto& [contrato, nome] : v.Contratos) {
+      if (n++ > 0) lista += n == v.Contratos.size() ? " e " : ", ";
+      lista += std::to_string(contrato) + " (" + nome + ")";
+    }
+    const std::string texto =
+        "Os contratos " + lista + " da empresa " + std::to_string(v.Empresa) + " são do mesmo CPF, " +
+        CpfFormatado(v.Cpf) +
+        ", e não têm registro de outro contrato nem de múltiplos vínculos entre eles: o "
+        "INSS (faixas e teto) e o IRRF de cada um foram calculados à parte. Se são "
+        "vínculos da mesma pessoa, registre-os e calcule de novo.";
+    aviso.AddTituloMensagem("Contratos de um mesmo CPF", pl::ntMsgConfirmacao);
+    aviso.AddAviso(texto, v.Empresa, v.Contratos.begin()->first);
+    calculo.AtualizarEtapaCalcAutoComAdvertencia(v.Empresa, texto);
+  }
+}
+
 }  // namespace
 
 // ---- Run-level checks -----------------------------------------------------------------------
@@ -212,6 +293,7 @@ bool TmoxOCalculo::ValidarDados() {
   ValidarIntermitenteSemRecibo();
   ValidarRotinasProfessorBaixaManualEmferias();
   ValidarHistoricoSalarioMaiorAnt();
+  AvisarCpfComContratosSemVinculo(*this);
   return true;
 }
 

@@ -137,10 +137,28 @@ TEST_F(OrdenarEventosBanco, OrdemGravadaPelasDependencias) {
   EXPECT_EQ(pl::ExecutarSQL("SELECT VERSAOEVENTOMOX FROM OPCAOSISTEMA")->Fields(0)->AsInteger(), 2);
   EXPECT_EQ(Contar("EVENTOHISTORICOHS"), 1);  // rows before the ordering stay
 
-  // Order current: a second ordering writes nothing.
+  // Order current and the catalogue's: a second ordering writes nothing.
+  o.Processar();
+  EXPECT_EQ(Ordens(), esperado);
+  EXPECT_EQ(pl::ExecutarSQL("SELECT VERSAOEVENTOMOX FROM OPCAOSISTEMA")->Fields(0)->AsInteger(), 2);
+
+  // Marked current, but an event written since (31 on 30's value, at 0 as
+  // an insert leaves it) would run before what it reads: ordered again.
+  Evento(31, "01.02.01.05");
+  pl::ExecutarSQLDireto("UPDATE EVENTO SET ORDEMCALCULO = 0 WHERE CODIGOEVENTO = 31");
+  pl::ExecutarSQLDireto(
+      "INSERT INTO EVENTOFORMULA (CODIGOEVENTO, CODIGOTIPO, FORMULA) VALUES (31, 1, 'EventoValor(30) * 2')");
+  o.Processar();
+  const std::map<int, int> comNovo{{7, 1},    {12, 2}, {30, 3},    {31, 4},      {1, 5},   {800, 6},
+                                   {3000, 7}, {40, 0}, {5080, -1}, {5090, 6500}, {5001, 0}};
+  EXPECT_EQ(Ordens(), comNovo);
+  EXPECT_EQ(pl::ExecutarSQL("SELECT VERSAOEVENTOMOX FROM OPCAOSISTEMA")->Fields(0)->AsInteger(), 3);
+  EXPECT_EQ(Opcao(), std::make_pair(1, std::string("<null>")));
+
+  // So is an order changed by hand: the catalogue's comes back.
   pl::ExecutarSQLDireto("UPDATE EVENTO SET ORDEMCALCULO = 99 WHERE CODIGOEVENTO = 7");
   o.Processar();
-  EXPECT_EQ(Ordens().at(7), 99);
+  EXPECT_EQ(Ordens(), comNovo);
 }
 
 // The FGTS fine reads every deposit of the termination: it is ordered after
@@ -175,11 +193,14 @@ TEST_F(OrdenarEventosBanco, OrdemAtualNaoTocaEventosMasGravaAntecipacoes) {
   pl::ExecutarSQLDireto("INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL) VALUES (2, DATE '2021-01-01')");
   pl::ExecutarSQLDireto(
       "INSERT INTO EVENTOEMP (CODIGOEMPRESA, CODIGOEVENTO, DATAINICIAL, STATUS) VALUES (2, 110, DATE '2019-01-01', 0)");
+  // No event reads another: the order the catalogue gives is 0 for each.
+  pl::ExecutarSQLDireto("UPDATE EVENTO SET ORDEMCALCULO = 0");
 
   TnOrdenarEventos o;
   o.Processar();
 
-  for (const auto& [codigo, ordem] : Ordens()) EXPECT_EQ(ordem, 77) << codigo;
+  for (const auto& [codigo, ordem] : Ordens()) EXPECT_EQ(ordem, 0) << codigo;
+  EXPECT_EQ(pl::ExecutarSQL("SELECT VERSAOEVENTOMOX FROM OPCAOSISTEMA")->Fields(0)->AsInteger(), 1);
   auto links = pl::ExecutarSQL(
       "SELECT CODIGOEVENTOANTECIP, CODIGOEVENTO, TIPOEVENTO FROM EVENTOANTECIPFERIAS ORDER BY 1, 2");
   std::vector<std::vector<int>> lidos;

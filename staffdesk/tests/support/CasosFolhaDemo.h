@@ -423,13 +423,16 @@ class CasosFolhaDemo : public ::testing::Test {
   }
 
   // The demo's kinds in the main job's order, both companies, up to the
-  // one of `periodo`, each through the screen with its contracts as the
-  // screen's item; every run must end without errors.
-  void CalcularTiposAte(int periodo) {
+  // one of `periodo` (from the one of `desde`, when given), each through the
+  // screen with its contracts as the screen's item; every run must end
+  // without errors.
+  void CalcularTiposAte(int periodo, int desde = 0) {
+    bool calcular = desde == 0;
     for (const TTipoDemo& t : kTiposDemo) {
+      calcular = calcular || t.Periodo == desde;
       for (int empresa : {1, 2}) {
         const std::string funcs = t.Funcs[empresa - 1];
-        if (funcs == "-") continue;
+        if (!calcular || funcs == "-") continue;
         const TSaida s = Calcular(empresa, t.Periodo, funcs.empty() ? "" : "'Funcs=" + funcs + "'");
         ASSERT_EQ(s.Codigo, 0) << t.Nome << ", empresa " << empresa << "\n" << s.Out << s.Err;
       }
@@ -438,11 +441,17 @@ class CasosFolhaDemo : public ::testing::Test {
     FAIL() << "período " << periodo << " fora dos cálculos da demonstração";
   }
 
-  // The kind of `periodo` calculated after the earlier ones: exactly the
-  // contracts of `casos` recorded, each with its values.
-  void ConferirTipo(int periodo, std::span<const TCasoTipoDemo> casos) {
-    CalcularTiposAte(periodo);
+  // The kind of `periodo` calculated after the earlier ones (or alone, with
+  // `soEle`): exactly the contracts of `casos` recorded, each with its values.
+  void ConferirTipo(int periodo, std::span<const TCasoTipoDemo> casos, bool soEle = false) {
+    CalcularTiposAte(periodo, soEle ? periodo : 0);
     if (::testing::Test::HasFatalFailure()) return;
+    ConferirRegistrados(periodo, casos);
+  }
+
+  // What the kind of `periodo` recorded: exactly the contracts of `casos`,
+  // each with its values.
+  void ConferirRegistrados(int periodo, std::span<const TCasoTipoDemo> casos) {
     const char* consulta = "ResultadoFolhaDemo01";
     for (const TTipoDemo& t : kTiposDemo)
       if (t.Periodo == periodo) consulta = t.Consulta;

@@ -338,7 +338,9 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
   /*   to 14/11 (19 and 16 days left): 12/12, 3,160.00;                    */                             \
   /* - 01/08 to 17/08 (14 days left in August): 11/12, 2,896.67, and so     */                            \
   /*   with TEMPOSERVICO 1 and the twelfth not kept (AVOSUP15DIAS13 0);     */                            \
-  /* - 10/10 to 25/11 (9 and 5 days left): 10/12, 2,633.33.                 */                            \
+  /* - 10/10 to 25/11 (9 and 5 days left): 10/12, 2,633.33;                 */                            \
+  /* - the eSocial flag 0 or 2 (the expected end is the one sent) with only  */                           \
+  /*   the end date entered: the leave ends on it, as above, not open.       */                           \
   /* February of 2025 has 28 days: 13 unpaid days leave 15 of work, 12/12;  */                            \
   /* 14 leave 14, 11/12 (February used to count 29 days and kept it); 15    */                            \
   /* leave 13, 11/12. A 31-day month keeps its twelfth with 16 (15 of work).*/                            \
@@ -360,6 +362,11 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
           std::string("INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT, "\
                       "DATATERMINO, PERDEDSR, PERDEFERIAS, PERDE13) VALUES (1, 7, DATE '") +              \
               de + "', 1, 8, DATE '" + ate + "', '0', '0', '0')"};                                        \
+    };                                                                                                    \
+    const auto comIndicador = [](std::vector<std::string> sql, const char* indicador) {                 \
+      sql.push_back(std::string("UPDATE AFASTAMENTO SET ENVIARDATATERMINOESOCIAL = '") + indicador +     \
+                    "' WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7 AND DATAAFAST >= DATE '2025-07-01'"); \
+      return sql;                                                                                         \
     };                                                                                                    \
     struct TCaso {                                                                                        \
       const char* Nome;                                                                                   \
@@ -389,6 +396,9 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
          9, 2370.00},                                                                                     \
         {"auxílio-doença com a marca vazia",                                                              \
          {"UPDATE SITUACAO SET AVOSUP15DIAS13 = NULL WHERE CODIGOSIT = 3"}, 12, 3160.00},                 \
+        {"5 dias, indicador 0", comIndicador(licenca("2025-08-01", "2025-08-05", "0", "NULL"), "0"), 12, 3160.00}, \
+        {"17 dias, indicador 2", comIndicador(licenca("2025-08-01", "2025-08-17", "0", "NULL"), "2"), 11,   \
+         2896.67},                                                                                        \
     };                                                                                                    \
     for (const TCaso& k : casos) {                                                                        \
       SCOPED_TRACE(k.Nome);                                                                               \

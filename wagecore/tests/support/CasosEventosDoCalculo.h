@@ -68,27 +68,43 @@ TEST_P(CasosEventosDoCalculo, OpcaoDoSistemaDecideSeOsEventosSaoOrdenadosAntesDo
   pl::ExecutarSQLDireto("INSERT INTO EVENTOFORMULA (CODIGOEVENTO, CODIGOTIPO, FORMULA) VALUES (30, 1, 'EventoValor(7)')");
   const std::string semOpcao =
       "Para Calcular é necessário configurar a opção do sistema\r\nMenu: Configurações/Opções Gerais";
+  // A stored order marked current is kept only as long as it is the one the
+  // catalogue gives: rows written since (30 after 7, both at 77) make it
+  // stale, and the run orders them again.
   struct Caso {
     const char* nome;
     const char* opcao;  // nullptr: no options row
+    bool ordemDoCatalogo;  // the events stored as ordering them gives
     std::string mensagem;
     bool ordenou;
   } casos[] = {
-      {"sem linha de opções", nullptr, semOpcao, false},
-      {"ordem desatualizada", "0", "", true},
-      {"ordem atual", "1", "", false},
-      {"ordem nula", "NULL", "", false},
+      {"sem linha de opções", nullptr, false, semOpcao, false},
+      {"ordem desatualizada", "0", false, "", true},
+      {"ordem atual e a do catálogo", "1", true, "", false},
+      {"ordem marcada atual, eventos gravados depois", "1", false, "", true},
+      {"ordem nula", "NULL", false, "", false},
   };
   for (const Caso& c : casos) {
     pl::ExecutarSQLDireto("DELETE FROM OPCAOSISTEMA");
-    pl::ExecutarSQLDireto("UPDATE EVENTO SET ORDEMCALCULO = 77");
+    pl::ExecutarSQLDireto(c.ordemDoCatalogo
+                              ? "UPDATE EVENTO SET ORDEMCALCULO = CASE CODIGOEVENTO WHEN 7 THEN 1 ELSE 2 END"
+                              : "UPDATE EVENTO SET ORDEMCALCULO = 77");
     if (c.opcao)
       pl::ExecutarSQLDireto(std::string("INSERT INTO OPCAOSISTEMA (FORMACALCFER13SAL, ORDEMEVENTO) VALUES (1, ") +
                             c.opcao + ")");
     TmoxOCalculo calc;
     EXPECT_EQ(Mensagem([&] { calc.ValidarEventos(); }), c.mensagem) << c.nome;
-    EXPECT_EQ(Ordem(7) == 1 && Ordem(30) == 2, c.ordenou) << c.nome;
-    EXPECT_EQ(Ordem(7) == 77, !c.ordenou) << c.nome;
+    if (c.ordemDoCatalogo || c.ordenou) {
+      EXPECT_EQ(Ordem(7), 1) << c.nome;
+      EXPECT_EQ(Ordem(30), 2) << c.nome;
+    } else {
+      EXPECT_EQ(Ordem(7), 77) << c.nome;
+    }
+    // An ordering writes a new version of the event registrations.
+    if (c.opcao) {
+      EXPECT_EQ(!pl::ExecutarSQL("SELECT VERSAOEVENTOMOX FROM OPCAOSISTEMA")->Fields(0)->IsNull(), c.ordenou)
+          << c.nome;
+    }
   }
 }
 

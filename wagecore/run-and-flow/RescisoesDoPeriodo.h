@@ -1,0 +1,15 @@
+#pragma once
+// A termination period (kinds 60 and 61) calculates only the contracts with
+// a termination of the period: the run's selection keeps only those, and the
+// calculation screen refuses a named contract without one before the work.
+#include <string>
+
+// The condition on a contract of alias F: a termination dated in the dates,
+// a complement of other amounts paid in them, or one that names the period
+// or its collective agreement. The arguments are SQL expressions (literals
+// or columns).
+std::string CondicaoRescisaoDoPeriodo(const std::string& dataInicial, const std::string& dataFinal,
+                                      const std::string& periodo, const std::string& dissidio);
+
+// Whether a calculation kind is a termination's (60, 61).
+bool TipoCalculoDeRescisao(int tipoCalc);

@@ -1064,7 +1064,7 @@ void TnMoxDPeSocialGerarEventosIniciais::EtapaEventosPosteriores() {
     // One already recorded and not sent yet is replaced when the
     // termination changed since (a recalculation); one sent is left as it is.
     int n = 0;
-    std::vector<std::string> substituidos;
+    std::vector<std::string> substituidos, pagamentos;
     for (curDados->First(); !curDados->Eof(); curDados->Next()) {
       const int empresa = Inteiro(*curDados, "CODIGOEMPRESA"), k = Inteiro(*curDados, "CODIGOFUNCCONTR"),
                 complementar = Inteiro(*curDados, "COMPLEMENTAR");
@@ -1073,8 +1073,10 @@ void TnMoxDPeSocialGerarEventosIniciais::EtapaEventosPosteriores() {
       std::int64_t substituida = 0;
       const std::int64_t novo =
           codigo == 2299
-              ? pl::TnMoxeSocialGravarEventoS2299::GerarEventoS2299(empresa, k, complementar, data, substituida)
-              : pl::TnMoxeSocialGravarEventoS2399::GerarEventoS2399(empresa, k, complementar, data, substituida);
+              ? pl::TnMoxeSocialGravarEventoS2299::GerarEventoS2299(empresa, k, complementar, data, substituida,
+                                                                   &pagamentos)
+              : pl::TnMoxeSocialGravarEventoS2399::GerarEventoS2399(empresa, k, complementar, data, substituida,
+                                                                   &pagamentos);
       if (novo == 0) continue;
       ++n;
       if (substituida != 0)
@@ -1092,6 +1094,15 @@ void TnMoxDPeSocialGerarEventosIniciais::EtapaEventosPosteriores() {
               titulo + std::to_string(substituidos.size()) +
                   (um ? " desligamento ainda não enviado substituído por um novo, de valores diferentes: "
                       : " desligamentos ainda não enviados substituídos por novos, de valores diferentes: ") +
+                  lista + ".");
+    }
+    if (!pagamentos.empty()) {
+      std::string lista;
+      for (const std::string& x : pagamentos) lista += (lista.empty() ? "" : "; ") + x;
+      MsgTree(pl::ntMsgInformacao,
+              titulo + std::to_string(pagamentos.size()) +
+                  " pagamento(s) (S-1210) ainda não enviado(s) que paga(m) o desligamento gravado(s) de novo depois "
+                  "dele (o eSocial só aceita o pagamento de um demonstrativo que um evento já recebido declara): " +
                   lista + ".");
     }
   }

@@ -1,0 +1,201 @@
+// A deleted contract, a withdrawn admission and a termination generated
+// again or withdrawn, on the demo through the screens a clerk uses, on both
+// databases. The events are read back as eSocial would receive them, in
+// transaction order, by a reader of its rules that did not write them
+// (LeitorRegraseSocial.h): every file valid against its official schema,
+// no periodic event of a closed period, each closing declaring what its
+// period holds, each payment of a demonstrative an event it holds
+// declares. What the reader takes is recorded as processed with the
+// receipt it gave, as the manual validation does.
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/ledger/eSocialRetorno.h"
+#include "staffdesk/tests/support/CasosArquivosDemo.h"
+#include "staffdesk/tests/support/LeitorRegraseSocial.h"
+
+namespace {
+
+class ExclusoeseSocialDemo : public teste_demo::CasosFolhaDemo, public ::testing::WithParamInterface<pl::TTipoCon> {
+ protected:
+  pl::TTipoCon Tipo() const override { return GetParam(); }
+
+  void Sql(const std::string& sql) {
+    Ler([&] {
+      pl::TTransacao t;
+      pl::ExecutarSQLDireto(sql);
+      t.Commit();
+    });
+  }
+  std::vector<std::string> Linhas(const std::string& sql) {
+    std::vector<std::string> r;
+    Ler([&] {
+      auto d = pl::ExecutarSQL(sql);
+      for (d->First(); !d->Eof(); d->Next()) r.push_back(pl::Trim(d->Fields(0)->AsString()));
+    });
+    return r;
+  }
+  std::string Cpf(int empresa, int contrato) {
+    return Linhas("SELECT P.CPFFUNC FROM FUNCCONTRATO F JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = "
+                  "F.CODIGOFUNCPESSOA WHERE F.CODIGOEMPRESA = " +
+                  std::to_string(empresa) + " AND F.CODIGOFUNCCONTR = " + std::to_string(contrato))
+        .at(0);
+  }
+  // The company's initial load and the admissions after the obligation.
+  void Carregar(int empresa) {
+    const std::string e = std::to_string(empresa);
+    teste_demo::TSaida s = Rodar("run TnMoxDPeSocialGerarEventosIniciais --db " + Especificacao() +
+                                 " pCodigoEmpresa=" + e +
+                                 " pTipoEvento=0 'pEventoInicialTabela=1000;1005;1010;1020' "
+                                 "pEventoInicialNaoPeriodico=2200 pDataLimite=01/06/2025 --yes");
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
+    std::vector<int> contratos;
+    for (const auto& [x, k] : teste_demo::kAdmissoesAposObrigacaoDemo)
+      if (x == empresa) contratos.push_back(k);
+    for (const std::string& k : Linhas("SELECT CODIGOFUNCCONTR FROM FUNCCONTRATO WHERE CODIGOEMPRESA = " + e +
+                                       " AND CODIGOFUNCCONTR > 7"))
+      contratos.push_back(std::stoi(k));
+    for (int k : contratos) {
+      s = Rodar("run TnMoxDPeSocialGerarEventosIniciais --db " + Especificacao() + " pCodigoEmpresa=" + e +
+                " pTipoEvento=2 pEventoInicialNaoPeriodico=2200 pDataLimite=01/06/2025 pCodigoFuncContr=" +
+                std::to_string(k) + " --yes");
+      ASSERT_EQ(s.Codigo, 0) << k << ": " << s.Out << s.Err;
+    }
+  }
+  // A periodic generation of the company: "pCompet=06/2025 pEventoInicialPeriodico=12001".
+  void Gerar(int empresa, const std::string& pedido) {
+    const teste_demo::TSaida s =
+        Rodar("--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) +
+              " run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " + Especificacao() +
+              " pCodigoEmpresa=" + std::to_string(empresa) + " " + pedido + " --yes");
+    ASSERT_EQ(s.Codigo, 0) << pedido << "\n" << s.Out << s.Err;
+  }
+  // What waits to be sent, exported and received by eSocial in
+  // transaction order; what it took recorded as processed with its receipt.
+  std::vector<teste_regras_esocial::TRecebido> Enviar(const std::string& nome) {
+    const std::filesystem::path pasta = pasta_ / nome;
+    const teste_demo::TSaida s =
+        Rodar("run TnMoxDPeSocialExportacaoXML --db " + Especificacao() + " pTipoXml=1 pPastaDestino=" + pasta.string());
+    EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;
+    const auto recebidos = esocial_.Receber(pasta);
+    EXPECT_EQ(esocial_.Recusas, std::vector<std::string>{}) << nome;
+    esocial_.Recusas.clear();
+    Ler([&] {
+      pl::TTransacao t;
+      for (const auto& r : recebidos) {
+        const int empresa = std::stoi(r.Arquivo.substr(7, 4));
+        pl::ExecutarSQLDireto("UPDATE ESOCIALTRANSACAO SET STATUS = 8, RECIBO = :R WHERE CODIGOEMPRESA = :E AND "
+                              "CODIGOESOCIALTRANSACAO = :C",
+                              pl::VarArrayOf({r.Recibo, empresa, static_cast<long long>(r.Transacao)}));
+        if (r.Evento == "S-3000") pl::MoverTransacaoOriginalParaStatusExclusao(empresa, r.Transacao);
+      }
+      t.Commit();
+    });
+    return recebidos;
+  }
+  static std::vector<std::string> Eventos(const std::vector<teste_regras_esocial::TRecebido>& r) {
+    std::vector<std::string> x;
+    for (const auto& e : r) x.push_back(e.Evento);
+    return x;
+  }
+  static bool Contem(const std::string& texto, const std::string& parte) {
+    return texto.find(parte) != std::string::npos;
+  }
+  long long Liquido(int empresa, int contrato, int periodo = 2) {
+    return std::llround(Resultados(periodo).at({empresa, contrato}).Liquido * 100);
+  }
+
+  // Deleting 1/8, a second contract of the person of 1/2 (same CPF, admitted
+  // 02/06/2025, 2,000.00), after June's remunerations (one S-1200 per CPF,
+  // carrying the demonstratives of both) and July's payments, with their
+  // closings, processed by eSocial or still to be sent: the S-1200 of 06/2025
+  // and the S-1210 of 07/2025 of the CPF are rectified (processed, inside a
+  // reopening) or generated again (pending) with 1/2's demonstrative alone,
+  // the payment before the remuneration; 1/8's admission is excluded (S-3000)
+  // or withdrawn. eSocial ends holding 1/2's June payslip "2-2" and its net
+  // paid on 04/07.
+  void ContratoDoMesmoCpf(bool processados) {
+    Sql("INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, "
+        "DATADEM, CATEGORIA, CATEGESOCIAL, FORMACALCULO, DATAOPCAOFGTS, OPTANTEFGTS, RECEBE13SAL, RECEBEADTO, "
+        "PERCADTO, PERPGTO, MATRICULAESOCIAL) VALUES (1, 8, 2, 1, DATE '2025-06-02', NULL, 1, 101, 1, DATE "
+        "'2025-06-02', '1', '1', '0', 0, 1, '1-0008')");
+    Sql("INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, CLASSIFORGAN, TIPOTRANSF) "
+        "VALUES (1, 8, DATE '2025-06-02', 1, '01', 1)");
+    Sql("INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL) VALUES "
+        "(1, 8, DATE '2025-06-02', 1, 1, 2000.00)");
+    Sql("INSERT INTO FUNCESCALA (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOESCALA) VALUES (1, 8, DATE "
+        "'2025-06-02', 1)");
+    Sql("INSERT INTO FUNCCARGO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOCARGO) VALUES (1, 8, DATE "
+        "'2025-06-02', 2)");
+    Sql("INSERT INTO FUNCSINDICATO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOSIND, DESCMENSSIND, "
+        "DESCCONTRIBSIND) VALUES (1, 8, DATE '2025-06-02', 1, '0', '0')");
+    teste_demo::TSaida s = Calcular(1);
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
+    Carregar(1);
+    if (HasFatalFailure()) return;
+    for (const char* p : {"pCompet=06/2025 pEventoInicialPeriodico=12001", "pCompet=07/2025 pEventoInicialPeriodico=1210",
+                          "pCompet=06/2025 pEventoInicialPeriodico=12991", "pCompet=07/2025 pEventoInicialPeriodico=12991"})
+      Gerar(1, p);
+    if (HasFatalFailure()) return;
+    const std::string cpf = Cpf(1, 2);
+    if (processados) {
+      Enviar("antes");
+      EXPECT_EQ(esocial_.Demonstrativos(cpf, "2025-06"), (std::set<std::string>{"2-2", "2-8"}));
+      EXPECT_EQ(esocial_.DemonstrativosPagos(cpf, "2025-07"), (std::set<std::string>{"2-2", "2-8"}));
+    }
+    const std::string antes = Linhas("SELECT MAX(CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO")[0];
+
+    s = Rodar("--db " + Especificacao() + " run TnMoxDPExcluirFunc --selecao CodigoEmpresa=1 CodigoFuncContr=8 --yes");
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
+    // named: what was rectified or generated again without the contract
+    for (const std::string& ev : {"S-1210 do CPF " + cpf + " de 07/2025: a transação ",
+                                  "S-1200 do CPF " + cpf + " de 06/2025: a transação "}) {
+      EXPECT_TRUE(Contem(s.Out, ev)) << s.Out;
+      EXPECT_TRUE(Contem(s.Out, processados ? ", processada, foi retificada pela transação "
+                                            : ", ainda não enviada, foi substituída pela transação "))
+          << s.Out;
+    }
+    EXPECT_TRUE(Contem(s.Out, "sem os demonstrativos do contrato 1/8")) << s.Out;
+    EXPECT_FALSE(Contem(s.Out, "só declarava")) << s.Out;
+    // in transaction order: what eSocial holds, the payment before the
+    // remuneration, each inside its period's reopening; what it never got,
+    // the remuneration before its payment; the admission's exclusion last
+    const std::vector<std::string> depois = Linhas(
+        "SELECT T.EVENTO || ' ' || COALESCE(CAST(EXTRACT(MONTH FROM COALESCE(A.COMPET, B.COMPET, C.COMPET, "
+        "D.COMPET)) AS VARCHAR(2)), '-') FROM ESOCIALTRANSACAO T LEFT JOIN ESOCIALDADOSS1298 A ON A.CODIGOEMPRESA "
+        "= T.CODIGOEMPRESA AND A.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO LEFT JOIN ESOCIALDADOSS1299 B "
+        "ON B.CODIGOEMPRESA = T.CODIGOEMPRESA AND B.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO LEFT JOIN "
+        "ESOCIALDADOSS1200 C ON C.CODIGOEMPRESA = T.CODIGOEMPRESA AND C.CODIGOESOCIALTRANSACAO = "
+        "T.CODIGOESOCIALTRANSACAO LEFT JOIN ESOCIALDADOSS1210 D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND "
+        "D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = 1 AND "
+        "T.CODIGOESOCIALTRANSACAO > " +
+        antes + " ORDER BY T.CODIGOESOCIALTRANSACAO");
+    EXPECT_EQ(depois, processados ? (std::vector<std::string>{"S-1298 7", "S-1210 7", "S-1299 7", "S-1298 6",
+                                                              "S-1200 6", "S-1299 6", "S-3000 -"})
+                                  : (std::vector<std::string>{"S-1200 6", "S-1299 6", "S-1210 7", "S-1299 7"}));
+
+    Enviar("depois");
+    if (HasFailure()) return;
+    EXPECT_EQ(esocial_.Demonstrativos(cpf, "2025-06"), std::set<std::string>{"2-2"});
+    EXPECT_EQ(esocial_.DemonstrativosPagos(cpf, "2025-07"), std::set<std::string>{"2-2"});
+    EXPECT_EQ(esocial_.Pago(cpf, "2025-07"), Liquido(1, 2));
+    EXPECT_FALSE(esocial_.TemAdmissao("1-0008"));
+    EXPECT_TRUE(esocial_.TemAdmissao("1-0002"));
+    EXPECT_TRUE(esocial_.Fechado("2025-06"));
+    EXPECT_TRUE(esocial_.Fechado("2025-07"));
+  }
+
+  teste_regras_esocial::TeSocialSimulado esocial_;
+};
+
+TEST_P(ExclusoeseSocialDemo, DeletingOneContractOfACpfWithTwoRectifiesTheProcessedEventsWithoutIt) {
+  ContratoDoMesmoCpf(true);
+}
+TEST_P(ExclusoeseSocialDemo, DeletingOneContractOfACpfWithTwoGeneratesThePendingEventsAgainWithoutIt) {
+  ContratoDoMesmoCpf(false);
+}
+INSTANTIATE_TEST_SUITE_P(Firebird, ExclusoeseSocialDemo, ::testing::Values(pl::TTipoCon::FireBird));
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, ExclusoeseSocialDemo, ::testing::Values(pl::TTipoCon::PostgreSQL));
+
+}  // namespace

@@ -1005,6 +1005,7 @@ void TnMoxDPeSocialGerarEventosIniciais::GerarEventosPosFaseamento(int empresa, 
 void TnMoxDPeSocialGerarEventosIniciais::EtapaEventosPosteriores() {
   const bool afastamentos = Ligado(2230), desligamentos = Ligado(2299), terminos = Ligado(2399);
   if (!afastamentos && !desligamentos && !terminos) return;
+  pl::TomarFechamentoseSocialRenovados();  // what an earlier run left untold
   const std::string contrato = pl::Trim(Param("pCodigoFuncContr"));
   const std::string filtro =
       FiltroEmpresa("X.CODIGOEMPRESA") +
@@ -1106,6 +1107,8 @@ void TnMoxDPeSocialGerarEventosIniciais::EtapaEventosPosteriores() {
                   lista + ".");
     }
   }
+  // the pending closings a termination with pay came after, recorded again after it
+  for (const std::string& f : pl::TomarFechamentoseSocialRenovados()) MsgTree(pl::ntMsgInformacao, f);
 }
 
 void TnMoxDPeSocialGerarEventosIniciais::AvisoDataFaseamento() {

@@ -186,6 +186,174 @@ class ExclusoeseSocialDemo : public teste_demo::CasosFolhaDemo, public ::testing
     EXPECT_TRUE(esocial_.Fechado("2025-07"));
   }
 
+  // Company 2's 13th salary is paid to 2/4 alone: the annual S-1200 of 2025
+  // and the S-1210 of 11/2025 (the first instalment) and 12/2025 (the
+  // second) are the only events of their periods, with the three closings.
+  // Deleting 2/4 (everything processed, or nothing sent) or withdrawing the
+  // pending annual S-1200 (which takes the two payments of its
+  // demonstratives) empties the periods: the closings recorded after the
+  // exclusions, or put in place of the pending ones, say evtRemun N and
+  // evtPgtos N, which eSocial's S-1299 validation asks of a period with no
+  // remuneration and no payment.
+  enum class TEsvaziar { ExclusaoProcessados, ExclusaoPendentes, Retirada };
+  void PeriodoEsvaziado(TEsvaziar modo) {
+    for (const auto& [periodo, funcs] : {std::pair{2, ""}, {6, "'Funcs=4'"}, {7, "'Funcs=4'"}}) {
+      const teste_demo::TSaida s = Calcular(2, periodo, funcs);
+      ASSERT_EQ(s.Codigo, 0) << periodo << s.Out << s.Err;
+    }
+    Carregar(2);
+    if (HasFatalFailure()) return;
+    for (const char* p : {"pCompet=12/2025 pEventoInicialPeriodico=12002", "pCompet=11/2025 pEventoInicialPeriodico=1210",
+                          "pCompet=12/2025 pEventoInicialPeriodico=1210", "pCompet=11/2025 pEventoInicialPeriodico=12991",
+                          "pCompet=12/2025 pEventoInicialPeriodico=12991",
+                          "pCompet=12/2025 pEventoInicialPeriodico=12992"})
+      Gerar(2, p);
+    if (HasFatalFailure()) return;
+    const std::string cpf = Cpf(2, 4);
+    if (modo == TEsvaziar::ExclusaoProcessados) {
+      Enviar("antes");
+      EXPECT_EQ(esocial_.Demonstrativos(cpf, "2025"), (std::set<std::string>{"6-4", "7-4"}));
+      EXPECT_TRUE(esocial_.Fechado("anual 2025"));
+    }
+    teste_demo::TSaida s;
+    if (modo == TEsvaziar::Retirada) {
+      const std::string s1200 = Linhas("SELECT T.CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1200 D "
+                                       "ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "
+                                       "T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = 2 AND T.EVENTO = 'S-1200' AND "
+                                       "T.STATUS = 0")
+                                    .at(0);
+      s = Rodar("run TnMoxDPExclusaoESocialTransacao --selecao CodigoEmpresa=2 --db " + Especificacao() +
+                " pCodigoEmpresa=2 --yes pCodigoeSocialTransacao=" + s1200);
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
+      EXPECT_TRUE(Contem(s.Out, "Quantidade de Registros Alterados: 3")) << s.Out;
+      for (const char* mes : {"11/2025", "12/2025"})
+        EXPECT_TRUE(Contem(s.Out, "(S-1210 de " + std::string(mes) + ", CPF " + cpf + "), ainda não enviada, paga"))
+            << s.Out;
+    } else {
+      s = Rodar("--db " + Especificacao() + " run TnMoxDPExcluirFunc --selecao CodigoEmpresa=2 CodigoFuncContr=4 --yes");
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
+      for (const std::string& ev : {"S-1210 do CPF " + cpf + " de 11/2025", "S-1210 do CPF " + cpf + " de 12/2025",
+                                    "S-1200 do CPF " + cpf + " de 2025"})
+        EXPECT_TRUE(Contem(s.Out, ev + ": só declarava o contrato 2/4")) << s.Out;
+    }
+    // the three closings in place of the pending ones, or after the exclusions
+    for (const std::string p : {"11/2025", "12/2025", "2025"})
+      EXPECT_TRUE(Contem(s.Out, modo == TEsvaziar::Retirada ? "Empresa 2, período " + p + ": o fechamento S-1299"
+                                                            : "Período " + p + ": gerado o novo fechamento S-1299"))
+          << p << "\n" << s.Out;
+    const auto recebidos = Enviar("depois");
+    if (HasFailure()) return;
+    std::vector<std::string> fechamentos;
+    for (const auto& r : recebidos)
+      if (r.Evento == "S-1299") fechamentos.push_back(r.Evento);
+    EXPECT_EQ(fechamentos.size(), 3u) << testing::PrintToString(Eventos(recebidos));
+    EXPECT_TRUE(esocial_.Demonstrativos(cpf, "2025").empty());
+    EXPECT_EQ(esocial_.Pago(cpf, "2025-11"), -1);
+    EXPECT_EQ(esocial_.Pago(cpf, "2025-12"), -1);
+    for (const char* p : {"anual 2025", "2025-11", "2025-12"}) EXPECT_TRUE(esocial_.Fechado(p)) << p;
+  }
+
+  // 1/7's admission (S-2200, never sent) withdrawn after June's
+  // remunerations and July's payments were recorded: its S-1200 and S-1210
+  // go with it, named; generated again after the new admission, eSocial
+  // takes them all (before, the old ones stood before the admission and
+  // eSocial refused them: their registration had no S-2200).
+  void AdmissaoRetirada() {
+    teste_demo::TSaida s = Calcular(1);
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
+    Carregar(1);
+    if (HasFatalFailure()) return;
+    const char* const periodicos[] = {"pCompet=06/2025 pEventoInicialPeriodico=12001",
+                                      "pCompet=07/2025 pEventoInicialPeriodico=1210"};
+    for (const char* p : periodicos) Gerar(1, p);
+    for (const char* p : {"pCompet=06/2025 pEventoInicialPeriodico=12991", "pCompet=07/2025 pEventoInicialPeriodico=12991"})
+      Gerar(1, p);
+    if (HasFatalFailure()) return;
+    const std::string cpf = Cpf(1, 7);
+    const std::string admissao = Linhas("SELECT T.CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS2200 D "
+                                        "ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "
+                                        "T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = 1 AND D.CODIGOFUNCCONTR = 7")
+                                     .at(0);
+    s = Rodar("run TnMoxDPExclusaoESocialTransacao --selecao CodigoEmpresa=1 --db " + Especificacao() +
+              " pCodigoEmpresa=1 --yes pCodigoeSocialTransacao=" + admissao);
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
+    EXPECT_TRUE(Contem(s.Out, "Quantidade de Registros Alterados: 3")) << s.Out;
+    EXPECT_TRUE(Contem(s.Out, "(S-1200 de 06/2025, CPF " + cpf + "), ainda não enviada, declara a matrícula 1-0007 "
+                              "do contrato 1/7, cuja admissão (S-2200, transação " + admissao + ") foi retirada"))
+        << s.Out;
+    EXPECT_TRUE(Contem(s.Out, "(S-1210 de 07/2025, CPF " + cpf + "), ainda não enviada, paga")) << s.Out;
+    // generated again, admission first
+    s = Rodar("run TnMoxDPeSocialGerarEventosIniciais --db " + Especificacao() +
+              " pCodigoEmpresa=1 pTipoEvento=2 pEventoInicialNaoPeriodico=2200 pDataLimite=01/06/2025 "
+              "pCodigoFuncContr=7 --yes");
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
+    for (const char* p : periodicos) Gerar(1, p);
+    Enviar("depois");
+    EXPECT_TRUE(esocial_.TemAdmissao("1-0007"));
+    EXPECT_FALSE(esocial_.Demonstrativos(cpf, "2025-06").empty());
+    EXPECT_EQ(esocial_.Pago(cpf, "2025-07"), Liquido(1, 7));
+  }
+
+  // 2/3's termination (August, paid in August) recorded with its payment
+  // and the month's closing, never sent; recalculated (salary + 5 %) and
+  // its S-2299 generated again: the new S-2299 lands after the month's
+  // pending closing and the payment, so both are recorded again after it
+  // (eSocial refuses a payment of a demonstrative no event it holds
+  // declares, and a termination with pay after its month's closing).
+  // Withdrawn then, the S-2299 takes its payment with it and the closing
+  // declares what is left (nothing).
+  void DesligamentoGeradoDeNovo(bool retirar) {
+    for (const auto& [periodo, funcs] : {std::pair{2, ""}, {8, "'Funcs=3'"}}) {
+      const teste_demo::TSaida s = Calcular(2, periodo, funcs);
+      ASSERT_EQ(s.Codigo, 0) << periodo << s.Out << s.Err;
+    }
+    Carregar(2);
+    if (HasFatalFailure()) return;
+    const std::string desligamentos = "run TnMoxDPeSocialGerarEventosIniciais --db " + Especificacao() +
+                                      " pCodigoEmpresa=2 pTipoEvento=2 pEventoInicialNaoPeriodico=2299 "
+                                      "pDataLimite=01/06/2025 --yes";
+    teste_demo::TSaida s = Rodar(desligamentos);
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
+    for (const char* p : {"pCompet=08/2025 pEventoInicialPeriodico=1210", "pCompet=08/2025 pEventoInicialPeriodico=12991"})
+      Gerar(2, p);
+    if (HasFatalFailure()) return;
+    Sql("UPDATE FUNCSALARIO SET VALORSAL = VALORSAL * 1.05 WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3");
+    ASSERT_EQ((s = Calcular(2, 8, "'Funcs=3'")).Codigo, 0) << s.Out << s.Err;
+    s = Rodar(desligamentos);
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
+    const std::string cpf = Cpf(2, 3);
+    EXPECT_TRUE(Contem(s.Out, "S-2299 Desligamento: 1 pagamento(s) (S-1210) ainda não enviado(s) que paga(m) o "
+                              "desligamento gravado(s) de novo depois dele"))
+        << s.Out;
+    EXPECT_TRUE(Contem(s.Out, "Empresa 2, período 08/2025: o fechamento S-1299 (transação ")) << s.Out;
+    // in transaction order: the termination, its payment, the closing
+    const auto ultimos = [&] {
+      return Linhas("SELECT T.EVENTO FROM ESOCIALTRANSACAO T LEFT JOIN ESOCIALDADOSS2299 D ON D.CODIGOEMPRESA = "
+                    "T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = 2 "
+                    "AND T.STATUS = 0 AND (T.EVENTO IN ('S-1210', 'S-1299') OR D.CODIGOFUNCCONTR = 3) ORDER BY "
+                    "T.CODIGOESOCIALTRANSACAO");
+    };
+    EXPECT_EQ(ultimos(), (std::vector<std::string>{"S-2299", "S-1210", "S-1299"}));
+    if (retirar) {
+      const std::string s2299 =
+          Linhas("SELECT T.CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS2299 D ON "
+                 "D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE "
+                 "T.CODIGOEMPRESA = 2 AND D.CODIGOFUNCCONTR = 3 AND T.STATUS = 0")
+              .at(0);
+      s = Rodar("run TnMoxDPExclusaoESocialTransacao --selecao CodigoEmpresa=2 --db " + Especificacao() +
+                " pCodigoEmpresa=2 --yes pCodigoeSocialTransacao=" + s2299);
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
+      EXPECT_TRUE(Contem(s.Out, "Quantidade de Registros Alterados: 2")) << s.Out;
+      EXPECT_TRUE(Contem(s.Out, "(S-1210 de 08/2025, CPF " + cpf + "), ainda não enviada, paga o(s) demonstrativo(s) ")) << s.Out;
+      EXPECT_TRUE(Contem(s.Out, " do desligamento (S-2299) retirado (transação " + s2299 + ")")) << s.Out;
+      EXPECT_EQ(ultimos(), std::vector<std::string>{"S-1299"});
+    }
+    Enviar("depois");
+    EXPECT_TRUE(esocial_.Fechado("2025-08"));
+    EXPECT_EQ(esocial_.Pago(cpf, "2025-08"),
+              retirar ? -1 : std::llround(Resultados(8, "ResultadoFolhaDemo03").at({2, 3}).Liquido * 100));
+  }
+
   teste_regras_esocial::TeSocialSimulado esocial_;
 };
 
@@ -195,6 +363,21 @@ TEST_P(ExclusoeseSocialDemo, DeletingOneContractOfACpfWithTwoRectifiesTheProcess
 TEST_P(ExclusoeseSocialDemo, DeletingOneContractOfACpfWithTwoGeneratesThePendingEventsAgainWithoutIt) {
   ContratoDoMesmoCpf(false);
 }
+TEST_P(ExclusoeseSocialDemo, DeletingTheOnlyContractOfProcessedPeriodsClosesThemDeclaringNothing) {
+  PeriodoEsvaziado(TEsvaziar::ExclusaoProcessados);
+}
+TEST_P(ExclusoeseSocialDemo, DeletingTheOnlyContractOfPendingPeriodsReplacesTheirClosings) {
+  PeriodoEsvaziado(TEsvaziar::ExclusaoPendentes);
+}
+TEST_P(ExclusoeseSocialDemo, WithdrawingAPeriodsOnlyRemunerationReplacesItsPendingClosings) {
+  PeriodoEsvaziado(TEsvaziar::Retirada);
+}
+TEST_P(ExclusoeseSocialDemo, AWithdrawnAdmissionTakesTheContractsPendingPeriodicEvents) { AdmissaoRetirada(); }
+TEST_P(ExclusoeseSocialDemo, ATerminationGeneratedAgainGoesBeforeItsPaymentAndItsClosing) {
+  DesligamentoGeradoDeNovo(false);
+}
+TEST_P(ExclusoeseSocialDemo, AWithdrawnTerminationTakesItsPendingPayment) { DesligamentoGeradoDeNovo(true); }
+
 INSTANTIATE_TEST_SUITE_P(Firebird, ExclusoeseSocialDemo, ::testing::Values(pl::TTipoCon::FireBird));
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, ExclusoeseSocialDemo, ::testing::Values(pl::TTipoCon::PostgreSQL));
 

@@ -301,7 +301,8 @@ class ExclusoeseSocialDemo : public teste_demo::CasosFolhaDemo, public ::testing
   // (eSocial refuses a payment of a demonstrative no event it holds
   // declares, and a termination with pay after its month's closing).
   // Withdrawn then, the S-2299 takes its payment with it and the closing
-  // declares what is left (nothing).
+  // declares what is left (nothing); processed, its withdrawal is refused
+  // saying that no screen records its exclusion.
   void DesligamentoGeradoDeNovo(bool retirar) {
     for (const auto& [periodo, funcs] : {std::pair{2, ""}, {8, "'Funcs=3'"}}) {
       const teste_demo::TSaida s = Calcular(2, periodo, funcs);
@@ -348,10 +349,24 @@ class ExclusoeseSocialDemo : public teste_demo::CasosFolhaDemo, public ::testing
       EXPECT_TRUE(Contem(s.Out, " do desligamento (S-2299) retirado (transação " + s2299 + ")")) << s.Out;
       EXPECT_EQ(ultimos(), std::vector<std::string>{"S-1299"});
     }
-    Enviar("depois");
+    const auto recebidos = Enviar("depois");
     EXPECT_TRUE(esocial_.Fechado("2025-08"));
     EXPECT_EQ(esocial_.Pago(cpf, "2025-08"),
               retirar ? -1 : std::llround(Resultados(8, "ResultadoFolhaDemo03").at({2, 3}).Liquido * 100));
+    if (retirar) return;
+    // processed: no screen records its exclusion, and the withdrawal says so
+    EXPECT_FALSE(recebidos.empty());
+    const std::string s2299 = Linhas("SELECT T.CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS2299 D ON "
+                   "D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE "
+                   "T.CODIGOEMPRESA = 2 AND D.CODIGOFUNCCONTR = 3 AND T.STATUS = 8")
+                .at(0);
+    s = Rodar("run TnMoxDPExclusaoESocialTransacao --selecao CodigoEmpresa=2 --db " + Especificacao() +
+              " pCodigoEmpresa=2 --yes pCodigoeSocialTransacao=" + s2299);
+    EXPECT_EQ(s.Codigo, 2) << s.Out << s.Err;
+    EXPECT_TRUE(Contem(s.Out + s.Err, "Nenhuma tela deste sistema grava a exclusão (S-3000) de " + s2299 +
+                                          " (S-2299): a exclusão do funcionário recusa o contrato enquanto ele "
+                                          "tiver um evento assim processado"))
+        << s.Out << s.Err;
   }
 
   teste_regras_esocial::TeSocialSimulado esocial_;

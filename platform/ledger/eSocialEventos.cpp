@@ -1119,16 +1119,29 @@ std::int64_t TnMoxeSocialGravarEventoS2299::GravarEventoS2299(int empresa, int c
 std::int64_t TnMoxeSocialGravarEventoS2299::PegarTransacaoS2299(int empresa, int contrato, int complementar) {
   return UltimaDoContrato("S-2299", empresa, contrato, " AND D.COMPLEMENTAR = :X", complementar);
 }
-std::int64_t TnMoxeSocialGravarEventoS2299::GerarEventoS2299(int empresa, int contrato, int complementar,
-                                                             TDateTime data, std::int64_t& substituida,
-                                                             std::vector<std::string>* pagamentos) {
+namespace {
+
+// A termination (S-2299 or S-2399) as its generation records it over the
+// one of its key that still counts (`ultima`), then the pending payments
+// that pay it, after it.
+std::int64_t GerarDesligamento(const char* evento, int empresa, int contrato, int complementar, TDateTime data,
+                               std::int64_t ultima, std::int64_t& substituida,
+                               std::vector<std::string>* pagamentos) {
   const std::int64_t codigo = GravarNoLugarDoPendente(
-      empresa, "S-2299", data, {{"CODIGOFUNCCONTR", contrato}, {"COMPLEMENTAR", complementar}},
-      PegarTransacaoS2299(empresa, contrato, complementar), substituida);
+      empresa, evento, data, {{"CODIGOFUNCCONTR", contrato}, {"COMPLEMENTAR", complementar}}, ultima, substituida);
   if (codigo != 0)
     for (std::string& p : RegravarPagamentosRescisao(empresa, PegarCPF(empresa, contrato), data))
       if (pagamentos != nullptr) pagamentos->push_back(std::move(p));
   return codigo;
+}
+
+}  // namespace
+
+std::int64_t TnMoxeSocialGravarEventoS2299::GerarEventoS2299(int empresa, int contrato, int complementar,
+                                                             TDateTime data, std::int64_t& substituida,
+                                                             std::vector<std::string>* pagamentos) {
+  return GerarDesligamento("S-2299", empresa, contrato, complementar, data,
+                           PegarTransacaoS2299(empresa, contrato, complementar), substituida, pagamentos);
 }
 
 std::int64_t TnMoxeSocialGravarEventoS2399::GravarEventoS2399(int empresa, int contrato, int complementar,
@@ -1141,13 +1154,8 @@ std::int64_t TnMoxeSocialGravarEventoS2399::PegarTransacaoS2399(int empresa, int
 std::int64_t TnMoxeSocialGravarEventoS2399::GerarEventoS2399(int empresa, int contrato, int complementar,
                                                              TDateTime data, std::int64_t& substituida,
                                                              std::vector<std::string>* pagamentos) {
-  const std::int64_t codigo = GravarNoLugarDoPendente(
-      empresa, "S-2399", data, {{"CODIGOFUNCCONTR", contrato}, {"COMPLEMENTAR", complementar}},
-      PegarTransacaoS2399(empresa, contrato, complementar), substituida);
-  if (codigo != 0)
-    for (std::string& p : RegravarPagamentosRescisao(empresa, PegarCPF(empresa, contrato), data))
-      if (pagamentos != nullptr) pagamentos->push_back(std::move(p));
-  return codigo;
+  return GerarDesligamento("S-2399", empresa, contrato, complementar, data,
+                           PegarTransacaoS2399(empresa, contrato, complementar), substituida, pagamentos);
 }
 
 std::int64_t TnMoxeSocialGravarEventoS2190::GravarEventoS2190(int empresa, int contrato, TDateTime data,
@@ -1216,7 +1224,8 @@ std::vector<TnCampoeSocial> DadosTrabalhador(int empresa, const std::string& eve
 
 void ExigirEventoTrabalhador(std::string_view evento) {
   if (evento != "S-1200" && evento != "S-1210")
-    throw Exception("Evento " + std::string(evento) + ": só o S-1200 e o S-1210 do trabalhador são refeitos da folha.");
+    throw Exception("Evento " + std::string(evento) +
+                    ": só o S-1200 e o S-1210 do trabalhador são refeitos da folha.");
 }
 
 std::string PeriodoTrabalhador(std::string_view evento, TDateTime compet, int ind) {
@@ -1232,8 +1241,9 @@ TnEventoTrabalhadorAtual ConferirEventoTrabalhador(int empresa, std::string_view
   TnEventoTrabalhadorAtual r;
   r.Vigente = UltimaDoTrabalhador(ev.c_str(), empresa, c, compet, ev == "S-1200" ? ind : 0);
   if (r.Vigente == 0) return r;
-  auto st = ExecutarSQL("SELECT STATUS FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
-                        VarArrayOf({empresa, static_cast<long long>(r.Vigente)}));
+  auto st = ExecutarSQL(
+      "SELECT STATUS FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
+      VarArrayOf({empresa, static_cast<long long>(r.Vigente)}));
   r.Status = static_cast<TneSocialStatusTransacao>(st->Fields(0)->AsInteger());
   TnTransacaoeSocial t = Transacao(empresa, ev.c_str(), StartOfTheMonth(compet), Op::ntoInclusao,
                                    DadosTrabalhador(empresa, ev, c, compet, ind, r.Vigente), 0);
@@ -1255,30 +1265,34 @@ std::int64_t GravarNovamenteEventoTrabalhador(int empresa, std::string_view even
   const std::string ev(evento), c = Digitos(cpf);
   const int chave = ev == "S-1200" ? ind : 0;
   const std::int64_t ultima = UltimaDoTrabalhador(ev.c_str(), empresa, c, compet, chave);
-  const std::string descricao = "O evento " + ev + " do CPF " + c + " de " + PeriodoTrabalhador(ev, compet, ind);
+  const std::string descricao =
+      "O evento " + ev + " do CPF " + c + " de " + PeriodoTrabalhador(ev, compet, ind);
   std::string recusa, semRecibo;
-  const std::int64_t codigo =
-      GravarSucessor(empresa, ev.c_str(), StartOfTheMonth(compet), Op::ntoInclusao,
-                     DadosTrabalhador(empresa, ev, c, compet, ind, ultima), 0, ultima, descricao, recusa, semRecibo,
-                     &substituida);
+  const std::int64_t codigo = GravarSucessor(empresa, ev.c_str(), StartOfTheMonth(compet), Op::ntoInclusao,
+                                             DadosTrabalhador(empresa, ev, c, compet, ind, ultima), 0, ultima,
+                                             descricao, recusa, semRecibo, &substituida);
   if (!recusa.empty()) throw Exception(recusa);
   if (!semRecibo.empty())
-    throw Exception(semRecibo +
-                    " foi processado pelo eSocial sem o recibo guardado neste sistema e não pode ser retificado. "
-                    "Informe o recibo na validação manual (TnMoxDPeSocialValidarManualmente) antes.");
+    throw Exception(
+        semRecibo +
+        " foi processado pelo eSocial sem o recibo guardado neste sistema e não pode ser retificado. "
+        "Informe o recibo na validação manual (TnMoxDPeSocialValidarManualmente) antes.");
   return codigo;
 }
 
-std::vector<std::string> RegravarPagamentosRescisao(int empresa, std::string_view cpf, TDateTime desligamento) {
+std::vector<std::string> RegravarPagamentosRescisao(int empresa, std::string_view cpf,
+                                                    TDateTime desligamento) {
   const std::string c = Digitos(cpf);
   if (c.empty() || desligamento == 0) return {};
   using S = TneSocialStatusTransacao;
   const std::string perRef = FormatDateTime("yyyy-mm", desligamento);
   auto ds = ExecutarSQL(
-      "SELECT T.CODIGOESOCIALTRANSACAO, D.COMPET, T.CODIGOESOCIALTRANSACAORETIF, X.XML FROM ESOCIALTRANSACAO T JOIN "
+      "SELECT T.CODIGOESOCIALTRANSACAO, D.COMPET, T.CODIGOESOCIALTRANSACAORETIF, X.XML FROM ESOCIALTRANSACAO "
+      "T JOIN "
       "ESOCIALDADOSS1210 D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "
       "T.CODIGOESOCIALTRANSACAO JOIN ESOCIALXML X ON X.CODIGOEMPRESA = T.CODIGOEMPRESA AND "
-      "X.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = :E AND T.EVENTO = 'S-1210' AND "
+      "X.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = :E AND T.EVENTO = "
+      "'S-1210' AND "
       "D.CPFFUNC = :CPF AND T.STATUS IN " +
           TneSocialStatusTransacaoEnum::ValorParaSQL(
               {S::nstAgendada, S::nstSobDemanda, S::nstValidada, S::nstPendenteCadastros}) +

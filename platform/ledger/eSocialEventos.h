@@ -321,7 +321,8 @@ class TnMoxeSocialGravarEventoS2299 {
   // do the worker's payments never sent that pay it (RegravarPagamentosRescisao,
   // described in `pagamentos` when given).
   static std::int64_t GerarEventoS2299(int empresa, int contrato, int complementar, TDateTime dataDemissao,
-                                       std::int64_t& substituida, std::vector<std::string>* pagamentos = nullptr);
+                                       std::int64_t& substituida,
+                                       std::vector<std::string>* pagamentos = nullptr);
 };
 class TnMoxeSocialGravarEventoS2399 {
  public:
@@ -330,7 +331,8 @@ class TnMoxeSocialGravarEventoS2399 {
   static std::int64_t PegarTransacaoS2399(int empresa, int contrato, int complementar);
   // As GerarEventoS2299.
   static std::int64_t GerarEventoS2399(int empresa, int contrato, int complementar, TDateTime dataTermino,
-                                       std::int64_t& substituida, std::vector<std::string>* pagamentos = nullptr);
+                                       std::int64_t& substituida,
+                                       std::vector<std::string>* pagamentos = nullptr);
 };
 
 // The worker's payments (S-1210) never sent that pay a termination of the
@@ -340,7 +342,8 @@ class TnMoxeSocialGravarEventoS2399 {
 // declares. Each old one is marked replaced; one that pays nothing now is
 // withdrawn ("Excluída Não Processada"). One text per payment, as
 // "S-1210 do CPF ... de mm/aaaa (transação A, substituída pela B)".
-std::vector<std::string> RegravarPagamentosRescisao(int empresa, std::string_view cpf, TDateTime desligamento);
+std::vector<std::string> RegravarPagamentosRescisao(int empresa, std::string_view cpf,
+                                                    TDateTime desligamento);
 
 // A worker's S-1200 (apuração 1 or 2) or S-1210 (apuração 0) of a
 // competence, the transaction of its key that still counts, against the

@@ -261,8 +261,8 @@ void TnMoxeSocialControleEventoS3000::PrepararEventoS3000Manualmente(TnClientDat
   PrepararEventoS3000Manualmente(transacoes, 0, {});
 }
 
-void TnMoxeSocialControleEventoS3000::PrepararEventoS3000Manualmente(TnClientDataSet& transacoes, int contrato,
-                                                                    std::string_view cpf) {
+void TnMoxeSocialControleEventoS3000::PrepararEventoS3000Manualmente(TnClientDataSet& transacoes,
+                                                                     int contrato, std::string_view cpf) {
   std::vector<std::pair<int, std::int64_t>> codigos;
   for (transacoes.First(); !transacoes.Eof(); transacoes.Next()) {
     TField* e = transacoes.FindField("CODIGOEMPRESA");
@@ -304,7 +304,8 @@ void TnMoxeSocialGravarEventoS1210::GerarExclusaoS1210Processado(int empresa, TD
 }
 
 void ExcluirTransacaoeSocial(int empresa, std::string_view tabela, std::string_view descricao,
-                             std::string_view evento, std::int64_t transacao, int contrato, std::string_view cpf) {
+                             std::string_view evento, std::int64_t transacao, int contrato,
+                             std::string_view cpf) {
   Registrar("excluir " + std::string(evento) + " " + IntToStr(empresa) + " " + IntToStr(transacao) + " " +
             std::string(tabela) + " " + std::string(descricao));
   TnMoxeSocialGravarEventoS3000::GravarEventoS3000(empresa, transacao, contrato, cpf);

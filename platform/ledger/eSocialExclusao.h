@@ -97,7 +97,8 @@ class TnMoxeSocialGravarEventoS3000 {
   // The same for a worker whose registration is gone (a contract deleted
   // with its rows): `contrato` and `cpf` stand for what the excluded
   // event's data row no longer holds.
-  static std::int64_t GravarEventoS3000(int empresa, std::int64_t transacao, int contrato, std::string_view cpf);
+  static std::int64_t GravarEventoS3000(int empresa, std::int64_t transacao, int contrato,
+                                        std::string_view cpf);
 };
 
 // What the exclusion stand-ins below were asked to do, one line each, in
@@ -119,11 +120,11 @@ class TnMoxeSocialControleEventoS3000 {
 // reach; each exclusion is also noted in RegistroExclusoeseSocial (with a
 // line as a writer is made and freed).
 
-// The S-3000 of one processed transaction, noted in RegistroExclusoeseSocial.
-// Substituto: the machinery's record of the operation — the table and description of the operation are only
-// noted.
+// The S-3000 of one processed transaction, noted in RegistroExclusoeseSocial;
 // `contrato` and `cpf`, when given, stand for a registration that is gone
 // (GravarEventoS3000).
+// Substituto: the machinery's record of the operation — the table and description of the operation are only
+// noted.
 void ExcluirTransacaoeSocial(int empresa, std::string_view tabela, std::string_view descricao,
                              std::string_view evento, std::int64_t transacao, int contrato = 0,
                              std::string_view cpf = {});

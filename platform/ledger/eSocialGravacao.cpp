@@ -119,6 +119,23 @@ std::int64_t Renovar(int empresa, std::int64_t fechamento) {
   return novo;
 }
 
+// The newest closing (S-1299) of the competence and apuração that is
+// neither discarded nor refused: CODIGOESOCIALTRANSACAO, STATUS,
+// INDEXCAPURS1250, TRANSDCTFWEB; no row when none.
+std::unique_ptr<TnClientDataSet> UltimoFechamento(int empresa, TDateTime compet, int ind) {
+  using S = TneSocialStatusTransacao;
+  std::vector<S> foraDeVigor = StatusDescartados();
+  for (S s : {S::nstRejeitada, S::nstRejeitadaDuplicidade, S::nstRejeitadaIntervencao})
+    foraDeVigor.push_back(s);
+  return ExecutarSQL(
+      "SELECT T.CODIGOESOCIALTRANSACAO, T.STATUS, D.INDEXCAPURS1250, D.TRANSDCTFWEB FROM ESOCIALTRANSACAO T JOIN "
+      "ESOCIALDADOSS1299 D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "
+      "T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = :E AND T.EVENTO = 'S-1299' AND D.COMPET = :C AND "
+      "COALESCE(D.INDAPURACAO, 1) = :I AND T.STATUS NOT IN " +
+          TneSocialStatusTransacaoEnum::ValorParaSQL(foraDeVigor) + " ORDER BY T.CODIGOESOCIALTRANSACAO DESC",
+      VarArrayOf({empresa, Variant::FromDate(DateOf(StartOfTheMonth(compet))), ind}));
+}
+
 // The closing a periodic event of the transaction comes after: the newest
 // S-1299 of its period that still counts, when not sent (0 otherwise);
 // raises when it was sent and waits for its return. A termination that
@@ -143,17 +160,7 @@ std::int64_t FechamentoPendente(const TnTransacaoeSocial& t, bool remuneracao) {
   }
   if (compet == 0) return 0;
   using S = TneSocialStatusTransacao;
-  std::vector<S> foraDeVigor = StatusDescartados();
-  for (S s : {S::nstRejeitada, S::nstRejeitadaDuplicidade, S::nstRejeitadaIntervencao})
-    foraDeVigor.push_back(s);
-  auto ds = ExecutarSQL(
-      "SELECT T.CODIGOESOCIALTRANSACAO, T.STATUS FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1299 D ON "
-      "D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE "
-      "T.CODIGOEMPRESA = :E AND T.EVENTO = 'S-1299' AND D.COMPET = :C AND COALESCE(D.INDAPURACAO, 1) = :I "
-      "AND "
-      "T.STATUS NOT IN " +
-          TneSocialStatusTransacaoEnum::ValorParaSQL(foraDeVigor) + " ORDER BY T.CODIGOESOCIALTRANSACAO DESC",
-      VarArrayOf({t.Empresa, Variant::FromDate(DateOf(StartOfTheMonth(compet))), ind}));
+  auto ds = UltimoFechamento(t.Empresa, compet, ind);
   if (ds->IsEmpty()) return 0;
   const std::int64_t codigo = ds->Fields(0)->AsLargeInt();
   switch (static_cast<S>(ds->Fields(1)->AsInteger())) {
@@ -179,15 +186,7 @@ std::int64_t FechamentoPendente(const TnTransacaoeSocial& t, bool remuneracao) {
 
 std::int64_t RenovarFechamentoPendenteeSocial(int empresa, TDateTime compet, int indApuracao) {
   using S = TneSocialStatusTransacao;
-  std::vector<S> foraDeVigor = StatusDescartados();
-  for (S s : {S::nstRejeitada, S::nstRejeitadaDuplicidade, S::nstRejeitadaIntervencao}) foraDeVigor.push_back(s);
-  auto d = ExecutarSQL(
-      "SELECT T.CODIGOESOCIALTRANSACAO, T.STATUS, D.INDEXCAPURS1250, D.TRANSDCTFWEB FROM ESOCIALTRANSACAO T JOIN "
-      "ESOCIALDADOSS1299 D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "
-      "T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = :E AND T.EVENTO = 'S-1299' AND D.COMPET = :C AND "
-      "COALESCE(D.INDAPURACAO, 1) = :I AND T.STATUS NOT IN " +
-          TneSocialStatusTransacaoEnum::ValorParaSQL(foraDeVigor) + " ORDER BY T.CODIGOESOCIALTRANSACAO DESC",
-      VarArrayOf({empresa, Variant::FromDate(DateOf(StartOfTheMonth(compet))), indApuracao}));
+  auto d = UltimoFechamento(empresa, compet, indApuracao);
   if (d->IsEmpty()) return 0;
   switch (static_cast<S>(d->Fields(1)->AsInteger())) {
     case S::nstProcessado:
@@ -204,10 +203,11 @@ std::int64_t RenovarFechamentoPendenteeSocial(int empresa, TDateTime compet, int
   t.Empresa = empresa;
   t.Evento = "S-1299";
   t.Data = StartOfTheMonth(compet);
-  t.Dados = {{"COMPET", Variant::FromDate(DateOf(StartOfTheMonth(compet)))},
-             {"INDAPURACAO", indApuracao},
-             {"INDEXCAPURS1250", d->Fields(2)->IsNull() ? Variant::Null() : Variant(Trim(d->Fields(2)->AsString()))},
-             {"TRANSDCTFWEB", d->Fields(3)->IsNull() ? Variant::Null() : Variant(Trim(d->Fields(3)->AsString()))}};
+  t.Dados = {
+      {"COMPET", Variant::FromDate(DateOf(StartOfTheMonth(compet)))},
+      {"INDAPURACAO", indApuracao},
+      {"INDEXCAPURS1250", d->Fields(2)->IsNull() ? Variant::Null() : Variant(Trim(d->Fields(2)->AsString()))},
+      {"TRANSDCTFWEB", d->Fields(3)->IsNull() ? Variant::Null() : Variant(Trim(d->Fields(3)->AsString()))}};
   t.SeIgualA = fechamento;
   if (TransacaoeSocialSemMudanca(t)) return 0;
   return Renovar(empresa, fechamento);
@@ -386,8 +386,7 @@ std::int64_t GravarTransacaoeSocial(const TnTransacaoeSocial& t) {
   const TnMontadorXMLeSocial montador = Montador(t.Evento);
   const std::string xml = montador ? montador(c) : MontarXMLMinimoeSocial(c);
   if (MesmoConteudo(t, xml)) return 0;
-  const std::int64_t fechamento =
-      FechamentoPendente(t, xml.find("<verbasResc>") != std::string::npos);
+  const std::int64_t fechamento = FechamentoPendente(t, xml.find("<verbasResc>") != std::string::npos);
   const TnDMConexao* con = nDMConexao();
   const Variant nulo = Variant::Null();
   executar(

@@ -1021,15 +1021,18 @@ std::string NaoExcluido(const char* alias) {
   return " AND NOT EXISTS (SELECT 1 FROM ESOCIALTRANSACAO X JOIN ESOCIALDADOSS3000 XD ON XD.CODIGOEMPRESA = "
          "X.CODIGOEMPRESA AND XD.CODIGOESOCIALTRANSACAO = X.CODIGOESOCIALTRANSACAO WHERE X.CODIGOEMPRESA = " +
          a + ".CODIGOEMPRESA AND X.EVENTO = 'S-3000' AND XD.CODIGOESOCIALTRANSACAOEXC = " + a +
-         ".CODIGOESOCIALTRANSACAO AND X.STATUS NOT IN " + TneSocialStatusTransacaoEnum::ValorParaSQL(fora) + ")";
+         ".CODIGOESOCIALTRANSACAO AND X.STATUS NOT IN " + TneSocialStatusTransacaoEnum::ValorParaSQL(fora) +
+         ")";
 }
 
 bool TemEventoNaCompetencia(int empresa, const char* evento, TDateTime compet, std::int64_t alem) {
   auto ds = ExecutarSQL(
-      "SELECT COUNT(*) FROM ESOCIALTRANSACAO T WHERE T.CODIGOEMPRESA = :E AND T.EVENTO = :EV AND T.DATA BETWEEN :DI "
+      "SELECT COUNT(*) FROM ESOCIALTRANSACAO T WHERE T.CODIGOEMPRESA = :E AND T.EVENTO = :EV AND T.DATA "
+      "BETWEEN :DI "
       "AND :DF AND T.CODIGOESOCIALTRANSACAO <> :C AND T.STATUS NOT IN " +
           TneSocialStatusTransacaoEnum::ValorParaSQL(StatusDescartados()) + NaoExcluido("T"),
-      VarArrayOf({empresa, evento, DataV(compet), DataV(EndOfTheMonth(compet)), static_cast<long long>(alem)}));
+      VarArrayOf(
+          {empresa, evento, DataV(compet), DataV(EndOfTheMonth(compet)), static_cast<long long>(alem)}));
   return ds->Fields(0)->AsInteger() > 0;
 }
 

@@ -199,8 +199,8 @@ bool TnMoxExcluirFuncESocial::PerguntarCadastroPreliminar(bool& manterPreliminar
 
 void TnMoxExcluirFuncESocial::Preparar(bool excluirS2190) {
   cpf_ = PegarCPF(empresa_, contrato_);
-  matricula_ =
-      TnMoxeSocialGravarEventoS2190::TratarMatricula(empresa_, PegarMatriculaeSocial(empresa_, contrato_, cpf_));
+  matricula_ = TnMoxeSocialGravarEventoS2190::TratarMatricula(
+      empresa_, PegarMatriculaeSocial(empresa_, contrato_, cpf_));
   auto local =
       ExecutarSQL("SELECT MIN(DATATRANSF) FROM FUNCLOCAL WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C",
                   VarArrayOf({empresa_, contrato_}));
@@ -225,11 +225,13 @@ std::vector<std::string> TnMoxExcluirFuncESocial::RetirarPendentes() const {
   std::string sql;
   for (const char* ev : {"S-2200", "S-2300"})
     sql += std::string(sql.empty() ? "" : " UNION ") +
-           "SELECT T.CODIGOESOCIALTRANSACAO, T.EVENTO FROM ESOCIALTRANSACAO T JOIN " + PegarTabelaeSocialDados(ev) +
-           " D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE "
+           "SELECT T.CODIGOESOCIALTRANSACAO, T.EVENTO FROM ESOCIALTRANSACAO T JOIN " +
+           PegarTabelaeSocialDados(ev) +
+           " D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO "
+           "WHERE "
            "T.CODIGOEMPRESA = " +
-           IntToStr(empresa_) + " AND T.EVENTO = '" + ev + "' AND D.CODIGOFUNCCONTR = " + IntToStr(contrato_) +
-           " AND T.STATUS IN " + naoEnviados;
+           IntToStr(empresa_) + " AND T.EVENTO = '" + ev +
+           "' AND D.CODIGOFUNCCONTR = " + IntToStr(contrato_) + " AND T.STATUS IN " + naoEnviados;
   auto ds = ExecutarSQL(sql + " ORDER BY 1");
   std::string lista;
   int n = 0;
@@ -238,7 +240,8 @@ std::vector<std::string> TnMoxExcluirFuncESocial::RetirarPendentes() const {
         "UPDATE ESOCIALTRANSACAO SET STATUS = :S WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
         VarArrayOf({static_cast<int>(S::nstExcluidaNaoProcessada), empresa_,
                     static_cast<long long>(ds->Fields(0)->AsLargeInt())}));
-    lista += (lista.empty() ? "" : ", ") + ds->Fields(0)->AsString() + " (" + Trim(ds->Fields(1)->AsString()) + ")";
+    lista += (lista.empty() ? "" : ", ") + ds->Fields(0)->AsString() + " (" +
+             Trim(ds->Fields(1)->AsString()) + ")";
     ++n;
   }
   if (n == 0) return {};
@@ -260,7 +263,9 @@ struct TEventoPeriodo {
   std::string Periodo() const { return FormatDateTime(Ind == 2 ? "yyyy" : "mm/yyyy", Compet); }
 };
 
-bool Processado(TneSocialStatusTransacao s) { return s == S::nstProcessado || s == S::nstProcessadoAdvertencia; }
+bool Processado(TneSocialStatusTransacao s) {
+  return s == S::nstProcessado || s == S::nstProcessadoAdvertencia;
+}
 
 bool Aguardando(TneSocialStatusTransacao s) {
   return s == S::nstEmLote || s == S::nstAgendadaFalhaComunicacao || s == S::nstErroDesconhecidoServidor;
@@ -306,20 +311,24 @@ std::vector<std::string> TnMoxExcluirFuncESocial::AcertarS1200S1210() const {
       {S::nstAgendada, S::nstSobDemanda, S::nstRejeitada, S::nstPendenteCadastros});
   // The worker's keys that count from the contract's first month.
   auto ds = ExecutarSQL(
-      "SELECT DISTINCT D.COMPET, COALESCE(D.INDAPURACAO, 1), 1 FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1200 D ON "
+      "SELECT DISTINCT D.COMPET, COALESCE(D.INDAPURACAO, 1), 1 FROM ESOCIALTRANSACAO T JOIN "
+      "ESOCIALDADOSS1200 D ON "
       "D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE "
-      "T.CODIGOEMPRESA = :E AND T.EVENTO = 'S-1200' AND D.CPFFUNC = :CPF AND D.COMPET >= :I AND T.STATUS NOT IN " +
+      "T.CODIGOEMPRESA = :E AND T.EVENTO = 'S-1200' AND D.CPFFUNC = :CPF AND D.COMPET >= :I AND T.STATUS NOT "
+      "IN " +
           descartados +
           " UNION SELECT DISTINCT D.COMPET, 1, 0 FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1210 D ON "
           "D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE "
-          "T.CODIGOEMPRESA = :E2 AND T.EVENTO = 'S-1210' AND D.CPFFUNC = :CPF2 AND D.COMPET >= :I2 AND T.STATUS NOT "
+          "T.CODIGOEMPRESA = :E2 AND T.EVENTO = 'S-1210' AND D.CPFFUNC = :CPF2 AND D.COMPET >= :I2 AND "
+          "T.STATUS NOT "
           "IN " +
           descartados,
       VarArrayOf({empresa_, cpf_, Variant::FromDate(inicio_), empresa_, cpf_, Variant::FromDate(inicio_)}));
   // The query of a key's transactions (placeholders :E :EV :CPF :C).
   auto doPeriodo = [&](const TEventoPeriodo& e) {
     return " FROM ESOCIALTRANSACAO T JOIN " + PegarTabelaeSocialDados(e.Evento) +
-           " D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE "
+           " D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO "
+           "WHERE "
            "T.CODIGOEMPRESA = :E AND T.EVENTO = :EV AND D.CPFFUNC = :CPF AND D.COMPET = :C" +
            (e.Evento == "S-1200" ? " AND COALESCE(D.INDAPURACAO, 1) = " + IntToStr(e.Ind) : std::string());
   };
@@ -335,7 +344,10 @@ std::vector<std::string> TnMoxExcluirFuncESocial::AcertarS1200S1210() const {
   std::vector<TEventoPeriodo> eventos;
   for (ds->First(); !ds->Eof(); ds->Next()) {
     TEventoPeriodo e{ds->Fields(2)->AsInteger() == 1 ? "S-1200" : "S-1210",
-                     DateOf(StartOfTheMonth(ds->Fields(0)->AsDateTime())), ds->Fields(1)->AsInteger(), {}, false};
+                     DateOf(StartOfTheMonth(ds->Fields(0)->AsDateTime())),
+                     ds->Fields(1)->AsInteger(),
+                     {},
+                     false};
     e.Atual = ConferirEventoTrabalhador(empresa_, e.Evento, cpf_, e.Compet, e.Evento == "S-1200" ? e.Ind : 0);
     if (!e.Atual.Muda) continue;
     if (Aguardando(e.Atual.Status))
@@ -363,17 +375,19 @@ std::vector<std::string> TnMoxExcluirFuncESocial::AcertarS1200S1210() const {
       f.Codigo = TnMoxeSocialGravarEventoS1299::PegarFechamentoVigente(empresa_, e.Compet, e.Ind);
       if (f.Codigo != 0) {
         auto d = ExecutarSQL(
-            "SELECT T.STATUS, D.INDEXCAPURS1250, D.TRANSDCTFWEB FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1299 D ON "
+            "SELECT T.STATUS, D.INDEXCAPURS1250, D.TRANSDCTFWEB FROM ESOCIALTRANSACAO T JOIN "
+            "ESOCIALDADOSS1299 D ON "
             "D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE "
             "T.CODIGOEMPRESA = :E AND T.CODIGOESOCIALTRANSACAO = :C",
             VarArrayOf({empresa_, static_cast<long long>(f.Codigo)}));
         const auto situacao = static_cast<TneSocialStatusTransacao>(d->Fields(0)->AsInteger());
         for (int k = 0; k < 2; ++k) f.Indicadores[k] = Trim(d->Fields(k + 1)->AsString()) == "S" ? 1 : 0;
         if (Aguardando(situacao))
-          throw Exception("O fechamento S-1299 do período " + periodo + " (transação " + std::to_string(f.Codigo) +
-                          ") foi enviado ao eSocial e aguarda o retorno: os eventos do CPF " + cpf_ +
-                          " desse período não podem ser acertados agora. Processe o retorno do fechamento antes "
-                          "de excluir o contrato. Nada foi excluído.");
+          throw Exception(
+              "O fechamento S-1299 do período " + periodo + " (transação " + std::to_string(f.Codigo) +
+              ") foi enviado ao eSocial e aguarda o retorno: os eventos do CPF " + cpf_ +
+              " desse período não podem ser acertados agora. Processe o retorno do fechamento antes "
+              "de excluir o contrato. Nada foi excluído.");
         f.Reaberto = Processado(situacao);
         if (f.Reaberto) {
           const std::int64_t s1298 = TnMoxeSocialGravarEventoS1298::GravarEventoS1298(
@@ -383,7 +397,8 @@ std::vector<std::string> TnMoxExcluirFuncESocial::AcertarS1200S1210() const {
                               std::to_string(s1298) + ") antes dos acertos do CPF " + cpf_ + ".");
         } else {
           ExecutarSQLDireto(
-              "UPDATE ESOCIALTRANSACAO SET STATUS = :S WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
+              "UPDATE ESOCIALTRANSACAO SET STATUS = :S WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = "
+              ":C",
               VarArrayOf({static_cast<int>(S::nstSubstituida), empresa_, static_cast<long long>(f.Codigo)}));
         }
       }
@@ -392,26 +407,27 @@ std::vector<std::string> TnMoxExcluirFuncESocial::AcertarS1200S1210() const {
     const std::string nome = e.Evento + " do CPF " + cpf_ + " de " + periodo;
     if (!e.Atual.Vazio) {
       std::int64_t substituida = 0;
-      const std::int64_t nova =
-          GravarNovamenteEventoTrabalhador(empresa_, e.Evento, cpf_, e.Compet, remuneracao ? e.Ind : 0, substituida);
+      const std::int64_t nova = GravarNovamenteEventoTrabalhador(empresa_, e.Evento, cpf_, e.Compet,
+                                                                 remuneracao ? e.Ind : 0, substituida);
       if (nova != 0)
         mensagens.push_back(nome + ": a transação " + std::to_string(e.Atual.Vigente) +
                             (substituida != 0
-                                 ? ", ainda não enviada, foi substituída pela transação " + std::to_string(nova) +
-                                       ", gerada de novo"
+                                 ? ", ainda não enviada, foi substituída pela transação " +
+                                       std::to_string(nova) + ", gerada de novo"
                                  : ", processada, foi retificada pela transação " + std::to_string(nova)) +
                             " sem os demonstrativos do contrato " + contrato +
                             " (declara o que a folha tem dos outros contratos do CPF).");
     } else {
       // Nothing left to declare: the receipt eSocial holds excluded, what
       // was never sent withdrawn.
-      auto pendentes = ExecutarSQL(
-          "SELECT T.CODIGOESOCIALTRANSACAO" + doPeriodo(e) + " AND T.STATUS IN " + naoEnviados + " ORDER BY 1",
-          chaves(e));
+      auto pendentes = ExecutarSQL("SELECT T.CODIGOESOCIALTRANSACAO" + doPeriodo(e) + " AND T.STATUS IN " +
+                                       naoEnviados + " ORDER BY 1",
+                                   chaves(e));
       std::string retiradas;
       for (pendentes->First(); !pendentes->Eof(); pendentes->Next()) {
         ExecutarSQLDireto(
-            "UPDATE ESOCIALTRANSACAO SET STATUS = :S WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
+            "UPDATE ESOCIALTRANSACAO SET STATUS = :S WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = "
+            ":C",
             VarArrayOf({static_cast<int>(S::nstExcluidaNaoProcessada), empresa_,
                         static_cast<long long>(pendentes->Fields(0)->AsLargeInt())}));
         retiradas += (retiradas.empty() ? "" : ", ") + pendentes->Fields(0)->AsString();
@@ -431,15 +447,16 @@ std::vector<std::string> TnMoxExcluirFuncESocial::AcertarS1200S1210() const {
         s3000 = Codigo(
             "SELECT MAX(T.CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS3000 D ON "
             "D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE "
-            "T.CODIGOEMPRESA = :E AND T.EVENTO = 'S-3000' AND D.CODIGOESOCIALTRANSACAOEXC = :C AND T.STATUS NOT "
+            "T.CODIGOEMPRESA = :E AND T.EVENTO = 'S-3000' AND D.CODIGOESOCIALTRANSACAOEXC = :C AND T.STATUS "
+            "NOT "
             "IN " +
                 descartados,
             VarArrayOf({empresa_, static_cast<long long>(processada)}));
       }
       std::string m = nome + ": só declarava o contrato " + contrato;
       if (s3000 != 0)
-        m += "; a transação " + std::to_string(processada) + ", processada, foi excluída (S-3000, transação " +
-             std::to_string(s3000) + ")";
+        m += "; a transação " + std::to_string(processada) +
+             ", processada, foi excluída (S-3000, transação " + std::to_string(s3000) + ")";
       if (!retiradas.empty())
         m += std::string(s3000 != 0 ? " e" : ";") + " a(s) transação(ões) " + retiradas +
              ", ainda não enviada(s), retirada(s) (situação Excluída Não Processada)";
@@ -465,15 +482,15 @@ void TnMoxExcluirFuncESocial::TratarS2190() const {
 void TnMoxExcluirFuncESocial::ExcluirS2200() const {
   if (s2200_ == 0) return;
   ExcluirTransacaoeSocial(empresa_, "FUNCCONTRATO",
-                          "Exclusão Manual do evento S-2200 pelo processo de exclusão de funcionário", "S-2200",
-                          s2200_, contrato_, cpf_);
+                          "Exclusão Manual do evento S-2200 pelo processo de exclusão de funcionário",
+                          "S-2200", s2200_, contrato_, cpf_);
 }
 
 void TnMoxExcluirFuncESocial::ExcluirS2300() const {
   if (s2300_ == 0) return;
   ExcluirTransacaoeSocial(empresa_, "FUNCCONTRATO",
-                          "Exclusão Manual do evento S-2300 pelo processo de exclusão de funcionário", "S-2300",
-                          s2300_, contrato_, cpf_);
+                          "Exclusão Manual do evento S-2300 pelo processo de exclusão de funcionário",
+                          "S-2300", s2300_, contrato_, cpf_);
 }
 
 }  // namespace staffdesk

@@ -21,9 +21,9 @@
 #include "platform/core/Format.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/db/CatalogoSchema.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
-#include "platform/db/CatalogoSchema.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/files/XmlDocument.h"
 #include "platform/ledger/eSocialEnums.h"
@@ -262,9 +262,10 @@ std::vector<TnMoxDPExclusaoESocialTransacao::TDependente> TnMoxDPExclusaoESocial
   std::set<std::int64_t> tomados;
   std::vector<std::pair<std::int64_t, std::string>> retirados;  // asked for and found, in order
   {
-    auto ds = pl::ExecutarSQL("SELECT ESOCIALTRANSACAO.CODIGOESOCIALTRANSACAO, ESOCIALTRANSACAO.EVENTO FROM "
-                              "ESOCIALTRANSACAO WHERE " +
-                              FiltroComum() + " ORDER BY 1");
+    auto ds = pl::ExecutarSQL(
+        "SELECT ESOCIALTRANSACAO.CODIGOESOCIALTRANSACAO, ESOCIALTRANSACAO.EVENTO FROM "
+        "ESOCIALTRANSACAO WHERE " +
+        FiltroComum() + " ORDER BY 1");
     for (ds->First(); !ds->Eof(); ds->Next()) {
       tomados.insert(ds->Fields(0)->AsLargeInt());
       retirados.emplace_back(ds->Fields(0)->AsLargeInt(), pl::Trim(ds->Fields(1)->AsString()));
@@ -288,15 +289,17 @@ std::vector<TnMoxDPExclusaoESocialTransacao::TDependente> TnMoxDPExclusaoESocial
     if (d->IsEmpty() || d->Fields(0)->IsNull()) continue;
     const int contrato = d->Fields(0)->AsInteger();
     const std::string quem = std::to_string(empresa) + "/" + std::to_string(contrato);
-    const std::string motivo = ", ainda não enviada, é do contrato " + quem + ", cuja admissão (" + evento +
-                               ", transação " + std::to_string(admissao) +
-                               ") foi retirada: retirada também (o eSocial a recusaria sem a admissão), para ser "
-                               "gerada de novo depois dela.";
+    const std::string motivo =
+        ", ainda não enviada, é do contrato " + quem + ", cuja admissão (" + evento + ", transação " +
+        std::to_string(admissao) +
+        ") foi retirada: retirada também (o eSocial a recusaria sem a admissão), para ser "
+        "gerada de novo depois dela.";
     for (const std::string& ev : pl::PegarEventosCampoChavePrimaria("CODIGOFUNCCONTR")) {
       if (ev == "S-2190" || ev == "S-2200" || ev == "S-2300" || ev == "S-3000") continue;
       auto ds = pl::ExecutarSQL(
           "SELECT T.CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO T JOIN " + pl::PegarTabelaeSocialDados(ev) +
-              " D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO "
+              " D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "
+              "T.CODIGOESOCIALTRANSACAO "
               "WHERE T.CODIGOEMPRESA = :E AND T.EVENTO = :EV AND D.CODIGOFUNCCONTR = :K AND T.STATUS IN " +
               naoEnviados + " ORDER BY 1",
           pl::VarArrayOf({empresa, ev, contrato}));
@@ -311,7 +314,8 @@ std::vector<TnMoxDPExclusaoESocialTransacao::TDependente> TnMoxDPExclusaoESocial
     auto ds = pl::ExecutarSQL(
         "SELECT T.CODIGOESOCIALTRANSACAO, D.COMPET, COALESCE(D.INDAPURACAO, 1) FROM ESOCIALTRANSACAO T JOIN "
         "ESOCIALDADOSS1200 D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "
-        "T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = :E AND T.EVENTO = 'S-1200' AND D.CPFFUNC = :CPF AND "
+        "T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = :E AND T.EVENTO = 'S-1200' AND D.CPFFUNC = :CPF "
+        "AND "
         "T.STATUS IN " +
             naoEnviados + " ORDER BY 1",
         pl::VarArrayOf({empresa, cpf}));
@@ -324,15 +328,16 @@ std::vector<TnMoxDPExclusaoESocialTransacao::TDependente> TnMoxDPExclusaoESocial
         declara = declara || pl::Trim(m.Text()) == matricula;
       if (!declara) continue;
       const std::string periodo =
-          ds->Fields(1)->IsNull()
-              ? std::string()
-              : pl::FormatDateTime(ds->Fields(2)->AsInteger() == 2 ? "yyyy" : "mm/yyyy", ds->Fields(1)->AsDateTime());
-      acrescentar(s1200, "S-1200",
-                  "Transação " + std::to_string(s1200) + " (S-1200" + (periodo.empty() ? "" : " de " + periodo) +
-                      ", CPF " + cpf + "), ainda não enviada, declara a matrícula " + matricula + " do contrato " +
-                      quem + ", cuja admissão (" + evento + ", transação " + std::to_string(admissao) +
-                      ") foi retirada: retirada também (o eSocial a recusaria sem a admissão), para ser gerada de "
-                      "novo depois dela.");
+          ds->Fields(1)->IsNull() ? std::string()
+                                  : pl::FormatDateTime(ds->Fields(2)->AsInteger() == 2 ? "yyyy" : "mm/yyyy",
+                                                       ds->Fields(1)->AsDateTime());
+      acrescentar(
+          s1200, "S-1200",
+          "Transação " + std::to_string(s1200) + " (S-1200" + (periodo.empty() ? "" : " de " + periodo) +
+              ", CPF " + cpf + "), ainda não enviada, declara a matrícula " + matricula + " do contrato " +
+              quem + ", cuja admissão (" + evento + ", transação " + std::to_string(admissao) +
+              ") foi retirada: retirada também (o eSocial a recusaria sem a admissão), para ser gerada de "
+              "novo depois dela.");
     }
   }
   // The pending payments of a demonstrative of a withdrawn remuneration or
@@ -367,8 +372,8 @@ std::vector<TnMoxDPExclusaoESocialTransacao::TDependente> TnMoxDPExclusaoESocial
       for (const pl::TnXMLNode& p : Evento(*px).Node("ideBenef").ChildNodes("infoPgto")) {
         const std::string dm = pl::Trim(p.ChildNode("ideDmDev").Text());
         const std::string tipo = pl::Trim(p.ChildNode("tpPgto").Text());
-        const bool deste = desligamento ? (tipo == "2" || tipo == "3")
-                                        : pl::Trim(p.ChildNode("perRef").Text()) == perRef;
+        const bool deste =
+            desligamento ? (tipo == "2" || tipo == "3") : pl::Trim(p.ChildNode("perRef").Text()) == perRef;
         if (deste && demonstrativos.count(dm) > 0) pagos += (pagos.empty() ? "" : ", ") + dm;
       }
       if (pagos.empty()) continue;
@@ -376,8 +381,9 @@ std::vector<TnMoxDPExclusaoESocialTransacao::TDependente> TnMoxDPExclusaoESocial
                                      ? std::string()
                                      : pl::FormatDateTime("mm/yyyy", pagamentos->Fields(1)->AsDateTime());
       acrescentar(s1210, "S-1210",
-                  "Transação " + std::to_string(s1210) + " (S-1210" + (compet.empty() ? "" : " de " + compet) +
-                      ", CPF " + cpf + "), ainda não enviada, paga o(s) demonstrativo(s) " + pagos +
+                  "Transação " + std::to_string(s1210) + " (S-1210" +
+                      (compet.empty() ? "" : " de " + compet) + ", CPF " + cpf +
+                      "), ainda não enviada, paga o(s) demonstrativo(s) " + pagos +
                       (desligamento ? " do desligamento (" + evento + ") retirado (transação "
                                     : " da remuneração (S-1200) retirada (transação ") +
                       std::to_string(origem) + "): retirada também, para ser gerada de novo com " +
@@ -391,9 +397,10 @@ std::vector<std::pair<pl::TDateTime, int>> TnMoxDPExclusaoESocialTransacao::Peri
     std::int64_t transacao) {
   static const std::set<std::string> periodicos = {"S-1200", "S-1202", "S-1207", "S-1210", "S-1250",
                                                    "S-1260", "S-1270", "S-1280", "S-1300"};
-  auto t = pl::ExecutarSQL("SELECT EVENTO, DATA FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :E AND "
-                           "CODIGOESOCIALTRANSACAO = :C",
-                           pl::VarArrayOf({Empresa(), static_cast<long long>(transacao)}));
+  auto t = pl::ExecutarSQL(
+      "SELECT EVENTO, DATA FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :E AND "
+      "CODIGOESOCIALTRANSACAO = :C",
+      pl::VarArrayOf({Empresa(), static_cast<long long>(transacao)}));
   if (t->IsEmpty()) return {};
   const std::string evento = pl::Trim(t->Fields(0)->AsString());
   pl::TDateTime compet = t->Fields(1)->IsNull() ? 0 : t->Fields(1)->AsDateTime();
@@ -402,12 +409,14 @@ std::vector<std::pair<pl::TDateTime, int>> TnMoxDPExclusaoESocialTransacao::Peri
   if (evento == "S-3000" || periodicos.count(evento) > 0) {
     const std::string tabela = pl::PegarTabelaeSocialDados(evento);
     if (pl::ColunaDoSchema(tabela, "COMPET")) {
-      auto d = pl::ExecutarSQL("SELECT * FROM " + tabela + " WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
-                               pl::VarArrayOf({Empresa(), static_cast<long long>(transacao)}));
+      auto d = pl::ExecutarSQL(
+          "SELECT * FROM " + tabela + " WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
+          pl::VarArrayOf({Empresa(), static_cast<long long>(transacao)}));
       if (d->IsEmpty()) return {};
       if (pl::TField* f = d->FindField("COMPET"); f != nullptr && !f->IsNull()) compet = f->AsDateTime();
       if (pl::TField* f = d->FindField("INDAPURACAO"); f != nullptr && !f->IsNull()) ind = f->AsInteger();
-      if (pl::TField* f = d->FindField("EVENTOEXCLUIDO"); f != nullptr && !f->IsNull()) de = pl::Trim(f->AsString());
+      if (pl::TField* f = d->FindField("EVENTOEXCLUIDO"); f != nullptr && !f->IsNull())
+        de = pl::Trim(f->AsString());
     }
   }
   // A termination is a remuneration of its month; an exclusion is of the excluded event's period.
@@ -446,7 +455,8 @@ void TnMoxDPExclusaoESocialTransacao::RecusarProcessadas() const {
     const std::string item = ds->Fields(0)->AsString() + " (" + evento + ")";
     lista += (lista.empty() ? "" : ", ") + item;
     // the events the worker's deletion excludes; it refuses a contract with any other one processed
-    if (evento != "S-1200" && evento != "S-1210" && evento != "S-2190" && evento != "S-2200" && evento != "S-2300")
+    if (evento != "S-1200" && evento != "S-1210" && evento != "S-2190" && evento != "S-2200" &&
+        evento != "S-2300")
       semExclusao += (semExclusao.empty() ? "" : ", ") + item;
   }
   if (lista.empty()) return;
@@ -461,7 +471,8 @@ void TnMoxDPExclusaoESocialTransacao::RecusarProcessadas() const {
                : "Nenhuma tela deste sistema grava a exclusão (S-3000) de " + semExclusao +
                      ": a exclusão do funcionário recusa o contrato enquanto ele tiver um evento assim "
                      "processado; retifique-o ou exclua-o pelo portal do eSocial. ") +
-          "Para corrigir os valores de um evento processado, retifique-o (TnMoxDPRetificacaoESocialTransacao). "
+          "Para corrigir os valores de um evento processado, retifique-o "
+          "(TnMoxDPRetificacaoESocialTransacao). "
           "Nada foi excluído.");
 }
 
@@ -484,8 +495,8 @@ void TnMoxDPExclusaoESocialTransacao::Executar() {
         if (std::find(periodos.begin(), periodos.end(), p) == periodos.end()) periodos.push_back(p);
     };
     {
-      auto ds = pl::ExecutarSQL("SELECT ESOCIALTRANSACAO.CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO WHERE " +
-                                FiltroComum());
+      auto ds = pl::ExecutarSQL(
+          "SELECT ESOCIALTRANSACAO.CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO WHERE " + FiltroComum());
       for (ds->First(); !ds->Eof(); ds->Next()) guardarPeriodos(ds->Fields(0)->AsLargeInt());
     }
     for (const TDependente& d : dependentes) guardarPeriodos(d.Transacao);
@@ -497,12 +508,12 @@ void TnMoxDPExclusaoESocialTransacao::Executar() {
         pl::ExecutarSQLDireto(" UPDATE ESOCIALTRANSACAO SET  STATUS = 13  WHERE " + FiltroComum());
     for (const TDependente& dep : dependentes) {
       if (dep.Evento == "S-1200" || dep.Evento == "S-1210") {
-        auto d = pl::ExecutarSQL("SELECT D.CPFFUNC, D.COMPET" + std::string(dep.Evento == "S-1200"
-                                                                              ? ", COALESCE(D.INDAPURACAO, 1)"
-                                                                              : ", 1") +
-                                     " FROM " + pl::PegarTabelaeSocialDados(dep.Evento) +
-                                     " D WHERE D.CODIGOEMPRESA = :E AND D.CODIGOESOCIALTRANSACAO = :C",
-                                 pl::VarArrayOf({Empresa(), static_cast<long long>(dep.Transacao)}));
+        auto d =
+            pl::ExecutarSQL("SELECT D.CPFFUNC, D.COMPET" +
+                                std::string(dep.Evento == "S-1200" ? ", COALESCE(D.INDAPURACAO, 1)" : ", 1") +
+                                " FROM " + pl::PegarTabelaeSocialDados(dep.Evento) +
+                                " D WHERE D.CODIGOEMPRESA = :E AND D.CODIGOESOCIALTRANSACAO = :C",
+                            pl::VarArrayOf({Empresa(), static_cast<long long>(dep.Transacao)}));
         if (!d->IsEmpty() && !d->Fields(1)->IsNull())
           LimparMarcasTrabalhador(dep.Evento, Empresa(), d->Fields(0)->AsString(),
                                   pl::DateOf(d->Fields(1)->AsDateTime()), d->Fields(2)->AsInteger());

@@ -1072,12 +1072,11 @@ void TnMoxDPeSocialGerarEventosIniciais::EtapaEventosPosteriores() {
       const pl::TDateTime data = Data(*curDados, "DATARESC");
       FProgresso->IncProgressoParcial();
       std::int64_t substituida = 0;
-      const std::int64_t novo =
-          codigo == 2299
-              ? pl::TnMoxeSocialGravarEventoS2299::GerarEventoS2299(empresa, k, complementar, data, substituida,
-                                                                   &pagamentos)
-              : pl::TnMoxeSocialGravarEventoS2399::GerarEventoS2399(empresa, k, complementar, data, substituida,
-                                                                   &pagamentos);
+      const std::int64_t novo = codigo == 2299
+                                    ? pl::TnMoxeSocialGravarEventoS2299::GerarEventoS2299(
+                                          empresa, k, complementar, data, substituida, &pagamentos)
+                                    : pl::TnMoxeSocialGravarEventoS2399::GerarEventoS2399(
+                                          empresa, k, complementar, data, substituida, &pagamentos);
       if (novo == 0) continue;
       ++n;
       if (substituida != 0)
@@ -1100,11 +1099,12 @@ void TnMoxDPeSocialGerarEventosIniciais::EtapaEventosPosteriores() {
     if (!pagamentos.empty()) {
       std::string lista;
       for (const std::string& x : pagamentos) lista += (lista.empty() ? "" : "; ") + x;
-      MsgTree(pl::ntMsgInformacao,
-              titulo + std::to_string(pagamentos.size()) +
-                  " pagamento(s) (S-1210) ainda não enviado(s) que paga(m) o desligamento gravado(s) de novo depois "
-                  "dele (o eSocial só aceita o pagamento de um demonstrativo que um evento já recebido declara): " +
-                  lista + ".");
+      MsgTree(pl::ntMsgInformacao, titulo + std::to_string(pagamentos.size()) +
+                                       " pagamento(s) (S-1210) ainda não enviado(s) que paga(m) o "
+                                       "desligamento gravado(s) de novo depois "
+                                       "dele (o eSocial só aceita o pagamento de um demonstrativo que um "
+                                       "evento já recebido declara): " +
+                                       lista + ".");
     }
   }
   // the pending closings a termination with pay came after, recorded again after it

@@ -17,7 +17,8 @@
 
 namespace {
 
-class ExclusoeseSocialDemo : public teste_demo::CasosFolhaDemo, public ::testing::WithParamInterface<pl::TTipoCon> {
+class ExclusoeseSocialDemo : public teste_demo::CasosFolhaDemo,
+                             public ::testing::WithParamInterface<pl::TTipoCon> {
  protected:
   pl::TTipoCon Tipo() const override { return GetParam(); }
 
@@ -37,18 +38,19 @@ class ExclusoeseSocialDemo : public teste_demo::CasosFolhaDemo, public ::testing
     return r;
   }
   std::string Cpf(int empresa, int contrato) {
-    return Linhas("SELECT P.CPFFUNC FROM FUNCCONTRATO F JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = "
-                  "F.CODIGOFUNCPESSOA WHERE F.CODIGOEMPRESA = " +
-                  std::to_string(empresa) + " AND F.CODIGOFUNCCONTR = " + std::to_string(contrato))
+    return Linhas(
+               "SELECT P.CPFFUNC FROM FUNCCONTRATO F JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = "
+               "F.CODIGOFUNCPESSOA WHERE F.CODIGOEMPRESA = " +
+               std::to_string(empresa) + " AND F.CODIGOFUNCCONTR = " + std::to_string(contrato))
         .at(0);
   }
   // The company's initial load and the admissions after the obligation.
   void Carregar(int empresa) {
     const std::string e = std::to_string(empresa);
-    teste_demo::TSaida s = Rodar("run TnMoxDPeSocialGerarEventosIniciais --db " + Especificacao() +
-                                 " pCodigoEmpresa=" + e +
-                                 " pTipoEvento=0 'pEventoInicialTabela=1000;1005;1010;1020' "
-                                 "pEventoInicialNaoPeriodico=2200 pDataLimite=01/06/2025 --yes");
+    teste_demo::TSaida s =
+        Rodar("run TnMoxDPeSocialGerarEventosIniciais --db " + Especificacao() + " pCodigoEmpresa=" + e +
+              " pTipoEvento=0 'pEventoInicialTabela=1000;1005;1010;1020' "
+              "pEventoInicialNaoPeriodico=2200 pDataLimite=01/06/2025 --yes");
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
     std::vector<int> contratos;
     for (const auto& [x, k] : teste_demo::kAdmissoesAposObrigacaoDemo)
@@ -75,8 +77,8 @@ class ExclusoeseSocialDemo : public teste_demo::CasosFolhaDemo, public ::testing
   // transaction order; what it took recorded as processed with its receipt.
   std::vector<teste_regras_esocial::TRecebido> Enviar(const std::string& nome) {
     const std::filesystem::path pasta = pasta_ / nome;
-    const teste_demo::TSaida s =
-        Rodar("run TnMoxDPeSocialExportacaoXML --db " + Especificacao() + " pTipoXml=1 pPastaDestino=" + pasta.string());
+    const teste_demo::TSaida s = Rodar("run TnMoxDPeSocialExportacaoXML --db " + Especificacao() +
+                                       " pTipoXml=1 pPastaDestino=" + pasta.string());
     EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;
     const auto recebidos = esocial_.Receber(pasta);
     EXPECT_EQ(esocial_.Recusas, std::vector<std::string>{}) << nome;
@@ -85,14 +87,21 @@ class ExclusoeseSocialDemo : public teste_demo::CasosFolhaDemo, public ::testing
       pl::TTransacao t;
       for (const auto& r : recebidos) {
         const int empresa = std::stoi(r.Arquivo.substr(7, 4));
-        pl::ExecutarSQLDireto("UPDATE ESOCIALTRANSACAO SET STATUS = 8, RECIBO = :R WHERE CODIGOEMPRESA = :E AND "
-                              "CODIGOESOCIALTRANSACAO = :C",
-                              pl::VarArrayOf({r.Recibo, empresa, static_cast<long long>(r.Transacao)}));
+        pl::ExecutarSQLDireto(
+            "UPDATE ESOCIALTRANSACAO SET STATUS = 8, RECIBO = :R WHERE CODIGOEMPRESA = :E AND "
+            "CODIGOESOCIALTRANSACAO = :C",
+            pl::VarArrayOf({r.Recibo, empresa, static_cast<long long>(r.Transacao)}));
         if (r.Evento == "S-3000") pl::MoverTransacaoOriginalParaStatusExclusao(empresa, r.Transacao);
       }
       t.Commit();
     });
     return recebidos;
+  }
+  // The withdrawal screen over one transaction of the company.
+  teste_demo::TSaida Retirar(int empresa, const std::string& transacao) {
+    const std::string e = std::to_string(empresa);
+    return Rodar("run TnMoxDPExclusaoESocialTransacao --selecao CodigoEmpresa=" + e + " --db " + Especificacao() +
+                 " pCodigoEmpresa=" + e + " --yes pCodigoeSocialTransacao=" + transacao);
   }
   static std::vector<std::string> Eventos(const std::vector<teste_regras_esocial::TRecebido>& r) {
     std::vector<std::string> x;
@@ -116,15 +125,20 @@ class ExclusoeseSocialDemo : public teste_demo::CasosFolhaDemo, public ::testing
   // or withdrawn. eSocial ends holding 1/2's June payslip "2-2" and its net
   // paid on 04/07.
   void ContratoDoMesmoCpf(bool processados) {
-    Sql("INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, "
-        "DATADEM, CATEGORIA, CATEGESOCIAL, FORMACALCULO, DATAOPCAOFGTS, OPTANTEFGTS, RECEBE13SAL, RECEBEADTO, "
+    Sql("INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, "
+        "DATAADM, "
+        "DATADEM, CATEGORIA, CATEGESOCIAL, FORMACALCULO, DATAOPCAOFGTS, OPTANTEFGTS, RECEBE13SAL, "
+        "RECEBEADTO, "
         "PERCADTO, PERPGTO, MATRICULAESOCIAL) VALUES (1, 8, 2, 1, DATE '2025-06-02', NULL, 1, 101, 1, DATE "
         "'2025-06-02', '1', '1', '0', 0, 1, '1-0008')");
-    Sql("INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, CLASSIFORGAN, TIPOTRANSF) "
+    Sql("INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, CLASSIFORGAN, "
+        "TIPOTRANSF) "
         "VALUES (1, 8, DATE '2025-06-02', 1, '01', 1)");
-    Sql("INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL) VALUES "
+    Sql("INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL) "
+        "VALUES "
         "(1, 8, DATE '2025-06-02', 1, 1, 2000.00)");
-    Sql("INSERT INTO FUNCESCALA (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOESCALA) VALUES (1, 8, DATE "
+    Sql("INSERT INTO FUNCESCALA (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOESCALA) VALUES (1, 8, "
+        "DATE "
         "'2025-06-02', 1)");
     Sql("INSERT INTO FUNCCARGO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOCARGO) VALUES (1, 8, DATE "
         "'2025-06-02', 2)");
@@ -134,8 +148,9 @@ class ExclusoeseSocialDemo : public teste_demo::CasosFolhaDemo, public ::testing
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
     Carregar(1);
     if (HasFatalFailure()) return;
-    for (const char* p : {"pCompet=06/2025 pEventoInicialPeriodico=12001", "pCompet=07/2025 pEventoInicialPeriodico=1210",
-                          "pCompet=06/2025 pEventoInicialPeriodico=12991", "pCompet=07/2025 pEventoInicialPeriodico=12991"})
+    for (const char* p :
+         {"pCompet=06/2025 pEventoInicialPeriodico=12001", "pCompet=07/2025 pEventoInicialPeriodico=1210",
+          "pCompet=06/2025 pEventoInicialPeriodico=12991", "pCompet=07/2025 pEventoInicialPeriodico=12991"})
       Gerar(1, p);
     if (HasFatalFailure()) return;
     const std::string cpf = Cpf(1, 2);
@@ -146,7 +161,8 @@ class ExclusoeseSocialDemo : public teste_demo::CasosFolhaDemo, public ::testing
     }
     const std::string antes = Linhas("SELECT MAX(CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO")[0];
 
-    s = Rodar("--db " + Especificacao() + " run TnMoxDPExcluirFunc --selecao CodigoEmpresa=1 CodigoFuncContr=8 --yes");
+    s = Rodar("--db " + Especificacao() +
+              " run TnMoxDPExcluirFunc --selecao CodigoEmpresa=1 CodigoFuncContr=8 --yes");
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
     // named: what was rectified or generated again without the contract
     for (const std::string& ev : {"S-1210 do CPF " + cpf + " de 07/2025: a transação ",
@@ -163,17 +179,21 @@ class ExclusoeseSocialDemo : public teste_demo::CasosFolhaDemo, public ::testing
     // the remuneration before its payment; the admission's exclusion last
     const std::vector<std::string> depois = Linhas(
         "SELECT T.EVENTO || ' ' || COALESCE(CAST(EXTRACT(MONTH FROM COALESCE(A.COMPET, B.COMPET, C.COMPET, "
-        "D.COMPET)) AS VARCHAR(2)), '-') FROM ESOCIALTRANSACAO T LEFT JOIN ESOCIALDADOSS1298 A ON A.CODIGOEMPRESA "
-        "= T.CODIGOEMPRESA AND A.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO LEFT JOIN ESOCIALDADOSS1299 B "
-        "ON B.CODIGOEMPRESA = T.CODIGOEMPRESA AND B.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO LEFT JOIN "
+        "D.COMPET)) AS VARCHAR(2)), '-') FROM ESOCIALTRANSACAO T LEFT JOIN ESOCIALDADOSS1298 A ON "
+        "A.CODIGOEMPRESA "
+        "= T.CODIGOEMPRESA AND A.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO LEFT JOIN "
+        "ESOCIALDADOSS1299 B "
+        "ON B.CODIGOEMPRESA = T.CODIGOEMPRESA AND B.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO LEFT "
+        "JOIN "
         "ESOCIALDADOSS1200 C ON C.CODIGOEMPRESA = T.CODIGOEMPRESA AND C.CODIGOESOCIALTRANSACAO = "
         "T.CODIGOESOCIALTRANSACAO LEFT JOIN ESOCIALDADOSS1210 D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND "
         "D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = 1 AND "
         "T.CODIGOESOCIALTRANSACAO > " +
         antes + " ORDER BY T.CODIGOESOCIALTRANSACAO");
-    EXPECT_EQ(depois, processados ? (std::vector<std::string>{"S-1298 7", "S-1210 7", "S-1299 7", "S-1298 6",
-                                                              "S-1200 6", "S-1299 6", "S-3000 -"})
-                                  : (std::vector<std::string>{"S-1200 6", "S-1299 6", "S-1210 7", "S-1299 7"}));
+    EXPECT_EQ(depois, processados
+                          ? (std::vector<std::string>{"S-1298 7", "S-1210 7", "S-1299 7", "S-1298 6",
+                                                      "S-1200 6", "S-1299 6", "S-3000 -"})
+                          : (std::vector<std::string>{"S-1200 6", "S-1299 6", "S-1210 7", "S-1299 7"}));
 
     Enviar("depois");
     if (HasFailure()) return;
@@ -203,10 +223,10 @@ class ExclusoeseSocialDemo : public teste_demo::CasosFolhaDemo, public ::testing
     }
     Carregar(2);
     if (HasFatalFailure()) return;
-    for (const char* p : {"pCompet=12/2025 pEventoInicialPeriodico=12002", "pCompet=11/2025 pEventoInicialPeriodico=1210",
-                          "pCompet=12/2025 pEventoInicialPeriodico=1210", "pCompet=11/2025 pEventoInicialPeriodico=12991",
-                          "pCompet=12/2025 pEventoInicialPeriodico=12991",
-                          "pCompet=12/2025 pEventoInicialPeriodico=12992"})
+    for (const char* p :
+         {"pCompet=12/2025 pEventoInicialPeriodico=12002", "pCompet=11/2025 pEventoInicialPeriodico=1210",
+          "pCompet=12/2025 pEventoInicialPeriodico=1210", "pCompet=11/2025 pEventoInicialPeriodico=12991",
+          "pCompet=12/2025 pEventoInicialPeriodico=12991", "pCompet=12/2025 pEventoInicialPeriodico=12992"})
       Gerar(2, p);
     if (HasFatalFailure()) return;
     const std::string cpf = Cpf(2, 4);
@@ -217,30 +237,36 @@ class ExclusoeseSocialDemo : public teste_demo::CasosFolhaDemo, public ::testing
     }
     teste_demo::TSaida s;
     if (modo == TEsvaziar::Retirada) {
-      const std::string s1200 = Linhas("SELECT T.CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1200 D "
-                                       "ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "
-                                       "T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = 2 AND T.EVENTO = 'S-1200' AND "
-                                       "T.STATUS = 0")
-                                    .at(0);
-      s = Rodar("run TnMoxDPExclusaoESocialTransacao --selecao CodigoEmpresa=2 --db " + Especificacao() +
-                " pCodigoEmpresa=2 --yes pCodigoeSocialTransacao=" + s1200);
+      const std::string s1200 =
+          Linhas(
+              "SELECT T.CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1200 D "
+              "ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "
+              "T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = 2 AND T.EVENTO = 'S-1200' AND "
+              "T.STATUS = 0")
+              .at(0);
+      s = Retirar(2, s1200);
       ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
       EXPECT_TRUE(Contem(s.Out, "Quantidade de Registros Alterados: 3")) << s.Out;
       for (const char* mes : {"11/2025", "12/2025"})
-        EXPECT_TRUE(Contem(s.Out, "(S-1210 de " + std::string(mes) + ", CPF " + cpf + "), ainda não enviada, paga"))
+        EXPECT_TRUE(
+            Contem(s.Out, "(S-1210 de " + std::string(mes) + ", CPF " + cpf + "), ainda não enviada, paga"))
             << s.Out;
     } else {
-      s = Rodar("--db " + Especificacao() + " run TnMoxDPExcluirFunc --selecao CodigoEmpresa=2 CodigoFuncContr=4 --yes");
+      s = Rodar("--db " + Especificacao() +
+                " run TnMoxDPExcluirFunc --selecao CodigoEmpresa=2 CodigoFuncContr=4 --yes");
       ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
-      for (const std::string& ev : {"S-1210 do CPF " + cpf + " de 11/2025", "S-1210 do CPF " + cpf + " de 12/2025",
-                                    "S-1200 do CPF " + cpf + " de 2025"})
+      for (const std::string& ev :
+           {"S-1210 do CPF " + cpf + " de 11/2025", "S-1210 do CPF " + cpf + " de 12/2025",
+            "S-1200 do CPF " + cpf + " de 2025"})
         EXPECT_TRUE(Contem(s.Out, ev + ": só declarava o contrato 2/4")) << s.Out;
     }
     // the three closings in place of the pending ones, or after the exclusions
     for (const std::string p : {"11/2025", "12/2025", "2025"})
-      EXPECT_TRUE(Contem(s.Out, modo == TEsvaziar::Retirada ? "Empresa 2, período " + p + ": o fechamento S-1299"
-                                                            : "Período " + p + ": gerado o novo fechamento S-1299"))
-          << p << "\n" << s.Out;
+      EXPECT_TRUE(Contem(s.Out, modo == TEsvaziar::Retirada
+                                    ? "Empresa 2, período " + p + ": o fechamento S-1299"
+                                    : "Período " + p + ": gerado o novo fechamento S-1299"))
+          << p << "\n"
+          << s.Out;
     const auto recebidos = Enviar("depois");
     if (HasFailure()) return;
     std::vector<std::string> fechamentos;
@@ -266,20 +292,24 @@ class ExclusoeseSocialDemo : public teste_demo::CasosFolhaDemo, public ::testing
     const char* const periodicos[] = {"pCompet=06/2025 pEventoInicialPeriodico=12001",
                                       "pCompet=07/2025 pEventoInicialPeriodico=1210"};
     for (const char* p : periodicos) Gerar(1, p);
-    for (const char* p : {"pCompet=06/2025 pEventoInicialPeriodico=12991", "pCompet=07/2025 pEventoInicialPeriodico=12991"})
+    for (const char* p :
+         {"pCompet=06/2025 pEventoInicialPeriodico=12991", "pCompet=07/2025 pEventoInicialPeriodico=12991"})
       Gerar(1, p);
     if (HasFatalFailure()) return;
     const std::string cpf = Cpf(1, 7);
-    const std::string admissao = Linhas("SELECT T.CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS2200 D "
-                                        "ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "
-                                        "T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = 1 AND D.CODIGOFUNCCONTR = 7")
-                                     .at(0);
-    s = Rodar("run TnMoxDPExclusaoESocialTransacao --selecao CodigoEmpresa=1 --db " + Especificacao() +
-              " pCodigoEmpresa=1 --yes pCodigoeSocialTransacao=" + admissao);
+    const std::string admissao =
+        Linhas(
+            "SELECT T.CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS2200 D "
+            "ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "
+            "T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = 1 AND D.CODIGOFUNCCONTR = 7")
+            .at(0);
+    s = Retirar(1, admissao);
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
     EXPECT_TRUE(Contem(s.Out, "Quantidade de Registros Alterados: 3")) << s.Out;
-    EXPECT_TRUE(Contem(s.Out, "(S-1200 de 06/2025, CPF " + cpf + "), ainda não enviada, declara a matrícula 1-0007 "
-                              "do contrato 1/7, cuja admissão (S-2200, transação " + admissao + ") foi retirada"))
+    EXPECT_TRUE(Contem(s.Out, "(S-1200 de 06/2025, CPF " + cpf +
+                                  "), ainda não enviada, declara a matrícula 1-0007 "
+                                  "do contrato 1/7, cuja admissão (S-2200, transação " +
+                                  admissao + ") foi retirada"))
         << s.Out;
     EXPECT_TRUE(Contem(s.Out, "(S-1210 de 07/2025, CPF " + cpf + "), ainda não enviada, paga")) << s.Out;
     // generated again, admission first
@@ -315,7 +345,8 @@ class ExclusoeseSocialDemo : public teste_demo::CasosFolhaDemo, public ::testing
                                       "pDataLimite=01/06/2025 --yes";
     teste_demo::TSaida s = Rodar(desligamentos);
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
-    for (const char* p : {"pCompet=08/2025 pEventoInicialPeriodico=1210", "pCompet=08/2025 pEventoInicialPeriodico=12991"})
+    for (const char* p :
+         {"pCompet=08/2025 pEventoInicialPeriodico=1210", "pCompet=08/2025 pEventoInicialPeriodico=12991"})
       Gerar(2, p);
     if (HasFatalFailure()) return;
     Sql("UPDATE FUNCSALARIO SET VALORSAL = VALORSAL * 1.05 WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3");
@@ -323,29 +354,34 @@ class ExclusoeseSocialDemo : public teste_demo::CasosFolhaDemo, public ::testing
     s = Rodar(desligamentos);
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
     const std::string cpf = Cpf(2, 3);
-    EXPECT_TRUE(Contem(s.Out, "S-2299 Desligamento: 1 pagamento(s) (S-1210) ainda não enviado(s) que paga(m) o "
-                              "desligamento gravado(s) de novo depois dele"))
+    EXPECT_TRUE(Contem(s.Out,
+                       "S-2299 Desligamento: 1 pagamento(s) (S-1210) ainda não enviado(s) que paga(m) o "
+                       "desligamento gravado(s) de novo depois dele"))
         << s.Out;
     EXPECT_TRUE(Contem(s.Out, "Empresa 2, período 08/2025: o fechamento S-1299 (transação ")) << s.Out;
     // in transaction order: the termination, its payment, the closing
     const auto ultimos = [&] {
-      return Linhas("SELECT T.EVENTO FROM ESOCIALTRANSACAO T LEFT JOIN ESOCIALDADOSS2299 D ON D.CODIGOEMPRESA = "
-                    "T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = 2 "
-                    "AND T.STATUS = 0 AND (T.EVENTO IN ('S-1210', 'S-1299') OR D.CODIGOFUNCCONTR = 3) ORDER BY "
-                    "T.CODIGOESOCIALTRANSACAO");
+      return Linhas(
+          "SELECT T.EVENTO FROM ESOCIALTRANSACAO T LEFT JOIN ESOCIALDADOSS2299 D ON D.CODIGOEMPRESA = "
+          "T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = 2 "
+          "AND T.STATUS = 0 AND (T.EVENTO IN ('S-1210', 'S-1299') OR D.CODIGOFUNCCONTR = 3) ORDER BY "
+          "T.CODIGOESOCIALTRANSACAO");
     };
     EXPECT_EQ(ultimos(), (std::vector<std::string>{"S-2299", "S-1210", "S-1299"}));
     if (retirar) {
       const std::string s2299 =
-          Linhas("SELECT T.CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS2299 D ON "
-                 "D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE "
-                 "T.CODIGOEMPRESA = 2 AND D.CODIGOFUNCCONTR = 3 AND T.STATUS = 0")
+          Linhas(
+              "SELECT T.CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS2299 D ON "
+              "D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO "
+              "WHERE "
+              "T.CODIGOEMPRESA = 2 AND D.CODIGOFUNCCONTR = 3 AND T.STATUS = 0")
               .at(0);
-      s = Rodar("run TnMoxDPExclusaoESocialTransacao --selecao CodigoEmpresa=2 --db " + Especificacao() +
-                " pCodigoEmpresa=2 --yes pCodigoeSocialTransacao=" + s2299);
+      s = Retirar(2, s2299);
       ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
       EXPECT_TRUE(Contem(s.Out, "Quantidade de Registros Alterados: 2")) << s.Out;
-      EXPECT_TRUE(Contem(s.Out, "(S-1210 de 08/2025, CPF " + cpf + "), ainda não enviada, paga o(s) demonstrativo(s) ")) << s.Out;
+      EXPECT_TRUE(Contem(
+          s.Out, "(S-1210 de 08/2025, CPF " + cpf + "), ainda não enviada, paga o(s) demonstrativo(s) "))
+          << s.Out;
       EXPECT_TRUE(Contem(s.Out, " do desligamento (S-2299) retirado (transação " + s2299 + ")")) << s.Out;
       EXPECT_EQ(ultimos(), std::vector<std::string>{"S-1299"});
     }
@@ -356,16 +392,18 @@ class ExclusoeseSocialDemo : public teste_demo::CasosFolhaDemo, public ::testing
     if (retirar) return;
     // processed: no screen records its exclusion, and the withdrawal says so
     EXPECT_FALSE(recebidos.empty());
-    const std::string s2299 = Linhas("SELECT T.CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS2299 D ON "
-                   "D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE "
-                   "T.CODIGOEMPRESA = 2 AND D.CODIGOFUNCCONTR = 3 AND T.STATUS = 8")
-                .at(0);
-    s = Rodar("run TnMoxDPExclusaoESocialTransacao --selecao CodigoEmpresa=2 --db " + Especificacao() +
-              " pCodigoEmpresa=2 --yes pCodigoeSocialTransacao=" + s2299);
+    const std::string s2299 =
+        Linhas(
+            "SELECT T.CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS2299 D ON "
+            "D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE "
+            "T.CODIGOEMPRESA = 2 AND D.CODIGOFUNCCONTR = 3 AND T.STATUS = 8")
+            .at(0);
+    s = Retirar(2, s2299);
     EXPECT_EQ(s.Codigo, 2) << s.Out << s.Err;
-    EXPECT_TRUE(Contem(s.Out + s.Err, "Nenhuma tela deste sistema grava a exclusão (S-3000) de " + s2299 +
-                                          " (S-2299): a exclusão do funcionário recusa o contrato enquanto ele "
-                                          "tiver um evento assim processado"))
+    EXPECT_TRUE(
+        Contem(s.Out + s.Err, "Nenhuma tela deste sistema grava a exclusão (S-3000) de " + s2299 +
+                                  " (S-2299): a exclusão do funcionário recusa o contrato enquanto ele "
+                                  "tiver um evento assim processado"))
         << s.Out << s.Err;
   }
 
@@ -387,7 +425,9 @@ TEST_P(ExclusoeseSocialDemo, DeletingTheOnlyContractOfPendingPeriodsReplacesThei
 TEST_P(ExclusoeseSocialDemo, WithdrawingAPeriodsOnlyRemunerationReplacesItsPendingClosings) {
   PeriodoEsvaziado(TEsvaziar::Retirada);
 }
-TEST_P(ExclusoeseSocialDemo, AWithdrawnAdmissionTakesTheContractsPendingPeriodicEvents) { AdmissaoRetirada(); }
+TEST_P(ExclusoeseSocialDemo, AWithdrawnAdmissionTakesTheContractsPendingPeriodicEvents) {
+  AdmissaoRetirada();
+}
 TEST_P(ExclusoeseSocialDemo, ATerminationGeneratedAgainGoesBeforeItsPaymentAndItsClosing) {
   DesligamentoGeradoDeNovo(false);
 }

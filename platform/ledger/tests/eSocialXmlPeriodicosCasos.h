@@ -1144,20 +1144,23 @@ TEST_P(XmlPeriodicoseSocial, S1299SemOsEventosRetiradosOuExcluidos) {
   using L = std::vector<std::string>;
   const TDateTime dezembro = EncodeDate(2025, 12, 1);
   auto status = [](std::int64_t t) {
-    return ExecutarSQL("SELECT STATUS FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND CODIGOESOCIALTRANSACAO = :C",
-                       VarArrayOf({static_cast<long long>(t)}))
+    return ExecutarSQL(
+               "SELECT STATUS FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND CODIGOESOCIALTRANSACAO = :C",
+               VarArrayOf({static_cast<long long>(t)}))
         ->Fields(0)
         ->AsInteger();
   };
   auto mudar = [](std::int64_t t, int st) {
-    ExecutarSQLDireto("UPDATE ESOCIALTRANSACAO SET STATUS = :S, RECIBO = :R WHERE CODIGOEMPRESA = 1 AND "
-                      "CODIGOESOCIALTRANSACAO = :C",
-                      VarArrayOf({st, "1.1.00000000000000" + std::to_string(100000 + t % 100000),
-                                  static_cast<long long>(t)}));
+    ExecutarSQLDireto(
+        "UPDATE ESOCIALTRANSACAO SET STATUS = :S, RECIBO = :R WHERE CODIGOEMPRESA = 1 AND "
+        "CODIGOESOCIALTRANSACAO = :C",
+        VarArrayOf(
+            {st, "1.1.00000000000000" + std::to_string(100000 + t % 100000), static_cast<long long>(t)}));
   };
   TnMoxeSocialGravarEventoS1200 a("1", dezembro);
   const std::int64_t s1200 = a.GravarEventoS1200(1, dezembro, "52998224725", Op::ntoInclusao, 2);
-  const std::int64_t anual = TnMoxeSocialGravarEventoS1299::GravarEventoS1299(1, dezembro, Op::ntoInclusao, 2, 0, 0);
+  const std::int64_t anual =
+      TnMoxeSocialGravarEventoS1299::GravarEventoS1299(1, dezembro, Op::ntoInclusao, 2, 0, 0);
   EXPECT_EQ(Valores(XmlDe(anual), "evtRemun"), L{"S"});
   EXPECT_EQ(RenovarFechamentoPendenteeSocial(1, dezembro, 2), 0) << "diz o que o período tem";
   mudar(s1200, 13);  // withdrawn, as the withdrawal screen does
@@ -1178,7 +1181,8 @@ TEST_P(XmlPeriodicoseSocial, S1299SemOsEventosRetiradosOuExcluidos) {
   for (const auto& [st3000, pgtos] : {std::pair{0, "N"}, {3, "S"}}) {
     SCOPED_TRACE(st3000);
     mudar(s3000, st3000);
-    const std::int64_t mensal = TnMoxeSocialGravarEventoS1299::GravarEventoS1299(1, dezembro, Op::ntoInclusao, 1, 0, 0);
+    const std::int64_t mensal =
+        TnMoxeSocialGravarEventoS1299::GravarEventoS1299(1, dezembro, Op::ntoInclusao, 1, 0, 0);
     EXPECT_EQ(Valores(XmlDe(mensal), "evtPgtos"), L{pgtos});
     mudar(mensal, static_cast<int>(TneSocialStatusTransacao::nstSubstituida));
   }

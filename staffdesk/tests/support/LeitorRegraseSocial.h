@@ -13,13 +13,12 @@
 // (a payment of a demonstrative, a remuneration of a registration). Each
 // event received gets a receipt of its own, which the test records as the
 // manual validation does.
-#include <pugixml.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <pugixml.hpp>
 #include <set>
 #include <string>
 #include <vector>
@@ -46,7 +45,8 @@ class TeSocialSimulado {
     if (fs::exists(pasta))
       for (const auto& e : fs::recursive_directory_iterator(pasta)) {
         const std::string nome = e.path().filename().string();
-        if (!e.is_regular_file() || nome.size() < 30 || nome.find("_Envio.xml") == std::string::npos) continue;
+        if (!e.is_regular_file() || nome.size() < 30 || nome.find("_Envio.xml") == std::string::npos)
+          continue;
         // "S-1200_0001_000000000123_Envio.xml"
         arquivos.emplace_back(std::stoll(nome.substr(12, 12)), e.path());
       }
@@ -101,7 +101,7 @@ class TeSocialSimulado {
  private:
   struct TEvento {
     std::string Tipo, Chave, Recibo, Cpf, Periodo;  // Periodo: the closing's key it belongs to ("" none)
-    std::set<std::string> Dms, Matriculas;           // declared payslips; registrations named
+    std::set<std::string> Dms, Matriculas;          // declared payslips; registrations named
     std::vector<std::pair<std::string, std::string>> Pagos;  // paid (perRef or "deslig", ideDmDev)
     long long Liquido = 0;
   };
@@ -117,10 +117,10 @@ class TeSocialSimulado {
   }
   static std::string Tipo(const std::string& elemento) {
     static const std::map<std::string, std::string> t = {
-        {"evtInfoEmpregador", "S-1000"}, {"evtTabEstab", "S-1005"}, {"evtTabRubrica", "S-1010"},
-        {"evtTabLotacao", "S-1020"},     {"evtRemun", "S-1200"},    {"evtPgtos", "S-1210"},
+        {"evtInfoEmpregador", "S-1000"}, {"evtTabEstab", "S-1005"},   {"evtTabRubrica", "S-1010"},
+        {"evtTabLotacao", "S-1020"},     {"evtRemun", "S-1200"},      {"evtPgtos", "S-1210"},
         {"evtReabreEvPer", "S-1298"},    {"evtFechaEvPer", "S-1299"}, {"evtAdmissao", "S-2200"},
-        {"evtAfastTemp", "S-2230"},      {"evtDeslig", "S-2299"},   {"evtExclusao", "S-3000"}};
+        {"evtAfastTemp", "S-2230"},      {"evtDeslig", "S-2299"},     {"evtExclusao", "S-3000"}};
     auto it = t.find(elemento);
     return it == t.end() ? elemento : it->second;
   }
@@ -227,7 +227,8 @@ class TeSocialSimulado {
         }
         bool declarado = false;
         if (tp == "2" || tp == "3") {
-          for (const auto& [k, d] : desligamentos_) declarado = declarado || (d.Cpf == cpf && d.Dms.count(dm));
+          for (const auto& [k, d] : desligamentos_)
+            declarado = declarado || (d.Cpf == cpf && d.Dms.count(dm));
           e.Pagos.emplace_back("deslig", dm);
         } else {
           auto it = remuneracoes_.find(cpf + "|" + ref);
@@ -277,9 +278,11 @@ class TeSocialSimulado {
       }
       bool remun = false, pgtos = false;
       for (const auto& [k, r] : remuneracoes_) remun = remun || r.Periodo == periodo;
-      for (const auto& [k, d] : desligamentos_) remun = remun || (!anual && !d.Periodo.empty() && d.Periodo == per);
+      for (const auto& [k, d] : desligamentos_)
+        remun = remun || (!anual && !d.Periodo.empty() && d.Periodo == per);
       for (const auto& [k, p] : pagamentos_) pgtos = pgtos || (!anual && p.Periodo == per);
-      const std::string lidoRemun = Texto(ev, "infoFech/evtRemun"), lidoPgtos = Texto(ev, "infoFech/evtPgtos");
+      const std::string lidoRemun = Texto(ev, "infoFech/evtRemun"),
+                        lidoPgtos = Texto(ev, "infoFech/evtPgtos");
       if (lidoRemun != (remun ? "S" : "N")) {
         Recusar("evtRemun " + lidoRemun + " no período " + periodo +
                 ": se for igual a [S], deve existir evento de remuneração para o período de apuração; caso "
@@ -300,7 +303,8 @@ class TeSocialSimulado {
       const std::string alvo = info.child_value("tpEvento"), nr = info.child_value("nrRecEvt");
       auto it = porRecibo_.find(nr);
       if (it == porRecibo_.end() || it->second.first->find(it->second.second) == it->second.first->end() ||
-          it->second.first->at(it->second.second).Recibo != nr || it->second.first->at(it->second.second).Tipo != alvo) {
+          it->second.first->at(it->second.second).Recibo != nr ||
+          it->second.first->at(it->second.second).Tipo != alvo) {
         Recusar("exclusão do recibo " + nr + " (" + alvo + "), que não é um recibo em vigor desse evento");
         return {};
       }
@@ -323,7 +327,8 @@ class TeSocialSimulado {
             if (x.Matriculas.count(e.Chave)) resta = x.Tipo + " " + k + " nomeia a matrícula";
       }
       if (!resta.empty()) {
-        Recusar("exclusão do " + alvo + " (recibo " + nr + ") que um evento em vigor ainda referencia (" + resta + ")");
+        Recusar("exclusão do " + alvo + " (recibo " + nr + ") que um evento em vigor ainda referencia (" +
+                resta + ")");
         return {};
       }
       onde.erase(it->second.second);

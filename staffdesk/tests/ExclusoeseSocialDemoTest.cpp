@@ -160,9 +160,31 @@ class ExclusoeseSocialDemo : public teste_demo::CasosFolhaDemo,
       EXPECT_EQ(esocial_.DemonstrativosPagos(cpf, "2025-07"), (std::set<std::string>{"2-2", "2-8"}));
     }
     const std::string antes = Linhas("SELECT MAX(CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO")[0];
+    const std::string excluir =
+        "--db " + Especificacao() + " run TnMoxDPExcluirFunc --selecao CodigoEmpresa=1 CodigoFuncContr=8 --yes";
+    if (!processados) {
+      // July's closing sent and waiting for its return: the payment cannot be
+      // recorded again after it, and nothing of the deletion stays
+      const std::string julho = Linhas("SELECT T.CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1299 D "
+                                       "ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "
+                                       "T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = 1 AND D.COMPET = DATE "
+                                       "'2025-07-01' AND T.STATUS = 0")
+                                    .at(0);
+      Sql("UPDATE ESOCIALTRANSACAO SET STATUS = 7 WHERE CODIGOEMPRESA = 1 AND CODIGOESOCIALTRANSACAO = " + julho);
+      s = Rodar(excluir);
+      EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;
+      EXPECT_TRUE(Contem(s.Out + s.Err, "O fechamento S-1299 do período 07/2025 (transação " + julho +
+                                            ") foi enviado ao eSocial e aguarda o retorno"))
+          << s.Out << s.Err;
+      EXPECT_EQ(Linhas("SELECT COUNT(*) FROM FUNCCONTRATO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 8"),
+                std::vector<std::string>{"1"});
+      EXPECT_EQ(Linhas("SELECT MAX(CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO"), std::vector<std::string>{antes});
+      EXPECT_EQ(Linhas("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND STATUS IN (5, 13)"),
+                std::vector<std::string>{"0"});
+      Sql("UPDATE ESOCIALTRANSACAO SET STATUS = 0 WHERE CODIGOEMPRESA = 1 AND CODIGOESOCIALTRANSACAO = " + julho);
+    }
 
-    s = Rodar("--db " + Especificacao() +
-              " run TnMoxDPExcluirFunc --selecao CodigoEmpresa=1 CodigoFuncContr=8 --yes");
+    s = Rodar(excluir);
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
     // named: what was rectified or generated again without the contract
     for (const std::string& ev : {"S-1210 do CPF " + cpf + " de 07/2025: a transação ",

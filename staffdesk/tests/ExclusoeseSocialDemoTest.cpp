@@ -97,6 +97,18 @@ class ExclusoeseSocialDemo : public teste_demo::CasosFolhaDemo,
     });
     return recebidos;
   }
+  // The first transaction of the company's event whose row (T, its data D)
+  // meets the condition.
+  std::string Transacao(int empresa, const std::string& evento, const std::string& condicao) {
+    return Linhas("SELECT T.CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS" +
+                  evento.substr(2) +
+                  " D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "
+                  "T.CODIGOESOCIALTRANSACAO "
+                  "WHERE T.CODIGOEMPRESA = " +
+                  std::to_string(empresa) + " AND T.EVENTO = '" + evento + "' AND " + condicao +
+                  " ORDER BY T.CODIGOESOCIALTRANSACAO")
+        .at(0);
+  }
   // The withdrawal screen over one transaction of the company.
   teste_demo::TSaida Retirar(int empresa, const std::string& transacao) {
     const std::string e = std::to_string(empresa);
@@ -165,11 +177,7 @@ class ExclusoeseSocialDemo : public teste_demo::CasosFolhaDemo,
     if (!processados) {
       // July's closing sent and waiting for its return: the payment cannot be
       // recorded again after it, and nothing of the deletion stays
-      const std::string julho = Linhas("SELECT T.CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1299 D "
-                                       "ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "
-                                       "T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = 1 AND D.COMPET = DATE "
-                                       "'2025-07-01' AND T.STATUS = 0")
-                                    .at(0);
+      const std::string julho = Transacao(1, "S-1299", "D.COMPET = DATE '2025-07-01' AND T.STATUS = 0");
       Sql("UPDATE ESOCIALTRANSACAO SET STATUS = 7 WHERE CODIGOEMPRESA = 1 AND CODIGOESOCIALTRANSACAO = " + julho);
       s = Rodar(excluir);
       EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;
@@ -259,13 +267,7 @@ class ExclusoeseSocialDemo : public teste_demo::CasosFolhaDemo,
     }
     teste_demo::TSaida s;
     if (modo == TEsvaziar::Retirada) {
-      const std::string s1200 =
-          Linhas(
-              "SELECT T.CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1200 D "
-              "ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "
-              "T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = 2 AND T.EVENTO = 'S-1200' AND "
-              "T.STATUS = 0")
-              .at(0);
+      const std::string s1200 = Transacao(2, "S-1200", "T.STATUS = 0");
       s = Retirar(2, s1200);
       ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
       EXPECT_TRUE(Contem(s.Out, "Quantidade de Registros Alterados: 3")) << s.Out;
@@ -319,12 +321,7 @@ class ExclusoeseSocialDemo : public teste_demo::CasosFolhaDemo,
       Gerar(1, p);
     if (HasFatalFailure()) return;
     const std::string cpf = Cpf(1, 7);
-    const std::string admissao =
-        Linhas(
-            "SELECT T.CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS2200 D "
-            "ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "
-            "T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = 1 AND D.CODIGOFUNCCONTR = 7")
-            .at(0);
+    const std::string admissao = Transacao(1, "S-2200", "D.CODIGOFUNCCONTR = 7");
     s = Retirar(1, admissao);
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
     EXPECT_TRUE(Contem(s.Out, "Quantidade de Registros Alterados: 3")) << s.Out;
@@ -391,13 +388,7 @@ class ExclusoeseSocialDemo : public teste_demo::CasosFolhaDemo,
     };
     EXPECT_EQ(ultimos(), (std::vector<std::string>{"S-2299", "S-1210", "S-1299"}));
     if (retirar) {
-      const std::string s2299 =
-          Linhas(
-              "SELECT T.CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS2299 D ON "
-              "D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO "
-              "WHERE "
-              "T.CODIGOEMPRESA = 2 AND D.CODIGOFUNCCONTR = 3 AND T.STATUS = 0")
-              .at(0);
+      const std::string s2299 = Transacao(2, "S-2299", "D.CODIGOFUNCCONTR = 3 AND T.STATUS = 0");
       s = Retirar(2, s2299);
       ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
       EXPECT_TRUE(Contem(s.Out, "Quantidade de Registros Alterados: 2")) << s.Out;
@@ -414,12 +405,7 @@ class ExclusoeseSocialDemo : public teste_demo::CasosFolhaDemo,
     if (retirar) return;
     // processed: no screen records its exclusion, and the withdrawal says so
     EXPECT_FALSE(recebidos.empty());
-    const std::string s2299 =
-        Linhas(
-            "SELECT T.CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS2299 D ON "
-            "D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE "
-            "T.CODIGOEMPRESA = 2 AND D.CODIGOFUNCCONTR = 3 AND T.STATUS = 8")
-            .at(0);
+    const std::string s2299 = Transacao(2, "S-2299", "D.CODIGOFUNCCONTR = 3 AND T.STATUS = 8");
     s = Retirar(2, s2299);
     EXPECT_EQ(s.Codigo, 2) << s.Out << s.Err;
     EXPECT_TRUE(

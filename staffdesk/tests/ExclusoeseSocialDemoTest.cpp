@@ -170,6 +170,10 @@ class ExclusoeseSocialDemo : public teste_demo::CasosFolhaDemo,
       Enviar("antes");
       EXPECT_EQ(esocial_.Demonstrativos(cpf, "2025-06"), (std::set<std::string>{"2-2", "2-8"}));
       EXPECT_EQ(esocial_.DemonstrativosPagos(cpf, "2025-07"), (std::set<std::string>{"2-2", "2-8"}));
+      // 1/8: 2,000.00 / 30 x 29 days = 1,933.33; INSS 113.85 + 415.33 x 9 % = 37.3797: 151.2297 ->
+      // 151.23; IRRF (1,933.33 - 607.20 = 1,326.13) exempt; net 1,782.10, paid with 1/2's 3,458.84
+      EXPECT_EQ(Liquido(1, 8), 178210);
+      EXPECT_EQ(esocial_.Pago(cpf, "2025-07"), 345884 + 178210);
     }
     const std::string antes = Linhas("SELECT MAX(CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO")[0];
     const std::string excluir =
@@ -230,6 +234,7 @@ class ExclusoeseSocialDemo : public teste_demo::CasosFolhaDemo,
     EXPECT_EQ(esocial_.Demonstrativos(cpf, "2025-06"), std::set<std::string>{"2-2"});
     EXPECT_EQ(esocial_.DemonstrativosPagos(cpf, "2025-07"), std::set<std::string>{"2-2"});
     EXPECT_EQ(esocial_.Pago(cpf, "2025-07"), Liquido(1, 2));
+    EXPECT_EQ(Liquido(1, 2), 345884);  // 3,458.84, as worked out in CasosFolhaDemo.h
     EXPECT_FALSE(esocial_.TemAdmissao("1-0008"));
     EXPECT_TRUE(esocial_.TemAdmissao("1-0002"));
     EXPECT_TRUE(esocial_.Fechado("2025-06"));

@@ -14,6 +14,7 @@
 #include "platform/db/LeiturasMemorizadas.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/db/VersaoLinha.h"
+#include "platform/files/XmlDocument.h"
 #include "platform/ledger/eSocialExclusao.h"
 #include "platform/ledger/eSocialGravacao.h"
 #include "platform/ledger/eSocialMox.h"
@@ -1118,11 +1119,29 @@ std::int64_t TnMoxeSocialGravarEventoS2299::GravarEventoS2299(int empresa, int c
 std::int64_t TnMoxeSocialGravarEventoS2299::PegarTransacaoS2299(int empresa, int contrato, int complementar) {
   return UltimaDoContrato("S-2299", empresa, contrato, " AND D.COMPLEMENTAR = :X", complementar);
 }
+namespace {
+
+// A termination (S-2299 or S-2399) as its generation records it over the
+// one of its key that still counts (`ultima`), then the pending payments
+// that pay it, after it.
+std::int64_t GerarDesligamento(const char* evento, int empresa, int contrato, int complementar, TDateTime data,
+                               std::int64_t ultima, std::int64_t& substituida,
+                               std::vector<std::string>* pagamentos) {
+  const std::int64_t codigo = GravarNoLugarDoPendente(
+      empresa, evento, data, {{"CODIGOFUNCCONTR", contrato}, {"COMPLEMENTAR", complementar}}, ultima, substituida);
+  if (codigo != 0)
+    for (std::string& p : RegravarPagamentosRescisao(empresa, PegarCPF(empresa, contrato), data))
+      if (pagamentos != nullptr) pagamentos->push_back(std::move(p));
+  return codigo;
+}
+
+}  // namespace
+
 std::int64_t TnMoxeSocialGravarEventoS2299::GerarEventoS2299(int empresa, int contrato, int complementar,
-                                                             TDateTime data, std::int64_t& substituida) {
-  return GravarNoLugarDoPendente(empresa, "S-2299", data,
-                                 {{"CODIGOFUNCCONTR", contrato}, {"COMPLEMENTAR", complementar}},
-                                 PegarTransacaoS2299(empresa, contrato, complementar), substituida);
+                                                             TDateTime data, std::int64_t& substituida,
+                                                             std::vector<std::string>* pagamentos) {
+  return GerarDesligamento("S-2299", empresa, contrato, complementar, data,
+                           PegarTransacaoS2299(empresa, contrato, complementar), substituida, pagamentos);
 }
 
 std::int64_t TnMoxeSocialGravarEventoS2399::GravarEventoS2399(int empresa, int contrato, int complementar,
@@ -1133,10 +1152,10 @@ std::int64_t TnMoxeSocialGravarEventoS2399::PegarTransacaoS2399(int empresa, int
   return UltimaDoContrato("S-2399", empresa, contrato, " AND D.COMPLEMENTAR = :X", complementar);
 }
 std::int64_t TnMoxeSocialGravarEventoS2399::GerarEventoS2399(int empresa, int contrato, int complementar,
-                                                             TDateTime data, std::int64_t& substituida) {
-  return GravarNoLugarDoPendente(empresa, "S-2399", data,
-                                 {{"CODIGOFUNCCONTR", contrato}, {"COMPLEMENTAR", complementar}},
-                                 PegarTransacaoS2399(empresa, contrato, complementar), substituida);
+                                                             TDateTime data, std::int64_t& substituida,
+                                                             std::vector<std::string>* pagamentos) {
+  return GerarDesligamento("S-2399", empresa, contrato, complementar, data,
+                           PegarTransacaoS2399(empresa, contrato, complementar), substituida, pagamentos);
 }
 
 std::int64_t TnMoxeSocialGravarEventoS2190::GravarEventoS2190(int empresa, int contrato, TDateTime data,
@@ -1182,6 +1201,150 @@ int TnMoxeSocialControleEventosGeral::PegarPeriodoCalculoCompet(int empresa, TDa
   if (tipoCalculo != 0) sql += " AND CODIGOTIPOCALC = " + std::to_string(tipoCalculo);
   auto ds = ExecutarSQL(sql, VarArrayOf({empresa, Data(StartOfTheMonth(compet))}));
   return ds->Fields(0)->IsNull() ? 0 : ds->Fields(0)->AsInteger();
+}
+
+namespace {
+
+// The data row of a worker's event as its writer records it, with the
+// establishment of `vigente`'s row (0: none).
+std::vector<TnCampoeSocial> DadosTrabalhador(int empresa, const std::string& evento, const std::string& cpf,
+                                             TDateTime compet, int ind, std::int64_t vigente) {
+  int estab = 0;
+  if (vigente != 0) {
+    auto d = ExecutarSQL("SELECT CODIGOESTAB FROM " + PegarTabelaeSocialDados(evento) +
+                             " WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
+                         VarArrayOf({empresa, static_cast<long long>(vigente)}));
+    if (!d->IsEmpty() && !d->Fields(0)->IsNull()) estab = d->Fields(0)->AsInteger();
+  }
+  std::vector<TnCampoeSocial> r = {{"COMPET", Data(StartOfTheMonth(compet))}, {"CPFFUNC", Digitos(cpf)}};
+  if (evento == "S-1200") r.emplace_back("INDAPURACAO", ind);
+  r.emplace_back("CODIGOESTAB", estab);
+  return r;
+}
+
+void ExigirEventoTrabalhador(std::string_view evento) {
+  if (evento != "S-1200" && evento != "S-1210")
+    throw Exception("Evento " + std::string(evento) +
+                    ": só o S-1200 e o S-1210 do trabalhador são refeitos da folha.");
+}
+
+std::string PeriodoTrabalhador(std::string_view evento, TDateTime compet, int ind) {
+  return FormatDateTime(evento == "S-1200" && ind == 2 ? "yyyy" : "mm/yyyy", StartOfTheMonth(compet));
+}
+
+}  // namespace
+
+TnEventoTrabalhadorAtual ConferirEventoTrabalhador(int empresa, std::string_view evento, std::string_view cpf,
+                                                   TDateTime compet, int ind) {
+  ExigirEventoTrabalhador(evento);
+  const std::string ev(evento), c = Digitos(cpf);
+  TnEventoTrabalhadorAtual r;
+  r.Vigente = UltimaDoTrabalhador(ev.c_str(), empresa, c, compet, ev == "S-1200" ? ind : 0);
+  if (r.Vigente == 0) return r;
+  auto st = ExecutarSQL(
+      "SELECT STATUS FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
+      VarArrayOf({empresa, static_cast<long long>(r.Vigente)}));
+  r.Status = static_cast<TneSocialStatusTransacao>(st->Fields(0)->AsInteger());
+  TnTransacaoeSocial t = Transacao(empresa, ev.c_str(), StartOfTheMonth(compet), Op::ntoInclusao,
+                                   DadosTrabalhador(empresa, ev, c, compet, ind, r.Vigente), 0);
+  t.SeIgualA = r.Vigente;
+  try {
+    r.Muda = !TransacaoeSocialSemMudanca(t);
+  } catch (const EnS1200SemRemuneracao&) {
+    r.Vazio = r.Muda = true;
+  } catch (const EnS1210SemPagamento&) {
+    r.Vazio = r.Muda = true;
+  }
+  return r;
+}
+
+std::int64_t GravarNovamenteEventoTrabalhador(int empresa, std::string_view evento, std::string_view cpf,
+                                              TDateTime compet, int ind, std::int64_t& substituida) {
+  ExigirEventoTrabalhador(evento);
+  substituida = 0;
+  const std::string ev(evento), c = Digitos(cpf);
+  const int chave = ev == "S-1200" ? ind : 0;
+  const std::int64_t ultima = UltimaDoTrabalhador(ev.c_str(), empresa, c, compet, chave);
+  const std::string descricao =
+      "O evento " + ev + " do CPF " + c + " de " + PeriodoTrabalhador(ev, compet, ind);
+  std::string recusa, semRecibo;
+  const std::int64_t codigo = GravarSucessor(empresa, ev.c_str(), StartOfTheMonth(compet), Op::ntoInclusao,
+                                             DadosTrabalhador(empresa, ev, c, compet, ind, ultima), 0, ultima,
+                                             descricao, recusa, semRecibo, &substituida);
+  if (!recusa.empty()) throw Exception(recusa);
+  if (!semRecibo.empty())
+    throw Exception(
+        semRecibo +
+        " foi processado pelo eSocial sem o recibo guardado neste sistema e não pode ser retificado. "
+        "Informe o recibo na validação manual (TnMoxDPeSocialValidarManualmente) antes.");
+  return codigo;
+}
+
+std::vector<std::string> RegravarPagamentosRescisao(int empresa, std::string_view cpf,
+                                                    TDateTime desligamento) {
+  const std::string c = Digitos(cpf);
+  if (c.empty() || desligamento == 0) return {};
+  using S = TneSocialStatusTransacao;
+  const std::string perRef = FormatDateTime("yyyy-mm", desligamento);
+  auto ds = ExecutarSQL(
+      "SELECT T.CODIGOESOCIALTRANSACAO, D.COMPET, T.CODIGOESOCIALTRANSACAORETIF, X.XML FROM ESOCIALTRANSACAO "
+      "T JOIN "
+      "ESOCIALDADOSS1210 D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "
+      "T.CODIGOESOCIALTRANSACAO JOIN ESOCIALXML X ON X.CODIGOEMPRESA = T.CODIGOEMPRESA AND "
+      "X.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = :E AND T.EVENTO = "
+      "'S-1210' AND "
+      "D.CPFFUNC = :CPF AND T.STATUS IN " +
+          TneSocialStatusTransacaoEnum::ValorParaSQL(
+              {S::nstAgendada, S::nstSobDemanda, S::nstValidada, S::nstPendenteCadastros}) +
+          " ORDER BY T.CODIGOESOCIALTRANSACAO",
+      VarArrayOf({empresa, c}));
+  struct TPagamento {
+    std::int64_t Codigo, Retificada;
+    TDateTime Compet;
+  };
+  std::vector<TPagamento> pagam;
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    if (ds->Fields(3)->IsNull() || ds->Fields(1)->IsNull()) continue;
+    TnXMLDocument doc;
+    try {
+      doc.LoadFromText(DescompactarXML(ds->Fields(3)->AsString()));
+    } catch (const std::exception&) {
+      continue;
+    }
+    const TnXMLNode benef = doc.DocumentElement().FindElement("ideBenef");
+    bool paga = false;
+    for (const TnXMLNode& p : benef.ChildNodes("infoPgto")) {
+      const std::string tipo = Trim(p.ChildNode("tpPgto").Text());
+      paga = paga || ((tipo == "2" || tipo == "3") && Trim(p.ChildNode("perRef").Text()) == perRef);
+    }
+    if (paga)
+      pagam.push_back({ds->Fields(0)->AsLargeInt(), ds->Fields(2)->IsNull() ? 0 : ds->Fields(2)->AsLargeInt(),
+                       ds->Fields(1)->AsDateTime()});
+  }
+  std::vector<std::string> r;
+  for (const TPagamento& p : pagam) {
+    const std::string mes = FormatDateTime("mm/yyyy", p.Compet);
+    TnTransacaoeSocial t = Transacao(empresa, "S-1210", StartOfTheMonth(p.Compet),
+                                     p.Retificada != 0 ? Op::ntoRetificacao : Op::ntoInclusao,
+                                     DadosTrabalhador(empresa, "S-1210", c, p.Compet, 0, p.Codigo), 0);
+    t.TransacaoRetificada = p.Retificada;
+    std::int64_t novo = 0;
+    try {
+      novo = GravarTransacaoeSocial(t);
+    } catch (const EnS1210SemPagamento&) {
+      novo = 0;
+    }
+    TnLoteGravacaoeSocial::Executar(
+        "UPDATE ESOCIALTRANSACAO SET STATUS = :S WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
+        {static_cast<int>(novo != 0 ? S::nstSubstituida : S::nstExcluidaNaoProcessada), empresa,
+         static_cast<long long>(p.Codigo)});
+    if (novo != 0)
+      r.push_back(DescricaoSubstituida("S-1210", c, mes, p.Codigo, novo));
+    else
+      r.push_back("S-1210 do CPF " + c + " de " + mes + " (transação " + std::to_string(p.Codigo) +
+                  ") retirada (situação Excluída Não Processada): não paga mais nada no mês");
+  }
+  return r;
 }
 
 std::string AvisoPagamentosMantidos(int empresa, std::string_view cpf, TDateTime compet, int ind,

@@ -317,8 +317,12 @@ class TnMoxeSocialGravarEventoS2299 {
   // differ (the old one marked replaced, its code in `substituida`), left
   // as it is when they agree; one sent, processed or refused left as it is
   // (a processed one is the rectification screen's). The new code, 0: none.
+  // A pending closing of the month goes after it (eSocialGravacao.h), and so
+  // do the worker's payments never sent that pay it (RegravarPagamentosRescisao,
+  // described in `pagamentos` when given).
   static std::int64_t GerarEventoS2299(int empresa, int contrato, int complementar, TDateTime dataDemissao,
-                                       std::int64_t& substituida);
+                                       std::int64_t& substituida,
+                                       std::vector<std::string>* pagamentos = nullptr);
 };
 class TnMoxeSocialGravarEventoS2399 {
  public:
@@ -327,8 +331,39 @@ class TnMoxeSocialGravarEventoS2399 {
   static std::int64_t PegarTransacaoS2399(int empresa, int contrato, int complementar);
   // As GerarEventoS2299.
   static std::int64_t GerarEventoS2399(int empresa, int contrato, int complementar, TDateTime dataTermino,
-                                       std::int64_t& substituida);
+                                       std::int64_t& substituida,
+                                       std::vector<std::string>* pagamentos = nullptr);
 };
+
+// The worker's payments (S-1210) never sent that pay a termination of the
+// month of `desligamento` (an infoPgto of tpPgto 2 or 3 whose perRef is
+// that month), recorded again after the termination's event just recorded:
+// eSocial takes a payment only of a demonstrative an event it holds
+// declares. Each old one is marked replaced; one that pays nothing now is
+// withdrawn ("Excluída Não Processada"). One text per payment, as
+// "S-1210 do CPF ... de mm/aaaa (transação A, substituída pela B)".
+std::vector<std::string> RegravarPagamentosRescisao(int empresa, std::string_view cpf,
+                                                    TDateTime desligamento);
+
+// A worker's S-1200 (apuração 1 or 2) or S-1210 (apuração 0) of a
+// competence, the transaction of its key that still counts, against the
+// payroll as it is now (outside a generation: a contract of the worker
+// was deleted and his events must declare what is left).
+struct TnEventoTrabalhadorAtual {
+  std::int64_t Vigente = 0;  // 0: none counts
+  TneSocialStatusTransacao Status = TneSocialStatusTransacao::nstAgendada;
+  bool Vazio = false;  // the payroll declares nothing of the key any more
+  bool Muda = false;   // an event built now says something else
+};
+TnEventoTrabalhadorAtual ConferirEventoTrabalhador(int empresa, std::string_view evento, std::string_view cpf,
+                                                   TDateTime compet, int indApuracao);
+// Records it again from the payroll as it is now, as a generation would:
+// in place of one never sent (marked replaced, its code in `substituida`),
+// rectifying a processed one. Raises, naming it, while the one in force
+// waits for its return or was processed without a receipt. The new code
+// (0 when it says the same).
+std::int64_t GravarNovamenteEventoTrabalhador(int empresa, std::string_view evento, std::string_view cpf,
+                                              TDateTime compet, int indApuracao, std::int64_t& substituida);
 
 // Whether a company has calculation periods of a type and competence.
 class TnMoxeSocialControleEventosGeral {

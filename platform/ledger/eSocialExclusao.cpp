@@ -186,6 +186,11 @@ std::vector<std::string>& RegistroExclusoeseSocial() {
 }
 
 std::int64_t TnMoxeSocialGravarEventoS3000::GravarEventoS3000(int empresa, std::int64_t transacao) {
+  return GravarEventoS3000(empresa, transacao, 0, {});
+}
+
+std::int64_t TnMoxeSocialGravarEventoS3000::GravarEventoS3000(int empresa, std::int64_t transacao,
+                                                              int contratoDado, std::string_view cpfDado) {
   const Variant codigo(static_cast<long long>(transacao));
   auto tr = ExecutarSQL(
       "SELECT EVENTO, STATUS, RECIBO, DATA FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :E AND "
@@ -226,6 +231,8 @@ std::int64_t TnMoxeSocialGravarEventoS3000::GravarEventoS3000(int empresa, std::
       ind = CampoOuNulo(*d, "INDAPURACAO");
     }
   }
+  if (contrato.IsNull() && contratoDado != 0) contrato = contratoDado;
+  if (cpf.IsNull() && !Digitos(cpfDado).empty()) cpf = Digitos(cpfDado);
   if (cpf.IsNull() && !contrato.IsNull()) {
     const std::string c = PegarCPF(empresa, contrato.AsInteger());
     if (!c.empty()) cpf = c;
@@ -251,6 +258,11 @@ std::int64_t TnMoxeSocialGravarEventoS3000::GravarEventoS3000(int empresa, std::
 }
 
 void TnMoxeSocialControleEventoS3000::PrepararEventoS3000Manualmente(TnClientDataSet& transacoes) {
+  PrepararEventoS3000Manualmente(transacoes, 0, {});
+}
+
+void TnMoxeSocialControleEventoS3000::PrepararEventoS3000Manualmente(TnClientDataSet& transacoes,
+                                                                     int contrato, std::string_view cpf) {
   std::vector<std::pair<int, std::int64_t>> codigos;
   for (transacoes.First(); !transacoes.Eof(); transacoes.Next()) {
     TField* e = transacoes.FindField("CODIGOEMPRESA");
@@ -260,7 +272,7 @@ void TnMoxeSocialControleEventoS3000::PrepararEventoS3000Manualmente(TnClientDat
   }
   for (const auto& [empresa, codigo] : codigos) {
     Registrar("S-3000 " + std::to_string(codigo));
-    TnMoxeSocialGravarEventoS3000::GravarEventoS3000(empresa, codigo);
+    TnMoxeSocialGravarEventoS3000::GravarEventoS3000(empresa, codigo, contrato, cpf);
   }
 }
 
@@ -292,10 +304,11 @@ void TnMoxeSocialGravarEventoS1210::GerarExclusaoS1210Processado(int empresa, TD
 }
 
 void ExcluirTransacaoeSocial(int empresa, std::string_view tabela, std::string_view descricao,
-                             std::string_view evento, std::int64_t transacao) {
+                             std::string_view evento, std::int64_t transacao, int contrato,
+                             std::string_view cpf) {
   Registrar("excluir " + std::string(evento) + " " + IntToStr(empresa) + " " + IntToStr(transacao) + " " +
             std::string(tabela) + " " + std::string(descricao));
-  TnMoxeSocialGravarEventoS3000::GravarEventoS3000(empresa, transacao);
+  TnMoxeSocialGravarEventoS3000::GravarEventoS3000(empresa, transacao, contrato, cpf);
 }
 
 }  // namespace pl

@@ -94,6 +94,11 @@ class TnMoxeSocialGravarEventoS2300 {
 class TnMoxeSocialGravarEventoS3000 {
  public:
   static std::int64_t GravarEventoS3000(int empresa, std::int64_t transacao);
+  // The same for a worker whose registration is gone (a contract deleted
+  // with its rows): `contrato` and `cpf` stand for what the excluded
+  // event's data row no longer holds.
+  static std::int64_t GravarEventoS3000(int empresa, std::int64_t transacao, int contrato,
+                                        std::string_view cpf);
 };
 
 // What the exclusion stand-ins below were asked to do, one line each, in
@@ -106,6 +111,8 @@ std::vector<std::string>& RegistroExclusoeseSocial();
 class TnMoxeSocialControleEventoS3000 {
  public:
   static void PrepararEventoS3000Manualmente(TnClientDataSet& transacoes);
+  // As above for a worker whose registration is gone (GravarEventoS3000).
+  static void PrepararEventoS3000Manualmente(TnClientDataSet& transacoes, int contrato, std::string_view cpf);
 };
 
 // The S-1200 and S-1210 writers (eSocialEventos.h) record, besides their
@@ -113,10 +120,13 @@ class TnMoxeSocialControleEventoS3000 {
 // reach; each exclusion is also noted in RegistroExclusoeseSocial (with a
 // line as a writer is made and freed).
 
-// The S-3000 of one processed transaction, noted in RegistroExclusoeseSocial.
+// The S-3000 of one processed transaction, noted in RegistroExclusoeseSocial;
+// `contrato` and `cpf`, when given, stand for a registration that is gone
+// (GravarEventoS3000).
 // Substituto: the machinery's record of the operation — the table and description of the operation are only
 // noted.
 void ExcluirTransacaoeSocial(int empresa, std::string_view tabela, std::string_view descricao,
-                             std::string_view evento, std::int64_t transacao);
+                             std::string_view evento, std::int64_t transacao, int contrato = 0,
+                             std::string_view cpf = {});
 
 }  // namespace pl

@@ -88,18 +88,18 @@ namespace {
 thread_local std::vector<std::string> tFechamentosRenovados;
 
 // The closing replaced by a new one recorded now, after the periodic events
-// recorded so far (rows already written).
-void Renovar(int empresa, std::int64_t fechamento) {
+// recorded so far (rows already written); the new one's code (0: none).
+std::int64_t Renovar(int empresa, std::int64_t fechamento) {
   auto d = ExecutarSQL(
       "SELECT D.COMPET, COALESCE(D.INDAPURACAO, 1), D.INDEXCAPURS1250, D.TRANSDCTFWEB, T.STATUS FROM "
       "ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1299 D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND "
       "D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = :E AND "
       "T.CODIGOESOCIALTRANSACAO = :C",
       VarArrayOf({empresa, static_cast<long long>(fechamento)}));
-  if (d->IsEmpty()) return;
+  if (d->IsEmpty()) return 0;
   using S = TneSocialStatusTransacao;
   const auto status = static_cast<S>(d->Fields(4)->AsInteger());
-  if (status == S::nstSubstituida) return;  // already renewed
+  if (status == S::nstSubstituida) return 0;  // already renewed
   const TDateTime compet = d->Fields(0)->AsDateTime();
   const int ind = d->Fields(1)->AsInteger();
   auto sim = [&](int i) { return !d->Fields(i)->IsNull() && Trim(d->Fields(i)->AsString()) == "S" ? 1 : 0; };
@@ -116,12 +116,32 @@ void Renovar(int empresa, std::int64_t fechamento) {
       std::to_string(novo) +
       "), gravado depois dos eventos periódicos do período (o eSocial recusa um evento periódico depois do "
       "fechamento).");
+  return novo;
+}
+
+// The newest closing (S-1299) of the competence and apuração that is
+// neither discarded nor refused: CODIGOESOCIALTRANSACAO, STATUS,
+// INDEXCAPURS1250, TRANSDCTFWEB; no row when none.
+std::unique_ptr<TnClientDataSet> UltimoFechamento(int empresa, TDateTime compet, int ind) {
+  using S = TneSocialStatusTransacao;
+  std::vector<S> foraDeVigor = StatusDescartados();
+  for (S s : {S::nstRejeitada, S::nstRejeitadaDuplicidade, S::nstRejeitadaIntervencao})
+    foraDeVigor.push_back(s);
+  return ExecutarSQL(
+      "SELECT T.CODIGOESOCIALTRANSACAO, T.STATUS, D.INDEXCAPURS1250, D.TRANSDCTFWEB FROM ESOCIALTRANSACAO T JOIN "
+      "ESOCIALDADOSS1299 D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "
+      "T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = :E AND T.EVENTO = 'S-1299' AND D.COMPET = :C AND "
+      "COALESCE(D.INDAPURACAO, 1) = :I AND T.STATUS NOT IN " +
+          TneSocialStatusTransacaoEnum::ValorParaSQL(foraDeVigor) + " ORDER BY T.CODIGOESOCIALTRANSACAO DESC",
+      VarArrayOf({empresa, Variant::FromDate(DateOf(StartOfTheMonth(compet))), ind}));
 }
 
 // The closing a periodic event of the transaction comes after: the newest
 // S-1299 of its period that still counts, when not sent (0 otherwise);
-// raises when it was sent and waits for its return.
-std::int64_t FechamentoPendente(const TnTransacaoeSocial& t) {
+// raises when it was sent and waits for its return. A termination that
+// declares pay (`remuneracao`: its verbasResc) is a remuneration of its
+// month (the closing's evtRemun counts it) and comes before its closing too.
+std::int64_t FechamentoPendente(const TnTransacaoeSocial& t, bool remuneracao) {
   static const char* const kPeriodicos[] = {"S-1200", "S-1202", "S-1207", "S-1210", "S-1250",
                                             "S-1260", "S-1270", "S-1280", "S-1300"};
   // The exclusion (S-3000) of a periodic event is of the event's period too.
@@ -129,7 +149,7 @@ std::int64_t FechamentoPendente(const TnTransacaoeSocial& t) {
   if (evento == "S-3000")
     for (const auto& [coluna, valor] : t.Dados)
       if (coluna == "EVENTOEXCLUIDO" && !valor.IsNull()) evento = Trim(valor.AsString());
-  bool periodico = false;
+  bool periodico = remuneracao && (evento == "S-2299" || evento == "S-2399");
   for (const char* e : kPeriodicos) periodico = periodico || evento == e;
   if (!periodico) return 0;
   TDateTime compet = t.Data;
@@ -140,17 +160,7 @@ std::int64_t FechamentoPendente(const TnTransacaoeSocial& t) {
   }
   if (compet == 0) return 0;
   using S = TneSocialStatusTransacao;
-  std::vector<S> foraDeVigor = StatusDescartados();
-  for (S s : {S::nstRejeitada, S::nstRejeitadaDuplicidade, S::nstRejeitadaIntervencao})
-    foraDeVigor.push_back(s);
-  auto ds = ExecutarSQL(
-      "SELECT T.CODIGOESOCIALTRANSACAO, T.STATUS FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1299 D ON "
-      "D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE "
-      "T.CODIGOEMPRESA = :E AND T.EVENTO = 'S-1299' AND D.COMPET = :C AND COALESCE(D.INDAPURACAO, 1) = :I "
-      "AND "
-      "T.STATUS NOT IN " +
-          TneSocialStatusTransacaoEnum::ValorParaSQL(foraDeVigor) + " ORDER BY T.CODIGOESOCIALTRANSACAO DESC",
-      VarArrayOf({t.Empresa, Variant::FromDate(DateOf(StartOfTheMonth(compet))), ind}));
+  auto ds = UltimoFechamento(t.Empresa, compet, ind);
   if (ds->IsEmpty()) return 0;
   const std::int64_t codigo = ds->Fields(0)->AsLargeInt();
   switch (static_cast<S>(ds->Fields(1)->AsInteger())) {
@@ -173,6 +183,35 @@ std::int64_t FechamentoPendente(const TnTransacaoeSocial& t) {
 }
 
 }  // namespace
+
+std::int64_t RenovarFechamentoPendenteeSocial(int empresa, TDateTime compet, int indApuracao) {
+  using S = TneSocialStatusTransacao;
+  auto d = UltimoFechamento(empresa, compet, indApuracao);
+  if (d->IsEmpty()) return 0;
+  switch (static_cast<S>(d->Fields(1)->AsInteger())) {
+    case S::nstProcessado:
+    case S::nstProcessadoAdvertencia:
+    case S::nstEmLote:
+    case S::nstAgendadaFalhaComunicacao:
+    case S::nstErroDesconhecidoServidor:
+      return 0;  // eSocial has it, or it is on its way: not ours to replace
+    default:
+      break;
+  }
+  const std::int64_t fechamento = d->Fields(0)->AsLargeInt();
+  TnTransacaoeSocial t;
+  t.Empresa = empresa;
+  t.Evento = "S-1299";
+  t.Data = StartOfTheMonth(compet);
+  t.Dados = {
+      {"COMPET", Variant::FromDate(DateOf(StartOfTheMonth(compet)))},
+      {"INDAPURACAO", indApuracao},
+      {"INDEXCAPURS1250", d->Fields(2)->IsNull() ? Variant::Null() : Variant(Trim(d->Fields(2)->AsString()))},
+      {"TRANSDCTFWEB", d->Fields(3)->IsNull() ? Variant::Null() : Variant(Trim(d->Fields(3)->AsString()))}};
+  t.SeIgualA = fechamento;
+  if (TransacaoeSocialSemMudanca(t)) return 0;
+  return Renovar(empresa, fechamento);
+}
 
 std::vector<std::string> TomarFechamentoseSocialRenovados() {
   std::vector<std::string> r = std::move(tFechamentosRenovados);
@@ -347,7 +386,7 @@ std::int64_t GravarTransacaoeSocial(const TnTransacaoeSocial& t) {
   const TnMontadorXMLeSocial montador = Montador(t.Evento);
   const std::string xml = montador ? montador(c) : MontarXMLMinimoeSocial(c);
   if (MesmoConteudo(t, xml)) return 0;
-  const std::int64_t fechamento = FechamentoPendente(t);
+  const std::int64_t fechamento = FechamentoPendente(t, xml.find("<verbasResc>") != std::string::npos);
   const TnDMConexao* con = nDMConexao();
   const Variant nulo = Variant::Null();
   executar(

@@ -126,6 +126,14 @@ class TnLoteGravacaoeSocial {
 // período 06/2025: ..."), of the calling thread.
 std::vector<std::string> TomarFechamentoseSocialRenovados();
 
+// The pending closing (S-1299 not sent) of the competence and apuração
+// after what its period holds changed outside a generation (events
+// withdrawn or excluded): when a closing built now says something else
+// (its evtRemun, evtPgtos ...), it is replaced as above by one that
+// declares what is left (the notice among TomarFechamentoseSocialRenovados).
+// The new closing's code; 0 when none is pending or it says the same.
+std::int64_t RenovarFechamentoPendenteeSocial(int empresa, TDateTime compet, int indApuracao);
+
 // The XML of an event without what tells two recordings of the same content
 // apart: the event's Id, indRetif and nrRecibo.
 std::string ConteudoXMLeSocial(std::string_view xml);

@@ -467,7 +467,11 @@ std::string MontarRemuneracao(const TnContextoXMLeSocial& c, bool rpps) {
                                                                     {DataV(compet)})
                                            : std::vector<TPagamentoTerceiro>();
   if (calculos.empty() && terceiros.empty())
-    FaltaCampo(t, cpf, "dmDev", "nenhum cálculo na competência " + FormatDateTime("mm/yyyy", compet));
+    throw EnS1200SemRemuneracao("Evento " + t.Evento + " da empresa " + std::to_string(t.Empresa) +
+                                ", trabalhador " + cpf +
+                                ": o campo dmDev é obrigatório e a folha não o informa (nenhum cálculo na "
+                                "competência " +
+                                FormatDateTime("mm/yyyy", compet) + ").");
   std::string x = Abertura(c, versao);
   x += IdeEvento(c, true, true, ind, compet);
   x += IdeEmpregador(c);
@@ -1006,12 +1010,29 @@ std::string MontarXMLS1210(const TnContextoXMLeSocial& c) {
 // --- S-1298 / S-1299 ------------------------------------------------------------
 
 namespace {
+// Not taken out of the period by an exclusion (S-3000) that counts (neither
+// discarded nor refused): once eSocial processes it the excluded event is
+// gone, and a closing recorded after it declares what is left.
+std::string NaoExcluido(const char* alias) {
+  using S = TneSocialStatusTransacao;
+  std::vector<S> fora = StatusDescartados();
+  for (S s : {S::nstRejeitada, S::nstRejeitadaDuplicidade, S::nstRejeitadaIntervencao}) fora.push_back(s);
+  const std::string a(alias);
+  return " AND NOT EXISTS (SELECT 1 FROM ESOCIALTRANSACAO X JOIN ESOCIALDADOSS3000 XD ON XD.CODIGOEMPRESA = "
+         "X.CODIGOEMPRESA AND XD.CODIGOESOCIALTRANSACAO = X.CODIGOESOCIALTRANSACAO WHERE X.CODIGOEMPRESA = " +
+         a + ".CODIGOEMPRESA AND X.EVENTO = 'S-3000' AND XD.CODIGOESOCIALTRANSACAOEXC = " + a +
+         ".CODIGOESOCIALTRANSACAO AND X.STATUS NOT IN " + TneSocialStatusTransacaoEnum::ValorParaSQL(fora) +
+         ")";
+}
+
 bool TemEventoNaCompetencia(int empresa, const char* evento, TDateTime compet, std::int64_t alem) {
   auto ds = ExecutarSQL(
-      "SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :E AND EVENTO = :EV AND DATA BETWEEN :DI AND :DF "
-      "AND CODIGOESOCIALTRANSACAO <> :C AND STATUS NOT IN " +
-          TneSocialStatusTransacaoEnum::ValorParaSQL(StatusDescartados()),
-      VarArrayOf({empresa, evento, DataV(compet), DataV(EndOfTheMonth(compet)), static_cast<long long>(alem)}));
+      "SELECT COUNT(*) FROM ESOCIALTRANSACAO T WHERE T.CODIGOEMPRESA = :E AND T.EVENTO = :EV AND T.DATA "
+      "BETWEEN :DI "
+      "AND :DF AND T.CODIGOESOCIALTRANSACAO <> :C AND T.STATUS NOT IN " +
+          TneSocialStatusTransacaoEnum::ValorParaSQL(StatusDescartados()) + NaoExcluido("T"),
+      VarArrayOf(
+          {empresa, evento, DataV(compet), DataV(EndOfTheMonth(compet)), static_cast<long long>(alem)}));
   return ds->Fields(0)->AsInteger() > 0;
 }
 
@@ -1020,7 +1041,8 @@ bool TemEventoNaCompetencia(int empresa, const char* evento, TDateTime compet, s
 // monthly events) or, in a monthly period, an S-2299 or S-2399 of a
 // termination of the month that has calculated pay (its verbasResc).
 bool TemRemuneracaoNoPeriodo(int empresa, TDateTime compet, int ind, std::int64_t alem) {
-  const std::string descartados = TneSocialStatusTransacaoEnum::ValorParaSQL(StatusDescartados());
+  const std::string descartados =
+      TneSocialStatusTransacaoEnum::ValorParaSQL(StatusDescartados()) + NaoExcluido("T");
   const Variant di = DataV(compet), df = DataV(EndOfTheMonth(compet));
   for (const char* ev : {"S-1200", "S-1202"}) {
     auto ds = ExecutarSQL(

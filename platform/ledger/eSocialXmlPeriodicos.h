@@ -23,6 +23,14 @@ class EnS1210SemPagamento : public Exception {
   using Exception::Exception;
 };
 
+// Raised by the S-1200 builder when the worker has no payslip of the
+// competence and apuração (no calculation, no payment as a third party):
+// there is nothing to declare.
+class EnS1200SemRemuneracao : public Exception {
+ public:
+  using Exception::Exception;
+};
+
 // Registers the builders of this unit (done once at load; callable again
 // after a test removed one).
 void RegistrarMontadoresXMLPeriodicoseSocial();

@@ -4,6 +4,7 @@
 #include "platform/core/ExternalVars.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
+#include "platform/db/Conexao.h"
 #include "platform/db/CopiarTabelas.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
@@ -97,13 +98,20 @@ void TnMoxDPExcluirFunc::Executar() {
   TomarFechamentoseSocialRenovados();  // what an earlier run left untold
   std::int64_t linhas = 0;
   try {
+    // One transaction: the rows, then what eSocial must be told of the
+    // worker's events, built from the payroll without them.
+    TTransacao t;
     linhas = FEC->Executar(true, false, false);
+    DepoisDeExcluir();
+    t.Commit();
   } catch (...) {
     FEC->OnExecutar = nullptr;
+    FeSocial.reset();
     if (!FEC->Entity("FUNCCONTRATOPRE")) FEC->AddEntity("FUNCCONTRATOPRE", {"CODIGOEMPRESA", "CODIGOFUNCCONTR"});
     throw;
   }
   FEC->OnExecutar = nullptr;
+  FeSocial.reset();
   marca.Liberar();
   // Keeping the preliminary registration held for this deletion only.
   if (!FEC->Entity("FUNCCONTRATOPRE")) FEC->AddEntity("FUNCCONTRATOPRE", {"CODIGOEMPRESA", "CODIGOFUNCCONTR"});
@@ -125,14 +133,9 @@ void TnMoxDPExcluirFunc::Executar() {
 
 void TnMoxDPExcluirFunc::ExcluirDados() {
   const int empresa = Empresa(), contrato = Contrato();
-  const TnMoxExcluirFuncESocial es(empresa, contrato);
-  const int ativa = StrToIntDef(Trim(PegarValorExternalVar("gCodigoEmpresaAtiva")), 0);
-  const bool nt062022 = EhLeiauteSimplicado01_00_00_NT_06_2022(ativa);
-  FMensagenseSocial = es.RetirarPendentes();
-  for (std::string& m : es.ExcluirS1200S1210()) FMensagenseSocial.push_back(std::move(m));
-  if (nt062022) es.TratarS2190(FExcluirS2190);
-  es.ExcluirS2200();
-  es.ExcluirS2300();
+  FeSocial = std::make_unique<TnMoxExcluirFuncESocial>(empresa, contrato);
+  FeSocial->Preparar(FExcluirS2190);
+  FMensagenseSocial = FeSocial->RetirarPendentes();
   const Variant chave = VarArrayOf({empresa, contrato});
   ExecutarSQLDireto("UPDATE LAUDOMEDICO SET CODIGOFUNCCONTR = NULL WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND "
                     "CODIGOFUNCCONTR = :CODIGOFUNCCONTR",
@@ -140,16 +143,29 @@ void TnMoxDPExcluirFunc::ExcluirDados() {
   ExecutarSQLDireto("UPDATE CHEQUE SET CODIGOFUNCCONTR = NULL WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND "
                     "CODIGOFUNCCONTR = :CODIGOFUNCCONTR",
                     chave);
-  ExecutarSQLDireto("UPDATE FUNCEXAMEMED SET CODIGOEMPRESP = CODIGOEMPRESA, CODIGOFUNCCONTRRESP = CODIGOFUNCCONTR "
-                    "WHERE CODIGOEMPRESP = :CODIGOEMPRESA AND CODIGOFUNCCONTRRESP = :CODIGOFUNCCONTR",
-                    chave);
-  if (!nt062022) es.TratarS2190(FExcluirS2190);
+  ExecutarSQLDireto(
+      "UPDATE FUNCEXAMEMED SET CODIGOEMPRESP = CODIGOEMPRESA, CODIGOFUNCCONTRRESP = CODIGOFUNCCONTR "
+      "WHERE CODIGOEMPRESP = :CODIGOEMPRESA AND CODIGOFUNCCONTRRESP = :CODIGOFUNCCONTR",
+      chave);
   if (FManterPreliminar) {
     FEC->DeleteEntity("FUNCCONTRATOPRE");
     return;
   }
   ExecutarSQLDireto("DELETE FROM FUNCCONTRATOPRE WHERE CODIGOEMPRESA   = " + InteiroParaSQL(empresa) +
                     "   AND CODIGOFUNCCONTR = " + ValorParaSQL(Variant(IntToStr(contrato))));
+}
+
+void TnMoxDPExcluirFunc::DepoisDeExcluir() {
+  if (!FeSocial) return;
+  const int ativa = StrToIntDef(Trim(PegarValorExternalVar("gCodigoEmpresaAtiva")), 0);
+  const bool nt062022 = EhLeiauteSimplicado01_00_00_NT_06_2022(ativa);
+  // The periodic events first: eSocial keeps no admission that a
+  // remuneration or payment still names.
+  for (std::string& m : FeSocial->AcertarS1200S1210()) FMensagenseSocial.push_back(std::move(m));
+  if (nt062022) FeSocial->TratarS2190();
+  FeSocial->ExcluirS2200();
+  FeSocial->ExcluirS2300();
+  if (!nt062022) FeSocial->TratarS2190();
 }
 
 std::vector<std::string> TnMoxDPExcluirFunc::Exportar(const std::string& pasta) {

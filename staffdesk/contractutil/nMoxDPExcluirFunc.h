@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/screens/DM.h"
+#include "staffdesk/contractutil/nMoxExcluirFuncESocial.h"
 #include "staffdesk/contractutil/nMoxTabelasContrato.h"
 
 namespace pl {
@@ -33,6 +34,10 @@ class TnMoxDPExcluirFunc : public pl::TnDMDovodOroza {
   virtual std::vector<std::string> Exportar(const std::string& pasta);
   // Run by the engine inside the deletion, before any row goes.
   virtual void ExcluirDados();
+  // Run after the rows went, in the deletion's transaction: the eSocial
+  // events the worker's payroll no longer bears, and the exclusions of the
+  // contract's admission.
+  void DepoisDeExcluir();
 
   pl::TnCopiarTabelas& Engine() { return *FEC; }
   // The user agreed to exclude the preliminary registration sent to eSocial.
@@ -47,6 +52,7 @@ class TnMoxDPExcluirFunc : public pl::TnDMDovodOroza {
   int Empresa() const;
   int Contrato() const;
   std::unique_ptr<pl::TnCopiarTabelas> FEC;
+  std::unique_ptr<TnMoxExcluirFuncESocial> FeSocial;  // from ExcluirDados to DepoisDeExcluir
   static const pl::ParamItemDef Form[];
 };
 

@@ -1,6 +1,7 @@
 #include "staffdesk/contractutil/nMoxExcluirFuncESocial.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "platform/ledger/eSocialEnums.h"
 #include "platform/ledger/eSocialEventos.h"
 #include "platform/ledger/eSocialExclusao.h"
+#include "platform/ledger/eSocialGravacao.h"
 #include "platform/screens/Excecoes.h"
 #include "platform/ui/Dialogos.h"
 
@@ -195,206 +197,300 @@ bool TnMoxExcluirFuncESocial::PerguntarCadastroPreliminar(bool& manterPreliminar
   return false;
 }
 
-std::vector<std::string> TnMoxExcluirFuncESocial::RetirarPendentes() const {
+void TnMoxExcluirFuncESocial::Preparar(bool excluirS2190) {
+  cpf_ = PegarCPF(empresa_, contrato_);
+  matricula_ = TnMoxeSocialGravarEventoS2190::TratarMatricula(
+      empresa_, PegarMatriculaeSocial(empresa_, contrato_, cpf_));
   auto local =
       ExecutarSQL("SELECT MIN(DATATRANSF) FROM FUNCLOCAL WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C",
                   VarArrayOf({empresa_, contrato_}));
-  const std::string cpf = PegarCPF(empresa_, contrato_);
+  inicio_ = local->Fields(0)->IsNull() ? 0 : DateOf(StartOfTheMonth(local->Fields(0)->AsDateTime()));
+  s2200_ = TnMoxeSocialGravarEventoS2200::JaExisteTransacaoS2200Processada(empresa_, contrato_)
+               ? TnMoxeSocialGravarEventoS2200::PegarTransacaoS2200(empresa_, contrato_, 0)
+               : 0;
+  s2300_ = TnMoxeSocialGravarEventoS2300::JaExisteTransacaoS2300Processada(empresa_, contrato_)
+               ? TnMoxeSocialGravarEventoS2300::PegarTransacaoS2300(empresa_, contrato_)
+               : 0;
+  s2190_.reset();
+  if (excluirS2190) {
+    std::shared_ptr<TnClientDataSet> ds = TnMoxeSocialGravarEventoS2190::PegarDataSetTransacaoS2190Processado(
+        empresa_, cpf_, matricula_, TnMoxeSocialGravarEventoS2190::TratarContrato(empresa_, contrato_));
+    if (!ds->IsEmpty()) s2190_ = std::move(ds);
+  }
+}
+
+std::vector<std::string> TnMoxExcluirFuncESocial::RetirarPendentes() const {
   const std::string naoEnviados = TneSocialStatusTransacaoEnum::ValorParaSQL(
       {S::nstAgendada, S::nstSobDemanda, S::nstRejeitada, S::nstPendenteCadastros});
-  std::vector<std::string> selects;
-  if (!local->Fields(0)->IsNull() && !cpf.empty()) {
-    const std::string inicio =
-        ValorParaSQL(Variant::FromDate(StartOfTheMonth(DateOf(local->Fields(0)->AsDateTime()))));
-    for (const char* ev : {"S-1200", "S-1210"})
-      selects.push_back(
-          std::string("SELECT T.CODIGOESOCIALTRANSACAO, T.EVENTO, D.COMPET FROM ESOCIALTRANSACAO T "
-                      "JOIN ") +
-          PegarTabelaeSocialDados(ev) +
-          " D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "
-          "T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = " +
-          IntToStr(empresa_) + " AND T.EVENTO = '" + ev + "' AND D.CPFFUNC = " + Aspas(cpf) +
-          " AND D.COMPET >= " + inicio + " AND T.STATUS IN " + naoEnviados);
-  }
-  for (const char* ev : {"S-2200", "S-2300"})
-    selects.push_back(std::string("SELECT T.CODIGOESOCIALTRANSACAO, T.EVENTO, T.DATA FROM ESOCIALTRANSACAO T "
-                                  "JOIN ") +
-                      PegarTabelaeSocialDados(ev) +
-                      " D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "
-                      "T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = " +
-                      IntToStr(empresa_) + " AND T.EVENTO = '" + ev +
-                      "' AND D.CODIGOFUNCCONTR = " + IntToStr(contrato_) + " AND T.STATUS IN " + naoEnviados);
   std::string sql;
-  for (const std::string& x : selects) sql += (sql.empty() ? "" : " UNION ") + x;
+  for (const char* ev : {"S-2200", "S-2300"})
+    sql += std::string(sql.empty() ? "" : " UNION ") +
+           "SELECT T.CODIGOESOCIALTRANSACAO, T.EVENTO FROM ESOCIALTRANSACAO T JOIN " +
+           PegarTabelaeSocialDados(ev) +
+           " D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO "
+           "WHERE "
+           "T.CODIGOEMPRESA = " +
+           IntToStr(empresa_) + " AND T.EVENTO = '" + ev +
+           "' AND D.CODIGOFUNCCONTR = " + IntToStr(contrato_) + " AND T.STATUS IN " + naoEnviados;
   auto ds = ExecutarSQL(sql + " ORDER BY 1");
-  std::vector<std::int64_t> codigos;
-  std::vector<TDateTime> competencias;  // of the remunerations and payments withdrawn
   std::string lista;
+  int n = 0;
   for (ds->First(); !ds->Eof(); ds->Next()) {
-    const std::string evento = Trim(ds->Fields(1)->AsString());
-    codigos.push_back(ds->Fields(0)->AsLargeInt());
-    lista += (lista.empty() ? "" : ", ") + ds->Fields(0)->AsString() + " (" + evento + ")";
-    if ((evento == "S-1200" || evento == "S-1210") && !ds->Fields(2)->IsNull()) {
-      const TDateTime c = DateOf(StartOfTheMonth(ds->Fields(2)->AsDateTime()));
-      if (std::find(competencias.begin(), competencias.end(), c) == competencias.end())
-        competencias.push_back(c);
-    }
-  }
-  if (codigos.empty()) return {};
-  for (std::int64_t c : codigos)
     ExecutarSQLDireto(
-        "UPDATE ESOCIALTRANSACAO SET STATUS = :S WHERE CODIGOEMPRESA = :E AND "
-        "CODIGOESOCIALTRANSACAO = :C",
-        VarArrayOf({static_cast<int>(S::nstExcluidaNaoProcessada), empresa_, static_cast<long long>(c)}));
-  // The worker's other contracts: their part of the withdrawn events is
-  // generated again.
-  for (TDateTime compet : competencias) {
-    auto periodos = ExecutarSQL(
-        "SELECT FPC.CODIGOFUNCCONTR, FPC.CODIGOPERCALCULO FROM FUNCPERCALCULO FPC JOIN FUNCCONTRATO FC ON "
-        "FC.CODIGOEMPRESA = FPC.CODIGOEMPRESA AND FC.CODIGOFUNCCONTR = FPC.CODIGOFUNCCONTR JOIN FUNCPESSOA "
-        "FP ON "
-        "FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = "
-        "FPC.CODIGOEMPRESA "
-        "AND PC.CODIGOPERCALCULO = FPC.CODIGOPERCALCULO WHERE FPC.CODIGOEMPRESA = :E AND FP.CPFFUNC = :CPF "
-        "AND "
-        "PC.COMPET = :C AND FPC.CODIGOFUNCCONTR <> :K",
-        VarArrayOf({empresa_, cpf, Variant::FromDate(compet), contrato_}));
-    for (periodos->First(); !periodos->Eof(); periodos->Next()) {
-      TnMoxeSocialGravarEventoS1200::AtualizarFuncPerCalculoEnviadaEsocial(
-          empresa_, periodos->Fields(0)->AsInteger(), periodos->Fields(1)->AsInteger());
-      TnMoxeSocialGravarEventoS1210::AtualizarFuncPerCalculoEnviadaEsocial(
-          empresa_, periodos->Fields(0)->AsInteger(), periodos->Fields(1)->AsInteger());
-    }
+        "UPDATE ESOCIALTRANSACAO SET STATUS = :S WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
+        VarArrayOf({static_cast<int>(S::nstExcluidaNaoProcessada), empresa_,
+                    static_cast<long long>(ds->Fields(0)->AsLargeInt())}));
+    lista += (lista.empty() ? "" : ", ") + ds->Fields(0)->AsString() + " (" +
+             Trim(ds->Fields(1)->AsString()) + ")";
+    ++n;
   }
-  return {std::to_string(codigos.size()) +
+  if (n == 0) return {};
+  return {std::to_string(n) +
           " transação(ões) do eSocial ainda não enviada(s) retirada(s) com o contrato (situação Excluída Não "
           "Processada), que depois de enviadas nada poderia excluir: " +
           lista + "."};
 }
 
-std::vector<std::string> TnMoxExcluirFuncESocial::ExcluirS1200S1210() const {
-  // From the month of the contract's first location on (a mid-month
-  // admission's month too): the competences of its payrolls and those of
-  // the worker's processed remunerations and payments (an S-1210 is of the
-  // month it paid in, not of the payroll's competence).
-  auto local =
-      ExecutarSQL("SELECT MIN(DATATRANSF) FROM FUNCLOCAL WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C",
-                  VarArrayOf({empresa_, contrato_}));
-  if (local->Fields(0)->IsNull()) return {};
-  const Variant inicio = Variant::FromDate(StartOfTheMonth(DateOf(local->Fields(0)->AsDateTime())));
-  const std::string cpf = PegarCPF(empresa_, contrato_);
+namespace {
+
+// A worker's event of a period as AcertarS1200S1210 treats it.
+struct TEventoPeriodo {
+  std::string Evento;  // "S-1200" or "S-1210"
+  TDateTime Compet;
+  int Ind;  // the S-1200's apuração; 1 for the S-1210
+  TnEventoTrabalhadorAtual Atual;
+  bool Recebido;  // eSocial holds a processed one of its key
+  std::string Periodo() const { return FormatDateTime(Ind == 2 ? "yyyy" : "mm/yyyy", Compet); }
+};
+
+bool Processado(TneSocialStatusTransacao s) {
+  return s == S::nstProcessado || s == S::nstProcessadoAdvertencia;
+}
+
+bool Aguardando(TneSocialStatusTransacao s) {
+  return s == S::nstEmLote || s == S::nstAgendadaFalhaComunicacao || s == S::nstErroDesconhecidoServidor;
+}
+
+std::int64_t Codigo(const std::string& sql, const Variant& valores) {
+  auto ds = ExecutarSQL(sql, valores);
+  return ds->IsEmpty() || ds->Fields(0)->IsNull() ? 0 : ds->Fields(0)->AsLargeInt();
+}
+
+// The order eSocial takes them in: first what changes what it holds, a
+// payment before the remuneration it pays (the rectified or excluded
+// payment no longer names a demonstrative that goes), monthly periods
+// latest first, the annual ones after; then what it never received, a
+// remuneration before its payments, the annual periods first.
+bool AntesNoEnvio(const TEventoPeriodo& a, const TEventoPeriodo& b) {
+  if (a.Recebido != b.Recebido) return a.Recebido;
+  const bool pa = a.Evento == "S-1210", pb = b.Evento == "S-1210";
+  if (a.Recebido) {
+    if (a.Ind != b.Ind) return a.Ind < b.Ind;
+    if (a.Compet != b.Compet) return a.Compet > b.Compet;
+    return pa && !pb;
+  }
+  if (a.Ind != b.Ind) return a.Ind > b.Ind;
+  if (a.Compet != b.Compet) return a.Compet < b.Compet;
+  return !pa && pb;
+}
+
+// The closing in force of a period as the changes found it.
+struct TFechamentoPeriodo {
+  std::int64_t Codigo = 0;
+  bool Reaberto = false;
+  int Indicadores[2] = {0, 0};  // INDEXCAPURS1250, TRANSDCTFWEB
+};
+
+}  // namespace
+
+std::vector<std::string> TnMoxExcluirFuncESocial::AcertarS1200S1210() const {
+  if (cpf_.empty() || inicio_ == 0) return {};
+  const std::string descartados = TneSocialStatusTransacaoEnum::ValorParaSQL(StatusDescartados());
   const std::string processados = TneSocialStatusTransacaoEnum::ValorParaSQL(StatusProcessados());
+  const std::string naoEnviados = TneSocialStatusTransacaoEnum::ValorParaSQL(
+      {S::nstAgendada, S::nstSobDemanda, S::nstRejeitada, S::nstPendenteCadastros});
+  // The worker's keys that count from the contract's first month.
   auto ds = ExecutarSQL(
-      "SELECT PC.COMPET, CASE WHEN PC.CODIGOTIPOCALC = 21 THEN 2 ELSE 1 END AS INDAPURACAO FROM "
-      "PERIODOCALCULO PC "
-      "JOIN FUNCPERCALCULO FPC ON FPC.CODIGOEMPRESA = PC.CODIGOEMPRESA AND FPC.CODIGOPERCALCULO = "
-      "PC.CODIGOPERCALCULO WHERE PC.CODIGOEMPRESA = :E AND FPC.CODIGOFUNCCONTR = :C AND PC.COMPET >= :I "
-      "UNION SELECT D.COMPET, COALESCE(D.INDAPURACAO, 1) FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1200 D ON "
+      "SELECT DISTINCT D.COMPET, COALESCE(D.INDAPURACAO, 1), 1 FROM ESOCIALTRANSACAO T JOIN "
+      "ESOCIALDADOSS1200 D ON "
       "D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE "
-      "T.CODIGOEMPRESA = :E2 AND T.EVENTO = 'S-1200' AND D.CPFFUNC = :CPF AND D.COMPET >= :I2 AND T.STATUS "
+      "T.CODIGOEMPRESA = :E AND T.EVENTO = 'S-1200' AND D.CPFFUNC = :CPF AND D.COMPET >= :I AND T.STATUS NOT "
       "IN " +
-          processados +
-          " UNION SELECT D.COMPET, 1 FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1210 D ON D.CODIGOEMPRESA = "
-          "T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = "
-          ":E3 AND "
-          "T.EVENTO = 'S-1210' AND D.CPFFUNC = :CPF2 AND D.COMPET >= :I3 AND T.STATUS IN " +
-          processados + " ORDER BY 1 DESC, 2",
-      VarArrayOf({empresa_, contrato_, inicio, empresa_, cpf, inicio, empresa_, cpf, inicio}));
-  if (ds->IsEmpty()) return {};
-  const std::string condicao = " AND CPFFUNC = " + Aspas(cpf) + " AND COMPET >= " + ValorParaSQL(inicio);
-  std::vector<std::pair<TDateTime, int>> periodos;  // (competence, apuração)
-  for (ds->First(); !ds->Eof(); ds->Next())
-    periodos.emplace_back(DateOf(ds->Fields(0)->AsDateTime()), ds->Fields(1)->AsInteger());
-  // Whether the period holds a processed event of the worker to exclude.
-  auto aExcluir = [&](TDateTime compet, int ind) {
-    auto n = ExecutarSQL(
-        "SELECT COUNT(*) FROM ESOCIALTRANSACAO T LEFT JOIN ESOCIALDADOSS1200 A ON A.CODIGOEMPRESA = "
-        "T.CODIGOEMPRESA "
-        "AND A.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO LEFT JOIN ESOCIALDADOSS1210 B ON "
-        "B.CODIGOEMPRESA "
-        "= T.CODIGOEMPRESA AND B.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = "
-        ":E AND "
-        "T.STATUS IN " +
-            processados +
-            " AND ((T.EVENTO = 'S-1200' AND A.CPFFUNC = :CPF AND A.COMPET = :C AND COALESCE(A.INDAPURACAO, "
-            "1) = "
-            ":I) OR (T.EVENTO = 'S-1210' AND :I2 = 1 AND B.CPFFUNC = :CPF2 AND B.COMPET = :C2))",
-        VarArrayOf({empresa_, cpf, Variant::FromDate(compet), ind, ind, cpf, Variant::FromDate(compet)}));
-    return n->Fields(0)->AsInteger() > 0;
+          descartados +
+          " UNION SELECT DISTINCT D.COMPET, 1, 0 FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1210 D ON "
+          "D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE "
+          "T.CODIGOEMPRESA = :E2 AND T.EVENTO = 'S-1210' AND D.CPFFUNC = :CPF2 AND D.COMPET >= :I2 AND "
+          "T.STATUS NOT "
+          "IN " +
+          descartados,
+      VarArrayOf({empresa_, cpf_, Variant::FromDate(inicio_), empresa_, cpf_, Variant::FromDate(inicio_)}));
+  // The query of a key's transactions (placeholders :E :EV :CPF :C).
+  auto doPeriodo = [&](const TEventoPeriodo& e) {
+    return " FROM ESOCIALTRANSACAO T JOIN " + PegarTabelaeSocialDados(e.Evento) +
+           " D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO "
+           "WHERE "
+           "T.CODIGOEMPRESA = :E AND T.EVENTO = :EV AND D.CPFFUNC = :CPF AND D.COMPET = :C" +
+           (e.Evento == "S-1200" ? " AND COALESCE(D.INDAPURACAO, 1) = " + IntToStr(e.Ind) : std::string());
   };
+  auto chaves = [&](const TEventoPeriodo& e) {
+    return VarArrayOf({empresa_, e.Evento, cpf_, Variant::FromDate(e.Compet)});
+  };
+  // The last processed receipt of the key (0: none).
+  auto recibo = [&](const TEventoPeriodo& e) {
+    return Codigo("SELECT MAX(T.CODIGOESOCIALTRANSACAO)" + doPeriodo(e) + " AND T.STATUS IN " + processados +
+                      " AND T.RECIBO IS NOT NULL",
+                  chaves(e));
+  };
+  std::vector<TEventoPeriodo> eventos;
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    TEventoPeriodo e{ds->Fields(2)->AsInteger() == 1 ? "S-1200" : "S-1210",
+                     DateOf(StartOfTheMonth(ds->Fields(0)->AsDateTime())),
+                     ds->Fields(1)->AsInteger(),
+                     {},
+                     false};
+    e.Atual = ConferirEventoTrabalhador(empresa_, e.Evento, cpf_, e.Compet, e.Evento == "S-1200" ? e.Ind : 0);
+    if (!e.Atual.Muda) continue;
+    if (Aguardando(e.Atual.Status))
+      throw Exception("O evento " + e.Evento + " do CPF " + cpf_ + " de " + e.Periodo() + " (transação " +
+                      std::to_string(e.Atual.Vigente) +
+                      ") foi enviado ao eSocial e aguarda o retorno. Processe o retorno antes de excluir o "
+                      "contrato. Nada foi excluído.");
+    e.Recebido = recibo(e) != 0;
+    eventos.push_back(e);
+  }
+  std::stable_sort(eventos.begin(), eventos.end(), AntesNoEnvio);
+  // Each period's closing: taken at its first change, closed again after its last.
+  std::map<std::pair<TDateTime, int>, std::size_t> ultimo;
+  for (std::size_t i = 0; i < eventos.size(); ++i) ultimo[{eventos[i].Compet, eventos[i].Ind}] = i;
+  std::map<std::pair<TDateTime, int>, TFechamentoPeriodo> fechamentos;
   std::vector<std::string> mensagens;
-  // Rows of one competence share one pair of generators.
-  std::unique_ptr<TnMoxeSocialGravarEventoS1200> s1200;
-  std::unique_ptr<TnMoxeSocialGravarEventoS1210> s1210;
-  for (std::size_t i = 0; i < periodos.size(); ++i) {
-    const auto [compet, ind] = periodos[i];
-    // A period eSocial holds closed: reopened first, closed again after.
-    std::int64_t fechado = 0;
-    if (aExcluir(compet, ind))
-      if (const std::int64_t vigente =
-              TnMoxeSocialGravarEventoS1299::PegarFechamentoVigente(empresa_, compet, ind);
-          vigente != 0) {
-        auto st = ExecutarSQL(
-            "SELECT STATUS FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
-            VarArrayOf({empresa_, static_cast<long long>(vigente)}));
-        for (S p : StatusProcessados())
-          if (!st->IsEmpty() && st->Fields(0)->AsInteger() == static_cast<int>(p)) fechado = vigente;
+  const std::string contrato = IntToStr(empresa_) + "/" + IntToStr(contrato_);
+  for (std::size_t i = 0; i < eventos.size(); ++i) {
+    const TEventoPeriodo& e = eventos[i];
+    const std::pair<TDateTime, int> chave{e.Compet, e.Ind};
+    const std::string periodo = e.Periodo();
+    if (!fechamentos.count(chave)) {
+      // reopened first when eSocial holds it, replaced after the changes when never sent
+      TFechamentoPeriodo& f = fechamentos[chave];
+      f.Codigo = TnMoxeSocialGravarEventoS1299::PegarFechamentoVigente(empresa_, e.Compet, e.Ind);
+      if (f.Codigo != 0) {
+        auto d = ExecutarSQL(
+            "SELECT T.STATUS, D.INDEXCAPURS1250, D.TRANSDCTFWEB FROM ESOCIALTRANSACAO T JOIN "
+            "ESOCIALDADOSS1299 D ON "
+            "D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE "
+            "T.CODIGOEMPRESA = :E AND T.CODIGOESOCIALTRANSACAO = :C",
+            VarArrayOf({empresa_, static_cast<long long>(f.Codigo)}));
+        const auto situacao = static_cast<TneSocialStatusTransacao>(d->Fields(0)->AsInteger());
+        for (int k = 0; k < 2; ++k) f.Indicadores[k] = Trim(d->Fields(k + 1)->AsString()) == "S" ? 1 : 0;
+        if (Aguardando(situacao))
+          throw Exception(
+              "O fechamento S-1299 do período " + periodo + " (transação " + std::to_string(f.Codigo) +
+              ") foi enviado ao eSocial e aguarda o retorno: os eventos do CPF " + cpf_ +
+              " desse período não podem ser acertados agora. Processe o retorno do fechamento antes "
+              "de excluir o contrato. Nada foi excluído.");
+        f.Reaberto = Processado(situacao);
+        if (f.Reaberto) {
+          const std::int64_t s1298 = TnMoxeSocialGravarEventoS1298::GravarEventoS1298(
+              empresa_, e.Compet, TneSocialTipoOperacao::ntoInclusao, e.Ind);
+          mensagens.push_back("Período " + periodo + " fechado pela transação " + std::to_string(f.Codigo) +
+                              " (S-1299 processado): gerada a reabertura S-1298 (transação " +
+                              std::to_string(s1298) + ") antes dos acertos do CPF " + cpf_ + ".");
+        } else {
+          ExecutarSQLDireto(
+              "UPDATE ESOCIALTRANSACAO SET STATUS = :S WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = "
+              ":C",
+              VarArrayOf({static_cast<int>(S::nstSubstituida), empresa_, static_cast<long long>(f.Codigo)}));
+        }
       }
-    const std::string periodo = FormatDateTime(ind == 2 ? "yyyy" : "mm/yyyy", compet);
-    if (fechado != 0) {
-      const std::int64_t s1298 = TnMoxeSocialGravarEventoS1298::GravarEventoS1298(
-          empresa_, compet, TneSocialTipoOperacao::ntoInclusao, ind);
-      mensagens.push_back("Período " + periodo + " fechado pela transação " + std::to_string(fechado) +
-                          " (S-1299 processado): gerada a reabertura S-1298 (transação " +
-                          std::to_string(s1298) + ") antes das exclusões (S-3000).");
     }
-    if (!s1200) {
-      s1200 = std::make_unique<TnMoxeSocialGravarEventoS1200>(IntToStr(empresa_), compet, 0, true);
-      s1210 = std::make_unique<TnMoxeSocialGravarEventoS1210>(IntToStr(empresa_), compet, 0, true);
+    const bool remuneracao = e.Evento == "S-1200";
+    const std::string nome = e.Evento + " do CPF " + cpf_ + " de " + periodo;
+    if (!e.Atual.Vazio) {
+      std::int64_t substituida = 0;
+      const std::int64_t nova = GravarNovamenteEventoTrabalhador(empresa_, e.Evento, cpf_, e.Compet,
+                                                                 remuneracao ? e.Ind : 0, substituida);
+      if (nova != 0)
+        mensagens.push_back(nome + ": a transação " + std::to_string(e.Atual.Vigente) +
+                            (substituida != 0
+                                 ? ", ainda não enviada, foi substituída pela transação " +
+                                       std::to_string(nova) + ", gerada de novo"
+                                 : ", processada, foi retificada pela transação " + std::to_string(nova)) +
+                            " sem os demonstrativos do contrato " + contrato +
+                            " (declara o que a folha tem dos outros contratos do CPF).");
+    } else {
+      // Nothing left to declare: the receipt eSocial holds excluded, what
+      // was never sent withdrawn.
+      auto pendentes = ExecutarSQL("SELECT T.CODIGOESOCIALTRANSACAO" + doPeriodo(e) + " AND T.STATUS IN " +
+                                       naoEnviados + " ORDER BY 1",
+                                   chaves(e));
+      std::string retiradas;
+      for (pendentes->First(); !pendentes->Eof(); pendentes->Next()) {
+        ExecutarSQLDireto(
+            "UPDATE ESOCIALTRANSACAO SET STATUS = :S WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = "
+            ":C",
+            VarArrayOf({static_cast<int>(S::nstExcluidaNaoProcessada), empresa_,
+                        static_cast<long long>(pendentes->Fields(0)->AsLargeInt())}));
+        retiradas += (retiradas.empty() ? "" : ", ") + pendentes->Fields(0)->AsString();
+      }
+      const std::int64_t processada = e.Recebido ? recibo(e) : 0;
+      std::int64_t s3000 = 0;
+      if (processada != 0) {
+        // the competence's generators, as every exclusion of the deletion asks them
+        const std::string condicao =
+            " AND CPFFUNC = " + Aspas(cpf_) + " AND COMPET = " + ValorParaSQL(Variant::FromDate(e.Compet));
+        if (remuneracao)
+          TnMoxeSocialGravarEventoS1200(IntToStr(empresa_), e.Compet, 0, true)
+              .GerarExclusaoS1200Processado(empresa_, e.Compet, condicao, e.Ind);
+        else
+          TnMoxeSocialGravarEventoS1210(IntToStr(empresa_), e.Compet, 0, true)
+              .GerarExclusaoS1210Processado(empresa_, e.Compet, condicao);
+        s3000 = Codigo(
+            "SELECT MAX(T.CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS3000 D ON "
+            "D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE "
+            "T.CODIGOEMPRESA = :E AND T.EVENTO = 'S-3000' AND D.CODIGOESOCIALTRANSACAOEXC = :C AND T.STATUS "
+            "NOT "
+            "IN " +
+                descartados,
+            VarArrayOf({empresa_, static_cast<long long>(processada)}));
+      }
+      std::string m = nome + ": só declarava o contrato " + contrato;
+      if (s3000 != 0)
+        m += "; a transação " + std::to_string(processada) +
+             ", processada, foi excluída (S-3000, transação " + std::to_string(s3000) + ")";
+      if (!retiradas.empty())
+        m += std::string(s3000 != 0 ? " e" : ";") + " a(s) transação(ões) " + retiradas +
+             ", ainda não enviada(s), retirada(s) (situação Excluída Não Processada)";
+      mensagens.push_back(m + ".");
     }
-    s1200->GerarExclusaoS1200Processado(empresa_, compet, condicao, ind);
-    // A payment is of the monthly apuração of the month it paid in.
-    if (ind != 2) s1210->GerarExclusaoS1210Processado(empresa_, compet, condicao);
-    if (fechado != 0) {
-      auto d = ExecutarSQL(
-          "SELECT INDEXCAPURS1250, TRANSDCTFWEB FROM ESOCIALDADOSS1299 WHERE CODIGOEMPRESA = :E AND "
-          "CODIGOESOCIALTRANSACAO = :C",
-          VarArrayOf({empresa_, static_cast<long long>(fechado)}));
-      auto sim = [&](int i) { return !d->IsEmpty() && Trim(d->Fields(i)->AsString()) == "S" ? 1 : 0; };
-      const std::int64_t s1299 = TnMoxeSocialGravarEventoS1299::GravarEventoS1299(
-          empresa_, compet, TneSocialTipoOperacao::ntoInclusao, ind, sim(0), sim(1));
-      mensagens.push_back("Período " + periodo + ": gerado o novo fechamento S-1299 (transação " +
-                          std::to_string(s1299) + ") depois das exclusões.");
-    }
-    if (i + 1 < periodos.size() && periodos[i + 1].first == compet) continue;
-    s1200.reset();
-    s1210.reset();
+    const TFechamentoPeriodo& f = fechamentos[chave];
+    if (ultimo[chave] != i || f.Codigo == 0) continue;
+    const std::int64_t s1299 = TnMoxeSocialGravarEventoS1299::GravarEventoS1299(
+        empresa_, e.Compet, TneSocialTipoOperacao::ntoInclusao, e.Ind, f.Indicadores[0], f.Indicadores[1]);
+    mensagens.push_back("Período " + periodo + ": gerado o novo fechamento S-1299 (transação " +
+                        std::to_string(s1299) + ") depois dos acertos, com o que resta no período" +
+                        (f.Reaberto ? std::string(".")
+                                    : ", no lugar do fechamento ainda não enviado (transação " +
+                                          std::to_string(f.Codigo) + ")."));
   }
   return mensagens;
 }
 
-void TnMoxExcluirFuncESocial::TratarS2190(bool excluirS2190) const {
-  if (!excluirS2190) return;
-  const std::string cpf = PegarCPF(empresa_, contrato_);
-  const std::string matricula =
-      TnMoxeSocialGravarEventoS2190::TratarMatricula(empresa_, PegarMatriculaeSocial(empresa_, contrato_, cpf));
-  const int contrato = TnMoxeSocialGravarEventoS2190::TratarContrato(empresa_, contrato_);
-  auto ds = TnMoxeSocialGravarEventoS2190::PegarDataSetTransacaoS2190Processado(empresa_, cpf, matricula, contrato);
-  if (!ds->IsEmpty()) TnMoxeSocialControleEventoS3000::PrepararEventoS3000Manualmente(*ds);
+void TnMoxExcluirFuncESocial::TratarS2190() const {
+  if (s2190_) TnMoxeSocialControleEventoS3000::PrepararEventoS3000Manualmente(*s2190_, contrato_, cpf_);
 }
 
 void TnMoxExcluirFuncESocial::ExcluirS2200() const {
-  if (!TnMoxeSocialGravarEventoS2200::JaExisteTransacaoS2200Processada(empresa_, contrato_)) return;
+  if (s2200_ == 0) return;
   ExcluirTransacaoeSocial(empresa_, "FUNCCONTRATO",
-                          "Exclusão Manual do evento S-2200 pelo processo de exclusão de funcionário", "S-2200",
-                          TnMoxeSocialGravarEventoS2200::PegarTransacaoS2200(empresa_, contrato_, 0));
+                          "Exclusão Manual do evento S-2200 pelo processo de exclusão de funcionário",
+                          "S-2200", s2200_, contrato_, cpf_);
 }
 
 void TnMoxExcluirFuncESocial::ExcluirS2300() const {
-  if (!TnMoxeSocialGravarEventoS2300::JaExisteTransacaoS2300Processada(empresa_, contrato_)) return;
+  if (s2300_ == 0) return;
   ExcluirTransacaoeSocial(empresa_, "FUNCCONTRATO",
-                          "Exclusão Manual do evento S-2300 pelo processo de exclusão de funcionário", "S-2300",
-                          TnMoxeSocialGravarEventoS2300::PegarTransacaoS2300(empresa_, contrato_));
+                          "Exclusão Manual do evento S-2300 pelo processo de exclusão de funcionário",
+                          "S-2300", s2300_, contrato_, cpf_);
 }
 
 }  // namespace staffdesk

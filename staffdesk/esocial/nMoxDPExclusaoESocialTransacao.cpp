@@ -1,9 +1,14 @@
 // Withdrawal of eSocial transactions never sent: they become "Excluída Não
 // Processada" (13), the payroll's S-1200/S-1210 "sent" marks of their
 // workers and competences are cleared so the events can be generated again,
-// and the batches the exclusion reached are rescheduled. A pending S-1210
-// that pays a demonstrative of a withdrawn S-1200 is withdrawn with it (no
-// payment of a demonstrative no remuneration declares).
+// and the batches the exclusion reached are rescheduled. What eSocial would
+// refuse without a withdrawn event goes with it, named: the pending events
+// of a contract whose admission (S-2200/S-2300) is withdrawn (its own
+// events and the remunerations, S-1200, that declare it), and a pending
+// S-1210 that pays a demonstrative of a withdrawn S-1200 or termination
+// (S-2299/S-2399). A pending closing (S-1299) of a period that lost events
+// is replaced by one that declares what is left.
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -16,12 +21,15 @@
 #include "platform/core/Format.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/db/CatalogoSchema.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/files/XmlDocument.h"
 #include "platform/ledger/eSocialEnums.h"
 #include "platform/ledger/eSocialEventos.h"
+#include "platform/ledger/eSocialExclusao.h"
+#include "platform/ledger/eSocialGravacao.h"
 #include "platform/ledger/eSocialRetorno.h"
 #include "platform/ledger/eSocialUtil.h"
 #include "platform/screens/DM.h"
@@ -125,9 +133,16 @@ class TnMoxDPExclusaoESocialTransacao : public pl::TnDMDovodOroza {
   // A processed transaction asked for, or one sent and waiting for its
   // return, refuses the run, naming it.
   void RecusarProcessadas() const;
-  // The pending S-1210 that pay a demonstrative of a pending S-1200 being
-  // withdrawn: (transaction, what the summary says of it).
-  std::vector<std::pair<std::int64_t, std::string>> PagamentosDasRemuneracoes();
+  // What goes with the transactions asked for (see the top of the file):
+  // (transaction, event, what the summary says of it), in the order found.
+  struct TDependente {
+    std::int64_t Transacao;
+    std::string Evento, Texto;
+  };
+  std::vector<TDependente> Dependentes();
+  // The periods (competence, apuração) whose closing counts what the
+  // transaction held.
+  std::vector<std::pair<pl::TDateTime, int>> PeriodosDaTransacao(std::int64_t transacao);
   void LimparMarcasEnviadas();
   void Reagendar(pl::TnClientDataSet& lotes);
   void LimparMarcasTrabalhador(const std::string& evento, int empresa, const std::string& cpf, pl::TDateTime compet,
@@ -227,58 +242,187 @@ void TnMoxDPExclusaoESocialTransacao::Reagendar(pl::TnClientDataSet& lotes) {
   }
 }
 
-std::vector<std::pair<std::int64_t, std::string>>
-TnMoxDPExclusaoESocialTransacao::PagamentosDasRemuneracoes() {
-  std::vector<std::pair<std::int64_t, std::string>> r;
-  auto remuneracoes = pl::ExecutarSQL(
-      "SELECT ESOCIALTRANSACAO.CODIGOESOCIALTRANSACAO, D.CPFFUNC FROM ESOCIALTRANSACAO JOIN "
-      "ESOCIALDADOSS1200 D "
-      "ON D.CODIGOEMPRESA = ESOCIALTRANSACAO.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "
-      "ESOCIALTRANSACAO.CODIGOESOCIALTRANSACAO WHERE ESOCIALTRANSACAO.EVENTO = 'S-1200' AND " +
-      FiltroComum() + " ORDER BY 1");
+namespace {
+
+// The text of the first element of that local name in the document ("" when none).
+std::string TextoDe(const pl::TnXMLDocument& doc, std::string_view nome) {
+  const pl::TnXMLNode n = doc.DocumentElement().FindElement(nome);
+  return n.IsNull() ? std::string() : pl::Trim(n.Text());
+}
+
+bool EhRemuneracaoOuDesligamento(const std::string& evento) {
+  return evento == "S-1200" || evento == "S-2299" || evento == "S-2399";
+}
+
+}  // namespace
+
+std::vector<TnMoxDPExclusaoESocialTransacao::TDependente> TnMoxDPExclusaoESocialTransacao::Dependentes() {
+  const int empresa = Empresa();
+  std::vector<TDependente> r;
   std::set<std::int64_t> tomados;
-  for (remuneracoes->First(); !remuneracoes->Eof(); remuneracoes->Next()) {
-    const std::int64_t s1200 = remuneracoes->Fields(0)->AsLargeInt();
-    const std::string cpf = pl::Trim(remuneracoes->Fields(1)->AsString());
-    const auto xml = XMLDaTransacao(Empresa(), s1200);
-    if (cpf.empty() || xml == nullptr) continue;
-    const pl::TnXMLNode remun = Evento(*xml);
-    const std::string perApur = pl::Trim(remun.Node("ideEvento/perApur").Text());
+  std::vector<std::pair<std::int64_t, std::string>> retirados;  // asked for and found, in order
+  {
+    auto ds = pl::ExecutarSQL(
+        "SELECT ESOCIALTRANSACAO.CODIGOESOCIALTRANSACAO, ESOCIALTRANSACAO.EVENTO FROM "
+        "ESOCIALTRANSACAO WHERE " +
+        FiltroComum() + " ORDER BY 1");
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      tomados.insert(ds->Fields(0)->AsLargeInt());
+      retirados.emplace_back(ds->Fields(0)->AsLargeInt(), pl::Trim(ds->Fields(1)->AsString()));
+    }
+  }
+  auto acrescentar = [&](std::int64_t codigo, const std::string& evento, const std::string& texto) {
+    if (!tomados.insert(codigo).second) return;
+    r.push_back({codigo, evento, texto});
+    retirados.emplace_back(codigo, evento);
+  };
+  const std::string naoEnviados = StatusNaoEnviados();
+  // The contract of a withdrawn admission: its own pending events, and the
+  // pending remunerations of its CPF that declare its registration number.
+  const std::size_t pedidos = retirados.size();
+  for (std::size_t i = 0; i < pedidos; ++i) {
+    const auto [admissao, evento] = retirados[i];
+    if (evento != "S-2200" && evento != "S-2300") continue;
+    auto d = pl::ExecutarSQL("SELECT CODIGOFUNCCONTR FROM " + pl::PegarTabelaeSocialDados(evento) +
+                                 " WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
+                             pl::VarArrayOf({empresa, static_cast<long long>(admissao)}));
+    if (d->IsEmpty() || d->Fields(0)->IsNull()) continue;
+    const int contrato = d->Fields(0)->AsInteger();
+    const std::string quem = std::to_string(empresa) + "/" + std::to_string(contrato);
+    const std::string motivo =
+        ", ainda não enviada, é do contrato " + quem + ", cuja admissão (" + evento + ", transação " +
+        std::to_string(admissao) +
+        ") foi retirada: retirada também (o eSocial a recusaria sem a admissão), para ser "
+        "gerada de novo depois dela.";
+    for (const std::string& ev : pl::PegarEventosCampoChavePrimaria("CODIGOFUNCCONTR")) {
+      if (ev == "S-2190" || ev == "S-2200" || ev == "S-2300" || ev == "S-3000") continue;
+      auto ds = pl::ExecutarSQL(
+          "SELECT T.CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO T JOIN " + pl::PegarTabelaeSocialDados(ev) +
+              " D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "
+              "T.CODIGOESOCIALTRANSACAO "
+              "WHERE T.CODIGOEMPRESA = :E AND T.EVENTO = :EV AND D.CODIGOFUNCCONTR = :K AND T.STATUS IN " +
+              naoEnviados + " ORDER BY 1",
+          pl::VarArrayOf({empresa, ev, contrato}));
+      for (ds->First(); !ds->Eof(); ds->Next())
+        acrescentar(ds->Fields(0)->AsLargeInt(), ev,
+                    "Transação " + ds->Fields(0)->AsString() + " (" + ev + ")" + motivo);
+    }
+    const auto xml = XMLDaTransacao(empresa, admissao);
+    if (xml == nullptr) continue;
+    const std::string cpf = TextoDe(*xml, "cpfTrab"), matricula = TextoDe(*xml, "matricula");
+    if (cpf.empty() || matricula.empty()) continue;
+    auto ds = pl::ExecutarSQL(
+        "SELECT T.CODIGOESOCIALTRANSACAO, D.COMPET, COALESCE(D.INDAPURACAO, 1) FROM ESOCIALTRANSACAO T JOIN "
+        "ESOCIALDADOSS1200 D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "
+        "T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = :E AND T.EVENTO = 'S-1200' AND D.CPFFUNC = :CPF "
+        "AND "
+        "T.STATUS IN " +
+            naoEnviados + " ORDER BY 1",
+        pl::VarArrayOf({empresa, cpf}));
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      const std::int64_t s1200 = ds->Fields(0)->AsLargeInt();
+      const auto rx = XMLDaTransacao(empresa, s1200);
+      if (rx == nullptr) continue;
+      bool declara = false;
+      for (const pl::TnXMLNode& m : rx->DocumentElement().SelectNodes("//*[local-name()=\"matricula\"]"))
+        declara = declara || pl::Trim(m.Text()) == matricula;
+      if (!declara) continue;
+      const std::string periodo =
+          ds->Fields(1)->IsNull() ? std::string()
+                                  : pl::FormatDateTime(ds->Fields(2)->AsInteger() == 2 ? "yyyy" : "mm/yyyy",
+                                                       ds->Fields(1)->AsDateTime());
+      acrescentar(
+          s1200, "S-1200",
+          "Transação " + std::to_string(s1200) + " (S-1200" + (periodo.empty() ? "" : " de " + periodo) +
+              ", CPF " + cpf + "), ainda não enviada, declara a matrícula " + matricula + " do contrato " +
+              quem + ", cuja admissão (" + evento + ", transação " + std::to_string(admissao) +
+              ") foi retirada: retirada também (o eSocial a recusaria sem a admissão), para ser gerada de "
+              "novo depois dela.");
+    }
+  }
+  // The pending payments of a demonstrative of a withdrawn remuneration or
+  // termination (the list grows as they are found).
+  for (std::size_t i = 0; i < retirados.size(); ++i) {
+    const auto [origem, evento] = retirados[i];
+    if (!EhRemuneracaoOuDesligamento(evento)) continue;
+    const auto xml = XMLDaTransacao(empresa, origem);
+    if (xml == nullptr) continue;
+    const pl::TnXMLNode raiz = Evento(*xml);
+    const bool desligamento = evento != "S-1200";
+    const std::string cpf = TextoDe(*xml, "cpfTrab");
+    // S-1200: its payslips under its perApur; a termination: its payslips,
+    // paid as a termination (tpPgto 2 or 3).
+    const std::string perRef = desligamento ? std::string() : pl::Trim(raiz.Node("ideEvento/perApur").Text());
     std::set<std::string> demonstrativos;
-    for (const pl::TnXMLNode& dm : remun.ChildNodes("dmDev"))
+    for (const pl::TnXMLNode& dm : raiz.SelectNodes(".//*[local-name()=\"dmDev\"]"))
       demonstrativos.insert(pl::Trim(dm.ChildNode("ideDmDev").Text()));
-    if (perApur.empty() || demonstrativos.empty()) continue;
-    // The worker's pending payments not asked for themselves.
+    if (cpf.empty() || demonstrativos.empty() || (!desligamento && perRef.empty())) continue;
     auto pagamentos = pl::ExecutarSQL(
         "SELECT T.CODIGOESOCIALTRANSACAO, D.COMPET FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1210 D ON "
         "D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE "
         "T.CODIGOEMPRESA = :E AND T.EVENTO = 'S-1210' AND D.CPFFUNC = :CPF AND T.STATUS IN " +
-            StatusNaoEnviados() + " ORDER BY 1",
-        pl::VarArrayOf({Empresa(), cpf}));
+            naoEnviados + " ORDER BY 1",
+        pl::VarArrayOf({empresa, cpf}));
     for (pagamentos->First(); !pagamentos->Eof(); pagamentos->Next()) {
       const std::int64_t s1210 = pagamentos->Fields(0)->AsLargeInt();
       if (tomados.count(s1210) > 0) continue;
-      const auto px = XMLDaTransacao(Empresa(), s1210);
+      const auto px = XMLDaTransacao(empresa, s1210);
       if (px == nullptr) continue;
       std::string pagos;
       for (const pl::TnXMLNode& p : Evento(*px).Node("ideBenef").ChildNodes("infoPgto")) {
         const std::string dm = pl::Trim(p.ChildNode("ideDmDev").Text());
-        if (pl::Trim(p.ChildNode("perRef").Text()) == perApur && demonstrativos.count(dm) > 0)
-          pagos += (pagos.empty() ? "" : ", ") + dm;
+        const std::string tipo = pl::Trim(p.ChildNode("tpPgto").Text());
+        const bool deste =
+            desligamento ? (tipo == "2" || tipo == "3") : pl::Trim(p.ChildNode("perRef").Text()) == perRef;
+        if (deste && demonstrativos.count(dm) > 0) pagos += (pagos.empty() ? "" : ", ") + dm;
       }
       if (pagos.empty()) continue;
-      tomados.insert(s1210);
       const std::string compet = pagamentos->Fields(1)->IsNull()
                                      ? std::string()
                                      : pl::FormatDateTime("mm/yyyy", pagamentos->Fields(1)->AsDateTime());
-      r.emplace_back(s1210, "Transação " + std::to_string(s1210) + " (S-1210" +
-                                (compet.empty() ? "" : " de " + compet) + ", CPF " + cpf +
-                                "), ainda não enviada, paga o(s) demonstrativo(s) " + pagos +
-                                " da remuneração (S-1200) retirada (transação " + std::to_string(s1200) +
-                                "): retirada também, para ser gerada de novo com a remuneração.");
+      acrescentar(s1210, "S-1210",
+                  "Transação " + std::to_string(s1210) + " (S-1210" +
+                      (compet.empty() ? "" : " de " + compet) + ", CPF " + cpf +
+                      "), ainda não enviada, paga o(s) demonstrativo(s) " + pagos +
+                      (desligamento ? " do desligamento (" + evento + ") retirado (transação "
+                                    : " da remuneração (S-1200) retirada (transação ") +
+                      std::to_string(origem) + "): retirada também, para ser gerada de novo com " +
+                      (desligamento ? "o desligamento." : "a remuneração."));
     }
   }
   return r;
+}
+
+std::vector<std::pair<pl::TDateTime, int>> TnMoxDPExclusaoESocialTransacao::PeriodosDaTransacao(
+    std::int64_t transacao) {
+  static const std::set<std::string> periodicos = {"S-1200", "S-1202", "S-1207", "S-1210", "S-1250",
+                                                   "S-1260", "S-1270", "S-1280", "S-1300"};
+  auto t = pl::ExecutarSQL(
+      "SELECT EVENTO, DATA FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :E AND "
+      "CODIGOESOCIALTRANSACAO = :C",
+      pl::VarArrayOf({Empresa(), static_cast<long long>(transacao)}));
+  if (t->IsEmpty()) return {};
+  const std::string evento = pl::Trim(t->Fields(0)->AsString());
+  pl::TDateTime compet = t->Fields(1)->IsNull() ? 0 : t->Fields(1)->AsDateTime();
+  int ind = 1;
+  std::string de = evento;
+  if (evento == "S-3000" || periodicos.count(evento) > 0) {
+    const std::string tabela = pl::PegarTabelaeSocialDados(evento);
+    if (pl::ColunaDoSchema(tabela, "COMPET")) {
+      auto d = pl::ExecutarSQL(
+          "SELECT * FROM " + tabela + " WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
+          pl::VarArrayOf({Empresa(), static_cast<long long>(transacao)}));
+      if (d->IsEmpty()) return {};
+      if (pl::TField* f = d->FindField("COMPET"); f != nullptr && !f->IsNull()) compet = f->AsDateTime();
+      if (pl::TField* f = d->FindField("INDAPURACAO"); f != nullptr && !f->IsNull()) ind = f->AsInteger();
+      if (pl::TField* f = d->FindField("EVENTOEXCLUIDO"); f != nullptr && !f->IsNull())
+        de = pl::Trim(f->AsString());
+    }
+  }
+  // A termination is a remuneration of its month; an exclusion is of the excluded event's period.
+  if (compet == 0 || (periodicos.count(de) == 0 && de != "S-2299" && de != "S-2399")) return {};
+  if (de == "S-1210") ind = 1;
+  return {{pl::DateOf(pl::StartOfTheMonth(compet)), ind}};
 }
 
 void TnMoxDPExclusaoESocialTransacao::RecusarProcessadas() const {
@@ -305,19 +449,31 @@ void TnMoxDPExclusaoESocialTransacao::RecusarProcessadas() const {
       "SELECT CODIGOESOCIALTRANSACAO, EVENTO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = " +
       std::to_string(Empresa()) + pl::FilterInterval("CODIGOESOCIALTRANSACAO", pl::MontarInclusion(pedidas)) +
       " AND STATUS IN " + StEnum::ValorParaSQL(pl::StatusProcessados()) + " ORDER BY CODIGOESOCIALTRANSACAO");
-  std::string lista;
-  for (ds->First(); !ds->Eof(); ds->Next())
-    lista += (lista.empty() ? "" : ", ") + ds->Fields(0)->AsString() + " (" +
-             pl::Trim(ds->Fields(1)->AsString()) + ")";
+  std::string lista, semExclusao;
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    const std::string evento = pl::Trim(ds->Fields(1)->AsString());
+    const std::string item = ds->Fields(0)->AsString() + " (" + evento + ")";
+    lista += (lista.empty() ? "" : ", ") + item;
+    // the events the worker's deletion excludes; it refuses a contract with any other one processed
+    if (evento != "S-1200" && evento != "S-1210" && evento != "S-2190" && evento != "S-2200" &&
+        evento != "S-2300")
+      semExclusao += (semExclusao.empty() ? "" : ", ") + item;
+  }
   if (lista.empty()) return;
   throw pl::EnParam(
       "pCodigoeSocialTransacao",
       "Transação(ões) processada(s) pelo eSocial: " + lista +
           ". Esta tela retira só as transações ainda não enviadas; um evento processado é excluído no "
           "eSocial por um evento de exclusão (S-3000), que a exclusão do funcionário "
-          "(TnMoxDPExcluirFunc) grava para os eventos processados do trabalhador. Para corrigir os "
-          "valores de um evento processado, retifique-o (TnMoxDPRetificacaoESocialTransacao). Nada "
-          "foi excluído.");
+          "(TnMoxDPExcluirFunc) grava para os eventos processados do trabalhador. " +
+          (semExclusao.empty()
+               ? std::string()
+               : "Nenhuma tela deste sistema grava a exclusão (S-3000) de " + semExclusao +
+                     ": a exclusão do funcionário recusa o contrato enquanto ele tiver um evento assim "
+                     "processado; retifique-o ou exclua-o pelo portal do eSocial. ") +
+          "Para corrigir os valores de um evento processado, retifique-o "
+          "(TnMoxDPRetificacaoESocialTransacao). "
+          "Nada foi excluído.");
 }
 
 void TnMoxDPExclusaoESocialTransacao::Executar() {
@@ -330,29 +486,49 @@ void TnMoxDPExclusaoESocialTransacao::Executar() {
     return;
   try {
     pl::TTransacao t;
-    const auto pagamentos = PagamentosDasRemuneracoes();
+    pl::TomarFechamentoseSocialRenovados();  // what an earlier run left untold
+    const auto dependentes = Dependentes();
+    // The periods of everything withdrawn, read before the update.
+    std::vector<std::pair<pl::TDateTime, int>> periodos;
+    auto guardarPeriodos = [&](std::int64_t codigo) {
+      for (const auto& p : PeriodosDaTransacao(codigo))
+        if (std::find(periodos.begin(), periodos.end(), p) == periodos.end()) periodos.push_back(p);
+    };
+    {
+      auto ds = pl::ExecutarSQL(
+          "SELECT ESOCIALTRANSACAO.CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO WHERE " + FiltroComum());
+      for (ds->First(); !ds->Eof(); ds->Next()) guardarPeriodos(ds->Fields(0)->AsLargeInt());
+    }
+    for (const TDependente& d : dependentes) guardarPeriodos(d.Transacao);
     LimparMarcasEnviadas();
     auto lotes = pl::ExecutarSQL("   SELECT DISTINCT CODIGOEMPRESA, CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO "
                                  "WHERE EVENTO IN ('ENVIOLOTEEVENTOS') AND " +
                                  FiltroComum());
     std::int64_t alterados =
         pl::ExecutarSQLDireto(" UPDATE ESOCIALTRANSACAO SET  STATUS = 13  WHERE " + FiltroComum());
-    for (const auto& [s1210, texto] : pagamentos) {
-      auto d = pl::ExecutarSQL(
-          "SELECT D.CPFFUNC, D.COMPET FROM ESOCIALDADOSS1210 D WHERE D.CODIGOEMPRESA = :E AND "
-          "D.CODIGOESOCIALTRANSACAO = :C",
-          pl::VarArrayOf({Empresa(), static_cast<long long>(s1210)}));
-      if (!d->IsEmpty() && !d->Fields(1)->IsNull())
-        LimparMarcasTrabalhador("S-1210", Empresa(), d->Fields(0)->AsString(),
-                                pl::DateOf(d->Fields(1)->AsDateTime()), 1);
+    for (const TDependente& dep : dependentes) {
+      if (dep.Evento == "S-1200" || dep.Evento == "S-1210") {
+        auto d =
+            pl::ExecutarSQL("SELECT D.CPFFUNC, D.COMPET" +
+                                std::string(dep.Evento == "S-1200" ? ", COALESCE(D.INDAPURACAO, 1)" : ", 1") +
+                                " FROM " + pl::PegarTabelaeSocialDados(dep.Evento) +
+                                " D WHERE D.CODIGOEMPRESA = :E AND D.CODIGOESOCIALTRANSACAO = :C",
+                            pl::VarArrayOf({Empresa(), static_cast<long long>(dep.Transacao)}));
+        if (!d->IsEmpty() && !d->Fields(1)->IsNull())
+          LimparMarcasTrabalhador(dep.Evento, Empresa(), d->Fields(0)->AsString(),
+                                  pl::DateOf(d->Fields(1)->AsDateTime()), d->Fields(2)->AsInteger());
+      }
       alterados += pl::ExecutarSQLDireto(
           "UPDATE ESOCIALTRANSACAO SET STATUS = 13 WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C "
           "AND "
           "STATUS IN " +
               StatusNaoEnviados(),
-          pl::VarArrayOf({Empresa(), static_cast<long long>(s1210)}));
-      MsgTree(5, texto);
+          pl::VarArrayOf({Empresa(), static_cast<long long>(dep.Transacao)}));
+      MsgTree(5, dep.Texto);
     }
+    // A pending closing of a period that lost events declares what is left.
+    for (const auto& [compet, ind] : periodos) pl::RenovarFechamentoPendenteeSocial(Empresa(), compet, ind);
+    for (const std::string& m : pl::TomarFechamentoseSocialRenovados()) MsgTree(5, m);
     Reagendar(*lotes);
     lotes.reset();
     SetControlValues("pQtdRegistrosAlterados", std::to_string(alterados));

@@ -1005,6 +1005,7 @@ void TnMoxDPeSocialGerarEventosIniciais::GerarEventosPosFaseamento(int empresa, 
 void TnMoxDPeSocialGerarEventosIniciais::EtapaEventosPosteriores() {
   const bool afastamentos = Ligado(2230), desligamentos = Ligado(2299), terminos = Ligado(2399);
   if (!afastamentos && !desligamentos && !terminos) return;
+  pl::TomarFechamentoseSocialRenovados();  // what an earlier run left untold
   const std::string contrato = pl::Trim(Param("pCodigoFuncContr"));
   const std::string filtro =
       FiltroEmpresa("X.CODIGOEMPRESA") +
@@ -1064,17 +1065,18 @@ void TnMoxDPeSocialGerarEventosIniciais::EtapaEventosPosteriores() {
     // One already recorded and not sent yet is replaced when the
     // termination changed since (a recalculation); one sent is left as it is.
     int n = 0;
-    std::vector<std::string> substituidos;
+    std::vector<std::string> substituidos, pagamentos;
     for (curDados->First(); !curDados->Eof(); curDados->Next()) {
       const int empresa = Inteiro(*curDados, "CODIGOEMPRESA"), k = Inteiro(*curDados, "CODIGOFUNCCONTR"),
                 complementar = Inteiro(*curDados, "COMPLEMENTAR");
       const pl::TDateTime data = Data(*curDados, "DATARESC");
       FProgresso->IncProgressoParcial();
       std::int64_t substituida = 0;
-      const std::int64_t novo =
-          codigo == 2299
-              ? pl::TnMoxeSocialGravarEventoS2299::GerarEventoS2299(empresa, k, complementar, data, substituida)
-              : pl::TnMoxeSocialGravarEventoS2399::GerarEventoS2399(empresa, k, complementar, data, substituida);
+      const std::int64_t novo = codigo == 2299
+                                    ? pl::TnMoxeSocialGravarEventoS2299::GerarEventoS2299(
+                                          empresa, k, complementar, data, substituida, &pagamentos)
+                                    : pl::TnMoxeSocialGravarEventoS2399::GerarEventoS2399(
+                                          empresa, k, complementar, data, substituida, &pagamentos);
       if (novo == 0) continue;
       ++n;
       if (substituida != 0)
@@ -1094,7 +1096,19 @@ void TnMoxDPeSocialGerarEventosIniciais::EtapaEventosPosteriores() {
                       : " desligamentos ainda não enviados substituídos por novos, de valores diferentes: ") +
                   lista + ".");
     }
+    if (!pagamentos.empty()) {
+      std::string lista;
+      for (const std::string& x : pagamentos) lista += (lista.empty() ? "" : "; ") + x;
+      MsgTree(pl::ntMsgInformacao, titulo + std::to_string(pagamentos.size()) +
+                                       " pagamento(s) (S-1210) ainda não enviado(s) que paga(m) o "
+                                       "desligamento gravado(s) de novo depois "
+                                       "dele (o eSocial só aceita o pagamento de um demonstrativo que um "
+                                       "evento já recebido declara): " +
+                                       lista + ".");
+    }
   }
+  // the pending closings a termination with pay came after, recorded again after it
+  for (const std::string& f : pl::TomarFechamentoseSocialRenovados()) MsgTree(pl::ntMsgInformacao, f);
 }
 
 void TnMoxDPeSocialGerarEventosIniciais::AvisoDataFaseamento() {

@@ -1133,6 +1133,61 @@ TEST_P(XmlPeriodicoseSocial, S1299IndicadoresDaApuracao) {
   }
 }
 
+// A closing declares what its period holds now: a remuneration withdrawn
+// (never sent) leaves the pending closing recorded before saying evtRemun S,
+// and it is replaced by one that says N (once: a second look finds it
+// saying what the period holds); a payment taken away by an exclusion
+// (S-3000) that counts is no payment of its month any more, one whose
+// exclusion eSocial refused still is.
+TEST_P(XmlPeriodicoseSocial, S1299SemOsEventosRetiradosOuExcluidos) {
+  using Op = TneSocialTipoOperacao;
+  using L = std::vector<std::string>;
+  const TDateTime dezembro = EncodeDate(2025, 12, 1);
+  auto status = [](std::int64_t t) {
+    return ExecutarSQL(
+               "SELECT STATUS FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND CODIGOESOCIALTRANSACAO = :C",
+               VarArrayOf({static_cast<long long>(t)}))
+        ->Fields(0)
+        ->AsInteger();
+  };
+  auto mudar = [](std::int64_t t, int st) {
+    ExecutarSQLDireto(
+        "UPDATE ESOCIALTRANSACAO SET STATUS = :S, RECIBO = :R WHERE CODIGOEMPRESA = 1 AND "
+        "CODIGOESOCIALTRANSACAO = :C",
+        VarArrayOf(
+            {st, "1.1.00000000000000" + std::to_string(100000 + t % 100000), static_cast<long long>(t)}));
+  };
+  TnMoxeSocialGravarEventoS1200 a("1", dezembro);
+  const std::int64_t s1200 = a.GravarEventoS1200(1, dezembro, "52998224725", Op::ntoInclusao, 2);
+  const std::int64_t anual =
+      TnMoxeSocialGravarEventoS1299::GravarEventoS1299(1, dezembro, Op::ntoInclusao, 2, 0, 0);
+  EXPECT_EQ(Valores(XmlDe(anual), "evtRemun"), L{"S"});
+  EXPECT_EQ(RenovarFechamentoPendenteeSocial(1, dezembro, 2), 0) << "diz o que o período tem";
+  mudar(s1200, 13);  // withdrawn, as the withdrawal screen does
+  const std::int64_t novo = RenovarFechamentoPendenteeSocial(1, dezembro, 2);
+  ASSERT_NE(novo, 0);
+  EXPECT_EQ(status(anual), static_cast<int>(TneSocialStatusTransacao::nstSubstituida));
+  const std::string x = XmlDe(novo);
+  EXPECT_EQ(Valido(x, "evtFechaEvPer"), "") << x;
+  EXPECT_EQ(Valores(x, "evtRemun"), L{"N"});
+  EXPECT_EQ(RenovarFechamentoPendenteeSocial(1, dezembro, 2), 0);
+  TomarFechamentoseSocialRenovados();
+
+  TnMoxeSocialGravarEventoS1210 p("1", dezembro);
+  const std::int64_t s1210 = p.GravarEventoS1210(1, dezembro, "52998224725", Op::ntoInclusao);
+  mudar(s1210, 8);
+  const std::int64_t s3000 = TnMoxeSocialGravarEventoS3000::GravarEventoS3000(1, s1210);
+  if (Pasta() == "v_S_01_00_00") return;  // S-1.0 has no evtPgtos
+  for (const auto& [st3000, pgtos] : {std::pair{0, "N"}, {3, "S"}}) {
+    SCOPED_TRACE(st3000);
+    mudar(s3000, st3000);
+    const std::int64_t mensal =
+        TnMoxeSocialGravarEventoS1299::GravarEventoS1299(1, dezembro, Op::ntoInclusao, 1, 0, 0);
+    EXPECT_EQ(Valores(XmlDe(mensal), "evtPgtos"), L{pgtos});
+    mudar(mensal, static_cast<int>(TneSocialStatusTransacao::nstSubstituida));
+  }
+}
+
 // The 13th salary in two instalments (first, type 20, in November; second,
 // type 21, in December, which pays the whole of it): both are payslips of
 // the annual S-1200 (perApur the year), none of a monthly one, and their

@@ -1157,7 +1157,8 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
   /* A termination (2/3) and a vacation receipt (1/1) recalculated after a */                                  \
   /* salary change of 5 % while their events wait to be sent: the next */                                      \
   /* generation replaces the S-2299 and the S-1210 of the month that pays */                                   \
-  /* the receipt (the old ones marked replaced, the summary counting them); */                                 \
+  /* the receipt (the old ones marked replaced, the summary counting them; */                                 \
+  /* the termination's generation records its payment again after it); */                                      \
   /* a second one records nothing; the export sends only the new ones, read */                                 \
   /* back against the official schemas, their nets the recalculated */                                         \
   /* receipt's. A processed S-2299 is left to the rectification screen. */                                     \
@@ -1270,9 +1271,22 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
                   std::string::npos)                                                                           \
             << s.Out;                                                                                          \
         desligamento = t;                                                                                      \
-      }                                                                                                        \
-      ASSERT_EQ((s = Rodar(pagamentos)).Codigo, 0) << s.Out << s.Err;                                          \
-      {                                                                                                        \
+        /* the pending payment of the termination recorded again after it */                                   \
+        const std::vector<std::string> p = transacoes("S-1210");                                               \
+        ASSERT_EQ(p.size(), 2u) << s.Out;                                                                      \
+        EXPECT_EQ(p[0], codigo(pagamento[0]) + " 5");                                                          \
+        EXPECT_EQ(p[1], codigo(p[1]) + " 0");                                                                  \
+        EXPECT_GT(std::stoll(codigo(p[1])), std::stoll(codigo(t[1])));                                         \
+        EXPECT_NE(s.Out.find("S-2299 Desligamento: 1 pagamento(s) (S-1210) ainda não enviado(s) que paga(m) o "   \
+                             "desligamento gravado(s) de novo depois dele (o eSocial só aceita o pagamento de " \
+                             "um demonstrativo que um evento já recebido declara): S-1210 do CPF " + cpf +     \
+                             " de " + mes + " (transação " + codigo(pagamento[0]) + ", substituída pela " +    \
+                             codigo(p[1]) + ")."),                                                             \
+                  std::string::npos)                                                                           \
+            << s.Out;                                                                                          \
+        pagamento = p;                                                                                         \
+      } else {                                                                                                 \
+        ASSERT_EQ((s = Rodar(pagamentos)).Codigo, 0) << s.Out << s.Err;                                        \
         const std::vector<std::string> t = transacoes("S-1210");                                               \
         ASSERT_EQ(t.size(), 2u) << s.Out;                                                                      \
         EXPECT_EQ(t[0], codigo(pagamento[0]) + " 5");                                                          \

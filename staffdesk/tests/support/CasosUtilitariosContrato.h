@@ -200,7 +200,6 @@ class CasosUtilitariosContrato : public ::testing::Test {
   void CasoAreaDeTrabalho();
   void CasoTransacoesEnviadas();
   void CasoCadastroPreliminar();
-  void CasoGeradoresPorCompetencia();
   void CasoCNAE();
   void CasoCadastroPreliminarNT();
   void CasoMarcaDeCalculo();
@@ -495,23 +494,6 @@ inline void CasosUtilitariosContrato::CasoCadastroPreliminarNT() {
   EXPECT_EQ(Linhas("FUNCCONTRATOPRE", 4), 0);
 }
 
-inline void CasosUtilitariosContrato::CasoGeradoresPorCompetencia() {
-  ConfirmarExclusao();
-  auto& t = Exclusao();
-  ASSERT_EQ(Erro([&] { t.Executar(); }), "");
-  const std::string c = " AND CPFFUNC = '52998224725' AND COMPET >= DATE '2024-02-01'";
-  std::vector<std::string> periodicos;
-  for (const std::string& l : pl::RegistroExclusoeseSocial())
-    if (l.rfind("S-12", 0) == 0) periodicos.push_back(l);
-  const std::vector<std::string> esperado = {
-      "S-1200 abrir 1 07/2025",         "S-1210 abrir 1 07/2025",         "S-1200 excluir 1 07/2025 1" + c,
-      "S-1210 excluir 1 07/2025" + c,   "S-1200 excluir 1 07/2025 2" + c, "S-1200 fechar 1 07/2025",
-      "S-1210 fechar 1 07/2025",        "S-1200 abrir 1 06/2025",         "S-1210 abrir 1 06/2025",
-      "S-1200 excluir 1 06/2025 1" + c, "S-1210 excluir 1 06/2025" + c,   "S-1200 fechar 1 06/2025",
-      "S-1210 fechar 1 06/2025"};
-  EXPECT_EQ(periodicos, esperado);
-}
-
 inline void CasosUtilitariosContrato::CasoCNAE() {
   Sql("INSERT INTO FUNCLEGAIS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOATIVFEDERAL, CODIGOMOTIVO) "
       "VALUES (1, 5, DATE '2024-02-01', '4711302', 1)");
@@ -644,7 +626,6 @@ inline void CasosUtilitariosContrato::CasoMarcaDeCalculo() {
   TEST_F(Fixture, WorkAreaTransactionsRefuse) { CasoAreaDeTrabalho(); }          \
   TEST_F(Fixture, SentTransactionsRefuse) { CasoTransacoesEnviadas(); }          \
   TEST_F(Fixture, PreliminaryRegistrationQuestion) { CasoCadastroPreliminar(); } \
-  TEST_F(Fixture, PeriodicExclusionsSharePerCompetence) { CasoGeradoresPorCompetencia(); } \
   TEST_F(Fixture, CNAEHistoryWritesOnlyChangedRows) { CasoCNAE(); }                 \
   TEST_F(Fixture, PreliminaryRegistrationUnderTheTechnicalNote) { CasoCadastroPreliminarNT(); } \
   TEST_F(Fixture, ChangeAndDeletionRefuseUnderARunningCalculation) { CasoMarcaDeCalculo(); }

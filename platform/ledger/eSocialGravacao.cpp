@@ -313,8 +313,7 @@ bool MesmoConteudo(const TnTransacaoeSocial& t, const std::string& xml) {
 
 }  // namespace
 
-bool TransacaoeSocialSemMudanca(const TnTransacaoeSocial& t) {
-  if (t.SeIgualA == 0) return false;
+std::string MontarXMLTransacaoeSocial(const TnTransacaoeSocial& t) {
   TnESocial& es = eSocialMox();
   TnContextoXMLeSocial c;
   c.Transacao = &t;
@@ -322,10 +321,15 @@ bool TransacaoeSocialSemMudanca(const TnTransacaoeSocial& t) {
   c.TipoAmbiente = es.PegarCFGEmpresa(t.Empresa, false).TipoAmbiente;
   c.NrInscEmpregador = es.InscricaoEmpregador(t.Empresa);
   c.TpInscEmpregador = c.NrInscEmpregador.size() == 11 ? 2 : 1;
-  c.Codigo = t.SeIgualA;  // the Id is left out of the comparison
+  c.Codigo = t.SeIgualA;  // the Id is left out of any comparison
   c.IdEvento = IdEvento(c);
   const TnMontadorXMLeSocial montador = Montador(t.Evento);
-  return MesmoConteudo(t, montador ? montador(c) : MontarXMLMinimoeSocial(c));
+  return montador ? montador(c) : MontarXMLMinimoeSocial(c);
+}
+
+bool TransacaoeSocialSemMudanca(const TnTransacaoeSocial& t) {
+  if (t.SeIgualA == 0) return false;
+  return MesmoConteudo(t, MontarXMLTransacaoeSocial(t));
 }
 
 std::int64_t GravarTransacaoeSocial(const TnTransacaoeSocial& t) {

@@ -77,6 +77,9 @@ std::int64_t GravarTransacaoeSocial(const TnTransacaoeSocial& t);
 // True when the transaction, built now, says what t.SeIgualA says (nothing
 // is recorded).
 bool TransacaoeSocialSemMudanca(const TnTransacaoeSocial& t);
+// The XML the transaction would be recorded with, built now (its Id from
+// t.SeIgualA); nothing is recorded. Raises as the event's builder does.
+std::string MontarXMLTransacaoeSocial(const TnTransacaoeSocial& t);
 
 // A batch of recordings of the calling thread (a writer's walk over its
 // candidate rows): inside it the transaction codes are reserved from the

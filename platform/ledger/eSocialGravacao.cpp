@@ -174,6 +174,8 @@ std::int64_t FechamentoPendente(const TnTransacaoeSocial& t) {
 
 }  // namespace
 
+void RenovarFechamentoeSocial(int empresa, std::int64_t fechamento) { Renovar(empresa, fechamento); }
+
 std::vector<std::string> TomarFechamentoseSocialRenovados() {
   std::vector<std::string> r = std::move(tFechamentosRenovados);
   tFechamentosRenovados.clear();

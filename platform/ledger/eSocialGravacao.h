@@ -128,6 +128,10 @@ class TnLoteGravacaoeSocial {
 // closings replaced since the last call, taken by the screens ("Empresa 1,
 // período 06/2025: ..."), of the calling thread.
 std::vector<std::string> TomarFechamentoseSocialRenovados();
+// The closing (never sent) replaced now, as above, by a new one recorded
+// after what was recorded so far (outside a batch; inside one,
+// TnLoteGravacaoeSocial::RenovarFechamento).
+void RenovarFechamentoeSocial(int empresa, std::int64_t fechamento);
 
 // The XML of an event without what tells two recordings of the same content
 // apart: the event's Id, indRetif and nrRecibo.

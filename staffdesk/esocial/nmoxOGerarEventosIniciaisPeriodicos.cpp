@@ -201,6 +201,7 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
   std::vector<std::string> semRecibo = FEventoS1200->ProcessadosSemRecibo();
   for (const std::string& e : FEventoS1210->ProcessadosSemRecibo()) semRecibo.push_back(e);
   const std::vector<std::string> semPagamento = FEventoS1210->SemPagamento();
+  const std::vector<std::string> retirados = FEventoS1210->Retirados();
   const std::vector<std::string> pagamentosMantidos = FEventoS1200->PagamentosMantidos();
   std::vector<std::string> substituidos = FEventoS1200->Substituidos();
   for (const std::string& e : FEventoS1210->Substituidos()) substituidos.push_back(e);
@@ -257,6 +258,17 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
                     " pagamento(s) (S-1210) não gerado(s): o trabalhador não recebeu nenhum valor no "
                     "mês (um líquido de 0,00), e o eSocial exige um pagamento (infoPgto) no evento: " +
                     lista + ".");
+  }
+  if (!retirados.empty()) {
+    std::string lista;
+    for (const std::string& e : retirados) lista += (lista.empty() ? "" : "; ") + e;
+    AddMensagem(
+        pl::ntMsgAviso,
+        std::to_string(retirados.size()) +
+            " pagamento(s) (S-1210) ainda não enviado(s) retirado(s) (Excluída Não Processada): o "
+            "mês não paga mais nada ao trabalhador (o que o evento pagava é pago em outro mês, ou não é "
+            "mais pago), e enviado ele declararia esses pagamentos de novo: " +
+            lista + ".");
   }
   if (!FMensagemAdicional.empty()) AddMensagem(pl::ntMsgAviso, FMensagemAdicional);
   // What the run recorded, or that it recorded nothing (the notices above say why).

@@ -305,19 +305,51 @@ void TnMoxDPExclusaoESocialTransacao::RecusarProcessadas() const {
       "SELECT CODIGOESOCIALTRANSACAO, EVENTO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = " +
       std::to_string(Empresa()) + pl::FilterInterval("CODIGOESOCIALTRANSACAO", pl::MontarInclusion(pedidas)) +
       " AND STATUS IN " + StEnum::ValorParaSQL(pl::StatusProcessados()) + " ORDER BY CODIGOESOCIALTRANSACAO");
-  std::string lista;
-  for (ds->First(); !ds->Eof(); ds->Next())
-    lista += (lista.empty() ? "" : ", ") + ds->Fields(0)->AsString() + " (" +
-             pl::Trim(ds->Fields(1)->AsString()) + ")";
+  // What takes each one away from eSocial: the worker deletion records the
+  // exclusion (S-3000) of a worker's remunerations, payments and admission;
+  // a closing is undone by a reopening; for any other processed event no
+  // screen of this system records an S-3000.
+  std::string lista, doTrabalhador, fechamentos, semCaminho;
+  auto juntar = [](std::string& l, const std::string& item) { l += (l.empty() ? "" : ", ") + item; };
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    const std::string evento = pl::Trim(ds->Fields(1)->AsString());
+    const std::string item = ds->Fields(0)->AsString() + " (" + evento + ")";
+    juntar(lista, item);
+    if (evento == "S-1200" || evento == "S-1210" || evento == "S-2190" || evento == "S-2200" ||
+        evento == "S-2300")
+      juntar(doTrabalhador, item);
+    else if (evento == "S-1299")
+      juntar(fechamentos, item);
+    else
+      juntar(semCaminho, item);
+  }
   if (lista.empty()) return;
-  throw pl::EnParam(
-      "pCodigoeSocialTransacao",
+  std::string texto =
       "Transação(ões) processada(s) pelo eSocial: " + lista +
-          ". Esta tela retira só as transações ainda não enviadas; um evento processado é excluído no "
-          "eSocial por um evento de exclusão (S-3000), que a exclusão do funcionário "
-          "(TnMoxDPExcluirFunc) grava para os eventos processados do trabalhador. Para corrigir os "
-          "valores de um evento processado, retifique-o (TnMoxDPRetificacaoESocialTransacao). Nada "
-          "foi excluído.");
+      ". Esta tela retira só as transações ainda não enviadas; um evento processado é excluído no "
+      "eSocial por um evento de exclusão (S-3000)";
+  if (fechamentos.empty() && semCaminho.empty())
+    texto +=
+        ", que a exclusão do funcionário (TnMoxDPExcluirFunc) grava para os eventos processados do "
+        "trabalhador.";
+  else if (!doTrabalhador.empty())
+    texto += ". Para " + doTrabalhador +
+             ", a exclusão do funcionário (TnMoxDPExcluirFunc) grava o S-3000 dos eventos processados do "
+             "trabalhador.";
+  else
+    texto += ".";
+  if (!fechamentos.empty())
+    texto += " Um fechamento processado (" + fechamentos +
+             ") é desfeito pela reabertura (S-1298, Reabertura dos Eventos Periódicos).";
+  if (!semCaminho.empty())
+    texto +=
+        " Para " + semCaminho +
+        ", nenhuma tela deste sistema grava o S-3000: a exclusão de um evento assim no eSocial é enviada "
+        "por fora deste sistema.";
+  texto +=
+      " Para corrigir os valores de um evento processado, retifique-o (TnMoxDPRetificacaoESocialTransacao). "
+      "Nada foi excluído.";
+  throw pl::EnParam("pCodigoeSocialTransacao", texto);
 }
 
 void TnMoxDPExclusaoESocialTransacao::Executar() {

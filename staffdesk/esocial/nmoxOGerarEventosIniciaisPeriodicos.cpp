@@ -195,6 +195,25 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
       pl::InformarTrabalhoMantido("Os eventos gravados antes da interrupção permanecem: " + texto +
                                   " Os demais não foram gerados.");
     throw;
+  } catch (const std::exception&) {
+    // A step that fails undoes only itself: the steps committed before it
+    // stay, and the run says so beside its failure.
+    std::string texto;
+    for (const std::string& g : EventosGravados(empresas, codigo, antes))
+      texto += (texto.empty() ? "" : " ") + g;
+    if (!texto.empty()) {
+      AddMensagem(pl::ntMsgAviso,
+                  "Os eventos gravados antes do erro permanecem (cada etapa é gravada por si): " + texto +
+                      " Os demais não foram gerados.");
+      pl::ITreeMessager* destino = FExibirMsgTree ? FMsgListaTree : FMsgLista;
+      if (!FExibirMsgTree) {
+        if (destino != nullptr)
+          FAvisos->Listar(*destino);
+        else
+          FAvisos->Listar();
+      }
+    }
+    throw;
   }
 
   // The events eSocial holds processed without a receipt, not recorded again.

@@ -445,6 +445,7 @@ void TnMoxDPRetificacaoESocialTransacao::Executar() {
   const std::int64_t primeiro = pl::PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO");
   try {
     pl::TomarFechamentoseSocialRenovados();
+    pl::TomarRubricaseSocialDeclaradas();
     Passo(true);
     Passo(false);
     // The processed payments that declared a rectified remuneration and stay
@@ -456,6 +457,8 @@ void TnMoxDPRetificacaoESocialTransacao::Executar() {
         MsgTree(pl::ntMsgAviso, aviso);
     // A pending closing the rectifications came after, replaced by a new one.
     for (const std::string& f : pl::TomarFechamentoseSocialRenovados()) MsgTree(pl::ntMsgAviso, f);
+    for (const auto& [declarada, texto] : pl::TomarRubricaseSocialDeclaradas())
+      MsgTree(declarada ? pl::ntMsgInformacao : pl::ntMsgAviso, texto);
     // What was rectified, and what was left as it was (the payroll says what was sent).
     for (const std::string& n : semMudanca_)
       MsgTree(pl::ntMsgInformacao, n + " sem alteração nos valores: não retificada.");

@@ -415,6 +415,7 @@ void TnMoxDPeSocialGerarEventosIniciais::Executar() {
   }
 
   pl::TnDMConexao* con = pl::nDMConexao();
+  pl::TomarRubricaseSocialDeclaradas();  // what an earlier run left untold
   con->StartTransaction(1, true, false);
   try {
     const std::string tipo = pl::Trim(Param("pTipoEvento"));
@@ -449,10 +450,14 @@ void TnMoxDPeSocialGerarEventosIniciais::Executar() {
   } catch (const std::exception& e) {
     curDados.reset();
     con->RollBack(1);
+    pl::TomarRubricaseSocialDeclaradas();  // undone with the rest
     throw pl::Exception(std::string("Houve problemas na geração dos Eventos Iniciais.") + e.what());
   }
   con->Commit(1);
   if (!Nuvem()) ListarAvisos();
+  // The rubrics the terminations named and the table load had not sent.
+  for (const auto& [declarada, texto] : pl::TomarRubricaseSocialDeclaradas())
+    MsgTree(declarada ? pl::ntMsgInformacao : pl::ntMsgAviso, texto);
   InformarGravados(primeiro, jaExistentes);
 }
 

@@ -184,6 +184,7 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
   const std::int64_t codigo = pl::PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO");
   const auto antes = TransacoesDesde(empresas, codigo);
   pl::TomarFechamentoseSocialRenovados();  // what an earlier run left untold
+  pl::TomarRubricaseSocialDeclaradas();
   try {
     ProcessarEmpresas(*linhas);
   } catch (const pl::EAbort&) {
@@ -269,6 +270,9 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
   }
   // The pending closings the recorded events came after, replaced by new ones.
   for (const std::string& f : pl::TomarFechamentoseSocialRenovados()) AddMensagem(pl::ntMsgAviso, f);
+  // The rubrics the events named and the initial load had not sent.
+  for (const auto& [declarada, texto] : pl::TomarRubricaseSocialDeclaradas())
+    AddMensagem(declarada ? pl::ntMsgInformacao : pl::ntMsgAviso, texto);
   if (!semPagamento.empty()) {
     std::string lista;
     for (const std::string& e : semPagamento) lista += (lista.empty() ? "" : "; ") + e;

@@ -257,7 +257,7 @@ bool DeclararRubricas(const TnTransacaoeSocial& t, const std::string& xml) {
         u.Servico
             ? "SELECT CAST(" + empresa +
                   " AS INTEGER) AS CODIGOEMPRESA, ST.CODIGOSERVICO, ST.CODIGOEVENTOESOCIAL, ST.DESCRSERVICO, "
-                  "ST.INCIDESOCIALCP, ST.INCIDESOCIALIRRF, ST.INCIDESOCIALFGTS FROM SERVICOTERC ST WHERE "
+                  "ST.INCIDESOCIALCP, ST.INCIDESOCIALIRRF FROM SERVICOTERC ST WHERE "
                   "ST.CODIGOSERVICO = :C"
             : "SELECT CAST(" + empresa +
                   " AS INTEGER) AS CODIGOEMPRESA, E.CODIGOEVENTO, E.CODIGOEVENTOESOCIAL, E.DESCREVENTO FROM "

@@ -135,7 +135,7 @@ void TnMoxDPeSocialGerarNovaValidadeEventoTabela::Bloco(const char* evento, cons
     std::int64_t vigente = 0;
     const std::vector<std::int64_t> gravadas = pl::eSocialMox().GravarNovaValidade(
         *ds, t, evento, dataInicioValidade_, kOrigemNovaValidade, vigente);
-    gravados_[empresa][evento] += static_cast<int>(gravadas.size());
+    if (!gravadas.empty()) gravados_[empresa][evento] += static_cast<int>(gravadas.size());
     if (gravadas.empty())
       emVigor_[std::string(evento)].push_back(std::to_string(empresa) + "/" + std::to_string(vigente));
     else if (gravadas.size() == 2)

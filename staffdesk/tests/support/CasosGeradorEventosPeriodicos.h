@@ -311,6 +311,11 @@ TEST_P(GeradorEventosPeriodicos, FechamentoDeMesSoComRescisoesUmaVez) {
   EXPECT_EQ(Transacoes("S-1299"), 1);
   EXPECT_NE(Notas(*outra).find("Empresa 1 competência 09/2025 já fechada pelo evento S-1299"), std::string::npos)
       << Notas(*outra);
+  // not sent yet: no reopening advised (S-1298 reopens only what eSocial closed)
+  EXPECT_NE(Notas(*outra).find("ainda não enviado: ele fecha a competência quando for enviado"),
+            std::string::npos)
+      << Notas(*outra);
+  EXPECT_EQ(Notas(*outra).find("S-1298"), std::string::npos) << Notas(*outra);
 }
 
 // The walk over competences: CompetFinal 0 is the first competence; an

@@ -233,9 +233,19 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
   for (const auto& [compet, codigos] : FEmpresasIgnorar) {
     std::string lista = pl::StringReplace(codigos, ";", ",");
     if (!lista.empty()) lista.pop_back();
-    AddMensagem(pl::ntMsgIncosistencia,
-                pl::Format("As Empresas selecionadas não possuem cálculo na competência %s. Evento não gerado para: %s",
-                           {pl::FormatDateTime("mm/yyyy", compet), lista}));
+    // A closing asked for a month without movement: how it is closed (the
+    // closing needs the month's calculation period, not a calculation).
+    const bool fechamento = Ligado(12991) || Ligado(12992) || Ligado(1299);
+    AddMensagem(
+        pl::ntMsgIncosistencia,
+        pl::Format(
+            "As Empresas selecionadas não possuem cálculo na competência %s. Evento não gerado para: %s",
+            {pl::FormatDateTime("mm/yyyy", compet), lista}) +
+            (fechamento ? ". Uma competência sem movimento é fechada assim: crie o período de cálculo "
+                          "mensal da competência (TnMoxDPCriarPeriodoCalculoAutomatico, pCodigoTipoCalc=1) e "
+                          "gere o fechamento (S-1299) de novo; sem remuneração nem pagamento, ele declara a "
+                          "competência sem movimento."
+                        : ""));
   }
   if (!FFechamentosProcessados.empty()) {
     std::string lista;

@@ -333,6 +333,12 @@ TEST_P(GeradorEventosPeriodicos, CompetenciasSemCalculoENotasPorCompetencia) {
         << n;
     EXPECT_NE(n.find("não possuem cálculo na competência 06/2025. Evento não gerado para: 1,1,1"), std::string::npos)
         << n;
+    // a closing asked: how a month without movement is closed
+    EXPECT_NE(
+        n.find("1,1,1. Uma competência sem movimento é fechada assim: crie o período de cálculo mensal da "
+               "competência (TnMoxDPCriarPeriodoCalculoAutomatico, pCodigoTipoCalc=1)"),
+        std::string::npos)
+        << n;
     EXPECT_EQ(TodasTransacoes(), 0);
   }
   {

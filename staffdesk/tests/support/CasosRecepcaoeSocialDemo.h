@@ -286,4 +286,27 @@
         std::string::npos)                                                                                   \
         << s.Out;                                                                                            \
     EXPECT_EQ(s.Out.find("Processo executado com sucesso"), std::string::npos) << s.Out;                     \
+  }                                                                                                          \
+                                                                                                             \
+  /* A month without movement (10/2025, no calculation period): the closing */                               \
+  /* asked is not recorded and the words say how it is closed; with the */                                   \
+  /* month's period created (nothing calculated) it is, and eSocial takes it. */                             \
+  TEST_F(Fixture, AMonthWithoutMovementIsClosedOnceItHasItsPeriod) {                                         \
+    CASOS_RECEPCAO_PREAMBULO();                                                                              \
+    calcular(2, 2);                                                                                          \
+    carga(2);                                                                                                \
+    ASSERT_EQ(recusas(enviar(2)), "");                                                                       \
+    teste_demo::TSaida s = periodicos(2, "10/2025", "12991");                                                \
+    EXPECT_NE(                                                                                               \
+        s.Out.find("Uma competência sem movimento é fechada assim: crie o período de cálculo mensal da " \
+                   "competência (TnMoxDPCriarPeriodoCalculoAutomatico, pCodigoTipoCalc=1)"),                 \
+        std::string::npos)                                                                                   \
+        << s.Out;                                                                                            \
+    rodar("run TnMoxDPCriarPeriodoCalculoAutomatico" + db +                                                  \
+          " pCodigoTipoCalc=1 pCompetencia=10/2025 pEmpresas=2");                                            \
+    s = periodicos(2, "10/2025", "12991");                                                                   \
+    EXPECT_NE(s.Out.find("Empresa 2: 1 evento(s) gravado(s): S-1299 1."), std::string::npos) << s.Out;       \
+    const auto r = enviar(2, "S-1299");                                                                      \
+    ASSERT_EQ(r.size(), 1u);                                                                                 \
+    EXPECT_EQ(recusas(r), "");                                                                               \
   }

@@ -527,6 +527,11 @@ TEST_P(GeradorEventosPeriodicos, EtapaQueFalhaDesfazSoASuaTransacao) {
   EXPECT_EQ(pl::eSocialMox().Recarregamentos(), antes + 2);
   EXPECT_EQ(Transacoes("S-1200"), 1);  // the first establishment's S-1200 step committed
   EXPECT_EQ(Transacoes("S-1210"), 0);
+  // and the run says it beside its failure
+  EXPECT_NE(Notas(*g).find("Os eventos gravados antes do erro permanecem (cada etapa é gravada por si): Empresa 1: "
+                           "1 evento(s) gravado(s): S-1200 1. Os demais não foram gerados."),
+            std::string::npos)
+      << Notas(*g);
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALDADOSS1210"), 0);
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM FUNCPERCALCULO WHERE GEROUTRANSACAOESOCIAL1210 = 1"), 0);
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM PROCESSOCRITICO"), 0);

@@ -136,6 +136,17 @@
     r = enviar(2);                                                                                           \
     EXPECT_EQ(r.size(), 4u);                                                                                 \
     EXPECT_EQ(recusas(r), "");                                                                               \
+    /* a processed termination is not withdrawn, and no screen excludes it: said */                          \
+    const std::string desligamento = linhas(                                                                 \
+        "SELECT MAX(CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 2 AND EVENTO = "     \
+        "'S-2299' AND STATUS = 8")[0];                                                                       \
+    const teste_demo::TSaida x = rodar("run TnMoxDPExclusaoESocialTransacao --selecao CodigoEmpresa=2" + db +\
+                                           " pCodigoEmpresa=2 --yes pCodigoeSocialTransacao=" + desligamento,\
+                                       2);                                                                   \
+    EXPECT_NE((x.Out + x.Err).find("Para " + desligamento + " (S-2299), nenhuma tela deste sistema grava o S-3000"),\
+              std::string::npos)                                                                             \
+        << x.Out << x.Err;                                                                                   \
+    EXPECT_EQ((x.Out + x.Err).find("TnMoxDPExcluirFunc"), std::string::npos) << x.Out << x.Err;              \
   }                                                                                                          \
                                                                                                              \
   /* June's payroll of company 1 paid on 04/07: its S-1210 of 07/2025 */                                     \

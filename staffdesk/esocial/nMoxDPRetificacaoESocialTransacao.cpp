@@ -27,6 +27,7 @@
 #include "platform/screens/DM.h"
 #include "platform/screens/Painel.h"
 #include "platform/ui/Dialogos.h"
+#include "staffdesk/esocial/nmoxOGerarEventosIniciaisPeriodicos.h"
 
 namespace staffdesk {
 
@@ -39,12 +40,6 @@ std::string Dentro(const char* coluna, const std::string& selecao) {
 }
 std::string DentroTexto(const char* coluna, const std::string& selecao) {
   return pl::FilterInterval(coluna, selecao, pl::tiString, 0, false);
-}
-
-std::string Lista(const std::vector<std::string>& itens) {
-  std::string r;
-  for (const std::string& i : itens) r += (r.empty() ? "" : ", ") + i;
-  return r;
 }
 
 // The period (competence, apuração) a rectification declares the pay or
@@ -464,7 +459,8 @@ void TnMoxDPRetificacaoESocialTransacao::Executar() {
       MsgTree(pl::ntMsgInformacao, n + " sem alteração nos valores: não retificada.");
     MsgTree(pl::ntMsgInformacao, std::to_string(retificadas_) + " transação(ões) retificada(s); " +
                                      std::to_string(semMudanca_.size()) + " sem alteração.");
-    if (!gravadas_.empty()) MsgTree(pl::ntMsgInformacao, "Transações gravadas: " + Lista(gravadas_) + ".");
+    if (!gravadas_.empty())
+      MsgTree(pl::ntMsgInformacao, "Transações gravadas: " + JuntarTextos(gravadas_, ", ") + ".");
     // What was asked for but not sent yet: replaced by generating it again.
     auto pendentes = pl::ExecutarSQL(Selecao(false, true, primeiro) + " ORDER BY 2");
     std::string lista;
@@ -481,8 +477,8 @@ void TnMoxDPRetificacaoESocialTransacao::Executar() {
     MsgTree(0, std::string("Ocorreu um erro: ") + e.what());
     // A pass committed before the failure stays.
     if (!gravadas_.empty())
-      MsgTree(pl::ntMsgAviso, "As transações gravadas antes do erro permanecem: " + Lista(gravadas_) +
-                                  ". As demais não foram retificadas.");
+      MsgTree(pl::ntMsgAviso, "As transações gravadas antes do erro permanecem: " +
+                                  JuntarTextos(gravadas_, ", ") + ". As demais não foram retificadas.");
   }
 }
 

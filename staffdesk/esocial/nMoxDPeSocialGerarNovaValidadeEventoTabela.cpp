@@ -248,8 +248,7 @@ void TnMoxDPeSocialGerarNovaValidadeEventoTabela::Executar() {
                   " transação(ões) ainda não enviada(s) dos eventos marcados retirada(s) "
                   "(Excluída Não Processada): a nova validade as substitui.");
     for (const auto& [evento, lista] : emVigor_) {
-      std::string texto;
-      for (const std::string& e : lista) texto += (texto.empty() ? "" : ", ") + e;
+      const std::string texto = JuntarTextos(lista, ", ");
       MsgTree(
           pl::ntMsgInformacao,
           evento + ": " + std::to_string(lista.size()) +
@@ -259,8 +258,7 @@ void TnMoxDPeSocialGerarNovaValidadeEventoTabela::Executar() {
               texto + ").");
     }
     if (!encerradas_.empty()) {
-      std::string texto;
-      for (const std::string& e : encerradas_) texto += (texto.empty() ? "" : "; ") + e;
+      const std::string texto = JuntarTextos(encerradas_, "; ");
       MsgTree(pl::ntMsgInformacao,
               "S-1010: " + std::to_string(encerradas_.size()) +
                   " rubrica(s) em vigor com outros dados a partir de " + validade +

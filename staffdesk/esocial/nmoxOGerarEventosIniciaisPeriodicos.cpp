@@ -85,6 +85,12 @@ std::vector<std::string> EventosGravados(const std::string& empresas, std::int64
 
 }  // namespace
 
+std::string JuntarTextos(const std::vector<std::string>& textos, const char* separador) {
+  std::string r;
+  for (const std::string& t : textos) r += (r.empty() ? "" : separador) + t;
+  return r;
+}
+
 std::vector<std::string> TextoEventosPorEmpresa(const std::map<int, std::map<std::string, int>>& porEmpresa,
                                                 const char* verbo) {
   std::vector<std::string> r;
@@ -199,9 +205,7 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
   } catch (const std::exception&) {
     // A step that fails undoes only itself: the steps committed before it
     // stay, and the run says so beside its failure.
-    std::string texto;
-    for (const std::string& g : EventosGravados(empresas, codigo, antes))
-      texto += (texto.empty() ? "" : " ") + g;
+    const std::string texto = JuntarTextos(EventosGravados(empresas, codigo, antes), " ");
     if (!texto.empty()) {
       AddMensagem(pl::ntMsgAviso,
                   "Os eventos gravados antes do erro permanecem (cada etapa é gravada por si): " + texto +
@@ -293,8 +297,7 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
                     lista + ".");
   }
   if (!retirados.empty()) {
-    std::string lista;
-    for (const std::string& e : retirados) lista += (lista.empty() ? "" : "; ") + e;
+    const std::string lista = JuntarTextos(retirados, "; ");
     AddMensagem(
         pl::ntMsgAviso,
         std::to_string(retirados.size()) +

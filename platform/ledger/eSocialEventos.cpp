@@ -235,6 +235,20 @@ std::int64_t GravarNoLugarDoPendente(int empresa, const char* evento, TDateTime 
   return codigo;
 }
 
+// Never sent to eSocial (a refused one included): still the system's to
+// replace or withdraw.
+bool NuncaEnviada(TneSocialStatusTransacao s) {
+  using S = TneSocialStatusTransacao;
+  return s == S::nstAgendada || s == S::nstSobDemanda || s == S::nstPendenteCadastros || s == S::nstRejeitada;
+}
+TneSocialStatusTransacao StatusDaTransacao(int empresa, std::int64_t transacao) {
+  auto ds = ExecutarSQL(
+      "SELECT STATUS FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
+      VarArrayOf({empresa, static_cast<long long>(transacao)}));
+  return ds->IsEmpty() ? TneSocialStatusTransacao::nstExcluida
+                       : static_cast<TneSocialStatusTransacao>(ds->Fields(0)->AsInteger());
+}
+
 // The contracts of the own social security regime (S-1202): the regime
 // registered (REGIMEPREV 2), or, not registered, a servant's category.
 std::string CondicaoRegimeProprio() {
@@ -722,6 +736,52 @@ std::unique_ptr<TnClientDataSet> TnMoxeSocialGravarEventoS1210::PrepararIniciais
       ds->Fields(1)->SetAsInteger(extra->Fields(1)->AsInteger());
     ds->Post();
   }
+  // The workers whose S-1210 of the month was never sent and who are no
+  // candidates above: generated again, it is replaced, or withdrawn when
+  // the month pays them nothing any more (a payment date moved).
+  {
+    std::string sql =
+        "SELECT D.CPFFUNC, D.CODIGOESTAB, T.STATUS FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1210 D ON "
+        "D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE "
+        "T.CODIGOEMPRESA = :E AND T.EVENTO = 'S-1210' AND D.COMPET = :C AND T.STATUS NOT IN " +
+        Descartados();
+    std::vector<Variant> p = {empresa, Data(StartOfTheMonth(dataInicial))};
+    if (estab != 0) {
+      sql += " AND D.CODIGOESTAB = :ESTAB";
+      p.push_back(estab);
+    }
+    // the filters name contracts and third parties, the event a CPF
+    std::string pessoas;
+    if (!Trim(contratos).empty())
+      pessoas =
+          "SELECT P.CPFFUNC FROM FUNCCONTRATO F JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA "
+          "WHERE F.CODIGOEMPRESA = " +
+          std::to_string(empresa) + FilterInterval("F.CODIGOFUNCCONTR", contratos);
+    if (!Trim(terceiros).empty())
+      pessoas += (pessoas.empty() ? "" : " UNION ") +
+                 std::string("SELECT T2.CPFTERC FROM TERCEIRO T2 WHERE 1 = 1") +
+                 FilterInterval("T2.CODIGOTERC", terceiros);
+    if (!pessoas.empty()) sql += " AND D.CPFFUNC IN (" + pessoas + ")";
+    auto pendentes = ExecutarSQL(sql + " ORDER BY T.CODIGOESOCIALTRANSACAO", Variant(p));
+    using S = TneSocialStatusTransacao;
+    std::map<std::string, std::pair<S, Variant>> ultimo;  // CPF -> newest status, establishment
+    for (pendentes->First(); !pendentes->Eof(); pendentes->Next())
+      if (!pendentes->Fields(0)->IsNull())
+        ultimo[Digitos(pendentes->Fields(0)->AsString())] = {
+            static_cast<S>(pendentes->Fields(2)->AsInteger()), pendentes->Fields(1)->AsVariant()};
+    std::set<std::string> candidatos;
+    for (ds->First(); !ds->Eof(); ds->Next()) candidatos.insert(Digitos(ds->Fields(0)->AsString()));
+    for (const auto& [cpf, v] : ultimo) {
+      if (!NuncaEnviada(v.first) || candidatos.count(cpf)) continue;
+      ds->Append();
+      ds->Fields(0)->SetAsString(cpf);
+      if (v.second.IsNull() || v.second.IsClear())
+        ds->Fields(1)->Clear();
+      else
+        ds->Fields(1)->SetAsInteger(VarToIntDef(v.second, 0));
+      ds->Post();
+    }
+  }
   if (soTerceiros) Esvaziar(*ds);
   // the self-employed workers paid in the month
   if (Trim(contratos).empty() || !Trim(terceiros).empty()) {
@@ -786,7 +846,27 @@ std::int64_t TnMoxeSocialGravarEventoS1210::GravarEventoS1210(int empresa, TDate
       substituidos_.push_back(
           DescricaoSubstituida("S-1210", c, FormatDateTime("mm/yyyy", inicio), substituida, codigo));
   } catch (const EnS1210SemPagamento&) {
-    // Nothing paid in the month: no event (eSocial requires a payment).
+    // Nothing paid in the month: no event (eSocial requires a payment); one
+    // never sent that paid something then is withdrawn, and a pending
+    // closing of the month made again after it (it declared that payment).
+    const std::int64_t ultima = UltimaDoTrabalhador("S-1210", empresa, c, inicio, 0);
+    if (ultima != 0 && NuncaEnviada(StatusDaTransacao(empresa, ultima))) {
+      TnLoteGravacaoeSocial::Executar(
+          "UPDATE ESOCIALTRANSACAO SET STATUS = :S WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
+          {static_cast<int>(TneSocialStatusTransacao::nstExcluidaNaoProcessada), empresa,
+           static_cast<long long>(ultima)});
+      retirados_.push_back("S-1210 do CPF " + Digitos(c) + " de " + FormatDateTime("mm/yyyy", inicio) +
+                           " (transação " + std::to_string(ultima) + ")");
+      const std::int64_t fechamento =
+          TnMoxeSocialGravarEventoS1299::PegarFechamentoVigente(empresa, inicio, 1);
+      if (fechamento != 0 && NuncaEnviada(StatusDaTransacao(empresa, fechamento))) {
+        if (TnLoteGravacaoeSocial* lote = TnLoteGravacaoeSocial::Atual(); lote != nullptr)
+          lote->RenovarFechamento(empresa, fechamento);
+        else
+          RenovarFechamentoeSocial(empresa, fechamento);
+      }
+      return 0;
+    }
     semPagamento_.push_back(DescricaoSemPagamento(empresa, c, inicio));
     return 0;
   }

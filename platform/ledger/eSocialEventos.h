@@ -147,7 +147,9 @@ class TnMoxeSocialGravarEventoS1210 {
   // One row per worker (CPFFUNC, CODIGOESTAB) paid between the dates in the
   // establishment (0: every one) whose rows are not marked sent for S-1210.
   // The self-employed workers paid between the dates (TERCEIROPGTO.DATAPGTO)
-  // join them, with the filters as for S-1200.
+  // join them, with the filters as for S-1200, and so do the workers whose
+  // S-1210 of the month was never sent (what it pays may be paid in another
+  // month now).
   std::unique_ptr<TnClientDataSet> PrepararIniciaisS1210(int empresa, int estab, TDateTime dataInicial,
                                                          TDateTime dataFinal, std::string_view contratos,
                                                          std::string_view terceiro);
@@ -175,12 +177,16 @@ class TnMoxeSocialGravarEventoS1210 {
   // The workers paid nothing in the month, whose S-1210 was not recorded
   // (eSocial requires a payment): "CPF ... (contrato E/K, NOME) em mm/aaaa".
   const std::vector<std::string>& SemPagamento() const { return semPagamento_; }
+  // The S-1210 never sent of a worker the month pays nothing any more,
+  // withdrawn ("Excluída Não Processada"): "S-1210 do CPF ... de mm/aaaa
+  // (transação N)".
+  const std::vector<std::string>& Retirados() const { return retirados_; }
   const std::vector<std::string>& Substituidos() const { return substituidos_; }
 
  private:
   std::string empresa_;
   TDateTime compet_;
-  std::vector<std::string> recusas_, semRecibo_, semPagamento_, substituidos_;
+  std::vector<std::string> recusas_, semRecibo_, semPagamento_, substituidos_, retirados_;
   std::set<std::string> gravados_;
   std::map<std::string, int> estabs_;
   std::map<std::string, std::vector<TnLinhaFolhaLida>> linhas_;  // as in the S-1200 writer

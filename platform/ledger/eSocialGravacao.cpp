@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <map>
 #include <mutex>
+#include <set>
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
@@ -182,6 +183,132 @@ std::int64_t FechamentoPendente(const TnTransacaoeSocial& t, bool remuneracao) {
   }
 }
 
+thread_local std::vector<std::pair<bool, std::string>> tRubricasDeclaradas;
+
+// A rubric code as a number's text ("0012" and "12" are one rubric).
+std::string CodigoRubrica(std::string c) {
+  c = Trim(c);
+  while (c.size() > 1 && c.front() == '0') c.erase(c.begin());
+  return c;
+}
+
+// The rubric codes the company declared: its S-1010 that count, but an
+// exclusion.
+std::set<std::string> LerRubricasDeclaradas(int empresa) {
+  auto ds = ExecutarSQL(
+      "SELECT D.CODIGOEVENTO, D.CODIGOSERVICO FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1010 D ON "
+      "D.CODIGOEMPRESA "
+      "= T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = :E "
+      "AND "
+      "T.EVENTO = 'S-1010' AND COALESCE(T.OPERACAO, 1) <> :X AND T.STATUS NOT IN " +
+          TneSocialStatusTransacaoEnum::ValorParaSQL(StatusDescartados()),
+      VarArrayOf({empresa, static_cast<int>(TneSocialTipoOperacao::ntoExclusao)}));
+  std::set<std::string> r;
+  for (ds->First(); !ds->Eof(); ds->Next())
+    for (int i = 0; i < 2; ++i)
+      if (!ds->Fields(i)->IsNull() && ds->Fields(i)->AsInteger() > 0)
+        r.insert(std::to_string(ds->Fields(i)->AsInteger()));
+  return r;
+}
+
+// The rubrics of the company's table (ideTabRubr) an event's XML names,
+// once each in the order they come; a rubric of a self-employed worker's
+// payslip ("TERC-..." demonstrative) is a service's.
+struct TRubricaUsada {
+  std::string Codigo;
+  bool Servico = false;
+};
+std::vector<TRubricaUsada> RubricasDoXML(const std::string& xml, int empresa) {
+  std::vector<TRubricaUsada> r;
+  std::set<std::string> vistas;
+  auto texto = [&xml](std::size_t de, const char* tag) {
+    const std::string abre = std::string("<") + tag + ">", fecha = std::string("</") + tag + ">";
+    const std::size_t a = xml.find(abre, de);
+    if (a == std::string::npos) return std::string();
+    const std::size_t b = xml.find(fecha, a);
+    return b == std::string::npos ? std::string() : xml.substr(a + abre.size(), b - a - abre.size());
+  };
+  for (std::size_t p = xml.find("<codRubr>"); p != std::string::npos; p = xml.find("<codRubr>", p + 1)) {
+    const std::string codigo = CodigoRubrica(texto(p, "codRubr"));
+    const std::size_t fim = xml.find("</codRubr>", p);
+    if (codigo.empty() || fim == std::string::npos) continue;
+    bool digitos = true;
+    for (char ch : codigo) digitos = digitos && ch >= '0' && ch <= '9';
+    if (!digitos || codigo.size() > 9) continue;
+    // its table: the ideTabRubr right after it
+    const std::size_t t = xml.find("<ideTabRubr>", fim);
+    if (t == std::string::npos || t - fim > 32 || Trim(texto(t, "ideTabRubr")) != std::to_string(empresa))
+      continue;
+    const std::size_t dm = xml.rfind("<dmDev>", p), fimDm = xml.rfind("</dmDev>", p);
+    const bool servico = dm != std::string::npos && (fimDm == std::string::npos || fimDm < dm) &&
+                         Trim(texto(dm, "ideDmDev")).rfind("TERC-", 0) == 0;
+    if (vistas.insert(codigo).second) r.push_back({codigo, servico});
+  }
+  return r;
+}
+
+// The S-1010 of the rubrics the event names and the company never declared,
+// recorded now; true when one was (the event then takes a code after it).
+bool DeclararRubricas(const TnTransacaoeSocial& t, const std::string& xml) {
+  if (t.Evento != "S-1200" && t.Evento != "S-1202" && t.Evento != "S-1207" && t.Evento != "S-2299" &&
+      t.Evento != "S-2399")
+    return false;
+  const std::vector<TRubricaUsada> usadas = RubricasDoXML(xml, t.Empresa);
+  if (usadas.empty()) return false;
+  std::set<std::string> lidas;
+  if (tLote == nullptr) lidas = LerRubricasDeclaradas(t.Empresa);
+  std::set<std::string>& declaradas = tLote != nullptr ? tLote->RubricasDeclaradas(t.Empresa) : lidas;
+  bool gravou = false;
+  for (const TRubricaUsada& u : usadas) {
+    if (declaradas.count(u.Codigo)) continue;
+    declaradas.insert(u.Codigo);  // tried once per batch, declared or not
+    const std::string empresa = std::to_string(t.Empresa);
+    auto linha = ExecutarSQL(
+        u.Servico
+            ? "SELECT CAST(" + empresa +
+                  " AS INTEGER) AS CODIGOEMPRESA, ST.CODIGOSERVICO, ST.CODIGOEVENTOESOCIAL, ST.DESCRSERVICO, "
+                  "ST.INCIDESOCIALCP, ST.INCIDESOCIALIRRF FROM SERVICOTERC ST WHERE "
+                  "ST.CODIGOSERVICO = :C"
+            : "SELECT CAST(" + empresa +
+                  " AS INTEGER) AS CODIGOEMPRESA, E.CODIGOEVENTO, E.CODIGOEVENTOESOCIAL, E.DESCREVENTO FROM "
+                  "EVENTO E WHERE E.CODIGOEVENTO = :C ORDER BY E.DATAINICIAL DESC",
+        VarArrayOf({std::stoi(u.Codigo)}));
+    const std::string quem = (u.Servico ? "serviço " : "rubrica ") + u.Codigo;
+    const std::string nome = linha->IsEmpty() || linha->Fields(3)->IsNull()
+                                 ? std::string()
+                                 : " (" + Trim(linha->Fields(3)->AsString()) + ")";
+    std::string motivo;
+    if (linha->IsEmpty())
+      motivo =
+          u.Servico ? "o serviço não está cadastrado (SERVICOTERC)" : "o evento não está cadastrado (EVENTO)";
+    else if (linha->Fields(2)->IsNull() || Trim(linha->Fields(2)->AsString()).empty())
+      motivo = std::string("sem a natureza da rubrica do eSocial (") +
+               (u.Servico ? "SERVICOTERC" : "EVENTO") + ".CODIGOEVENTOESOCIAL)";
+    if (motivo.empty()) {
+      try {
+        const std::int64_t codigo = eSocialMox().GravarOperacao(
+            *linha, u.Servico ? "SERVICOTERCEMPRESA" : "EVENTOEMP", "S-1010",
+            TneSocialTipoOperacao::ntoCargaInicial, DataAtual(),
+            "Rubrica usada por um evento " + t.Evento + " e ainda não declarada ao eSocial");
+        tRubricasDeclaradas.emplace_back(true, "Empresa " + empresa + ": " + quem + nome +
+                                                   " declarada (S-1010, transação " + std::to_string(codigo) +
+                                                   ") antes do evento " + t.Evento +
+                                                   " que a usa: a carga inicial não a tinha enviado.");
+        gravou = true;
+        continue;
+      } catch (const std::exception& e) {
+        motivo = e.what();
+      }
+    }
+    tRubricasDeclaradas.emplace_back(
+        false, "Empresa " + empresa + ": " + quem + nome + ", usada pelo evento " + t.Evento +
+                   ", não foi declarada ao eSocial (S-1010): " + motivo +
+                   ". O eSocial recusa o evento que a usa até que ela seja declarada; "
+                   "acerte o cadastro e gere o evento de novo.");
+  }
+  return gravou;
+}
+
 }  // namespace
 
 std::int64_t RenovarFechamentoPendenteeSocial(int empresa, TDateTime compet, int indApuracao) {
@@ -212,6 +339,25 @@ std::int64_t RenovarFechamentoPendenteeSocial(int empresa, TDateTime compet, int
   if (TransacaoeSocialSemMudanca(t)) return 0;
   return Renovar(empresa, fechamento);
 }
+
+std::vector<std::pair<bool, std::string>> TomarRubricaseSocialDeclaradas() {
+  std::vector<std::pair<bool, std::string>> r = std::move(tRubricasDeclaradas);
+  tRubricasDeclaradas.clear();
+  return r;
+}
+
+std::set<std::string>& TnLoteGravacaoeSocial::RubricasDeclaradas(int empresa) {
+  auto it = rubricas_.find(empresa);
+  if (it != rubricas_.end()) return it->second;
+  // What the batches around this one recorded is not written yet either.
+  std::set<std::string> r = LerRubricasDeclaradas(empresa);
+  for (TnLoteGravacaoeSocial* l = anterior_; l != nullptr; l = l->anterior_)
+    if (auto o = l->rubricas_.find(empresa); o != l->rubricas_.end())
+      r.insert(o->second.begin(), o->second.end());
+  return rubricas_[empresa] = std::move(r);
+}
+
+void RenovarFechamentoeSocial(int empresa, std::int64_t fechamento) { Renovar(empresa, fechamento); }
 
 std::vector<std::string> TomarFechamentoseSocialRenovados() {
   std::vector<std::string> r = std::move(tFechamentosRenovados);
@@ -352,8 +498,7 @@ bool MesmoConteudo(const TnTransacaoeSocial& t, const std::string& xml) {
 
 }  // namespace
 
-bool TransacaoeSocialSemMudanca(const TnTransacaoeSocial& t) {
-  if (t.SeIgualA == 0) return false;
+std::string MontarXMLTransacaoeSocial(const TnTransacaoeSocial& t) {
   TnESocial& es = eSocialMox();
   TnContextoXMLeSocial c;
   c.Transacao = &t;
@@ -361,10 +506,15 @@ bool TransacaoeSocialSemMudanca(const TnTransacaoeSocial& t) {
   c.TipoAmbiente = es.PegarCFGEmpresa(t.Empresa, false).TipoAmbiente;
   c.NrInscEmpregador = es.InscricaoEmpregador(t.Empresa);
   c.TpInscEmpregador = c.NrInscEmpregador.size() == 11 ? 2 : 1;
-  c.Codigo = t.SeIgualA;  // the Id is left out of the comparison
+  c.Codigo = t.SeIgualA;  // the Id is left out of any comparison
   c.IdEvento = IdEvento(c);
   const TnMontadorXMLeSocial montador = Montador(t.Evento);
-  return MesmoConteudo(t, montador ? montador(c) : MontarXMLMinimoeSocial(c));
+  return montador ? montador(c) : MontarXMLMinimoeSocial(c);
+}
+
+bool TransacaoeSocialSemMudanca(const TnTransacaoeSocial& t) {
+  if (t.SeIgualA == 0) return false;
+  return MesmoConteudo(t, MontarXMLTransacaoeSocial(t));
 }
 
 std::int64_t GravarTransacaoeSocial(const TnTransacaoeSocial& t) {
@@ -384,8 +534,21 @@ std::int64_t GravarTransacaoeSocial(const TnTransacaoeSocial& t) {
   c.IdEvento = IdEvento(c);
   // The XML first: a builder that refuses the event leaves no row behind.
   const TnMontadorXMLeSocial montador = Montador(t.Evento);
-  const std::string xml = montador ? montador(c) : MontarXMLMinimoeSocial(c);
+  std::string xml = montador ? montador(c) : MontarXMLMinimoeSocial(c);
   if (MesmoConteudo(t, xml)) return 0;
+  // The rubrics it names that eSocial does not know go before it: the
+  // event takes a code after theirs.
+  if (DeclararRubricas(t, xml)) {
+    c.Codigo = tLote != nullptr ? tLote->ProximoCodigo() : PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO");
+    c.IdEvento = IdEvento(c);
+    xml = montador ? montador(c) : MontarXMLMinimoeSocial(c);
+  }
+  // An S-1010 recorded in a batch is known to the batch before it is written.
+  if (tLote != nullptr && t.Evento == "S-1010")
+    for (const auto& [coluna, valor] : t.Dados)
+      if ((coluna == "CODIGOEVENTO" || coluna == "CODIGOSERVICO") && !valor.IsNull() && !valor.IsClear() &&
+          VarToIntDef(valor, 0) > 0)
+        tLote->RubricasDeclaradas(t.Empresa).insert(std::to_string(VarToIntDef(valor, 0)));
   const std::int64_t fechamento = FechamentoPendente(t, xml.find("<verbasResc>") != std::string::npos);
   const TnDMConexao* con = nDMConexao();
   const Variant nulo = Variant::Null();
@@ -423,8 +586,11 @@ std::int64_t GravarTransacaoeSocial(const TnTransacaoeSocial& t) {
   return c.Codigo;
 }
 
-std::int64_t TnESocial::GravarOperacao(TnClientDataSet& dados, std::string_view evento,
-                                      TneSocialTipoOperacao operacao, TDateTime data, std::string_view origem) {
+namespace {
+
+// The transaction of a table event for the current row of `dados`.
+TnTransacaoeSocial TransacaoDaLinha(TnClientDataSet& dados, std::string_view evento,
+                                    TneSocialTipoOperacao operacao, TDateTime data, std::string_view origem) {
   if (dados.Eof() && dados.Bof()) throw Exception("Não há registro para gravar o evento " + std::string(evento) + ".");
   if (!TneSocialUtil::EhEventoTabela(evento))
     throw Exception("O evento " + std::string(evento) + " não é um evento de tabela do eSocial.");
@@ -448,7 +614,15 @@ std::int64_t TnESocial::GravarOperacao(TnClientDataSet& dados, std::string_view 
   if (operacao == TneSocialTipoOperacao::ntoRetificacao)
     if (TField* f = dados.FindField("CODIGOESOCIALTRANSACAO"); f != nullptr && !f->IsNull())
       t.TransacaoRetificada = f->AsLargeInt();
-  return GravarTransacaoeSocial(t);
+  return t;
+}
+
+}  // namespace
+
+std::int64_t TnESocial::GravarOperacao(TnClientDataSet& dados, std::string_view evento,
+                                       TneSocialTipoOperacao operacao, TDateTime data,
+                                       std::string_view origem) {
+  return GravarTransacaoeSocial(TransacaoDaLinha(dados, evento, operacao, data, origem));
 }
 
 namespace {
@@ -517,6 +691,134 @@ std::int64_t TnESocial::GravarOperacao(TnClientDataSet& dados, std::string_view 
         "UPDATE ESOCIALTRANSACAO SET DATAINICIOVALIDADE = :D WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
         {Variant::FromDate(validade), empresa, static_cast<long long>(codigo)});
   return codigo;
+}
+
+namespace {
+
+// The first element `tag` of `xml` from `de` on: its text and where it ends
+// (npos when there is none).
+std::pair<std::string, std::size_t> ElementoXML(const std::string& xml, const std::string& tag,
+                                                std::size_t de = 0) {
+  const std::string abre = "<" + tag + ">", fecha = "</" + tag + ">";
+  const std::size_t a = xml.find(abre, de);
+  if (a == std::string::npos) return {{}, std::string::npos};
+  const std::size_t b = xml.find(fecha, a);
+  if (b == std::string::npos) return {{}, std::string::npos};
+  return {xml.substr(a + abre.size(), b - a - abre.size()), b + fecha.size()};
+}
+
+// What a table event's XML declares of its key: the validity ("yyyy-mm";
+// its novaValidade's when it has one) and the data after the identification.
+struct TDeclaracaoTabela {
+  std::string Ini, Fim, Dados;
+};
+TDeclaracaoTabela DeclaracaoTabela(const std::string& xml, const std::string& ide) {
+  TDeclaracaoTabela d;
+  const auto [identificacao, fimIde] = ElementoXML(xml, ide);
+  if (fimIde == std::string::npos) return d;
+  d.Ini = ElementoXML(identificacao, "iniValid").first;
+  d.Fim = ElementoXML(identificacao, "fimValid").first;
+  std::size_t fimDados = xml.find("<novaValidade>", fimIde);
+  if (const auto [nova, fimNova] = ElementoXML(xml, "novaValidade", fimIde); fimNova != std::string::npos) {
+    d.Ini = ElementoXML(nova, "iniValid").first;
+    d.Fim = ElementoXML(nova, "fimValid").first;
+  } else {
+    fimDados = xml.find("</", fimIde);
+    // the data group ends where the operation's group closes
+    for (const char* op : {"</inclusao>", "</alteracao>"})
+      if (const std::size_t f = xml.find(op, fimIde); f != std::string::npos) fimDados = f;
+  }
+  if (fimDados != std::string::npos) d.Dados = xml.substr(fimIde, fimDados - fimIde);
+  return d;
+}
+
+const char* IdentificacaoTabela(std::string_view evento) {
+  if (evento == "S-1000") return "idePeriodo";
+  if (evento == "S-1005") return "ideEstab";
+  if (evento == "S-1010") return "ideRubrica";
+  if (evento == "S-1020") return "ideLotacao";
+  if (evento == "S-1070") return "ideProcesso";
+  return nullptr;
+}
+
+TDateTime DataMes(const std::string& mes) {
+  return mes.size() < 7 ? 0 : EncodeDate(std::stoi(mes.substr(0, 4)), std::stoi(mes.substr(5, 2)), 1);
+}
+
+}  // namespace
+
+std::vector<std::int64_t> TnESocial::GravarNovaValidade(TnClientDataSet& dados, std::string_view tabela,
+                                                        std::string_view evento, TDateTime data,
+                                                        std::string_view origem, std::int64_t& vigente) {
+  using Op = TneSocialTipoOperacao;
+  vigente = 0;
+  const std::string t = UpperCase(Trim(std::string(tabela)));
+  const char* ide = IdentificacaoTabela(evento);
+  TField* fe = dados.FindField("CODIGOEMPRESA");
+  TField* fv = dados.FindField("DATAESPECIFICAINICIOVALIDADE");
+  auto incluir = [&] {
+    return std::vector<std::int64_t>{GravarOperacao(dados, tabela, evento, Op::ntoInclusao, data, origem)};
+  };
+  if (ide == nullptr || fe == nullptr || fe->IsNull() || fv == nullptr || fv->IsNull()) return incluir();
+  const int empresa = fe->AsInteger();
+  const std::string nova = FormatDateTime("yyyy-mm", fv->AsDateTime());
+  // The transactions of the key that count, newest first.
+  std::string sql =
+      "SELECT T.CODIGOESOCIALTRANSACAO, X.XML FROM ESOCIALTRANSACAO T JOIN " +
+      PegarTabelaeSocialDados(evento) +
+      " D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO "
+      "JOIN ESOCIALXML X ON X.CODIGOEMPRESA = T.CODIGOEMPRESA AND X.CODIGOESOCIALTRANSACAO = "
+      "T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = :E AND T.EVENTO = :EV AND COALESCE(T.OPERACAO, 1) "
+      "<> :X AND T.STATUS NOT IN " +
+      TneSocialStatusTransacaoEnum::ValorParaSQL(StatusDescartados());
+  std::vector<Variant> v = {empresa, std::string(evento), static_cast<int>(Op::ntoExclusao)};
+  for (const std::string& c : ChavesDadosTabela(evento, t)) {
+    TField* f = dados.FindField(c);
+    if (f == nullptr || f->IsNull()) {
+      sql += " AND D." + c + (c == "CODIGOESTAB" && evento == "S-1000" ? " = 1" : " IS NULL");
+      continue;
+    }
+    sql += " AND D." + c + " = :K" + std::to_string(v.size());
+    v.emplace_back(f->AsInteger());
+  }
+  auto ds = ExecutarSQL(sql + " ORDER BY T.CODIGOESOCIALTRANSACAO DESC", Variant(v));
+  TDeclaracaoTabela emVigor;
+  for (ds->First(); !ds->Eof() && vigente == 0; ds->Next()) {
+    if (ds->Fields(1)->IsNull()) continue;
+    const TDeclaracaoTabela d = DeclaracaoTabela(DescompactarXML(ds->Fields(1)->AsString()), ide);
+    // it reaches the new start when it is open or ends on or after it
+    if (d.Ini.empty() || (!d.Fim.empty() && d.Fim < nova)) continue;
+    vigente = ds->Fields(0)->AsLargeInt();
+    emVigor = d;
+  }
+  if (vigente == 0) return incluir();
+  // What the inclusion would declare from the new start, against what is in force.
+  const std::string proprio =
+      MontarXMLTransacaoeSocial(TransacaoDaLinha(dados, evento, Op::ntoInclusao, data, origem));
+  if (DeclaracaoTabela(proprio, ide).Dados == emVigor.Dados) return {};
+  if (evento != "S-1010" || emVigor.Ini >= nova) return incluir();
+  // The rubric in force until the month before, then the new one.
+  std::vector<std::pair<std::string, Variant>> campos;
+  const TDateTime inicio = DataMes(emVigor.Ini);
+  for (int i = 0; i < dados.FieldCount(); ++i) {
+    TField* f = dados.Fields(i);
+    const std::string nome = UpperCase(f->FieldName());
+    if (nome == "DATAINICIAL" || nome == "DATAESPECIFICAINICIOVALIDADE" ||
+        nome == "DATAESPECIFICAFIMVALIDADE" || nome == "DADOSEMVIGOR")
+      continue;
+    campos.emplace_back(nome, f->IsNull() ? Variant::Null() : f->AsVariant());
+  }
+  campos.emplace_back("DADOSEMVIGOR", emVigor.Dados);
+  campos.emplace_back("DATAINICIAL", Variant::FromDate(inicio));
+  campos.emplace_back("DATAESPECIFICAINICIOVALIDADE", Variant::FromDate(inicio));
+  campos.emplace_back(
+      "DATAESPECIFICAFIMVALIDADE",
+      Variant::FromDate(DateOf(EndOfTheMonth(IncMonth(StartOfTheMonth(fv->AsDateTime()), -1)))));
+  auto encerramento = MontarCDS(campos);
+  std::vector<std::int64_t> r = {
+      GravarOperacao(*encerramento, tabela, evento, Op::ntoAlteracao, data, origem)};
+  r.push_back(GravarOperacao(dados, tabela, evento, Op::ntoInclusao, data, origem));
+  return r;
 }
 
 std::int64_t TnESocial::RetificarTransacao(int empresa, std::int64_t transacao, TneSocialVersaoLeiaute,

@@ -11,7 +11,9 @@
 // the minimal document event by event, without touching the writers.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -77,6 +79,9 @@ std::int64_t GravarTransacaoeSocial(const TnTransacaoeSocial& t);
 // True when the transaction, built now, says what t.SeIgualA says (nothing
 // is recorded).
 bool TransacaoeSocialSemMudanca(const TnTransacaoeSocial& t);
+// The XML the transaction would be recorded with, built now (its Id from
+// t.SeIgualA); nothing is recorded. Raises as the event's builder does.
+std::string MontarXMLTransacaoeSocial(const TnTransacaoeSocial& t);
 
 // A batch of recordings of the calling thread (a writer's walk over its
 // candidate rows): inside it the transaction codes are reserved from the
@@ -107,6 +112,9 @@ class TnLoteGravacaoeSocial {
   // A pending closing (S-1299) a periodic event of the batch came after:
   // renewed at Concluir, after the batch's rows, once.
   void RenovarFechamento(int empresa, std::int64_t fechamento);
+  // The rubric codes (S-1010) the company declared, as this batch and the
+  // ones around it know them (read once, then kept with what they record).
+  std::set<std::string>& RubricasDeclaradas(int empresa);
 
  private:
   TnLoteGravacaoeSocial* anterior_;
@@ -114,6 +122,7 @@ class TnLoteGravacaoeSocial {
   std::int64_t proximo_ = 0, limite_ = -1;
   std::vector<std::pair<std::string, std::vector<std::vector<Variant>>>> pendentes_;
   std::vector<std::pair<int, std::int64_t>> fechamentos_;
+  std::map<int, std::set<std::string>> rubricas_;
 };
 
 // A periodic event (S-1200, S-1210, ...) of a period whose closing (S-1299)
@@ -133,6 +142,19 @@ std::vector<std::string> TomarFechamentoseSocialRenovados();
 // declares what is left (the notice among TomarFechamentoseSocialRenovados).
 // The new closing's code; 0 when none is pending or it says the same.
 std::int64_t RenovarFechamentoPendenteeSocial(int empresa, TDateTime compet, int indApuracao);
+// A remuneration or termination event (S-1200, S-1202, S-1207, S-2299,
+// S-2399) that names a rubric (codRubr of the company's table) the employer
+// never declared is recorded after that rubric's S-1010, recorded first as
+// the initial load would (valid from the start of the company's tables);
+// eSocial refuses an event whose rubric it does not know. A rubric that
+// cannot be declared (no eSocial nature, say) leaves the event as it is.
+// The notices since the last call, of the calling thread: what was declared
+// before which event (true), and what could not be (false).
+std::vector<std::pair<bool, std::string>> TomarRubricaseSocialDeclaradas();
+// The closing (never sent) replaced now, as above, by a new one recorded
+// after what was recorded so far (outside a batch; inside one,
+// TnLoteGravacaoeSocial::RenovarFechamento).
+void RenovarFechamentoeSocial(int empresa, std::int64_t fechamento);
 
 // The XML of an event without what tells two recordings of the same content
 // apart: the event's Id, indRetif and nrRecibo.

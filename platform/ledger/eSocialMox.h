@@ -116,6 +116,19 @@ class TnESocial {
   // the transaction of the row's CODIGOESOCIALTRANSACAO, when it has one.
   std::int64_t GravarOperacao(TnClientDataSet& dados, std::string_view tabela, std::string_view evento,
                               TneSocialTipoOperacao operacao, TDateTime data, std::string_view origem = {});
+  // A row of `tabela` issued again from the new start of validity its
+  // DATAESPECIFICAINICIOVALIDADE carries (GravarOperacao's inclusion),
+  // unless its key is in force at eSocial already: an inclusion or
+  // alteration of the key that counts and whose validity reaches that start.
+  // In force and saying the same from that start, nothing is recorded; an
+  // S-1010 in force that says something else there has its validity closed
+  // the month before (alteracao with novaValidade) and the inclusion follows
+  // from the new start. (Another event in force and changed: the inclusion,
+  // as before.) The codes recorded, in order; `vigente` the transaction in
+  // force (0: none).
+  std::vector<std::int64_t> GravarNovaValidade(TnClientDataSet& dados, std::string_view tabela,
+                                               std::string_view evento, TDateTime data,
+                                               std::string_view origem, std::int64_t& vigente);
   // Creates the rectifying transaction of a processed one: a new "Agendada"
   // transaction (operation 4) of the same event, date and establishment,
   // whose CODIGOESOCIALTRANSACAORETIF holds `transacao`, with a copy of its

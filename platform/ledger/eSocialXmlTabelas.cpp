@@ -78,7 +78,7 @@ TDateTime InicioTabelas(int empresa) {
 }
 
 struct TValidade {
-  std::string Ini, Fim, Nova;
+  std::string Ini, Fim, Nova, NovaFim;
 };
 
 // Validity of the row: its start (the first date field given), never
@@ -105,6 +105,12 @@ TValidade Validade(const TnTransacaoeSocial& t, std::initializer_list<const char
   if (especifica != 0 && !alteracao) ini = especifica;
   v.Ini = Mes(ini);
   if (alteracao && especifica != 0 && Mes(especifica) != v.Ini) v.Nova = Mes(especifica);
+  // An alteration that ends the validity in force (DATAESPECIFICAFIMVALIDADE):
+  // its new validity keeps the start and takes that end.
+  if (const TDateTime fimNova = PrimeiraData(t, {"DATAESPECIFICAFIMVALIDADE"}); alteracao && fimNova != 0) {
+    if (v.Nova.empty()) v.Nova = v.Ini;
+    v.NovaFim = Mes(fimNova);
+  }
   if (fim != nullptr) {
     const TDateTime f = PrimeiraData(t, {fim});
     if (f != 0 && f >= ini) v.Fim = Mes(f);
@@ -148,6 +154,7 @@ std::string Documento(const TnContextoXMLeSocial& c, V versao, const char* info,
   if (op == "alteracao" && !v.Nova.empty()) {
     x += "<novaValidade>";
     Tag(x, "iniValid", v.Nova);
+    if (!v.NovaFim.empty()) Tag(x, "fimValid", v.NovaFim);
     x += "</novaValidade>";
   }
   x += "</" + op + "></" + info + ">";
@@ -290,8 +297,11 @@ std::string MontarXMLS1010(const TnContextoXMLeSocial& c) {
   // Substituto: the company's rubric table register — the table is identified by the company code (as in
   // S-1200).
   Tag(chave, "ideTabRubr", std::to_string(t.Empresa));
-  std::string dados;
-  if (GrupoOperacao(t) != std::string("exclusao")) {
+  // The validity in force closed as eSocial holds it: its data as declared
+  // (DADOSEMVIGOR, the dadosRubrica of its XML), not as the payroll has it now.
+  std::string dados =
+      GrupoOperacao(t) == std::string("alteracao") ? CampoTexto(t, "DADOSEMVIGOR") : std::string();
+  if (dados.empty() && GrupoOperacao(t) != std::string("exclusao")) {
     std::string descricao = CampoTexto(t, servico ? "DESCRSERVICO" : "DESCREVENTO");
     const std::string natureza = CampoTexto(t, "CODIGOEVENTOESOCIAL");
     if (natureza.empty()) FaltaCampo(t, {}, "natRubr", quem);

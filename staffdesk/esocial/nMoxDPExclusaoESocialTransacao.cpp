@@ -449,31 +449,51 @@ void TnMoxDPExclusaoESocialTransacao::RecusarProcessadas() const {
       "SELECT CODIGOESOCIALTRANSACAO, EVENTO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = " +
       std::to_string(Empresa()) + pl::FilterInterval("CODIGOESOCIALTRANSACAO", pl::MontarInclusion(pedidas)) +
       " AND STATUS IN " + StEnum::ValorParaSQL(pl::StatusProcessados()) + " ORDER BY CODIGOESOCIALTRANSACAO");
-  std::string lista, semExclusao;
+  // What takes each one away from eSocial: the worker deletion records the
+  // exclusion (S-3000) of a worker's remunerations, payments and admission;
+  // a closing is undone by a reopening; for any other processed event no
+  // screen of this system records an S-3000.
+  std::string lista, doTrabalhador, fechamentos, semCaminho;
+  auto juntar = [](std::string& l, const std::string& item) { l += (l.empty() ? "" : ", ") + item; };
   for (ds->First(); !ds->Eof(); ds->Next()) {
     const std::string evento = pl::Trim(ds->Fields(1)->AsString());
     const std::string item = ds->Fields(0)->AsString() + " (" + evento + ")";
-    lista += (lista.empty() ? "" : ", ") + item;
-    // the events the worker's deletion excludes; it refuses a contract with any other one processed
-    if (evento != "S-1200" && evento != "S-1210" && evento != "S-2190" && evento != "S-2200" &&
-        evento != "S-2300")
-      semExclusao += (semExclusao.empty() ? "" : ", ") + item;
+    juntar(lista, item);
+    if (evento == "S-1200" || evento == "S-1210" || evento == "S-2190" || evento == "S-2200" ||
+        evento == "S-2300")
+      juntar(doTrabalhador, item);
+    else if (evento == "S-1299")
+      juntar(fechamentos, item);
+    else
+      juntar(semCaminho, item);
   }
   if (lista.empty()) return;
-  throw pl::EnParam(
-      "pCodigoeSocialTransacao",
+  std::string texto =
       "Transação(ões) processada(s) pelo eSocial: " + lista +
-          ". Esta tela retira só as transações ainda não enviadas; um evento processado é excluído no "
-          "eSocial por um evento de exclusão (S-3000), que a exclusão do funcionário "
-          "(TnMoxDPExcluirFunc) grava para os eventos processados do trabalhador. " +
-          (semExclusao.empty()
-               ? std::string()
-               : "Nenhuma tela deste sistema grava a exclusão (S-3000) de " + semExclusao +
-                     ": a exclusão do funcionário recusa o contrato enquanto ele tiver um evento assim "
-                     "processado; retifique-o ou exclua-o pelo portal do eSocial. ") +
-          "Para corrigir os valores de um evento processado, retifique-o "
-          "(TnMoxDPRetificacaoESocialTransacao). "
-          "Nada foi excluído.");
+      ". Esta tela retira só as transações ainda não enviadas; um evento processado é excluído no "
+      "eSocial por um evento de exclusão (S-3000)";
+  if (fechamentos.empty() && semCaminho.empty())
+    texto +=
+        ", que a exclusão do funcionário (TnMoxDPExcluirFunc) grava para os eventos processados do "
+        "trabalhador.";
+  else if (!doTrabalhador.empty())
+    texto += ". Para " + doTrabalhador +
+             ", a exclusão do funcionário (TnMoxDPExcluirFunc) grava o S-3000 dos eventos processados do "
+             "trabalhador.";
+  else
+    texto += ".";
+  if (!fechamentos.empty())
+    texto += " Um fechamento processado (" + fechamentos +
+             ") é desfeito pela reabertura (S-1298, Reabertura dos Eventos Periódicos).";
+  if (!semCaminho.empty())
+    texto +=
+        " Para " + semCaminho +
+        ", nenhuma tela deste sistema grava o S-3000: a exclusão do funcionário recusa o contrato "
+        "enquanto ele tiver um evento assim processado; retifique-o ou exclua-o pelo portal do eSocial.";
+  texto +=
+      " Para corrigir os valores de um evento processado, retifique-o (TnMoxDPRetificacaoESocialTransacao). "
+      "Nada foi excluído.";
+  throw pl::EnParam("pCodigoeSocialTransacao", texto);
 }
 
 void TnMoxDPExclusaoESocialTransacao::Executar() {

@@ -16,6 +16,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/SQLDataSet.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/ledger/eSocialEnums.h"
 #include "platform/ledger/eSocialEventos.h"
@@ -26,6 +27,7 @@
 #include "platform/screens/DM.h"
 #include "platform/screens/Painel.h"
 #include "platform/ui/Dialogos.h"
+#include "staffdesk/esocial/nmoxOGerarEventosIniciaisPeriodicos.h"
 
 namespace staffdesk {
 
@@ -38,6 +40,22 @@ std::string Dentro(const char* coluna, const std::string& selecao) {
 }
 std::string DentroTexto(const char* coluna, const std::string& selecao) {
   return pl::FilterInterval(coluna, selecao, pl::tiString, 0, false);
+}
+
+// The period (competence, apuração) a rectification declares the pay or
+// payments of: a periodic event's but the closing's and the reopening's, or
+// a termination's month when it declares the termination's pay
+// (verbasResc: a remuneration of that month for the closing). False when
+// none.
+bool PeriodoDaRetificacao(const pl::TnTransacaoeSocial& r, pl::TDateTime& compet, int& ind) {
+  ind = 1;
+  compet = pl::StartOfTheMonth(r.Data);
+  if (r.Evento == "S-2299" || r.Evento == "S-2399")
+    return pl::MontarXMLTransacaoeSocial(r).find("<verbasResc>") != std::string::npos;
+  if (!pl::EhEventoPeriodico(r.Evento) || r.Evento == "S-1298" || r.Evento == "S-1299") return false;
+  for (const auto& [coluna, valor] : r.Dados)
+    if (coluna == "INDAPURACAO" && !valor.IsNull()) ind = pl::VarToIntDef(valor, 1);
+  return true;
 }
 
 }  // namespace
@@ -98,13 +116,17 @@ class TnMoxDPRetificacaoESocialTransacao : public pl::TnDMDovodOroza {
     if (!V(alias).empty()) SetControlValues(alias, "");
   }
   // The processed transactions the items select (with or without a live
-  // rectification); with `pendentes`, those not sent yet instead.
-  std::string Selecao(bool comRetificacao, bool pendentes = false);
+  // rectification); with `pendentes`, those not sent yet instead, of codes
+  // below `antesDe` when given.
+  std::string Selecao(bool comRetificacao, bool pendentes = false, std::int64_t antesDe = 0);
   void Passo(bool cadeia);
 
   bool emRegra_ = false;
   int retificadas_ = 0;
   std::vector<std::string> semMudanca_;
+  // What the committed passes recorded: "4372 (S-2299, retifica 129)",
+  // "4371 (S-1298 de 08/2025)".
+  std::vector<std::string> gravadas_;
   // The rectified remunerations whose processed payments are told at the
   // end (a payment rectified in the same run is not "kept as declared"):
   // company, CPF, competence, apuração, rectification.
@@ -216,7 +238,8 @@ void TnMoxDPRetificacaoESocialTransacao::npqDovodOrozaParamChange(pl::TnpqParamI
   }
 }
 
-std::string TnMoxDPRetificacaoESocialTransacao::Selecao(bool comRetificacao, bool pendentes) {
+std::string TnMoxDPRetificacaoESocialTransacao::Selecao(bool comRetificacao, bool pendentes,
+                                                        std::int64_t antesDe) {
   std::string s =
       "SELECT EST.CODIGOEMPRESA, EST.CODIGOESOCIALTRANSACAO, EST.EVENTO FROM ESOCIALTRANSACAO EST "
       "LEFT JOIN ESOCIALDADOS ESD ON ESD.CODIGOEMPRESA = EST.CODIGOEMPRESA AND ESD.CODIGOESOCIALTRANSACAO = "
@@ -291,6 +314,7 @@ std::string TnMoxDPRetificacaoESocialTransacao::Selecao(bool comRetificacao, boo
     s += "   AND ({EXTRACT(YEAR, EST.DATA)} = " + std::to_string(pl::YearOf(k)) + " " +
          "   AND {EXTRACT(MONTH, EST.DATA)} = " + std::to_string(pl::MonthOf(k)) + ") ";
   }
+  if (antesDe != 0) s += " AND EST.CODIGOESOCIALTRANSACAO < " + std::to_string(antesDe);
   return s + " GROUP BY EST.CODIGOEMPRESA, EST.CODIGOESOCIALTRANSACAO, EST.EVENTO";
 }
 
@@ -327,18 +351,21 @@ void TnMoxDPRetificacaoESocialTransacao::Passo(bool cadeia) {
     pl::TDateTime Compet;
   };
   std::vector<TFechado> reabertos;
+  std::vector<std::string> gravadas, semMudanca;
+  int retificadas = 0;
+  auto periodo = [](int ind, pl::TDateTime compet) {
+    return pl::FormatDateTime(ind == 2 ? "yyyy" : "mm/yyyy", compet);
+  };
   for (const auto& [empresa, transacao] : alvos) {
     pl::TnTransacaoeSocial r = pl::eSocialMox().MontarRetificacao(empresa, transacao, kOrigemRetificacao);
     const std::string nome = "Transação " + std::to_string(transacao) + " (" + r.Evento + ")";
     if (pl::TransacaoeSocialSemMudanca(r)) {
-      semMudanca_.push_back(nome);
+      semMudanca.push_back(nome);
       continue;
     }
-    if (pl::EhEventoPeriodico(r.Evento) && r.Evento != "S-1298" && r.Evento != "S-1299") {
-      int ind = 1;
-      for (const auto& [coluna, valor] : r.Dados)
-        if (coluna == "INDAPURACAO" && !valor.IsNull()) ind = pl::VarToIntDef(valor, 1);
-      const pl::TDateTime compet = pl::StartOfTheMonth(r.Data);
+    pl::TDateTime compet = 0;
+    int ind = 1;
+    if (PeriodoDaRetificacao(r, compet, ind)) {
       bool visto = false;
       for (const TFechado& f : reabertos)
         visto = visto || (f.Empresa == empresa && f.Ind == ind && f.Compet == compet);
@@ -351,20 +378,20 @@ void TnMoxDPRetificacaoESocialTransacao::Passo(bool cadeia) {
         MsgTree(
             pl::Format("Empresa %d, período %s fechado pela transação %d (S-1299 processado): gerada a "
                        "reabertura S-1298 (transação %d) antes das retificações.",
-                       {empresa, pl::FormatDateTime(ind == 2 ? "yyyy" : "mm/yyyy", compet),
-                        static_cast<long long>(e.transacaoFechamento), static_cast<long long>(s1298)}));
+                       {empresa, periodo(ind, compet), static_cast<long long>(e.transacaoFechamento),
+                        static_cast<long long>(s1298)}));
+        gravadas.push_back(std::to_string(s1298) + " (S-1298 de " + periodo(ind, compet) + ")");
         reabertos.push_back({e.transacaoFechamento, empresa, ind, compet});
       }
     }
     const std::int64_t codigo = pl::GravarTransacaoeSocial(r);
-    ++retificadas_;
+    ++retificadas;
+    gravadas.push_back(std::to_string(codigo) + " (" + r.Evento + ", retifica " + std::to_string(transacao) +
+                       ")");
     if (r.Evento == "S-1200") {
       std::string cpf;
-      int ind = 1;
-      for (const auto& [coluna, valor] : r.Dados) {
+      for (const auto& [coluna, valor] : r.Dados)
         if (coluna == "CPFFUNC" && !valor.IsNull()) cpf = pl::Trim(valor.AsString());
-        if (coluna == "INDAPURACAO" && !valor.IsNull()) ind = pl::VarToIntDef(valor, 1);
-      }
       avisosPagamento_.push_back({empresa, cpf, r.Data, ind, codigo});
     }
   }
@@ -380,10 +407,14 @@ void TnMoxDPRetificacaoESocialTransacao::Passo(bool cadeia) {
     MsgTree(
         pl::Format("Empresa %d, período %s: gerado o novo fechamento S-1299 (transação %d) depois das "
                    "retificações.",
-                   {f.Empresa, pl::FormatDateTime(f.Ind == 2 ? "yyyy" : "mm/yyyy", f.Compet),
-                    static_cast<long long>(s1299)}));
+                   {f.Empresa, periodo(f.Ind, f.Compet), static_cast<long long>(s1299)}));
+    gravadas.push_back(std::to_string(s1299) + " (S-1299 de " + periodo(f.Ind, f.Compet) + ")");
   }
   t.Commit();
+  // Told only once committed: a pass that fails leaves nothing.
+  retificadas_ += retificadas;
+  gravadas_.insert(gravadas_.end(), gravadas.begin(), gravadas.end());
+  semMudanca_.insert(semMudanca_.end(), semMudanca.begin(), semMudanca.end());
 }
 
 void TnMoxDPRetificacaoESocialTransacao::Executar() {
@@ -400,11 +431,16 @@ void TnMoxDPRetificacaoESocialTransacao::Executar() {
             "pertinentes.");
     return;
   }
+  retificadas_ = 0;
+  semMudanca_.clear();
+  gravadas_.clear();
+  avisosPagamento_.clear();
+  // The codes from here on are this run's (its rectifications, reopenings
+  // and closings): never listed among the pending ones it left.
+  const std::int64_t primeiro = pl::PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO");
   try {
-    retificadas_ = 0;
-    semMudanca_.clear();
     pl::TomarFechamentoseSocialRenovados();
-    avisosPagamento_.clear();
+    pl::TomarRubricaseSocialDeclaradas();
     Passo(true);
     Passo(false);
     // The processed payments that declared a rectified remuneration and stay
@@ -416,13 +452,17 @@ void TnMoxDPRetificacaoESocialTransacao::Executar() {
         MsgTree(pl::ntMsgAviso, aviso);
     // A pending closing the rectifications came after, replaced by a new one.
     for (const std::string& f : pl::TomarFechamentoseSocialRenovados()) MsgTree(pl::ntMsgAviso, f);
+    for (const auto& [declarada, texto] : pl::TomarRubricaseSocialDeclaradas())
+      MsgTree(declarada ? pl::ntMsgInformacao : pl::ntMsgAviso, texto);
     // What was rectified, and what was left as it was (the payroll says what was sent).
     for (const std::string& n : semMudanca_)
       MsgTree(pl::ntMsgInformacao, n + " sem alteração nos valores: não retificada.");
     MsgTree(pl::ntMsgInformacao, std::to_string(retificadas_) + " transação(ões) retificada(s); " +
                                      std::to_string(semMudanca_.size()) + " sem alteração.");
+    if (!gravadas_.empty())
+      MsgTree(pl::ntMsgInformacao, "Transações gravadas: " + JuntarTextos(gravadas_, ", ") + ".");
     // What was asked for but not sent yet: replaced by generating it again.
-    auto pendentes = pl::ExecutarSQL(Selecao(false, true) + " ORDER BY 2");
+    auto pendentes = pl::ExecutarSQL(Selecao(false, true, primeiro) + " ORDER BY 2");
     std::string lista;
     for (pendentes->First(); !pendentes->Eof(); pendentes->Next())
       lista += (lista.empty() ? "" : ", ") + pendentes->Fields(1)->AsString() + " (" +
@@ -435,6 +475,10 @@ void TnMoxDPRetificacaoESocialTransacao::Executar() {
     MsgTree(5, "Processo concluído.");
   } catch (const std::exception& e) {
     MsgTree(0, std::string("Ocorreu um erro: ") + e.what());
+    // A pass committed before the failure stays.
+    if (!gravadas_.empty())
+      MsgTree(pl::ntMsgAviso, "As transações gravadas antes do erro permanecem: " +
+                                  JuntarTextos(gravadas_, ", ") + ". As demais não foram retificadas.");
   }
 }
 

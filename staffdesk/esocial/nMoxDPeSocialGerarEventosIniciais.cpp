@@ -5,6 +5,7 @@
 // one transaction through the eSocial writers, keeps which tables each
 // company loaded (FASEAMENTOESOCIAL) and the phasing level it reached
 // (ESOCIALCFG.GEROUINICIAIS), and lists its notices.
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -48,6 +49,8 @@ const char kEmExecucao[] =
     "do processamento para prosseguir com a operação. Dependendo do volume de dados isso pode levar alguns "
     "minutos.";
 const char kOrigem[] = "EVENTOS_INICIAIS";
+const char kSemEmpregador[] =
+    "retido(s): sem o empregador (S-1000) no eSocial, ele recusa os demais eventos da empresa";
 
 // The transactions of the companies, per company and event ("S-1000" -> n),
 // from code `desde` on, leaving out the codes of `fora`.
@@ -173,13 +176,16 @@ class TnMoxDPeSocialGerarEventosIniciais : public pl::TnDMDovodOroza {
   bool Nuvem() const { return pl::EhCloud(); }
   // A finding of a row rule or check: desktop notice, or cloud tree line of kind 2.
   void Inconsistencia(const std::string& texto, int empresa = 0) {
-    if (Nuvem())
+    if (Nuvem()) {
       MsgTree(pl::ntMsgIncosistencia, texto);
-    else
+      FAvisosListados = true;
+    } else {
       FAvisos->AddInconsistencia(texto, empresa);
+    }
   }
   void InformarGravados(std::int64_t primeiro, const std::set<std::int64_t>& jaExistentes);
   void ListarAvisos() {
+    FAvisosListados = FAvisosListados || !FAvisos->IsEmpty();
     FAvisos->Listar(*GetMsgTreeLista());
     FAvisos->LimparTodosOsAvisos();
   }
@@ -191,6 +197,7 @@ class TnMoxDPeSocialGerarEventosIniciais : public pl::TnDMDovodOroza {
   void CompletarEventoEmp();
   void GravarFaseamentos();
   void AtualizarNivel();
+  std::string SemEmpregadorSQL() const;
 
   // --- table events --------------------------------------------------------------------
   void Etapa(int codigo, const std::string& rotulo, const std::string& sql, bool pularBaixadas,
@@ -229,6 +236,31 @@ class TnMoxDPeSocialGerarEventosIniciais : public pl::TnDMDovodOroza {
   // The contracts of the selection that have terminations or intermittent
   // convocations at all: the others need no look-up of their own.
   std::set<std::pair<int, int>> FComRescisao, FComConvocacao;
+  // What the run left unwritten, per company: the events and why (in the
+  // order first met), whether one of them leaves the load incomplete at
+  // eSocial (an employer or establishment), and the table codes not booked
+  // as loaded, so that a later load writes what is missing.
+  struct TNaoGravados {
+    std::vector<std::pair<std::string, std::string>> eventos;
+    bool erro = false;
+    std::set<int> tabelas;
+  };
+  std::map<int, TNaoGravados> FNaoGravados;
+  // The companies whose employer (S-1000) the run asked for and could not
+  // write, with none recorded before: their other events would be refused
+  // by eSocial (no employer in force) and are held back.
+  std::set<int> FSemEmpregador;
+  bool FAvisosListados = false;
+  void NaoGravado(int empresa, int codigo, const std::string& evento, const std::string& motivo, bool erro) {
+    TNaoGravados& n = FNaoGravados[empresa];
+    if (std::find(n.eventos.begin(), n.eventos.end(), std::make_pair(evento, motivo)) == n.eventos.end())
+      n.eventos.emplace_back(evento, motivo);
+    n.erro = n.erro || erro;
+    n.tabelas.insert(codigo);
+  }
+  void InformarNaoGravados();
+  // " (veja os avisos acima)" when the run listed notices, else nothing.
+  std::string VejaAcima() const { return FAvisosListados ? " (veja os avisos acima)" : ""; }
   std::unique_ptr<TnMoxOeSocialGerarEventosIniciaisConfigParams> FConfigParams;
 };
 
@@ -415,6 +447,10 @@ void TnMoxDPeSocialGerarEventosIniciais::Executar() {
   }
 
   pl::TnDMConexao* con = pl::nDMConexao();
+  FAvisosListados = false;
+  FNaoGravados.clear();
+  FSemEmpregador.clear();
+  pl::TomarRubricaseSocialDeclaradas();  // what an earlier run left untold
   con->StartTransaction(1, true, false);
   try {
     const std::string tipo = pl::Trim(Param("pTipoEvento"));
@@ -449,11 +485,41 @@ void TnMoxDPeSocialGerarEventosIniciais::Executar() {
   } catch (const std::exception& e) {
     curDados.reset();
     con->RollBack(1);
+    pl::TomarRubricaseSocialDeclaradas();  // undone with the rest
     throw pl::Exception(std::string("Houve problemas na geração dos Eventos Iniciais.") + e.what());
   }
   con->Commit(1);
   if (!Nuvem()) ListarAvisos();
+  // The rubrics the terminations named and the table load had not sent.
+  for (const auto& [declarada, texto] : pl::TomarRubricaseSocialDeclaradas())
+    MsgTree(declarada ? pl::ntMsgInformacao : pl::ntMsgAviso, texto);
   InformarGravados(primeiro, jaExistentes);
+  InformarNaoGravados();
+}
+
+// Per company, what was asked for and not written, and why: an error when
+// it leaves the load incomplete at eSocial (its employer or an
+// establishment), a notice otherwise; a later load writes it once the
+// register is set right.
+void TnMoxDPeSocialGerarEventosIniciais::InformarNaoGravados() {
+  for (const auto& [empresa, n] : FNaoGravados) {
+    std::map<std::string, std::vector<std::string>> porMotivo;
+    std::vector<std::string> ordem;
+    for (const auto& [evento, motivo] : n.eventos) {
+      if (!porMotivo.count(motivo)) ordem.push_back(motivo);
+      std::vector<std::string>& l = porMotivo[motivo];
+      if (std::find(l.begin(), l.end(), evento) == l.end()) l.push_back(evento);
+    }
+    std::string texto;
+    for (const std::string& motivo : ordem) {
+      std::string eventos;
+      for (const std::string& e : porMotivo[motivo]) eventos += (eventos.empty() ? "" : ", ") + e;
+      texto += (texto.empty() ? "" : "; ") + eventos + " (" + motivo + ")";
+    }
+    MsgTree(n.erro ? pl::ntMsgErro : pl::ntMsgAviso,
+            "Empresa " + std::to_string(empresa) + ": evento(s) da carga inicial não gravado(s): " + texto +
+                ". Acerte o cadastro e rode a carga inicial de novo: ela grava o que falta.");
+  }
 }
 
 // What the run recorded per company and event, or, when nothing, the
@@ -474,10 +540,11 @@ void TnMoxDPeSocialGerarEventosIniciais::InformarGravados(std::int64_t primeiro,
     for (ds->First(); !ds->Eof(); ds->Next())
       lista += (lista.empty() ? "" : ", ") + ds->Fields(0)->AsString() + "/" + ds->Fields(1)->AsString();
     MsgTree(pl::ntMsgAviso,
-            lista.empty() ? "Nenhum evento gravado: o(s) contrato(s) " + contratos +
-                                " não têm dados a enviar na carga inicial (veja os avisos acima)."
-                          : "Nenhum evento gravado: a admissão (S-2200) já está gravada para o(s) contrato(s) " +
-                                lista + " (empresa/contrato).");
+            lista.empty()
+                ? "Nenhum evento gravado: o(s) contrato(s) " + contratos +
+                      " não têm dados a enviar na carga inicial" + VejaAcima() + "."
+                : "Nenhum evento gravado: a admissão (S-2200) já está gravada para o(s) contrato(s) " +
+                      lista + " (empresa/contrato).");
     return;
   }
   std::set<std::string> pedidos;
@@ -488,9 +555,33 @@ void TnMoxDPeSocialGerarEventosIniciais::InformarGravados(std::int64_t primeiro,
   for (auto& [empresa, eventos] : TransacoesPorEmpresa(filtro, 0))
     for (auto& [evento, n] : eventos)
       if (pedidos.count(evento)) existentes[empresa][evento] = n;
+  if (existentes.empty() && !FNaoGravados.empty()) {
+    MsgTree(pl::ntMsgAviso, "Nenhum evento gravado: abaixo, o que não foi gravado e por quê.");
+    return;
+  }
   if (existentes.empty()) {
-    MsgTree(pl::ntMsgAviso, "Nenhum evento gravado: as empresas selecionadas não têm dados dos eventos pedidos "
-                            "(veja os avisos acima).");
+    // Nothing read: the tables booked as loaded already are not read again.
+    auto ds = pl::ExecutarSQL(
+        "SELECT DISTINCT CODIGOEMPRESA, TABELA FROM FASEAMENTOESOCIAL WHERE "
+        "COALESCE(GEROUINICIAIS, '0') <> '0'" +
+        FiltroEmpresa("CODIGOEMPRESA") + " ORDER BY 1, 2");
+    std::map<int, std::string> carregadas;
+    for (ds->First(); !ds->Eof(); ds->Next())
+      if (pedidos.count("S-" + ds->Fields(1)->AsString()))
+        carregadas[ds->Fields(0)->AsInteger()] +=
+            (carregadas.count(ds->Fields(0)->AsInteger()) ? ", S-" : "S-") + ds->Fields(1)->AsString();
+    std::string texto;
+    for (const auto& [empresa, tabelas] : carregadas)
+      texto +=
+          (texto.empty() ? "" : "; ") + std::string("empresa ") + std::to_string(empresa) + ": " + tabelas;
+    MsgTree(pl::ntMsgAviso,
+            "Nenhum evento gravado: as empresas selecionadas não têm dados dos eventos pedidos" +
+                VejaAcima() +
+                (texto.empty()
+                     ? std::string(".")
+                     : ". A carga inicial destas tabelas já consta como feita (FASEAMENTOESOCIAL) e elas "
+                       "não são lidas de novo: " +
+                           texto + "."));
     return;
   }
   MsgTree(pl::ntMsgAviso,
@@ -558,7 +649,10 @@ void TnMoxDPeSocialGerarEventosIniciais::GravarFaseamentos() {
       [&] {
         for (empresas->First(); !empresas->Eof(); empresas->Next()) {
           const int empresa = Inteiro(*empresas, "CODIGOEMPRESA");
+          const auto naoGravados = FNaoGravados.find(empresa);
           for (int codigo : codigos) {
+            // a table with rows left unwritten is loaded again next time
+            if (naoGravados != FNaoGravados.end() && naoGravados->second.tabelas.count(codigo)) continue;
             if (!pl::TneSocialUtil::EhEventoTabela("S-" + std::to_string(codigo)) &&
                 !ExisteTransacaoEvento(codigo, empresa))
               continue;
@@ -580,6 +674,14 @@ void TnMoxDPeSocialGerarEventosIniciais::GravarFaseamentos() {
       "Erro Gravando os faseamentos ");
 }
 
+// The companies held back for lack of an employer, left out (" AND
+// CODIGOEMPRESA NOT IN (...)").
+std::string TnMoxDPeSocialGerarEventosIniciais::SemEmpregadorSQL() const {
+  std::string r;
+  for (int e : FSemEmpregador) r += (r.empty() ? "" : ", ") + std::to_string(e);
+  return r.empty() ? r : " AND CODIGOEMPRESA NOT IN (" + r + ")";
+}
+
 // F. The phasing level reached, on each company's configuration in force.
 void TnMoxDPeSocialGerarEventosIniciais::AtualizarNivel() {
   const std::string nivel = std::to_string(FNivelFaseamento);
@@ -587,7 +689,7 @@ void TnMoxDPeSocialGerarEventosIniciais::AtualizarNivel() {
       "UPDATE ESOCIALCFG SET GEROUINICIAIS = :N WHERE DATAINICIAL = (SELECT MAX(C2.DATAINICIAL) "
       "FROM ESOCIALCFG C2 WHERE C2.CODIGOEMPRESA = ESOCIALCFG.CODIGOEMPRESA AND C2.DATAINICIAL <= " +
           DataSQL(pl::DataAtual()) + ") AND COALESCE(GEROUINICIAIS, ' ') <> :N" +
-          FiltroEmpresa("CODIGOEMPRESA"),
+          FiltroEmpresa("CODIGOEMPRESA") + SemEmpregadorSQL(),
       pl::VarArrayOf({nivel}));
 }
 
@@ -596,7 +698,6 @@ void TnMoxDPeSocialGerarEventosIniciais::AtualizarNivel() {
 void TnMoxDPeSocialGerarEventosIniciais::Etapa(int codigo, const std::string& rotulo, const std::string& sql,
                                                bool pularBaixadas,
                                                const std::function<void(pl::TnClientDataSet&)>& regra) {
-  (void)codigo;
   FProgresso->IncProgressoTotal();
   struct TDestruir {
     std::unique_ptr<pl::TnClientDataSet>& c;
@@ -605,7 +706,11 @@ void TnMoxDPeSocialGerarEventosIniciais::Etapa(int codigo, const std::string& ro
   curDados = pl::ExecutarSQL(sql);
   FProgresso->ConfigurarProgressoParcial(curDados->RecordCount(), rotulo);
   for (curDados->First(); !curDados->Eof(); curDados->Next()) {
-    if (!pularBaixadas || !pl::TneSocialUtil::EsocialEmpresaKivBaixaCnpj(Inteiro(*curDados, "CODIGOEMPRESA")))
+    const int empresa = Inteiro(*curDados, "CODIGOEMPRESA");
+    if (FSemEmpregador.count(empresa))
+      NaoGravado(empresa, codigo, "S-" + std::to_string(codigo == 10102 ? 1010 : codigo), kSemEmpregador,
+                 true);
+    else if (!pularBaixadas || !pl::TneSocialUtil::EsocialEmpresaKivBaixaCnpj(empresa))
       regra(*curDados);
     FProgresso->IncProgressoParcial();
   }
@@ -635,29 +740,48 @@ std::string TnMoxDPeSocialGerarEventosIniciais::ConsultaEstab(int codigo) {
 void TnMoxDPeSocialGerarEventosIniciais::EtapasTabela() {
   const std::string matrizNao0 = " AND COALESCE(ESCFG.MATRIZ, ' ') <> '0'";
   const std::string emp = FiltroEmpresa("X.CODIGOEMPRESA");
-  auto semConfiguracao = [this](pl::TnClientDataSet& ds) {
+  auto semConfiguracao = [this](pl::TnClientDataSet& ds, int codigo) {
     if (!ds.FieldByName("CODIGOTABFERESCALA")->IsNull()) return false;
     Inconsistencia("Filial cadastrada e não configurada no módulo Folha de Pagamento: " +
                        Texto(ds, "CODIGOESTAB") + "-" + Texto(ds, "NOMEESTAB") +
                        " (falta a tabela de feriados da escala na configuração do estabelecimento, "
                        "CFGESTABMOX.CODIGOTABFERESCALA)",
                    Inteiro(ds, "CODIGOEMPRESA"));
+    if (codigo != 0)
+      NaoGravado(Inteiro(ds, "CODIGOEMPRESA"), codigo, "S-" + std::to_string(codigo),
+                 "filial " + Texto(ds, "CODIGOESTAB") +
+                     " não configurada no módulo Folha de Pagamento "
+                     "(CFGESTABMOX.CODIGOTABFERESCALA)",
+                 true);
     return true;
   };
 
   if (Ligado(1000)) {
     int ultimaEmpresa = -1;
+    std::set<int> vistas, comEmpregador;
     Etapa(1000, "Filiais", ConsultaEstab(1000), true, [&](pl::TnClientDataSet& ds) {
-      if (semConfiguracao(ds)) return;
       const int empresa = Inteiro(ds, "CODIGOEMPRESA");
+      vistas.insert(empresa);
+      if (semConfiguracao(ds, 0)) return;
       if (empresa == ultimaEmpresa) return;
       ultimaEmpresa = empresa;
+      comEmpregador.insert(empresa);
       if (!ExisteTransacaoEvento(1000, empresa)) Gravar(ds, "ESTAB", "S-1000");
     });
+    // No establishment to send the employer from: nothing of the company
+    // would be received.
+    for (int e : vistas)
+      if (!comEmpregador.count(e) && !ExisteTransacaoEvento(1000, e)) {
+        FSemEmpregador.insert(e);
+        NaoGravado(e, 1000, "S-1000",
+                   "nenhuma filial da empresa configurada no módulo Folha de Pagamento "
+                   "(CFGESTABMOX.CODIGOTABFERESCALA)",
+                   true);
+      }
   }
   if (Ligado(1005)) {
     Etapa(1005, "Filiais", ConsultaEstab(1005), true, [&](pl::TnClientDataSet& ds) {
-      if (semConfiguracao(ds)) return;
+      if (semConfiguracao(ds, 1005)) return;
       if (LinhaJaEnviada("S-1005", "ESOCIALDADOSS1005", "CODIGOESTAB", Inteiro(ds, "CODIGOEMPRESA"),
                          Inteiro(ds, "CODIGOESTAB")))
         return;
@@ -683,12 +807,15 @@ void TnMoxDPeSocialGerarEventosIniciais::EtapasTabela() {
               "E.CODIGOESTRUT = '99.02.01.02.025'))" +
               emp + PegarFiltroNaoGerado(1010) + " ORDER BY X.CODIGOEVENTO, X.CODIGOEMPRESA, X.DATAINICIAL",
           true, [&](pl::TnClientDataSet& ds) {
-            if (ds.FieldByName("CODIGOEVENTOESOCIAL")->IsNull())
+            if (ds.FieldByName("CODIGOEVENTOESOCIAL")->IsNull()) {
               Inconsistencia("Evento não relacionado com a Natureza da Rubrica: " +
                                  Texto(ds, "CODIGOEVENTO") + "-" + Texto(ds, "DESCREVENTO"),
                              Inteiro(ds, "CODIGOEMPRESA"));
-            else if (!LinhaJaEnviada("S-1010", "ESOCIALDADOSS1010", "CODIGOEVENTO",
-                                     Inteiro(ds, "CODIGOEMPRESA"), Inteiro(ds, "CODIGOEVENTO")))
+              NaoGravado(Inteiro(ds, "CODIGOEMPRESA"), 1010, "S-1010",
+                         "evento(s) sem a natureza da rubrica do eSocial (EVENTO.CODIGOEVENTOESOCIAL)",
+                         false);
+            } else if (!LinhaJaEnviada("S-1010", "ESOCIALDADOSS1010", "CODIGOEVENTO",
+                                       Inteiro(ds, "CODIGOEMPRESA"), Inteiro(ds, "CODIGOEVENTO")))
               Gravar(ds, "EVENTOEMP", "S-1010");
           });
   if (Ligado(10102))
@@ -701,12 +828,17 @@ void TnMoxDPeSocialGerarEventosIniciais::EtapasTabela() {
               "9066, 9067, 9068, 9069, 9056, 9071)" +
               emp + PegarFiltroNaoGerado(10102) + " ORDER BY ST.CODIGOSERVICO, X.CODIGOEMPRESA",
           false, [&](pl::TnClientDataSet& ds) {
-            if (ds.FieldByName("CODIGOEVENTOESOCIAL")->IsNull())
+            if (ds.FieldByName("CODIGOEVENTOESOCIAL")->IsNull()) {
               Inconsistencia("Serviço não relacionado com a Natureza da Rubrica: " +
                                  Texto(ds, "CODIGOSERVICO") + "-" + Texto(ds, "DESCRSERVICO"),
                              Inteiro(ds, "CODIGOEMPRESA"));
-            else
+              NaoGravado(Inteiro(ds, "CODIGOEMPRESA"), 10102, "S-1010",
+                         "serviço(s) sem a natureza da rubrica do eSocial (SERVICOTERC.CODIGOEVENTOESOCIAL)",
+                         false);
+            } else if (!LinhaJaEnviada("S-1010", "ESOCIALDADOSS1010", "CODIGOSERVICO",
+                                       Inteiro(ds, "CODIGOEMPRESA"), Inteiro(ds, "CODIGOSERVICO"))) {
               Gravar(ds, "SERVICOTERCEMPRESA", "S-1010");
+            }
           });
   if (Ligado(1020)) {
     const std::string comum =
@@ -905,6 +1037,12 @@ void TnMoxDPeSocialGerarEventosIniciais::EtapaContratos(int vinculo, const std::
   for (curDados->First(); !curDados->Eof(); curDados->Next()) {
     pl::TnClientDataSet& ds = *curDados;
     const int empresa = Inteiro(ds, "CODIGOEMPRESA");
+    if (FSemEmpregador.count(empresa)) {
+      NaoGravado(empresa, vinculo == 1 ? 2200 : 2300, vinculo == 1 ? "S-2200" : "S-2300", kSemEmpregador,
+                 true);
+      FProgresso->IncProgressoParcial();
+      continue;
+    }
     if (vinculo == 1) {
       pl::TnMoxeSocialGravarEventoS2200::GravarEventoS2200Inicial(empresa, ds);
       if (Inteiro(ds, "AFASTAMENTOESOCIAL") == 15)

@@ -2,6 +2,7 @@
 // validity: the pending transactions of the ticked events are withdrawn
 // (13) and every registration row gets one new inclusion carrying the new
 // validity, all in one transaction.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
@@ -20,6 +22,7 @@
 #include "platform/screens/DM.h"
 #include "platform/screens/Excecoes.h"
 #include "platform/ui/Dialogos.h"
+#include "staffdesk/esocial/nmoxOGerarEventosIniciaisPeriodicos.h"
 
 namespace staffdesk {
 
@@ -86,6 +89,13 @@ class TnMoxDPeSocialGerarNovaValidadeEventoTabela : public pl::TnDMDovodOroza {
 
   pl::TDateTime dataInicioValidade_ = 0;
   std::string codigoEmpresa_, eventos_, empresas_;
+  // What the run did: rows read, transactions recorded per company and
+  // event, the registrations already in force as they are ("empresa/
+  // transação" per event), the rubrics in force closed and included again.
+  int linhas_ = 0;
+  std::map<int, std::map<std::string, int>> gravados_;
+  std::map<std::string, std::vector<std::string>> emVigor_;
+  std::vector<std::string> encerradas_;
   int codigoGrupoProc_ = 0;
   static const pl::ParamItemDef Form[];
 };
@@ -119,9 +129,19 @@ void TnMoxDPeSocialGerarNovaValidadeEventoTabela::Bloco(const char* evento, cons
   for (ds->First(); !ds->Eof(); ds->Next()) {
     const int empresa = ds->FieldByName("CODIGOEMPRESA")->AsInteger();
     if (!s1000 && pl::TneSocialUtil::EsocialEmpresaKivBaixaCnpj(empresa)) continue;
+    ++linhas_;
     const std::string t = tabela != nullptr ? std::string(tabela) : pl::Trim(ds->FieldByName("TABELA")->AsString());
-    pl::eSocialMox().GravarOperacao(*ds, t, evento, pl::TneSocialTipoOperacao::ntoInclusao, dataInicioValidade_,
-                                    kOrigemNovaValidade);
+    // A registration in force at eSocial is not included a second time.
+    std::int64_t vigente = 0;
+    const std::vector<std::int64_t> gravadas = pl::eSocialMox().GravarNovaValidade(
+        *ds, t, evento, dataInicioValidade_, kOrigemNovaValidade, vigente);
+    if (!gravadas.empty()) gravados_[empresa][evento] += static_cast<int>(gravadas.size());
+    if (gravadas.empty())
+      emVigor_[std::string(evento)].push_back(std::to_string(empresa) + "/" + std::to_string(vigente));
+    else if (gravadas.size() == 2)
+      encerradas_.push_back("transação " + std::to_string(vigente) + " (empresa " + std::to_string(empresa) +
+                            ") encerrada pela " + std::to_string(gravadas[0]) + ", incluída de novo pela " +
+                            std::to_string(gravadas[1]));
   }
 }
 
@@ -144,16 +164,22 @@ void TnMoxDPeSocialGerarNovaValidadeEventoTabela::Executar() {
   };
   const std::string data = "CAST(:DATAINICIAL AS DATE) AS DATAESPECIFICAINICIOVALIDADE";
   const std::string empresasCfg = FiltroEmpresas("CODIGOEMPRESA");
+  linhas_ = 0;
+  gravados_.clear();
+  emVigor_.clear();
+  encerradas_.clear();
+  std::int64_t retiradas = 0;
   try {
     {
       pl::TTransacao t;
       if (!marcados.empty()) {
         using St = pl::TneSocialStatusTransacao;
-        pl::ExecutarSQLDireto("UPDATE ESOCIALTRANSACAO SET STATUS = 13 WHERE OPERACAO <> 6 AND STATUS IN " +
-                              pl::TneSocialStatusTransacaoEnum::ValorParaSQL(
-                                  {St::nstAgendada, St::nstSobDemanda, St::nstPendenteCadastros,
-                                   St::nstRejeitada, St::nstRejeitadaIntervencao}) +
-                              " AND EVENTO IN " + ListaSQL(marcados) + empresasCfg);
+        retiradas = pl::ExecutarSQLDireto(
+            "UPDATE ESOCIALTRANSACAO SET STATUS = 13 WHERE OPERACAO <> 6 AND STATUS IN " +
+            pl::TneSocialStatusTransacaoEnum::ValorParaSQL({St::nstAgendada, St::nstSobDemanda,
+                                                            St::nstPendenteCadastros, St::nstRejeitada,
+                                                            St::nstRejeitadaIntervencao}) +
+            " AND EVENTO IN " + ListaSQL(marcados) + empresasCfg);
       }
       if (ligado("S-1000"))
         Bloco("S-1000", "UPDATE ESTAB SET TIPOALTERACAOESOCIAL = 1 WHERE CODIGOESTAB = 1" + empresasCfg,
@@ -214,7 +240,46 @@ void TnMoxDPeSocialGerarNovaValidadeEventoTabela::Executar() {
               nullptr);
       t.Commit();
     }
-    MsgTree(5, "Processo executado com sucesso.");
+    // What was done, as it was done.
+    const std::string validade = pl::FormatDateTime("mm/yyyy", dataInicioValidade_);
+    if (retiradas > 0)
+      MsgTree(pl::ntMsgInformacao,
+              std::to_string(retiradas) +
+                  " transação(ões) ainda não enviada(s) dos eventos marcados retirada(s) "
+                  "(Excluída Não Processada): a nova validade as substitui.");
+    for (const auto& [evento, lista] : emVigor_) {
+      const std::string texto = JuntarTextos(lista, ", ");
+      MsgTree(
+          pl::ntMsgInformacao,
+          evento + ": " + std::to_string(lista.size()) +
+              " cadastro(s) já em vigor no eSocial com os mesmos dados a partir de " + validade +
+              ", não incluído(s) de novo (o eSocial recusa uma inclusão que se sobrepõe à validade em vigor; "
+              "empresa/transação em vigor: " +
+              texto + ").");
+    }
+    if (!encerradas_.empty()) {
+      const std::string texto = JuntarTextos(encerradas_, "; ");
+      MsgTree(pl::ntMsgInformacao,
+              "S-1010: " + std::to_string(encerradas_.size()) +
+                  " rubrica(s) em vigor com outros dados a partir de " + validade +
+                  ": a validade em vigor encerrada no mês anterior (alteração) e a rubrica "
+                  "incluída de novo a partir de " +
+                  validade + " (" + texto + ").");
+    }
+    const std::vector<std::string> porEmpresa = TextoEventosPorEmpresa(gravados_, "gravado(s)");
+    for (const std::string& g : porEmpresa) MsgTree(pl::ntMsgInformacao, g);
+    if (!porEmpresa.empty())
+      MsgTree(5, "Processo executado com sucesso.");
+    else if (linhas_ == 0)
+      MsgTree(pl::ntMsgAviso,
+              "Nenhum evento gravado: nenhum cadastro dos eventos marcados nas empresas selecionadas cuja "
+              "configuração do eSocial (ESOCIALCFG) começa antes de " +
+                  pl::FormatDateTime("dd/mm/yyyy", dataInicioValidade_) +
+                  " (a nova validade vale só para uma empresa que já estava no eSocial antes dela).");
+    else
+      MsgTree(pl::ntMsgAviso,
+              "Nenhum evento gravado: os cadastros dos eventos marcados já estão em vigor no "
+              "eSocial com os mesmos dados (acima).");
     for (const char* classe : {"TnMoxDCeSocialTransacao", "TnMoxDMeSocialTransacao", "TnMoxDMeSocialTransacaoSobDem"})
       pl::AtualizarDM(classe, "", pl::StrToIntDef(pl::Trim(Param("pCodigoEmpresa")), 0));
   } catch (const std::exception& e) {

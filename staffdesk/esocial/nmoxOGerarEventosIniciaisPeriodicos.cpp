@@ -85,6 +85,12 @@ std::vector<std::string> EventosGravados(const std::string& empresas, std::int64
 
 }  // namespace
 
+std::string JuntarTextos(const std::vector<std::string>& textos, const char* separador) {
+  std::string r;
+  for (const std::string& t : textos) r += (r.empty() ? "" : separador) + t;
+  return r;
+}
+
 std::vector<std::string> TextoEventosPorEmpresa(const std::map<int, std::map<std::string, int>>& porEmpresa,
                                                 const char* verbo) {
   std::vector<std::string> r;
@@ -184,6 +190,7 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
   const std::int64_t codigo = pl::PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO");
   const auto antes = TransacoesDesde(empresas, codigo);
   pl::TomarFechamentoseSocialRenovados();  // what an earlier run left untold
+  pl::TomarRubricaseSocialDeclaradas();
   try {
     ProcessarEmpresas(*linhas);
   } catch (const pl::EAbort&) {
@@ -195,12 +202,30 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
       pl::InformarTrabalhoMantido("Os eventos gravados antes da interrupção permanecem: " + texto +
                                   " Os demais não foram gerados.");
     throw;
+  } catch (const std::exception&) {
+    // A step that fails undoes only itself: the steps committed before it
+    // stay, and the run says so beside its failure.
+    const std::string texto = JuntarTextos(EventosGravados(empresas, codigo, antes), " ");
+    if (!texto.empty()) {
+      AddMensagem(pl::ntMsgAviso,
+                  "Os eventos gravados antes do erro permanecem (cada etapa é gravada por si): " + texto +
+                      " Os demais não foram gerados.");
+      pl::ITreeMessager* destino = FExibirMsgTree ? FMsgListaTree : FMsgLista;
+      if (!FExibirMsgTree) {
+        if (destino != nullptr)
+          FAvisos->Listar(*destino);
+        else
+          FAvisos->Listar();
+      }
+    }
+    throw;
   }
 
   // The events eSocial holds processed without a receipt, not recorded again.
   std::vector<std::string> semRecibo = FEventoS1200->ProcessadosSemRecibo();
   for (const std::string& e : FEventoS1210->ProcessadosSemRecibo()) semRecibo.push_back(e);
   const std::vector<std::string> semPagamento = FEventoS1210->SemPagamento();
+  const std::vector<std::string> retirados = FEventoS1210->Retirados();
   const std::vector<std::string> pagamentosMantidos = FEventoS1200->PagamentosMantidos();
   std::vector<std::string> substituidos = FEventoS1200->Substituidos();
   for (const std::string& e : FEventoS1210->Substituidos()) substituidos.push_back(e);
@@ -212,9 +237,19 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
   for (const auto& [compet, codigos] : FEmpresasIgnorar) {
     std::string lista = pl::StringReplace(codigos, ";", ",");
     if (!lista.empty()) lista.pop_back();
-    AddMensagem(pl::ntMsgIncosistencia,
-                pl::Format("As Empresas selecionadas não possuem cálculo na competência %s. Evento não gerado para: %s",
-                           {pl::FormatDateTime("mm/yyyy", compet), lista}));
+    // A closing asked for a month without movement: how it is closed (the
+    // closing needs the month's calculation period, not a calculation).
+    const bool fechamento = Ligado(12991) || Ligado(12992) || Ligado(1299);
+    AddMensagem(
+        pl::ntMsgIncosistencia,
+        pl::Format(
+            "As Empresas selecionadas não possuem cálculo na competência %s. Evento não gerado para: %s",
+            {pl::FormatDateTime("mm/yyyy", compet), lista}) +
+            (fechamento ? ". Uma competência sem movimento é fechada assim: crie o período de cálculo "
+                          "mensal da competência (TnMoxDPCriarPeriodoCalculoAutomatico, pCodigoTipoCalc=1) e "
+                          "gere o fechamento (S-1299) de novo; sem remuneração nem pagamento, ele declara a "
+                          "competência sem movimento."
+                        : ""));
   }
   if (!FFechamentosProcessados.empty()) {
     std::string lista;
@@ -249,6 +284,9 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
   }
   // The pending closings the recorded events came after, replaced by new ones.
   for (const std::string& f : pl::TomarFechamentoseSocialRenovados()) AddMensagem(pl::ntMsgAviso, f);
+  // The rubrics the events named and the initial load had not sent.
+  for (const auto& [declarada, texto] : pl::TomarRubricaseSocialDeclaradas())
+    AddMensagem(declarada ? pl::ntMsgInformacao : pl::ntMsgAviso, texto);
   if (!semPagamento.empty()) {
     std::string lista;
     for (const std::string& e : semPagamento) lista += (lista.empty() ? "" : "; ") + e;
@@ -257,6 +295,16 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
                     " pagamento(s) (S-1210) não gerado(s): o trabalhador não recebeu nenhum valor no "
                     "mês (um líquido de 0,00), e o eSocial exige um pagamento (infoPgto) no evento: " +
                     lista + ".");
+  }
+  if (!retirados.empty()) {
+    const std::string lista = JuntarTextos(retirados, "; ");
+    AddMensagem(
+        pl::ntMsgAviso,
+        std::to_string(retirados.size()) +
+            " pagamento(s) (S-1210) ainda não enviado(s) retirado(s) (Excluída Não Processada): o "
+            "mês não paga mais nada ao trabalhador (o que o evento pagava é pago em outro mês, ou não é "
+            "mais pago), e enviado ele declararia esses pagamentos de novo: " +
+            lista + ".");
   }
   if (!FMensagemAdicional.empty()) AddMensagem(pl::ntMsgAviso, FMensagemAdicional);
   // What the run recorded, or that it recorded nothing (the notices above say why).

@@ -32,6 +32,8 @@ namespace staffdesk {
 // 8 evento(s) gravado(s): S-1200 7, S-1299 1." with `verbo` "gravado(s)".
 std::vector<std::string> TextoEventosPorEmpresa(const std::map<int, std::map<std::string, int>>& porEmpresa,
                                                 const char* verbo);
+// The texts one after the other, `separador` between them.
+std::string JuntarTextos(const std::vector<std::string>& textos, const char* separador);
 
 class TnmoxOGerarEventosIniciaisPeriodicos {
  public:

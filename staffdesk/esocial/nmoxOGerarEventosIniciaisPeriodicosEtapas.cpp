@@ -298,9 +298,20 @@ void TnmoxOGerarEventosIniciaisPeriodicos::GerarS1299(int a) {
       FFechamentosProcessados.push_back(Msg(a == 2 ? "%d 13º/%s" : "%d %s"));
       return;
     }
-    const std::string texto = "Empresa %d competência %s já fechada pelo evento S-1299 (transação " +
-                              std::to_string(vigente) +
-                              "). Para fechá-la novamente, gere antes a reabertura (S-1298) ou exclua o fechamento.";
+    // A reopening (S-1298) reopens only what eSocial closed: the advice
+    // follows where this closing is.
+    using St = pl::TneSocialStatusTransacao;
+    const bool aguardando = status == static_cast<int>(St::nstEmLote) ||
+                            status == static_cast<int>(St::nstAgendadaFalhaComunicacao) ||
+                            status == static_cast<int>(St::nstErroDesconhecidoServidor);
+    const std::string texto =
+        "Empresa %d competência %s já fechada pelo evento S-1299 (transação " + std::to_string(vigente) +
+        (aguardando
+             ? "), enviado ao eSocial e aguardando o retorno: processe o retorno antes de gerar outro "
+               "fechamento."
+             : "), ainda não enviado: ele fecha a competência quando for enviado, e um evento periódico "
+               "gravado depois o substitui por um novo. Para gerá-lo de novo, retire-o antes (Excluir "
+               "Transações Não Processadas).");
     AddMensagem(pl::ntMsgIncosistencia, Msg(texto.c_str()));
     return;
   }

@@ -414,9 +414,9 @@ class ExclusoeseSocialDemo : public teste_demo::CasosFolhaDemo,
     s = Retirar(2, s2299);
     EXPECT_EQ(s.Codigo, 2) << s.Out << s.Err;
     EXPECT_TRUE(
-        Contem(s.Out + s.Err, "Nenhuma tela deste sistema grava a exclusão (S-3000) de " + s2299 +
-                                  " (S-2299): a exclusão do funcionário recusa o contrato enquanto ele "
-                                  "tiver um evento assim processado"))
+        Contem(s.Out + s.Err, "Para " + s2299 +
+                                  " (S-2299), nenhuma tela deste sistema grava o S-3000: a exclusão do "
+                                  "funcionário recusa o contrato enquanto ele tiver um evento assim processado"))
         << s.Out << s.Err;
   }
 

@@ -866,8 +866,13 @@ TEST_P(XmlPeriodicoseSocial, AutonomoRemuneracaoEPagamento) {
   EXPECT_EQ(Valores(xp, "perRef"), L{"2025-07"});
   EXPECT_EQ(Valores(xp, "ideDmDev"), L{"TERC-1-1"});
   EXPECT_EQ(Valores(xp, "vrLiq"), L{"1735.00"});
+  // not sent yet: a candidate again (what it pays may have moved), and
+  // generated again with the same figures nothing is recorded
   TnMoxeSocialGravarEventoS1210 g2("1", EncodeDate(2025, 7, 1));
-  EXPECT_EQ(cpfs(*g2.PrepararIniciaisS1210(1, 0, EncodeDate(2025, 7, 1), EncodeDate(2025, 7, 31), "", "")), L{});
+  EXPECT_EQ(cpfs(*g2.PrepararIniciaisS1210(1, 0, EncodeDate(2025, 7, 1), EncodeDate(2025, 7, 31), "", "")),
+            L{"11144477735"});
+  EXPECT_EQ(
+      g2.GravarEventoS1210(1, EncodeDate(2025, 7, 1), "11144477735", TneSocialTipoOperacao::ntoInclusao), 0);
 
   // without birth date the S-1200 is refused, naming the third party
   Exec("UPDATE TERCEIRO SET DATANASC = NULL");

@@ -222,9 +222,16 @@ TEST_P(CargaInicialeSocial, TabelasMatrizEFilial) {
       Contar("SELECT COUNT(*) FROM EVENTOEMP WHERE CODIGOEMPRESA = 1 AND CODIGOEVENTO = 200 AND STATUS = 1"),
       1);
   EXPECT_TRUE(Contem(r, "Evento não relacionado com a Natureza da Rubrica: 200-Evento 200")) << Arvore(r);
-  // nothing to send for company 2's S-1000 and S-1010, yet they are booked
+  // nothing to send for company 2's S-1000 and S-1010, yet they are booked;
+  // company 1's rubrics, one left out (200 has no nature), are not: a later
+  // load sends it once it has one, and the run says so
   for (int e : {1, 2})
-    for (int t : {1000, 1005, 1010}) EXPECT_EQ(Faseamentos(e, t), 1) << e << " " << t;
+    for (int t : {1000, 1005, 1010})
+      EXPECT_EQ(Faseamentos(e, t), e == 1 && t == 1010 ? 0 : 1) << e << " " << t;
+  EXPECT_TRUE(Contem(r,
+                     "[Aviso] Empresa 1: evento(s) da carga inicial não gravado(s): S-1010 (evento(s) sem a "
+                     "natureza da rubrica do eSocial (EVENTO.CODIGOEVENTOESOCIAL))"))
+      << Arvore(r);
   EXPECT_EQ(Nivel(1), "1");
   EXPECT_EQ(Nivel(2), "1");
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE OPERACAO <> 5"), 0);
@@ -257,6 +264,45 @@ TEST_P(CargaInicialeSocial, EstabelecimentosNaoConfiguradosESociedade) {
   EXPECT_TRUE(Contem(r, "Filial cadastrada e não configurada no módulo Folha de Pagamento: 3-Filial 3 (falta a tabela "
                         "de feriados da escala na configuração do estabelecimento, CFGESTABMOX.CODIGOTABFERESCALA)"))
       << Arvore(r);
+}
+
+// A load that cannot write the employer (no establishment configured in the
+// payroll) writes nothing else of the company either, since eSocial would
+// refuse it, books none of its tables and says what and why ([Erro]); once
+// configured, the next load writes them all, the employer first.
+TEST_P(CargaInicialeSocial, CargaSemEmpregadorRetidaECompletadaDepois) {
+  Exec("DELETE FROM CFGESTABMOX WHERE CODIGOEMPRESA = 1");
+  const auto r = Iniciais("1;3", "0", "1000;1005;1010", "2200");
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem << Arvore(r);
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1"), 0);
+  EXPECT_EQ(Transacoes("S-1000", 3), 1) << "the other company goes on";
+  EXPECT_TRUE(Contem(r,
+                     "[Erro] Empresa 1: evento(s) da carga inicial não gravado(s): S-1000 (nenhuma filial da "
+                     "empresa configurada no módulo Folha de Pagamento (CFGESTABMOX.CODIGOTABFERESCALA)); "
+                     "S-1005, S-1010, S-2200 (retido(s): sem o empregador (S-1000) no eSocial"))
+      << Arvore(r);
+  for (int t : {1000, 1005, 1010, 2200}) EXPECT_EQ(Faseamentos(1, t), 0) << t;
+  EXPECT_EQ(Nivel(1), "0");
+  EXPECT_EQ(Faseamentos(3, 1000), 1);
+
+  Exec("INSERT INTO CFGESTABMOX (CODIGOEMPRESA, CODIGOESTAB, CODIGOTABFERESCALA) VALUES (1, 1, 1)");
+  Exec("INSERT INTO CFGESTABMOX (CODIGOEMPRESA, CODIGOESTAB, CODIGOTABFERESCALA) VALUES (1, 2, 1)");
+  const auto r2 = Iniciais("1;3", "0", "1000;1005;1010", "2200");
+  ASSERT_EQ(r2.Codigo, pl::csConcluido) << r2.Mensagem << Arvore(r2);
+  EXPECT_FALSE(Contem(r2, "[Erro]")) << Arvore(r2);
+  // the employer first, then the rest, in transaction order
+  auto ds = pl::ExecutarSQL(
+      "SELECT EVENTO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 ORDER BY "
+      "CODIGOESOCIALTRANSACAO");
+  std::vector<std::string> ordem;
+  for (ds->First(); !ds->Eof(); ds->Next()) ordem.push_back(pl::Trim(ds->Fields(0)->AsString()));
+  ASSERT_FALSE(ordem.empty());
+  EXPECT_EQ(ordem.front(), "S-1000");
+  EXPECT_EQ(Transacoes("S-1005", 1), 2);
+  EXPECT_EQ(Transacoes("S-2200", 1), 2);
+  EXPECT_EQ(Transacoes("S-1000", 3), 1) << "recorded once";
+  for (int t : {1000, 1005, 2200}) EXPECT_EQ(Faseamentos(1, t), 1) << t;
+  EXPECT_EQ(Nivel(1), "1");
 }
 
 // The phasing level: "3" (occupational safety) is kept as it stands; an

@@ -311,6 +311,11 @@ TEST_P(GeradorEventosPeriodicos, FechamentoDeMesSoComRescisoesUmaVez) {
   EXPECT_EQ(Transacoes("S-1299"), 1);
   EXPECT_NE(Notas(*outra).find("Empresa 1 competência 09/2025 já fechada pelo evento S-1299"), std::string::npos)
       << Notas(*outra);
+  // not sent yet: no reopening advised (S-1298 reopens only what eSocial closed)
+  EXPECT_NE(Notas(*outra).find("ainda não enviado: ele fecha a competência quando for enviado"),
+            std::string::npos)
+      << Notas(*outra);
+  EXPECT_EQ(Notas(*outra).find("S-1298"), std::string::npos) << Notas(*outra);
 }
 
 // The walk over competences: CompetFinal 0 is the first competence; an
@@ -327,6 +332,12 @@ TEST_P(GeradorEventosPeriodicos, CompetenciasSemCalculoENotasPorCompetencia) {
               std::string::npos)
         << n;
     EXPECT_NE(n.find("não possuem cálculo na competência 06/2025. Evento não gerado para: 1,1,1"), std::string::npos)
+        << n;
+    // a closing asked: how a month without movement is closed
+    EXPECT_NE(
+        n.find("1,1,1. Uma competência sem movimento é fechada assim: crie o período de cálculo mensal da "
+               "competência (TnMoxDPCriarPeriodoCalculoAutomatico, pCodigoTipoCalc=1)"),
+        std::string::npos)
         << n;
     EXPECT_EQ(TodasTransacoes(), 0);
   }
@@ -516,6 +527,11 @@ TEST_P(GeradorEventosPeriodicos, EtapaQueFalhaDesfazSoASuaTransacao) {
   EXPECT_EQ(pl::eSocialMox().Recarregamentos(), antes + 2);
   EXPECT_EQ(Transacoes("S-1200"), 1);  // the first establishment's S-1200 step committed
   EXPECT_EQ(Transacoes("S-1210"), 0);
+  // and the run says it beside its failure
+  EXPECT_NE(Notas(*g).find("Os eventos gravados antes do erro permanecem (cada etapa é gravada por si): Empresa 1: "
+                           "1 evento(s) gravado(s): S-1200 1. Os demais não foram gerados."),
+            std::string::npos)
+      << Notas(*g);
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM ESOCIALDADOSS1210"), 0);
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM FUNCPERCALCULO WHERE GEROUTRANSACAOESOCIAL1210 = 1"), 0);
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM PROCESSOCRITICO"), 0);

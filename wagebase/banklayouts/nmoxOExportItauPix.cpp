@@ -214,7 +214,8 @@ std::string TmoxOExportItauPix::GravarArquivo(const TArqSal& dados) {
       {
         // A key of kind 1 goes only in the form the gathering checked it in
         // (FormaIniciacaoPix, as the other PIX layouts): an empty key, or a
-        // kind that is no key, pays by account data ("05").
+        // kind that is no key, pays by account data, which this layout writes
+        // with the key type blank.
         const std::string forma = FormaIniciacaoPix(r);
         const bool chave = r.TipoPix == 1 && FormaComChavePix(forma);
         auto l = arq.Linha(SegmentoB());
@@ -223,7 +224,7 @@ std::string TmoxOExportItauPix::GravarArquivo(const TArqSal& dados) {
             .Num("Sequencia", sequencia)
             .Txt("TipoChavePix", r.TipoPix == 2 ? TipoChavePix(r.TipoChavePix)
                                  : chave        ? forma
-                                                : "05")
+                                                : "  ")
             .Num("CpfFunc", r.CpfFunc)
             .Txt("ChavePix", chave ? ChavePix(r) : "");
         arq.Gravar(l);

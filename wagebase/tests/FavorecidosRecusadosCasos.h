@@ -282,8 +282,9 @@ TEST_P(FavorecidosRecusados, SimbolosEmAsciiMaiusculoEmCadaLeiaute) {
 }
 
 // Itaú PIX: a key of kind 1 that is empty, or of a kind that is no key
-// (4, 9, a text), goes by account data: segment B "05" and no key, as the
-// other PIX layouts; a kind of a key goes only as the check left it.
+// (4, 9, a text), goes by account data: segment B's key type blank (as this
+// layout writes account data) and no key; a kind of a key goes only as the
+// check left it.
 TEST_P(FavorecidosRecusados, ItauPixSemChaveConferidaPagaPelosDadosDaConta) {
   struct Caso {
     const char* tipo;
@@ -292,13 +293,13 @@ TEST_P(FavorecidosRecusados, ItauPixSemChaveConferidaPagaPelosDadosDaConta) {
     const char* gravada;
     bool avisado;  // named as a key of an unknown kind
   } casos[] = {
-      {"1", nullptr, "05 ", "", false},
-      {"1", "", "05 ", "", false},
-      {"01", "   ", "05 ", "", false},
-      {"4", "11987650004", "05 ", "", false},
-      {"9", "11987650004", "05 ", "", true},
-      {"X", "maria@exemplo.com", "05 ", "", true},
-      {"", "maria@exemplo.com", "05 ", "", true},
+      {"1", nullptr, "   ", "", false},
+      {"1", "", "   ", "", false},
+      {"01", "   ", "   ", "", false},
+      {"4", "11987650004", "   ", "", false},
+      {"9", "11987650004", "   ", "", true},
+      {"X", "maria@exemplo.com", "   ", "", true},
+      {"", "maria@exemplo.com", "   ", "", true},
       {"1", "(11) 98765-0004", "01 ", "+5511987650004", false},
       {"2", "Maria@Exemplo.com", "02 ", "maria@exemplo.com", false},
   };

@@ -168,13 +168,13 @@ TEST_F(ItauPix240, TipoEChaveDoSegmentoB) {
       {1, "02", "123.456.789-09", "02", "123.456.789-09"},
       {1, "3", "maria@exemplo.com.br", "03", "maria@exemplo.com.br"},
       {1, "5", "123e4567-e89b", "04", "123e4567-e89b"},
-      // No key the gathering could check: paid by account data, "05", no key.
-      {1, "4", "abc", "05", ""},
-      {1, "X", "abc", "05", ""},
-      {1, "9", "abc", "05", ""},
-      {1, "01", "", "05", ""},
-      {1, "01", "   ", "05", ""},
-      {0, "02", "123", "05", ""},
+      // No key the gathering could check: paid by account data, key type blank, no key.
+      {1, "4", "abc", "  ", ""},
+      {1, "X", "abc", "  ", ""},
+      {1, "9", "abc", "  ", ""},
+      {1, "01", "", "  ", ""},
+      {1, "01", "   ", "  ", ""},
+      {0, "02", "123", "  ", ""},
       {2, "01", "(11) 99999-8888", "01", ""},
   };
   for (const Caso& c : casos) {

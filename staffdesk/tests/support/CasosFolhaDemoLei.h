@@ -749,6 +749,70 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
         EXPECT_NEAR(ds->Eof() ? 0.0 : ds->Fields(1)->AsFloat(), k.Dsr > 0 ? 270 : 0, 0.001);              \
       });                                                                                                 \
     }                                                                                                     \
+  }                                                                                                       \
+                                                                                                          \
+  /* The same rest by each month's own calendar: the overtime over the     */                         \
+  /* month's working days, paid on its Sundays and holidays (a February    */                         \
+  /* has fewer working days than a 31-day month; the 220 h of the monthly  */                         \
+  /* workload are no calendar). 1/7's 12 h of overtime in a new period,    */                         \
+  /* 258.55 and 1,080 minutes with their 50 % as in June:                  */                         \
+  /* - 08/2025, 31 days, 5 Sundays, no holiday: 26 working days; 258.55 /  */                         \
+  /*   26 x 5 = 49.7211 -> 49.72, 1,080 / 26 x 5 = 207.69 -> 207 minutes;  */                         \
+  /*   gross 3,160.00 + 258.55 + 49.72 = 3,468.27; INSS 228.6792 + 674.39 */                         \
+  /*   x 12 % = 80.9268: 309.606 -> 309.61; IRRF (3,468.27 - 607.20 =     */                         \
+  /*   2,861.07) x 15 % = 429.1605 - 394.16 -> 35.00; net 3,123.66 (by    */                         \
+  /*   220 h it was 258.55 / 11,000 x 2,200 = 51.71);                      */                         \
+  /* - 02/2026, 28 days, 4 Sundays: 24 working days; 258.55 / 24 x 4 =     */                         \
+  /*   43.0916 -> 43.09, 1,080 / 24 x 4 = 180 minutes; gross 3,461.64;    */                         \
+  /*   INSS of 2026 121.575 + 115.3656 + 558.80 x 12 % = 67.056: 303.9966 */                         \
+  /*   -> 304.00; IRRF 0 (the 2026 reduction up to 5,000.00); net         */                         \
+  /*   3,157.64 (by 220 h it was 258.55 / 11,440 x 1,760 = 39.78).         */                         \
+  TEST_F(Fixture, TheWeeklyRestOnOvertimeTakesTheMonthsOwnDays) {                                       \
+    struct TCaso {                                                                                        \
+      const char* Compet;                                                                                 \
+      double Dsr, Referencia, Bruto, INSS, IRRF, Liquido;                                                 \
+    };                                                                                                    \
+    const TCaso casos[] = {                                                                               \
+        {"08/2025", 49.72, 207, 3468.27, 309.61, 35.00, 3123.66},                                         \
+        {"02/2026", 43.09, 180, 3461.64, 304.00, 0.00, 3157.64},                                          \
+    };                                                                                                    \
+    Ler([&] {                                                                                             \
+      teste_demo::AplicarSql({"INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC) VALUES (21, 1)"}); \
+    });                                                                                                   \
+    for (const TCaso& k : casos) {                                                                        \
+      SCOPED_TRACE(k.Compet);                                                                             \
+      teste_demo::TSaida s = Rodar("run TnMoxDPCriarPeriodoCalculoAutomatico --db " + Especificacao() +  \
+                                   " pCodigoTipoCalc=1 pCompetencia=" + k.Compet + " pEmpresas=1");       \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                           \
+      const std::string mes = std::string(k.Compet).substr(0, 2), ano = std::string(k.Compet).substr(3);  \
+      int periodo = 0;                                                                                    \
+      Ler([&] {                                                                                           \
+        periodo = pl::ExecutarSQL("SELECT CODIGOPERCALCULO FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 1 "  \
+                                  "AND CODIGOTIPOCALC = 1 AND COMPET = DATE '" + ano + "-" + mes + "-01'") \
+                      ->Fields(0)                                                                         \
+                      ->AsInteger();                                                                      \
+        teste_demo::AplicarSql({"INSERT INTO EVENTOVARIAVEL (CODIGOEMPRESA, CODIGOFUNCCONTR, "            \
+                                "CODIGOPERCALCULO, CODIGOEVENTO, SEQ, REFEREVENTO, VALOREVENTO) VALUES (1, 7, " + \
+                                std::to_string(periodo) + ", 20, 1, 720, 0)"});                           \
+      });                                                                                                 \
+      s = Calcular(1, periodo, "'Funcs=7'");                                                              \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                           \
+      const auto r = Resultados(periodo);                                                                 \
+      auto it = r.find({1, 7});                                                                           \
+      ASSERT_NE(it, r.end());                                                                             \
+      EXPECT_NEAR(it->second.Bruto, k.Bruto, 0.001);                                                      \
+      EXPECT_NEAR(it->second.INSS, k.INSS, 0.001);                                                        \
+      EXPECT_NEAR(it->second.IRRF, k.IRRF, 0.001);                                                        \
+      EXPECT_NEAR(it->second.Liquido, k.Liquido, 0.001);                                                  \
+      Ler([&] {                                                                                           \
+        auto ds = pl::ExecutarSQL("SELECT VALOREVENTO, REFEREVENTO FROM CALCULOEVENTO WHERE "             \
+                                  "CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7 AND CODIGOEVENTO = 21 AND "  \
+                                  "CODIGOPERCALCULO = " + std::to_string(periodo));                       \
+        ASSERT_FALSE(ds->Eof());                                                                          \
+        EXPECT_NEAR(ds->Fields(0)->AsFloat(), k.Dsr, 0.001);                                              \
+        EXPECT_NEAR(ds->Fields(1)->AsFloat(), k.Referencia, 0.001);                                       \
+      });                                                                                                 \
+    }                                                                                                     \
   }
 
 #define CASOS_FOLHA_DEMO_LEI_REVISAO13(Fixture)                                                           \

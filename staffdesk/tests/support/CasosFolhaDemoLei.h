@@ -257,6 +257,75 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
         teste_demo::ConferirEventos(ev, k.Eventos);                                                       \
       });                                                                                                 \
     }                                                                                                     \
+  }                                                                                                       \
+                                                                                                          \
+  /* The sold days (CLT arts. 143 and 145) are paid wherever the receipt's  */                        \
+  /* dates stop. 2/1 (6,200.00, 206.6667 a day) takes 20 days from         */                        \
+  /* 01/07/2025 and sells 10: vacation 4,133.33 and one-third 1,377.78,    */                        \
+  /* abono 2,066.67 and one-third 688.89: gross 8,266.67, INSS 581.15,     */                        \
+  /* IRRF 439.85, net 7,245.67 (the demo's receipt), with the sold days    */                        \
+  /* after the vacation (from 21/07) and the receipt ending on the last    */                        \
+  /* sold day (30/07) or on the vacation's (20/07), or the sold days first */                        \
+  /* (01/07 to 10/07, the vacation to 30/07), or right before its start    */                        \
+  /* (21/06 to 30/06). Sold days with no date, or apart from the vacation, */                        \
+  /* or inside it, cannot be paid on a reading of the dates: the receipt  */                         \
+  /* is refused naming them (exit 1) and its recorded events stay (a      */                         \
+  /* stale 1.00 with them).                                                */                        \
+  TEST_F(Fixture, TheSoldVacationDaysArePaidWhereverTheReceiptsDatesStop) {                              \
+    struct TCaso {                                                                                        \
+      const char* Nome;                                                                                   \
+      const char* Fim;   /* DATAFINALFERIAS */                                                            \
+      const char* Abono; /* DATAABONO */                                                                  \
+      const char* Recusa; /* what the refusal says; none: paid */                                         \
+    };                                                                                                    \
+    const TCaso casos[] = {                                                                               \
+        {"vendidos depois, até o último dia vendido (a demonstração)", "2025-07-30", "DATE '2025-07-21'", nullptr}, \
+        {"vendidos depois, até o último dia das férias", "2025-07-20", "DATE '2025-07-21'", nullptr},    \
+        {"vendidos antes, o recibo a partir deles", "2025-07-30", "DATE '2025-07-01'", nullptr},         \
+        {"vendidos logo antes do início das férias", "2025-07-20", "DATE '2025-06-21'", nullptr},        \
+        {"vendidos longe das férias", "2025-07-20", "DATE '2025-07-25'",                                 \
+         "O recibo de férias de 01/07/2025 a 20/07/2025 tem 10 dias de abono pecuniário a partir de "     \
+         "25/07/2025 (até 03/08/2025), que não ficam logo antes nem logo depois das férias"},             \
+        {"vendidos no meio das férias", "2025-07-30", "DATE '2025-07-10'",                               \
+         "O recibo de férias de 01/07/2025 a 30/07/2025 tem 10 dias de abono pecuniário a partir de "     \
+         "10/07/2025 (até 19/07/2025), que não ficam logo antes nem logo depois das férias"},             \
+        {"vendidos sem data", "2025-07-30", "NULL",                                                       \
+         "O recibo de férias de 01/07/2025 a 30/07/2025 tem 10 dias de abono pecuniário sem a data do "   \
+         "abono"},                                                                                        \
+    };                                                                                                    \
+    const std::vector<std::pair<int, double>> pagos = {                                                   \
+        {200, 4133.33}, {201, 1377.78}, {202, 2066.67}, {203, 688.89}};                                   \
+    for (const TCaso& k : casos) {                                                                        \
+      SCOPED_TRACE(k.Nome);                                                                               \
+      Ler([&] {                                                                                           \
+        teste_demo::AplicarSql(                                                                           \
+            {std::string("UPDATE RECIBOFERIAS SET DATAFINALFERIAS = DATE '") + k.Fim + "', DATAABONO = " +  \
+                 k.Abono + " WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 1",                             \
+             "UPDATE FERIASEVENTO SET VALOREVENTO = 1 WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 1 AND " \
+             "CODIGOEVENTO = 200"});                                                                       \
+      });                                                                                                 \
+      const teste_demo::TSaida s = Calcular(2, 4, "'Funcs=1'");                                           \
+      if (k.Recusa != nullptr) {                                                                          \
+        EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                         \
+        EXPECT_NE((s.Out + s.Err).find(k.Recusa), std::string::npos) << s.Out << s.Err;                   \
+        EXPECT_NE((s.Out + s.Err).find("(Empresa: 2, Contrato: 1)"), std::string::npos) << s.Out << s.Err; \
+        Ler([&] {                                                                                         \
+          const auto ev = teste_demo::EventosFerias(2, 1, "2024-04-02");                                  \
+          teste_demo::ConferirEventos(ev, std::vector<std::pair<int, double>>{                            \
+                                              {200, 1.00}, {201, 1377.78}, {202, 2066.67}, {203, 688.89}}); \
+        });                                                                                               \
+        continue;                                                                                         \
+      }                                                                                                   \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                           \
+      const auto r = Resultados(4, "ResultadoFolhaDemo02");                                               \
+      auto it = r.find({2, 1});                                                                           \
+      ASSERT_NE(it, r.end());                                                                             \
+      EXPECT_NEAR(it->second.Bruto, 8266.67, 0.001);                                                      \
+      EXPECT_NEAR(it->second.INSS, 581.15, 0.001);                                                        \
+      EXPECT_NEAR(it->second.IRRF, 439.85, 0.001);                                                        \
+      EXPECT_NEAR(it->second.Liquido, 7245.67, 0.001);                                                    \
+      Ler([&] { teste_demo::ConferirEventos(teste_demo::EventosFerias(2, 1, "2024-04-02"), pagos); });    \
+    }                                                                                                     \
   }
 
 #define CASOS_FOLHA_DEMO_LEI_MEDIA13(Fixture)                                                             \

@@ -17,6 +17,7 @@
 #include "platform/core/ModeFlags.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/DBErros.h"
 #include "platform/db/GrupoGravacao.h"
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Dialogos.h"
@@ -146,8 +147,16 @@ void TmoxOCalculo::LoopFuncionarios() {
     // Its IRRF rows are gone: read the sequences again when needed.
     EsquecerUltSeqIRRF();
   };
-  // The employee's failure, told as the run tells it.
-  auto relatarFalha = [&](int empresa, int contrato, const std::string& mensagem) {
+  // The employee's failure, told as the run tells it: a database failure
+  // in the clerk's words, naming the contract, without the statement. The
+  // contract keeps its earlier results, and the steps after the loop leave
+  // it alone.
+  auto relatarFalha = [&](int empresa, int contrato, std::string mensagem, bool doBanco = false) {
+    FContratosComFalha.insert({empresa, contrato});
+    if (doBanco || pl::TemComandoSQL(mensagem) || mensagem.find("\nDetalhe do motor: ") != std::string::npos)
+      mensagem = pl::FraseErroBanco("Erro do banco de dados ao calcular o contrato " +
+                                        std::to_string(contrato) + " da empresa " + std::to_string(empresa),
+                                    mensagem);
     if (pl::EhUsoInterno() && !pl::ModoTeste())
       pl::nMessageDlg("TmoxOCalculo.LoopFuncionarios Emp:" + std::to_string(empresa) +
                           " Func:" + std::to_string(contrato) + "\r\n" + mensagem + "\r\n",
@@ -258,7 +267,7 @@ void TmoxOCalculo::LoopFuncionarios() {
             unidades.erase(unidadeAtual);
             falhou = true;
             alterou = false;
-            relatarFalha(empresa, contrato, e.what());
+            relatarFalha(empresa, contrato, e.what(), dynamic_cast<const pl::EDatabaseError*>(&e) != nullptr);
           }
           if (con != nullptr) tratarFalhasDoGrupo();
         }

@@ -307,15 +307,26 @@ void TmoxOCalculo::LoopFuncionarios() {
     }
     // A failed commit kept nothing since the one before.
     FFuncionariosGravados = gravadosConfirmados;
-    if (!FRemocaoPorFuncionario) std::rethrow_exception(erro);
-    const std::string texto = TextoCalculoParcial();
-    if (FFuncionariosGravados > 0) pl::InformarTrabalhoMantido(texto);
+    const std::string texto = FRemocaoPorFuncionario ? TextoCalculoParcial() : std::string();
+    if (FFuncionariosGravados > 0 && !texto.empty()) pl::InformarTrabalhoMantido(texto);
+    const std::string depois = texto.empty() ? "" : "\r\n" + texto;
     try {
       std::rethrow_exception(erro);
     } catch (const pl::EAbort& e) {
+      if (texto.empty()) throw;
       throw pl::EAbort(std::string(e.what()) + " " + texto);
+    } catch (const pl::EDatabaseError& e) {
+      // The recording of the pass (its waiting rows, its commit), in the
+      // clerk's words and without the statement.
+      throw pl::EDatabaseError(
+          pl::FraseErroBanco("Erro do banco de dados ao gravar o cálculo dos funcionários da empresa " +
+                                 std::to_string(c.FCodigoEmpresa),
+                             e.what()) +
+              depois,
+          e.Tipo(), e.Codigo(), e.SQLState());
     } catch (const std::exception& e) {
-      throw pl::Exception(std::string(e.what()) + "\r\n" + texto);
+      if (texto.empty()) throw;
+      throw pl::Exception(std::string(e.what()) + depois);
     }
   }
   if (FAbortarCalculo && FRemocaoPorFuncionario) {

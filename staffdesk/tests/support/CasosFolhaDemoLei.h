@@ -50,6 +50,27 @@ inline std::map<int, double> EventosFerias(int empresa, int contrato, const char
   return r;
 }
 
+// A contract's recorded gross, INSS, IRRF and net among a query's results.
+inline void ConferirTotais(const std::map<std::pair<int, int>, TResultado>& r, std::pair<int, int> contrato,
+                           double bruto, double inss, double irrf, double liquido) {
+  const auto it = r.find(contrato);
+  ASSERT_NE(it, r.end()) << contrato.first << "/" << contrato.second;
+  EXPECT_NEAR(it->second.Bruto, bruto, 0.001);
+  EXPECT_NEAR(it->second.INSS, inss, 0.001);
+  EXPECT_NEAR(it->second.IRRF, irrf, 0.001);
+  EXPECT_NEAR(it->second.Liquido, liquido, 0.001);
+}
+
+// An event's value and reference a payroll recorded ({-1, -1}: none).
+inline std::pair<double, double> ValorEReferencia(int empresa, int contrato, int periodo, int evento) {
+  auto ds = pl::ExecutarSQL("SELECT VALOREVENTO, REFEREVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = " +
+                            std::to_string(empresa) + " AND CODIGOFUNCCONTR = " + std::to_string(contrato) +
+                            " AND CODIGOPERCALCULO = " + std::to_string(periodo) +
+                            " AND CODIGOEVENTO = " + std::to_string(evento));
+  if (ds->Eof()) return {-1, -1};
+  return {ds->Fields(0)->AsFloat(), ds->Fields(1)->AsFloat()};
+}
+
 // Applies a case's statements to the demo in one transaction.
 inline void AplicarSql(const std::vector<std::string>& sql) {
   pl::TTransacao t;
@@ -317,13 +338,8 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
         continue;                                                                                         \
       }                                                                                                   \
       ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                           \
-      const auto r = Resultados(4, "ResultadoFolhaDemo02");                                               \
-      auto it = r.find({2, 1});                                                                           \
-      ASSERT_NE(it, r.end());                                                                             \
-      EXPECT_NEAR(it->second.Bruto, 8266.67, 0.001);                                                      \
-      EXPECT_NEAR(it->second.INSS, 581.15, 0.001);                                                        \
-      EXPECT_NEAR(it->second.IRRF, 439.85, 0.001);                                                        \
-      EXPECT_NEAR(it->second.Liquido, 7245.67, 0.001);                                                    \
+      teste_demo::ConferirTotais(Resultados(4, "ResultadoFolhaDemo02"), {2, 1}, 8266.67, 581.15, 439.85,    \
+                                 7245.67);                                                                \
       Ler([&] { teste_demo::ConferirEventos(teste_demo::EventosFerias(2, 1, "2024-04-02"), pagos); });    \
     }                                                                                                     \
   }
@@ -866,20 +882,11 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
       });                                                                                                 \
       s = Calcular(1, periodo, "'Funcs=7'");                                                              \
       ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                           \
-      const auto r = Resultados(periodo);                                                                 \
-      auto it = r.find({1, 7});                                                                           \
-      ASSERT_NE(it, r.end());                                                                             \
-      EXPECT_NEAR(it->second.Bruto, k.Bruto, 0.001);                                                      \
-      EXPECT_NEAR(it->second.INSS, k.INSS, 0.001);                                                        \
-      EXPECT_NEAR(it->second.IRRF, k.IRRF, 0.001);                                                        \
-      EXPECT_NEAR(it->second.Liquido, k.Liquido, 0.001);                                                  \
+      teste_demo::ConferirTotais(Resultados(periodo), {1, 7}, k.Bruto, k.INSS, k.IRRF, k.Liquido);        \
       Ler([&] {                                                                                           \
-        auto ds = pl::ExecutarSQL("SELECT VALOREVENTO, REFEREVENTO FROM CALCULOEVENTO WHERE "             \
-                                  "CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7 AND CODIGOEVENTO = 21 AND "  \
-                                  "CODIGOPERCALCULO = " + std::to_string(periodo));                       \
-        ASSERT_FALSE(ds->Eof());                                                                          \
-        EXPECT_NEAR(ds->Fields(0)->AsFloat(), k.Dsr, 0.001);                                              \
-        EXPECT_NEAR(ds->Fields(1)->AsFloat(), k.Referencia, 0.001);                                       \
+        const auto [valor, referencia] = teste_demo::ValorEReferencia(1, 7, periodo, 21);                 \
+        EXPECT_NEAR(valor, k.Dsr, 0.001);                                                                 \
+        EXPECT_NEAR(referencia, k.Referencia, 0.001);                                                     \
       });                                                                                                 \
     }                                                                                                     \
   }

@@ -53,6 +53,19 @@ inline int LinhasDoMes() {
              ->AsInteger();
 }
 
+// What a run that failed after the employees said: `frase` (the step and
+// the person), the engine's report as detail without the statement, and
+// that every contract of the run stayed as it was.
+inline void ConferirFalhaDesfeita(const std::string& erro, const std::string& frase) {
+  EXPECT_NE(erro.find(frase), std::string::npos) << erro;
+  EXPECT_NE(erro.find("Detalhe do motor: "), std::string::npos) << erro;
+  EXPECT_EQ(erro.find("Comando:"), std::string::npos) << erro;
+  EXPECT_NE(erro.find("Os resultados dos contratos desta execução do cálculo foram desfeitos: cada contrato "
+                      "ficou como estava."),
+            std::string::npos)
+      << erro;
+}
+
 }  // namespace teste_demo
 
 #define CASOS_FOLHA_DEMO_RESCISAO_MES(Fixture)                                                            \
@@ -158,16 +171,9 @@ inline int LinhasDoMes() {
       });                                                                                                 \
       s = onde == "mês" ? Calcular(2, 13) : Calcular(2, 8, "'Funcs=2;3'");                                \
       EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                           \
-      EXPECT_NE(s.Err.find("Erro do banco de dados ao gravar as bases de FGTS das rescisões do cálculo "  \
-                           "patronal do eSocial (empresa 2, contrato 3)."),                               \
-                std::string::npos)                                                                        \
-          << s.Err;                                                                                       \
-      EXPECT_NE(s.Err.find("Detalhe do motor: "), std::string::npos) << s.Err;                            \
-      EXPECT_EQ(s.Err.find("Comando:"), std::string::npos) << s.Err;                                      \
-      EXPECT_NE(s.Err.find("Os resultados dos contratos desta execução do cálculo foram desfeitos: cada " \
-                           "contrato ficou como estava."),                                                \
-                std::string::npos)                                                                        \
-          << s.Err;                                                                                       \
+      teste_demo::ConferirFalhaDesfeita(s.Err, "Erro do banco de dados ao gravar as bases de FGTS das "   \
+                                               "rescisões do cálculo patronal do eSocial (empresa 2, "    \
+                                               "contrato 3).");                                           \
       Ler([&] {                                                                                           \
         EXPECT_EQ(teste_demo::ItensRescisao(), antes);                                                    \
         EXPECT_EQ(teste_demo::LinhasDoMes(), linhas);                                                     \
@@ -213,16 +219,9 @@ inline int LinhasDoMes() {
     });                                                                                                   \
     s = Calcular(2, 8, "'Funcs=2;3'");                                                                    \
     EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                             \
-    EXPECT_NE(s.Err.find("Erro do banco de dados ao recalcular o recibo de férias vencidas do período "    \
-                         "aquisitivo de 03/07/2025 da rescisão do contrato 3 da empresa 2"),               \
-              std::string::npos)                                                                          \
-        << s.Err;                                                                                         \
-    EXPECT_NE(s.Err.find("Detalhe do motor: "), std::string::npos) << s.Err;                              \
-    EXPECT_EQ(s.Err.find("Comando:"), std::string::npos) << s.Err;                                        \
-    EXPECT_NE(s.Err.find("Os resultados dos contratos desta execução do cálculo foram desfeitos: cada "   \
-                         "contrato ficou como estava."),                                                  \
-              std::string::npos)                                                                          \
-        << s.Err;                                                                                         \
+    teste_demo::ConferirFalhaDesfeita(s.Err, "Erro do banco de dados ao recalcular o recibo de férias "     \
+                                             "vencidas do período aquisitivo de 03/07/2025 da rescisão do " \
+                                             "contrato 3 da empresa 2");                                  \
     Ler([&] {                                                                                             \
       EXPECT_EQ(teste_demo::ItensRescisao(), itens);                                                      \
       EXPECT_EQ(teste_demo::BasesRescisaoFGTS(), bases);                                                  \

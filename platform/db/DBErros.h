@@ -43,4 +43,16 @@ class ETransacaoDesfeita : public EDatabaseError {
 // The kind of a database failure; neDesconhecido for any other exception.
 TnDBErros ErroBanco(const std::exception& e);
 
+// Whether a failure's text carries the statement the db layer appends to
+// an engine's report (".\nComando: ..."), under whatever words callers put
+// before it.
+bool TemComandoSQL(const std::string& mensagem);
+
+// A database failure in the clerk's words: `frase` (what was being done, of
+// whom), the words callers put before the report (its leading lines ending
+// in ':', in parentheses), then the engine's report as "Detalhe do motor:",
+// without the statement. A report already said in Portuguese by the db
+// layer keeps its sentence.
+std::string FraseErroBanco(const std::string& frase, const std::string& mensagem);
+
 }  // namespace pl

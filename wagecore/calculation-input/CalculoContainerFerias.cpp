@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/core/Rounding.h"
 #include "platform/data/ClientDataSet.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/CalculoContainerLinhas.h"
@@ -163,6 +166,30 @@ std::vector<pl::TDateTime> TCalculoContainer::PegarDatasDesconsiderar(pl::TDateT
 // ---- Data of one receipt --------------------------------------------------------------------
 
 namespace container_ferias {
+
+TJanelaRecibo JanelaReciboFerias(pl::TDateTime inicioFerias, pl::TDateTime fimFerias, double diasAbono,
+                                 pl::TDateTime dataAbono) {
+  const pl::TDateTime ini = pl::DateOf(inicioFerias), fim = pl::DateOf(fimFerias),
+                      abono = pl::DateOf(dataAbono);
+  if (diasAbono <= 0) return {ini, fim};
+  auto data = [](pl::TDateTime d) { return pl::FormatDateTime("dd/mm/yyyy", d); };
+  const std::string recibo = "O recibo de férias de " + data(ini) + " a " + data(fim) + " tem " +
+                             pl::FloatToStr(diasAbono) + " dias de abono pecuniário";
+  if (dataAbono == 0)
+    throw pl::Exception(recibo +
+                        " sem a data do abono: informe a data dos dias vendidos (logo antes ou logo "
+                        "depois das férias) para que sejam pagos.");
+  // The sold days as the day walk counts them (a fraction is one more day).
+  const pl::TDateTime fimAbono = abono + static_cast<double>(pl::Round(diasAbono + 0.1)) - 1;
+  if (abono == ini && fim > fimAbono) return {ini, fim};  // recorded from the sold days
+  if (fimAbono + 1 == ini) return {abono, fim};           // right before the vacation
+  if (abono > ini && fimAbono == fim) return {ini, fim};  // recorded to the last sold day
+  if (abono == fim + 1) return {ini, fimAbono};           // right after the vacation
+  throw pl::Exception(
+      recibo + " a partir de " + data(abono) + " (até " + data(fimAbono) +
+      "), que não ficam logo antes nem logo depois das férias: corrija as datas do recibo (início e "
+      "fim das férias, data do abono) para que os dias vendidos sejam pagos.");
+}
 
 std::unique_ptr<TDadosFerias> MontarRecibo(TCalculoContainer& c, pl::TnClientDataSet& rf, pl::TDateTime inicio,
                                            pl::TDateTime fim, TSomasRecibos& somas, bool comHoras) {

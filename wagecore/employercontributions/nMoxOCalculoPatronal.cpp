@@ -140,12 +140,7 @@ void Gravar(const char* oque, const char* tipoPessoa, F&& preencher) {
     std::string frase = std::string("Erro do banco de dados ao gravar ") + oque + " do cálculo patronal do eSocial";
     if (pessoa.Codigo != 0)
       frase += " (empresa " + std::to_string(pessoa.Empresa) + ", " + pessoa.Tipo + " " + std::to_string(pessoa.Codigo) + ")";
-    // The engine's report without the statement; one the db layer already
-    // said in Portuguese keeps its sentence.
-    std::string motor = e.what();
-    if (const auto p = motor.find(".\nComando: "); p != std::string::npos) motor.erase(p);
-    if (motor.find("\nDetalhe do motor: ") == std::string::npos) motor = "Detalhe do motor: " + motor;
-    throw pl::EDatabaseError(frase + ".\n" + motor, e.Tipo(), e.Codigo(), e.SQLState());
+    throw pl::EDatabaseError(pl::FraseErroBanco(frase, e.what()), e.Tipo(), e.Codigo(), e.SQLState());
   } catch (...) {
     bloco.LimparCommands();
     con->RollBack(1);

@@ -10,6 +10,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/calculation-input/CalculoContainerFerias.h"
 #include "wagecore/precalculation/nmoxOPreCalculo.h"
 #include "wagecore/precalculation/nmoxOPreCalculoApoio.h"
 
@@ -98,10 +99,19 @@ void TmoxOPreCalculo::AcumularHorasFeriasEmCadaDia() {
       Int(rec, rfFunc) != c.FCodigoFuncContr)
     throw pl::Exception(Erro("Recibo de férias do funcionário não encontrado!"));
   const pl::TDateTime inicioFerias = pl::DateOf(Data(rec, rfDataInicialFerias));
-  const pl::TDateTime fimFerias = pl::DateOf(Data(rec, rfDataFinalFerias));
   const pl::TDateTime dataAbono = pl::DateOf(Data(rec, rfDataAbono));
   const double diasFerias = Real(rec, rfDiasFerias);
   const double diasAbono = Real(rec, rfDiasAbono);
+  // The walk covers the vacation and its sold days, wherever the receipt's
+  // dates stop (the run's window is the same); a provision's assumed receipt
+  // as it stands.
+  pl::TDateTime inicioJanela = inicioFerias, fimFerias = pl::DateOf(Data(rec, rfDataFinalFerias));
+  if (!c.FCalculandoProvisao) {
+    const container_ferias::TJanelaRecibo janela =
+        container_ferias::JanelaReciboFerias(inicioFerias, fimFerias, diasAbono, dataAbono);
+    inicioJanela = janela.Inicio;
+    fimFerias = janela.Fim;
+  }
 
   // 1.
   FDataDesconsiderar.clear();
@@ -109,9 +119,9 @@ void TmoxOPreCalculo::AcumularHorasFeriasEmCadaDia() {
     FDataDesconsiderar.push_back(pl::DateOf(d));
   const int k = static_cast<int>(FDataDesconsiderar.size());
   // 2-3.
-  FDiaEscala = DiaProporcionalEscala(inicioFerias);
+  FDiaEscala = DiaProporcionalEscala(inicioJanela);
   FDia = 1;
-  const double limite = fimFerias - (inicioFerias + k) + 1;
+  const double limite = fimFerias - (inicioJanela + k) + 1;
   double fv = Fracao(diasFerias);
   if (diasFerias > limite) fv += 1;
   double fa = Fracao(diasAbono);
@@ -123,7 +133,7 @@ void TmoxOPreCalculo::AcumularHorasFeriasEmCadaDia() {
   Reg(c, tntsAbonoFerias, true);
 
   // 4.
-  for (pl::TDateTime d = inicioFerias; d <= fimFerias; d += 1, ++FDiaEscala, ++FDia) {
+  for (pl::TDateTime d = inicioJanela; d <= fimFerias; d += 1, ++FDiaEscala, ++FDia) {
     if (FDiaEscala < 1 || FDiaEscala > MaxDiasEscala)
       throw pl::Exception(Erro("Período de cálculo maior que a escala do funcionário!"));
     if (DiaDaSemana(d) == 1) CarregarHorasSemana(d, c.FcurFuncEscala.get(), false);
@@ -135,7 +145,7 @@ void TmoxOPreCalculo::AcumularHorasFeriasEmCadaDia() {
       s.HorasDiurnas = s.HorasNoturnas = 0;
     } else {
       const double parte = pl::Dividir(FTotalHorasDiurnasSemana, FTotalHorasSemana);
-      if ((d == inicioFerias && fv > 1) || (d == fimFerias && fv > 0 && fv < 1)) {
+      if ((d == inicioJanela && fv > 1) || (d == fimFerias && fv > 0 && fv < 1)) {
         s.HorasDiurnas = ArredondarMinutos(parte * s.CargaDiaria * fv);
         s.HorasNoturnas = Arred(s.CargaDiaria * fv) - s.HorasDiurnas;
       } else {

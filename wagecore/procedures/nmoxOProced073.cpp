@@ -14,7 +14,7 @@ TmoxOProced073::TmoxOProced073() : TmoxOProcedBaseDSRComHE() { FIDBsTotalRefer =
 TmoxOProced073::TFigurasMes TmoxOProced073::FigurasMes() {
   const TmoxOPreCalculo& pre = *Container->FPreCalculo;
   return {std::int16_t(pre.FTotaDSRDiaMes), std::int16_t(pre.FTotalDiaMes),
-          std::int16_t(MinutosSituacao(tntsDSRTotalMes)), std::int16_t(pre.FCargaHoraMensal)};
+          std::int16_t(MinutosSituacao(tntsDSRTotalMes))};
 }
 
 void TmoxOProced073::CalcularTipo(int ACodigoEventoRef, int ACodigoEventoUtil, int ACodigoTipo, std::int8_t ASinal) {
@@ -50,8 +50,14 @@ bool TmoxOProced073::ExecutarInterno(int ACodigoEvento) {
   c.EncontrarEvento(ACodigoEvento, evento, true);
   const bool dias = evento->ReferEvento == treDia;
   const TFigurasMes f = FigurasMes();
-  const std::int32_t descanso = dias ? f.DiasDSR : f.MinutosDSR;
-  const std::int32_t normal = (dias ? f.Dias : f.Minutos) - descanso;
+  // The rest on variable pay (Lei 605/1949 art. 7 a; TST Súmula 172): the
+  // month's variable pay over its working days, paid for its rest days, both
+  // by the calendar (a February has fewer working days than a 31-day month).
+  // In minutes a working day weighs what a rest day does: the rest minutes
+  // over the rest days.
+  const std::int32_t diasNormais = f.Dias - f.DiasDSR;
+  const double descanso = dias ? f.DiasDSR : f.MinutosDSR;
+  const double normal = dias ? diasNormais : pl::Dividir(double(diasNormais) * f.MinutosDSR, f.DiasDSR);
   const int divisor = dias ? 1 : 60;
 
   const double valorDiv6 = GetTotalTipoBase(ACodigoEvento, 0, tbValoresDiv6);
@@ -72,7 +78,7 @@ bool TmoxOProced073::ExecutarInterno(int ACodigoEvento) {
 
   if (c.FUtilMemCalc) {
     auto horas = [&](double x) { return pl::FormatarTipoData(FTipoData, x); };
-    auto quantidade = [&](std::int32_t x) { return dias ? std::to_string(x) : horas(x); };
+    auto quantidade = [&](double x) { return dias ? std::to_string(std::int32_t(x)) : horas(x); };
     const std::string refArred = horas(double(pl::Round(refTotal)));
     SetFormulaBase("(Valor / Referência / " + std::to_string(divisor) + ")");
     SetCalculoBase("(" + pl::FloatToStr(GetResultadoValor()) + " / " + horas(double(pl::Round(GetResultadoReferencia()))) +

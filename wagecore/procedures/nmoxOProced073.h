@@ -1,6 +1,6 @@
 #pragma once
 // Procedure 073: weekly paid rest (DSR) on variable pay, spread over the
-// normal time of the calculation month and paid for its rest time.
+// working days of the calculation month and paid for its rest days.
 #include <cstdint>
 
 #include "wagecore/procedures/nmoxOProcedBaseDSRComHE.h"
@@ -12,11 +12,11 @@ class TmoxOProced073 : public TmoxOProcedBaseDSRComHE {
   bool ExecutarInterno(int ACodigoEvento) override;
 
  protected:
-  // Rest and whole figures of the month the procedure reads: days, or
-  // minutes.
+  // The month's figures the procedure reads: its rest days (Sundays and
+  // holidays), all its days, and the minutes of its rest days.
   struct TFigurasMes {
     std::int32_t DiasDSR = 0, Dias = 0;
-    std::int32_t MinutosDSR = 0, Minutos = 0;
+    std::int32_t MinutosDSR = 0;
   };
   virtual TFigurasMes FigurasMes();
 

@@ -6,7 +6,7 @@
 TmoxOProced073::TFigurasMes TmoxOProced074::FigurasMes() {
   const TmoxOPreCalculo& pre = *Container->FPreCalculo;
   return {std::int16_t(pre.FTotaDSRDiaMesAnterior), std::int16_t(pre.FTotalDiaMesAnterior),
-          std::int16_t(MinutosSituacao(tntsDSRTotalMesAnterior)), std::int16_t(pre.FCargaHoraMensal)};
+          std::int16_t(MinutosSituacao(tntsDSRTotalMesAnterior))};
 }
 
 PL_REGISTER_CLASS(TmoxOProced074);

@@ -185,14 +185,18 @@ void DeletarDadosRescisao(TCalculoContainer& c, const TnApoioRemocaoFerias& apoi
   }
 }
 
-void DeletarDadosFeriasVencidas(TCalculoContainer& c, pl::TnDMConexao* con) {
+void DeletarDadosFeriasVencidas(TCalculoContainer& c, pl::TnDMConexao* con, const std::vector<int>& manter) {
   const int empresa = EmpresaUnicaRemocao(c.FEmpresas);
   try {
-    Executar("DELETE FROM FERIASEVENTO X WHERE EXISTS (SELECT 1 FROM RECIBOFERIAS R WHERE R.CODIGOEMPRESA = "
-             "X.CODIGOEMPRESA AND R.CODIGOFUNCCONTR = X.CODIGOFUNCCONTR AND R.DATAINICIAL = X.DATAINICIAL AND "
-             "R.DATAINICIALFERIAS = X.DATAINICIALFERIAS AND R.TIPORECIBO = 3)" +
-                 DaExecucao(c, "X"),
-             pl::Variant({empresa}), con);
+    std::string fora;
+    for (int contrato : manter) fora += (fora.empty() ? "" : ", ") + std::to_string(contrato);
+    if (!fora.empty()) fora = " AND X.CODIGOFUNCCONTR NOT IN (" + fora + ")";
+    Executar(
+        "DELETE FROM FERIASEVENTO X WHERE EXISTS (SELECT 1 FROM RECIBOFERIAS R WHERE R.CODIGOEMPRESA = "
+        "X.CODIGOEMPRESA AND R.CODIGOFUNCCONTR = X.CODIGOFUNCCONTR AND R.DATAINICIAL = X.DATAINICIAL AND "
+        "R.DATAINICIALFERIAS = X.DATAINICIALFERIAS AND R.TIPORECIBO = 3)" +
+            DaExecucao(c, "X") + fora,
+        pl::Variant({empresa}), con);
   } catch (const std::exception& e) {
     throw pl::Exception(std::string("Remoção dados férias vencidas, erro: \r\n") + e.what());
   }

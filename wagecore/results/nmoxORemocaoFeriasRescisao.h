@@ -4,6 +4,7 @@
 // Each runs in the caller's (the removal's) transaction and raises on
 // failure with its own prefix; the caller rolls the transaction back.
 #include <functional>
+#include <vector>
 
 namespace pl {
 class TnDMConexao;
@@ -47,5 +48,7 @@ void DeletarDadosRescisao(TCalculoContainer& c, const TnApoioRemocaoFerias& apoi
 
 // Vacation events of the overdue-vacation receipts (type 3), of every date,
 // of the run's company and contracts, before a termination recalculates
-// them. Failures raise with "Remoção dados férias vencidas, erro: ".
-void DeletarDadosFeriasVencidas(TCalculoContainer& c, pl::TnDMConexao* con = nullptr);
+// them; the contracts of `manter` (the run left them as they were) keep
+// theirs. Failures raise with "Remoção dados férias vencidas, erro: ".
+void DeletarDadosFeriasVencidas(TCalculoContainer& c, pl::TnDMConexao* con = nullptr,
+                                const std::vector<int>& manter = {});

@@ -142,9 +142,11 @@ class TmoxOCalculo {
   double GetPercentualDevido(int codigoEmpresa, int codigoTabGPS, pl::TDateTime data);
   void CorrigirINDMVeSocial();
   virtual void ExecutarCalculoPatronaleSocial();
-  // The employer step with the contracts' results of the run: both
-  // committed, or both undone.
-  void ExecutarCalculoPatronaleSocialComContratos();
+  // A step after the loop in the run's unit with the contracts' results:
+  // its failure undoes the unit whole and says so (`falhou` before its
+  // words); ConfirmarComContratos commits the unit.
+  void PassoComContratos(const char* falhou, const std::function<void()>& passo);
+  void ConfirmarComContratos();
   virtual void SincronizarVrozIRRF0561();
   void AtualizarEtapaCalcAutoComErro(int codigoEmpresa, const std::string& mensagem);
   void AtualizarEtapaCalcAutoComAdvertencia(int codigoEmpresa, const std::string& mensagem);
@@ -848,6 +850,12 @@ class TmoxOCalculo {
   // salary of zero or less): like a contract that fails in the loop, each
   // keeps its complete earlier results.
   std::set<std::pair<int, int>> FContratosComFalhaDeDados;
+  // Contracts that failed in the loop (their earlier results kept): the
+  // steps after it (the overdue receipts of a termination) leave them alone.
+  std::set<std::pair<int, int>> FContratosComFalha;
+  // Whether the loop left the contract as it was (failed there, or left out
+  // for faulty data).
+  bool ContratoNaoGravado(int empresa, int contrato) const;
   // The monthly payroll's event structures per company (EstruturasEventosFolhaMensal).
   std::map<int, std::set<std::string>> FEstruturasFolhaMensal;
   // Earlier results of a block of the pass's employees, read together by

@@ -245,6 +245,14 @@ void TmoxOCalculo::MensagemNenhumFuncCalculoProvisaoFeriasEmDias() {
 
 namespace {
 
+// A contract left out for faulty data, an error under its reason's title.
+void RelatarFalhaDeDados(TmoxOCalculo& calc, int empresa, int contrato, const std::string& texto) {
+  TCalculoContainer& c = calc.Container();
+  c.FGerenteAviso->AddErro("", empresa, contrato);
+  c.FGerenteAviso->FTemErros = true;
+  calc.AtualizarEtapaCalcAutoComErro(empresa, texto);
+}
+
 // Contracts of the run left out for faulty data, each an error under its
 // reason: no work place up to the transfer date (where the employee cursor
 // requires one) or a latest salary of zero or less. One query for the run.
@@ -279,9 +287,74 @@ void AvisarFuncionariosComFalhaDeDados(TmoxOCalculo& calc, bool exigeLocal) {
     if (c.FGerenteAviso == nullptr) continue;
     if (motivo != motivoAtual) c.FGerenteAviso->AddTituloMensagem(texto, pl::ntMsgConfirmacao);
     motivoAtual = motivo;
-    c.FGerenteAviso->AddErro("", empresa, contrato);
-    c.FGerenteAviso->FTemErros = true;
-    calc.AtualizarEtapaCalcAutoComErro(empresa, texto);
+    RelatarFalhaDeDados(calc, empresa, contrato, texto);
+  }
+}
+
+// The vacation receipts of one acquisition period can give no more days
+// than the period does (CLT art. 130: 30 at most, or the contract type's
+// table): a termination or a vacation run whose receipts of a period add
+// up to more (a receipt left behind when a termination is entered again) is
+// refused for that contract before the work, naming the period, its days
+// and the receipts; the contract keeps its earlier results. The receipts
+// themselves count once (SEQRECIBOFERIAS 1; the later ones are payments of
+// the same days).
+void AvisarRecibosAlemDoPeriodo(TmoxOCalculo& calc) {
+  TCalculoContainer& c = calc.Container();
+  const int tipo = c.FCodigoTipoCalc;
+  const bool rescisao = tipo == tncfRescisao;
+  if ((!rescisao && tipo != tncfFerias && tipo != tncfFeriasColet) || c.FCalculandoProvisao ||
+      c.FSimulado != tsNenhum)
+    return;
+  // The periods the run pays: a termination's receipts (type 3), or the
+  // vacation receipts that start in the run's dates.
+  const std::string doCalculo = rescisao ? "R.TIPORECIBO = 3"
+                                         : "R.TIPORECIBO IN (1, 2) AND R.DATAINICIALFERIAS BETWEEN " +
+                                               Data(c.FDataInicial) + " AND " + Data(c.FDataFinal);
+  const std::string s =
+      "SELECT RF.CODIGOEMPRESA, RF.CODIGOFUNCCONTR, RF.DATAINICIAL, RF.DATAINICIALFERIAS, "
+      "COALESCE(RF.DIASFERIAS, 0) + COALESCE(RF.DIASABONO, 0) AS DIAS, "
+      "COALESCE(DF.MAXDIASDIREITO, 0) AS MAXIMO FROM RECIBOFERIAS RF "
+      "JOIN FUNCCONTRATO F ON F.CODIGOEMPRESA = RF.CODIGOEMPRESA AND F.CODIGOFUNCCONTR = RF.CODIGOFUNCCONTR "
+      "LEFT JOIN TIPOCONTRATO TC ON TC.CODIGOTIPOCONTR = F.CODIGOTIPOCONTR "
+      "LEFT JOIN DIREITOFERIAS DF ON DF.CODIGODIRFERIAS = TC.CODIGODIRFERIAS "
+      "WHERE COALESCE(RF.SEQRECIBOFERIAS, 1) = 1 AND RF.TIPORECIBO IN (1, 2, 3) "
+      "AND EXISTS (SELECT 1 FROM CLCFOLHA TMP WHERE TMP.IDCALCULO = " +
+      std::to_string(calc.FIDCalculo) +
+      " AND TMP.CODIGOEMPRESA = RF.CODIGOEMPRESA AND TMP.CODIGOFUNCCONTR = RF.CODIGOFUNCCONTR) "
+      "AND EXISTS (SELECT 1 FROM RECIBOFERIAS R WHERE R.CODIGOEMPRESA = RF.CODIGOEMPRESA AND "
+      "R.CODIGOFUNCCONTR = RF.CODIGOFUNCCONTR AND R.DATAINICIAL = RF.DATAINICIAL AND " +
+      doCalculo + ") ORDER BY 1, 2, 3, 4";
+  auto ds = pl::ExecutarSQL(s);
+  auto data = [](pl::TDateTime d) { return pl::FormatDateTime("dd/mm/yyyy", d); };
+  for (ds->First(); !ds->Eof();) {
+    const int empresa = ds->Fields(0)->AsInteger();
+    const int contrato = ds->Fields(1)->AsInteger();
+    const pl::TDateTime periodo = ds->Fields(2)->AsDateTime();
+    const double maximo = ds->Fields(5)->AsFloat() > 0 ? ds->Fields(5)->AsFloat() : 30.0;
+    double dias = 0;
+    std::vector<std::string> recibos;
+    for (; !ds->Eof() && ds->Fields(0)->AsInteger() == empresa && ds->Fields(1)->AsInteger() == contrato &&
+           ds->Fields(2)->AsDateTime() == periodo;
+         ds->Next()) {
+      dias += ds->Fields(4)->AsFloat();
+      recibos.push_back(pl::FloatToStr(ds->Fields(4)->AsFloat()) + " dias de " +
+                        data(ds->Fields(3)->AsDateTime()));
+    }
+    if (dias <= maximo + 1e-9) continue;
+    std::string lista;
+    for (std::size_t i = 0; i < recibos.size(); ++i)
+      lista += (i == 0 ? "" : i + 1 == recibos.size() ? " e " : ", ") + recibos[i];
+    const std::string texto =
+        "Os recibos de férias do período aquisitivo de " + data(periodo) + " somam " + pl::FloatToStr(dias) +
+        " dias, mais que os " + pl::FloatToStr(maximo) + " que o período dá (" + lista +
+        "): exclua o recibo a mais" +
+        (rescisao ? " (um recibo deixado ao lançar a rescisão de novo, por exemplo)" : "") +
+        " e calcule outra vez. Não calculado.";
+    calc.FContratosComFalhaDeDados.insert({empresa, contrato});
+    if (c.FGerenteAviso == nullptr) continue;
+    c.FGerenteAviso->AddTituloMensagem(texto, pl::ntMsgConfirmacao);
+    RelatarFalhaDeDados(calc, empresa, contrato, texto);
   }
 }
 
@@ -361,6 +434,7 @@ bool TmoxOCalculo::CarregarFuncionario() {
   c.FcurFuncionario = ExecutarSQLTemp(s, "Funcionario", pl::Variant(), true, false, {});
   MapFuncionario = &c.FcurFuncionario->Map<TMapFuncionario>();
   AvisarFuncionariosComFalhaDeDados(*this, !EhCalculoRascunhoDissidio() && !EhCalculoFolhaComplDissidio());
+  AvisarRecibosAlemDoPeriodo(*this);
 
   if (!c.FcurFuncionario->IsEmpty()) return true;
   if (pl::EhCalcAutoFolha()) {

@@ -17,6 +17,7 @@
 #include "platform/core/ModeFlags.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/DBErros.h"
 #include "platform/db/GrupoGravacao.h"
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Dialogos.h"
@@ -146,8 +147,16 @@ void TmoxOCalculo::LoopFuncionarios() {
     // Its IRRF rows are gone: read the sequences again when needed.
     EsquecerUltSeqIRRF();
   };
-  // The employee's failure, told as the run tells it.
-  auto relatarFalha = [&](int empresa, int contrato, const std::string& mensagem) {
+  // The employee's failure, told as the run tells it: a database failure
+  // in the clerk's words, naming the contract, without the statement. The
+  // contract keeps its earlier results, and the steps after the loop leave
+  // it alone.
+  auto relatarFalha = [&](int empresa, int contrato, std::string mensagem, bool doBanco = false) {
+    FContratosComFalha.insert({empresa, contrato});
+    if (doBanco || pl::TemComandoSQL(mensagem) || mensagem.find("\nDetalhe do motor: ") != std::string::npos)
+      mensagem = pl::FraseErroBanco("Erro do banco de dados ao calcular o contrato " +
+                                        std::to_string(contrato) + " da empresa " + std::to_string(empresa),
+                                    mensagem);
     if (pl::EhUsoInterno() && !pl::ModoTeste())
       pl::nMessageDlg("TmoxOCalculo.LoopFuncionarios Emp:" + std::to_string(empresa) +
                           " Func:" + std::to_string(contrato) + "\r\n" + mensagem + "\r\n",
@@ -258,7 +267,7 @@ void TmoxOCalculo::LoopFuncionarios() {
             unidades.erase(unidadeAtual);
             falhou = true;
             alterou = false;
-            relatarFalha(empresa, contrato, e.what());
+            relatarFalha(empresa, contrato, e.what(), dynamic_cast<const pl::EDatabaseError*>(&e) != nullptr);
           }
           if (con != nullptr) tratarFalhasDoGrupo();
         }
@@ -298,15 +307,26 @@ void TmoxOCalculo::LoopFuncionarios() {
     }
     // A failed commit kept nothing since the one before.
     FFuncionariosGravados = gravadosConfirmados;
-    if (!FRemocaoPorFuncionario) std::rethrow_exception(erro);
-    const std::string texto = TextoCalculoParcial();
-    if (FFuncionariosGravados > 0) pl::InformarTrabalhoMantido(texto);
+    const std::string texto = FRemocaoPorFuncionario ? TextoCalculoParcial() : std::string();
+    if (FFuncionariosGravados > 0 && !texto.empty()) pl::InformarTrabalhoMantido(texto);
+    const std::string depois = texto.empty() ? "" : "\r\n" + texto;
     try {
       std::rethrow_exception(erro);
     } catch (const pl::EAbort& e) {
+      if (texto.empty()) throw;
       throw pl::EAbort(std::string(e.what()) + " " + texto);
+    } catch (const pl::EDatabaseError& e) {
+      // The recording of the pass (its waiting rows, its commit), in the
+      // clerk's words and without the statement.
+      throw pl::EDatabaseError(
+          pl::FraseErroBanco("Erro do banco de dados ao gravar o cálculo dos funcionários da empresa " +
+                                 std::to_string(c.FCodigoEmpresa),
+                             e.what()) +
+              depois,
+          e.Tipo(), e.Codigo(), e.SQLState());
     } catch (const std::exception& e) {
-      throw pl::Exception(std::string(e.what()) + "\r\n" + texto);
+      if (texto.empty()) throw;
+      throw pl::Exception(std::string(e.what()) + depois);
     }
   }
   if (FAbortarCalculo && FRemocaoPorFuncionario) {

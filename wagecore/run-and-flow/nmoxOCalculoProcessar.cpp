@@ -15,6 +15,7 @@
 #include "wagebase/payroll-records/CalculoParametros.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/calculation-input/CalculoContainerFerias.h"
 #include "wagecore/precalculation/nmoxOPreCalculo.h"
 #include "wagecore/procedures/base/nmoxOProcedBase.h"
 #include "wagecore/results/nmoxOGravacaoPensao.h"
@@ -356,8 +357,13 @@ void TmoxOCalculo::ProcessarFuncionario() {
            rec->Next()) {
         if (rec->Fields(6)->AsInteger() != c.FSeqReciboFerias) continue;
         c.FCompet = pl::StartOfTheMonth(rec->Fields(4)->AsDateTime());
-        c.FDataInicial = rec->Fields(4)->AsDateTime();
-        c.FDataFinal = rec->Fields(9)->AsDateTime();
+        // The vacation and its sold days, wherever the receipt's dates stop.
+        const container_ferias::TJanelaRecibo janela = container_ferias::JanelaReciboFerias(
+            rec->Fields(4)->AsDateTime(), rec->Fields(9)->AsDateTime(),
+            rec->Fields(7)->IsNull() ? 0.0 : rec->Fields(7)->AsFloat(),
+            rec->Fields(8)->IsNull() ? 0.0 : rec->Fields(8)->AsDateTime());
+        c.FDataInicial = janela.Inicio;
+        c.FDataFinal = janela.Fim;
         c.FDataPgto = rec->Fields(14)->AsDateTime();
         achou = true;
         break;

@@ -7,15 +7,18 @@
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/core/Rounding.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/DBErros.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/ui/Progresso.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/precalculation/nmoxOPreCalculo.h"
 #include "wagecore/results/nmoxORemocaoFeriasRescisao.h"
+#include "wagecore/results/nmoxORemocaoIntermitente.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
 namespace {
@@ -48,6 +51,23 @@ std::vector<TReciboVencido> RecibosDoFuncionario(pl::TnClientDataSet* ds, int em
 
 pl::Variant Data(pl::TDateTime d) { return pl::Variant::FromDate(pl::DateOf(d)); }
 
+// A receipt's failure in the clerk's words: the receipt (its acquisition
+// period) of which contract's termination; a database failure without its
+// statement.
+std::string FalhaDoRecibo(int empresa, int contrato, const TReciboVencido* recibo, const std::exception& e) {
+  const std::string oque =
+      "o recibo de férias vencidas" +
+      (recibo != nullptr
+           ? " do período aquisitivo de " + pl::FormatDateTime("dd/mm/yyyy", recibo->DataInicial)
+           : std::string()) +
+      " da rescisão do contrato " + std::to_string(contrato) + " da empresa " + std::to_string(empresa);
+  const std::string mensagem = e.what();
+  if (dynamic_cast<const pl::EDatabaseError*>(&e) != nullptr || pl::TemComandoSQL(mensagem) ||
+      mensagem.find("\nDetalhe do motor: ") != std::string::npos)
+    return pl::FraseErroBanco("Erro do banco de dados ao recalcular " + oque, mensagem);
+  return "Falha ao recalcular " + oque + ": " + mensagem;
+}
+
 void AlterarDataFinalFerias(const char* sql, const TReciboVencido& r, int empresa, int contrato,
                             pl::TDateTime fim) {
   pl::ExecutarSQLDireto(
@@ -71,7 +91,20 @@ std::string Precisao() {
 
 }  // namespace
 
-void TmoxOCalculo::DeletarDadosFeriasVencidas() { ::DeletarDadosFeriasVencidas(*FContainer); }
+void TmoxOCalculo::DeletarDadosFeriasVencidas() {
+  // The contracts the loop left as they were keep their receipts too.
+  std::vector<int> manter;
+  const int empresa = EmpresaUnicaRemocao(FContainer->FEmpresas);
+  for (const auto* contratos : {&FContratosComFalha, &FContratosComFalhaDeDados})
+    for (const auto& [e, contrato] : *contratos)
+      if (e == empresa) manter.push_back(contrato);
+  ::DeletarDadosFeriasVencidas(*FContainer, nullptr, manter);
+}
+
+bool TmoxOCalculo::ContratoNaoGravado(int empresa, int contrato) const {
+  return FContratosComFalha.count({empresa, contrato}) != 0 ||
+         FContratosComFalhaDeDados.count({empresa, contrato}) != 0;
+}
 
 void TmoxOCalculo::RecalculoReciboFeriasVencidos() {
   TCalculoContainer& c = *FContainer;
@@ -116,57 +149,79 @@ void TmoxOCalculo::RecalculoReciboFeriasVencidos() {
       const pl::TDateTime dataFinal = c.FDataFinal;
       const int empresa = func->Fields(1)->AsInteger();
       const int contrato = func->Fields(2)->AsInteger();
+      // A termination the loop did not record keeps its receipts as they were.
+      if (ContratoNaoGravado(empresa, contrato)) {
+        func->Next();
+        continue;
+      }
       c.FCodigoEmpresa = empresa;
       c.setCodigoFuncContr(contrato);
       const std::vector<TReciboVencido> recibos =
           RecibosDoFuncionario(c.curPeriodoAquiVencido.get(), empresa, contrato);
+      // The receipt in hand, named with the contract by a failure.
+      const TReciboVencido* emCurso = nullptr;
+      try {
+        // Each receipt ends, for now, its days after the termination date.
+        pl::TDateTime dataRescisao = 0;
+        if (c.curRescisao &&
+            c.curRescisao->Locate("CODIGOEMPRESA;CODIGOFUNCCONTR", pl::VarArrayOf({empresa, contrato})))
+          dataRescisao = pl::DateOf(c.curRescisao->Fields(kRescData)->AsDateTime());
+        if (dataRescisao > 0)
+          for (const TReciboVencido& r : recibos)
+            AlterarDataFinalFerias(
+                "update RECIBOFERIAS set DATAFINALFERIAS = :pDATAFINALFERIAS where CODIGOEMPRESA = "
+                ":pCodigoEmpresa and "
+                "CodigoFuncContr = :pCodigoFuncContr and DATAINICIAL = :pDATAINICIAL and DATAINICIALFERIAS = "
+                ":pDATAINICIALFERIAS",
+                r, empresa, contrato, dataRescisao + r.DiasFerias);
 
-      // Each receipt ends, for now, its days after the termination date.
-      pl::TDateTime dataRescisao = 0;
-      if (c.curRescisao &&
-          c.curRescisao->Locate("CODIGOEMPRESA;CODIGOFUNCCONTR", pl::VarArrayOf({empresa, contrato})))
-        dataRescisao = pl::DateOf(c.curRescisao->Fields(kRescData)->AsDateTime());
-      if (dataRescisao > 0)
+        c.FDiasFeriasVencidasRescisao = 0;
         for (const TReciboVencido& r : recibos)
-          AlterarDataFinalFerias(
-              "update RECIBOFERIAS set DATAFINALFERIAS = :pDATAFINALFERIAS where CODIGOEMPRESA = "
+          if (PeriodoVencidoNaDemissao(r.DataInicial, c.FDataDemFunc))
+            c.FDiasFeriasVencidasRescisao += r.DiasFerias;
+
+        for (const TReciboVencido& r : recibos) {
+          emCurso = &r;
+          c.FDataInicioPerAquis = r.DataInicial;
+          c.FDataInicial = r.DataInicialFerias;
+          c.FDataFinal = r.DataInicialFerias + r.DiasFerias;
+          SQLReciboFerias();
+          if (c.curReciboFerias) {
+            c.curReciboFerias->SetFilter("CODIGOEMPRESA = " + std::to_string(empresa) +
+                                         " and CODIGOFUNCCONTR = " + std::to_string(contrato));
+            c.curReciboFerias->SetFiltered(true);
+            c.curReciboFerias->First();
+          }
+          c.FDataInicial = dataInicial;
+          c.FDataFinal = dataFinal;
+          ProcessarFuncionario();
+        }
+        emCurso = nullptr;
+
+        AtualizarProgresso();
+        AjusteFeriasVencidas();
+        for (const TReciboVencido& r : recibos)
+          RetornarDataFinalFerias(
+              "update RECIBOFERIAS set DATAFINALFERIAS = DataInicialFerias where CODIGOEMPRESA = "
               ":pCodigoEmpresa and "
               "CodigoFuncContr = :pCodigoFuncContr and DATAINICIAL = :pDATAINICIAL and DATAINICIALFERIAS = "
               ":pDATAINICIALFERIAS",
-              r, empresa, contrato, dataRescisao + r.DiasFerias);
-
-      c.FDiasFeriasVencidasRescisao = 0;
-      for (const TReciboVencido& r : recibos)
-        if (PeriodoVencidoNaDemissao(r.DataInicial, c.FDataDemFunc))
-          c.FDiasFeriasVencidasRescisao += r.DiasFerias;
-
-      for (const TReciboVencido& r : recibos) {
-        c.FDataInicioPerAquis = r.DataInicial;
-        c.FDataInicial = r.DataInicialFerias;
-        c.FDataFinal = r.DataInicialFerias + r.DiasFerias;
-        SQLReciboFerias();
-        if (c.curReciboFerias) {
-          c.curReciboFerias->SetFilter("CODIGOEMPRESA = " + std::to_string(empresa) +
-                                       " and CODIGOFUNCCONTR = " + std::to_string(contrato));
-          c.curReciboFerias->SetFiltered(true);
-          c.curReciboFerias->First();
-        }
-        c.FDataInicial = dataInicial;
-        c.FDataFinal = dataFinal;
-        ProcessarFuncionario();
+              r, empresa, contrato);
+      } catch (const pl::EAbort&) {
+        throw;
+      } catch (const std::exception& e) {
+        throw pl::Exception(FalhaDoRecibo(empresa, contrato, emCurso, e));
       }
-
-      AtualizarProgresso();
-      AjusteFeriasVencidas();
-      for (const TReciboVencido& r : recibos)
-        RetornarDataFinalFerias(
-            "update RECIBOFERIAS set DATAFINALFERIAS = DataInicialFerias where CODIGOEMPRESA = "
-            ":pCodigoEmpresa and "
-            "CodigoFuncContr = :pCodigoFuncContr and DATAINICIAL = :pDATAINICIAL and DATAINICIALFERIAS = "
-            ":pDATAINICIALFERIAS",
-            r, empresa, contrato);
       func->Next();
     }
+  } catch (const pl::EAbort&) {
+    // A stop is no failure of the step: the caller undoes it as one.
+    try {
+      restaurar();
+    } catch (...) {
+    }
+    if (con != nullptr) con->RollBack(1);
+    throw;
   } catch (const std::exception& e) {
     const std::string mensagem = e.what();
     try {

@@ -364,6 +364,7 @@ void TmoxOCalculo::CalcularFolha(TnIntegrando Integrando, TnTipoCalculoFolha Cod
     // it are read as the employees will find them; then it is undone.
     FRemocaoPorFuncionario = false;
     FContratosVistos.clear();
+    FContratosComFalha.clear();
     FFuncionariosGravados = 0;
     pl::LimparTrabalhoMantido();
     {
@@ -400,13 +401,14 @@ void TmoxOCalculo::CalcularFolha(TnIntegrando Integrando, TnTipoCalculoFolha Cod
     c.FCalculandoMultiploVinculo = false;
     ValidarSeEmpresaEhDesonerada();
 
+    // The contracts' results and what the steps after the loop make of
+    // them (the employer contributions, the overdue vacation receipts of a
+    // termination) are one work: committed together, and a failing step
+    // undoes the contracts' results with its own. A failure or a stop in the
+    // loop's own steps keeps what the employee loop kept, as before.
+    pl::TnDMConexao* con = pl::nDMConexao();
+    const bool patronal = !c.FCalculandoReciboFeriasResc && !c.FCalculandoProvisao;
     if (!c.FCalculandoReciboFeriasResc) {
-      // The contracts' results and the employer contributions made of them
-      // are one work: they are committed together, and a failing employer
-      // step undoes the contracts' results with its own. A failure or a
-      // stop before it keeps what the employee loop kept, as before.
-      pl::TnDMConexao* con = pl::nDMConexao();
-      const bool patronal = !c.FCalculandoProvisao;
       if (con != nullptr && patronal) con->StartTransaction(1);
       try {
         LoopFuncionarios();
@@ -425,7 +427,9 @@ void TmoxOCalculo::CalcularFolha(TnIntegrando Integrando, TnTipoCalculoFolha Cod
         }
         throw;
       }
-      if (patronal) ExecutarCalculoPatronaleSocialComContratos();
+      if (patronal)
+        PassoComContratos("O cálculo patronal do eSocial falhou: ",
+                          [this] { ExecutarCalculoPatronaleSocial(); });
     } else {
       RemoverCalculoNaoVisitado();
     }
@@ -435,7 +439,12 @@ void TmoxOCalculo::CalcularFolha(TnIntegrando Integrando, TnTipoCalculoFolha Cod
     // clerk reads the calculation's times only.
     if (!pl::EhHttpExe()) AdicionarMensagemTempo(FResumoTempoCursores);
     if (!FResumoTempo.empty()) FMensagemTempo += "\r\n" + FResumoTempo;
-    RecalculoReciboFeriasVencidos();
+    if (patronal) {
+      PassoComContratos("", [this] { RecalculoReciboFeriasVencidos(); });
+      ConfirmarComContratos();
+    } else {
+      RecalculoReciboFeriasVencidos();
+    }
     if (Integrando != tiSimulado &&
         (c.FCodigoTipoCalc == tncfRescisao || c.FCodigoTipoCalc == tncfRescisaoCompl))
       GerarGRRFAutomaticamente();
@@ -514,7 +523,7 @@ void TmoxOCalculo::CarregarCursoresTabelas() { CarregarTabelasCalculo(FContainer
 
 // ---- After the employees -------------------------------------------------------------
 
-void TmoxOCalculo::ExecutarCalculoPatronaleSocialComContratos() {
+void TmoxOCalculo::PassoComContratos(const char* falhou, const std::function<void()>& passo) {
   pl::TnDMConexao* con = pl::nDMConexao();
   auto desfazer = [&] {
     if (con != nullptr) con->RollBack(1);
@@ -524,7 +533,7 @@ void TmoxOCalculo::ExecutarCalculoPatronaleSocialComContratos() {
   const char* const desfeito =
       " Os resultados dos contratos desta execução do cálculo foram desfeitos: cada contrato ficou como estava.";
   try {
-    ExecutarCalculoPatronaleSocial();
+    passo();
   } catch (const pl::EAbort& e) {
     desfazer();
     throw pl::EAbort(std::string(e.what()) + desfeito);
@@ -533,8 +542,13 @@ void TmoxOCalculo::ExecutarCalculoPatronaleSocialComContratos() {
     throw pl::EDatabaseError(std::string(e.what()) + "\n" + (desfeito + 1), e.Tipo(), e.Codigo(), e.SQLState());
   } catch (const std::exception& e) {
     desfazer();
-    throw pl::Exception(std::string("O cálculo patronal do eSocial falhou: ") + e.what() + desfeito);
+    const std::string texto = falhou + std::string(e.what());
+    throw pl::Exception(texto + (!texto.empty() && texto.back() == '.' ? "" : ".") + desfeito);
   }
+}
+
+void TmoxOCalculo::ConfirmarComContratos() {
+  pl::TnDMConexao* con = pl::nDMConexao();
   if (con == nullptr) return;
   try {
     con->Commit(1);

@@ -180,4 +180,43 @@ TEST(FeriasContainer, DireitoFeriasPelasFaltas) {
     EXPECT_EQ(c.DiasDireitoFerias(caso.faltas).DiasDireito, caso.direito) << caso.faltas;
 }
 
+// The days a receipt spans in its own calculation: the vacation and its sold
+// days (CLT art. 143) right before or after it, whatever end date the
+// receipt records; sold days that cannot be placed refuse the receipt.
+TEST(FeriasContainer, JanelaDoReciboCobreOsDiasVendidos) {
+  const pl::TDateTime d1 = EncodeDate(2025, 7, 1), d10 = EncodeDate(2025, 7, 10), d11 = EncodeDate(2025, 7, 11),
+                      d20 = EncodeDate(2025, 7, 20), d21 = EncodeDate(2025, 7, 21), d30 = EncodeDate(2025, 7, 30);
+  struct TCaso {
+    const char* nome;
+    pl::TDateTime inicio, fim;
+    double diasAbono;
+    pl::TDateTime dataAbono;
+    pl::TDateTime janelaInicio, janelaFim;  // 0: refused
+  };
+  const TCaso casos[] = {
+      {"sem abono", d1, d20, 0, 0, d1, d20},
+      {"vendidos depois, até o último vendido", d1, d30, 10, d21, d1, d30},
+      {"vendidos depois, até o último dia das férias", d1, d20, 10, d21, d1, d30},
+      {"vendidos antes, o recibo a partir deles", d1, d30, 10, d1, d1, d30},
+      {"vendidos antes do início das férias", d11, d30, 10, d1, d1, d30},
+      // 10.5 days are 11 days of the walk.
+      {"dez dias e meio depois das férias", d1, d20, 10.5, d21, d1, EncodeDate(2025, 7, 31)},
+      {"sem data", d1, d30, 10, 0, 0, 0},
+      {"no meio das férias", d1, d30, 10, d10, 0, 0},
+      {"longe das férias", d1, d20, 10, EncodeDate(2025, 7, 25), 0, 0},
+      {"vendidos antes, o recibo só com eles", d1, d10, 10, d1, 0, 0},
+  };
+  for (const TCaso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    if (k.janelaInicio == 0) {
+      EXPECT_THROW(container_ferias::JanelaReciboFerias(k.inicio, k.fim, k.diasAbono, k.dataAbono), pl::Exception);
+      continue;
+    }
+    const container_ferias::TJanelaRecibo j = container_ferias::JanelaReciboFerias(k.inicio, k.fim, k.diasAbono,
+                                                                                   k.dataAbono);
+    EXPECT_DOUBLE_EQ(j.Inicio, k.janelaInicio);
+    EXPECT_DOUBLE_EQ(j.Fim, k.janelaFim);
+  }
+}
+
 }  // namespace

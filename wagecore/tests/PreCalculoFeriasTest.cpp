@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/DateUtils.h"
+#include "wagecore/calculation-input/CalculoContainerFerias.h"
 #include "wagecore/tests/PreCalculoTesteApoio.h"
 
 namespace {
@@ -74,6 +75,36 @@ TEST(PreCalculoFerias, AbonoDeDezDiasEMeioNoMesNormal) {
   outro.Preparar();
   outro.Pre().CalcularFerias();
   EXPECT_EQ(H(outro, tntsAbonoFerias).GetTotalHoras(), 0);
+}
+
+// The sold days outside the receipt's recorded dates (CLT arts. 143 and
+// 145): the run's window covers them (right after the vacation's last day,
+// or right before its first) and the walk pays them as abono.
+TEST(PreCalculoFerias, OsDiasVendidosForaDasDatasDoReciboSaoAbono) {
+  struct TCaso {
+    const char* nome;
+    pl::TDateTime inicio, fim, dataAbono;  // the receipt's dates
+    pl::TDateTime janelaInicio, janelaFim;
+    TnTipoSit primeiro, ultimo;  // the kinds of the walk's first and last day
+  };
+  const pl::TDateTime d3 = EncodeDate(2024, 6, 3), d8 = EncodeDate(2024, 6, 8),
+                      d12 = EncodeDate(2024, 6, 12), d13 = EncodeDate(2024, 6, 13), d17 = EncodeDate(2024, 6, 17);
+  const TCaso casos[] = {
+      {"depois do último dia das férias", d3, d12, d13, d3, d17, tntsFerias, tntsAbonoFerias},
+      {"antes do primeiro dia das férias", d8, d17, d3, d3, d17, tntsAbonoFerias, tntsFerias},
+  };
+  for (const TCaso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    ASSERT_EQ(k.janelaInicio, container_ferias::JanelaReciboFerias(k.inicio, k.fim, 5, k.dataAbono).Inicio);
+    TJunho cen(k.janelaInicio, k.janelaFim, tncfFerias);
+    cen.c.curReciboFerias = Recibo(k.inicio, k.fim, 10, 5, k.dataAbono);
+    ASSERT_EQ(MensagemDe([&] { cen.Pre().Calcular(); }), "");
+    // 10 vacation days and 5 sold, 480 minutes each.
+    EXPECT_EQ(H(cen, tntsFerias).HorasDiurnas, 10 * 480);
+    EXPECT_EQ(H(cen, tntsAbonoFerias).HorasDiurnas, 5 * 480);
+    EXPECT_EQ(cen.Pre().GetDados(1, 0)->TipoSit, k.primeiro);
+    EXPECT_EQ(cen.Pre().GetDados(15, 0)->TipoSit, k.ultimo);
+  }
 }
 
 }  // namespace

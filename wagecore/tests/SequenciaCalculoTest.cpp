@@ -182,8 +182,9 @@ class SequenciaCalculo : public ::testing::Test {
 
 // The steps of a monthly run in their order, each in its transaction: the
 // loading read-only, the removal in a write transaction of its own, the
-// reload after it read-only, the employee loop, the multiple bonds and the
-// employer step in one write transaction, committed together.
+// reload after it read-only, the employee loop, the multiple bonds, the
+// employer step and the overdue receipts of a termination in one write
+// transaction, committed together.
 TEST_F(SequenciaCalculo, OrdemETransacoesDeUmCalculoMensal) {
   TCalculoSequencia c;
   Calcular(c, tncfNormal);
@@ -217,7 +218,7 @@ TEST_F(SequenciaCalculo, OrdemETransacoesDeUmCalculoMensal) {
       "LoopFuncionarios+rw",
       "ReCalcularMultiplosVinculos+rw",
       "ExecutarCalculoPatronaleSocial+rw",
-      "RecalculoReciboFeriasVencidos",
+      "RecalculoReciboFeriasVencidos+rw",
       "SincronizarVrozIRRF0561",
       "DestruirCursores",
       "FinalizarMemoriaCalculo",
@@ -235,10 +236,10 @@ TEST_F(SequenciaCalculo, OrdemETransacoesDeUmCalculoMensal) {
   EXPECT_EQ(c.Container().FSeqReciboFerias, 1);  // 0 asked: receipt sequence 1
 }
 
-// A contract's calculation is all or nothing: the employer step failing
-// undoes what the employee loop recorded (here a row the loop writes) and
-// says so; a failure before the employer step keeps the loop's work, as a
-// failure after the loop always did.
+// A contract's calculation is all or nothing: the employer step or the
+// overdue receipts of a termination failing undo what the employee loop
+// recorded (here a row the loop writes) and say so; a failure before the
+// employer step keeps the loop's work, as it always did.
 TEST_F(SequenciaCalculo, OEncargoPatronalQueFalhaDesfazOsContratos) {
   struct TCaso {
     const char* falhar;
@@ -246,8 +247,11 @@ TEST_F(SequenciaCalculo, OEncargoPatronalQueFalhaDesfazOsContratos) {
     const char* mensagem;
   } casos[] = {
       {"ExecutarCalculoPatronaleSocial", false,
-       "O cálculo patronal do eSocial falhou: falha em ExecutarCalculoPatronaleSocial Os resultados dos contratos "
-       "desta execução do cálculo foram desfeitos: cada contrato ficou como estava."},
+       "O cálculo patronal do eSocial falhou: falha em ExecutarCalculoPatronaleSocial. Os resultados dos "
+       "contratos desta execução do cálculo foram desfeitos: cada contrato ficou como estava."},
+      {"RecalculoReciboFeriasVencidos", false,
+       "falha em RecalculoReciboFeriasVencidos. Os resultados dos contratos desta execução do cálculo foram "
+       "desfeitos: cada contrato ficou como estava."},
       {"ReCalcularMultiplosVinculos", true, "falha em ReCalcularMultiplosVinculos"},
   };
   for (const TCaso& k : casos) {

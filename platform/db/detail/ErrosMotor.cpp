@@ -2,6 +2,8 @@
 
 #include <ibase.h>
 
+#include "platform/core/StrUtils.h"
+
 namespace pl::detail {
 
 namespace {
@@ -47,3 +49,32 @@ std::string FraseErroMotor(const std::string& msg, long codigoFb, const std::str
 }
 
 }  // namespace pl::detail
+
+namespace pl {
+
+namespace {
+
+constexpr const char* kComando = ".\nComando: ";
+
+}  // namespace
+
+bool TemComandoSQL(const std::string& mensagem) { return mensagem.find(kComando) != std::string::npos; }
+
+std::string FraseErroBanco(const std::string& frase, const std::string& mensagem) {
+  std::string motor = mensagem;
+  // The statement always ends the db layer's text.
+  if (const auto p = motor.find(kComando); p != std::string::npos) motor.erase(p);
+  // The callers' words ("Inserção dados eventos: ") head lines of their own.
+  std::string passos;
+  for (auto fim = motor.find('\n'); fim != std::string::npos; fim = motor.find('\n')) {
+    const std::string linha = Trim(motor.substr(0, fim));
+    if (linha.empty() || linha.back() != ':') break;
+    passos += (passos.empty() ? "" : ": ") + Trim(linha.substr(0, linha.size() - 1));
+    motor.erase(0, fim + 1);
+  }
+  motor = Trim(motor);
+  if (motor.find("\nDetalhe do motor: ") == std::string::npos) motor = "Detalhe do motor: " + motor;
+  return frase + (passos.empty() ? "" : " (" + passos + ")") + ".\n" + motor;
+}
+
+}  // namespace pl

@@ -180,4 +180,31 @@ TEST_P(CasosErrosMotor, EachKindIsSaidInPortugueseWithTheEnginesText) {
   }
 }
 
+// A statement's failure told to the clerk: the caller's sentence, the words
+// wrapped around the report on lines of their own in parentheses, the
+// engine's report as detail and never the statement the db layer appends
+// (real duplicate keys on each database); a report the db layer already said
+// in Portuguese keeps its sentence.
+TEST_P(CasosErrosMotor, FalhaDeComandoSemOComando) {
+  std::string erro;
+  try {
+    ExecutarSQLDireto("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (1, 'Repetida')");
+  } catch (const EDatabaseError& e) {
+    erro = e.what();
+  }
+  ASSERT_TRUE(TemComandoSQL(erro)) << erro;
+  const std::string frase = FraseErroBanco("Erro do banco de dados ao gravar a empresa 1",
+                                           "Inserção dados empresas erro: \r\n" + erro);
+  EXPECT_EQ(frase.rfind("Erro do banco de dados ao gravar a empresa 1 (Inserção dados empresas erro).\n"
+                        "Detalhe do motor: ",
+                        0),
+            0u)
+      << frase;
+  EXPECT_EQ(frase.find("Comando:"), std::string::npos) << frase;
+  EXPECT_EQ(frase.find("INSERT"), std::string::npos) << frase;
+  EXPECT_FALSE(TemComandoSQL(frase));
+  EXPECT_EQ(FraseErroBanco("Erro ao gravar", "Outro usuário está alterando.\nDetalhe do motor: conflito"),
+            "Erro ao gravar.\nOutro usuário está alterando.\nDetalhe do motor: conflito");
+}
+
 }  // namespace pl::teste

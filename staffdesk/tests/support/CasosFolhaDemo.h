@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -781,6 +782,35 @@ class CasosFolhaDemo : public ::testing::Test {
       ASSERT_NE(it, r.end()) << k.Contrato;                                                               \
       EXPECT_NEAR(it->second.Liquido, k.Liquido, 0.001) << k.Contrato;                                    \
     }                                                                                                     \
+  }                                                                                                        \
+                                                                                                          \
+  /* A contract whose rows the database refuses (a check the test adds to   */                          \
+  /* the payroll's events) fails alone, told in the clerk's words: which    */                          \
+  /* contract, the recording step, the engine's report as detail, never the */                          \
+  /* statement; it keeps its earlier results (none here).                   */                          \
+  TEST_F(Fixture, AContractTheDatabaseRefusesIsToldWithoutTheStatement) {                                 \
+    Ler([&] {                                                                                             \
+      pl::TTransacao d;                                                                                   \
+      pl::ExecutarSQLDireto(std::string("ALTER TABLE CALCULOEVENTO ADD CONSTRAINT CK_TESTE CHECK ") +     \
+                            "(CODIGOFUNCCONTR <> 2 OR VALOREVENTO < 0)" +                                 \
+                            (Tipo() == pl::TTipoCon::PostgreSQL ? " NOT VALID" : ""));                    \
+      d.Commit();                                                                                         \
+    });                                                                                                   \
+    const teste_demo::TSaida s = Calcular(1, 2, "");                                                      \
+    EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                             \
+    const std::string saida = s.Out + s.Err;                                                              \
+    const std::size_t frase = saida.find("Erro do banco de dados ao calcular o contrato 2 da empresa 1");  \
+    ASSERT_NE(frase, std::string::npos) << saida;                                                         \
+    EXPECT_NE(saida.find("Detalhe do motor: ", frase), std::string::npos) << saida;                       \
+    std::string minusculas = saida;                                                                       \
+    for (char& ch : minusculas) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));      \
+    EXPECT_NE(minusculas.find("ck_teste", frase), std::string::npos) << saida;                            \
+    EXPECT_NE(saida.find("(Empresa: 1, Contrato: 2)", frase), std::string::npos) << saida;                \
+    EXPECT_EQ(saida.find("Comando:"), std::string::npos) << saida;                                        \
+    EXPECT_EQ(saida.find("INSERT INTO"), std::string::npos) << saida;                                     \
+    const auto r = Resultados();                                                                          \
+    EXPECT_EQ(r.count({1, 2}), 0u);                                                                       \
+    EXPECT_EQ(r.count({1, 1}), 1u);                                                                       \
   }
 
 // The other calculation kinds of the main job, each after the earlier ones,

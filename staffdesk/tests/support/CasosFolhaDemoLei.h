@@ -50,6 +50,27 @@ inline std::map<int, double> EventosFerias(int empresa, int contrato, const char
   return r;
 }
 
+// A contract's recorded gross, INSS, IRRF and net among a query's results.
+inline void ConferirTotais(const std::map<std::pair<int, int>, TResultado>& r, std::pair<int, int> contrato,
+                           double bruto, double inss, double irrf, double liquido) {
+  const auto it = r.find(contrato);
+  ASSERT_NE(it, r.end()) << contrato.first << "/" << contrato.second;
+  EXPECT_NEAR(it->second.Bruto, bruto, 0.001);
+  EXPECT_NEAR(it->second.INSS, inss, 0.001);
+  EXPECT_NEAR(it->second.IRRF, irrf, 0.001);
+  EXPECT_NEAR(it->second.Liquido, liquido, 0.001);
+}
+
+// An event's value and reference a payroll recorded ({-1, -1}: none).
+inline std::pair<double, double> ValorEReferencia(int empresa, int contrato, int periodo, int evento) {
+  auto ds = pl::ExecutarSQL("SELECT VALOREVENTO, REFEREVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = " +
+                            std::to_string(empresa) + " AND CODIGOFUNCCONTR = " + std::to_string(contrato) +
+                            " AND CODIGOPERCALCULO = " + std::to_string(periodo) +
+                            " AND CODIGOEVENTO = " + std::to_string(evento));
+  if (ds->Eof()) return {-1, -1};
+  return {ds->Fields(0)->AsFloat(), ds->Fields(1)->AsFloat()};
+}
+
 // Applies a case's statements to the demo in one transaction.
 inline void AplicarSql(const std::vector<std::string>& sql) {
   pl::TTransacao t;
@@ -271,6 +292,70 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
         const auto ev = teste_demo::EventosFerias(1, 1, "2024-02-01");                                    \
         teste_demo::ConferirEventos(ev, k.Eventos);                                                       \
       });                                                                                                 \
+    }                                                                                                     \
+  }                                                                                                       \
+                                                                                                          \
+  /* The sold days (CLT arts. 143 and 145) are paid wherever the receipt's  */                        \
+  /* dates stop. 2/1 (6,200.00, 206.6667 a day) takes 20 days from         */                        \
+  /* 01/07/2025 and sells 10: vacation 4,133.33 and one-third 1,377.78,    */                        \
+  /* abono 2,066.67 and one-third 688.89: gross 8,266.67, INSS 581.15,     */                        \
+  /* IRRF 439.85, net 7,245.67 (the demo's receipt), with the sold days    */                        \
+  /* after the vacation (from 21/07) and the receipt ending on the last    */                        \
+  /* sold day (30/07) or on the vacation's (20/07), or the sold days first */                        \
+  /* (01/07 to 10/07, the vacation to 30/07), or right before its start    */                        \
+  /* (21/06 to 30/06). Sold days with no date, or apart from the vacation, */                        \
+  /* or inside it, cannot be paid on a reading of the dates: the receipt  */                         \
+  /* is refused naming them (exit 1) and its recorded events stay (a      */                         \
+  /* stale 1.00 with them).                                                */                        \
+  TEST_F(Fixture, TheSoldVacationDaysArePaidWhereverTheReceiptsDatesStop) {                              \
+    struct TCaso {                                                                                        \
+      const char* Nome;                                                                                   \
+      const char* Fim;   /* DATAFINALFERIAS */                                                            \
+      const char* Abono; /* DATAABONO */                                                                  \
+      const char* Recusa; /* what the refusal says; none: paid */                                         \
+    };                                                                                                    \
+    const TCaso casos[] = {                                                                               \
+        {"vendidos depois, até o último dia vendido (a demonstração)", "2025-07-30", "DATE '2025-07-21'", nullptr}, \
+        {"vendidos depois, até o último dia das férias", "2025-07-20", "DATE '2025-07-21'", nullptr},    \
+        {"vendidos antes, o recibo a partir deles", "2025-07-30", "DATE '2025-07-01'", nullptr},         \
+        {"vendidos logo antes do início das férias", "2025-07-20", "DATE '2025-06-21'", nullptr},        \
+        {"vendidos longe das férias", "2025-07-20", "DATE '2025-07-25'",                                 \
+         "O recibo de férias de 01/07/2025 a 20/07/2025 tem 10 dias de abono pecuniário a partir de "     \
+         "25/07/2025 (até 03/08/2025), que não ficam logo antes nem logo depois das férias"},             \
+        {"vendidos no meio das férias", "2025-07-30", "DATE '2025-07-10'",                               \
+         "O recibo de férias de 01/07/2025 a 30/07/2025 tem 10 dias de abono pecuniário a partir de "     \
+         "10/07/2025 (até 19/07/2025), que não ficam logo antes nem logo depois das férias"},             \
+        {"vendidos sem data", "2025-07-30", "NULL",                                                       \
+         "O recibo de férias de 01/07/2025 a 30/07/2025 tem 10 dias de abono pecuniário sem a data do "   \
+         "abono"},                                                                                        \
+    };                                                                                                    \
+    const std::vector<std::pair<int, double>> pagos = {                                                   \
+        {200, 4133.33}, {201, 1377.78}, {202, 2066.67}, {203, 688.89}};                                   \
+    for (const TCaso& k : casos) {                                                                        \
+      SCOPED_TRACE(k.Nome);                                                                               \
+      Ler([&] {                                                                                           \
+        teste_demo::AplicarSql(                                                                           \
+            {std::string("UPDATE RECIBOFERIAS SET DATAFINALFERIAS = DATE '") + k.Fim + "', DATAABONO = " +  \
+                 k.Abono + " WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 1",                             \
+             "UPDATE FERIASEVENTO SET VALOREVENTO = 1 WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 1 AND " \
+             "CODIGOEVENTO = 200"});                                                                       \
+      });                                                                                                 \
+      const teste_demo::TSaida s = Calcular(2, 4, "'Funcs=1'");                                           \
+      if (k.Recusa != nullptr) {                                                                          \
+        EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                         \
+        EXPECT_NE((s.Out + s.Err).find(k.Recusa), std::string::npos) << s.Out << s.Err;                   \
+        EXPECT_NE((s.Out + s.Err).find("(Empresa: 2, Contrato: 1)"), std::string::npos) << s.Out << s.Err; \
+        Ler([&] {                                                                                         \
+          const auto ev = teste_demo::EventosFerias(2, 1, "2024-04-02");                                  \
+          teste_demo::ConferirEventos(ev, std::vector<std::pair<int, double>>{                            \
+                                              {200, 1.00}, {201, 1377.78}, {202, 2066.67}, {203, 688.89}}); \
+        });                                                                                               \
+        continue;                                                                                         \
+      }                                                                                                   \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                           \
+      teste_demo::ConferirTotais(Resultados(4, "ResultadoFolhaDemo02"), {2, 1}, 8266.67, 581.15, 439.85,    \
+                                 7245.67);                                                                \
+      Ler([&] { teste_demo::ConferirEventos(teste_demo::EventosFerias(2, 1, "2024-04-02"), pagos); });    \
     }                                                                                                     \
   }
 
@@ -796,6 +881,61 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
                                   "AND CODIGOEVENTO = 21");                                               \
         EXPECT_NEAR(ds->Eof() ? 0.0 : ds->Fields(0)->AsFloat(), k.Dsr, 0.001);                            \
         EXPECT_NEAR(ds->Eof() ? 0.0 : ds->Fields(1)->AsFloat(), k.Dsr > 0 ? 270 : 0, 0.001);              \
+      });                                                                                                 \
+    }                                                                                                     \
+  }                                                                                                       \
+                                                                                                          \
+  /* The same rest by each month's own calendar: the overtime over the     */                         \
+  /* month's working days, paid on its Sundays and holidays (a February    */                         \
+  /* has fewer working days than a 31-day month; the 220 h of the monthly  */                         \
+  /* workload are no calendar). 1/7's 12 h of overtime in a new period,    */                         \
+  /* 258.55 and 1,080 minutes with their 50 % as in June:                  */                         \
+  /* - 08/2025, 31 days, 5 Sundays, no holiday: 26 working days; 258.55 /  */                         \
+  /*   26 x 5 = 49.7211 -> 49.72, 1,080 / 26 x 5 = 207.69 -> 207 minutes;  */                         \
+  /*   gross 3,160.00 + 258.55 + 49.72 = 3,468.27; INSS 228.6792 + 674.39 */                         \
+  /*   x 12 % = 80.9268: 309.606 -> 309.61; IRRF (3,468.27 - 607.20 =     */                         \
+  /*   2,861.07) x 15 % = 429.1605 - 394.16 -> 35.00; net 3,123.66 (by    */                         \
+  /*   220 h it was 258.55 / 11,000 x 2,200 = 51.71);                      */                         \
+  /* - 02/2026, 28 days, 4 Sundays: 24 working days; 258.55 / 24 x 4 =     */                         \
+  /*   43.0916 -> 43.09, 1,080 / 24 x 4 = 180 minutes; gross 3,461.64;    */                         \
+  /*   INSS of 2026 121.575 + 115.3656 + 558.80 x 12 % = 67.056: 303.9966 */                         \
+  /*   -> 304.00; IRRF 0 (the 2026 reduction up to 5,000.00); net         */                         \
+  /*   3,157.64 (by 220 h it was 258.55 / 11,440 x 1,760 = 39.78).         */                         \
+  TEST_F(Fixture, TheWeeklyRestOnOvertimeTakesTheMonthsOwnDays) {                                       \
+    struct TCaso {                                                                                        \
+      const char* Compet;                                                                                 \
+      double Dsr, Referencia, Bruto, INSS, IRRF, Liquido;                                                 \
+    };                                                                                                    \
+    const TCaso casos[] = {                                                                               \
+        {"08/2025", 49.72, 207, 3468.27, 309.61, 35.00, 3123.66},                                         \
+        {"02/2026", 43.09, 180, 3461.64, 304.00, 0.00, 3157.64},                                          \
+    };                                                                                                    \
+    Ler([&] {                                                                                             \
+      teste_demo::AplicarSql({"INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC) VALUES (21, 1)"}); \
+    });                                                                                                   \
+    for (const TCaso& k : casos) {                                                                        \
+      SCOPED_TRACE(k.Compet);                                                                             \
+      teste_demo::TSaida s = Rodar("run TnMoxDPCriarPeriodoCalculoAutomatico --db " + Especificacao() +  \
+                                   " pCodigoTipoCalc=1 pCompetencia=" + k.Compet + " pEmpresas=1");       \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                           \
+      const std::string mes = std::string(k.Compet).substr(0, 2), ano = std::string(k.Compet).substr(3);  \
+      int periodo = 0;                                                                                    \
+      Ler([&] {                                                                                           \
+        periodo = pl::ExecutarSQL("SELECT CODIGOPERCALCULO FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 1 "  \
+                                  "AND CODIGOTIPOCALC = 1 AND COMPET = DATE '" + ano + "-" + mes + "-01'") \
+                      ->Fields(0)                                                                         \
+                      ->AsInteger();                                                                      \
+        teste_demo::AplicarSql({"INSERT INTO EVENTOVARIAVEL (CODIGOEMPRESA, CODIGOFUNCCONTR, "            \
+                                "CODIGOPERCALCULO, CODIGOEVENTO, SEQ, REFEREVENTO, VALOREVENTO) VALUES (1, 7, " + \
+                                std::to_string(periodo) + ", 20, 1, 720, 0)"});                           \
+      });                                                                                                 \
+      s = Calcular(1, periodo, "'Funcs=7'");                                                              \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                           \
+      teste_demo::ConferirTotais(Resultados(periodo), {1, 7}, k.Bruto, k.INSS, k.IRRF, k.Liquido);        \
+      Ler([&] {                                                                                           \
+        const auto [valor, referencia] = teste_demo::ValorEReferencia(1, 7, periodo, 21);                 \
+        EXPECT_NEAR(valor, k.Dsr, 0.001);                                                                 \
+        EXPECT_NEAR(referencia, k.Referencia, 0.001);                                                     \
       });                                                                                                 \
     }                                                                                                     \
   }

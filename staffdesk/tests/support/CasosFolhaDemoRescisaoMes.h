@@ -53,6 +53,19 @@ inline int LinhasDoMes() {
              ->AsInteger();
 }
 
+// What a run that failed after the employees said: `frase` (the step and
+// the person), the engine's report as detail without the statement, and
+// that every contract of the run stayed as it was.
+inline void ConferirFalhaDesfeita(const std::string& erro, const std::string& frase) {
+  EXPECT_NE(erro.find(frase), std::string::npos) << erro;
+  EXPECT_NE(erro.find("Detalhe do motor: "), std::string::npos) << erro;
+  EXPECT_EQ(erro.find("Comando:"), std::string::npos) << erro;
+  EXPECT_NE(erro.find("Os resultados dos contratos desta execução do cálculo foram desfeitos: cada contrato "
+                      "ficou como estava."),
+            std::string::npos)
+      << erro;
+}
+
 }  // namespace teste_demo
 
 #define CASOS_FOLHA_DEMO_RESCISAO_MES(Fixture)                                                            \
@@ -158,16 +171,9 @@ inline int LinhasDoMes() {
       });                                                                                                 \
       s = onde == "mês" ? Calcular(2, 13) : Calcular(2, 8, "'Funcs=2;3'");                                \
       EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                           \
-      EXPECT_NE(s.Err.find("Erro do banco de dados ao gravar as bases de FGTS das rescisões do cálculo "  \
-                           "patronal do eSocial (empresa 2, contrato 3)."),                               \
-                std::string::npos)                                                                        \
-          << s.Err;                                                                                       \
-      EXPECT_NE(s.Err.find("Detalhe do motor: "), std::string::npos) << s.Err;                            \
-      EXPECT_EQ(s.Err.find("Comando:"), std::string::npos) << s.Err;                                      \
-      EXPECT_NE(s.Err.find("Os resultados dos contratos desta execução do cálculo foram desfeitos: cada " \
-                           "contrato ficou como estava."),                                                \
-                std::string::npos)                                                                        \
-          << s.Err;                                                                                       \
+      teste_demo::ConferirFalhaDesfeita(s.Err, "Erro do banco de dados ao gravar as bases de FGTS das "   \
+                                               "rescisões do cálculo patronal do eSocial (empresa 2, "    \
+                                               "contrato 3).");                                           \
       Ler([&] {                                                                                           \
         EXPECT_EQ(teste_demo::ItensRescisao(), antes);                                                    \
         EXPECT_EQ(teste_demo::LinhasDoMes(), linhas);                                                     \
@@ -188,6 +194,110 @@ inline int LinhasDoMes() {
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
     Ler([&] { EXPECT_NEAR(teste_demo::ItensRescisao().at("3/400"), 1800.00, 0.001); });                   \
   }                                                                                                     \
+                                                                                                          \
+  /* The overdue receipts of the terminations are part of the same work: */                              \
+  /* the step failing on the database for 2/3's receipt (a check the test */                             \
+  /* adds to the receipts' events) undoes the run whole, both terminations */                            \
+  /* and their employer bases as they were (a stale 1.00 of 2/2 stays), and */                           \
+  /* the clerk reads which receipt of which contract, without the SQL.     */                            \
+  TEST_F(Fixture, AFailingReceiptStepLeavesTheContractsAsTheyWere) {                                      \
+    teste_demo::TSaida s = Calcular(2, 8, "'Funcs=2;3'");                                                 \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
+    std::map<std::string, double> itens, bases;                                                           \
+    Ler([&] {                                                                                             \
+      pl::TTransacao t;                                                                                   \
+      pl::ExecutarSQLDireto("UPDATE RESCISAOEVENTO SET VALOREVENTO = 1 WHERE CODIGOEMPRESA = 2 AND "      \
+                            "CODIGOFUNCCONTR = 2 AND CODIGOEVENTO = 400");                                \
+      t.Commit();                                                                                         \
+      pl::TTransacao d;                                                                                   \
+      pl::ExecutarSQLDireto(std::string("ALTER TABLE FERIASEVENTO ADD CONSTRAINT CK_TESTE CHECK ") +      \
+                            "(CODIGOFUNCCONTR <> 3 OR VALOREVENTO < 0)" +                                 \
+                            (Tipo() == pl::TTipoCon::PostgreSQL ? " NOT VALID" : ""));                    \
+      d.Commit();                                                                                         \
+      itens = teste_demo::ItensRescisao();                                                                \
+      bases = teste_demo::BasesRescisaoFGTS();                                                            \
+    });                                                                                                   \
+    s = Calcular(2, 8, "'Funcs=2;3'");                                                                    \
+    EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                             \
+    teste_demo::ConferirFalhaDesfeita(s.Err, "Erro do banco de dados ao recalcular o recibo de férias "     \
+                                             "vencidas do período aquisitivo de 03/07/2025 da rescisão do " \
+                                             "contrato 3 da empresa 2");                                  \
+    Ler([&] {                                                                                             \
+      EXPECT_EQ(teste_demo::ItensRescisao(), itens);                                                      \
+      EXPECT_EQ(teste_demo::BasesRescisaoFGTS(), bases);                                                  \
+      pl::TTransacao d;                                                                                   \
+      pl::ExecutarSQLDireto("ALTER TABLE FERIASEVENTO DROP CONSTRAINT CK_TESTE");                         \
+      d.Commit();                                                                                         \
+    });                                                                                                   \
+    s = Calcular(2, 8, "'Funcs=2;3'");                                                                    \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
+    Ler([&] { EXPECT_NEAR(teste_demo::ItensRescisao().at("2/400"), 1050.00, 0.001); });                   \
+  }                                                                                                       \
+                                                                                                          \
+  /* A period gives 30 days of vacation at most (CLT art. 130): 2/3's      */                            \
+  /* expired period 2024/25 entered twice as a termination's receipt of 30 */                            \
+  /* days (a receipt left behind when the termination is entered again)   */                             \
+  /* adds up to 60. The termination of 2/3 is refused before the work,    */                             \
+  /* naming the period, its days and the receipts, and keeps what it had   */                            \
+  /* (a stale 1.00 stays, no receipt's events written); 2/2 is calculated. */                            \
+  /* With the extra receipt gone, 2/3's period pays 30 days: 3,600.00 and  */                            \
+  /* its third 1,200.00.                                                   */                            \
+  TEST_F(Fixture, ReceiptsAddingUpToMoreThanTheirPeriodGivesAreRefusedBeforeTheWork) {                   \
+    teste_demo::TSaida s = Calcular(2, 8, "'Funcs=2;3'");                                                 \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
+    auto recibo = [](const char* inicioFerias) {                                                          \
+      return std::string("INSERT INTO RECIBOFERIAS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, ") +     \
+             "DATAINICIALFERIAS, SEQRECIBOFERIAS, DATAFINALFERIAS, DIASFERIAS, DIASABONO, DIASREMUN, "    \
+             "DATAPGTO, PAGAUMTERCO, TIPORECIBO, PAGAADTO13, DIASDOBROFERIAS) VALUES (2, 3, DATE "         \
+             "'2024-07-03', DATE '" + inicioFerias + "', 1, DATE '" + inicioFerias + "', 30, 0, 0, DATE " \
+             "'2025-08-25', '1', 3, '0', 0)";                                                              \
+    };                                                                                                    \
+    Ler([&] {                                                                                             \
+      pl::TTransacao t;                                                                                   \
+      for (const std::string& sql :                                                                       \
+           {std::string("UPDATE RESCISAO SET PAGAFERIASVENC = '1' WHERE CODIGOEMPRESA = 2 AND "           \
+                        "CODIGOFUNCCONTR = 3"),                                                           \
+            std::string("UPDATE PERIODOAQUIS SET SITPERIODO = 0, DIASJAPAGOS = 0 WHERE CODIGOEMPRESA = 2 " \
+                        "AND CODIGOFUNCCONTR = 3 AND DATAINICIAL = DATE '2024-07-03'"),                   \
+            recibo("2025-08-16"), recibo("2025-08-10"),                                                   \
+            std::string("UPDATE RESCISAOEVENTO SET VALOREVENTO = 1 WHERE CODIGOEMPRESA = 2 AND "          \
+                        "CODIGOEVENTO = 400")})                                                           \
+        pl::ExecutarSQLDireto(sql);                                                                       \
+      t.Commit();                                                                                         \
+    });                                                                                                   \
+    s = Calcular(2, 8, "'Funcs=2;3'");                                                                    \
+    EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                             \
+    const std::string saida = s.Out + s.Err;                                                              \
+    const std::size_t recusa =                                                                            \
+        saida.find("Os recibos de férias do período aquisitivo de 03/07/2024 somam 60 dias, mais que os " \
+                   "30 que o período dá (30 dias de 10/08/2025 e 30 dias de 16/08/2025): exclua o recibo " \
+                   "a mais");                                                                             \
+    ASSERT_NE(recusa, std::string::npos) << saida;                                                        \
+    EXPECT_NE(saida.find("(Empresa: 2, Contrato: 3)", recusa), std::string::npos) << saida;               \
+    EXPECT_EQ(saida.find("Comando:"), std::string::npos) << saida;                                        \
+    Ler([&] {                                                                                             \
+      const auto itens = teste_demo::ItensRescisao();                                                     \
+      EXPECT_NEAR(itens.at("3/400"), 1.00, 0.001);                                                        \
+      EXPECT_EQ(itens.count("3/410"), 0u);                                                                \
+      EXPECT_NEAR(itens.at("2/400"), 1050.00, 0.001);                                                     \
+      EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) FROM FERIASEVENTO WHERE CODIGOEMPRESA = 2 AND "          \
+                                "CODIGOFUNCCONTR = 3 AND DATAINICIAL = DATE '2024-07-03'")                \
+                    ->Fields(0)                                                                           \
+                    ->AsInteger(),                                                                        \
+                0);                                                                                       \
+      pl::TTransacao t;                                                                                   \
+      pl::ExecutarSQLDireto("DELETE FROM RECIBOFERIAS WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 "   \
+                            "AND DATAINICIAL = DATE '2024-07-03' AND DATAINICIALFERIAS = DATE '2025-08-10'"); \
+      t.Commit();                                                                                         \
+    });                                                                                                   \
+    s = Calcular(2, 8, "'Funcs=2;3'");                                                                    \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
+    Ler([&] {                                                                                             \
+      const auto itens = teste_demo::ItensRescisao();                                                     \
+      EXPECT_NEAR(itens.at("3/410"), 3600.00, 0.001);                                                     \
+      EXPECT_NEAR(itens.at("3/411"), 1200.00, 0.001);                                                     \
+    });                                                                                                   \
+  }                                                                                                       \
                                                                                                           \
   /* 2/3 dismissed on 15/12/2025 instead, its notice of 48 days projected   */                            \
   /* into January (Lei 12.506/2011): the termination period and the month   */                            \

@@ -467,7 +467,8 @@ TEST_P(CasosRecibosVencidos, RecibosSomamOValorDaRescisao) {
 }
 
 // A failure rolls the recalculation back, restores the run's state and reaches
-// the caller with the step's words in front.
+// the caller with the step's words in front, naming the receipt and the
+// contract.
 TEST_P(CasosRecibosVencidos, FalhaDesfazORecalculo) {
   Montar(pl::EncodeDate(2023, 3, 10));
   calc_v_->falhar = "sem escala";
@@ -478,7 +479,10 @@ TEST_P(CasosRecibosVencidos, FalhaDesfazORecalculo) {
   } catch (const std::exception& e) {
     erro = e.what();
   }
-  EXPECT_EQ(erro, "Ocorreu um erro no Recalculo Recibo Férias Vencidas : sem escala");
+  EXPECT_EQ(
+      erro,
+      "Ocorreu um erro no Recalculo Recibo Férias Vencidas : Falha ao recalcular o recibo de férias vencidas "
+      "do período aquisitivo de 10/03/2021 da rescisão do contrato 1 da empresa 1: sem escala");
   EXPECT_EQ(DatasFinais(), (std::vector<std::string>{"10/03/2023", "10/03/2023"}));
   EXPECT_DOUBLE_EQ(Valor(2022, 100), 399.99);
   TCalculoContainer& c = calc_->Container();
@@ -487,6 +491,27 @@ TEST_P(CasosRecibosVencidos, FalhaDesfazORecalculo) {
   EXPECT_TRUE(c.FUtilMemCalc);
   EXPECT_EQ(calc_->FMensagemTempo.rfind("Tempo\r\n", 0), 0u) << calc_->FMensagemTempo;
   EXPECT_FALSE(pl::nDMConexao()->EmTransacao());
+}
+
+// A termination the loop left as it was (it failed there, or was left out
+// for faulty data) keeps its receipts: none is calculated, adjusted or
+// dated again.
+TEST_P(CasosRecibosVencidos, RescisaoNaoGravadaGuardaOsRecibos) {
+  for (bool dados : {false, true}) {
+    SCOPED_TRACE(dados ? "falha de dados" : "falha no laço");
+    Sql("DELETE FROM FERIASEVENTO");
+    Sql("DELETE FROM RECIBOFERIAS");
+    Sql("DELETE FROM PERIODOAQUIS");
+    Sql("DELETE FROM RESCISAOEVENTO");
+    Sql("DELETE FROM RESCISAO");
+    Montar(pl::EncodeDate(2023, 3, 10));
+    (dados ? calc_->FContratosComFalhaDeDados : calc_->FContratosComFalha).insert({1, 1});
+    calc_->RecalculoReciboFeriasVencidos();
+    EXPECT_TRUE(calc_v_->visitas.empty());
+    EXPECT_DOUBLE_EQ(Valor(2022, 100), 399.99);
+    EXPECT_EQ(DatasFinais(), (std::vector<std::string>{"10/03/2023", "10/03/2023"}));
+    EXPECT_FALSE(pl::nDMConexao()->EmTransacao());
+  }
 }
 
 // Simulations do nothing; a complementary termination only moves the progress.

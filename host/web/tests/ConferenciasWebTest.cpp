@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "host/web/tests/CasoWeb.h"
 #include "host/web/tests/ServidorWeb.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 
@@ -235,25 +238,44 @@ TEST_F(ConferenciasWeb, ABankFileWaitingOnItsQuestionIsNeitherListedNorServed) {
   EXPECT_EQ(e.dump().find(pasta_.string()), std::string::npos) << e.dump();
 }
 
-// A run's row, files and package are named by what it did: the companies
-// it calculated (not the panel's "Empresa" typed beside them, nor a code
-// that names no company), and the month of a screen whose competence is
-// typed (no period of the selection).
-TEST_F(ConferenciasWeb, ARunIsNamedByWhatItDid) {
+// A run's row, files and package are named by what it did, on both
+// databases: the companies it calculated (not the panel's "Empresa" typed
+// beside them, nor a code that names no company; a group's), and the
+// month of a screen whose competence is typed (no period of the selection).
+class ConferenciasWebBanco : public ConferenciasWeb, public ::testing::WithParamInterface<pl::TTipoCon> {
+ protected:
+  void SetUp() override {
+    const std::optional<std::string> banco = teste::BancoDemo(GetParam(), banco_);
+    if (!banco) GTEST_SKIP() << "FOLHA_PG não definido";
+    std::string molde = (fs::temp_directory_path() / "folha-web-conf-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(molde.data()), nullptr);
+    pasta_ = molde;
+    servidor_ = std::make_unique<TServidorWeb>(pasta_.string(), std::string(), *banco);
+  }
+  void TearDown() override {
+    ConferenciasWeb::TearDown();
+    banco_.reset();
+  }
+  std::unique_ptr<pl::TBancoTeste> banco_;
+};
+
+TEST_P(ConferenciasWebBanco, ARunIsNamedByWhatItDid) {
   TClienteWeb ana = Ana();
   const struct {
     json itens;
     json empresas;
+    const char* pacote;
   } calculos[] = {
-      {{{"CodigoEmpresa", "2"}, {"Empresas", "1"}}, {1}},
-      {{{"Empresas", "1;99"}}, {1}},
+      {{{"CodigoEmpresa", "2"}, {"Empresas", "1"}}, {1}, "Cálculo - empresa 1 - 06-2025.zip"},
+      {{{"Empresas", "1;99"}}, {1}, "Cálculo - empresa 1 - 06-2025.zip"},
+      {{{"CodigoGrupoProc", "1"}}, {1, 2}, "Cálculo - empresas 1 e 2 - 06-2025.zip"},
   };
   for (const auto& c : calculos) {
     SCOPED_TRACE(c.itens.dump());
     const json e = Calcular(ana, c.itens);
     ASSERT_EQ(e["estado"], "concluida") << e.dump();
     EXPECT_EQ(e["empresas"], c.empresas) << e.dump();
-    EXPECT_EQ(e["pacote"], "Cálculo - empresa 1 - 06-2025.zip") << e.dump();
+    EXPECT_EQ(e["pacote"], c.pacote) << e.dump();
   }
   const json apuracao = Rodar(ana, {{"tela", "TnDPGerarImpostoFederal"},
                                     {"selecao", Selecao("1", "2")},
@@ -273,6 +295,9 @@ TEST_F(ConferenciasWeb, ARunIsNamedByWhatItDid) {
   const json depois = outra.Pedir("GET", "/api/execucoes/" + apuracao["id"].get<std::string>()).Json();
   EXPECT_EQ(depois["pacote"], apuracao["pacote"]) << depois.dump();
 }
+
+INSTANTIATE_TEST_SUITE_P(Firebird, ConferenciasWebBanco, ::testing::Values(pl::TTipoCon::FireBird));
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, ConferenciasWebBanco, ::testing::Values(pl::TTipoCon::PostgreSQL));
 
 // A selection missing is said with where to choose it, not in the command
 // line's words; a grid's refused cell is named by its row and column,

@@ -76,6 +76,8 @@ export async function executar(classe, tela, botoes, grades) {
   mostrarRecusas([]);
   const r = await api('POST', '/api/execucoes', corpo);
   $('executar').disabled = false;
+  // A grid's rows refused are still the clerk's edits, not sent.
+  if (r.status !== 201 && corpo.grades) estado.gradeAlterada = true;
   // The selection missing: said beside the selection bar, where it is chosen.
   if (r.status === 422 && r.json.selecao_faltante) {
     $('sel-erro').textContent = r.json.erro;

@@ -127,7 +127,9 @@ export async function avaliar() {
     if (naoLido) { c.setAttribute('aria-invalid', 'true'); naoLidos.push({ item: i.alias, erro: i.nao_lido }); }
     else c.removeAttribute('aria-invalid');
     if (naoLido || c.dataset.digitado) continue;
-    if (document.activeElement !== c && i.valor !== undefined && c.value !== i.valor && c.tagName !== 'SELECT' && c.type !== 'file') {
+    // A field being edited keeps its text; one the screen disabled (and
+    // cleared) is no longer the clerk's to edit.
+    if ((document.activeElement !== c || c.disabled) && i.valor !== undefined && c.value !== i.valor && c.tagName !== 'SELECT' && c.type !== 'file') {
       c.value = i.valor;
       pedirNome(c, 0);  // the screen's value names another code
     }

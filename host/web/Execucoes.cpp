@@ -204,20 +204,17 @@ std::string SemPasta(std::string t, const TExecucao& e) {
     for (std::size_t i = 0; (i = t.find(base, i)) != std::string::npos; i += por.size())
       t.replace(i, base.size(), por);
   }
-  // A file of another run (a bank file recorded by an earlier export) goes
-  // by its name in that run's folder too.
-  static const std::string kOutra = "(pasta de outra execução)";
+  // A file of another run (a bank file an earlier export recorded) goes by
+  // its name in that run's folder, wherever the runs' folder is.
   const std::string raiz = e.Pasta.parent_path().string() + "/";
   for (std::size_t i = 0; raiz.size() > 1 && (i = t.find(raiz, i)) != std::string::npos;) {
     std::size_t fim = i + raiz.size();
     while (fim < t.size() && std::isalnum(static_cast<unsigned char>(t[fim]))) ++fim;
-    const std::string saida = "/saida/";
-    if (t.compare(fim, saida.size(), saida) == 0) {
-      t.erase(i, fim + saida.size() - i);
-    } else {
-      t.replace(i, fim - i, kOutra);
-      i += kOutra.size();
+    if (t.compare(fim, 7, "/saida/") != 0) {
+      i = fim;
+      continue;
     }
+    t.erase(i, fim + 7 - i);
   }
   // Any other path under the server's temporary folder (a screen's work
   // copy, a folder it could not make) is named as such, never by its path.
@@ -243,6 +240,23 @@ std::string SemPasta(std::string t, const TExecucao& e) {
       --fim;
     t.replace(i, fim - i, kTemp);
     i += kTemp.size();
+  }
+  // Any other path of the server (a bank file another run or the command
+  // line recorded) goes by its file's name.
+  for (std::size_t i = 0; (i = t.find('/', i)) != std::string::npos;) {
+    const bool inicio = i == 0 || separador(t[i - 1]) || t[i - 1] == '(' || t[i - 1] == '=';
+    std::size_t fim = i;
+    while (fim < t.size() && !separador(t[fim]) && t[fim] != ')' && t[fim] != ';' && t[fim] != ',') ++fim;
+    while (fim > i + 1 && std::string_view(".:").find(t[fim - 1]) != std::string_view::npos) --fim;
+    const std::string caminho = t.substr(i, fim - i);
+    const std::size_t barra = caminho.rfind('/');
+    if (!inicio || barra == 0 || barra + 1 == caminho.size() ||
+        !std::isalnum(static_cast<unsigned char>(caminho[1]))) {
+      i = std::max(fim, i + 1);
+      continue;
+    }
+    t.replace(i, caminho.size(), caminho.substr(barra + 1));
+    i += caminho.size() - barra - 1;
   }
   return t;
 }

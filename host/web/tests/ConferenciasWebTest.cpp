@@ -4,6 +4,7 @@
 // by what it did, and its refusals in the clerk's words beside what they
 // are about.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -194,26 +195,40 @@ std::vector<std::string> NaPasta(const fs::path& pasta) {
 
 // A bank file waiting on the question of a period exported before is not
 // the run's yet: neither listed nor served (answered "Não", it and its
-// number are thrown away); the question names the earlier file by its name,
-// never by the server's path.
+// number are thrown away); the question names the earlier file (here the
+// command line's, out of the server's temporary folder) by its name, never
+// by the server's path.
 TEST_F(ConferenciasWeb, ABankFileWaitingOnItsQuestionIsNeitherListedNorServed) {
+  const char* tmp = std::getenv("TMPDIR");
+  const std::string antes = tmp ? tmp : "";
+  fs::create_directories(pasta_ / "tmp-do-servidor");
+  ::setenv("TMPDIR", (pasta_ / "tmp-do-servidor").c_str(), 1);
+  Reiniciar();
+  if (tmp)
+    ::setenv("TMPDIR", antes.c_str(), 1);
+  else
+    ::unsetenv("TMPDIR");
   TClienteWeb ana = Ana();
   ASSERT_EQ(Calcular(ana)["estado"], "concluida");
-  const json primeira = Rodar(ana, Exportacao());
-  ASSERT_EQ(primeira["estado"], "concluida") << primeira.dump();
-  ASSERT_FALSE(primeira["arquivos"].empty()) << primeira.dump();
+  const fs::path cli = pasta_ / "cli";
+  std::string linha = "run TnmoxDPExportSal --db '" + servidor_->Banco() + "' --out '" + cli.string() +
+                      "' --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 PastaArq='" + cli.string() + "'";
+  const json itens = Exportacao()["itens"];
+  for (auto it = itens.begin(); it != itens.end(); ++it)
+    linha += " '" + it.key() + "=" + it.value().get<std::string>() + "'";
+  std::string saida;
+  ASSERT_EQ(TServidorWeb::Folha(linha, &saida), 0) << saida;
   json e = Rodar(ana, Exportacao(), "aguardando_resposta");
   ASSERT_EQ(e["estado"], "aguardando_resposta") << e.dump();
   const std::string id = e["id"];
   const std::string texto = e["pergunta"]["texto"];
   EXPECT_NE(texto.find("já foi exportado"), std::string::npos) << texto;
-  EXPECT_NE(texto.find("(BB0001."), std::string::npos) << texto;
+  EXPECT_NE(texto.find("(BB0001.0001)"), std::string::npos) << texto;
   EXPECT_EQ(texto.find(pasta_.string()), std::string::npos) << texto;
-  EXPECT_EQ(texto.find("/saida/"), std::string::npos) << texto;
+  EXPECT_EQ(texto.find("/cli/"), std::string::npos) << texto;
   // The file is there, under its temporary name, and nothing offers it.
-  const fs::path saida = pasta_ / "out" / "web" / id / "saida";
   std::string temporario;
-  for (const std::string& n : NaPasta(saida))
+  for (const std::string& n : NaPasta(pasta_ / "out" / "web" / id / "saida"))
     if (n.find("BB0001.") != std::string::npos) temporario = n;
   ASSERT_FALSE(temporario.empty()) << "the export waits with its file written";
   EXPECT_EQ(e["arquivos"], json::array()) << e.dump();

@@ -212,7 +212,8 @@ TEST_F(ConferenciasWeb, ABankFileWaitingOnItsQuestionIsNeitherListedNorServed) {
   ASSERT_EQ(Calcular(ana)["estado"], "concluida");
   const fs::path cli = pasta_ / "cli";
   std::string linha = "run TnmoxDPExportSal --db '" + servidor_->Banco() + "' --out '" + cli.string() +
-                      "' --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 PastaArq='" + cli.string() + "'";
+                      "' --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 PastaArq='" + cli.string() +
+                      "'";
   const json itens = Exportacao()["itens"];
   for (auto it = itens.begin(); it != itens.end(); ++it)
     linha += " '" + it.key() + "=" + it.value().get<std::string>() + "'";

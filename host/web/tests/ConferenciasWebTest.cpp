@@ -241,10 +241,16 @@ TEST_F(ConferenciasWeb, ABankFileWaitingOnItsQuestionIsNeitherListedNorServed) {
   // ".BB0001.0002.xxxxxx": the name it would be published by, "BB0001.0002".
   const std::string oculto = fs::path(temporario).filename().string();
   const std::string publicado = oculto.substr(1, oculto.rfind('.') - 1);
-  for (const std::string& nome : {temporario, publicado}) {
+  // A file under its own name is not the run's either before the run ends
+  // (what the run writes may still be withdrawn).
+  const fs::path rascunho = pasta_ / "out" / "web" / id / "saida" / "rascunho.txt";
+  std::ofstream(rascunho) << "ainda não\n";
+  EXPECT_EQ(ana.Pedir("GET", "/api/execucoes/" + id).Json()["arquivos"], json::array());
+  for (const std::string& nome : {temporario, publicado, std::string("rascunho.txt")}) {
     const auto d = ana.Pedir("GET", "/api/execucoes/" + id + "/arquivos/" + nome);
     EXPECT_EQ(d.status, 404) << nome << ": " << d.corpo.substr(0, 200);
   }
+  fs::remove(rascunho);
   ASSERT_EQ(ana.Pedir("POST", "/api/execucoes/" + id + "/resposta", R"({"botao":"Não"})").status, 200);
   e = ana.Esperar(id);
   EXPECT_EQ(e["estado"], "falhou") << e.dump();

@@ -12,6 +12,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/Interrupcao.h"
+#include "platform/screens/Execucao.h"
 #include "platform/ui/Dialogos.h"
 #include "platform/ui/Progresso.h"
 
@@ -93,4 +94,10 @@ void LigarCanal(int fd) {
   gFd = fd;
   pl::SetSinkProgressoPadrao(Progresso);
   pl::TnRespostasDialogo::Instancia().SetPerguntador(Perguntar);
+  pl::SetAoIniciarTrabalho([](const pl::TnResultadoExecucao& r) {
+    Escrever({{"trabalho",
+               {{"empresas", r.Empresas},
+                {"periodo", r.Periodo > 0 ? nlohmann::json(r.Periodo) : nlohmann::json(nullptr)},
+                {"competencia", r.Competencia}}}});
+  });
 }

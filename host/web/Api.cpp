@@ -114,12 +114,12 @@ struct TApi::Impl {
       if (m == "GET") return OpcoesSelecao(Ctx);
       if (m == "POST") return DefinirSelecao(Ctx, Sessoes, p, *s);
     }
-    if (seg.size() == 2 && seg[1] == "menu" && m == "GET") return Menu(Ctx, *s);
+    if (seg.size() == 2 && seg[1] == "menu" && m == "GET") return Menu(Ctx, p, *s);
     if (seg.size() == 3 && seg[1] == "menu" && seg[2] == "busca" && m == "GET") return BuscaMenu(Ctx, p, *s);
     if (seg.size() >= 3 && seg[1] == "telas") {
       const std::string& classe = seg[2];
       if (!NomeSimples(classe)) return Erro(404, "Tela ou ação desconhecida: \"" + Curto(classe) + "\".");
-      if (seg.size() == 3 && m == "GET") return ItensDaTela(Ctx, *s, classe);
+      if (seg.size() == 3 && m == "GET") return ItensDaTela(Ctx, p, *s, classe);
       if (seg.size() == 4 && seg[3] == "avaliar" && m == "POST") return AvaliarTela(Ctx, p, *s, classe);
       if (seg.size() == 5 && seg[3] == "pesquisa" && m == "POST") return Pesquisa(Ctx, p, *s, classe, seg[4]);
     }

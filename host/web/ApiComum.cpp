@@ -313,6 +313,18 @@ TPares LerSelecao(const json& j, const TLimites& l) {
   return r;
 }
 
+TPares SelecaoDoPedido(const TPedido& p, const json& corpo, const TPares& daSessao, const TLimites& l) {
+  if (corpo.is_object() && corpo.contains("selecao")) return LerSelecao(corpo["selecao"], l);
+  json daConsulta = json::object();
+  bool dada = false;
+  for (const auto& [n, v] : LerConsulta(p.Consulta))
+    if (n.rfind("selecao.", 0) == 0) {
+      dada = true;
+      daConsulta[n.substr(8)] = v;
+    }
+  return dada ? LerSelecao(daConsulta, l) : daSessao;
+}
+
 std::vector<std::string> TContexto::Comando(std::initializer_list<std::string> inicio) const {
   std::vector<std::string> a(inicio);
   a.insert(a.end(), Cfg.ArgumentosBase.begin(), Cfg.ArgumentosBase.end());

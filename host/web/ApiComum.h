@@ -63,6 +63,12 @@ void ItensComoParametros(std::vector<std::string>& a, const json& corpo, const T
 std::string TipoDoArquivo(const std::string& nome);
 // The body's "selecao" {"CodigoEmpresa": "1", ...}: codes only.
 TPares LerSelecao(const json& j, const TLimites& l);
+// The selection a request gives, else the session's (`daSessao`): the
+// body's "selecao", or the query's "selecao.NOME=CODIGO" pairs (a
+// "selecao.NOME=" alone: none). The page sends the selection it shows, so
+// that a tab runs what it shows whatever another tab of the session
+// confirmed since. Raises on a value that is no code.
+TPares SelecaoDoPedido(const TPedido& p, const json& corpo, const TPares& daSessao, const TLimites& l);
 
 // The configuration and the process's single connection (and its screen
 // registry), shared by the units.

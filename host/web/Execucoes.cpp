@@ -148,6 +148,9 @@ void GravarFicha(const TExecucao& e) {
     f["fim"] = RelogioSistema::to_time_t(e.FimSistema);
     f["estado"] = e.Estado;
     f["codigo"] = e.Codigo;
+    // Why it was cancelled, told again by a server started anew.
+    f["pergunta_expirou"] = e.PerguntaExpirou;
+    f["usuario_encerrou"] = e.UsuarioEncerrou;
   }
   const fs::path tmp = e.Pasta / (std::string(kFicha) + ".tmp");
   {
@@ -160,9 +163,12 @@ void GravarFicha(const TExecucao& e) {
 }
 
 // The regular files under the run's output folder (no links followed), by
-// their names relative to it.
+// their names relative to it. None while the run lives: a file is the run's
+// once it has ended (a bank file waiting on a question, under its temporary
+// name, may still be thrown away, and its number with it).
 std::vector<std::string> ArquivosDaExecucao(const TExecucao& e) {
   std::vector<std::string> r;
+  if (!e.Terminou) return r;
   std::error_code ec;
   const fs::path base = PastaSaida(e);
   if (!fs::is_directory(fs::symlink_status(base, ec))) return r;
@@ -175,8 +181,11 @@ std::vector<std::string> ArquivosDaExecucao(const TExecucao& e) {
     }
     if (!fs::is_regular_file(st)) continue;
     const std::string nome = it->path().lexically_relative(base).generic_string();
-    // A file still being written has a temporary name.
-    if (nome.find(".tmp") != std::string::npos || nome.find(".parcial") != std::string::npos) continue;
+    // A file still being written, or left by a writer that was killed, has a
+    // temporary name (hidden: ".BB0001.0001.xxxxxx").
+    if (nome.find(".tmp") != std::string::npos || nome.find(".parcial") != std::string::npos ||
+        nome.front() == '.' || nome.find("/.") != std::string::npos)
+      continue;
     r.push_back(nome);
   }
   std::sort(r.begin(), r.end());
@@ -194,6 +203,18 @@ std::string SemPasta(std::string t, const TExecucao& e) {
         std::pair{e.Pasta.string() + "/", std::string()}, std::pair{e.Pasta.string(), kPasta}}) {
     for (std::size_t i = 0; (i = t.find(base, i)) != std::string::npos; i += por.size())
       t.replace(i, base.size(), por);
+  }
+  // A file of another run (a bank file an earlier export recorded) goes by
+  // its name in that run's folder, wherever the runs' folder is.
+  const std::string raiz = e.Pasta.parent_path().string() + "/";
+  for (std::size_t i = 0; raiz.size() > 1 && (i = t.find(raiz, i)) != std::string::npos;) {
+    std::size_t fim = i + raiz.size();
+    while (fim < t.size() && std::isalnum(static_cast<unsigned char>(t[fim]))) ++fim;
+    if (t.compare(fim, 7, "/saida/") != 0) {
+      i = fim;
+      continue;
+    }
+    t.erase(i, fim + 7 - i);
   }
   // Any other path under the server's temporary folder (a screen's work
   // copy, a folder it could not make) is named as such, never by its path.
@@ -219,6 +240,23 @@ std::string SemPasta(std::string t, const TExecucao& e) {
       --fim;
     t.replace(i, fim - i, kTemp);
     i += kTemp.size();
+  }
+  // Any other path of the server (a bank file another run or the command
+  // line recorded) goes by its file's name.
+  for (std::size_t i = 0; (i = t.find('/', i)) != std::string::npos;) {
+    const bool inicio = i == 0 || separador(t[i - 1]) || t[i - 1] == '(' || t[i - 1] == '=';
+    std::size_t fim = i;
+    while (fim < t.size() && !separador(t[fim]) && t[fim] != ')' && t[fim] != ';' && t[fim] != ',') ++fim;
+    while (fim > i + 1 && std::string_view(".:").find(t[fim - 1]) != std::string_view::npos) --fim;
+    const std::string caminho = t.substr(i, fim - i);
+    const std::size_t barra = caminho.rfind('/');
+    if (!inicio || barra == 0 || barra + 1 == caminho.size() ||
+        !std::isalnum(static_cast<unsigned char>(caminho[1]))) {
+      i = std::max(fim, i + 1);
+      continue;
+    }
+    t.replace(i, caminho.size(), caminho.substr(barra + 1));
+    i += caminho.size() - barra - 1;
   }
   return t;
 }
@@ -292,6 +330,91 @@ std::string TextoEmpresas(const std::vector<long long>& empresas) {
   return r;
 }
 
+// What the run says it works on (the channel's "trabalho", the result's
+// "work"), once its checks passed: the companies it takes (the registered
+// ones), its period and month name it from then on, whatever the request
+// typed; a month of its own without a period (a competence typed on a
+// screen without a period item) takes the selection's period away. What
+// it does not say (a screen that reads no company) stays the request's
+// selection. Under e.M.
+void AplicarTrabalho(TExecucao& e, const json& empresas, const json& periodo, const json& competencia) {
+  std::vector<long long> codigos;
+  if (empresas.is_array())
+    for (const json& c : empresas)
+      if (c.is_number_integer() && c.get<long long>() > 0) codigos.push_back(c.get<long long>());
+  if (!codigos.empty()) {
+    e.Empresas = codigos;
+    e.Empresa = codigos.front();
+  }
+  // "07/2025" as the names take it, "07-2025".
+  std::string mes = competencia.is_string() ? competencia.get<std::string>() : std::string();
+  std::replace(mes.begin(), mes.end(), '/', '-');
+  const long long p = periodo.is_number_integer() ? periodo.get<long long>() : 0;
+  if (p > 0 || !mes.empty()) {
+    e.Periodo = p;
+    e.Competencia = mes;
+  }
+}
+
+// The run's month as the clerk writes it ("07/2025"; null unknown).
+json Competencia(const TExecucao& e) {
+  if (e.Competencia.empty()) return nullptr;
+  std::string m = e.Competencia;
+  std::replace(m.begin(), m.end(), '-', '/');
+  return m;
+}
+
+// The selection a run lacks, in the clerk's words: where to choose it.
+std::string SelecaoFaltanteEmPalavras(const json& nomes, const std::string& titulo) {
+  std::vector<std::string> partes;
+  for (const json& n : nomes) {
+    const std::string nome = n.is_string() ? n.get<std::string>() : std::string();
+    if (pl::SameText(nome, "CodigoEmpresa"))
+      partes.push_back("da empresa");
+    else if (pl::SameText(nome, "CodigoPerCalculo"))
+      partes.push_back("do período de cálculo");
+    else if (!nome.empty())
+      partes.push_back("de " + nome);
+  }
+  std::string lista;
+  for (std::size_t i = 0; i < partes.size(); ++i)
+    lista += (i == 0 ? "" : i + 1 == partes.size() ? " e " : ", ") + partes[i];
+  return "Nada foi executado: a tela \"" + titulo + "\" precisa " + lista +
+         " da seleção. Escolha-os na barra de seleção, no alto da página, e clique em \"Confirmar seleção\".";
+}
+
+// A grid file's refused line as the page marks it: the grid (or the grid
+// item) the file was written for, the row among the rows sent (the header
+// is the file's line 1) and the column; the words name no file.
+json RecusaDeGrade(const json& g, const TExecucao& e) {
+  if (!g.is_object()) return nullptr;
+  const fs::path arquivo(g.value("file", ""));
+  const std::string nome = arquivo.stem().string();
+  json r;
+  if (arquivo.parent_path() == e.Pasta && nome.rfind("grade-", 0) == 0)
+    r["grade"] = nome.substr(6);
+  else if (arquivo.parent_path() == e.Pasta && nome.rfind("item-", 0) == 0)
+    r["item"] = nome.substr(5);
+  else
+    return nullptr;
+  const int linha = g.value("line", 0);
+  const std::string motivo = SemPasta(g.value("reason", ""), e);
+  if (linha > 1) r["linha"] = linha - 1;
+  if (!g.value("column", "").empty()) r["coluna"] = g["column"];
+  r["motivo"] = motivo;
+  r["erro"] = linha > 1    ? "Linha " + std::to_string(linha - 1) + ": " + motivo
+              : linha == 1 ? "Colunas da grade: " + motivo
+                           : motivo;
+  return r;
+}
+
+// "15 minutos", "2 segundos".
+std::string Duracao(int segundos) {
+  if (segundos >= 60 && segundos % 60 == 0)
+    return std::to_string(segundos / 60) + (segundos == 60 ? " minuto" : " minutos");
+  return std::to_string(segundos) + (segundos == 1 ? " segundo" : " segundos");
+}
+
 }  // namespace
 
 TExecucoes::~TExecucoes() { Encerrar(); }
@@ -340,33 +463,27 @@ json TExecucoes::EstadoJson(TExecucao& e) {
   j["empresa"] = e.Empresa > 0 ? json(e.Empresa) : json(nullptr);
   j["empresas"] = e.Empresas;
   j["periodo"] = e.Periodo > 0 ? json(e.Periodo) : json(nullptr);
+  j["competencia"] = Competencia(e);
   j["estado"] = e.Estado;
   j["codigo_saida"] = e.Codigo < 0 ? json(nullptr) : json(e.Codigo);
   j["progresso"] = e.Progresso;
-  j["pergunta"] = PerguntaComPrazo(e.Pergunta);
+  j["pergunta"] = PerguntaComPrazo(e.Pergunta, e);
   const json& r = e.Resultado;
   j["avisos"] = SemPasta(r.is_object() ? Avisos(r.value("tree", json::array())) : json::array(), e);
   json mensagens = json::array();
   if (r.is_object())
     for (const json& m : r.value("messages", json::array())) mensagens.push_back(SemPasta(m, e));
   j["mensagens"] = mensagens;
-  j["mensagem"] = SemPasta(r.is_object() ? r.value("message", "") : std::string(), e);
-  if (e.Estado != "executando" && e.Estado != "aguardando_resposta" && !r.is_object())
-    j["mensagem"] = SemPasta(pl::Trim(e.Erros), e);
-  if (e.PerguntaExpirou)
-    j["mensagem"] =
-        pl::Trim("A pergunta ficou sem resposta por " + std::to_string(ctx_.Cfg.Limites.SegundosPergunta) +
-                 " segundos: a execução foi cancelada, como com Ctrl+C. " + j["mensagem"].get<std::string>());
-  if (e.UsuarioEncerrou)
-    j["mensagem"] = pl::Trim(
-        "O usuário foi removido ou teve a senha alterada: a execução foi cancelada, como com Ctrl+C. " +
-        j["mensagem"].get<std::string>());
+  j["mensagem"] = Mensagem(e);
+  // A grid's refused line: the grid, row and column the page marks.
+  if (r.is_object())
+    if (const json g = RecusaDeGrade(r.value("grid", json()), e); !g.is_null()) j["recusa_grade"] = g;
+  if (r.is_object() && !r.value("missingSelection", json::array()).empty())
+    j["selecao_faltante"] = r["missingSelection"];
   // A cancel that kept part of the work says what, beside the cancel.
   j["trabalho_mantido"] = e.Mantido.empty() ? json(nullptr) : json(e.Mantido);
-  if (!e.Mantido.empty()) {
-    j["mensagem"] = pl::Trim(j["mensagem"].get<std::string>() + " " + e.Mantido);
+  if (!e.Mantido.empty())
     j["avisos"].push_back({{"tipo", "Aviso"}, {"texto", e.Mantido}, {"filhos", json::array()}});
-  }
   l.unlock();
   json legendas = json::object();
   j["arquivos"] = json::array();
@@ -379,13 +496,35 @@ json TExecucoes::EstadoJson(TExecucao& e) {
   return j;
 }
 
-// The question as the page shows it, with how long it waits for an answer
-// before the run is cancelled.
-json TExecucoes::PerguntaComPrazo(const json& pergunta) const {
+// The question as the page shows it (no server path in its words), with how
+// long it waits for an answer before the run is cancelled.
+json TExecucoes::PerguntaComPrazo(const json& pergunta, const TExecucao& e) const {
   if (!pergunta.is_object()) return pergunta;
-  json p = pergunta;
+  json p = SemPasta(pergunta, e);
   p["prazo_segundos"] = ctx_.Cfg.Limites.SegundosPergunta;
   return p;
+}
+
+// How the run ended, in words ("" while it goes on, or done without a
+// word): why it failed or was cancelled, what a cancel kept. Under e.M.
+std::string TExecucoes::Mensagem(const TExecucao& e) const {
+  const json& r = e.Resultado;
+  std::string m = SemPasta(r.is_object() ? r.value("message", "") : std::string(), e);
+  if (e.Estado != "executando" && e.Estado != "aguardando_resposta" && !r.is_object())
+    m = SemPasta(pl::Trim(e.Erros), e);
+  if (r.is_object() && !r.value("missingSelection", json::array()).empty())
+    m = SelecaoFaltanteEmPalavras(r["missingSelection"], e.Titulo);
+  if (r.is_object())
+    if (const json g = RecusaDeGrade(r.value("grid", json()), e); !g.is_null())
+      m = g["erro"].get<std::string>();
+  if (e.PerguntaExpirou)
+    m = pl::Trim("A pergunta ficou sem resposta por " + Duracao(ctx_.Cfg.Limites.SegundosPergunta) +
+                 ": a execução foi cancelada, como com Ctrl+C. " + m);
+  if (e.UsuarioEncerrou)
+    m = pl::Trim(
+        "O usuário foi removido ou teve a senha alterada: a execução foi cancelada, como com Ctrl+C. " + m);
+  if (!e.Mantido.empty()) m = pl::Trim(m + " " + e.Mantido);
+  return m;
 }
 
 // The name of a zip of the run's files: the screen, the company, the period.
@@ -455,6 +594,14 @@ void TExecucoes::Ler(std::shared_ptr<TExecucao> e) {
       resto.erase(0, fim + 1);
       if (!ev.is_object()) continue;
       const std::lock_guard<std::mutex> l(e->M);
+      if (ev.contains("trabalho") && ev["trabalho"].is_object()) {
+        // Not a word the start waits for: a refusal may still follow.
+        const json& t = ev["trabalho"];
+        AplicarTrabalho(*e, t.value("empresas", json()), t.value("periodo", json()),
+                        t.value("competencia", json()));
+        GravarFicha(*e);
+        continue;
+      }
       if (ev.contains("progresso")) e->Progresso = ev["progresso"];
       if (ev.contains("pergunta")) {
         e->Pergunta = ev["pergunta"];
@@ -494,6 +641,11 @@ void TExecucoes::Ler(std::shared_ptr<TExecucao> e) {
   e->Codigo = codigo;
   e->Resultado = json::parse(saida, nullptr, false);
   if (e->Resultado.is_discarded()) e->Resultado = nullptr;
+  if (e->Resultado.is_object() && e->Resultado.value("work", json()).is_object()) {
+    const json& t = e->Resultado["work"];
+    AplicarTrabalho(*e, t.value("companies", json()), t.value("period", json()),
+                    t.value("competence", json()));
+  }
   e->Erros = erros;
   // "folha: comando interrompido (SIGTERM). <what it kept>"
   if (const auto i = erros.find("comando interrompido ("); codigo == 3 && i != std::string::npos) {
@@ -808,12 +960,19 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
     std::unique_lock<std::mutex> l(e->M);
     e->Mudou.wait_for(l, std::chrono::seconds(15), [&] { return e->Eventos; });
     if (e->Codigo == 2 || e->Codigo == 4) {
-      std::string erro = e->Resultado.is_object() ? e->Resultado.value("message", "") : std::string();
-      if (erro.empty()) erro = pl::Trim(e->Erros);
-      // The run's files by their names in its folder, not the server's path.
-      json j = {{"erro", SemPasta(erro, *e)}, {"id", e->Id}};
-      if (e->Resultado.is_object() && !e->Resultado.value("alias", "").empty())
-        j["item"] = e->Resultado["alias"];
+      // In the clerk's words, the run's files by their names in its folder,
+      // never the server's path.
+      std::string erro = Mensagem(*e);
+      if (erro.empty()) erro = SemPasta(pl::Trim(e->Erros), *e);
+      json j = {{"erro", erro}, {"id", e->Id}};
+      const json& r = e->Resultado;
+      if (r.is_object() && !r.value("alias", "").empty()) j["item"] = r["alias"];
+      // The item or grid and the cell it is about, beside which the page says it.
+      if (r.is_object())
+        if (const json g = RecusaDeGrade(r.value("grid", json()), *e); !g.is_null())
+          for (auto it = g.begin(); it != g.end(); ++it) j[it.key()] = it.value();
+      if (r.is_object() && !r.value("missingSelection", json::array()).empty())
+        j["selecao_faltante"] = r["missingSelection"];
       return Json(422, j);
     }
   }
@@ -866,21 +1025,36 @@ std::string TExecucoes::NomeDeDownload(TExecucao& e, const std::string& nome, co
     deClasse = pl::ClasseRegistrada(base) || pl::RelatorioRegistrado(base);
   }
   if (!deClasse) return p.filename().string();
-  std::string r = legenda.empty() ? e.Titulo : legenda;
-  if (!e.Empresas.empty())
-    r += " - " + TextoEmpresas(e.Empresas);
-  else if (e.Empresa > 0)
-    r += " - empresa " + std::to_string(e.Empresa);
-  if (!e.Competencia.empty())
-    r += " - " + e.Competencia;
-  else if (e.Periodo > 0)
-    r += " - período " + std::to_string(e.Periodo);
+  // What the run works on may change while it lives (its own word on it).
+  std::vector<long long> empresas;
+  std::string titulo, competencia;
+  long long empresa = 0, periodo = 0;
+  {
+    const std::lock_guard<std::mutex> l(e.M);
+    empresas = e.Empresas;
+    titulo = e.Titulo;
+    competencia = e.Competencia;
+    empresa = e.Empresa;
+    periodo = e.Periodo;
+  }
+  std::string r = legenda.empty() ? titulo : legenda;
+  if (!empresas.empty())
+    r += " - " + TextoEmpresas(empresas);
+  else if (empresa > 0)
+    r += " - empresa " + std::to_string(empresa);
+  if (!competencia.empty())
+    r += " - " + competencia;
+  else if (periodo > 0)
+    r += " - período " + std::to_string(periodo);
   for (char& c : r)
     if (c == '/' || c == '\\' || c == ':' || c == '"' || static_cast<unsigned char>(c) < 0x20) c = '-';
   return r + p.extension().string();
 }
 
 TResposta TExecucoes::Arquivo(TExecucao& e, const std::string& nome) {
+  if (!e.Terminou)
+    return Erro(404,
+                "A execução ainda não terminou: os seus arquivos ficam para baixar quando ela terminar.");
   const std::vector<std::string> arquivos = ArquivosDaExecucao(e);
   if (std::find(arquivos.begin(), arquivos.end(), nome) == arquivos.end())
     return Erro(404, "Arquivo não encontrado nesta execução.");
@@ -960,9 +1134,12 @@ TResposta TExecucoes::Lista(const TSessao& s) {
          {"empresa", e->Empresa > 0 ? json(e->Empresa) : json(nullptr)},
          {"empresas", e->Empresas},
          {"periodo", e->Periodo > 0 ? json(e->Periodo) : json(nullptr)},
+         {"competencia", Competencia(*e)},
          {"arquivos", std::move(arquivos)},
          {"pacote", pacote},
-         {"pergunta", e->Estado == "aguardando_resposta" ? PerguntaComPrazo(e->Pergunta) : json(nullptr)}});
+         {"pergunta", e->Estado == "aguardando_resposta" ? PerguntaComPrazo(e->Pergunta, *e) : json(nullptr)},
+         // How it ended, beside its state ("Cancelada": the question's deadline...).
+         {"mensagem", e->Terminou ? json(Mensagem(*e)) : json(nullptr)}});
   }
   return Json(200, {{"execucoes", lista}});
 }
@@ -1026,6 +1203,8 @@ void TExecucoes::Recarregar() {
     e->Fim = Relogio::now() - std::chrono::duration_cast<Relogio::duration>(agora - e->FimSistema);
     e->Estado = j.value("estado", "falhou");
     e->Codigo = j.value("codigo", -1);
+    e->PerguntaExpirou = j.value("pergunta_expirou", false);
+    e->UsuarioEncerrou = j.value("usuario_encerrou", false);
     std::ifstream r(e->Pasta / "resultado.json", std::ios::binary);
     std::stringstream u;
     u << r.rdbuf();

@@ -38,7 +38,8 @@ class TExecucoes {
   TAliasesSelecao AliasesDaTela(const std::string& classe, const TPares& selecao);
   std::shared_ptr<TExecucao> Do(const TSessao& s, const std::string& id);
   json EstadoJson(TExecucao& e);
-  json PerguntaComPrazo(const json& pergunta) const;
+  json PerguntaComPrazo(const json& pergunta, const TExecucao& e) const;
+  std::string Mensagem(const TExecucao& e) const;
   // The files of the run's folder by name, each with what the screen says
   // it is ("" where it says nothing).
   std::vector<std::pair<std::string, std::string>> ArquivosComLegendas(TExecucao& e);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <tuple>
@@ -211,11 +212,22 @@ void Achar(const json& menu, const std::string& caminho, const std::vector<std::
           busca, termo, r);
 }
 
+// The request's selection as the child's --selecao, or its refusal.
+std::optional<TResposta> SelecionarDoPedido(std::vector<std::string>& a, TContexto& ctx, const TPedido& p,
+                                            const json& corpo, const TSessao& s) {
+  try {
+    Selecionar(a, SelecaoDoPedido(p, corpo, s.Selecao, ctx.Cfg.Limites));
+  } catch (const std::exception& e) {
+    return Erro(422, e.what());
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
-TResposta Menu(TContexto& ctx, const TSessao& s) {
+TResposta Menu(TContexto& ctx, const TPedido& p, const TSessao& s) {
   std::vector<std::string> a = ctx.Comando({"menu", "--json"});
-  Selecionar(a, s.Selecao);
+  if (auto recusa = SelecionarDoPedido(a, ctx, p, json(), s)) return *recusa;
   const TPalavras palavras = PalavrasDasTelas(ctx);
   return JsonDoFilho(RodarProcesso(ctx.Cfg.Programa, a), [&](const json& j) {
     json m = MenuDoNo(j, palavras);
@@ -235,7 +247,7 @@ TResposta BuscaMenu(TContexto& ctx, const TPedido& p, const TSessao& s) {
   std::string termo;
   for (const std::string& w : busca) termo += (termo.empty() ? "" : " ") + w;
   std::vector<std::string> a = ctx.Comando({"menu", "--json"});
-  Selecionar(a, s.Selecao);
+  if (auto recusa = SelecionarDoPedido(a, ctx, p, json(), s)) return *recusa;
   const TPalavras palavras = PalavrasDasTelas(ctx);
   return JsonDoFilho(RodarProcesso(ctx.Cfg.Programa, a), [&](const json& j) {
     std::vector<TAchado> achados;
@@ -292,9 +304,9 @@ TResposta DefinirSelecao(TContexto& ctx, TSessoes& sessoes, const TPedido& p, co
   return Json(200, {{"selecao", j}});
 }
 
-TResposta ItensDaTela(TContexto& ctx, const TSessao& s, const std::string& classe) {
+TResposta ItensDaTela(TContexto& ctx, const TPedido& p, const TSessao& s, const std::string& classe) {
   std::vector<std::string> a = ctx.Comando({"params", classe, "--json"});
-  Selecionar(a, s.Selecao);
+  if (auto recusa = SelecionarDoPedido(a, ctx, p, json(), s)) return *recusa;
   TSaidaProcesso r = RodarProcesso(ctx.Cfg.Programa, a);
   if (r.Codigo == 2)
     return Erro(404, pl::Trim(r.Erros.rfind("erro: ", 0) == 0 ? r.Erros.substr(6) : r.Erros));
@@ -331,7 +343,7 @@ TResposta AvaliarTela(TContexto& ctx, const TPedido& p, const TSessao& s, const 
   if (!corpo.is_object()) return Erro(400, "O corpo deve ser {\"selecao\": {...}, \"itens\": {...}}.");
   std::vector<std::string> a = ctx.Comando({"params", classe, "--json", "--avaliar"});
   try {
-    Selecionar(a, corpo.contains("selecao") ? LerSelecao(corpo["selecao"], ctx.Cfg.Limites) : s.Selecao);
+    Selecionar(a, SelecaoDoPedido(p, corpo, s.Selecao, ctx.Cfg.Limites));
     ItensComoParametros(a, corpo, ctx.Cfg.Limites);
   } catch (const std::exception& e) {
     return Erro(422, e.what());
@@ -363,7 +375,7 @@ TResposta Pesquisa(TContexto& ctx, const TPedido& p, const TSessao& s, const std
   }
   std::vector<std::string> a = ctx.Comando({"params", classe, "--json", "--pesquisa", alvo});
   try {
-    Selecionar(a, corpo.contains("selecao") ? LerSelecao(corpo["selecao"], ctx.Cfg.Limites) : s.Selecao);
+    Selecionar(a, SelecaoDoPedido(p, corpo, s.Selecao, ctx.Cfg.Limites));
     ItensComoParametros(a, corpo, ctx.Cfg.Limites);
     const json filtro = corpo.value("filtro", json(""));
     if (!filtro.is_string()) throw pl::Exception("\"filtro\" deve ser um texto.");

@@ -9,8 +9,8 @@
 
 namespace web {
 
-// GET /api/menu.
-TResposta Menu(TContexto& ctx, const TSessao& s);
+// GET /api/menu (the selection: SelecaoDoPedido).
+TResposta Menu(TContexto& ctx, const TPedido& p, const TSessao& s);
 // GET /api/menu/busca?texto=...: the menu's screens that answer the words,
 // best first.
 TResposta BuscaMenu(TContexto& ctx, const TPedido& p, const TSessao& s);
@@ -18,8 +18,8 @@ TResposta BuscaMenu(TContexto& ctx, const TPedido& p, const TSessao& s);
 TResposta OpcoesSelecao(TContexto& ctx);
 // POST /api/selecao.
 TResposta DefinirSelecao(TContexto& ctx, TSessoes& sessoes, const TPedido& p, const TSessao& s);
-// GET /api/telas/CLASSE.
-TResposta ItensDaTela(TContexto& ctx, const TSessao& s, const std::string& classe);
+// GET /api/telas/CLASSE (the selection: SelecaoDoPedido).
+TResposta ItensDaTela(TContexto& ctx, const TPedido& p, const TSessao& s, const std::string& classe);
 // POST /api/telas/CLASSE/avaliar.
 TResposta AvaliarTela(TContexto& ctx, const TPedido& p, const TSessao& s, const std::string& classe);
 // POST /api/telas/CLASSE/pesquisa/ALIAS ({"grade": G}: ALIAS is a column of grid G).

@@ -31,5 +31,9 @@ const TCodigoNaoConferido* CodigoNaoConferido(std::string_view tela, std::string
 // its entries above applied; the warnings come back.
 std::vector<std::string> ConferirSelecoesDaTela(const TnpqDovodOroza& painel, std::string_view tela,
                                                 const std::function<bool(const TnpqParamItem&)>& ler);
+// The companies a screen's run works on, as a selection text: its processing
+// group's companies, else those of every company item shown that holds
+// codes, else the selection's company ("" none).
+std::string EmpresasDaTela(const TnpqDovodOroza& painel);
 
 }  // namespace pl

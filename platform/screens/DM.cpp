@@ -186,6 +186,10 @@ std::vector<std::string> TnDMDovodOroza::ConferirSelecoes() const {
                                 [this](const TnpqParamItem& item) { return ConferirSelecaoDoItem(item); });
 }
 
+std::string TnDMDovodOroza::EmpresasDaExecucao() {
+  return npqDovodOroza ? EmpresasDaTela(*npqDovodOroza) : std::string();
+}
+
 void TnDMDovodOroza::ConferirSelecoesAntesDeExecutar() {
   for (const std::string& aviso : ConferirSelecoes()) Msg(ntMsgAviso, aviso);
   selecoesConferidas_ = true;

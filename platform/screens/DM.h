@@ -233,6 +233,9 @@ class TnDMDovodOroza : public TnDMPower {
   // False for an item that filters rows of the screen's own table, where
   // codes registered nowhere stand (company 0 of refused imports).
   virtual bool ConferirSelecaoDoItem(const TnpqParamItem&) const { return true; }
+  // The companies the run works on, as a selection text (EmpresasDaTela,
+  // CodigosNaoConferidos.h): what the run is named by.
+  virtual std::string EmpresasDaExecucao();
   // The inherited step of a run (see the top of this file).
   virtual void Executar();
   virtual void ExecutarExterno() { Executar(); }

@@ -8,11 +8,12 @@
 #include <string_view>
 
 #include "platform/core/ExternalVars.h"
+#include "platform/core/Format.h"
 #include "platform/core/Interrupcao.h"
-#include "platform/screens/Selecao.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
 #include "platform/screens/Consulta.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Dicionario.h"
@@ -742,7 +743,65 @@ void ConferirValoresDescartados(TnDMDovodOroza& tela, const std::vector<TValorDi
   }
 }
 
+std::function<void(const TnResultadoExecucao&)>& AoIniciarTrabalho() {
+  static std::function<void(const TnResultadoExecucao&)> f;
+  return f;
+}
+
+// What the run works on, as the clerk names it: the registered companies it
+// takes, its calculation period (the screen's period item, the selection's
+// when the item holds none; none on a screen whose month is a competence
+// item of its own) and that period's month, else the competence item's.
+void DescreverTrabalho(TnDMDovodOroza& tela, TnResultadoExecucao& r) {
+  r.Trabalho = true;
+  try {
+    const std::string empresas = Trim(tela.EmpresasDaExecucao());
+    if (!empresas.empty() && nDMConexao()) {
+      auto ds = CriarListaEmpresa(empresas);
+      for (ds->First(); !ds->Eof(); ds->Next()) r.Empresas.push_back(ds->Fields(0)->AsInteger());
+    }
+    bool itemDePeriodo = false;
+    std::string periodo, mes;
+    int meses = 0;
+    for (const std::string& alias : tela.npqDovodOroza->Aliases()) {
+      const TnpqParamItem* item = tela.npqDovodOroza->ParamUnCheck(alias);
+      if (!item) continue;
+      if (SameText(item->Dicionario, "CODIGOPERCALCULO") && !ContainsText(item->Caption, "complementar") &&
+          !itemDePeriodo) {
+        itemDePeriodo = true;
+        periodo = Trim(item->GetAsString());
+      }
+      if (item->Tipo() == TnTipoValor::MesAno && item->Visible && !item->IsNull()) {
+        const std::string m = FormatDateTime("mm/yyyy", item->GetAsDate());
+        if (m != mes) ++meses;
+        mes = m;
+      }
+    }
+    if (meses != 1) mes.clear();
+    if (periodo.empty() && (itemDePeriodo || mes.empty()) && ExisteExternalVar("gCodigoPerCalculo"))
+      periodo = Trim(PegarValorExternalVar("gCodigoPerCalculo"));
+    r.Periodo = StrToIntDef(periodo, 0);
+    r.Competencia = mes;
+    if (r.Periodo > 0 && nDMConexao()) {
+      const int empresa = r.Empresas.empty() ? StrToIntDef(Trim(PegarValorExternalVar("gCodigoEmpresa")), 0)
+                                             : r.Empresas.front();
+      auto ds =
+          ExecutarSQL("SELECT COMPET FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P",
+                      VarArrayOf({empresa, r.Periodo}));
+      if (!ds->Eof() && !ds->Fields(0)->IsNull())
+        r.Competencia = FormatDateTime("mm/yyyy", ds->Fields(0)->AsDateTime());
+    }
+  } catch (const std::exception&) {
+    // A help to the reader: what could not be read is left out.
+  }
+  if (AoIniciarTrabalho()) AoIniciarTrabalho()(r);
+}
+
 }  // namespace
+
+void SetAoIniciarTrabalho(std::function<void(const TnResultadoExecucao&)> f) {
+  AoIniciarTrabalho() = std::move(f);
+}
 
 bool ItemDeCaminho(const TnpqParamItem& item) {
   if (item.Tipo() != TnTipoValor::Texto) return false;
@@ -804,6 +863,8 @@ TnResultadoExecucao ExecutarTela(const TnPedidoExecucao& pedido) {
       if (TnGradeTela* grade = tela->npqDovodOroza->GradeDoItem(alias); grade && !valor.empty() && valor[0] == '@') {
         try {
           grade->CarregarArquivo(valor.substr(1));
+        } catch (const EnGradeArquivo& e) {
+          throw EnGradeArquivo(*item, e);
         } catch (const EnParam& e) {
           throw EnParam(*item, e.what());
         }
@@ -833,11 +894,10 @@ TnResultadoExecucao ExecutarTela(const TnPedidoExecucao& pedido) {
       throw EnParam(std::string_view{}, "Sem executar a tela " + r.Classe + ", informe o botão a pressionar (--botao).");
     bool abriu = false;
     try {
-      if (!pedido.SemExecutar) {
-        // Screens that replace Executar without the inherited step are checked too.
-        tela->ConferirSelecoesAntesDeExecutar();
-        tela->Executar();
-      }
+      // Screens that replace Executar without the inherited step are checked too.
+      if (!pedido.SemExecutar) tela->ConferirSelecoesAntesDeExecutar();
+      DescreverTrabalho(*tela, r);
+      if (!pedido.SemExecutar) tela->Executar();
       abriu = tela->TransacaoFrameworkAberta();
       // Nothing of it done: the run does not end as done.
       if (!pedido.SemExecutar && tela->SoRegistradaPorSubstitutos())
@@ -880,6 +940,12 @@ TnResultadoExecucao ExecutarTela(const TnPedidoExecucao& pedido) {
     r.Codigo = csParametro;
     r.Alias = e.Alias();
     r.Mensagem = e.what();
+    if (const auto* g = dynamic_cast<const EnGradeArquivo*>(&e)) {
+      r.GradeArquivo = g->Arquivo();
+      r.GradeLinha = g->Linha();
+      r.GradeColuna = g->Coluna();
+      r.GradeMotivo = g->Motivo();
+    }
   } catch (const EAbort& e) {
     r.Codigo = csAbortado;
     r.Mensagem = e.what();
@@ -940,6 +1006,15 @@ std::string ResultadoParaJson(const TnResultadoExecucao& r, int indentacao) {
   for (const auto& [arquivo, legenda] : r.Legendas) legendas[arquivo] = legenda;
   j["fileCaptions"] = std::move(legendas);
   j["tree"] = ojson::parse(r.Arvore.ParaJson(), nullptr, false);
+  if (r.Trabalho)
+    j["work"] = {{"companies", r.Empresas},
+                 {"period", r.Periodo > 0 ? ojson(r.Periodo) : ojson(nullptr)},
+                 {"competence", r.Competencia}};
+  if (r.GradeLinha > 0)
+    j["grid"] = {{"file", r.GradeArquivo},
+                 {"line", r.GradeLinha},
+                 {"column", r.GradeColuna},
+                 {"reason", r.GradeMotivo}};
   return Dump(j, indentacao);
 }
 

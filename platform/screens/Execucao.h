@@ -3,6 +3,7 @@
 // actions, a screen's parameters described, and a run from start to end
 // (selection check, creation, values, Executar inside the framework
 // transaction, outputs, notice tree) with its exit code.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -108,6 +109,20 @@ struct TnResultadoExecucao {
   // caption for the file it names, a grid's caption for its dataset, the
   // screen's or report's caption for its PDF. Path, caption.
   std::vector<std::pair<std::string, std::string>> Legendas;
+  // What the run works on, known once its checks passed (Trabalho true):
+  // the registered companies it takes, its calculation period (0 none) and
+  // its month ("07/2025", "" none).
+  bool Trabalho = false;
+  std::vector<int> Empresas;
+  int Periodo = 0;
+  std::string Competencia;
+  // A line of a grid file the grid refused (GradeLinha > 0): the file, its
+  // line (the header is line 1), the column when the refusal is a cell's,
+  // and the screen's own words.
+  std::string GradeArquivo;
+  int GradeLinha = 0;
+  std::string GradeColuna;
+  std::string GradeMotivo;
 };
 
 class TnpqParamItem;
@@ -118,10 +133,16 @@ bool ItemDeCaminho(const TnpqParamItem& item);
 
 // Runs a screen as the host does. Never raises: the outcome is in the result.
 TnResultadoExecucao ExecutarTela(const TnPedidoExecucao& pedido);
+// Called by ExecutarTela once the run's checks passed, before the screen
+// runs, with what it works on (Empresas, Periodo, Competencia): the web
+// host's channel names the run by it.
+void SetAoIniciarTrabalho(std::function<void(const TnResultadoExecucao&)> f);
 
 // The result as JSON: {"code","class","message","alias","missingSelection",
 // "transaction","messages","files","fileCaptions","tree"}; "fileCaptions"
-// maps a file's path to its caption (Legendas).
+// maps a file's path to its caption (Legendas); once the checks passed,
+// "work": {"companies", "period", "competence"}; a grid file's refused
+// line, "grid": {"file", "line", "column", "reason"}.
 std::string ResultadoParaJson(const TnResultadoExecucao& r, int indentacao = 2);
 
 }  // namespace pl

@@ -60,12 +60,32 @@ std::string TextoChave(const std::vector<std::string>& campos, const std::vector
 
 // --- the refusal ---------------------------------------------------------------------
 
-EnGradeArquivo::EnGradeArquivo(std::string arquivo, int linha, const std::string& mensagem)
-    : EnParam(std::string_view{},
-              "Arquivo " + arquivo + (linha > 0 ? ", linha " + std::to_string(linha) : std::string()) + ": " +
-                  mensagem),
+EnGradeArquivo::EnGradeArquivo(std::string arquivo, int linha, const std::string& mensagem,
+                               std::string coluna)
+    : EnParam(std::string_view{}, "Arquivo " + arquivo +
+                                      (linha > 0 ? ", linha " + std::to_string(linha) : std::string()) +
+                                      ": " + mensagem),
       arquivo_(std::move(arquivo)),
-      linha_(linha) {}
+      linha_(linha),
+      coluna_(std::move(coluna)),
+      motivo_(mensagem) {}
+
+EnGradeArquivo::EnGradeArquivo(const TnpqParamItem& item, const EnGradeArquivo& origem)
+    : EnParam(item, origem.what()),
+      arquivo_(origem.arquivo_),
+      linha_(origem.linha_),
+      coluna_(origem.coluna_),
+      motivo_(origem.motivo_) {}
+
+namespace {
+
+// The column of a cell's refusal ("" when the refusal is the line's).
+std::string ColunaDaRecusa(const std::exception& e) {
+  const auto* f = dynamic_cast<const EnField*>(&e);
+  return f ? f->Campo() : std::string();
+}
+
+}  // namespace
 
 // --- the grid ---------------------------------------------------------------------------
 
@@ -513,7 +533,7 @@ int TnGradeTela::AplicarArquivo(const std::string& arquivo) {
         Cancelar();
       } catch (...) {
       }
-      throw EnGradeArquivo(arquivo, l.Numero, e.what());
+      throw EnGradeArquivo(arquivo, l.Numero, e.what(), ColunaDaRecusa(e));
     }
   }
   return aplicadas;
@@ -569,7 +589,7 @@ int TnGradeTela::CarregarArquivo(const std::string& arquivo) {
         Cancelar();
       } catch (...) {
       }
-      throw EnGradeArquivo(arquivo, l.Numero, e.what());
+      throw EnGradeArquivo(arquivo, l.Numero, e.what(), ColunaDaRecusa(e));
     }
   }
   ds_->First();

@@ -33,16 +33,23 @@ class TField;
 class TnDMDovodOroza;
 
 // A line of a grid file that the grid refused: the file, the line (from 1,
-// the header being line 1) and the screen's own message.
+// the header being line 1), the column when a cell was refused, and the
+// screen's own message (Motivo; what() names the file and line too).
 class EnGradeArquivo : public EnParam {
  public:
-  EnGradeArquivo(std::string arquivo, int linha, const std::string& mensagem);
+  EnGradeArquivo(std::string arquivo, int linha, const std::string& mensagem, std::string coluna = {});
+  // The same refusal, of the grid item `item` (its rows' file).
+  EnGradeArquivo(const TnpqParamItem& item, const EnGradeArquivo& origem);
   const std::string& Arquivo() const noexcept { return arquivo_; }
   int Linha() const noexcept { return linha_; }
+  const std::string& Coluna() const noexcept { return coluna_; }
+  const std::string& Motivo() const noexcept { return motivo_; }
 
  private:
   std::string arquivo_;
   int linha_;
+  std::string coluna_;
+  std::string motivo_;
 };
 
 class TnGradeTela {

@@ -332,42 +332,82 @@ TEmpresasDaTela EmpresasDoTexto(const std::string& texto) {
   return r;
 }
 
-}  // namespace
-
-std::vector<std::string> ConferirSelecoesDaTela(const TnpqDovodOroza& painel, std::string_view tela,
-                                                const std::function<bool(const TnpqParamItem&)>& ler) {
-  std::vector<std::string> avisos;
-  if (!nDMConexao()) return avisos;
+std::vector<const TnpqParamItem*> ItensDoPainel(const TnpqDovodOroza& painel) {
   std::vector<const TnpqParamItem*> itens;
   for (const std::string& alias : painel.Aliases())
     if (const TnpqParamItem* item = painel.ParamUnCheck(alias)) itens.push_back(item);
-  // The companies the screen works on: its own company item, else the
-  // selection's company; "" when it names none (any company).
-  std::string empresas;
+  return itens;
+}
+
+// The companies the screen works on: its own company item, else the
+// selection's company; "" when it names none (any company).
+std::string EmpresaDoPainel(const std::vector<const TnpqParamItem*>& itens) {
   for (const TnpqParamItem* p : itens) {
     const TnpqParamItem& item = *p;
     if (!SameText(item.Dicionario, "CodigoEmpresa") || item.IsNull()) continue;
     const std::string t = Trim(item.GetAsString());
     if (t.empty() || t == "0") continue;
-    empresas = t;
-    break;
+    return t;
   }
-  if (empresas.empty() && ExisteExternalVar("gCodigoEmpresa")) {
+  if (ExisteExternalVar("gCodigoEmpresa")) {
     const std::string t = Trim(PegarValorExternalVar("gCodigoEmpresa"));
-    if (!t.empty() && t != "0") empresas = t;
+    if (!t.empty() && t != "0") return t;
   }
-  TEmpresasDaTela daTela;
-  // A processing group takes the place of the typed companies.
+  return {};
+}
+
+// The processing group that takes the place of the typed companies (0 none).
+int GrupoDoPainel(const std::vector<const TnpqParamItem*>& itens) {
   for (const TnpqParamItem* p : itens) {
     const TnpqParamItem& item = *p;
     if (!SameText(item.Dicionario, "CodigoGrupoProc") || !item.Visible || item.IsNull()) continue;
     const int grupo = StrToIntDef(Trim(item.GetAsString()), 0);
-    if (grupo <= 0) continue;
+    if (grupo > 0) return grupo;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::string EmpresasDaTela(const TnpqDovodOroza& painel) {
+  const std::vector<const TnpqParamItem*> itens = ItensDoPainel(painel);
+  std::string r;
+  if (const int grupo = GrupoDoPainel(itens); grupo > 0 && nDMConexao()) {
+    auto ds = ExecutarSQL("SELECT CODIGOEMPRESAPROC FROM GRUPOEMPRESA WHERE CODIGOGRUPOPROC = :G ORDER BY 1",
+                          Variant(grupo));
+    for (ds->First(); !ds->Eof(); ds->Next()) r += (r.empty() ? "" : ";") + ds->Fields(0)->AsString();
+    return r;
+  }
+  // Every company item shown that holds codes (an active company and a list
+  // of companies), else the selection's company.
+  for (const TnpqParamItem* p : itens) {
+    const TnpqParamItem& item = *p;
+    if (!SameText(item.Dicionario, "CodigoEmpresa") || !item.Visible || item.IsNull()) continue;
+    const std::string t = Trim(item.GetAsString());
+    if (t.empty() || t == "0") continue;
+    try {
+      StrToInclusionExV(t, tiNumeric);
+    } catch (const std::exception&) {
+      continue;  // refused by its own check
+    }
+    r += (r.empty() ? "" : ";") + t;
+  }
+  return r.empty() ? EmpresaDoPainel({}) : r;
+}
+
+std::vector<std::string> ConferirSelecoesDaTela(const TnpqDovodOroza& painel, std::string_view tela,
+                                                const std::function<bool(const TnpqParamItem&)>& ler) {
+  std::vector<std::string> avisos;
+  if (!nDMConexao()) return avisos;
+  const std::vector<const TnpqParamItem*> itens = ItensDoPainel(painel);
+  std::string empresas = EmpresaDoPainel(itens);
+  TEmpresasDaTela daTela;
+  // A processing group takes the place of the typed companies.
+  if (const int grupo = GrupoDoPainel(itens); grupo > 0) {
     daTela.filtro = "CODIGOEMPRESA IN (SELECT CODIGOEMPRESAPROC FROM GRUPOEMPRESA WHERE CODIGOGRUPOPROC = " +
                     std::to_string(grupo) + ")";
     daTela.naEmpresa = " no grupo de processamento " + std::to_string(grupo);
     empresas.clear();
-    break;
   }
   if (daTela.filtro.empty()) daTela = EmpresasDoTexto(empresas);
   // The companies and the group first: the items read within them name

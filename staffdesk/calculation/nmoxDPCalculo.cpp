@@ -249,21 +249,17 @@ void TnmoxDPCalculo::GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList
   a.CriarHTTP = true;
 }
 
-// Inside the HTTP server program the filters are always enabled and never
-// cleared, and establishments, organogram classifications and employees
-// take the web look-up types; elsewhere the processing group excludes the
-// companies and employees exclude the other filters.
+// Inside the HTTP server program establishments, organogram
+// classifications and employees take the web look-up types. The filters'
+// rules are the command line's everywhere (the processing group excludes
+// the companies, employees exclude the other filters): the page has no
+// rules of its own, so a web run refuses what `folha run` refuses.
 std::span<const pl::ParamItemDef> TnmoxDPCalculo::FormParams() const {
   if (!pl::EhHttpExe()) return Form;
   static const std::vector<pl::ParamItemDef> web = [] {
     std::vector<pl::ParamItemDef> r(std::begin(Form), std::end(Form));
     for (pl::ParamItemDef& d : r) {
       const std::string_view alias = d.Alias;
-      if (alias == "Empresas" || alias == "Estabs" || alias == "Organs" || alias == "Funcs" ||
-          alias == "Sinds" || alias == "TiposContrs") {
-        d.ExprEnabled = "";
-        d.ExprClear = "NOT(1)";
-      }
       if (alias == "Estabs") d.Dicionario = "DICCODIGOESTABS";
       if (alias == "Organs") d.Dicionario = "DICCLASSIFORGANS";
       if (alias == "Funcs") d.Dicionario = "DICCODIGOFUNCS";

@@ -34,6 +34,8 @@ class TnmoxDPCalculo : public pl::TnDMDovodOroza {
   void ValidarDado() override;
   void Executar() override;
   void DepoisExecutareFecharTransacao() override;
+  // The companies calculated: the group's and the typed ones.
+  std::string EmpresasDaExecucao() override { return EmpresasCalculo(); }
 
   void AtualizarLookup();
   // Types of the chosen period and of its complementary period.

@@ -255,8 +255,8 @@ TEST_F(AcessoLocalWeb, ARunsFilesRowAndResultsAreNamedByTheCompanyItTook) {
   TClienteWeb ana = Ana();
   ASSERT_EQ(ana.Pedir("POST", "/api/selecao", R"({"CodigoEmpresa":"1","CodigoPerCalculo":"2"})").status, 200);
   // Company 2 calculated under selection 1: its row says company 2.
-  const auto calculo =
-      ana.Pedir("POST", "/api/execucoes", R"({"tela":"TnmoxDPCalculo","itens":{"CodigoEmpresa":"2"}})");
+  const auto calculo = ana.Pedir("POST", "/api/execucoes",
+                                 R"({"tela":"TnmoxDPCalculo","itens":{"CodigoEmpresa":"2","Empresas":"2"}})");
   ASSERT_EQ(calculo.status, 201) << calculo.corpo;
   const json ec = ana.Esperar(calculo.Json()["id"]);
   ASSERT_EQ(ec["estado"], "concluida") << ec.dump();

@@ -22,7 +22,6 @@
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
-#include "platform/db/SqlTexto.h"
 
 namespace {
 
@@ -32,39 +31,15 @@ using teste::TClienteWeb;
 using teste::TServidorWeb;
 using Linhas = std::vector<std::pair<std::string, std::string>>;  // code, description
 
-std::string Ler(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
 class PesquisaWeb : public ::testing::TestWithParam<pl::TTipoCon> {
  protected:
   void SetUp() override {
     std::string molde = (fs::temp_directory_path() / "folha-web-pesquisa-XXXXXX").string();
     ASSERT_NE(::mkdtemp(molde.data()), nullptr);
     pasta_ = molde;
-    std::string banco;
-    if (GetParam() == pl::TTipoCon::PostgreSQL) {
-      banco_ = pl::TBancoTeste::Novo(GetParam());
-      if (!banco_) GTEST_SKIP() << "FOLHA_PG não definido";
-      // The demo rows, as `folha db demo` loads them.
-      banco_->Abrir();
-      std::vector<fs::path> arquivos;
-      for (const auto& e : fs::directory_iterator(fs::path(FOLHA_SOURCE_DIR) / "db" / "demo"))
-        if (e.path().extension() == ".sql") arquivos.push_back(e.path());
-      std::sort(arquivos.begin(), arquivos.end());
-      {
-        pl::TTransacao t;
-        for (const fs::path& a : arquivos)
-          for (const std::string& cmd : pl::SepararComandos(Ler(a))) pl::ExecutarSQLDireto(cmd);
-        t.Commit();
-      }
-      pl::FecharConexao();
-      banco = "pg:" + banco_->Config().Banco;
-    }
-    servidor_ = std::make_unique<TServidorWeb>(pasta_.string(), std::string(), banco);
+    const std::optional<std::string> banco = teste::BancoDemo(GetParam(), banco_);
+    if (!banco) GTEST_SKIP() << "FOLHA_PG não definido";
+    servidor_ = std::make_unique<TServidorWeb>(pasta_.string(), std::string(), *banco);
   }
   void TearDown() override {
     if (HasFailure() && servidor_) std::cerr << "--- web.log ---\n" << servidor_->Log();

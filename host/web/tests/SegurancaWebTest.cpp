@@ -518,6 +518,19 @@ TEST_F(LimitesWeb, AnUnansweredQuestionCancelsItsRunAndSaysSo) {
             std::string::npos)
       << e.dump();
   EXPECT_TRUE(e["arquivos"].empty()) << "nothing written: " << e.dump();
+  // The clerk's list says what happened beside "Cancelada", also once the
+  // server is started again.
+  for (int vez = 0; vez < 2; ++vez) {
+    if (vez == 1) Reiniciar("SegundosPergunta=2");
+    TClienteWeb c(servidor_->Porta());
+    ASSERT_EQ(c.Entrar(7, teste::kSenhaAna).status, 200);
+    const json lista = c.Pedir("GET", "/api/execucoes").Json()["execucoes"];
+    ASSERT_EQ(lista.size(), 1u) << lista.dump();
+    EXPECT_EQ(lista[0]["estado"], "cancelada");
+    EXPECT_NE(lista[0].value("mensagem", "").find("A pergunta ficou sem resposta por 2 segundos"),
+              std::string::npos)
+        << lista.dump();
+  }
 }
 
 TEST_F(LimitesWeb, FinishedRunsAndTheirFoldersGoAfterTheRetention) {

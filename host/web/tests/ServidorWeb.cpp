@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
@@ -20,7 +21,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Config.h"
+#include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/db/SqlTexto.h"
 #include "platform/testmain/DemoModelo.h"
 
 extern char** environ;
@@ -129,6 +133,25 @@ TServidorWeb::~TServidorWeb() {
     int st = 0;
     ::waitpid(pid_, &st, 0);
   }
+}
+
+std::optional<std::string> BancoDemo(pl::TTipoCon tipo, std::unique_ptr<pl::TBancoTeste>& banco) {
+  if (tipo != pl::TTipoCon::PostgreSQL) return std::string();
+  banco = pl::TBancoTeste::Novo(tipo);
+  if (!banco) return std::nullopt;
+  banco->Abrir();
+  std::vector<fs::path> arquivos;
+  for (const auto& e : fs::directory_iterator(fs::path(FOLHA_SOURCE_DIR) / "db" / "demo"))
+    if (e.path().extension() == ".sql") arquivos.push_back(e.path());
+  std::sort(arquivos.begin(), arquivos.end());
+  {
+    pl::TTransacao t;
+    for (const fs::path& a : arquivos)
+      for (const std::string& cmd : pl::SepararComandos(Ler(a))) pl::ExecutarSQLDireto(cmd);
+    t.Commit();
+  }
+  pl::FecharConexao();
+  return "pg:" + banco->Config().Banco;
 }
 
 std::string TServidorWeb::Log() const { return Ler(fs::path(pasta_) / "web.log"); }

@@ -4,12 +4,25 @@
 // free loopback port and stopped (SIGTERM) at the end; and a small HTTP
 // client that keeps each user's session cookie and CSRF token.
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+namespace pl {
+class TBancoTeste;
+enum class TTipoCon : int;
+}  // namespace pl
+
 namespace teste {
+
+// The demo's rows in a database of the kind, as `folha db demo` loads them:
+// "" for Firebird (TServidorWeb copies the demo itself); for PostgreSQL a
+// fresh database that `banco` keeps, "pg:..."; nullopt when FOLHA_PG names
+// no server.
+std::optional<std::string> BancoDemo(pl::TTipoCon tipo, std::unique_ptr<pl::TBancoTeste>& banco);
 
 struct TRespostaHttp {
   int status = 0;

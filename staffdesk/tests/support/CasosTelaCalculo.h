@@ -295,12 +295,12 @@ class CasosTelaCalculo : public ::testing::Test {
     EXPECT_EQ(tela->Calculo()->DataFinal, pl::EncodeDate(2024, 4, 30));                                      \
   }                                                                                                          \
                                                                                                              \
-  /* Inside the HTTP server program the filters are always enabled and    */                                \
-  /* never cleared (a processing group keeps the other filters), and      */                                \
-  /* establishments, organogram classifications and employees have their  */                                \
-  /* look-ups, of the calculation's companies; the value kinds are the     */                                \
-  /* command line's, where the group excludes the others.                 */                                \
-  TEST_F(Fixture, TheWebExecutablesFiltersStayEnabledAndHaveTheirLookups) {                                  \
+  /* Inside the HTTP server program the filters follow the command line's */                                 \
+  /* rules (a processing group excludes the companies, employees exclude  */                                 \
+  /* the other filters), and establishments, organogram classifications   */                                 \
+  /* and employees have their look-ups, of the calculation's companies;   */                                 \
+  /* the value kinds are the command line's.                              */                                 \
+  TEST_F(Fixture, TheWebExecutablesFiltersFollowTheCommandLinesRules) {                                      \
     for (const char* sql : {                                                                                 \
              "INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (2, 'Empresa Dois')",                  \
              "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB) VALUES (1, 1, 'Matriz Um')",         \
@@ -339,13 +339,13 @@ class CasosTelaCalculo : public ::testing::Test {
       EXPECT_NO_THROW(tela->Item("Organs").SetValue("01.02;07"));                                            \
       tela->Item("Organs").SetValue("");                                                                     \
       tela->Item("Estabs").SetValue("1");                                                                    \
-      EXPECT_EQ(tela->EdEnabledField("Funcs"), web);                                                         \
+      EXPECT_FALSE(tela->EdEnabledField("Funcs"));                                                           \
       tela->Item("Sinds").SetValue("4");                                                                     \
       tela->Item("CodigoGrupoProc").SetValue("1");                                                           \
       /* the group takes the companies' place; the other filters narrow its run */                           \
       for (const char* a : filtros)                                                                          \
-        EXPECT_EQ(tela->EdEnabledField(a), web || (std::string(a) != "Empresas" && std::string(a) != "Funcs"))   \
-            << a;                                                                                            \
+        EXPECT_EQ(tela->EdEnabledField(a), std::string(a) != "Empresas" && std::string(a) != "Funcs") << a;  \
+      EXPECT_EQ(tela->Param("Empresas"), "");                                                                \
       EXPECT_EQ(tela->Param("Estabs"), "1");                                                                 \
       EXPECT_EQ(tela->Param("Sinds"), "4");                                                                  \
       if (!web) continue;                                                                                    \

@@ -47,6 +47,18 @@ export async function api(metodo, caminho, corpo) {
   return { status: r.status, json: json || {} };
 }
 
+// The selection this page shows, sent with every request that depends on
+// it: a tab runs what it shows, whatever another tab of the session
+// confirmed since. As a body's "selecao", or as the query of a read.
+export function selecaoDaPagina() {
+  return { CodigoEmpresa: estado.selecao.CodigoEmpresa || '', CodigoPerCalculo: estado.selecao.CodigoPerCalculo || '' };
+}
+export function consultaDaSelecao() {
+  const q = new URLSearchParams();
+  for (const [n, v] of Object.entries(selecaoDaPagina())) q.set('selecao.' + n, v);
+  return q.toString();
+}
+
 // The headers of a download the page reads itself (the session's token).
 export function cabecalhosSessao() { return estado.csrf ? { 'X-CSRF-Token': estado.csrf } : {}; }
 

@@ -1,11 +1,11 @@
 // A run of the open screen: started with the panel's values, followed
 // (progress, the screen's questions), cancelled, and its end in words with
 // the notice tree, the files and what comes next.
-import { $, estado, el, api, semAcento } from './comum.js';
+import { $, estado, el, api, semAcento, selecaoDaPagina } from './comum.js';
 import { nomePeriodo, periodoDe } from './selecao.js';
 import { valoresDoPainel, mostrarRecusas, abrirTela, avaliar, rotuloDoItem } from './painel.js';
 import { horasDoPainel } from './horas.js';
-import { csvDaTabela, mostrarGrades } from './grades.js';
+import { csvDaTabela, mostrarGrades, marcarRecusaGrade } from './grades.js';
 import { listaArquivos, baixarZip, nomesBaixados } from './arquivos.js';
 import { abrirConsultas, consultaDoPeriodo } from './consultas.js';
 import { execucaoIniciada } from './execucoes.js';
@@ -36,7 +36,9 @@ export function base64DoArquivo(f) {
 export async function executar(classe, tela, botoes, grades) {
   // No "pdf": the server prints the screen's report when it has one; the
   // box unticked, its datasets only; a form printed by name, its PDF.
-  const corpo = { tela: classe, itens: valoresDoPainel() };
+  // The selection this page shows, not the session's (another tab may have
+  // confirmed another since).
+  const corpo = { tela: classe, selecao: selecaoDaPagina(), itens: valoresDoPainel() };
   if (tela.report) corpo.pdf = true;
   else if ($('gerar-pdf') && !$('gerar-pdf').checked) corpo.pdf = false;
   for (const c of document.querySelectorAll('#painel input[data-arquivo]')) {
@@ -74,6 +76,22 @@ export async function executar(classe, tela, botoes, grades) {
   mostrarRecusas([]);
   const r = await api('POST', '/api/execucoes', corpo);
   $('executar').disabled = false;
+  // A grid's rows refused are still the clerk's edits, not sent.
+  if (r.status !== 201 && corpo.grades) estado.gradeAlterada = true;
+  // The selection missing: said beside the selection bar, where it is chosen.
+  if (r.status === 422 && r.json.selecao_faltante) {
+    $('sel-erro').textContent = r.json.erro;
+    mostrarRecusas([{ erro: r.json.erro }]);
+    return;
+  }
+  // A grid's refused row: its cell marked, the words beside the grid.
+  if (r.status === 422 && (r.json.grade || r.json.item) && r.json.motivo !== undefined) {
+    const texto = marcarRecusaGrade(r.json);
+    if (texto !== null) {
+      mostrarRecusas(r.json.item ? [{ item: r.json.item, erro: texto }] : []);
+      return;
+    }
+  }
   if (r.status === 422 && r.json.item) { mostrarRecusas([{ item: r.json.item, erro: r.json.erro }]); return; }
   if (r.status !== 201) { mostrarRecusas([{ erro: r.json.erro || ('Falha ao executar (' + r.status + ').') }]); return; }
   estado.execucao = { id: r.json.id, classe, tela, resultados: classe === 'TnmoxDPCalculo', selecao: { ...estado.selecao } };
@@ -212,6 +230,7 @@ export async function concluir(ex, e) {
   // The names the files are downloaded by, before the end is shown with them.
   const nomes = e.arquivos.length ? await nomesBaixados(e.id) : null;
   if (!res.isConnected) return;  // another page opened meanwhile
+  if (e.selecao_faltante) $('sel-erro').textContent = e.mensagem;
   res.replaceChildren(el('p', { id: 'estado-execucao', class: e.estado === 'concluida' ? 'sucesso' : 'erro' },
     fimEmPalavras(e), el('span', { class: 'detalhe', texto: ' (código ' + e.codigo_saida + ')' })));
   if (e.avisos.length) res.append(el('h3', { texto: 'Avisos' }), el('div', { class: 'avisos', id: 'avisos' }, arvore(e.avisos)));

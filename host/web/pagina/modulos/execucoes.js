@@ -75,6 +75,8 @@ export function execucaoIniciada(id) {
 function linhaExecucao(e) {
   const p = e.empresa ? periodoDe(e.empresa, e.periodo) : null;
   const estadoCelula = el('td', { class: 'estado-' + e.estado }, emPalavras[e.estado] || e.estado);
+  // What happened, beside the state: why it failed or was cancelled.
+  if ((e.estado === 'falhou' || e.estado === 'cancelada') && e.mensagem) estadoCelula.append(el('p', { class: 'motivo-execucao', texto: e.mensagem }));
   if (e.pergunta) {
     // The question of a run that waits, with the screen's own buttons.
     estadoCelula.append(el('p', { class: 'pergunta-execucao', texto: e.pergunta.texto }),
@@ -93,7 +95,8 @@ function linhaExecucao(e) {
     el('td', {}, e.titulo || e.tela, e.titulo ? el('span', { class: 'detalhe', texto: ' (' + e.tela + ')' }) : null),
     estadoCelula,
     el('td', { texto: (e.empresas && e.empresas.length ? e.empresas : e.empresa ? [e.empresa] : []).map(empresaDe).join('; ') }),
-    el('td', { texto: e.periodo ? e.periodo + (p ? ' - ' + nomePeriodo(p) : '') : '' }),
+    // A run of a month of its own (a competence typed, no period) by its month.
+    el('td', { texto: e.periodo ? e.periodo + (p ? ' - ' + nomePeriodo(p) : '') : e.competencia ? 'competência ' + e.competencia : '' }),
     el('td', { texto: dataHora(e.inicio) }),
     el('td', { texto: dataHora(e.fim) }),
     el('td', {}, arquivos.length

@@ -96,7 +96,9 @@ async function nomesDaGrade(corpo, grade, colunas) {
   }
 }
 
-// The table's rows as the CSV a --grade file holds (";", header of the columns).
+// The table's rows as the CSV a --grade file holds (";", header of the
+// columns); the table keeps which of its rows each line of the CSV is
+// (empty rows are not sent), to mark the one the screen refuses.
 export function csvDaTabela(tabela, colunas) {
   const nomes = [];
   const linhas = [];
@@ -111,7 +113,39 @@ export function csvDaTabela(tabela, colunas) {
   }
   const todas = colunas ? colunas.filter((n) => nomes.includes(n)) : nomes;
   const campo = (v) => /[;"\n]/.test(v || '') ? '"' + String(v).replace(/"/g, '""') + '"' : (v || '');
-  return [todas.join(';'), ...linhas.filter((l) => todas.some((n) => l[n] !== '')).map((l) => todas.map((n) => campo(l[n])).join(';'))].join('\n') + '\n';
+  const enviadas = linhas.map((l, i) => ({ l, i })).filter(({ l }) => todas.some((n) => l[n] !== ''));
+  tabela.linhasEnviadas = enviadas.map(({ i }) => i);
+  return [todas.join(';'), ...enviadas.map(({ l }) => todas.map((n) => campo(l[n])).join(';'))].join('\n') + '\n';
+}
+
+// A grid's refusal of one of the rows sent ({grade or item, linha, coluna,
+// motivo}): its cell (or its row) marked, and the screen's words by the
+// row and column the clerk sees, never by the file the rows went in. A
+// refusal of a grid item is said beside the item (the answer, for
+// mostrarRecusas); of a form's grid, below the grid. Answers the words,
+// or null when the grid is not on the page.
+export function marcarRecusaGrade(recusa) {
+  for (const c of document.querySelectorAll('.grade-tabela .nao-lido')) { c.classList.remove('nao-lido'); c.removeAttribute('aria-invalid'); }
+  for (const p of document.querySelectorAll('.recusa-grade')) p.remove();
+  const tabela = recusa.grade ? document.querySelector('#grades table[data-grade="' + CSS.escape(recusa.grade) + '"]')
+    : recusa.item ? document.querySelector('[data-grade-item="' + CSS.escape(recusa.item) + '"] table') : null;
+  if (!tabela) return null;
+  const indice = recusa.linha ? (tabela.linhasEnviadas || [])[recusa.linha - 1] ?? recusa.linha - 1 : null;
+  const tr = indice !== null ? tabela.tBodies[0].rows[indice] : null;
+  let alvo = tr, titulo = '';
+  if (tr && recusa.coluna) {
+    const c = Array.from(tr.querySelectorAll('[data-coluna]')).find((x) => x.dataset.coluna.toLowerCase() === String(recusa.coluna).toLowerCase());
+    if (c) {
+      alvo = c;
+      const th = tabela.tHead.rows[0].cells[Array.from(tr.cells).indexOf(c.closest('td'))];
+      titulo = th ? th.textContent : recusa.coluna;
+    }
+  }
+  if (alvo) { alvo.classList.add('nao-lido'); alvo.setAttribute('aria-invalid', 'true'); }
+  const texto = (tr ? 'Linha ' + (indice + 1) + (titulo ? ', coluna "' + titulo + '"' : '') + ': ' : '') + (recusa.motivo || recusa.erro);
+  if (recusa.grade) tabela.closest('.grade').after(el('p', { class: 'recusa recusa-grade', id: 'recusa-grade-' + recusa.grade, role: 'alert', texto }));
+  if (alvo && alvo.focus) alvo.focus();
+  return texto;
 }
 
 // A JSON value in the system's forms, as a --grade file gives it.

@@ -1,7 +1,7 @@
 // The menu of the loaded screens (categories merged by caption), its search
 // (ranked by caption, category, what a screen works on and class), the home page of the work areas
 // and the configuration the runs read.
-import { $, estado, el, api, semAcento } from './comum.js';
+import { $, estado, el, api, semAcento, consultaDaSelecao } from './comum.js';
 import { abrirTela } from './painel.js';
 import { podeSair } from './grades.js';
 import { novaPagina } from './execucao.js';
@@ -80,7 +80,7 @@ export function pontuar(entrada, palavras, termo) {
 }
 
 export async function carregarMenu() {
-  const r = await api('GET', '/api/menu');
+  const r = await api('GET', '/api/menu?' + consultaDaSelecao());
   const menu = $('menu');
   if (r.status !== 200) {
     menu.replaceChildren(el('p', { class: 'erro', texto: r.json.erro || 'Menu indisponível.' }));
@@ -134,7 +134,7 @@ export function filtrarMenu() {
   // waits for it, and words typed meanwhile skip it.
   esperaBusca = setTimeout(() => { buscaEmCurso = buscaEmCurso.then(async () => {
     if (numero !== numeroBusca) return;  // later words have their own search
-    const r = await api('GET', '/api/menu/busca?texto=' + encodeURIComponent(texto));
+    const r = await api('GET', '/api/menu/busca?texto=' + encodeURIComponent(texto) + '&' + consultaDaSelecao());
     if (numero !== numeroBusca) return;  // a later search answers
     let achados = locais;
     if (r.status === 200 && Array.isArray(r.json.telas)) {

@@ -1,7 +1,7 @@
 // A screen's parameter panel: a control per item, the values the selection
 // gives, the screen's evaluation after each change (enabled, visible,
 // required, its refusals beside their fields) and the values sent.
-import { $, estado, el, api, semAcento } from './comum.js';
+import { $, estado, el, api, semAcento, selecaoDaPagina, consultaDaSelecao } from './comum.js';
 import { nomePeriodo, periodoSelecionado } from './selecao.js';
 import { acompanharNome, pedirNome } from './nomes.js';
 import { pedirPesquisa, abrirPesquisa } from './pesquisa.js';
@@ -104,7 +104,7 @@ export async function avaliar() {
   const itens = valoresDoPainel();
   for (const o of document.querySelectorAll('#painel .linha-item.pasta output')) itens[o.id.slice(5)] = 'pasta-da-execucao';
   for (const c of document.querySelectorAll('#painel input[data-arquivo]')) if (c.files.length) itens[c.dataset.arquivo] = nomeDoEnvio(c.files[0]);
-  const r = await api('POST', '/api/telas/' + encodeURIComponent(tela) + '/avaliar', { itens });
+  const r = await api('POST', '/api/telas/' + encodeURIComponent(tela) + '/avaliar', { selecao: selecaoDaPagina(), itens });
   if (r.status !== 200 || numero !== numeroAvaliacao || !$('painel') || $('painel').dataset.classe !== tela) return null;
   // The hour item keeps the hours typed: the screen answers its minutes.
   const emHoras = horasDoPainel();
@@ -127,7 +127,9 @@ export async function avaliar() {
     if (naoLido) { c.setAttribute('aria-invalid', 'true'); naoLidos.push({ item: i.alias, erro: i.nao_lido }); }
     else c.removeAttribute('aria-invalid');
     if (naoLido || c.dataset.digitado) continue;
-    if (document.activeElement !== c && i.valor !== undefined && c.value !== i.valor && c.tagName !== 'SELECT' && c.type !== 'file') {
+    // A field being edited keeps its text; one the screen disabled (and
+    // cleared) is no longer the clerk's to edit.
+    if ((document.activeElement !== c || c.disabled) && i.valor !== undefined && c.value !== i.valor && c.tagName !== 'SELECT' && c.type !== 'file') {
       c.value = i.valor;
       pedirNome(c, 0);  // the screen's value names another code
     }
@@ -229,7 +231,7 @@ export async function abrirTela(classe, titulo, opcoes) {
   if (!(opcoes && opcoes.semHistorico) && location.hash !== endereco) history.pushState({ classe, titulo }, '', endereco);
   const principal = $('principal');
   principal.replaceChildren(el('p', { class: 'dica', texto: 'Carregando ' + titulo + '…' }));
-  const r = await api('GET', '/api/telas/' + encodeURIComponent(classe));
+  const r = await api('GET', '/api/telas/' + encodeURIComponent(classe) + '?' + consultaDaSelecao());
   if (pagina !== estado.pagina) return;  // another page was opened meanwhile
   if (r.status !== 200) {
     principal.replaceChildren(el('p', { class: 'erro', texto: r.json.erro || 'Tela indisponível.' }));

@@ -1,7 +1,7 @@
 // The look-up dialog of an item or a grid column: the rows the server lists
 // with the panel's values, a filter, pages of rows; one row picked or
 // several ticked fill the field as typed codes would.
-import { $, el, api } from './comum.js';
+import { $, el, api, selecaoDaPagina } from './comum.js';
 import { idItem, valoresDoPainel } from './painel.js';
 import { definirNome } from './nomes.js';
 
@@ -9,7 +9,7 @@ import { definirNome } from './nomes.js';
 // (`grade` in the request), with the panel's values.
 export function pedirPesquisa(alias, pedido) {
   return api('POST', '/api/telas/' + encodeURIComponent($('painel').dataset.classe) + '/pesquisa/' + encodeURIComponent(alias),
-    { itens: valoresDoPainel(), ...pedido });
+    { selecao: selecaoDaPagina(), itens: valoresDoPainel(), ...pedido });
 }
 
 // --- look-ups of the panel's items ------------------------------------------------------

@@ -351,6 +351,15 @@ class Casos:
         finally:
             self.nav.set_window_size(1366, 900)
 
+    def sem_selecao(self):
+        # No selection confirmed yet: the calculation says so in the
+        # clerk's words, beside the selection bar where it is chosen.
+        self.abrir_tela("Cálculo", "TnmoxDPCalculo")
+        self.id("executar").click()
+        self.texto_em("sel-erro", 'Nada foi executado: a tela "Cálculo" precisa da empresa e do período de cálculo '
+                                  'da seleção. Escolha-os na barra de seleção')
+        assert "--selecao" not in self.nav.find_element(By.ID, "painel-erro").text
+
     def selecao_e_calculo(self):
         # A panel open with another selection is refilled at the confirmation.
         self.selecionar("2", "8")
@@ -992,6 +1001,19 @@ class Casos:
         self.texto_em("recusa-grade", 'Horas inválidas: "sete"')
         celula("ReferEvento", "7h30")
         assert not self.nav.find_elements(By.ID, "recusa-grade")
+        # A value the screen refuses: its cell marked, the refusal below the
+        # grid by its row and column, no file named; the edits kept.
+        celula("ValorEvento", "abc")
+        gravar.click()
+        recusa = self.id("recusa-grade-TnMoxDPLctoEvento").text
+        linha = len(tabela.find_elements(By.CSS_SELECTOR, "tbody tr"))
+        assert recusa.startswith('Linha %d, coluna "Valor": ' % linha) and '"abc"' in recusa, recusa
+        assert ".csv" not in recusa and "grade-" not in recusa, recusa
+        valor = nova.find_element(By.CSS_SELECTOR, 'input[data-coluna="ValorEvento"]')
+        assert "nao-lido" in valor.get_attribute("class"), valor.get_attribute("class")
+        assert self.nav.find_element(By.ID, "painel-erro").text == ""
+        assert self.sair_pergunta(), "as alterações recusadas não foram gravadas"
+        celula("ValorEvento", "")
         if self.capturas:
             # The contract, the event and the reference in sight.
             self.nav.execute_script(
@@ -1045,6 +1067,102 @@ class Casos:
         self.nav.refresh()
         self.texto_em("usuario-nome", "7 - Ana")
         assert self.nav.current_url.endswith("#execucoes"), self.nav.current_url
+
+    def ultima_execucao(self):
+        # The latest run of the clerk's list, as the server gives it.
+        return self.nav.execute_async_script(
+            "const fim = arguments[arguments.length - 1];"
+            "fetch('/api/execucoes').then(r => r.json()).then(j => fim(j.execucoes[0]));")
+
+    def calculo_como_linha_de_comando(self):
+        # The panel disables what the screen disables, as the command line:
+        # a processing group greys and empties "Empresas" (never sent), a
+        # branch greys "Funcionários"; the run takes the group's companies
+        # and is named by them.
+        self.selecionar("1", "2")
+        self.abrir_tela("Cálculo", "TnmoxDPCalculo")
+        empresas = self.nav.find_element(By.ID, "item-Empresas")
+        assert empresas.get_attribute("value") == "1" and empresas.is_enabled()
+        filiais = self.nav.find_element(By.ID, "item-Estabs")
+        filiais.send_keys("1", Keys.TAB)
+        self.espera.until(lambda d: not d.find_element(By.ID, "item-Funcs").is_enabled())
+        filiais.clear()
+        filiais.send_keys(Keys.TAB)
+        self.espera.until(lambda d: d.find_element(By.ID, "item-Funcs").is_enabled())
+        self.nav.find_element(By.ID, "item-CodigoGrupoProc").send_keys("1", Keys.TAB)
+        self.espera.until(lambda d: not d.find_element(By.ID, "item-Empresas").is_enabled())
+        assert self.nav.find_element(By.ID, "item-Empresas").get_attribute("value") == ""
+        self.id("executar").click()
+        estado = self.esperar_fim()
+        assert estado.startswith("Concluída"), estado + self.nav.find_element(By.ID, "resultado").text
+        e = self.ultima_execucao()
+        assert e["tela"] == "TnmoxDPCalculo" and e["empresas"] == [1, 2], e
+        assert e["pacote"] == "Cálculo - empresas 1 e 2 - 06-2025.zip", e
+
+    def duas_abas(self):
+        # Two tabs of one session: the first shows company 2's August
+        # terminations with the calculation open, the second confirms
+        # company 1's June. The first runs what it shows, its panels and
+        # look-ups drawn with its own selection.
+        self.selecionar("2", "8")
+        self.abrir_tela("Cálculo", "TnmoxDPCalculo")
+        assert self.nav.find_element(By.ID, "item-CodigoEmpresa").get_attribute("value") == "2"
+        primeira = self.nav.current_window_handle
+        self.nav.switch_to.new_window("tab")
+        try:
+            self.nav.get(self.srv.url)
+            self.texto_em("usuario-nome", "7 - Ana")
+            self.espera.until(lambda d: Select(d.find_element(By.ID, "sel-periodo")).first_selected_option.get_attribute("value") == "8")
+            self.selecionar("1", "2")
+            self.abrir_tela("Cálculo", "TnmoxDPCalculo")
+            assert self.nav.find_element(By.ID, "item-CodigoPerCalculo").get_attribute("value") == "2"
+        finally:
+            self.nav.close()
+            self.nav.switch_to.window(primeira)
+        # The first tab still shows its own selection, and runs it.
+        assert Select(self.nav.find_element(By.ID, "sel-periodo")).first_selected_option.get_attribute("value") == "8"
+        self.id("executar").click()
+        estado = self.esperar_fim()
+        assert estado.startswith("Concluída"), estado + self.nav.find_element(By.ID, "resultado").text
+        e = self.ultima_execucao()
+        assert (e["empresa"], e["periodo"]) == (2, 8), e
+        assert "08/2025 Rescisão" in self.id("ver-resultados").text, self.id("ver-resultados").text
+        # A screen opened now in the first tab is drawn with its selection,
+        # not the session's.
+        self.abrir_tela("Cálculo", "TnmoxDPCalculo")
+        assert self.nav.find_element(By.ID, "item-CodigoPerCalculo").get_attribute("value") == "8"
+        self.confirmada = ("2", "8")
+        self.selecionar("1", "2")
+
+    def banco_pergunta(self):
+        # The month exported again: the run waits on the question, which
+        # names the earlier file by its name (no server path); its own file
+        # is neither listed nor served meanwhile, and "Não" writes nothing.
+        self.selecionar("1", "2")
+        self.abrir_tela("banco", "TnmoxDPExportSal")
+        self.preencher({"Banco": "1", "AgenciaEmpresa": "1234", "NumeroConta1": "56789", "QualBanco": "2",
+                        "Funcs": "1..", "CodigoEstab": "1", "DataGerac": "03/07/2025", "DataPgto": "04/07/2025",
+                        "DataInicial": "01/07/2025", "DataFinal": "31/07/2025", "pImprimirRel": "0"})
+        Select(self.nav.find_element(By.ID, "item-GerarVlr")).select_by_value("1")
+        self.id("executar").click()
+        dialogo = self.espera.until(EC.visibility_of_element_located((By.ID, "dialogo-pergunta")))
+        texto = self.nav.find_element(By.ID, "pergunta-texto").text
+        assert "já foi exportado" in texto and "(BB0001." in texto, texto
+        assert self.srv.pasta not in texto and "/saida/" not in texto, texto
+        e = self.ultima_execucao()
+        assert e["estado"] == "aguardando_resposta" and e["arquivos"] == [], e
+        pasta = os.path.join(self.srv.pasta, "out", "web", e["id"], "saida")
+        ocultos = [n for n in os.listdir(pasta) if "BB0001." in n]
+        assert ocultos and all(n.startswith(".") for n in ocultos), ocultos
+        status = self.nav.execute_async_script(
+            "const fim = arguments[arguments.length - 1];"
+            "fetch('/api/execucoes/' + arguments[0] + '/arquivos/' + encodeURIComponent(arguments[1])).then(r => fim(r.status));",
+            e["id"], ocultos[0])
+        assert status == 404, status
+        dialogo.find_element(By.XPATH, ".//button[text()='Não']").click()
+        estado = self.esperar_fim()
+        assert estado.startswith("Falhou") and "Nenhum arquivo foi gravado" in estado, estado
+        assert "Nenhum arquivo gravado." in self.nav.find_element(By.ID, "resultado").text
 
     def linha_da_execucao(self, id_):
         # The run's row in "Minhas execuções", once the run has ended.
@@ -1412,9 +1530,10 @@ class Casos:
 
 
 # The month's cases, on each database; the test screens' cases on Firebird only.
-CASOS = ("entrar", "menu", "selecao_e_calculo", "pergunta", "holerites", "banco", "entradas_erradas", "esocial", "fgts_dctfweb", "importacao", "trct",
-         "grade", "consulta",
-         "pesquisa", "grade_horas", "horas", "recarregar_execucao", "empresa_digitada", "selecao_com_resultados", "largura", "cookie_de_outra_porta", "sair")
+CASOS = ("entrar", "menu", "sem_selecao", "selecao_e_calculo", "pergunta", "holerites", "banco", "banco_pergunta", "entradas_erradas", "esocial",
+         "fgts_dctfweb", "importacao", "trct", "grade", "consulta",
+         "pesquisa", "grade_horas", "horas", "recarregar_execucao", "empresa_digitada", "selecao_com_resultados", "duas_abas",
+         "calculo_como_linha_de_comando", "largura", "cookie_de_outra_porta", "sair")
 CASOS_PG = ("entrar", "selecao_e_calculo", "holerites", "banco", "esocial", "fgts_dctfweb", "trct", "consulta",
             "grade_horas", "horas", "empresa_digitada", "selecao_com_resultados", "sair")
 

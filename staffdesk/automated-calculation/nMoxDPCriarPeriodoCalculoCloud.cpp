@@ -204,8 +204,9 @@ void TnMoxDPCriarPeriodoCalculoCloud::Executar() {
     const bool dentroMes = Inteiro(empresas->FieldByName("PGTOFOLHAMENSALADTO")) == 1;
     // The fifth working day by establishment 1's holidays, as the term counts them.
     const int tabela = Inteiro(empresas->FieldByName("CODIGOTABFERESCALA"));
-    pl::TDateTime pgto = dentroMes ? pl::DateOf(pl::EndOfTheMonth(compet))
-                                   : pl::DateOf(pl::PegarDiaUtil(pl::IncMonth(compet, 1), true, tabela, false, 5));
+    pl::TDateTime pgto = dentroMes
+                             ? pl::DateOf(pl::EndOfTheMonth(compet))
+                             : pl::DateOf(pl::PegarDiaUtil(pl::IncMonth(compet, 1), true, tabela, false, 5));
     pl::TnMoxOPrazoPgtoMensal prazo;
     prazo.CodigoEmpresa = empresa;
     prazo.Ajustar = true;

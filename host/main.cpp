@@ -477,9 +477,11 @@ int main(int argc, char** argv) {
       if (sub->get_footer().empty() || sub->get_footer() == rodape) sub->footer(kCodigosDb);
     db->footer(kCodigosDb);
     // Runs once every option is read, before the command: a database command
-    // without a database is a usage error.
+    // without a database is a usage error (cifrar-senha opens none).
     app.parse_complete_callback([db] {
-      if (!db->get_subcommands().empty() && !BancoInformado()) throw CLI::RequiredError("--db (ou --ini)");
+      const auto subs = db->get_subcommands();
+      if (!subs.empty() && subs.front()->get_name() != "cifrar-senha" && !BancoInformado())
+        throw CLI::RequiredError("--db (ou --ini)");
     });
   }
   // "folha help [COMMAND ...]" is "folha [COMMAND ...] --help".

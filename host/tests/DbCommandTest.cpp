@@ -407,6 +407,32 @@ TEST_F(DbCreate, ConnectionFilePasswordEncryptedOrWarned) {
   ::unsetenv("FOLHA_CHAVE_SEGREDOS");
 }
 
+// folha db cifrar-senha: the password read from the input comes out only in
+// the form a connection file's Senha takes, which the connection reads back
+// with the same key; nothing read, or an empty line, is a failure.
+TEST_F(DbCreate, APasswordFromTheInputComesOutEncryptedForTheConnectionFile) {
+  const fs::path chave = pasta_ / "chave" / "chave-segredos";
+  const std::string cmd = "FOLHA_CHAVE_SEGREDOS=" + chave.string() + " " + folha_ + " db cifrar-senha";
+  const Saida r = Rodar("printf 'p@ss w0rd\\n' | " + cmd + " 2>/dev/null");
+  ASSERT_EQ(r.codigo, 0) << r.texto;
+  ASSERT_TRUE(r.texto.starts_with("cifra:v1:")) << r.texto;
+  EXPECT_EQ(r.texto.find("p@ss"), std::string::npos) << r.texto;
+  EXPECT_EQ(std::count(r.texto.begin(), r.texto.end(), '\n'), 1) << r.texto;
+  ::setenv("FOLHA_CHAVE_SEGREDOS", chave.c_str(), 1);
+  const fs::path ini = pasta_ / "conexao.ini";
+  std::ofstream(ini) << "[A]\nTipo=3\nBanco=dbname=x\nSenha=" << r.texto;
+  ::chmod(ini.c_str(), 0600);
+  EXPECT_EQ(pl::TConfigConexao::DeIni(ini.string(), "A").Senha, "p@ss w0rd");
+  ::unsetenv("FOLHA_CHAVE_SEGREDOS");
+  for (const char* entrada : {"printf ''", "printf '\\n'"}) {
+    SCOPED_TRACE(entrada);
+    const Saida ruim = Rodar(std::string(entrada) + " | " + cmd);
+    EXPECT_EQ(ruim.codigo, 1) << ruim.texto;
+    EXPECT_EQ(ruim.texto.find("cifra:v1:"), std::string::npos) << ruim.texto;
+    EXPECT_NE(ruim.texto.find("erro: A senha"), std::string::npos) << ruim.texto;
+  }
+}
+
 // A database another program holds alone (this test process, which opened
 // it without the shared set-up) is said to be in use by another program.
 TEST_F(DbCreate, ADatabaseHeldByAnotherProgramIsSaidToBeInUse) {

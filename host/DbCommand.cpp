@@ -1,7 +1,8 @@
 // folha db create|demo: a new database with the payroll schema, empty or
 // with the demo data set; folha db atualizar: a database of an earlier
 // version of the schema carried to this one; folha db cifrar-segredos: the
-// secrets stored in the clear encrypted.
+// secrets stored in the clear encrypted; folha db cifrar-senha: a connection
+// file's password in its encrypted form.
 #include "host/DbCommand.h"
 
 #include <CLI/CLI.hpp>
@@ -181,6 +182,27 @@ void RegistrarComandoDb(CLI::App& app) {
       pl::TConfigConexao cfg = cfgCifrar();
       PrepararAmbienteBanco();
       CifrarSegredosGravados(cfg);
+    } catch (const std::exception& e) {
+      std::cerr << "erro: " << e.what() << "\n";
+      throw CLI::RuntimeError(1);
+    }
+  });
+
+  // Read from the input, never from the command line (the process list
+  // shows it); only the encrypted form is printed.
+  CLI::App* senha = db->add_subcommand(
+      "cifrar-senha",
+      "Lê uma senha da entrada e escreve a forma cifrada (cifra:v1:) da Senha de um arquivo de conexão");
+  senha->footer(
+      "A senha vem da entrada padrão (uma linha; no terminal, digitada sem aparecer). A forma cifrada\n"
+      "usa a chave dos segredos da instalação (FOLHA_CHAVE_SEGREDOS, ou ~/.config/folha/chave-segredos,\n"
+      "criada quando falta): só o folha com essa mesma chave a lê.\n"
+      "Códigos de saída: 0 escrita, 1 falha (nenhuma senha lida, senha vazia, chave inutilizável).");
+  senha->callback([]() {
+    try {
+      const std::string claro = LerSenha("Senha: ");
+      if (claro.empty()) throw pl::Exception("A senha lida da entrada padrão está vazia; nada foi cifrado.");
+      std::cout << pl::CifrarSegredo(claro) << "\n";
     } catch (const std::exception& e) {
       std::cerr << "erro: " << e.what() << "\n";
       throw CLI::RuntimeError(1);

@@ -1,5 +1,6 @@
 #include "host/Host.h"
 
+#include <termios.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -213,4 +214,27 @@ pl::TConfigConexao ConfigConexaoHost() {
   if (!o.Banco.empty()) return pl::TConfigConexao::DeEspecificacao(o.Banco);
   if (!o.Ini.empty()) return pl::TConfigConexao::DeIni(o.Ini, o.Secao);
   throw pl::Exception("Informe o banco com --db ou --ini");
+}
+
+// One line of standard input, without its line break. On a terminal the
+// typing is not echoed.
+std::string LerSenha(const char* pergunta) {
+  const bool terminal = ::isatty(STDIN_FILENO) != 0;
+  termios antes{};
+  if (terminal) {
+    std::cerr << pergunta << std::flush;
+    ::tcgetattr(STDIN_FILENO, &antes);
+    termios sem = antes;
+    sem.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &sem);
+  }
+  std::string linha;
+  const bool lida = static_cast<bool>(std::getline(std::cin, linha));
+  if (terminal) {
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &antes);
+    std::cerr << "\n";
+  }
+  if (!lida) throw pl::Exception("A senha não foi lida da entrada padrão.");
+  if (!linha.empty() && linha.back() == '\r') linha.pop_back();
+  return linha;
 }

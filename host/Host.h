@@ -47,6 +47,11 @@ void CarregarPluginDoHost(const std::string& caminho);
 // output, database, progress on stderr). Raises with a clear message.
 void PrepararHost(bool abrirBanco);
 
+// One line of standard input, without its line break; on a terminal
+// `pergunta` is asked on stderr and the typing is not echoed. Raises when
+// nothing could be read.
+std::string LerSenha(const char* pergunta);
+
 // True when --db or --ini was given.
 bool BancoInformado();
 // The database of --db or --ini [--config]; raises when neither was given.

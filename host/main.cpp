@@ -69,14 +69,22 @@ const char* const kCodigosExpr =
 const char* const kCodigosDb =
     "O banco: --db fb:/caminho/arquivo.fdb, --db pg:\"host=... dbname=...\" ou --ini ARQUIVO [--config "
     "SECAO].\n"
-    "Códigos de saída: 0 banco criado, 1 falha (o banco já existe ou não pôde ser criado, --db ou\n"
-    "--ini inválido), 2 linha de comando inválida (falta --db ou --ini), 3 interrompido (Ctrl+C, SIGTERM, SIGHUP).";
+    "Códigos de saída: 0 banco criado, 1 falha (o banco já existe ou não pôde ser criado, --ini\n"
+    "inválido), 2 linha de comando inválida (falta --db ou --ini, --db sem fb: ou pg:),\n"
+    "3 interrompido (Ctrl+C, SIGTERM, SIGHUP).";
 
 // Refuses an empty value ("--db ''"), which would otherwise mean "not given".
 CLI::Validator NaoVazio() {
   return CLI::Validator(
       [](std::string& valor) { return pl::Trim(valor).empty() ? std::string("valor vazio") : std::string(); },
       "", "NaoVazio");
+}
+
+// Refuses a --db text the connection would refuse (no fb: or pg: prefix,
+// nothing after it): a command line error, told before any work.
+CLI::Validator EspecificacaoBanco() {
+  return CLI::Validator([](std::string& valor) { return pl::TConfigConexao::ErroEspecificacao(valor); }, "",
+                        "EspecificacaoBanco");
 }
 
 // Refuses a NOME=VALOR text without "=" or without the name.
@@ -116,7 +124,8 @@ void RegistrarOpcoesHost(CLI::App& app) {
   app.add_flag("--json", o.Json, "saída em JSON");
   auto* db = app.add_option("--db", o.Banco, "banco de dados: fb:/caminho.fdb ou pg:\"host=... dbname=...\"")
                  ->type_name("BANCO")
-                 ->check(NaoVazio());
+                 ->check(NaoVazio())
+                 ->check(EspecificacaoBanco());
   auto* ini =
       app.add_option("--ini", o.Ini, "arquivo de conexão (seções com Tipo 0/3, Banco, Usuario, Senha)")
           ->type_name("ARQUIVO")
@@ -468,9 +477,11 @@ int main(int argc, char** argv) {
       if (sub->get_footer().empty() || sub->get_footer() == rodape) sub->footer(kCodigosDb);
     db->footer(kCodigosDb);
     // Runs once every option is read, before the command: a database command
-    // without a database is a usage error.
+    // without a database is a usage error (cifrar-senha opens none).
     app.parse_complete_callback([db] {
-      if (!db->get_subcommands().empty() && !BancoInformado()) throw CLI::RequiredError("--db (ou --ini)");
+      const auto subs = db->get_subcommands();
+      if (!subs.empty() && subs.front()->get_name() != "cifrar-senha" && !BancoInformado())
+        throw CLI::RequiredError("--db (ou --ini)");
     });
   }
   // "folha help [COMMAND ...]" is "folha [COMMAND ...] --help".

@@ -120,8 +120,46 @@ TEST_F(DbCreate, CreatesAFirebirdDatabaseOnceAndExplainsFailures) {
   EXPECT_NE(semPasta.texto.find((pasta_ / "nao" / "x.fdb").string()), std::string::npos) << semPasta.texto;
 
   Saida ruim = Rodar(folha_ + " db create --db mysql:x");
-  EXPECT_EQ(ruim.codigo, 1);
+  EXPECT_EQ(ruim.codigo, 2);
   EXPECT_NE(ruim.texto.find("fb:/caminho"), std::string::npos) << ruim.texto;
+}
+
+// A --db text without fb: or pg:, or with nothing after it, is a refused
+// command line (2) for every command, told before any work: no database is
+// opened or made.
+TEST_F(DbCreate, ADatabaseTextWithoutItsPrefixIsARefusedCommandLine) {
+  const std::string banco = (pasta_ / "demo.fdb").string();
+  const std::string casos[] = {
+      "consulta ResultadoFolhaDemo01 --db " + banco + " -p CODIGOEMPRESA=1 -p CODIGOPERCALCULO=2",
+      "run TnmoxDPCalculo --db " + banco + " --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 --yes",
+      "db create --db " + banco,
+      "db demo --db fb:",
+      "menu --db pg:",
+  };
+  for (const std::string& c : casos) {
+    SCOPED_TRACE(c);
+    Saida r = Rodar(folha_ + " " + c);
+    EXPECT_EQ(r.codigo, 2) << r.texto;
+    EXPECT_NE(r.texto.find("erro: Opção --db: Especificação de banco de dados"), std::string::npos)
+        << r.texto;
+  }
+  EXPECT_TRUE(fs::is_empty(pasta_));
+}
+
+// A database to make in a folder that is not there names that folder, and a
+// relative one where it was looked for (run from another folder than the
+// project's, "out/" is that folder's).
+TEST_F(DbCreate, AMissingFolderOfTheNewDatabaseIsNamed) {
+  fs::create_directory(pasta_ / "docs");
+  Saida r = Rodar("cd " + (pasta_ / "docs").string() + " && " + folha_ + " db demo --db fb:out/demo.fdb");
+  EXPECT_EQ(r.codigo, 1) << r.texto;
+  EXPECT_NE(r.texto.find("erro: A pasta \"out\" do banco de dados \"out/demo.fdb\" não existe (" +
+                         (pasta_ / "docs" / "out").string() +
+                         ": um caminho relativo parte da pasta em que o "
+                         "comando roda); crie a pasta ou informe outro caminho"),
+            std::string::npos)
+      << r.texto;
+  EXPECT_FALSE(fs::exists(pasta_ / "docs" / "out"));
 }
 
 // This machine's name as the creations write it into their file names.
@@ -163,7 +201,7 @@ TEST_F(DbCreate, ConnectionTextsAreNeverEchoed) {
     int codigo;
     const char* mensagem;
   } casos[] = {
-      {"db create --db 'pq:host=h user=u password=SEGREDO dbname=d'", 1, "prefixo \"pq:\" desconhecido"},
+      {"db create --db 'pq:host=h user=u password=SEGREDO dbname=d'", 2, "prefixo \"pq:\" desconhecido"},
       {"db create --db 'pg:host=h password SEGREDO dbname=d'", 1, "Texto de conexão PostgreSQL inválido"},
       {"menu --db pg:host=h password=SEGREDO dbname=d", 2, "contêm uma senha"},
   };
@@ -220,7 +258,8 @@ TEST_F(DbCreate, ADamagedPageEndsWithALastLineNamingTheDatabaseAndTheCheck) {
 
 // A file that is missing, read-only, too short, a folder or not a database
 // is said in Portuguese, the engine's own text following as the detail; so
-// is a damaged one read at the start, and "fb:" with no path.
+// is a damaged one read at the start, and "fb:" with no path (a refused
+// command line).
 TEST_F(DbCreate, AFileThatCannotBeOpenedIsSaidInPortugueseWithTheEnginesTextAsDetail) {
   const fs::path demo = pasta_ / "demo.fdb";
   ASSERT_EQ(teste::CriarDemoFirebird(folha_, demo.string()).codigo, 0);
@@ -258,7 +297,7 @@ TEST_F(DbCreate, AFileThatCannotBeOpenedIsSaidInPortugueseWithTheEnginesTextAsDe
     EXPECT_NE(s.texto.find("\nDetalhe do motor: "), std::string::npos) << s.texto;
   }
   const Saida semCaminho = Rodar(folha_ + " consulta ResultadoFolhaDemo01 --db fb:");
-  EXPECT_EQ(semCaminho.codigo, 1) << semCaminho.texto;
+  EXPECT_EQ(semCaminho.codigo, 2) << semCaminho.texto;
   EXPECT_NE(semCaminho.texto.find("sem o caminho do arquivo depois de \"fb:\""), std::string::npos)
       << semCaminho.texto;
 }
@@ -366,6 +405,32 @@ TEST_F(DbCreate, ConnectionFilePasswordEncryptedOrWarned) {
   EXPECT_NE(avisoPg.find("o texto de conexão traz a senha"), std::string::npos) << avisoPg;
   EXPECT_EQ(avisoPg.find("segredo"), std::string::npos) << avisoPg;
   ::unsetenv("FOLHA_CHAVE_SEGREDOS");
+}
+
+// folha db cifrar-senha: the password read from the input comes out only in
+// the form a connection file's Senha takes, which the connection reads back
+// with the same key; nothing read, or an empty line, is a failure.
+TEST_F(DbCreate, APasswordFromTheInputComesOutEncryptedForTheConnectionFile) {
+  const fs::path chave = pasta_ / "chave" / "chave-segredos";
+  const std::string cmd = "FOLHA_CHAVE_SEGREDOS=" + chave.string() + " " + folha_ + " db cifrar-senha";
+  const Saida r = Rodar("printf 'p@ss w0rd\\n' | " + cmd + " 2>/dev/null");
+  ASSERT_EQ(r.codigo, 0) << r.texto;
+  ASSERT_TRUE(r.texto.starts_with("cifra:v1:")) << r.texto;
+  EXPECT_EQ(r.texto.find("p@ss"), std::string::npos) << r.texto;
+  EXPECT_EQ(std::count(r.texto.begin(), r.texto.end(), '\n'), 1) << r.texto;
+  ::setenv("FOLHA_CHAVE_SEGREDOS", chave.c_str(), 1);
+  const fs::path ini = pasta_ / "conexao.ini";
+  std::ofstream(ini) << "[A]\nTipo=3\nBanco=dbname=x\nSenha=" << r.texto;
+  ::chmod(ini.c_str(), 0600);
+  EXPECT_EQ(pl::TConfigConexao::DeIni(ini.string(), "A").Senha, "p@ss w0rd");
+  ::unsetenv("FOLHA_CHAVE_SEGREDOS");
+  for (const char* entrada : {"printf ''", "printf '\\n'"}) {
+    SCOPED_TRACE(entrada);
+    const Saida ruim = Rodar(std::string(entrada) + " | " + cmd);
+    EXPECT_EQ(ruim.codigo, 1) << ruim.texto;
+    EXPECT_EQ(ruim.texto.find("cifra:v1:"), std::string::npos) << ruim.texto;
+    EXPECT_NE(ruim.texto.find("erro: A senha"), std::string::npos) << ruim.texto;
+  }
 }
 
 // A database another program holds alone (this test process, which opened

@@ -1,6 +1,5 @@
 #include "host/web/ComandoUsuario.h"
 
-#include <termios.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -20,29 +19,6 @@ namespace {
 const char* const kCodigos =
     "Códigos de saída: 0 concluído, 1 falha (usuário inexistente ou repetido, senha recusada, banco),\n"
     "2 linha de comando inválida (falta --db ou --ini).";
-
-// One line of standard input, without its line break. On a terminal the
-// typing is not echoed.
-std::string LerSenha(const char* pergunta) {
-  const bool terminal = ::isatty(STDIN_FILENO) != 0;
-  termios antes{};
-  if (terminal) {
-    std::cerr << pergunta << std::flush;
-    ::tcgetattr(STDIN_FILENO, &antes);
-    termios sem = antes;
-    sem.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-    ::tcsetattr(STDIN_FILENO, TCSANOW, &sem);
-  }
-  std::string linha;
-  const bool lida = static_cast<bool>(std::getline(std::cin, linha));
-  if (terminal) {
-    ::tcsetattr(STDIN_FILENO, TCSANOW, &antes);
-    std::cerr << "\n";
-  }
-  if (!lida) throw pl::Exception("A senha não foi lida da entrada padrão.");
-  if (!linha.empty() && linha.back() == '\r') linha.pop_back();
-  return linha;
-}
 
 int Codigo(const std::string& texto) {
   std::size_t fim = 0;

@@ -61,43 +61,53 @@ thread_local TnDMConexao* g_conexaoDaThread = nullptr;
 
 // --- settings ----------------------------------------------------------------------
 
-TConfigConexao TConfigConexao::DeEspecificacao(std::string_view texto) {
-  std::string s = Aparado(texto);
-  TConfigConexao c;
+std::string TConfigConexao::ErroEspecificacao(std::string_view texto) {
+  const std::string s = Aparado(texto);
   auto prefixo = [&](std::string_view p) { return s.size() >= p.size() && IgualSemCaixa(s.substr(0, p.size()), p); };
-  if (prefixo("fb:")) {
-    c.Tipo = TTipoCon::FireBird;
-    c.Banco = Aparado(s.substr(3));
-  } else if (prefixo("pg:")) {
-    c.Tipo = TTipoCon::PostgreSQL;
-    c.Banco = Aparado(s.substr(3));
-    if (c.Banco.size() >= 2 && c.Banco.front() == '"' && c.Banco.back() == '"')
-      c.Banco = c.Banco.substr(1, c.Banco.size() - 2);
-    c.Usuario.clear();
-    // A password on the command line shows in the process list.
-    std::string minusculo = c.Banco;
-    std::transform(minusculo.begin(), minusculo.end(), minusculo.begin(),
-                   [](unsigned char x) { return static_cast<char>(std::tolower(x)); });
-    if (minusculo.find("password") != std::string::npos)
-      std::cerr << "aviso: o texto de conexão traz a senha, que os outros usuários veem na lista de processos (ps); "
-                   "prefira --ini ARQUIVO (Senha cifrada) ou PGPASSWORD / ~/.pgpass.\n";
-  } else {
+  const bool fb = prefixo("fb:");
+  if (!fb && !prefixo("pg:")) {
     // The text is never shown (it may hold a password): only its prefix.
     const auto doisPontos = s.find(':');
     const std::string p = doisPontos == std::string::npos ? std::string() : s.substr(0, doisPontos);
     const bool nomeavel = !p.empty() && p.size() <= 12 && std::all_of(p.begin(), p.end(), [](char x) {
       return std::isalnum(static_cast<unsigned char>(x)) != 0;
     });
-    throw Exception("Especificação de banco de dados inválida: " +
-                    (nomeavel ? "prefixo \"" + p + ":\" desconhecido" : std::string("falta o prefixo")) +
-                    " (use fb:/caminho/arquivo.fdb ou pg:\"host=... dbname=...\")");
+    return "Especificação de banco de dados inválida: " +
+           (nomeavel ? "prefixo \"" + p + ":\" desconhecido" : std::string("falta o prefixo")) +
+           " (use fb:/caminho/arquivo.fdb ou pg:\"host=... dbname=...\")";
   }
-  if (c.Banco.empty())
-    throw Exception(c.Tipo == TTipoCon::FireBird
-                        ? "Especificação de banco de dados sem o caminho do arquivo depois de \"fb:\" (use "
-                          "fb:/caminho/arquivo.fdb)"
-                        : "Especificação de banco de dados sem o texto de conexão depois de \"pg:\" (use "
-                          "pg:\"host=... dbname=...\")");
+  std::string banco = Aparado(s.substr(3));
+  if (!fb && banco.size() >= 2 && banco.front() == '"' && banco.back() == '"')
+    banco = banco.substr(1, banco.size() - 2);
+  if (!banco.empty()) return {};
+  return fb ? "Especificação de banco de dados sem o caminho do arquivo depois de \"fb:\" (use "
+              "fb:/caminho/arquivo.fdb)"
+            : "Especificação de banco de dados sem o texto de conexão depois de \"pg:\" (use "
+              "pg:\"host=... dbname=...\")";
+}
+
+TConfigConexao TConfigConexao::DeEspecificacao(std::string_view texto) {
+  if (const std::string erro = ErroEspecificacao(texto); !erro.empty()) throw Exception(erro);
+  std::string s = Aparado(texto);
+  TConfigConexao c;
+  if (IgualSemCaixa(s.substr(0, 3), "fb:")) {
+    c.Tipo = TTipoCon::FireBird;
+    c.Banco = Aparado(s.substr(3));
+    return c;
+  }
+  c.Tipo = TTipoCon::PostgreSQL;
+  c.Banco = Aparado(s.substr(3));
+  if (c.Banco.size() >= 2 && c.Banco.front() == '"' && c.Banco.back() == '"')
+    c.Banco = c.Banco.substr(1, c.Banco.size() - 2);
+  c.Usuario.clear();
+  // A password on the command line shows in the process list.
+  std::string minusculo = c.Banco;
+  std::transform(minusculo.begin(), minusculo.end(), minusculo.begin(),
+                 [](unsigned char x) { return static_cast<char>(std::tolower(x)); });
+  if (minusculo.find("password") != std::string::npos)
+    std::cerr
+        << "aviso: o texto de conexão traz a senha, que os outros usuários veem na lista de processos (ps); "
+           "prefira --ini ARQUIVO (Senha cifrada) ou PGPASSWORD / ~/.pgpass.\n";
   return c;
 }
 

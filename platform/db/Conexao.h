@@ -30,6 +30,9 @@ struct TConfigConexao {
 
   // "fb:/path/file.fdb" or "pg:host=... dbname=..."; raises on anything else.
   static TConfigConexao DeEspecificacao(std::string_view texto);
+  // Why DeEspecificacao would refuse the text (a missing or unknown prefix,
+  // nothing after it), never showing it; "" when it takes it.
+  static std::string ErroEspecificacao(std::string_view texto);
   // Section `secao` of the product's connection INI (keys Tipo 0/3, Banco,
   // Usuario, Senha); the first section when `secao` is empty.
   static TConfigConexao DeIni(const std::string& arquivo, std::string_view secao = {});

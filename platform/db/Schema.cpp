@@ -384,8 +384,17 @@ void CriarFirebirdLocal(const TConfigConexao& cfg, const std::string& modelo,
   if (fs::exists(fs::symlink_status(final)))
     throw Exception("O arquivo de banco de dados " + cfg.Descricao() + " já existe; nada foi alterado");
   fs::path pasta = final.parent_path();
-  if (!pasta.empty() && !fs::is_directory(pasta))
-    throw Exception("A pasta do banco de dados " + cfg.Descricao() + " não existe");
+  if (!pasta.empty() && !fs::is_directory(pasta)) {
+    // The folder itself, and where a relative one was looked for.
+    std::error_code ec;
+    const fs::path absoluta = fs::absolute(pasta, ec);
+    throw Exception(
+        "A pasta \"" + pasta.string() + "\" do banco de dados " + cfg.Descricao() + " não existe" +
+        (pasta.is_relative() && !ec ? " (" + absoluta.lexically_normal().string() +
+                                          ": um caminho relativo parte da pasta em que o comando roda)"
+                                    : std::string()) +
+        "; crie a pasta ou informe outro caminho");
+  }
   ConferirTravasFirebird(cfg);
   RemoverRestos(final);
   TConfigConexao tmp = cfg;

@@ -334,7 +334,7 @@ void TnMoxDPCriarPeriodoCalculoAutomatico::Executar() {
       "SELECT DISTINCT CODIGOEMPRESA FROM PERIODOCALCULO WHERE CODIGOTIPOCALC = :T AND COMPET = :C",
       pl::VarArrayOf({tipo, pl::Variant::FromDate(competPeriodo)}));
   existentes->SetIndexFieldNames("CODIGOEMPRESA");
-  std::map<int, pl::TDateTime> diasUteis;
+  std::map<std::pair<int, int>, pl::TDateTime> diasUteis;
   std::map<std::tuple<int, int, bool>, pl::TDateTime> prazos;
   for (empresas->First(); !empresas->Eof(); empresas->Next()) {
     progresso.IncProgressoParcial();
@@ -359,20 +359,22 @@ void TnMoxDPCriarPeriodoCalculoAutomatico::Executar() {
     }
     confirmacao.AddTituloMensagem("Criação de Período de Cálculo - " + mesAno, pl::ntMsgConfirmacao);
     confirmacao.AddConfirmacao("", empresa);
-    // The payment date.
+    // The payment date. The fifth working day counts the holidays of
+    // establishment 1's table, as the term below does (a holiday among the
+    // first days would otherwise make it a day early).
     const bool dentroMes = Inteiro(empresas->FieldByName("PGTOFOLHAMENSALADTO")) == 1;
+    const int tabela = Inteiro(empresas->FieldByName("CODIGOTABFERESCALA"));
     pl::TDateTime pgto;
     if (dentroMes) {
       pgto = usaConfiguracao ? DiaNoMes(competPeriodo, diaConfigurado) : pl::DateOf(pl::EndOfTheMonth(competPeriodo));
     } else {
       pgto = usaConfiguracao ? pl::IncMonth(DiaNoMes(competPeriodo, diaConfigurado), 1) : pl::IncMonth(compet, 1);
-      auto [it, novo] = diasUteis.try_emplace(static_cast<int>(pgto), 0);
-      if (novo) it->second = pl::PegarDiaUtil(pgto, true, 0, false, 5);
+      auto [it, novo] = diasUteis.try_emplace({static_cast<int>(pgto), tabela}, 0);
+      if (novo) it->second = pl::PegarDiaUtil(pgto, true, tabela, false, 5);
       pgto = it->second;
     }
     // The term depends on the proposed date and the holiday table only:
     // companies that share both share the answer.
-    const int tabela = Inteiro(empresas->FieldByName("CODIGOTABFERESCALA"));
     auto [prazoIt, novoPrazo] = prazos.try_emplace({static_cast<int>(pgto), tabela, dentroMes}, 0);
     if (novoPrazo) {
       pl::TnMoxOPrazoPgtoMensal prazo;

@@ -202,14 +202,17 @@ void TnMoxDPCriarPeriodoCalculoCloud::Executar() {
     confirmacao.AddTituloMensagem("Criação de Período de Cálculo - " + mesAno, pl::ntMsgConfirmacao);
     confirmacao.AddConfirmacao("", empresa);
     const bool dentroMes = Inteiro(empresas->FieldByName("PGTOFOLHAMENSALADTO")) == 1;
-    pl::TDateTime pgto = dentroMes ? pl::DateOf(pl::EndOfTheMonth(compet))
-                                   : pl::DateOf(pl::PegarDiaUtil(pl::IncMonth(compet, 1), true, 0, false, 5));
+    // The fifth working day by establishment 1's holidays, as the term counts them.
+    const int tabela = Inteiro(empresas->FieldByName("CODIGOTABFERESCALA"));
+    pl::TDateTime pgto = dentroMes
+                             ? pl::DateOf(pl::EndOfTheMonth(compet))
+                             : pl::DateOf(pl::PegarDiaUtil(pl::IncMonth(compet, 1), true, tabela, false, 5));
     pl::TnMoxOPrazoPgtoMensal prazo;
     prazo.CodigoEmpresa = empresa;
     prazo.Ajustar = true;
     prazo.Competencia = compet;
     prazo.Data = pgto;
-    prazo.CodigoTabFeriado = Inteiro(empresas->FieldByName("CODIGOTABFERESCALA"));
+    prazo.CodigoTabFeriado = tabela;
     prazo.PrazoPgtoMensal = Inteiro(empresas->FieldByName("PRAZOPGTOMENSAL"));
     prazo.PgtoDentroMes = dentroMes;
     pgto = prazo.Executar();

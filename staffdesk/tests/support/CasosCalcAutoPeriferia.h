@@ -438,6 +438,25 @@ class CasosCalcAutoPeriferia : public CasosCalculoAutomatizado {
     EXPECT_EQ(Periodos(1, 1) + Periodos(2, 1), 2); /* the demo companies kept theirs */                        \
   }                                                                                                            \
                                                                                                                \
+  TEST_F(Fixture, CloudPeriodPaymentOnTheFifthWorkingDayCountsTheEstablishmentsHolidays) {                     \
+    /* the demo's holiday table 1 on establishment 1; company 13 without a table */                           \
+    for (int e : {10, 11, 12, 13}) {                                                                           \
+      Empresa(e);                                                                                              \
+      if (e != 13)                                                                                             \
+        pl::ExecutarSQLDireto("INSERT INTO CFGESTABMOX (CODIGOEMPRESA, CODIGOESTAB, CODIGOTABFERESCALA) "      \
+                              "VALUES (:E, 1, 1)", pl::Variant(e));                                            \
+    }                                                                                                          \
+    CriarPeriodosCloud("1", "12/2025", "10");                                                                  \
+    CriarPeriodosCloud("1", "03/2026", "11");                                                                  \
+    CriarPeriodosCloud("1", "04/2026", "12");                                                                  \
+    CriarPeriodosCloud("1", "12/2025", "13");                                                                  \
+    /* 01/01, 03/04 (Good Friday) and 01/05 are not working days; without a table only Sundays */             \
+    EXPECT_EQ(PeriodosTipo(10, 1), (std::vector<std::string>{"1|01/12/2025|01/12/2025|31/12/2025|07/01/2026|07/01/2026"})); \
+    EXPECT_EQ(PeriodosTipo(11, 1), (std::vector<std::string>{"1|01/03/2026|01/03/2026|31/03/2026|07/04/2026|07/04/2026"})); \
+    EXPECT_EQ(PeriodosTipo(12, 1), (std::vector<std::string>{"1|01/04/2026|01/04/2026|30/04/2026|07/05/2026|07/05/2026"})); \
+    EXPECT_EQ(PeriodosTipo(13, 1), (std::vector<std::string>{"1|01/12/2025|01/12/2025|31/12/2025|06/01/2026|06/01/2026"})); \
+  }                                                                                                            \
+                                                                                                               \
   TEST_F(Fixture, CloudPeriodPaymentDateFromTheParameters) {                                                   \
     Empresa(10);                                                                                               \
     CriarPeriodosCloud("20", "02/2030", "10", "15/02/2030");                                                   \

@@ -1860,6 +1860,32 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
     CriarPeriodos("1", "07/2030", "", "11");                                                                   \
     EXPECT_EQ(Linhas(semMatriz).size(), 1u);                                                                   \
     EXPECT_TRUE(PeriodosCriados(11, 1).empty());                                                               \
+  }                                                                                                            \
+                                                                                                               \
+  TEST_F(Fixture, PeriodPaymentOnTheFifthWorkingDayCountsTheEstablishmentsHolidays) {                          \
+    /* CLT art. 459 § 1: the fifth working day of the next month, Saturdays counted, */                       \
+    /* Sundays and the holidays of establishment 1's table (the demo's table 1) not. */                       \
+    for (int e : {10, 11, 12, 13}) {                                                                           \
+      pl::ExecutarSQLDireto("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (:E, 'Empresa')",         \
+                            pl::Variant(e));                                                                   \
+      pl::ExecutarSQLDireto("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, DATAENCERATIV) "        \
+                            "VALUES (:E, 1, 'Matriz', DATE '2100-12-31')", pl::Variant(e));                    \
+      if (e != 13)                                                                                             \
+        pl::ExecutarSQLDireto("INSERT INTO CFGESTABMOX (CODIGOEMPRESA, CODIGOESTAB, CODIGOTABFERESCALA) "      \
+                              "VALUES (:E, 1, 1)", pl::Variant(e));                                            \
+    }                                                                                                          \
+    /* January 2026: Thu 1 New Year, Fri 2, Sat 3, Mon 5, Tue 6, Wed 7 */                                     \
+    CriarPeriodos("1", "12/2025", "", "10");                                                                   \
+    EXPECT_EQ(PeriodosCriados(10, 1), (std::vector<std::string>{"1|01/12/2025|01/12/2025|31/12/2025|07/01/2026"})); \
+    /* April 2026: Wed 1, Thu 2, Fri 3 Good Friday, Sat 4, Mon 6, Tue 7 */                                    \
+    CriarPeriodos("1", "03/2026", "", "11");                                                                   \
+    EXPECT_EQ(PeriodosCriados(11, 1), (std::vector<std::string>{"1|01/03/2026|01/03/2026|31/03/2026|07/04/2026"})); \
+    /* May 2026: Fri 1 May Day, Sat 2, Mon 4, Tue 5, Wed 6, Thu 7 (Tiradentes is April's) */                  \
+    CriarPeriodos("1", "04/2026", "", "12");                                                                   \
+    EXPECT_EQ(PeriodosCriados(12, 1), (std::vector<std::string>{"1|01/04/2026|01/04/2026|30/04/2026|07/05/2026"})); \
+    /* without a holiday table only Sundays are out: Jan 1, 2, 3, 5, 6 */                                     \
+    CriarPeriodos("1", "12/2025", "", "13");                                                                   \
+    EXPECT_EQ(PeriodosCriados(13, 1), (std::vector<std::string>{"1|01/12/2025|01/12/2025|31/12/2025|06/01/2026"})); \
   }
 
 }  // namespace teste_calcauto

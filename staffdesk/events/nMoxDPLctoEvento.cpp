@@ -409,6 +409,7 @@ void TnMoxDPLctoEvento::Gravar() {
       }
     }
     ds.EnableControls();
+    if (dynamic_cast<const pl::EAbort*>(&e)) throw;  // stopped: told as such
     throw pl::Exception(std::string("Houve problemas ao gravar os Eventos") +
                         (linhaAtual.empty() ? std::string(".") : " (" + linhaAtual + ").") + " \n" + e.what());
   }

@@ -29,6 +29,13 @@ namespace {
 // One above the largest amount of a cell: 12 integer digits.
 constexpr double kMaiorValorPlanilha = 1e12;
 
+// A work file of the private folder, written afresh: not one of the run's
+// outputs (those are put in place and counted as written).
+void GravarArquivoDeTrabalho(const std::string& nome, const std::string& conteudo) {
+  pl::ExcluirArquivo(nome);
+  pl::AcrescentarConteudoEmArquivo(nome, conteudo);
+}
+
 std::vector<std::string> Dividir(const std::string& linha) {
   std::vector<std::string> r;
   std::size_t i = 0;
@@ -354,7 +361,7 @@ void TnmoxDPImportacaoEventosVariaveis::NormalizarArquivo() {
       PastaTrabalho(), pl::Trim(Param("CodigoEmpresa")) + pl::Trim(Param("CodigoPerCalculo")) +
                               "ArquivoNovoNormalizado" + pl::FormatDateTime("yymmddhhnnsszzz", pl::DataHoraAtual()) +
                               ".csv");
-  pl::GravarConteudoEmArquivo(FLocalArquivoNormalizado, pl::Utf8ToCp1252(texto));
+  GravarArquivoDeTrabalho(FLocalArquivoNormalizado, pl::Utf8ToCp1252(texto));
 }
 
 bool TnmoxDPImportacaoEventosVariaveis::ValidarEventosReferencias() {
@@ -396,7 +403,7 @@ void TnmoxDPImportacaoEventosVariaveis::CriarLeiautes() {
     const std::string nome = pl::JuntarCaminho(
         PastaTrabalho(),
         empresa + periodo + ev + ref + pl::FormatDateTime("yymmddhhnnsszzz", pl::DataHoraAtual()) + ".nli");
-    pl::GravarConteudoEmArquivo(nome, pl::Utf8ToCp1252(t));
+    GravarArquivoDeTrabalho(nome, pl::Utf8ToCp1252(t));
     FLocalArquivosLayout += (FLocalArquivosLayout.empty() ? "" : "\r\n") + nome;
     FAvisos.push_back("Criado Leiaute Variável para o evento " + ev);
   }

@@ -136,6 +136,7 @@ void TnpqParamItem::ResolverTipo() {
     if (Mask.empty()) Mask = def->Mascara;
     tipoInclusao_ = def->TipoInclusao;
   }
+  montante_ = def && def->Montante;
   TnTipoValor t = tipoDeclarado_;
   if (t == TnTipoValor::Auto) {
     if (CtrlType == ntcActData) {
@@ -202,6 +203,8 @@ std::string TnpqParamItem::Normalizar(std::string_view texto, bool digitado) con
       std::string porque = "não é um número";
       if (digitado ? !LerNumeroDigitado(t, v, &porque) : (!TryStrToFloat(t, v) || !std::isfinite(v)))
         return recusar(porque + ".");
+      if (montante_)
+        if (std::string grande = MotivoValorDigitado(v, true); !grande.empty()) return recusar(grande + ".");
       return FloatToStr(v);
     }
     case TnTipoValor::Data: {

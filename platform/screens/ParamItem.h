@@ -195,6 +195,7 @@ class TnpqParamItem {
   std::vector<TnOpcaoParam> opcoes_;
   int tipoInclusao_ = 1;
   int largura_ = 0;  // characters of an integer item (0: any that fits)
+  bool montante_ = false;  // an amount: bounded as the calculation holds it
   std::string valor_;
   bool digitado_ = false;
   std::string erroExpressao_;

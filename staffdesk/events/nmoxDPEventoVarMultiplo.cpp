@@ -78,6 +78,7 @@ void TnmoxDPEventoVarMultiplo::ValidarDado() {
   pl::TnDMDovodOroza::ValidarDado();
   ValidarEmprestimo(Item("Eventos"), Param("Eventos"));
   ValidarEventosCadastrados(Item("Eventos"), Param("Eventos"));
+  ValidarValorRef(Item("ValorRef"), Param("ValorRef"));
 }
 
 void TnmoxDPEventoVarMultiplo::Executar() {

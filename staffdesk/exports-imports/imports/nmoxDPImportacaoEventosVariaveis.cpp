@@ -3,7 +3,6 @@
 #include <stdlib.h>
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <system_error>
 
@@ -13,7 +12,6 @@
 #include "platform/core/Digitado.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
-#include "platform/core/Rounding.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/files/FileUtils.h"
@@ -25,9 +23,6 @@
 namespace staffdesk {
 
 namespace {
-
-// One above the largest amount of a cell: 12 integer digits.
-constexpr double kMaiorValorPlanilha = 1e12;
 
 // A work file of the private folder, written afresh: not one of the run's
 // outputs (those are put in place and counted as written).
@@ -342,11 +337,10 @@ void TnmoxDPImportacaoEventosVariaveis::NormalizarArquivo() {
                                    ? " (" + std::string(pl::kFormaNumeroDigitado) + ")"
                                    : std::string()) +
                               ".");
-        // What the event's columns hold (NUMERIC(14,2)): a larger figure is
-        // a slip that the calculation would refuse later.
-        if (!(std::fabs(pl::RoundValor(n, 2)) < kMaiorValorPlanilha))
-          throw pl::Exception(celula + "tem um valor grande demais: \"" + pl::Trim(v) +
-                              "\" (o maior aceito é 999.999.999.999,99).");
+        // What the calculation holds: a larger figure, or a negative one it
+        // would make 0, is a slip refused here rather than lost later.
+        if (const std::string porque = pl::MotivoValorDigitado(n); !porque.empty())
+          throw pl::Exception(celula + "tem \"" + pl::Trim(v) + "\", que " + porque + ".");
         v = pl::FormatFloat("0.00", n);
       }
       saida.push_back(v);

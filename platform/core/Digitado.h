@@ -27,9 +27,11 @@ TnLeituraNumero LerNumeroDigitadoComo(std::string_view texto, double& valor);
 
 // The largest amount a money entry takes (an event's value or reference
 // typed on a panel, in a grid, a sheet or through the web): what the
-// calculation can hold, whose bases (NUMERIC(18,9)) stay below a billion.
-inline constexpr double kMaiorValorDigitado = 999999999.99;
-inline constexpr const char* kMaiorValorDigitadoTexto = "999.999.999,99";
+// calculation can hold. Its bases (NUMERIC(18,9)) stay below a billion per
+// contract, the month's other amounts included: an entry up to a hundred
+// million leaves them room.
+inline constexpr double kMaiorValorDigitado = 99999999.99;
+inline constexpr const char* kMaiorValorDigitadoTexto = "99.999.999,99";
 
 // Why an amount typed for an event is refused, as a phrase that follows the
 // quoted value ("é grande demais (o maior aceito é 999.999.999,99)"), or ""

@@ -203,7 +203,8 @@ std::string TnpqParamItem::Normalizar(std::string_view texto, bool digitado) con
       std::string porque = "não é um número";
       if (digitado ? !LerNumeroDigitado(t, v, &porque) : (!TryStrToFloat(t, v) || !std::isfinite(v)))
         return recusar(porque + ".");
-      if (montante_)
+      // A typed amount beyond what the calculation holds is a slip.
+      if (montante_ && digitado)
         if (std::string grande = MotivoValorDigitado(v, true); !grande.empty()) return recusar(grande + ".");
       return FloatToStr(v);
     }

@@ -191,6 +191,9 @@ std::span<const pl::ParamItemDef> TnmoxDPImportacaoEventosVariaveis::FormParams(
 
 void TnmoxDPImportacaoEventosVariaveis::DepoisConfigurar(pl::TnFrmVisual& form) {
   SetMsgTreeExibir(true);
+  // The data import's transaction is the run's own: its commit is the one
+  // that counts, so a stop undoes the sheet before it is told imported.
+  SetNaoCriarTrans(true);
   pl::TnDMDovodOroza::DepoisConfigurar(form);
 }
 

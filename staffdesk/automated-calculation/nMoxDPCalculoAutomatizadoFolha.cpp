@@ -4,6 +4,7 @@
 
 #include "platform/brand/CalcAutoEtapaEmp.h"
 #include "platform/brand/CalcAutoUteis.h"
+#include "platform/core/Interrupcao.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
@@ -396,6 +397,9 @@ void TnMoxDPCalculoAutomatizadoFolha::ConferirDataPagamentoPeriodos() {
 // --- the run --------------------------------------------------------------------------------
 
 void TnMoxDPCalculoAutomatizadoFolha::Executar() {
+  // Its steps commit one by one and, as the calculation it runs, keep what
+  // they finished when stopped.
+  const pl::TInterrupcaoPropria paradaPropria;
   executados_.clear();
   CarregarConfiguracao();
   struct TRestaurarFlag {

@@ -466,15 +466,16 @@ bool TnmoxDPImportacaoEventosVariaveis::ConferirJaLancados() {
       (importados > 0 ? "\r\nPara trocar os lançamentos importados antes pelos desta planilha, exclua-os primeiro "
                         "(Processo \"Excluir\", com os eventos da planilha) e importe-a de novo."
                       : "\r\nNenhum deles veio de uma planilha: foram lançados por outras telas.");
-  if (pl::Trim(Param("JaLancados")) == "1") {
-    MsgTree(pl::ntMsgAviso, texto + "\r\nOs lançamentos da planilha foram acrescentados, como pedido em \"" +
-                                Item("JaLancados").Caption + "\".");
+  const bool pedido = pl::Trim(Param("JaLancados")) == "1";
+  const int resposta =
+      pedido ? 0
+             : pl::nPerguntarAoEscriturario(texto + "\r\nAcrescentar os lançamentos da planilha aos que já existem?",
+                                            pl::mtConfirmation, {"Acrescentar", "Não importar"});
+  if (resposta == 0) {
+    MsgTree(pl::ntMsgAviso, texto + "\r\nOs lançamentos da planilha foram acrescentados, como " +
+                                (pedido ? "pedido em \"" + Item("JaLancados").Caption + "\"." : std::string("respondido.")));
     return true;
   }
-  const int resposta = pl::nPerguntarAoEscriturario(
-      texto + "\r\nAcrescentar os lançamentos da planilha aos que já existem?", pl::mtConfirmation,
-      {"Acrescentar", "Não importar"});
-  if (resposta == 0) return true;
   if (resposta < 0)
     throw pl::EnParam(Item("JaLancados"), texto + "\r\nNada foi importado. Para acrescentar os lançamentos da planilha "
                                                   "aos que já existem, importe-a com \"" +

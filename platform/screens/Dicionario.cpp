@@ -37,13 +37,6 @@ TnDefinicaoCampo Hierarquica(TnDefinicaoCampo d) {
   return d;
 }
 
-// An amount a clerk types for the payroll: bounded by what the calculation holds.
-TnDefinicaoCampo Valor(std::string nome) {
-  TnDefinicaoCampo d = Def(std::move(nome), TnTipoValor::Decimal, "Valor");
-  d.Montante = true;
-  return d;
-}
-
 TnDefinicaoCampo ComConsulta(TnDefinicaoCampo d, std::string consulta) {
   d.ConsultaLookup = std::move(consulta);
   return d;
@@ -64,8 +57,8 @@ TnDicionarioDados::TnDicionarioDados() {
            Def("DICDIRETORIO", TnTipoValor::Texto, "Diretório"),
            Def("DICDIRETORIOABRIR", TnTipoValor::Texto, "Diretório"),
            Def("DICARQUIVOABRIR", TnTipoValor::Texto, "Arquivo"),
-           Valor("DICVALOR"),
-           Valor("DICVALOR4"),
+           Def("DICVALOR", TnTipoValor::Decimal, "Valor"),
+           Def("DICVALOR4", TnTipoValor::Decimal, "Valor"),
            Def("DICPERCENTUAL", TnTipoValor::Decimal, "Percentual"),
            Def("DICNUMERICO", TnTipoValor::Decimal),
            Def("DICQTDHORA", TnTipoValor::Decimal, "Horas"),

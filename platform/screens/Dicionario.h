@@ -21,7 +21,6 @@ struct TnDefinicaoCampo {
   std::string Mascara;
   std::string Opcoes;              // "Sim=1;Não=0;"
   int TipoInclusao = 1;            // of a selection: 1 numeric, 2 hierarchical text, 3 date
-  bool Montante = false;           // an amount of the payroll, bounded (MotivoValorDigitado)
   // Look-up: the row of TabelaLookup whose CampoChaveLookup equals the value.
   std::string TabelaLookup;
   std::string CampoChaveLookup;

@@ -136,7 +136,6 @@ void TnpqParamItem::ResolverTipo() {
     if (Mask.empty()) Mask = def->Mascara;
     tipoInclusao_ = def->TipoInclusao;
   }
-  montante_ = def && def->Montante;
   TnTipoValor t = tipoDeclarado_;
   if (t == TnTipoValor::Auto) {
     if (CtrlType == ntcActData) {
@@ -203,9 +202,6 @@ std::string TnpqParamItem::Normalizar(std::string_view texto, bool digitado) con
       std::string porque = "não é um número";
       if (digitado ? !LerNumeroDigitado(t, v, &porque) : (!TryStrToFloat(t, v) || !std::isfinite(v)))
         return recusar(porque + ".");
-      // A typed amount beyond what the calculation holds is a slip.
-      if (montante_ && digitado)
-        if (std::string grande = MotivoValorDigitado(v, true); !grande.empty()) return recusar(grande + ".");
       return FloatToStr(v);
     }
     case TnTipoValor::Data: {

@@ -166,12 +166,6 @@ TEST(ParamItem, NumbersAndDatesAreReadAsAClerkTypesThem) {
       {"VLR", "1.23", 0, "Valor inválido para o campo Valor: \"1.23\" não é um número (use a vírgula"},
       {"VLR", "12.3456", 0, "Valor inválido para o campo Valor: \"12.3456\" não é um número (use a vírgula"},
       {"VLR", "1e5", 0, "Valor inválido para o campo Valor: \"1e5\" não é um número."},
-      // An amount holds what the calculation can: a figure past it is refused.
-      {"VLR", "99.999.999,99", 99999999.99, ""},
-      {"VLR", "-1.500,00", -1500, ""},
-      {"VLR", "100.000.000,00", 0,
-       "Valor inválido para o campo Valor: \"100.000.000,00\" é grande demais (o maior aceito é 99.999.999,99)."},
-      {"VLR", "1.000.000.000.000,00", 0, "Valor inválido para o campo Valor: \"1.000.000.000.000,00\" é grande"},
       {"TXT", "1.500", 1500, ""},
       {"TXT", "1,234.56", 0,
        "Valor inválido para o campo Texto: \"1,234.56\" não é um número (use a vírgula"},

@@ -360,7 +360,8 @@ detail::TResultado TnDMConexao::Impl::RodarSemFixos(const TSqlProcessado& p, con
     try {
       detail::TResultado r = sessao->Executar(p, valores, buscarLinhas);
       // Undone on the way out.
-      if (p.tipo != TTipoComando::Consulta && ConfirmacaoInterrompida()) throw EAbort("Operação interrompida.");
+      if (p.tipo != TTipoComando::Consulta && ConfirmacaoInterrompida())
+        throw EAbort("Operação interrompida.");
       sessao->Confirmar();
       return r;
     } catch (...) {

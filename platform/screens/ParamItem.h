@@ -195,7 +195,6 @@ class TnpqParamItem {
   std::vector<TnOpcaoParam> opcoes_;
   int tipoInclusao_ = 1;
   int largura_ = 0;  // characters of an integer item (0: any that fits)
-  bool montante_ = false;  // an amount: bounded as the calculation holds it
   std::string valor_;
   bool digitado_ = false;
   std::string erroExpressao_;
@@ -235,7 +234,8 @@ class TnFraControle {
   // Look-up selection: the values the look-up reads in place of the run's
   // selection ("CodigoEmpresa" for gCodigoEmpresa), from the panel's current
   // values, so that it lists the rows the screen works on.
-  std::function<void(TnFraControle&, std::vector<std::pair<std::string, std::string>>& selecao)> OnSelecaoLookup;
+  std::function<void(TnFraControle&, std::vector<std::pair<std::string, std::string>>& selecao)>
+      OnSelecaoLookup;
 
  private:
   TnpqParamItem* item_;

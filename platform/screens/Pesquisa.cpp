@@ -320,7 +320,8 @@ TnResultadoPesquisa ListarPesquisa(TnDMDovodOroza& tela, std::string_view alias,
   } restaurar{antes};
   for (const auto& [nome, valor] : selecao) {
     const std::string var = "g" + nome;
-    antes.emplace_back(var, ExisteExternalVar(var) ? std::optional(PegarValorExternalVar(var)) : std::nullopt);
+    antes.emplace_back(var,
+                       ExisteExternalVar(var) ? std::optional(PegarValorExternalVar(var)) : std::nullopt);
     SetarValorExternalVar(var, valor);
   }
   return Listar(o, pedido);

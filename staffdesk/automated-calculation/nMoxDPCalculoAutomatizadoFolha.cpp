@@ -4,12 +4,12 @@
 
 #include "platform/brand/CalcAutoEtapaEmp.h"
 #include "platform/brand/CalcAutoUteis.h"
-#include "platform/core/Interrupcao.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/Format.h"
+#include "platform/core/Interrupcao.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"

@@ -76,8 +76,9 @@ void ValidarValorRef(const pl::TnpqParamItem& item, const std::string& valor) {
   if (pl::Trim(valor).empty()) return;
   const double v = pl::StrToFloatDef(valor, 0);
   if (const std::string porque = pl::MotivoValorDigitado(v); !porque.empty())
-    throw pl::EnParam(item, "Valor inválido para o campo " + (item.Caption.empty() ? item.Alias : item.Caption) + ": \"" + pl::FormatFloat("#,##0.00", v) +
-                                "\" " + porque + ".");
+    throw pl::EnParam(item, "Valor inválido para o campo " +
+                                (item.Caption.empty() ? item.Alias : item.Caption) + ": \"" +
+                                pl::FormatFloat("#,##0.00", v) + "\" " + porque + ".");
 }
 
 bool ConferirEventosInativos(pl::TnAviso& avisos, const std::string& empresas, const std::string& eventos) {

@@ -2,8 +2,8 @@
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Exceptions.h"
-#include "platform/core/Interrupcao.h"
 #include "platform/core/Format.h"
+#include "platform/core/Interrupcao.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
@@ -308,9 +308,9 @@ void TnMoxDPGerarLctoHoras::actGravarExecute(void* sender) {
       } catch (const pl::EAbort&) {
         // The events went in their own transaction, before the stop.
         if (eventos.first + eventos.second > 0)
-          pl::InformarTrabalhoMantido("Os lançamentos de evento foram gravados (" + std::to_string(eventos.first) +
-                                      " gravado(s), " + std::to_string(eventos.second) +
-                                      " excluído(s)); os afastamentos não foram gravados.");
+          pl::InformarTrabalhoMantido(
+              "Os lançamentos de evento foram gravados (" + std::to_string(eventos.first) + " gravado(s), " +
+              std::to_string(eventos.second) + " excluído(s)); os afastamentos não foram gravados.");
         throw;
       }
     }

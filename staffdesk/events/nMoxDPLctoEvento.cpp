@@ -208,8 +208,8 @@ void TnMoxDPLctoEvento::ValidarCampo(pl::TField& campo, const Variant& valor) {
   if (Um(nome, {"BaseEvento", "ReferEvento", "ValorEvento"}) && !valor.IsNull() && !valor.IsClear()) {
     const double v = pl::VarToFloatDef(valor, 0);
     if (const std::string porque = pl::MotivoValorDigitado(v); !porque.empty())
-      throw pl::EnField(campo, "Valor inválido para a coluna " + nome + ": \"" + pl::FormatFloat("#,##0.00", v) +
-                                   "\" " + porque + ".");
+      throw pl::EnField(campo, "Valor inválido para a coluna " + nome + ": \"" +
+                                   pl::FormatFloat("#,##0.00", v) + "\" " + porque + ".");
   }
   if (Um(nome, {"BaseEvento", "ReferEvento", "ValorEvento", "Variavel", "CodigoProfTipoAula"}) &&
       pl::CompareVariant(campo.AsVariant(), valor) != 0)

@@ -222,8 +222,9 @@ std::vector<int> TnmoxDPEventoVarMultiplo::ContratosDoPeriodo() {
       continue;
     }
     if (nomeados)
-      FAvisos->AddErro("Contrato " + std::to_string(contrato) + " demitido em " + pl::DateToStr(dem->AsDateTime()) +
-                           ", antes do período de cálculo " + std::to_string(FCodigoPerCalc) +
+      FAvisos->AddErro("Contrato " + std::to_string(contrato) + " demitido em " +
+                           pl::DateToStr(dem->AsDateTime()) + ", antes do período de cálculo " +
+                           std::to_string(FCodigoPerCalc) +
                            (compet.empty() ? std::string() : " (" + compet + ")") +
                            ": nenhum evento foi lançado para ele.",
                        FCodigoEmpresa, contrato);

@@ -422,16 +422,18 @@ bool TnmoxDPImportacaoEventosVariaveis::ConferirJaLancados() {
   }
   std::string codigos;
   for (const std::string& e : FEventos) codigos += (codigos.empty() ? "" : ";") + pl::Trim(e);
-  auto ds = pl::ExecutarSQL("SELECT CODIGOFUNCCONTR, CODIGOEVENTO, COUNT(*), COALESCE(SUM(VALOREVENTO), 0), "
-                            "COALESCE(SUM(REFEREVENTO), 0), SUM(CASE WHEN ORIGEMDADO = " +
-                                std::to_string(eventos::kOrigemImportacaoPlanilha) +
-                                " THEN 1 ELSE 0 END) FROM EVENTOVARIAVEL WHERE CODIGOEMPRESA = :E AND "
-                            "CODIGOPERCALCULO = :P AND " +
-                                pl::FilterInterval("CODIGOEVENTO", codigos, pl::tiNumeric, 0, false) +
-                                " GROUP BY CODIGOFUNCCONTR, CODIGOEVENTO",
-                            pl::VarArrayOf({empresa, periodo}));
+  auto ds = pl::ExecutarSQL(
+      "SELECT CODIGOFUNCCONTR, CODIGOEVENTO, COUNT(*), COALESCE(SUM(VALOREVENTO), 0), "
+      "COALESCE(SUM(REFEREVENTO), 0), SUM(CASE WHEN ORIGEMDADO = " +
+          std::to_string(eventos::kOrigemImportacaoPlanilha) +
+          " THEN 1 ELSE 0 END) FROM EVENTOVARIAVEL WHERE CODIGOEMPRESA = :E AND "
+          "CODIGOPERCALCULO = :P AND " +
+          pl::FilterInterval("CODIGOEVENTO", codigos, pl::tiNumeric, 0, false) +
+          " GROUP BY CODIGOFUNCCONTR, CODIGOEVENTO",
+      pl::VarArrayOf({empresa, periodo}));
   auto numero = [](const std::string& ref, double v) {
-    return ref == "H" ? pl::FormatarTipoData(pl::ntdMinutoParaHoras, v) + " horas" : pl::FormatFloat("#,##0.00", v);
+    return ref == "H" ? pl::FormatarTipoData(pl::ntdMinutoParaHoras, v) + " horas"
+                      : pl::FormatFloat("#,##0.00", v);
   };
   std::string resumo;
   int importados = 0;
@@ -451,35 +453,42 @@ bool TnmoxDPImportacaoEventosVariaveis::ConferirJaLancados() {
     depois = antes;
     for (const auto& [c, v] : planilha[k]) depois += v;
     resumo += "\r\nEvento " + pl::Trim(FEventos[k]) + " (" +
-              (FReferencias[k] == "V" ? "valor" : FReferencias[k] == "H" ? "horas" : "referência") + "): " +
-              std::to_string(linhas) + " lançamento(s) de " + std::to_string(contratos) +
+              (FReferencias[k] == "V"   ? "valor"
+               : FReferencias[k] == "H" ? "horas"
+                                        : "referência") +
+              "): " + std::to_string(linhas) + " lançamento(s) de " + std::to_string(contratos) +
               " contrato(s) da planilha, total " + numero(FReferencias[k], antes) + "; com a planilha, " +
               numero(FReferencias[k], depois) + ".";
   }
   if (resumo.empty()) return true;
   const std::string texto =
       "O período de cálculo " + std::to_string(periodo) + " da empresa " + std::to_string(empresa) +
-      " já tem eventos variáveis dos eventos desta planilha para contratos dela: a planilha acrescenta os seus "
+      " já tem eventos variáveis dos eventos desta planilha para contratos dela: a planilha acrescenta os "
+      "seus "
       "lançamentos aos que já existem, e o cálculo paga os dois (uma planilha importada duas vezes paga em "
       "dobro)." +
       resumo +
-      (importados > 0 ? "\r\nPara trocar os lançamentos importados antes pelos desta planilha, exclua-os primeiro "
-                        "(Processo \"Excluir\", com os eventos da planilha) e importe-a de novo."
-                      : "\r\nNenhum deles veio de uma planilha: foram lançados por outras telas.");
+      (importados > 0
+           ? "\r\nPara trocar os lançamentos importados antes pelos desta planilha, exclua-os primeiro "
+             "(Processo \"Excluir\", com os eventos da planilha) e importe-a de novo."
+           : "\r\nNenhum deles veio de uma planilha: foram lançados por outras telas.");
   const bool pedido = pl::Trim(Param("JaLancados")) == "1";
-  const int resposta =
-      pedido ? 0
-             : pl::nPerguntarAoEscriturario(texto + "\r\nAcrescentar os lançamentos da planilha aos que já existem?",
-                                            pl::mtConfirmation, {"Acrescentar", "Não importar"});
+  const int resposta = pedido ? 0
+                              : pl::nPerguntarAoEscriturario(
+                                    texto + "\r\nAcrescentar os lançamentos da planilha aos que já existem?",
+                                    pl::mtConfirmation, {"Acrescentar", "Não importar"});
   if (resposta == 0) {
-    MsgTree(pl::ntMsgAviso, texto + "\r\nOs lançamentos da planilha foram acrescentados, como " +
-                                (pedido ? "pedido em \"" + Item("JaLancados").Caption + "\"." : std::string("respondido.")));
+    MsgTree(pl::ntMsgAviso,
+            texto + "\r\nOs lançamentos da planilha foram acrescentados, como " +
+                (pedido ? "pedido em \"" + Item("JaLancados").Caption + "\"." : std::string("respondido.")));
     return true;
   }
   if (resposta < 0)
-    throw pl::EnParam(Item("JaLancados"), texto + "\r\nNada foi importado. Para acrescentar os lançamentos da planilha "
-                                                  "aos que já existem, importe-a com \"" +
-                                                  Item("JaLancados").Caption + "\" = Acrescentar (JaLancados=1).");
+    throw pl::EnParam(Item("JaLancados"),
+                      texto +
+                          "\r\nNada foi importado. Para acrescentar os lançamentos da planilha "
+                          "aos que já existem, importe-a com \"" +
+                          Item("JaLancados").Caption + "\" = Acrescentar (JaLancados=1).");
   MsgTree(pl::ntMsgAviso, texto + "\r\nA planilha não foi importada: nada foi gravado.");
   return false;
 }

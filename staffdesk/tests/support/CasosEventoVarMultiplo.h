@@ -70,8 +70,9 @@ TEST_P(EventoVarMultiplo, IncluirContratoDemitidoNoPeriodoOuDepois) {
   };
   // Contract 3 was dismissed on 10/02/2024, before May's period.
   auto r = Rodar(com({{"Funcs", "3"}}));
-  EXPECT_TRUE(Tem(r, "Contrato 3 demitido em 10/02/2024, antes do período de cálculo 1 (05/2024): nenhum evento "
-                     "foi lançado para ele."))
+  EXPECT_TRUE(Tem(r,
+                  "Contrato 3 demitido em 10/02/2024, antes do período de cálculo 1 (05/2024): nenhum evento "
+                  "foi lançado para ele."))
       << Arvore(r);
   EXPECT_TRUE(Tem(r, "Operação realizada com erros!")) << Arvore(r);
   EXPECT_FALSE(Tem(r, "Operação realizada com sucesso!")) << Arvore(r);
@@ -97,8 +98,9 @@ TEST_P(EventoVarMultiplo, IncluirContratoDemitidoNoPeriodoOuDepois) {
   Sql("DELETE FROM EVENTOVARIAVEL");
   Sql("UPDATE FUNCCONTRATO SET DATADEM = DATE '2024-01-31' WHERE CODIGOEMPRESA = 1");
   r = Rodar(base);
-  EXPECT_TRUE(Tem(r, "Nenhum contrato da empresa 1 atende à seleção no período de cálculo 1: nenhum evento foi "
-                     "lançado."))
+  EXPECT_TRUE(Tem(r,
+                  "Nenhum contrato da empresa 1 atende à seleção no período de cálculo 1: nenhum evento foi "
+                  "lançado."))
       << Arvore(r);
   EXPECT_TRUE(Tem(r, "Operação realizada com erros!")) << Arvore(r);
   EXPECT_EQ(Contar("EVENTOVARIAVEL"), 0);
@@ -113,19 +115,26 @@ TEST_P(EventoVarMultiplo, ValorQueOCalculoNaoGuardaRecusado) {
     const char* erro;
   } casos[] = {
       {"100.000.000,00",
-       "Valor inválido para o campo Valor/Referência Evento: \"100.000.000,00\" é grande demais (o maior aceito é "
+       "Valor inválido para o campo Valor/Referência Evento: \"100.000.000,00\" é grande demais (o maior "
+       "aceito é "
        "99.999.999,99)."},
-      {"1.000.000.000.000,00", "Valor inválido para o campo Valor/Referência Evento: \"1.000.000.000.000,00\" é "
-                               "grande demais"},
+      {"1.000.000.000.000,00",
+       "Valor inválido para o campo Valor/Referência Evento: \"1.000.000.000.000,00\" é "
+       "grande demais"},
       {"-1.500,00",
-       "Valor inválido para o campo Valor/Referência Evento: \"-1.500,00\" é negativo: o cálculo zera um evento de "
+       "Valor inválido para o campo Valor/Referência Evento: \"-1.500,00\" é negativo: o cálculo zera um "
+       "evento de "
        "valor negativo; um desconto se lança com valor positivo num evento de desconto."},
       {"99.999.999,99", ""},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.valor);
     Sql("DELETE FROM EVENTOVARIAVEL");
-    auto r = Rodar({{"Tipo", "1"}, {"Eventos", "150"}, {"Funcs", "1"}, {"ValorRef", c.valor}, {"AtualizarIncluir", "1"}});
+    auto r = Rodar({{"Tipo", "1"},
+                    {"Eventos", "150"},
+                    {"Funcs", "1"},
+                    {"ValorRef", c.valor},
+                    {"AtualizarIncluir", "1"}});
     if (*c.erro) {
       EXPECT_EQ(r.Codigo, pl::csParametro) << r.Mensagem;
       EXPECT_EQ(r.Alias, "ValorRef");

@@ -261,17 +261,19 @@ TEST_P(GerarLctoHoras, PeloHostValorQueOCalculoNaoGuardaRecusado) {
       {"VALOREVENTO", "1.000.000.000.000,00",
        "linha 2: Valor inválido para a coluna ValorEvento: \"1.000.000.000.000,00\" é grande demais (o maior "
        "aceito é 99.999.999,99)."},
-      {"BASEEVENTO", "100.000.000,00", "linha 2: Valor inválido para a coluna BaseEvento: \"100.000.000,00\" é grande"},
+      {"BASEEVENTO", "100.000.000,00",
+       "linha 2: Valor inválido para a coluna BaseEvento: \"100.000.000,00\" é grande"},
       {"VALOREVENTO", "-1.500,00",
-       "linha 2: Valor inválido para a coluna ValorEvento: \"-1.500,00\" é negativo: o cálculo zera um evento de "
+       "linha 2: Valor inválido para a coluna ValorEvento: \"-1.500,00\" é negativo: o cálculo zera um "
+       "evento de "
        "valor negativo"},
       {"VALOREVENTO", "99.999.999,99", ""},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.coluna) + " " + c.valor);
-    const std::string eventos =
-        Arquivo("lcto_eventos_valor.csv", std::string("CODIGOFUNCCONTR;COMPET;CODIGOEVENTO;CODIGOPROFTIPOAULA;") +
-                                              c.coluna + "\n1;01/02/2025;150;0;" + c.valor + "\n");
+    const std::string eventos = Arquivo(
+        "lcto_eventos_valor.csv", std::string("CODIGOFUNCCONTR;COMPET;CODIGOEVENTO;CODIGOPROFTIPOAULA;") +
+                                      c.coluna + "\n1;01/02/2025;150;0;" + c.valor + "\n");
     auto v = Padrao();
     v.push_back({"pCodigoFuncContr", "1-2"});
     auto r = Rodar(v, {{"TnMoxDPLctoEvento", eventos}}, {"actGravar"});
@@ -281,7 +283,9 @@ TEST_P(GerarLctoHoras, PeloHostValorQueOCalculoNaoGuardaRecusado) {
       EXPECT_EQ(Contar("CALCULOEVENTO", "CODIGOFUNCCONTR = 1 AND CODIGOEVENTO = 150"), 0);
     } else {
       ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem << Arvore(r);
-      EXPECT_EQ(Contar("CALCULOEVENTO", "CODIGOFUNCCONTR = 1 AND CODIGOEVENTO = 150 AND VALOREVENTO = 99999999.99"), 1);
+      EXPECT_EQ(
+          Contar("CALCULOEVENTO", "CODIGOFUNCCONTR = 1 AND CODIGOEVENTO = 150 AND VALOREVENTO = 99999999.99"),
+          1);
     }
   }
 }

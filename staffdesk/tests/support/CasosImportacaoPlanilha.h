@@ -240,8 +240,10 @@ TEST_P(ImportacaoPlanilhaFixture, PlanilhaLeNumerosNaFormaBrasileira) {
       {"1000000000000", "",
        "erro A célula da linha 4, coluna 3 da planilha tem \"1000000000000\", que é grande demais (o maior "
        "aceito é 99.999.999,99)."},
-      {"99.999.999.999,99", "", "erro A célula da linha 4, coluna 3 da planilha tem \"99.999.999.999,99\", que é grande demais"},
-      {"100.000.000,00", "", "erro A célula da linha 4, coluna 3 da planilha tem \"100.000.000,00\", que é grande demais"},
+      {"99.999.999.999,99", "",
+       "erro A célula da linha 4, coluna 3 da planilha tem \"99.999.999.999,99\", que é grande demais"},
+      {"100.000.000,00", "",
+       "erro A célula da linha 4, coluna 3 da planilha tem \"100.000.000,00\", que é grande demais"},
       {"-1.500,00", "",
        "erro A célula da linha 4, coluna 3 da planilha tem \"-1.500,00\", que é negativo: o cálculo zera um "
        "evento de valor negativo; um desconto se lança com valor positivo num evento de desconto."},
@@ -350,7 +352,8 @@ TEST_P(ImportacaoPlanilhaFixture, PlanilhaJaImportadaNoPeriodoPergunta) {
   };
   const std::string totais =
       "Evento 202 (valor): 1 lançamento(s) de 1 contrato(s) da planilha, total 1.500,00; com a planilha, "
-      "3.000,00.\r\nEvento 101 (horas): 1 lançamento(s) de 1 contrato(s) da planilha, total 08:50 horas; com a "
+      "3.000,00.\r\nEvento 101 (horas): 1 lançamento(s) de 1 contrato(s) da planilha, total 08:50 horas; com "
+      "a "
       "planilha, 17:40 horas.";
   auto r = Rodar(planilha);
   EXPECT_EQ(Eventos(), antes);
@@ -362,46 +365,55 @@ TEST_P(ImportacaoPlanilhaFixture, PlanilhaJaImportadaNoPeriodoPergunta) {
       << r.Arvore[0];
   EXPECT_TRUE(tem(r, totais)) << r.Arvore[0];
   EXPECT_TRUE(tem(r, "exclua-os primeiro (Processo \"Excluir\""));
-  EXPECT_TRUE(tem(r, "Nada foi importado. Para acrescentar os lançamentos da planilha aos que já existem, "
-                     "importe-a com \"Eventos já lançados no período\" = Acrescentar (JaLancados=1)."));
+  EXPECT_TRUE(tem(r,
+                  "Nada foi importado. Para acrescentar os lançamentos da planilha aos que já existem, "
+                  "importe-a com \"Eventos já lançados no período\" = Acrescentar (JaLancados=1)."));
   auto& resp = pl::TnRespostasDialogo::Instancia();
   resp.SetPadrao(pl::TnRespostaPadrao::Sim);  // --yes answers no such question
   resp.Adicionar("*Acrescentar os lançamentos da planilha aos que já existem?", "Não importar");
   r = Rodar(planilha);
   EXPECT_EQ(Eventos(), antes);
-  EXPECT_TRUE(tem(r, std::to_string(pl::ntMsgAviso) + " O período de cálculo 3")) << ::testing::PrintToString(r.Arvore);
-  EXPECT_TRUE(tem(r, "A planilha não foi importada: nada foi gravado.")) << ::testing::PrintToString(r.Arvore);
+  EXPECT_TRUE(tem(r, std::to_string(pl::ntMsgAviso) + " O período de cálculo 3"))
+      << ::testing::PrintToString(r.Arvore);
+  EXPECT_TRUE(tem(r, "A planilha não foi importada: nada foi gravado."))
+      << ::testing::PrintToString(r.Arvore);
   resp.Limpar();
   resp.Adicionar("*Acrescentar os lançamentos da planilha aos que já existem?", "Acrescentar");
   Rodar(planilha);
   EXPECT_EQ(Eventos(), "5 101 2 530  11; 5 101 4 530  11; 5 202 1  1500 11; 5 202 3  1500 11; ");
   resp.Limpar();
   r = Rodar(planilha, {{"JaLancados", "1"}});
-  EXPECT_EQ(Eventos(), "5 101 2 530  11; 5 101 4 530  11; 5 101 6 530  11; 5 202 1  1500 11; 5 202 3  1500 11; "
-                       "5 202 5  1500 11; ");
-  EXPECT_TRUE(tem(r, "Evento 202 (valor): 2 lançamento(s) de 1 contrato(s) da planilha, total 3.000,00; com a "
-                     "planilha, 4.500,00."))
+  EXPECT_EQ(Eventos(),
+            "5 101 2 530  11; 5 101 4 530  11; 5 101 6 530  11; 5 202 1  1500 11; 5 202 3  1500 11; "
+            "5 202 5  1500 11; ");
+  EXPECT_TRUE(tem(r,
+                  "Evento 202 (valor): 2 lançamento(s) de 1 contrato(s) da planilha, total 3.000,00; com a "
+                  "planilha, 4.500,00."))
       << ::testing::PrintToString(r.Arvore);
-  EXPECT_TRUE(tem(r, "Os lançamentos da planilha foram acrescentados, como pedido em \"Eventos já lançados no "
-                     "período\"."));
+  EXPECT_TRUE(tem(r,
+                  "Os lançamentos da planilha foram acrescentados, como pedido em \"Eventos já lançados no "
+                  "período\"."));
 }
 
 // Rows of the period that another contract, event or screen holds: a row of
 // another contract or event is no repeat; one the bulk screen wrote is, and
 // the message does not send the clerk to "Excluir", which leaves it.
 TEST_P(ImportacaoPlanilhaFixture, PlanilhaComLancamentosDeOutrasTelas) {
-  pl::ExecutarSQLDireto("INSERT INTO EVENTOVARIAVEL (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, "
-                        "SEQ, VALOREVENTO, ORIGEMDADO) VALUES (1, 6, 3, 202, 1, 20, 2)");
-  pl::ExecutarSQLDireto("INSERT INTO EVENTOVARIAVEL (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, "
-                        "SEQ, REFEREVENTO, ORIGEMDADO) VALUES (1, 5, 3, 101, 1, 60, 2)");
+  pl::ExecutarSQLDireto(
+      "INSERT INTO EVENTOVARIAVEL (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, "
+      "SEQ, VALOREVENTO, ORIGEMDADO) VALUES (1, 6, 3, 202, 1, 20, 2)");
+  pl::ExecutarSQLDireto(
+      "INSERT INTO EVENTOVARIAVEL (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, "
+      "SEQ, REFEREVENTO, ORIGEMDADO) VALUES (1, 5, 3, 101, 1, 60, 2)");
   Rodar("C;N;202\r\n;;V\r\nC;N;Valor\r\n5;Ana;150\r\n");
   EXPECT_EQ(Eventos(), "5 101 1 60  2; 5 202 2  150 11; 6 202 1  20 2; ");
   const auto r = Rodar("C;N;202\r\n;;V\r\nC;N;Valor\r\n6;Beto;150\r\n");
   ASSERT_EQ(r.Arvore.size(), 1u) << ::testing::PrintToString(r.Arvore);
-  EXPECT_NE(r.Arvore[0].find("Evento 202 (valor): 1 lançamento(s) de 1 contrato(s) da planilha, total 20,00; com a "
-                             "planilha, 170,00.\r\nNenhum deles veio de uma planilha: foram lançados por outras "
-                             "telas."),
-            std::string::npos)
+  EXPECT_NE(
+      r.Arvore[0].find("Evento 202 (valor): 1 lançamento(s) de 1 contrato(s) da planilha, total 20,00; com a "
+                       "planilha, 170,00.\r\nNenhum deles veio de uma planilha: foram lançados por outras "
+                       "telas."),
+      std::string::npos)
       << r.Arvore[0];
   EXPECT_EQ(Eventos(), "5 101 1 60  2; 5 202 2  150 11; 6 202 1  20 2; ");
 }

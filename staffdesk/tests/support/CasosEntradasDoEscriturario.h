@@ -86,12 +86,7 @@ inline std::string Planilha(const std::string& linhas) {
       teste_demo::TProcessoFolha p(pasta_, std::string("sinal-") + c.nome,                                    \
                                    ambiente_ + "FOLHA_PARADA='INSERT|" + fifo.string() + "' ", c.args);       \
       /* The write end opens once the run waits at the seam. */                                               \
-      int fd = -1;                                                                                            \
-      for (const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(2);                    \
-           fd < 0 && std::chrono::steady_clock::now() < limite;) {                                            \
-        fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);                                                     \
-        if (fd < 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));                                \
-      }                                                                                                       \
+      const int fd = p.AbrirParada(fifo);                                                                     \
       ASSERT_GE(fd, 0) << p.Terminar().Err;                                                                   \
       p.Sinal(c.sinal);                                                                                       \
       EXPECT_TRUE(p.Escreveu("interrompendo (")) << c.nome;                                                   \

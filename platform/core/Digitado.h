@@ -34,7 +34,7 @@ inline constexpr double kMaiorValorDigitado = 99999999.99;
 inline constexpr const char* kMaiorValorDigitadoTexto = "99.999.999,99";
 
 // Why an amount typed for an event is refused, as a phrase that follows the
-// quoted value ("é grande demais (o maior aceito é 999.999.999,99)"), or ""
+// quoted value ("é grande demais (o maior aceito é 99.999.999,99)"), or ""
 // when it is taken. A negative amount is refused unless `negativo`: the
 // calculation makes an event's negative result 0, so a discount is typed as
 // a positive amount of a discount event.

@@ -86,6 +86,15 @@ bool LerNumeroDigitado(std::string_view texto, double& valor, std::string* motiv
   return false;
 }
 
+std::string MotivoValorDigitado(double valor, bool negativo) {
+  if (!std::isfinite(valor) || std::round(std::fabs(valor) * 100) > kMaiorValorDigitado * 100)
+    return std::string("é grande demais (o maior aceito é ") + kMaiorValorDigitadoTexto + ")";
+  if (!negativo && std::round(valor * 100) < 0)
+    return "é negativo: o cálculo zera um evento de valor negativo; um desconto se lança com valor positivo "
+           "num evento de desconto";
+  return {};
+}
+
 std::string MotivoAnoDigitado(TDateTime data) {
   int a = 0, m = 0, d = 0;
   DecodeDate(data, a, m, d);

@@ -25,6 +25,21 @@ bool LerNumeroDigitado(std::string_view texto, double& valor, std::string* motiv
 enum class TnLeituraNumero { Lido, NaoNumero, Separadores };
 TnLeituraNumero LerNumeroDigitadoComo(std::string_view texto, double& valor);
 
+// The largest amount a money entry takes (an event's value or reference
+// typed on a panel, in a grid, a sheet or through the web): what the
+// calculation can hold. Its bases (NUMERIC(18,9)) stay below a billion per
+// contract, the month's other amounts included: an entry up to a hundred
+// million leaves them room.
+inline constexpr double kMaiorValorDigitado = 99999999.99;
+inline constexpr const char* kMaiorValorDigitadoTexto = "99.999.999,99";
+
+// Why an amount typed for an event is refused, as a phrase that follows the
+// quoted value ("é grande demais (o maior aceito é 99.999.999,99)"), or ""
+// when it is taken. A negative amount is refused unless `negativo`: the
+// calculation makes an event's negative result 0, so a discount is typed as
+// a positive amount of a discount event.
+std::string MotivoValorDigitado(double valor, bool negativo = false);
+
 // Earliest year of a typed date: "03/07/0025" is a slip, not the year 25.
 // Below the earliest dates the screens take (births from 1890), which keep
 // their own refusals.

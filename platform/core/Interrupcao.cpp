@@ -14,7 +14,12 @@ bool g_adiada = false;          // under g_muEtapa
 std::atomic<const char*> g_etapaAdiada{nullptr};
 std::mutex g_muMantido;
 std::string g_mantido;  // under g_muMantido
+thread_local int t_propria = 0;
 }  // namespace
+
+TInterrupcaoPropria::TInterrupcaoPropria() noexcept { ++t_propria; }
+TInterrupcaoPropria::~TInterrupcaoPropria() { --t_propria; }
+bool InterrupcaoPropria() noexcept { return t_propria > 0; }
 
 void SolicitarInterrupcao() noexcept { g_interrompido = true; }
 bool InterrupcaoSolicitada() noexcept { return g_interrompido; }

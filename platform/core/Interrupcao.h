@@ -12,6 +12,22 @@ void LimparInterrupcao() noexcept;
 // Raises EAbort("Operação interrompida.") when a stop was asked for.
 void VerificarInterrupcao();
 
+// A write transaction open when a stop is asked for is not committed: its
+// commit undoes it and raises EAbort, so that a writer that does not look
+// for the stop between its steps stores nothing after Ctrl+C. Work that
+// hears the stop at its own steps and keeps what it finished (the
+// calculation keeps the contracts it completed) holds this scope: while it
+// lives, the commits of its thread are left to it.
+class TInterrupcaoPropria {
+ public:
+  TInterrupcaoPropria() noexcept;
+  ~TInterrupcaoPropria();
+  TInterrupcaoPropria(const TInterrupcaoPropria&) = delete;
+  TInterrupcaoPropria& operator=(const TInterrupcaoPropria&) = delete;
+};
+// True while a TInterrupcaoPropria of the calling thread lives.
+bool InterrupcaoPropria() noexcept;
+
 // Work that stopped half-way but kept (committed) part of what it did says
 // so here, in the clerk's words, for the message that closes the command;
 // without it the command's work counts as undone. Empty when none was kept.

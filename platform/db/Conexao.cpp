@@ -25,7 +25,9 @@
 #include <exception>
 
 #include "platform/core/CaminhoSeguro.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/IniFile.h"
+#include "platform/core/Interrupcao.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/Segredos.h"
 #include "platform/data/ClientDataSet.h"
@@ -265,9 +267,21 @@ void TnDMConexao::Impl::AbrirFisica(bool somenteLeitura) {
   sessao->Iniciar(somenteLeitura);
   fisicaRO = somenteLeitura;
   inicio = std::chrono::steady_clock::now();
+  interrompidaAoAbrir = InterrupcaoSolicitada();
+}
+
+bool TnDMConexao::Impl::ConfirmacaoInterrompida() const {
+  return !fisicaRO && !interrompidaAoAbrir && InterrupcaoSolicitada() && !InterrupcaoPropria();
+}
+
+void TnDMConexao::Impl::RecusarConfirmacaoInterrompida() {
+  if (!ConfirmacaoInterrompida()) return;
+  DesfazerTudo();
+  throw EAbort("Operação interrompida.");
 }
 
 void TnDMConexao::Impl::FecharFisica() {
+  RecusarConfirmacaoInterrompida();
   savepoints = 0;
   ++geracaoSavepoints;
   try {
@@ -355,6 +369,9 @@ detail::TResultado TnDMConexao::Impl::RodarSemFixos(const TSqlProcessado& p, con
     AbrirFisica(false);
     try {
       detail::TResultado r = sessao->Executar(p, valores, buscarLinhas);
+      // Undone on the way out.
+      if (p.tipo != TTipoComando::Consulta && ConfirmacaoInterrompida())
+        throw EAbort("Operação interrompida.");
       sessao->Confirmar();
       return r;
     } catch (...) {
@@ -508,6 +525,7 @@ bool TnDMConexao::ForceCommitStartTransactionTempo(int, std::int64_t limiteMs) {
   auto decorrido =
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - d_->inicio).count();
   if (decorrido < limiteMs) return false;
+  d_->RecusarConfirmacaoInterrompida();
   d_->sessao->Confirmar();
   d_->AbrirFisica(false);
   d_->ExecutarAposCommit();

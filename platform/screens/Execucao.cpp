@@ -964,6 +964,12 @@ TnResultadoExecucao ExecutarTela(const TnPedidoExecucao& pedido) {
     tela->MsgTreeProprio().MsgTree(ntMsgErro, r.Mensagem);
     if (r.Transacao == "desfeita")
       tela->MsgTreeProprio().MsgTree(ntMsgAviso, "As alterações feitas no banco de dados pela execução foram desfeitas.");
+  } else if (tela && r.Codigo == csAbortado && r.Transacao == "desfeita") {
+    // What the tree told as written before the stop was not kept.
+    tela->MsgTreeProprio().MsgTree(
+        ntMsgAviso,
+        "Execução interrompida: as alterações feitas no banco de dados pela execução foram "
+        "desfeitas e nada do que ela gravou foi mantido.");
   }
   TLegendasDaTela legendas;
   if (tela) {

@@ -231,6 +231,11 @@ class TnFraControle {
   // Look-up filter: receives the condition the look-up applies to its table
   // (alias T_T) and may extend it.
   std::function<void(TnFraControle&, std::string& condicao)> OnFiltroLookup;
+  // Look-up selection: the values the look-up reads in place of the run's
+  // selection ("CodigoEmpresa" for gCodigoEmpresa), from the panel's current
+  // values, so that it lists the rows the screen works on.
+  std::function<void(TnFraControle&, std::vector<std::pair<std::string, std::string>>& selecao)>
+      OnSelecaoLookup;
 
  private:
   TnpqParamItem* item_;

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <optional>
 
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/ExternalVars.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/FieldType.h"
@@ -295,6 +297,8 @@ TnResultadoPesquisa ListarPesquisa(TnDMDovodOroza& tela, std::string_view alias,
   TnFraControle& controle = painel.EdFindFieldControl(item->Alias);
   if (controle.OnFiltroLookup) controle.OnFiltroLookup(controle, o.Condicao);
   o.Condicao = Trim(o.Condicao);
+  std::vector<std::pair<std::string, std::string>> selecao;
+  if (controle.OnSelecaoLookup) controle.OnSelecaoLookup(controle, selecao);
   o.Classe = ClasseDoItem(*item);
   if (o.Classe.empty()) o.Tabela = DefinicaoComTabela(*item);
   for (const std::string& c : StrToStrArray(item->ConsultFields, ";")) o.Candidatos.push_back(Trim(c));
@@ -302,6 +306,24 @@ TnResultadoPesquisa ListarPesquisa(TnDMDovodOroza& tela, std::string_view alias,
   o.Candidatos.push_back(item->Alias);
   if (item->Alias.size() > 1 && (item->Alias[0] == 'p' || item->Alias[0] == 'P'))
     o.Candidatos.push_back(item->Alias.substr(1));
+  // The screen's own selection for the look-up, the run's one back after it.
+  std::vector<std::pair<std::string, std::optional<std::string>>> antes;
+  struct Restaurar {
+    std::vector<std::pair<std::string, std::optional<std::string>>>& antes;
+    ~Restaurar() {
+      for (auto it = antes.rbegin(); it != antes.rend(); ++it)
+        if (it->second)
+          SetarValorExternalVar(it->first, *it->second);
+        else
+          RemoverExternalVar(it->first);
+    }
+  } restaurar{antes};
+  for (const auto& [nome, valor] : selecao) {
+    const std::string var = "g" + nome;
+    antes.emplace_back(var,
+                       ExisteExternalVar(var) ? std::optional(PegarValorExternalVar(var)) : std::nullopt);
+    SetarValorExternalVar(var, valor);
+  }
   return Listar(o, pedido);
 }
 

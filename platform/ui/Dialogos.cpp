@@ -266,6 +266,26 @@ int nMessageDlg(std::string_view texto, int tipo, const std::vector<std::string>
   throw Exception("pergunta sem resposta: " + std::string(texto) + " [" + ListaBotoes(botoes) + "]");
 }
 
+int nPerguntarAoEscriturario(std::string_view texto, int tipo, const std::vector<std::string>& botoes) {
+  auto& cfg = TnRespostasDialogo::Instancia();
+  TnRegistroDialogo reg{std::string(texto), tipo, botoes, -1, ""};
+  auto concluir = [&](int i, const char* origem) {
+    reg.Resposta = i;
+    reg.Origem = origem;
+    cfg.Registrar(reg);
+    return i;
+  };
+  if (FOnAntesMostrarMessage && !FOnAntesMostrarMessage(texto)) return concluir(-1, "bloqueado");
+  if (const int i = cfg.Roteiro(texto, botoes); i >= 0) return concluir(i, "roteiro");
+  const int n = static_cast<int>(botoes.size());
+  if (cfg.Perguntador()) {
+    if (const int i = cfg.Perguntador()(texto, botoes); i >= 0 && i < n) return concluir(i, "perguntador");
+  } else if (cfg.Interativo() && ::isatty(STDIN_FILENO)) {
+    if (const int i = PerguntarNoTerminal(texto, botoes); i >= 0) return concluir(i, "terminal");
+  }
+  return concluir(-1, "sem resposta");
+}
+
 void nShowMessage(std::string_view texto) {
   if (FOnAntesMostrarMessage && !FOnAntesMostrarMessage(texto)) return;
   TnRespostasDialogo::Instancia().Registrar(TnRegistroDialogo{std::string(texto), mtInformation, {"OK"}, 0, "mensagem"});

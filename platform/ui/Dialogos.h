@@ -19,6 +19,11 @@ enum TMsgDlgType : int { mtWarning = 0, mtError = 1, mtInformation = 2, mtConfir
 // cancel (-1: none).
 int nMessageDlg(std::string_view texto, int tipo, const std::vector<std::string>& botoes, int padrao = 0,
                 int cancelar = -1);
+// A question that only a scripted answer or the clerk (the web host's
+// browser, an attended terminal) may answer: neither --yes / --no nor the
+// test mode answer it. The index of the button chosen, or -1 when no one
+// could answer (the caller then refuses, saying how to ask for it).
+int nPerguntarAoEscriturario(std::string_view texto, int tipo, const std::vector<std::string>& botoes);
 // A plain message: recorded, needs no answer.
 void nShowMessage(std::string_view texto);
 // A text asked in an input box (title, prompt, the text it starts with):

@@ -9,6 +9,7 @@
 #include "platform/core/DateUtils.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/Format.h"
+#include "platform/core/Interrupcao.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
@@ -396,6 +397,9 @@ void TnMoxDPCalculoAutomatizadoFolha::ConferirDataPagamentoPeriodos() {
 // --- the run --------------------------------------------------------------------------------
 
 void TnMoxDPCalculoAutomatizadoFolha::Executar() {
+  // Its steps commit one by one and, as the calculation it runs, keep what
+  // they finished when stopped.
+  const pl::TInterrupcaoPropria paradaPropria;
   executados_.clear();
   CarregarConfiguracao();
   struct TRestaurarFlag {

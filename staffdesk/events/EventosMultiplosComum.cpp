@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/DateUtils.h"
+#include "platform/core/Digitado.h"
 #include "platform/core/Format.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
@@ -12,6 +13,7 @@
 #include "platform/db/SQLDataSet.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/screens/Excecoes.h"
+#include "platform/screens/ParamItem.h"
 #include "platform/ui/Aviso.h"
 #include "wagebase/shared-rules/nMoxUtilRubricaESocial.h"
 
@@ -68,6 +70,15 @@ void ValidarEmprestimo(const pl::TnpqParamItem& item, const std::string& eventos
     throw pl::EnParam(item,
                       "Não é permitido lançamentos de Empréstimo Crédito do Trabalhador, \r\n utilize a rotina "
                       "específica.");
+}
+
+void ValidarValorRef(const pl::TnpqParamItem& item, const std::string& valor) {
+  if (pl::Trim(valor).empty()) return;
+  const double v = pl::StrToFloatDef(valor, 0);
+  if (const std::string porque = pl::MotivoValorDigitado(v); !porque.empty())
+    throw pl::EnParam(item, "Valor inválido para o campo " +
+                                (item.Caption.empty() ? item.Alias : item.Caption) + ": \"" +
+                                pl::FormatFloat("#,##0.00", v) + "\" " + porque + ".");
 }
 
 bool ConferirEventosInativos(pl::TnAviso& avisos, const std::string& empresas, const std::string& eventos) {

@@ -30,6 +30,9 @@ bool ConferirEventosInativosEmpresa(pl::TnAviso& avisos, int empresa, const std:
 // The event's rubric valid at the competence's last day; else its message as
 // an error title and "Código evento: <code>" under it, and false.
 bool ValidarRubrica(pl::TnAviso& avisos, int evento, pl::TDateTime compet);
+// Raises (for the value item) when its amount is one the calculation would
+// not take (pl::MotivoValorDigitado: negative).
+void ValidarValorRef(const pl::TnpqParamItem& item, const std::string& valor);
 // Raises (for the item) when its text is not blank and not a competence.
 void ValidarCompetencia(const pl::TnpqParamItem& item, const std::string& texto);
 // "mm/yyyy" (or a date) as the first day of its month; 0 when blank.

@@ -3,6 +3,7 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/Interrupcao.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
@@ -301,7 +302,18 @@ void TnMoxDPGerarLctoHoras::actGravarExecute(void* sender) {
     const auto eventos = LinhasAGravar(FDMEvento->Linhas());
     const auto afast = FLancarAfastamentos ? LinhasAGravar(FDMAfast->Linhas()) : std::pair<int, int>{0, 0};
     FDMEvento->Gravar();
-    if (FLancarAfastamentos) FDMAfast->Gravar();
+    if (FLancarAfastamentos) {
+      try {
+        FDMAfast->Gravar();
+      } catch (const pl::EAbort&) {
+        // The events went in their own transaction, before the stop.
+        if (eventos.first + eventos.second > 0)
+          pl::InformarTrabalhoMantido(
+              "Os lançamentos de evento foram gravados (" + std::to_string(eventos.first) + " gravado(s), " +
+              std::to_string(eventos.second) + " excluído(s)); os afastamentos não foram gravados.");
+        throw;
+      }
+    }
     FGravouDados = true;
     // What was recorded, by count, or that nothing had changed.
     if (eventos.first + eventos.second + afast.first + afast.second == 0) {
@@ -316,6 +328,8 @@ void TnMoxDPGerarLctoHoras::actGravarExecute(void* sender) {
       MsgTree(kMsgSucesso, texto + ".");
     }
     SetTemAlteracao(false);
+  } catch (const pl::EAbort&) {
+    throw;  // the run ends as stopped, not as failed
   } catch (const std::exception& e) {
     MsgTree(pl::ntMsgErro, e.what());
   }

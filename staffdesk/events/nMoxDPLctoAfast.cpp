@@ -218,6 +218,7 @@ void TnMoxDPLctoAfast::Gravar() {
     } catch (...) {
     }
     ds.EnableControls();
+    if (dynamic_cast<const pl::EAbort*>(&e)) throw;  // stopped: told as such
     throw pl::Exception(std::string("Houve problemas ao gravar os Afastamentos. \n") + e.what());
   }
 }

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/Digitado.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/StrUtils.h"
@@ -203,6 +204,13 @@ void TnMoxDPLctoEvento::ValidarCampo(pl::TField& campo, const Variant& valor) {
     throw pl::EnField(campo, "Campo habilitado somente para professores");
   if (pl::SameText(nome, "CodigoEventoRelac") && !FUsarRelac)
     throw pl::EnField(campo, "O Evento Relac. só vale com \"Usar Relacionamento Evento\".");
+  // The amounts as the calculation holds them, refused where typed.
+  if (Um(nome, {"BaseEvento", "ReferEvento", "ValorEvento"}) && !valor.IsNull() && !valor.IsClear()) {
+    const double v = pl::VarToFloatDef(valor, 0);
+    if (const std::string porque = pl::MotivoValorDigitado(v); !porque.empty())
+      throw pl::EnField(campo, "Valor inválido para a coluna " + nome + ": \"" +
+                                   pl::FormatFloat("#,##0.00", v) + "\" " + porque + ".");
+  }
   if (Um(nome, {"BaseEvento", "ReferEvento", "ValorEvento", "Variavel", "CodigoProfTipoAula"}) &&
       pl::CompareVariant(campo.AsVariant(), valor) != 0)
     FModificado = true;
@@ -409,6 +417,7 @@ void TnMoxDPLctoEvento::Gravar() {
       }
     }
     ds.EnableControls();
+    if (dynamic_cast<const pl::EAbort*>(&e)) throw;  // stopped: told as such
     throw pl::Exception(std::string("Houve problemas ao gravar os Eventos") +
                         (linhaAtual.empty() ? std::string(".") : " (" + linhaAtual + ").") + " \n" + e.what());
   }

@@ -100,6 +100,7 @@ void TnMoxDPEventoFixoMultiplo::ValidarDado() {
   pl::TnDMDovodOroza::ValidarDado();
   ValidarEmprestimo(Item("Eventos"), Param("Eventos"));
   ValidarEventosCadastrados(Item("Eventos"), Param("Eventos"));
+  ValidarValorRef(Item("ValorRef"), Param("ValorRef"));
   ValidarCompetencia(Item("CompetInicial"), Param("CompetInicial"));
   ValidarCompetencia(Item("CompetFinal"), Param("CompetFinal"));
 }

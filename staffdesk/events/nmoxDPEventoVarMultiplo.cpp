@@ -28,6 +28,17 @@ pl::TDateTime CompetAtiva() {
   pl::TDateTime d = 0;
   return pl::TryStrToDateTime(pl::Trim(pl::PegarValorExternalVar("gCompetCalculo")), d) ? d : 0;
 }
+
+// The first day of a period (its payroll's start, else its competence) and
+// its competence "mm/yyyy"; 0 and "" when the company has no such period.
+std::pair<pl::TDateTime, std::string> InicioDoPeriodo(int empresa, int periodo) {
+  auto per = pl::ExecutarSQL(
+      "SELECT COALESCE(DATAINICIALFOLHA, COMPET), COMPET FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E AND "
+      "CODIGOPERCALCULO = :P",
+      pl::VarArrayOf({empresa, periodo}));
+  if (per->IsEmpty() || per->Fields(0)->IsNull()) return {0, {}};
+  return {per->Fields(0)->AsDateTime(), pl::FormatDateTime("mm/yyyy", per->Fields(1)->AsDateTime())};
+}
 }  // namespace
 
 const pl::ParamItemDef TnmoxDPEventoVarMultiplo::Form[] = {
@@ -72,20 +83,38 @@ std::span<const pl::ParamItemDef> TnmoxDPEventoVarMultiplo::FormParams() const {
 void TnmoxDPEventoVarMultiplo::DepoisConfigurar(pl::TnFrmVisual& form) {
   SetMsgTreeExibir(true);
   pl::TnDMDovodOroza::DepoisConfigurar(form);
+  // The contracts' look-up (and the name beside the field) lists the
+  // contracts of the company the run works on that are active in its period.
+  EdFindFieldControl("Funcs").OnSelecaoLookup = [this](pl::TnFraControle&, auto& selecao) {
+    const int empresa = EmpresaDaTela();
+    if (empresa <= 0) return;
+    selecao.emplace_back("CodigoEmpresa", std::to_string(empresa));
+    if (const pl::TDateTime inicio = InicioDoPeriodo(empresa, PeriodoDaTela()).first; inicio > 0)
+      selecao.emplace_back("DataDem_MAIORIGUAL", pl::DateToStr(inicio));
+  };
+}
+
+int TnmoxDPEventoVarMultiplo::EmpresaDaTela() const {
+  const int empresa = pl::StrToIntDef(pl::Trim(Param("CodigoEmpresa")), 0);
+  return empresa != 0 ? empresa : pl::StrToIntDef(pl::PegarValorExternalVar("gCodigoEmpresa"), 0);
+}
+
+int TnmoxDPEventoVarMultiplo::PeriodoDaTela() const {
+  const int periodo = pl::StrToIntDef(pl::Trim(Param("CodigoPerCalculo")), 0);
+  return periodo != 0 ? periodo : pl::StrToIntDef(pl::PegarValorExternalVar("gCodigoPerCalculo"), 0);
 }
 
 void TnmoxDPEventoVarMultiplo::ValidarDado() {
   pl::TnDMDovodOroza::ValidarDado();
   ValidarEmprestimo(Item("Eventos"), Param("Eventos"));
   ValidarEventosCadastrados(Item("Eventos"), Param("Eventos"));
+  ValidarValorRef(Item("ValorRef"), Param("ValorRef"));
 }
 
 void TnmoxDPEventoVarMultiplo::Executar() {
   pl::TnDMDovodOroza::Executar();
-  FCodigoEmpresa = pl::StrToIntDef(pl::Trim(Param("CodigoEmpresa")), 0);
-  if (FCodigoEmpresa == 0) FCodigoEmpresa = pl::StrToIntDef(pl::PegarValorExternalVar("gCodigoEmpresa"), 0);
-  FCodigoPerCalc = pl::StrToIntDef(pl::Trim(Param("CodigoPerCalculo")), 0);
-  if (FCodigoPerCalc == 0) FCodigoPerCalc = pl::StrToIntDef(pl::PegarValorExternalVar("gCodigoPerCalculo"), 0);
+  FCodigoEmpresa = EmpresaDaTela();
+  FCodigoPerCalc = PeriodoDaTela();
   // A period the company does not have would receive the events all the same.
   if (FCodigoPerCalc <= 0 || !pl::TnDMSQLDataSet().PegarTemRegistro(
                                  "PERIODOCALCULO", "CODIGOPERCALCULO",
@@ -142,7 +171,8 @@ std::string TnmoxDPEventoVarMultiplo::GerarSQL(int tipo) const {
       "FS2.CodigoFuncContr = F.CodigoFuncContr and FS2.DataInicial <= " + hoje + "), ";
   std::string s;
   if (incluir)
-    s = "Select F.CodigoFuncContr from FuncContrato F join FuncSindicato FS on" + sindicato.substr(0, sindicato.size() - 2) +
+    s = "Select F.CodigoFuncContr, F.DataDem from FuncContrato F join FuncSindicato FS on" +
+        sindicato.substr(0, sindicato.size() - 2) +
         " join FuncLocal FL on F.CodigoEmpresa = FL.CodigoEmpresa ";
   else
     s = "Select EV.CodigoFuncContr, EV.CodigoEvento, EV.Seq, EV.ReferEvento, EV.ValorEvento, EV.OrigemDado, "
@@ -171,13 +201,49 @@ std::string TnmoxDPEventoVarMultiplo::GerarSQL(int tipo) const {
   cond(incluir ? "F.CodigoFuncContr" : "EV.CodigoFuncContr", "Funcs");
   cond("FS.CodigoSind", "Sinds");
   cond("F.CodigoTipoContr", "TiposContrs");
-  s += incluir ? " and (F.DATADEM is null)  order by 1" : " order by 1, 2, 3";
+  s += incluir ? " order by 1" : " order by 1, 2, 3";
   return s;
 }
 
-bool TnmoxDPEventoVarMultiplo::InsertIntoEventoVar() {
-  bool ok = true;
+// The contracts of the selection active in the period: those dismissed on
+// or after its first day take the entry, as the spreadsheet import does
+// (a late correction of the month); one dismissed before it is left out,
+// and named when the clerk typed the contracts.
+std::vector<int> TnmoxDPEventoVarMultiplo::ContratosDoPeriodo() {
+  const auto [inicio, compet] = InicioDoPeriodo(FCodigoEmpresa, FCodigoPerCalc);
+  const bool nomeados = !pl::Trim(Param("Funcs")).empty();
+  std::vector<int> r;
   auto funcs = pl::ExecutarSQL(GerarSQL(1));
+  for (funcs->First(); !funcs->Eof(); funcs->Next()) {
+    const int contrato = funcs->FieldByName("CODIGOFUNCCONTR")->AsInteger();
+    const pl::TField* dem = funcs->FieldByName("DATADEM");
+    if (dem->IsNull() || static_cast<int>(dem->AsDateTime()) >= static_cast<int>(inicio)) {
+      r.push_back(contrato);
+      continue;
+    }
+    if (nomeados)
+      FAvisos->AddErro("Contrato " + std::to_string(contrato) + " demitido em " +
+                           pl::DateToStr(dem->AsDateTime()) + ", antes do período de cálculo " +
+                           std::to_string(FCodigoPerCalc) +
+                           (compet.empty() ? std::string() : " (" + compet + ")") +
+                           ": nenhum evento foi lançado para ele.",
+                       FCodigoEmpresa, contrato);
+  }
+  return r;
+}
+
+bool TnmoxDPEventoVarMultiplo::InsertIntoEventoVar() {
+  const int antes = FAvisos->TotalAvisos();
+  const std::vector<int> contratos = ContratosDoPeriodo();
+  // A contract named and left out makes the run one with errors.
+  bool ok = FAvisos->TotalAvisos() == antes;
+  if (contratos.empty()) {
+    if (ok)
+      FAvisos->AddErro("Nenhum contrato da empresa " + std::to_string(FCodigoEmpresa) +
+                       " atende à seleção no período de cálculo " + std::to_string(FCodigoPerCalc) +
+                       ": nenhum evento foi lançado.");
+    return false;
+  }
   auto eventos = pl::ExecutarSQL("Select CodigoEvento, CodigoEstrut, ReferEvento, DescrEvento, CodigoProced from Evento where " +
                                  pl::FilterInterval("CodigoEvento", Param("Eventos"), pl::tiNumeric, 0, false) +
                                  " order by CodigoEvento");
@@ -222,8 +288,7 @@ bool TnmoxDPEventoVarMultiplo::InsertIntoEventoVar() {
       const std::string linha = "      " + pl::PreencherZeros(std::to_string(evento), 4) + " " +
                                 eventos->FieldByName("DESCREVENTO")->AsString();
       bool primeiro = true;
-      for (funcs->First(); !funcs->Eof(); funcs->Next()) {
-        const int contrato = funcs->FieldByName("CODIGOFUNCCONTR")->AsInteger();
+      for (const int contrato : contratos) {
         if (!primeiro) ++seq;
         primeiro = false;
         if (!ValidarEventoHoraExtra(FCodigoEmpresa, contrato, evento, FCodigoPerCalc, valorRef, *FAvisos)) continue;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/screens/DM.h"
 
@@ -27,9 +28,13 @@ class TnmoxDPEventoVarMultiplo : public pl::TnDMDovodOroza {
   void Executar() override;
 
   void DoProcess();
+  // The company and period the run works on: the items', else the module's.
+  int EmpresaDaTela() const;
+  int PeriodoDaTela() const;
   // The selection statement of an operation (1 include, 2 update, 3 exclude).
   std::string GerarSQL(int tipo) const;
   bool InsertIntoEventoVar();
+  std::vector<int> ContratosDoPeriodo();
   bool UpdateEventoVar();
   bool DeleteFromEventoVar();
 

@@ -536,10 +536,12 @@ void TnLoteReajuste::Efetivar() {
     ComitarTransacao();
     // Open registrations of the batches show the change.
     if (!EhCloud()) AtualizarDM("TnmoxDMReajusteSalConf");
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     Block().LimparCommands();
     DesfazerTransacao();
     tirarFiltro();
+    // Stopped: no raise was made effective, and none is told as made.
+    if (dynamic_cast<const EAbort*>(&e)) throw;
     aviso_.Listar(tela_.GetMsgTreeLista());
     throw Exception(kErroAtualizacao);
   }

@@ -335,13 +335,18 @@ class TReajustePercentEfetivarReajuste : public TReajustePercentBase {
         // The grid shows what is left of the batch.
         auto carregar = ReajustePercentFactory()->Criar(static_cast<int>(TnTipoReajuste::trCarregarRascunho));
         carregar->SetParams(FParams)->SetClientDataSet(&g)->Executar();
-      } catch (const std::exception&) {
+      } catch (const std::exception& e) {
         GetBlock().LimparCommands();
         // A failed statement has undone the transaction already; its opener still closes it.
         if (FAberta) DesfazerTransacao();
         FAberta = false;
+        if (dynamic_cast<const EAbort*>(&e)) throw;
         throw Exception(kErroAtualizacao);
       }
+    } catch (const EAbort&) {
+      // Stopped before the commit: no raise was made, and none is told as made.
+      g.EnableControls();
+      throw;
     } catch (...) {
       g.EnableControls();
       if (FTreeView) aviso.Listar(*FTreeView);

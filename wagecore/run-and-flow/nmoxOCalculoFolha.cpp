@@ -8,6 +8,7 @@
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/Interrupcao.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/PontoDeEspera.h"
 #include "platform/core/StrUtils.h"
@@ -62,6 +63,8 @@ TCalculoFolha::TCalculoFolha() = default;
 TCalculoFolha::~TCalculoFolha() { TnmoxUtilCalculo::ReleaseInstance(); }
 
 void TCalculoFolha::ExecutarCalculo(TnIntegrando integrando) {
+  // The run hears a stop between its contracts and keeps those it finished.
+  const pl::TInterrupcaoPropria paradaPropria;
   FCalculo = FabricaCalculo ? FabricaCalculo() : std::make_unique<TmoxOCalculo>();
   TmoxOCalculo& calc = *FCalculo;
   if (!PastaXML.empty()) calc.ConfigurarPathXML(PastaXML);

@@ -112,3 +112,33 @@ TEST(Digitado, DataComAnoAntesDe1800Recusada) {
   ASSERT_TRUE(LerDataDigitada("03/07/2025", d));
   EXPECT_EQ(d, EncodeDate(2025, 7, 3));
 }
+
+// An amount typed for an event: up to what the calculation holds, to the
+// cent; a negative one only where the caller takes it.
+TEST(Digitado, ValoresAlemDoQueOCalculoGuardaRecusados) {
+  struct Caso {
+    double valor;
+    bool negativo;
+    const char* motivo;
+  } casos[] = {
+      {99999999.99, false, ""},
+      {99999999.994, false, ""},
+      {0, false, ""},
+      {-0.001, false, ""},
+      {-99999999.99, true, ""},
+      {99999999.995, false, "é grande demais (o maior aceito é 99.999.999,99)"},
+      {1e12, false, "é grande demais (o maior aceito é 99.999.999,99)"},
+      {-1e12, true, "é grande demais (o maior aceito é 99.999.999,99)"},
+      {1.0 / 0.0, true, "é grande demais (o maior aceito é 99.999.999,99)"},
+      {-1500, false,
+       "é negativo: o cálculo zera um evento de valor negativo; um desconto se lança com valor positivo num "
+       "evento de desconto"},
+      {-0.01, false, "é negativo: o cálculo zera um evento de valor negativo"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.valor));
+    const std::string motivo = MotivoValorDigitado(c.valor, c.negativo);
+    EXPECT_EQ(motivo.rfind(c.motivo, 0), 0u) << motivo;
+    EXPECT_EQ(motivo.empty(), *c.motivo == '\0') << motivo;
+  }
+}

@@ -26,6 +26,7 @@ struct TnDMConexao::Impl {
   bool fisicaRO = false;          // the physical transaction was opened read-only
   std::map<int, int> desfeitas;   // outer levels still to be closed after a rollback
   std::chrono::steady_clock::time_point inicio;
+  bool interrompidaAoAbrir = false;  // a stop was asked for before the physical transaction opened
   int savepoints = 0;
   int adiamentos = 0;  // open TAdiamentoGravacao scopes
   // The save points open with the open unit of a TGrupoGravacao (-1: none):
@@ -56,6 +57,11 @@ struct TnDMConexao::Impl {
   bool Pendente() const;
   void AbrirFisica(bool somenteLeitura);
   void FecharFisica();
+  // A stop was asked for since the write transaction opened (outside a
+  // TInterrupcaoPropria): it is not to be committed.
+  bool ConfirmacaoInterrompida() const;
+  // Then undoes it and raises EAbort.
+  void RecusarConfirmacaoInterrompida();
   // Undoes the physical transaction; every open level becomes pending.
   void DesfazerTudo() noexcept;
   // Runs what waited for the commit just done; raises the first error after

@@ -138,3 +138,26 @@ TEST(TextoCombinaPadrao, Patterns) {
   };
   for (const auto& c : casos) EXPECT_EQ(TextoCombinaPadrao(c.texto, c.padrao), c.combina) << c.texto << " ~ " << c.padrao;
 }
+
+// A question only a script or the clerk answers: --yes, --no and the test
+// mode leave it unanswered (-1, for the caller to refuse saying why); a
+// script or the web's asker answers it.
+TEST_F(Dialogos, AQuestionForTheClerkIsNotAnsweredByDefaults) {
+  const std::vector<std::string> botoes{"Acrescentar", "Não importar"};
+  std::vector<TnRegistroDialogo> registro;
+  cfg.SetRegistro([&](const TnRegistroDialogo& r) { registro.push_back(r); });
+  for (TnRespostaPadrao geral : {TnRespostaPadrao::Sim, TnRespostaPadrao::Nao, TnRespostaPadrao::Nenhuma})
+    for (bool modoTeste : {false, true}) {
+      cfg.SetPadrao(geral);
+      TnModoSaver modo(TnModo::ModoTeste, modoTeste);
+      EXPECT_EQ(nPerguntarAoEscriturario("Acrescentar os lançamentos?", mtConfirmation, botoes), -1);
+    }
+  ASSERT_FALSE(registro.empty());
+  EXPECT_EQ(registro.back().Origem, "sem resposta");
+  cfg.Adicionar("Acrescentar os lançamentos?", "Acrescentar");
+  EXPECT_EQ(nPerguntarAoEscriturario("Acrescentar os lançamentos?", mtConfirmation, botoes), 0);
+  EXPECT_EQ(registro.back().Origem, "roteiro");
+  cfg.Limpar();
+  cfg.SetPerguntador([](std::string_view, const std::vector<std::string>&) { return 1; });
+  EXPECT_EQ(nPerguntarAoEscriturario("Acrescentar os lançamentos?", mtConfirmation, botoes), 1);
+}

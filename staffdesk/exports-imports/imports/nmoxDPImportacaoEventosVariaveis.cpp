@@ -3,8 +3,8 @@
 #include <stdlib.h>
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
+#include <map>
 #include <system_error>
 
 #include "platform/core/ClassRegistry.h"
@@ -13,21 +13,27 @@
 #include "platform/core/Digitado.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
-#include "platform/core/Rounding.h"
 #include "platform/core/StrUtils.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/SqlFiltros.h"
 #include "platform/files/FileUtils.h"
 #include "platform/screens/Excecoes.h"
 #include "platform/screens/ImportarDados.h"
 #include "platform/ui/Dialogos.h"
+#include "staffdesk/events/EventosMultiplosComum.h"
 #include "staffdesk/events/nmoxDPEventoVarMultiplo.h"
 
 namespace staffdesk {
 
 namespace {
 
-// One above the largest amount of a cell: 12 integer digits.
-constexpr double kMaiorValorPlanilha = 1e12;
+// A work file of the private folder, written afresh: not one of the run's
+// outputs (those are put in place and counted as written).
+void GravarArquivoDeTrabalho(const std::string& nome, const std::string& conteudo) {
+  pl::ExcluirArquivo(nome);
+  pl::AcrescentarConteudoEmArquivo(nome, conteudo);
+}
 
 std::vector<std::string> Dividir(const std::string& linha) {
   std::vector<std::string> r;
@@ -158,6 +164,10 @@ const pl::ParamItemDef TnmoxDPImportacaoEventosVariaveis::Form[] = {
     {.Alias = "NomeArq", .Caption = "Caminho/Nome do arquivo", .Dicionario = "DICARQUIVOABRIR",
      .ExprRequired = "IGUAL ( SELECAOPROCESSO, 1 )", .ExprEnabled = "IGUAL ( SELECAOPROCESSO, 1 )",
      .ExprClear = "DIFERENTE ( SELECAOPROCESSO, 1 )"},
+    {.Alias = "JaLancados", .Caption = "Eventos já lançados no período", .CtrlType = pl::ntcComboBox,
+     .CtrlNameValues = "Perguntar=0;Acrescentar=1",
+     .Hint = "Quando o período já tem eventos variáveis dos eventos da planilha para os contratos dela",
+     .Value = "0", .ExprEnabled = "IGUAL ( SELECAOPROCESSO, 1 )"},
     {.Alias = "Eventos", .Caption = "Eventos", .Dicionario = "CodigoEventoMenor", .ConsultMultSelect = true,
      .ExprRequired = "IGUAL ( SELECAOPROCESSO, 2 )", .ExprEnabled = "IGUAL ( SELECAOPROCESSO, 2 )",
      .ExprClear = "DIFERENTE ( SELECAOPROCESSO, 2 )"},
@@ -181,6 +191,9 @@ std::span<const pl::ParamItemDef> TnmoxDPImportacaoEventosVariaveis::FormParams(
 
 void TnmoxDPImportacaoEventosVariaveis::DepoisConfigurar(pl::TnFrmVisual& form) {
   SetMsgTreeExibir(true);
+  // The data import's transaction is the run's own: its commit is the one
+  // that counts, so a stop undoes the sheet before it is told imported.
+  SetNaoCriarTrans(true);
   pl::TnDMDovodOroza::DepoisConfigurar(form);
 }
 
@@ -231,6 +244,7 @@ void TnmoxDPImportacaoEventosVariaveis::DoProcess() {
         FAvisos.clear();
         return;
       }
+      if (!ConferirJaLancados()) return;
       CriarLeiautes();
       ImportarArquivosLayouts();
     } catch (...) {
@@ -335,11 +349,10 @@ void TnmoxDPImportacaoEventosVariaveis::NormalizarArquivo() {
                                    ? " (" + std::string(pl::kFormaNumeroDigitado) + ")"
                                    : std::string()) +
                               ".");
-        // What the event's columns hold (NUMERIC(14,2)): a larger figure is
-        // a slip that the calculation would refuse later.
-        if (!(std::fabs(pl::RoundValor(n, 2)) < kMaiorValorPlanilha))
-          throw pl::Exception(celula + "tem um valor grande demais: \"" + pl::Trim(v) +
-                              "\" (o maior aceito é 999.999.999.999,99).");
+        // What the calculation holds: a larger figure, or a negative one it
+        // would make 0, is a slip refused here rather than lost later.
+        if (const std::string porque = pl::MotivoValorDigitado(n); !porque.empty())
+          throw pl::Exception(celula + "tem \"" + pl::Trim(v) + "\", que " + porque + ".");
         v = pl::FormatFloat("0.00", n);
       }
       saida.push_back(v);
@@ -354,7 +367,7 @@ void TnmoxDPImportacaoEventosVariaveis::NormalizarArquivo() {
       PastaTrabalho(), pl::Trim(Param("CodigoEmpresa")) + pl::Trim(Param("CodigoPerCalculo")) +
                               "ArquivoNovoNormalizado" + pl::FormatDateTime("yymmddhhnnsszzz", pl::DataHoraAtual()) +
                               ".csv");
-  pl::GravarConteudoEmArquivo(FLocalArquivoNormalizado, pl::Utf8ToCp1252(texto));
+  GravarArquivoDeTrabalho(FLocalArquivoNormalizado, pl::Utf8ToCp1252(texto));
 }
 
 bool TnmoxDPImportacaoEventosVariaveis::ValidarEventosReferencias() {
@@ -377,12 +390,113 @@ bool TnmoxDPImportacaoEventosVariaveis::ValidarEventosReferencias() {
   return true;
 }
 
+bool TnmoxDPImportacaoEventosVariaveis::HoraNormal() {
+  auto cfg = pl::ExecutarSQL("SELECT HORACENT FROM CFGEMPRESAMOX WHERE CODIGOEMPRESA = :E",
+                             pl::Variant(pl::StrToIntDef(pl::Trim(Param("CodigoEmpresa")), 0)));
+  return !cfg->IsEmpty() && !cfg->Fields(0)->IsNull() && pl::Trim(cfg->Fields(0)->AsString()) == "0";
+}
+
+// The sheet's layouts add rows: a sheet imported again pays twice. When the
+// period holds variable rows of its events for its contracts, the clerk is
+// told the totals before and after and asked; under --yes the import is
+// refused unless JaLancados says to add.
+bool TnmoxDPImportacaoEventosVariaveis::ConferirJaLancados() {
+  const int empresa = pl::StrToIntDef(pl::Trim(Param("CodigoEmpresa")), 0);
+  const int periodo = pl::StrToIntDef(pl::Trim(Param("CodigoPerCalculo")), 0);
+  if (FEventos.empty()) return true;
+  // What the sheet adds, per column: the contracts with a figure and their
+  // total as stored (hours in minutes).
+  const bool horaNormal = HoraNormal();
+  std::vector<std::map<int, double>> planilha(FEventos.size());
+  for (const std::string& linha : FArquivoNormalizado) {
+    if (linha.empty() || linha[0] == '#') continue;
+    const std::vector<std::string> cel = Dividir(linha);
+    int contrato = 0;
+    if (cel.empty() || !pl::TryStrToInt(pl::Trim(cel[0]), contrato)) continue;
+    for (std::size_t k = 0; k < FEventos.size() && k + 2 < cel.size(); ++k) {
+      double v = 0;
+      if (pl::Trim(cel[k + 2]).empty() || !pl::LerNumeroDigitado(pl::Trim(cel[k + 2]), v)) continue;
+      if (FReferencias[k] == "H") v = pl::ConverterHoraParaMinuto(v, horaNormal ? 1 : 2);
+      planilha[k][contrato] += v;
+    }
+  }
+  std::string codigos;
+  for (const std::string& e : FEventos) codigos += (codigos.empty() ? "" : ";") + pl::Trim(e);
+  auto ds = pl::ExecutarSQL(
+      "SELECT CODIGOFUNCCONTR, CODIGOEVENTO, COUNT(*), COALESCE(SUM(VALOREVENTO), 0), "
+      "COALESCE(SUM(REFEREVENTO), 0), SUM(CASE WHEN ORIGEMDADO = " +
+          std::to_string(eventos::kOrigemImportacaoPlanilha) +
+          " THEN 1 ELSE 0 END) FROM EVENTOVARIAVEL WHERE CODIGOEMPRESA = :E AND "
+          "CODIGOPERCALCULO = :P AND " +
+          pl::FilterInterval("CODIGOEVENTO", codigos, pl::tiNumeric, 0, false) +
+          " GROUP BY CODIGOFUNCCONTR, CODIGOEVENTO",
+      pl::VarArrayOf({empresa, periodo}));
+  auto numero = [](const std::string& ref, double v) {
+    return ref == "H" ? pl::FormatarTipoData(pl::ntdMinutoParaHoras, v) + " horas"
+                      : pl::FormatFloat("#,##0.00", v);
+  };
+  std::string resumo;
+  int importados = 0;
+  for (std::size_t k = 0; k < FEventos.size(); ++k) {
+    const int evento = pl::StrToIntDef(pl::Trim(FEventos[k]), 0);
+    int linhas = 0, contratos = 0;
+    double antes = 0, depois = 0;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      if (ds->Fields(1)->AsInteger() != evento) continue;
+      if (!planilha[k].count(ds->Fields(0)->AsInteger())) continue;
+      linhas += ds->Fields(2)->AsInteger();
+      importados += ds->Fields(5)->AsInteger();
+      ++contratos;
+      antes += ds->Fields(FReferencias[k] == "V" ? 3 : 4)->AsFloat();
+    }
+    if (linhas == 0) continue;
+    depois = antes;
+    for (const auto& [c, v] : planilha[k]) depois += v;
+    resumo += "\r\nEvento " + pl::Trim(FEventos[k]) + " (" +
+              (FReferencias[k] == "V"   ? "valor"
+               : FReferencias[k] == "H" ? "horas"
+                                        : "referência") +
+              "): " + std::to_string(linhas) + " lançamento(s) de " + std::to_string(contratos) +
+              " contrato(s) da planilha, total " + numero(FReferencias[k], antes) + "; com a planilha, " +
+              numero(FReferencias[k], depois) + ".";
+  }
+  if (resumo.empty()) return true;
+  const std::string texto =
+      "O período de cálculo " + std::to_string(periodo) + " da empresa " + std::to_string(empresa) +
+      " já tem eventos variáveis dos eventos desta planilha para contratos dela: a planilha acrescenta os "
+      "seus "
+      "lançamentos aos que já existem, e o cálculo paga os dois (uma planilha importada duas vezes paga em "
+      "dobro)." +
+      resumo +
+      (importados > 0
+           ? "\r\nPara trocar os lançamentos importados antes pelos desta planilha, exclua-os primeiro "
+             "(Processo \"Excluir\", com os eventos da planilha) e importe-a de novo."
+           : "\r\nNenhum deles veio de uma planilha: foram lançados por outras telas.");
+  const bool pedido = pl::Trim(Param("JaLancados")) == "1";
+  const int resposta = pedido ? 0
+                              : pl::nPerguntarAoEscriturario(
+                                    texto + "\r\nAcrescentar os lançamentos da planilha aos que já existem?",
+                                    pl::mtConfirmation, {"Acrescentar", "Não importar"});
+  if (resposta == 0) {
+    MsgTree(pl::ntMsgAviso,
+            texto + "\r\nOs lançamentos da planilha foram acrescentados, como " +
+                (pedido ? "pedido em \"" + Item("JaLancados").Caption + "\"." : std::string("respondido.")));
+    return true;
+  }
+  if (resposta < 0)
+    throw pl::EnParam(Item("JaLancados"),
+                      texto +
+                          "\r\nNada foi importado. Para acrescentar os lançamentos da planilha "
+                          "aos que já existem, importe-a com \"" +
+                          Item("JaLancados").Caption + "\" = Acrescentar (JaLancados=1).");
+  MsgTree(pl::ntMsgAviso, texto + "\r\nA planilha não foi importada: nada foi gravado.");
+  return false;
+}
+
 void TnmoxDPImportacaoEventosVariaveis::CriarLeiautes() {
   FLocalArquivosLayout.clear();
   const std::string empresa = pl::Trim(Param("CodigoEmpresa")), periodo = pl::Trim(Param("CodigoPerCalculo"));
-  auto cfg = pl::ExecutarSQL("SELECT HORACENT FROM CFGEMPRESAMOX WHERE CODIGOEMPRESA = :E",
-                             pl::Variant(pl::StrToIntDef(empresa, 0)));
-  const bool horaNormal = !cfg->IsEmpty() && !cfg->Fields(0)->IsNull() && pl::Trim(cfg->Fields(0)->AsString()) == "0";
+  const bool horaNormal = HoraNormal();
   for (std::size_t i = 0; i < FEventos.size(); ++i) {
     const std::string& ev = FEventos[i];
     const std::string& ref = FReferencias[i];
@@ -396,7 +510,7 @@ void TnmoxDPImportacaoEventosVariaveis::CriarLeiautes() {
     const std::string nome = pl::JuntarCaminho(
         PastaTrabalho(),
         empresa + periodo + ev + ref + pl::FormatDateTime("yymmddhhnnsszzz", pl::DataHoraAtual()) + ".nli");
-    pl::GravarConteudoEmArquivo(nome, pl::Utf8ToCp1252(t));
+    GravarArquivoDeTrabalho(nome, pl::Utf8ToCp1252(t));
     FLocalArquivosLayout += (FLocalArquivosLayout.empty() ? "" : "\r\n") + nome;
     FAvisos.push_back("Criado Leiaute Variável para o evento " + ev);
   }

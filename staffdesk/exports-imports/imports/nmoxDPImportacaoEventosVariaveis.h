@@ -32,6 +32,8 @@ class TnmoxDPImportacaoEventosVariaveis : public pl::TnDMDovodOroza {
   void DoProcess();
   void NormalizarArquivo();
   bool ValidarEventosReferencias();
+  bool HoraNormal();
+  bool ConferirJaLancados();
   void CriarLeiautes();
   void ImportarArquivosLayouts();
   void ExcluirEventosImportados();

@@ -44,12 +44,7 @@
             fifo.string() + "' ",                                                                              \
         calcular + "1");                                                                                       \
     /* The write end opens once the holder waits at the seam. */                                              \
-    int fd = -1;                                                                                               \
-    for (const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(2);                      \
-         fd < 0 && std::chrono::steady_clock::now() < limite;) {                                               \
-      fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);                                                        \
-      if (fd < 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));                                   \
-    }                                                                                                          \
+    const int fd = segura.AbrirParada(fifo);                                                                   \
     ASSERT_GE(fd, 0) << segura.Terminar().Err;                                                                 \
     teste_demo::TProcessoFolha espera(pasta_, "espera", ambiente_, calcular + "2");                           \
     const bool disse = espera.Escreveu(                                                                        \

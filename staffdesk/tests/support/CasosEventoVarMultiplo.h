@@ -57,6 +57,96 @@ TEST_P(EventoVarMultiplo, IncluirListaOsQueJaExistem) {
   EXPECT_EQ(pl::VarToStr(dois[4]), "0");
 }
 
+// A contract dismissed after the period's start was active in it and takes
+// the entry (a late correction of the month), named or not; one dismissed
+// before the period is left out: named, it is refused saying its
+// dismissal; a run that enters nothing says why, never ending as done.
+TEST_P(EventoVarMultiplo, IncluirContratoDemitidoNoPeriodoOuDepois) {
+  const std::vector<std::pair<std::string, std::string>> base = {
+      {"Tipo", "1"}, {"Eventos", "150"}, {"ValorRef", "50"}, {"AtualizarIncluir", "1"}};
+  auto com = [&](std::vector<std::pair<std::string, std::string>> extra) {
+    extra.insert(extra.begin(), base.begin(), base.end());
+    return extra;
+  };
+  // Contract 3 was dismissed on 10/02/2024, before May's period.
+  auto r = Rodar(com({{"Funcs", "3"}}));
+  EXPECT_TRUE(Tem(r,
+                  "Contrato 3 demitido em 10/02/2024, antes do período de cálculo 1 (05/2024): nenhum evento "
+                  "foi lançado para ele."))
+      << Arvore(r);
+  EXPECT_TRUE(Tem(r, "Operação realizada com erros!")) << Arvore(r);
+  EXPECT_FALSE(Tem(r, "Operação realizada com sucesso!")) << Arvore(r);
+  EXPECT_EQ(Contar("EVENTOVARIAVEL"), 0);
+  // Not named, it is simply not among the contracts of the period.
+  r = Rodar(com({{"Funcs", "3-4"}}));
+  EXPECT_EQ(Contar("EVENTOVARIAVEL", "CODIGOFUNCCONTR = 4"), 1);
+  EXPECT_TRUE(Tem(r, "Contrato 3 demitido em 10/02/2024")) << Arvore(r);
+  Sql("DELETE FROM EVENTOVARIAVEL");
+  for (const char* demissao : {"2024-05-01", "2024-08-15"}) {
+    SCOPED_TRACE(demissao);
+    Sql(std::string("UPDATE FUNCCONTRATO SET DATADEM = DATE '") + demissao +
+        "' WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 3");
+    for (const char* funcs : {"3", ""}) {
+      Sql("DELETE FROM EVENTOVARIAVEL");
+      r = Rodar(com({{"Funcs", funcs}}));
+      ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+      EXPECT_TRUE(Tem(r, "Operação realizada com sucesso!")) << Arvore(r);
+      EXPECT_DOUBLE_EQ(Campo("EVENTOVARIAVEL", "VALOREVENTO", "CODIGOFUNCCONTR = 3").AsFloat(), 50);
+    }
+  }
+  // Nothing to enter: said as an error.
+  Sql("DELETE FROM EVENTOVARIAVEL");
+  Sql("UPDATE FUNCCONTRATO SET DATADEM = DATE '2024-01-31' WHERE CODIGOEMPRESA = 1");
+  r = Rodar(base);
+  EXPECT_TRUE(Tem(r,
+                  "Nenhum contrato da empresa 1 atende à seleção no período de cálculo 1: nenhum evento foi "
+                  "lançado."))
+      << Arvore(r);
+  EXPECT_TRUE(Tem(r, "Operação realizada com erros!")) << Arvore(r);
+  EXPECT_EQ(Contar("EVENTOVARIAVEL"), 0);
+}
+
+// The amount typed is what the calculation can take: one past its bound,
+// or a negative one (the calculation would make it 0), is refused naming
+// the item, and nothing is entered.
+TEST_P(EventoVarMultiplo, ValorQueOCalculoNaoGuardaRecusado) {
+  struct Caso {
+    const char* valor;
+    const char* erro;
+  } casos[] = {
+      {"100.000.000,00",
+       "Valor inválido para o campo Valor/Referência Evento: \"100.000.000,00\" é grande demais (o maior "
+       "aceito é "
+       "99.999.999,99)."},
+      {"1.000.000.000.000,00",
+       "Valor inválido para o campo Valor/Referência Evento: \"1.000.000.000.000,00\" é "
+       "grande demais"},
+      {"-1.500,00",
+       "Valor inválido para o campo Valor/Referência Evento: \"-1.500,00\" é negativo: o cálculo zera um "
+       "evento de "
+       "valor negativo; um desconto se lança com valor positivo num evento de desconto."},
+      {"99.999.999,99", ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.valor);
+    Sql("DELETE FROM EVENTOVARIAVEL");
+    auto r = Rodar({{"Tipo", "1"},
+                    {"Eventos", "150"},
+                    {"Funcs", "1"},
+                    {"ValorRef", c.valor},
+                    {"AtualizarIncluir", "1"}});
+    if (*c.erro) {
+      EXPECT_EQ(r.Codigo, pl::csParametro) << r.Mensagem;
+      EXPECT_EQ(r.Alias, "ValorRef");
+      EXPECT_TRUE(Tem(r, c.erro)) << r.Mensagem;
+      EXPECT_EQ(Contar("EVENTOVARIAVEL"), 0);
+    } else {
+      ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+      EXPECT_DOUBLE_EQ(Campo("EVENTOVARIAVEL", "VALOREVENTO", "CODIGOFUNCCONTR = 1").AsFloat(), 99999999.99);
+    }
+  }
+}
+
 // Only the reference with 1.3 on an hour event: rounded to 1.5, the notice
 // shown once for all employees.
 TEST_P(EventoVarMultiplo, ReferenciaFracionadaArredondadaUmAvisoSo) {

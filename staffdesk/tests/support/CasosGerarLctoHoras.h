@@ -247,6 +247,49 @@ TEST_P(GerarLctoHoras, PeloHostLinhaComCodigoInexistenteOuForaDaSelecaoRecusada)
   }
 }
 
+// The amounts of a grid line are what the calculation can hold: one past
+// its bound (the value column took it on Firebird, PostgreSQL failed with
+// the engine's overflow) or a negative one is refused naming the file's
+// line and the column; nothing is recorded. One at the bound is recorded.
+TEST_P(GerarLctoHoras, PeloHostValorQueOCalculoNaoGuardaRecusado) {
+  struct Caso {
+    const char* coluna;
+    const char* valor;
+    const char* mensagem;  // "" recorded
+  };
+  const Caso casos[] = {
+      {"VALOREVENTO", "1.000.000.000.000,00",
+       "linha 2: Valor inválido para a coluna ValorEvento: \"1.000.000.000.000,00\" é grande demais (o maior "
+       "aceito é 99.999.999,99)."},
+      {"BASEEVENTO", "100.000.000,00",
+       "linha 2: Valor inválido para a coluna BaseEvento: \"100.000.000,00\" é grande"},
+      {"VALOREVENTO", "-1.500,00",
+       "linha 2: Valor inválido para a coluna ValorEvento: \"-1.500,00\" é negativo: o cálculo zera um "
+       "evento de "
+       "valor negativo"},
+      {"VALOREVENTO", "99.999.999,99", ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.coluna) + " " + c.valor);
+    const std::string eventos = Arquivo(
+        "lcto_eventos_valor.csv", std::string("CODIGOFUNCCONTR;COMPET;CODIGOEVENTO;CODIGOPROFTIPOAULA;") +
+                                      c.coluna + "\n1;01/02/2025;150;0;" + c.valor + "\n");
+    auto v = Padrao();
+    v.push_back({"pCodigoFuncContr", "1-2"});
+    auto r = Rodar(v, {{"TnMoxDPLctoEvento", eventos}}, {"actGravar"});
+    if (*c.mensagem) {
+      EXPECT_EQ(r.Codigo, pl::csParametro) << r.Mensagem;
+      EXPECT_NE(r.Mensagem.find(c.mensagem), std::string::npos) << r.Mensagem;
+      EXPECT_EQ(Contar("CALCULOEVENTO", "CODIGOFUNCCONTR = 1 AND CODIGOEVENTO = 150"), 0);
+    } else {
+      ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem << Arvore(r);
+      EXPECT_EQ(
+          Contar("CALCULOEVENTO", "CODIGOFUNCCONTR = 1 AND CODIGOEVENTO = 150 AND VALOREVENTO = 99999999.99"),
+          1);
+    }
+  }
+}
+
 // Two grid lines of one key would record one over the other: the second is
 // refused naming both lines, and nothing is recorded.
 TEST_P(GerarLctoHoras, PeloHostDuasLinhasDaMesmaChaveRecusadas) {

@@ -217,8 +217,9 @@ TEST_P(ImportacaoPlanilhaFixture, PlanilhaRecusada) {
 
 // The cells are read as the clerk typed them: dots group thousands, a
 // comma marks the decimals; a cell whose marks fit no number, one with an
-// exponent or one larger than the event's column holds refuses the sheet
-// naming the cell, and nothing is stored.
+// exponent, one larger than the calculation holds or a negative one (the
+// calculation would make it 0) refuses the sheet naming the cell, and
+// nothing is stored.
 TEST_P(ImportacaoPlanilhaFixture, PlanilhaLeNumerosNaFormaBrasileira) {
   struct Caso {
     std::string celula, eventos, erro;
@@ -227,7 +228,7 @@ TEST_P(ImportacaoPlanilhaFixture, PlanilhaLeNumerosNaFormaBrasileira) {
       {"1.234", "5 202 1  1234 11; ", ""},
       {"1.234.567,89", "5 202 1  1234567,89 11; ", ""},
       {"1.234,5", "5 202 1  1234,5 11; ", ""},
-      {"999.999.999.999,99", "5 202 1  999999999999,99 11; ", ""},
+      {"99.999.999,99", "5 202 1  99999999,99 11; ", ""},
       {"1,234.56", "",
        "erro A célula da linha 4, coluna 3 da planilha não é um número: \"1,234.56\" (use a vírgula para os "
        "decimais "
@@ -237,9 +238,15 @@ TEST_P(ImportacaoPlanilhaFixture, PlanilhaLeNumerosNaFormaBrasileira) {
        "erro A célula da linha 4, coluna 3 da planilha não é um número: \"12.3456\" (use a vírgula"},
       {"1e12", "", "erro A célula da linha 4, coluna 3 da planilha não é um número: \"1e12\"."},
       {"1000000000000", "",
-       "erro A célula da linha 4, coluna 3 da planilha tem um valor grande demais: \"1000000000000\" (o "
-       "maior "
-       "aceito é 999.999.999.999,99)."},
+       "erro A célula da linha 4, coluna 3 da planilha tem \"1000000000000\", que é grande demais (o maior "
+       "aceito é 99.999.999,99)."},
+      {"99.999.999.999,99", "",
+       "erro A célula da linha 4, coluna 3 da planilha tem \"99.999.999.999,99\", que é grande demais"},
+      {"100.000.000,00", "",
+       "erro A célula da linha 4, coluna 3 da planilha tem \"100.000.000,00\", que é grande demais"},
+      {"-1.500,00", "",
+       "erro A célula da linha 4, coluna 3 da planilha tem \"-1.500,00\", que é negativo: o cálculo zera um "
+       "evento de valor negativo; um desconto se lança com valor positivo num evento de desconto."},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.celula);
@@ -328,6 +335,95 @@ TEST_P(ImportacaoPlanilhaFixture, PlanilhaColunaIlegivel) {
       EXPECT_EQ(Eventos(), "5 101 1 530  11; ");
     }
   }
+}
+
+// The same sheet imported again would pay twice: with the period holding
+// rows of its events for its contracts the clerk is told the totals before
+// and after and asked; unanswered (--yes) it is refused naming the item
+// that adds, "Não importar" stores nothing, "Acrescentar" or the item adds.
+TEST_P(ImportacaoPlanilhaFixture, PlanilhaJaImportadaNoPeriodoPergunta) {
+  const std::string planilha = "C;N;202;101\r\n;;V;H\r\nC;N;Valor;Horas\r\n5;Ana;1.500;8,5\r\n";
+  Rodar(planilha);
+  ASSERT_EQ(Eventos(), "5 101 2 530  11; 5 202 1  1500 11; ");
+  const std::string antes = Eventos();
+  const auto tem = [](const TResultado& r, const std::string& parte) {
+    return std::any_of(r.Arvore.begin(), r.Arvore.end(),
+                       [&](const std::string& a) { return a.find(parte) != std::string::npos; });
+  };
+  const std::string totais =
+      "Evento 202 (valor): 1 lançamento(s) de 1 contrato(s) da planilha, total 1.500,00; com a planilha, "
+      "3.000,00.\r\nEvento 101 (horas): 1 lançamento(s) de 1 contrato(s) da planilha, total 08:50 horas; com "
+      "a "
+      "planilha, 17:40 horas.";
+  auto r = Rodar(planilha);
+  EXPECT_EQ(Eventos(), antes);
+  ASSERT_EQ(r.Arvore.size(), 1u) << ::testing::PrintToString(r.Arvore);
+  EXPECT_EQ(r.Arvore[0].rfind("erro O período de cálculo 3 da empresa 1 já tem eventos variáveis dos eventos "
+                              "desta planilha para contratos dela",
+                              0),
+            0u)
+      << r.Arvore[0];
+  EXPECT_TRUE(tem(r, totais)) << r.Arvore[0];
+  EXPECT_TRUE(tem(r, "exclua-os primeiro (Processo \"Excluir\""));
+  EXPECT_TRUE(tem(r,
+                  "Nada foi importado. Para acrescentar os lançamentos da planilha aos que já existem, "
+                  "importe-a com \"Eventos já lançados no período\" = Acrescentar (JaLancados=1)."));
+  auto& resp = pl::TnRespostasDialogo::Instancia();
+  resp.SetPadrao(pl::TnRespostaPadrao::Sim);  // --yes answers no such question
+  resp.Adicionar("*Acrescentar os lançamentos da planilha aos que já existem?", "Não importar");
+  r = Rodar(planilha);
+  EXPECT_EQ(Eventos(), antes);
+  EXPECT_TRUE(tem(r, std::to_string(pl::ntMsgAviso) + " O período de cálculo 3"))
+      << ::testing::PrintToString(r.Arvore);
+  EXPECT_TRUE(tem(r, "A planilha não foi importada: nada foi gravado."))
+      << ::testing::PrintToString(r.Arvore);
+  resp.Limpar();
+  resp.Adicionar("*Acrescentar os lançamentos da planilha aos que já existem?", "Acrescentar");
+  Rodar(planilha);
+  EXPECT_EQ(Eventos(), "5 101 2 530  11; 5 101 4 530  11; 5 202 1  1500 11; 5 202 3  1500 11; ");
+  resp.Limpar();
+  r = Rodar(planilha, {{"JaLancados", "1"}});
+  EXPECT_EQ(Eventos(),
+            "5 101 2 530  11; 5 101 4 530  11; 5 101 6 530  11; 5 202 1  1500 11; 5 202 3  1500 11; "
+            "5 202 5  1500 11; ");
+  EXPECT_TRUE(tem(r,
+                  "Evento 202 (valor): 2 lançamento(s) de 1 contrato(s) da planilha, total 3.000,00; com a "
+                  "planilha, 4.500,00."))
+      << ::testing::PrintToString(r.Arvore);
+  EXPECT_TRUE(tem(r,
+                  "Os lançamentos da planilha foram acrescentados, como pedido em \"Eventos já lançados no "
+                  "período\"."));
+}
+
+// Rows of the period that another contract, event or screen holds: a row of
+// another contract or event is no repeat; one the bulk screen wrote is, and
+// the message does not send the clerk to "Excluir", which leaves it.
+TEST_P(ImportacaoPlanilhaFixture, PlanilhaComLancamentosDeOutrasTelas) {
+  pl::ExecutarSQLDireto(
+      "INSERT INTO EVENTOVARIAVEL (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, "
+      "SEQ, VALOREVENTO, ORIGEMDADO) VALUES (1, 6, 3, 202, 1, 20, 2)");
+  pl::ExecutarSQLDireto(
+      "INSERT INTO EVENTOVARIAVEL (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, "
+      "SEQ, REFEREVENTO, ORIGEMDADO) VALUES (1, 5, 3, 101, 1, 60, 2)");
+  Rodar("C;N;202\r\n;;V\r\nC;N;Valor\r\n5;Ana;150\r\n");
+  EXPECT_EQ(Eventos(), "5 101 1 60  2; 5 202 2  150 11; 6 202 1  20 2; ");
+  const auto r = Rodar("C;N;202\r\n;;V\r\nC;N;Valor\r\n6;Beto;150\r\n");
+  ASSERT_EQ(r.Arvore.size(), 1u) << ::testing::PrintToString(r.Arvore);
+  EXPECT_NE(
+      r.Arvore[0].find("Evento 202 (valor): 1 lançamento(s) de 1 contrato(s) da planilha, total 20,00; com a "
+                       "planilha, 170,00.\r\nNenhum deles veio de uma planilha: foram lançados por outras "
+                       "telas."),
+      std::string::npos)
+      << r.Arvore[0];
+  EXPECT_EQ(Eventos(), "5 101 1 60  2; 5 202 2  150 11; 6 202 1  20 2; ");
+}
+
+// A contract dismissed after the period was active in it: its entry of the
+// month is stored, as a late correction must be.
+TEST_P(ImportacaoPlanilhaFixture, PlanilhaContratoDemitidoDepoisDoPeriodo) {
+  pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DATADEM = DATE '2025-05-15' WHERE CODIGOFUNCCONTR = 6");
+  Rodar("C;N;202\r\n;;V\r\nC;N;Valor\r\n6;Beto;123,45\r\n");
+  EXPECT_EQ(Eventos(), "6 202 1  123,45 11; ");
 }
 
 // "Excluir" removes, through the bulk screen, only what imports wrote; a

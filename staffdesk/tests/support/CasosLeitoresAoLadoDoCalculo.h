@@ -10,6 +10,7 @@
 // nothing, and the payroll that reaches eSocial
 // and the bank is the one calculated last.
 // Also what the bank export says after a stop or a kill at its last steps.
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -71,6 +72,18 @@ class TProcessoFolha {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return false;
+  }
+  // Opens the write end of the FOLHA_PARADA fifo once the process waits at
+  // the seam (-1: it ended or did not reach it in two minutes); closing it
+  // lets the process go on.
+  int AbrirParada(const fs::path& fifo) const {
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (std::chrono::steady_clock::now() < limite) {
+      if (const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK); fd >= 0) return fd;
+      if (::waitpid(pid_, nullptr, WNOHANG) == pid_) return -1;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return -1;
   }
   void Sinal(int sinal) const { ::kill(pid_, sinal); }
   // The program's process (the shell execs it).

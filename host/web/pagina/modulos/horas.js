@@ -1,4 +1,4 @@
-// Hours as the clerk types them (10:00, 10h30, 10,5) for the hour events,
+// Hours as the clerk types them (10:30, 10h30, 10) for the hour events,
 // in the panel of the bulk event entries and in the rows of a grid of
 // postings; the screens store minutes.
 import { $, el, semAcento } from './comum.js';
@@ -6,18 +6,21 @@ import { idItem } from './painel.js';
 
 // --- hours ------------------------------------------------------------------------------
 
-// Hours as a clerk types them, in minutes: 10:00, 10:30, 10h, 10h30, 10,5
-// (hours and a fraction: 10:30) or a bare 10 (ten hours); null if not hours.
+// Hours as a clerk types them, in minutes: hh:mm (10:00, 10:30), 10h, 10h30
+// or a bare 10 (ten hours); null if not hours. A comma or a dot is refused:
+// "10,30" may mean 10:30 or ten and three tenths of an hour (10:18).
 export function horasParaMinutos(texto) {
   const t = String(texto).trim().toLowerCase();
-  let m = /^(\d{1,4})(?::([0-5]\d)|h(?:([0-5]\d)(?:min)?)?)?$/.exec(t);
-  if (m) return Number(m[1]) * 60 + Number(m[2] || m[3] || 0);
-  m = /^(\d{1,4})[,.](\d{1,2})$/.exec(t);
-  if (m) {
-    const minutos = Number(m[1]) * 60 + Number(m[2].padEnd(2, '0')) * 60 / 100;
-    return Number.isInteger(minutos) ? minutos : null;
-  }
-  return null;
+  const m = /^(\d{1,4})(?::([0-5]\d)|h(?:([0-5]\d)(?:min)?)?)?$/.exec(t);
+  return m ? Number(m[1]) * 60 + Number(m[2] || m[3] || 0) : null;
+}
+
+// The refusal of hours not read, with the form expected.
+export function recusaHoras(texto, onde) {
+  const t = String(texto).trim();
+  return 'Horas inválidas: "' + t + '"' + (onde ? ' (' + onde + ')' : '') +
+      '. Digite as horas como hh:mm (10:30 são dez horas e meia), 10h30 ou 10' +
+      (/[,.]/.test(t) ? '; a vírgula e o ponto não separam as horas dos minutos.' : '.');
 }
 
 // A screen of event entries whose value/reference item takes hours: its
@@ -141,9 +144,7 @@ export function horasDoPainel() {
         '" e digite as horas (10:00); o mesmo número iria para o valor.';
   } else if (vr.value.trim() !== '') {
     r.minutos = horasParaMinutos(vr.value);
-    if (r.minutos === null)
-      r.erro =
-          'Horas inválidas: "' + vr.value.trim() + '". Digite as horas como 10:00, 10h, 10,5 (10:30) ou 10.';
+    if (r.minutos === null) r.erro = recusaHoras(vr.value);
   }
   return r;
 }
@@ -195,7 +196,7 @@ export function horasNaLinha(tr) {
   const emHoras = horas.daTela.has(String(ev.tagName === 'TD' ? ev.dataset.valor : ev.value).trim());
   ref.dataset.horas = emHoras ? '1' : '';
   ref.placeholder = emHoras ? '10:00' : '';
-  ref.title = emHoras ? 'Horas: 10:00, 10h30, 10,5 (10:30) ou 10' : '';
+  ref.title = emHoras ? 'Horas em hh:mm: 10:30, 10h30 ou 10' : '';
   if (emHoras && ref.dataset.original === undefined && ev.tagName === 'TD') {
     const mostrado = minutosParaHoras(ref.value);
     if (mostrado !== null) {
@@ -231,8 +232,7 @@ export function recusarHorasGrade(raiz) {
       class: 'recusa recusa-grade',
       id: 'recusa-grade',
       role: 'alert',
-      texto: 'Horas inválidas: "' + c.value.trim() + '" (' + (c.getAttribute('aria-label') || '') +
-          '). Digite as horas como 10:00, 10h, 10,5 (10:30) ou 10.'
+      texto: recusaHoras(c.value, c.getAttribute('aria-label') || '')
     });
     c.closest('.grade').after(aviso);
     c.setAttribute('aria-describedby', aviso.id);

@@ -919,6 +919,13 @@ class Casos:
         marcar("2")
         self.id("executar").click()
         self.texto_em("recusa-ValorRef", 'Horas inválidas: "dez"')
+        # A comma or a dot could be minutes or a fraction of an hour (10,30
+        # was 10:18): refused with the form expected, nothing sent.
+        for digitado in ("10,30", "7.30"):
+            self.preencher({"ValorRef": digitado})
+            self.id("executar").click()
+            self.texto_em("recusa-ValorRef", 'Horas inválidas: "%s". Digite as horas como hh:mm' % digitado)
+            self.texto_em("recusa-ValorRef", "a vírgula e o ponto não separam as horas dos minutos")
         # Value and reference together would put the same number in both.
         marcar("1", "2")
         self.texto_em("recusa-ValorRef", 'marque só "Referência"')
@@ -999,6 +1006,10 @@ class Casos:
         gravar = self.nav.find_element(By.XPATH, "//div[@id='grades']//button[text()='Gravar']")
         gravar.click()
         self.texto_em("recusa-grade", 'Horas inválidas: "sete"')
+        celula("ReferEvento", "7.30")
+        gravar.click()
+        self.texto_em("recusa-grade", 'Horas inválidas: "7.30"')
+        self.texto_em("recusa-grade", "Digite as horas como hh:mm")
         celula("ReferEvento", "7h30")
         assert not self.nav.find_elements(By.ID, "recusa-grade")
         # A value the screen refuses: its cell marked, the refusal below the

@@ -1,0 +1,15 @@
+// The clerk's entries on the demo (signals at the first write, a sheet
+// imported twice, a contract dismissed after the month, the amounts' bound)
+// on the embedded Firebird database.
+#include "staffdesk/tests/support/CasosEntradasDoEscriturario.h"
+
+namespace {
+
+class EntradasDoEscriturarioFb : public teste_demo::CasosFolhaDemo {
+ protected:
+  pl::TTipoCon Tipo() const override { return pl::TTipoCon::FireBird; }
+};
+
+CASOS_ENTRADAS_DO_ESCRITURARIO(EntradasDoEscriturarioFb)
+
+}  // namespace

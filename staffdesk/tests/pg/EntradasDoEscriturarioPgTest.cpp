@@ -1,0 +1,13 @@
+// The clerk's entries on the demo on PostgreSQL (FOLHA_PG).
+#include "staffdesk/tests/support/CasosEntradasDoEscriturario.h"
+
+namespace {
+
+class EntradasDoEscriturarioPg : public teste_demo::CasosFolhaDemo {
+ protected:
+  pl::TTipoCon Tipo() const override { return pl::TTipoCon::PostgreSQL; }
+};
+
+CASOS_ENTRADAS_DO_ESCRITURARIO(EntradasDoEscriturarioPg)
+
+}  // namespace

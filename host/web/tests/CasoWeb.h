@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,10 +13,22 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <thread>
 
 #include "host/web/tests/ServidorWeb.h"
 
 namespace teste {
+
+// Waits (polling, up to a minute) until `condicao` holds; false if it never
+// did.
+template <class F>
+bool AguardarCondicao(F condicao) {
+  for (int i = 0; i < 1200; ++i) {
+    if (condicao()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
 
 class TCasoWeb : public ::testing::Test {
  protected:

@@ -34,6 +34,7 @@ namespace {
 namespace fs = std::filesystem;
 namespace asio = boost::asio;
 using json = nlohmann::json;
+using teste::AguardarCondicao;
 using teste::TClienteWeb;
 using teste::TServidorWeb;
 
@@ -62,17 +63,6 @@ int ConexoesComRespostaPendente(int porta) {
     if (std::stoul(filas.substr(0, filas.find(':')), nullptr, 16) > 0) ++n;
   }
   return n;
-}
-
-// Waits (polling, up to a minute) until `condicao` holds; false if it never
-// did.
-template <class F>
-bool AguardarCondicao(F condicao) {
-  for (int i = 0; i < 1200; ++i) {
-    if (condicao()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return false;
 }
 
 // A socket from `origem` whose receive buffer is as small as the system

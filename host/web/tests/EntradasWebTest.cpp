@@ -130,8 +130,9 @@ TEST_F(EntradasWeb, AUsersFailuresOutlastAFloodOfUnknownCodes) {
   TClienteWeb c(servidor_->Porta());
   for (int i = 0; i < 3; ++i) EXPECT_EQ(c.Entrar(7, "senha-errada").status, 401);
   EXPECT_EQ(c.Entrar(7, teste::kSenhaAna).status, 429);
-  // Many more codes with no account than counters kept, from addresses of
-  // their own.
+  // A second later, many more codes with no account than counters kept,
+  // from addresses of their own.
+  AcertarRelogio(3001);
   for (int i = 0; i < 60; ++i) {
     TClienteWeb x(servidor_->Porta(), Rotativo(i));
     const int status = x.Entrar(20000 + i, "senha-errada").status;
@@ -139,7 +140,7 @@ TEST_F(EntradasWeb, AUsersFailuresOutlastAFloodOfUnknownCodes) {
   }
   const auto espera = c.Entrar(7, teste::kSenhaAna);
   EXPECT_EQ(espera.status, 429) << espera.corpo;
-  EXPECT_EQ(RetryAfter(espera), "2");
+  EXPECT_EQ(RetryAfter(espera), "1");
   AcertarRelogio(3002);
   EXPECT_EQ(c.Entrar(7, teste::kSenhaAna).status, 200);
 }

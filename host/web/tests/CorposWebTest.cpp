@@ -3,11 +3,9 @@
 // once and all sessions', a JSON body of many small values.
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <sys/stat.h>
 
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <future>
@@ -127,16 +125,10 @@ TEST(CorposWebTls, UnderTlsAChunksSizeLineIsBoundedAsTheBodyIs) {
   std::string molde = (fs::temp_directory_path() / "folha-web-corpo-tls-XXXXXX").string();
   ASSERT_NE(::mkdtemp(molde.data()), nullptr);
   const fs::path pasta = molde;
-  ASSERT_EQ(std::system(("openssl req -x509 -newkey rsa:2048 -nodes -subj /CN=127.0.0.1 -days 1 -keyout " +
-                         (pasta / "chave.pem").string() + " -out " + (pasta / "cert.pem").string() +
-                         " >/dev/null 2>&1")
-                            .c_str()),
-            0);
+  const std::string tls = teste::OpcoesTls(pasta.string());
+  ASSERT_FALSE(tls.empty());
   {
-    teste::TServidorWeb srv((pasta / "srv").string(),
-                            "--endereco 127.0.0.1 --certificado " + (pasta / "cert.pem").string() +
-                                " --chave " + (pasta / "chave.pem").string(),
-                            {}, kPrazos);
+    teste::TServidorWeb srv((pasta / "srv").string(), "--endereco 127.0.0.1 " + tls, {}, kPrazos);
     ConferirBlocos(srv.Porta(), [&](const std::string& pedido) {
       asio::io_context ioc;
       asio::ssl::context ctx(asio::ssl::context::tls_client);
@@ -152,10 +144,7 @@ TEST(CorposWebTls, UnderTlsAChunksSizeLineIsBoundedAsTheBodyIs) {
 }
 
 TEST_F(CorposWeb, TheBodiesReadAtOnceAreCappedPerSessionAndInAll) {
-  std::string molde = (fs::temp_directory_path() / "folha-web-fifo-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(molde.data()), nullptr);
-  const fs::path fifo = fs::path(molde) / "inicio";
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const fs::path fifo = Fifo("inicio");
   // A run held as it starts (the server's FOLHA_WEB_SEGURAR_INICIO): its
   // body, read, is still being answered.
   ::setenv("FOLHA_WEB_SEGURAR_INICIO", fifo.c_str(), 1);
@@ -196,8 +185,6 @@ TEST_F(CorposWeb, TheBodiesReadAtOnceAreCappedPerSessionAndInAll) {
   EXPECT_EQ(
       ana.Pedir("DELETE", "/api/execucoes/nenhuma", "{\"x\":\"" + std::string(1500000, 'b') + "\"}").status,
       404);
-  std::error_code ec;
-  fs::remove_all(molde, ec);
 }
 
 TEST_F(CorposWeb, AJsonBodyOfManySmallValuesIsRefusedBeyondTheMemoryItWouldTake) {

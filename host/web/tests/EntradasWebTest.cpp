@@ -5,7 +5,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -46,10 +45,7 @@ std::string RetryAfter(const teste::TRespostaHttp& r) {
 }
 
 TEST_F(EntradasWeb, ACodeWithNoAccountNeverTakesTheAccountsPlaceAmongTheChecks) {
-  std::string molde = (fs::temp_directory_path() / "folha-web-fifo-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(molde.data()), nullptr);
-  const fs::path fifo = fs::path(molde) / "senha";
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const fs::path fifo = Fifo("senha");
   // One account's check at a time, each check held (the server's
   // FOLHA_WEB_SEGURAR_SENHA) until the case lets it go.
   ::setenv("FOLHA_WEB_SEGURAR_SENHA", fifo.c_str(), 1);
@@ -82,8 +78,6 @@ TEST_F(EntradasWeb, ACodeWithNoAccountNeverTakesTheAccountsPlaceAmongTheChecks) 
   const teste::TRespostaHttp r = entrada.get();
   EXPECT_EQ(r.status, 200) << r.corpo;
   EXPECT_EQ(desconhecido.get().status, 401);
-  std::error_code ec;
-  fs::remove_all(molde, ec);
 }
 
 TEST_F(EntradasWeb, AFloodOfUnknownCodesFromRotatingLoopbackAddressesLeavesTheClerksLoginsServed) {

@@ -432,16 +432,10 @@ TEST(SegurancaWebConexoes, UnderTlsSilentClientsDoNotShutOutANormalRequestAndWea
   std::string molde = (fs::temp_directory_path() / "folha-web-lentos-tls-XXXXXX").string();
   ASSERT_NE(::mkdtemp(molde.data()), nullptr);
   const fs::path pasta = molde;
-  ASSERT_EQ(std::system(("openssl req -x509 -newkey rsa:2048 -nodes -subj /CN=127.0.0.1 -days 1 -keyout " +
-                         (pasta / "chave.pem").string() + " -out " + (pasta / "cert.pem").string() +
-                         " >/dev/null 2>&1")
-                            .c_str()),
-            0);
+  const std::string tls = teste::OpcoesTls(pasta.string());
+  ASSERT_FALSE(tls.empty());
   {
-    TServidorWeb srv((pasta / "srv").string(),
-                     "--endereco 127.0.0.1 --certificado " + (pasta / "cert.pem").string() + " --chave " +
-                         (pasta / "chave.pem").string(),
-                     {},
+    TServidorWeb srv((pasta / "srv").string(), "--endereco 127.0.0.1 " + tls, {},
                      "Conexoes=8,ConexoesPorEndereco=6,SegundosPedido=3,SegundosOcioso=3,SegundosEscrita=3");
     namespace asio = boost::asio;
     asio::io_context ioc;

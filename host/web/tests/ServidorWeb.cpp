@@ -133,6 +133,14 @@ TServidorWeb::TServidorWeb(const std::string& pasta, const std::string& extras, 
   if (porta_ == 0) throw std::runtime_error("folha web não informou a porta: " + Log());
 }
 
+std::string OpcoesTls(const std::string& pasta) {
+  const fs::path chave = fs::path(pasta) / "chave.pem", cert = fs::path(pasta) / "cert.pem";
+  const std::string linha = "openssl req -x509 -newkey rsa:2048 -nodes -subj /CN=127.0.0.1 -days 1 -keyout " +
+                            chave.string() + " -out " + cert.string() + " >/dev/null 2>&1";
+  if (std::system(linha.c_str()) != 0) return {};
+  return "--certificado " + cert.string() + " --chave " + chave.string();
+}
+
 TCustoReal::TCustoReal() { ::unsetenv("FOLHA_TESTE_CUSTO_SENHA"); }
 
 TCustoReal::~TCustoReal() { ::setenv("FOLHA_TESTE_CUSTO_SENHA", kCustoDeTeste, 1); }

@@ -83,6 +83,10 @@ class TCustoReal {
   TCustoReal& operator=(const TCustoReal&) = delete;
 };
 
+// A self-signed certificate of 127.0.0.1 and its key made in `pasta`: the
+// server's options that serve TLS with them ("" when openssl failed).
+std::string OpcoesTls(const std::string& pasta);
+
 inline const char* kSenhaAna = "senha-da-ana-1";
 inline const char* kSenhaBia = "senha-da-bia-2";
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <map>
+#include <mutex>
 
 #include "host/web/ApiComum.h"
 #include "host/web/Configuracao.h"
@@ -26,6 +28,15 @@ struct TApi::Impl {
   TContexto Ctx;
   TSessoes Sessoes{Ctx};
   TExecucoes Execucoes{Ctx};
+  // Bytes of the bodies read or being answered at once: by session token,
+  // and in all.
+  std::mutex MCorpos;
+  std::map<std::string, std::uint64_t> CorposSessao;
+  std::uint64_t CorposTodos = 0;
+  // The 429 and 503 answered since Desde (the log's minute).
+  std::mutex MRecusas;
+  std::map<int, std::uint64_t> Recusas;
+  Relogio::time_point RecusasDesde;
 
   explicit Impl(TConfigApi c) : Ctx(std::move(c)) {}
 
@@ -145,20 +156,96 @@ void TApi::DefinirHosts(std::vector<std::string> hosts) { impl_->Ctx.Cfg.Hosts =
 
 void TApi::DefinirPorta(int porta) { impl_->Ctx.Cfg.Porta = porta; }
 
-void TApi::Encerrar() { impl_->Execucoes.Encerrar(); }
+void TApi::Encerrar() {
+  impl_->Execucoes.Encerrar();
+  RegistrarRecusas(true);
+}
 
 const TLimites& TApi::Limites() const { return impl_->Ctx.Cfg.Limites; }
 
-std::uint64_t TApi::LimiteCorpo(const std::string& metodo, const std::string& alvo,
-                                const std::string& cookie) {
+namespace {
+
+// A body's place among those read at once, given back when it goes.
+struct TLugarCorpo {
+  TLugarCorpo(std::mutex& m, std::map<std::string, std::uint64_t>& sessoes, std::uint64_t& todos,
+              std::string token, std::uint64_t bytes)
+      : M(m), Sessoes(sessoes), Todos(todos), Token(std::move(token)), Bytes(bytes) {}
+  TLugarCorpo(const TLugarCorpo&) = delete;
+  TLugarCorpo& operator=(const TLugarCorpo&) = delete;
+  std::mutex& M;
+  std::map<std::string, std::uint64_t>& Sessoes;
+  std::uint64_t& Todos;
+  std::string Token;
+  std::uint64_t Bytes;
+  ~TLugarCorpo() {
+    const std::lock_guard<std::mutex> l(M);
+    Todos -= Bytes;
+    if (auto it = Sessoes.find(Token); it != Sessoes.end() && (it->second -= Bytes) == 0) Sessoes.erase(it);
+  }
+};
+
+}  // namespace
+
+TApi::TCorpoPermitido TApi::PermitirCorpo(const std::string& metodo, const std::string& alvo,
+                                          const std::string& cookie, std::uint64_t tamanho, bool chunked) {
   const TLimites& lim = impl_->Ctx.Cfg.Limites;
+  TCorpoPermitido r;
+  r.Limite = lim.CorpoEntrada;
   const std::string caminho = alvo.substr(0, alvo.find('?'));
   const bool api = caminho.rfind("/api/", 0) == 0;
+  std::string token;
   if (!api || (metodo == "POST" && (caminho == "/api/sessao" || caminho == "/api/sessao/")) ||
-      !impl_->Sessoes.Viva(cookie))
-    return lim.CorpoEntrada;
+      !impl_->Sessoes.Viva(cookie, &token))
+    return r;
   // The body may carry the files sent with a run, in base64.
-  return std::max<std::uint64_t>(lim.Corpo, (lim.BytesEnviados + 2) / 3 * 4 + 1024 * 1024);
+  r.Limite = std::max<std::uint64_t>(lim.Corpo, (lim.BytesEnviados + 2) / 3 * 4 + 1024 * 1024);
+  const std::uint64_t bytes = chunked ? r.Limite : std::min(tamanho, r.Limite);
+  if (bytes == 0) return r;
+  // A session's first body, and the first of all, always goes (within the
+  // body's own cap).
+  const std::lock_guard<std::mutex> l(impl_->MCorpos);
+  const auto it = impl_->CorposSessao.find(token);
+  const std::uint64_t daSessao = it != impl_->CorposSessao.end() ? it->second : 0;
+  if (daSessao > 0 && daSessao + bytes > lim.CorposPorSessao) {
+    r.Status = 429;
+    r.Mensagem =
+        "Esta sessão já está enviando outros pedidos grandes ao servidor: aguarde que terminem e "
+        "tente de novo.";
+    return r;
+  }
+  if (impl_->CorposTodos > 0 && impl_->CorposTodos + bytes > lim.Corpos) {
+    r.Status = 503;
+    r.Mensagem = "O servidor está recebendo outros pedidos grandes: tente de novo em instantes.";
+    return r;
+  }
+  impl_->CorposSessao[token] += bytes;
+  impl_->CorposTodos += bytes;
+  r.Lugar =
+      std::make_shared<TLugarCorpo>(impl_->MCorpos, impl_->CorposSessao, impl_->CorposTodos, token, bytes);
+  return r;
+}
+
+void TApi::ContarResposta(int status) {
+  if (status != 429 && status != 503) return;
+  const std::lock_guard<std::mutex> l(impl_->MRecusas);
+  if (impl_->Recusas.empty()) impl_->RecusasDesde = Agora();
+  ++impl_->Recusas[status];
+}
+
+void TApi::RegistrarRecusas(bool tudo) {
+  const std::lock_guard<std::mutex> l(impl_->MRecusas);
+  if (impl_->Recusas.empty()) return;
+  try {
+    if (!tudo && Agora() - impl_->RecusasDesde < std::chrono::minutes(1)) return;
+  } catch (const std::exception&) {
+    return;  // the tests' clock unread: counted on
+  }
+  std::string t;
+  for (const auto& [status, n] : impl_->Recusas)
+    t += (t.empty() ? "" : ", ") + std::to_string(n) + (n == 1 ? " resposta " : " respostas ") +
+         std::to_string(status) + (status == 429 ? " (muitos pedidos)" : " (servidor ocupado)");
+  std::cerr << "web: " << (tudo ? "recusas ainda não registradas: " : "no último minuto: ") << t << "\n";
+  impl_->Recusas.clear();
 }
 
 TResposta TApi::Atender(const TPedido& pedido) {

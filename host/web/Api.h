@@ -71,9 +71,26 @@ class TApi {
   // Cancels every run still going (the server is stopping).
   void Encerrar();
   const TLimites& Limites() const;
-  // The largest body a request of this header may have: a login's, or a
-  // request with no live session, the smallest (TLimites::CorpoEntrada).
-  std::uint64_t LimiteCorpo(const std::string& metodo, const std::string& alvo, const std::string& cookie);
+  // The body a request of this header may have: the largest (a login's,
+  // or a request's with no live session, the smallest:
+  // TLimites::CorpoEntrada) and, for a live session's body, its place
+  // among the bodies read at once (TLimites::CorposPorSessao, Corpos),
+  // held until the answer is sent; or the refusal (429, 503) to give
+  // before the body is read. `tamanho`: its Content-Length (0 and not
+  // `chunked`: no body).
+  struct TCorpoPermitido {
+    std::uint64_t Limite = 0;
+    int Status = 0;  // the refusal's, 0 when the body may be read
+    std::string Mensagem;
+    std::shared_ptr<void> Lugar;
+  };
+  TCorpoPermitido PermitirCorpo(const std::string& metodo, const std::string& alvo, const std::string& cookie,
+                                std::uint64_t tamanho, bool chunked);
+  // Counts an answer given: the 429 and 503 of each minute go to the log
+  // (Registrar, called often by the server, writes them once a minute;
+  // `tudo`: what is counted, now).
+  void ContarResposta(int status);
+  void RegistrarRecusas(bool tudo = false);
 
  private:
   struct Impl;

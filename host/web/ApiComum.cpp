@@ -116,26 +116,31 @@ namespace {
 
 // Builds the body's value as it is read: each object's keys indexed by a hash
 // (the ordered object's own insert looks through every key before it), at
-// most `maximo` members in an object or a list. A repeated key keeps its
-// first place and its last value, as the library's own parser does.
+// most `maximo` members in an object or a list, and at most `memoria` bytes
+// taken (an estimate of what each value, text, key and its index hold). A
+// repeated key keeps its first place and its last value, as the library's
+// own parser does.
 class TLeitorCorpo {
  public:
-  explicit TLeitorCorpo(std::size_t maximo) : maximo_(maximo) {}
+  TLeitorCorpo(std::size_t maximo, std::uint64_t memoria) : maximo_(maximo), memoria_(memoria) {}
   json Raiz;
   bool Excesso = false;
+  bool ExcessoMemoria = false;
 
   bool null() { return Colocar(nullptr) != nullptr; }
   bool boolean(bool v) { return Colocar(v) != nullptr; }
   bool number_integer(json::number_integer_t v) { return Colocar(v) != nullptr; }
   bool number_unsigned(json::number_unsigned_t v) { return Colocar(v) != nullptr; }
   bool number_float(json::number_float_t v, const json::string_t&) { return Colocar(v) != nullptr; }
-  bool string(json::string_t& v) { return Colocar(std::move(v)) != nullptr; }
+  bool string(json::string_t& v) {
+    return Gastar(kTexto + Fora(v.size())) && Colocar(std::move(v)) != nullptr;
+  }
   bool binary(json::binary_t& v) { return Colocar(json::binary(std::move(v))) != nullptr; }
   bool start_object(std::size_t) { return Abrir(json::object()); }
   bool start_array(std::size_t) { return Abrir(json::array()); }
   bool key(json::string_t& k) {
     chave_ = std::move(k);
-    return true;
+    return Gastar(kMembro + 2 * Fora(chave_.size()));
   }
   bool end_object() {
     pilha_.pop_back();
@@ -154,7 +159,21 @@ class TLeitorCorpo {
     std::unordered_map<std::string, std::size_t> Indice;  // an object's keys: their places
   };
 
+  // Bytes estimated: a value in its list or object (with the room they
+  // grow by), a text's own object, a list's or object's, a member's pair
+  // and index entry; a text or key longer than the short-string buffer
+  // takes its length more (`Fora`).
+  static constexpr std::uint64_t kValor = 32, kTexto = 48, kConjunto = 40, kMembro = 128;
+  static std::uint64_t Fora(std::size_t n) { return n > 15 ? n + 17 : 0; }
+  bool Gastar(std::uint64_t bytes) {
+    gasto_ += bytes;
+    if (gasto_ <= memoria_) return true;
+    ExcessoMemoria = true;
+    return false;
+  }
+
   bool Abrir(json v) {
+    if (!Gastar(kConjunto)) return false;
     json* lugar = Colocar(std::move(v));
     if (!lugar) return false;
     pilha_.push_back({lugar, {}});
@@ -163,6 +182,7 @@ class TLeitorCorpo {
   // `v` in the open object or list (or as the whole value); its place, null
   // beyond the cap.
   json* Colocar(json v) {
+    if (!Gastar(kValor)) return nullptr;
     if (pilha_.empty()) {
       Raiz = std::move(v);
       return &Raiz;
@@ -190,6 +210,7 @@ class TLeitorCorpo {
   }
 
   std::size_t maximo_;
+  std::uint64_t memoria_, gasto_ = 0;
   std::vector<TNivel> pilha_;
   std::string chave_;
 };
@@ -218,11 +239,17 @@ json LerCorpo(const TPedido& p, const TLimites& l) {
       --nivel;
     }
   }
-  TLeitorCorpo leitor(l.MembrosJson);
+  // What the value may take once read: the body's size and a little more.
+  const std::uint64_t memoria = p.Corpo.size() + l.MemoriaJson;
+  TLeitorCorpo leitor(l.MembrosJson, memoria);
   if (!json::sax_parse(p.Corpo, &leitor)) {
     if (leitor.Excesso)
       throw EnPedido(400, "Um objeto ou lista do corpo do pedido tem mais de " +
                               std::to_string(l.MembrosJson) + " membros.");
+    if (leitor.ExcessoMemoria)
+      throw EnPedido(413, "O corpo do pedido, lido, ocuparia mais de " +
+                              std::to_string((memoria + 1024 * 1024 - 1) / (1024 * 1024)) +
+                              " MB de memória: envie menos valores de cada vez.");
     return json(json::value_t::discarded);
   }
   return std::move(leitor.Raiz);

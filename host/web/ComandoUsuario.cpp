@@ -95,6 +95,9 @@ void RegistrarComandoUsuario(CLI::App& app) {
         throw pl::Exception("As senhas não conferem.");
       web::DefinirSenha(c, s);
       std::cout << "Senha do usuário " << c << " definida.\n";
+      if (web::CustoSenhaDeTeste() > 0)
+        std::cerr << "aviso: senha gravada com o custo de teste (FOLHA_TESTE_CUSTO_SENHA): só um servidor "
+                     "iniciado com essa variável a aceita; defina-a de novo sem ela.\n";
     });
   });
 

@@ -11,6 +11,7 @@
 
 #include "host/Host.h"
 #include "host/web/Api.h"
+#include "host/web/Senha.h"
 #include "host/web/Servidor.h"
 #include "platform/core/Interrupcao.h"
 #include "platform/db/Conexao.h"
@@ -129,6 +130,9 @@ void RegistrarComandoWeb(CLI::App& app) {
       // FOLHA_WEB_LIMITES="NOME=VALOR,...": limits of Limites.h (the tests'
       // small deadlines).
       if (const char* l = std::getenv("FOLHA_WEB_LIMITES")) web::DefinirLimites(cfg.Limites, l);
+      if (web::CustoSenhaDeTeste() > 0)
+        std::cerr << "web: aviso: FOLHA_TESTE_CUSTO_SENHA definida: senhas do custo de teste são aceitas "
+                     "(só para os testes automáticos)\n";
       cfg.Tls = !opcoes->Certificado.empty();
       cfg.Programa = std::filesystem::read_symlink("/proc/self/exe", ec).string();
       cfg.ArgumentosBase = ArgumentosBase();

@@ -86,6 +86,7 @@ struct TExecucao {
   // undid all.
   std::string Mantido;
   Relogio::time_point PerguntaDesde, Fim;
+  std::uint64_t Bytes = 0;  // its folder's files, once ended
   bool PerguntaExpirou = false;
   bool UsuarioEncerrou = false;  // cancelled: its user removed or the password changed
   std::atomic<bool> Terminou{false};
@@ -189,6 +190,20 @@ std::vector<std::string> ArquivosDaExecucao(const TExecucao& e) {
     r.push_back(nome);
   }
   std::sort(r.begin(), r.end());
+  return r;
+}
+
+// Bytes of the regular files under `pasta` (no links followed).
+std::uint64_t BytesDaPasta(const fs::path& pasta) {
+  std::uint64_t r = 0;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(pasta, fs::directory_options::none, ec), fim; !ec && it != fim;
+       it.increment(ec)) {
+    std::error_code e2;
+    if (!fs::is_regular_file(it->symlink_status(e2))) continue;
+    const auto n = fs::file_size(it->path(), e2);
+    if (!e2) r += n;
+  }
   return r;
 }
 
@@ -661,8 +676,11 @@ void TExecucoes::Ler(std::shared_ptr<TExecucao> e) {
   e->FimSistema = RelogioSistema::now();
   e->Terminou = true;
   GravarFicha(*e);
+  e->Bytes = BytesDaPasta(e->Pasta);
   e->Eventos = true;
   e->Mudou.notify_all();
+  // The runs kept are trimmed to their caps by the watch, woken now.
+  pararVigia_.notify_all();
 }
 
 // "" when no one else holds the company's calculation mark; else the
@@ -1214,6 +1232,7 @@ void TExecucoes::Recarregar() {
     std::stringstream v;
     v << g.rdbuf();
     e->Erros = v.str();
+    e->Bytes = BytesDaPasta(e->Pasta);
     e->Terminou = true;
     e->Eventos = true;
     const std::lock_guard<std::mutex> l(m_);
@@ -1275,6 +1294,7 @@ void TExecucoes::Recolher() {
     if (e->Leitor.joinable()) e->Leitor.join();
     fs::remove_all(e->Pasta, ec);
   }
+  PodarGuardadas();
   // The folders no run of this server holds (an earlier server's) go by
   // their age.
   std::set<std::string> conhecidas;
@@ -1293,6 +1313,63 @@ void TExecucoes::Recolher() {
       std::error_code e2;
       fs::remove_all(it->path(), e2);
     }
+  }
+}
+
+void TExecucoes::PodarGuardadas() {
+  const TLimites& lim = ctx_.Cfg.Limites;
+  std::vector<std::shared_ptr<TExecucao>> terminadas;
+  {
+    const std::lock_guard<std::mutex> l(m_);
+    for (const auto& [id, e] : execucoes_)
+      if (e->Terminou) terminadas.push_back(e);
+  }
+  struct TGuardada {
+    std::shared_ptr<TExecucao> E;
+    Relogio::time_point Fim;
+    std::uint64_t Bytes;
+  };
+  std::vector<TGuardada> guardadas;
+  for (const auto& e : terminadas) {
+    const std::lock_guard<std::mutex> l(e->M);
+    if (e->Estado != "concluida") guardadas.push_back({e, e->Fim, e->Bytes});
+  }
+  // The newest first: once a cap is passed, that run and every older one
+  // (of the user, or of all) go; the newest of each is always kept.
+  std::sort(guardadas.begin(), guardadas.end(), [](const auto& a, const auto& b) { return a.Fim > b.Fim; });
+  struct TSoma {
+    std::size_t N = 0;
+    std::uint64_t Bytes = 0;
+    bool Cheia = false;
+  };
+  std::map<std::string, TSoma> porConta;
+  TSoma todas;
+  std::vector<std::shared_ptr<TExecucao>> fora;
+  for (const TGuardada& g : guardadas) {
+    TSoma& u = porConta[g.E->Conta];
+    if (u.N > 0 && (u.N >= lim.GuardadasPorUsuario || u.Bytes + g.Bytes > lim.BytesGuardadosPorUsuario))
+      u.Cheia = true;
+    if (todas.N > 0 && (todas.N >= lim.Guardadas || todas.Bytes + g.Bytes > lim.BytesGuardados))
+      todas.Cheia = true;
+    if (u.Cheia || todas.Cheia) {
+      fora.push_back(g.E);
+      continue;
+    }
+    ++u.N;
+    u.Bytes += g.Bytes;
+    ++todas.N;
+    todas.Bytes += g.Bytes;
+  }
+  {
+    const std::lock_guard<std::mutex> l(m_);
+    for (const auto& e : fora) execucoes_.erase(e->Id);
+  }
+  for (const auto& e : fora) {
+    if (e->Leitor.joinable()) e->Leitor.join();
+    std::error_code ec;
+    fs::remove_all(e->Pasta, ec);
+    std::cerr << "web: execução " << e->Id << " do usuário " << e->Usuario
+              << " removida (além das execuções não concluídas guardadas)\n";
   }
 }
 

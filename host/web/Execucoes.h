@@ -58,6 +58,10 @@ class TExecucoes {
   // the runs and folders past the retention.
   void Vigiar();
   void Recolher();
+  // The runs that ended without concluding, within the caps of one user and
+  // of all (GuardadasPorUsuario...): the oldest beyond go, with their
+  // folders. Called by the watch, which a run that ends wakes.
+  void PodarGuardadas();
   // Cancels the live runs of users removed, or whose password changed.
   void EncerrarDeUsuariosIdos();
 

@@ -14,6 +14,13 @@ struct TLimites {
   // in base64, BytesEnviados below), connections at once.
   std::uint32_t Cabecalho = 16 * 1024;
   std::uint64_t Corpo = 12 * 1024 * 1024;
+  // A chunked body's size line with its extensions, and its trailer (bytes).
+  std::size_t LinhaBloco = 256;
+  // Bytes of the bodies of one session, and of all, read or being answered
+  // at once (a body counted by its Content-Length, a chunked one by its
+  // cap); beyond, 429 and 503 before the body is read.
+  std::uint64_t CorposPorSessao = 24 * 1024 * 1024;
+  std::uint64_t Corpos = 64 * 1024 * 1024;
   std::size_t Conexoes = 128;
   std::size_t ConexoesPorEndereco = 32;
   // Deadlines (seconds): no read waits longer than SegundosOcioso (a
@@ -27,10 +34,14 @@ struct TLimites {
   std::uint64_t BytesEscrita = 16 * 1024;
   // Logins: failures of a user (from one address; codes with no account
   // count together) or of an address before the next ones wait, and the
-  // longest wait (seconds); counters of failures kept (the oldest forgotten
-  // beyond); passwords checked at once (more are refused at once, 503).
+  // longest wait (seconds); failures of a user from every address before
+  // the addresses it did not log in from wait too; counters of failures
+  // of other machines' addresses kept (the oldest forgotten beyond; an
+  // account's own are kept); passwords checked at once (more are refused
+  // at once, 503), as many again for codes with no account.
   int FalhasLivres = 3;
   int EsperaMaxima = 60;
+  int TetoFalhasUsuario = 10;
   std::size_t ContadoresFalhas = 4096;
   std::size_t ConferenciasSenha = 4;
   // Request bodies: nesting of arrays and objects, members of one, characters
@@ -41,6 +52,8 @@ struct TLimites {
   std::size_t TextoValor = 16 * 1024;
   std::size_t Senha = 1024;
   std::size_t CorpoEntrada = 8 * 1024;
+  // Bytes a JSON body may take once read, beyond its own size.
+  std::uint64_t MemoriaJson = 4 * 1024 * 1024;
   // Files sent with a run (an import's input): how many, bytes in all.
   std::size_t ArquivosEnviados = 16;
   std::uint64_t BytesEnviados = 6 * 1024 * 1024;
@@ -56,6 +69,13 @@ struct TLimites {
   // the folders an earlier server left), seconds. `folha web --retencao`.
   int SegundosPergunta = 15 * 60;
   int SegundosRetencao = 3 * 24 * 60 * 60;
+  // Runs that ended without concluding (refused, failed, cancelled) kept
+  // with their folders, of one user and in all, by count and bytes: the
+  // oldest go first beyond.
+  std::size_t GuardadasPorUsuario = 50;
+  std::size_t Guardadas = 500;
+  std::uint64_t BytesGuardadosPorUsuario = 256 * 1024 * 1024;
+  std::uint64_t BytesGuardados = 2048ULL * 1024 * 1024;
   // Idle time after which a session ends, and its longest life (seconds).
   int SessaoOcioso = 30 * 60;
   int SessaoMaximo = 12 * 60 * 60;

@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <cstdlib>
 #include <stdexcept>
 #include <vector>
 
@@ -16,6 +17,7 @@ namespace web {
 namespace {
 
 constexpr const char* kAlgoritmo = "pbkdf2-sha256";
+constexpr const char* kAlgoritmoTeste = "pbkdf2-sha256-teste";
 constexpr int kTamanhoSal = 16;
 constexpr int kTamanhoHash = 32;
 // Bounds of a stored iteration count: a text altered to a huge count must
@@ -30,6 +32,21 @@ bool Derivar(std::string_view senha, const unsigned char* sal, int tamSal, int i
 
 }  // namespace
 
+int CustoSenhaDeTeste() {
+  const char* v = std::getenv("FOLHA_TESTE_CUSTO_SENHA");
+  if (!v || !*v) return 0;
+  char* fim = nullptr;
+  const long n = std::strtol(v, &fim, 10);
+  if (*fim != '\0' || n < 1 || n >= kIteracoesSenha)
+    throw pl::Exception("FOLHA_TESTE_CUSTO_SENHA: informe de 1 a " + std::to_string(kIteracoesSenha - 1) +
+                        " iterações.");
+  return static_cast<int>(n);
+}
+
+bool HashDeTeste(std::string_view armazenado) {
+  return armazenado.rfind(std::string(kAlgoritmoTeste) + "$", 0) == 0;
+}
+
 std::string MotivoSenhaRecusada(std::string_view senha) {
   // Counted in characters, not bytes: "çãé..." is as long as it looks.
   std::size_t caracteres = 0;
@@ -43,19 +60,24 @@ std::string MotivoSenhaRecusada(std::string_view senha) {
 
 std::string GerarHashSenha(std::string_view senha, int iteracoes) {
   if (const std::string motivo = MotivoSenhaRecusada(senha); !motivo.empty()) throw pl::Exception(motivo);
+  const int teste = iteracoes == 0 ? CustoSenhaDeTeste() : 0;
+  if (iteracoes == 0) iteracoes = teste > 0 ? teste : kIteracoesSenha;
   unsigned char sal[kTamanhoSal];
   unsigned char hash[kTamanhoHash];
   if (RAND_bytes(sal, kTamanhoSal) != 1 || !Derivar(senha, sal, kTamanhoSal, iteracoes, hash, kTamanhoHash))
     throw pl::Exception("Não foi possível calcular o resumo da senha (OpenSSL).");
-  const std::string r = std::string(kAlgoritmo) + "$" + std::to_string(iteracoes) + "$" +
-                        pl::Base64(sal, kTamanhoSal) + "$" + pl::Base64(hash, kTamanhoHash);
+  const std::string r = std::string(teste > 0 ? kAlgoritmoTeste : kAlgoritmo) + "$" +
+                        std::to_string(iteracoes) + "$" + pl::Base64(sal, kTamanhoSal) + "$" +
+                        pl::Base64(hash, kTamanhoHash);
   OPENSSL_cleanse(hash, sizeof hash);
   return r;
 }
 
 bool ConferirSenha(std::string_view senha, std::string_view armazenado) {
   const std::vector<std::string> partes = pl::StrToStrArray(std::string(armazenado), "$");
-  if (partes.size() != 4 || partes[0] != kAlgoritmo) return false;
+  if (partes.size() != 4) return false;
+  const bool teste = partes[0] == kAlgoritmoTeste;
+  if (partes[0] != kAlgoritmo && !(teste && CustoSenhaDeTeste() > 0)) return false;
   long iteracoes = 0;
   try {
     std::size_t fim = 0;
@@ -64,7 +86,7 @@ bool ConferirSenha(std::string_view senha, std::string_view armazenado) {
   } catch (const std::exception&) {
     return false;
   }
-  if (iteracoes < kMinIteracoes || iteracoes > kMaxIteracoes) return false;
+  if (iteracoes < (teste ? 1 : kMinIteracoes) || iteracoes > kMaxIteracoes) return false;
   std::vector<unsigned char> sal, esperado;
   if (!pl::DeBase64(partes[2], sal) || !pl::DeBase64(partes[3], esperado) || esperado.empty() ||
       esperado.size() > 64)

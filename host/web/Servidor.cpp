@@ -204,6 +204,35 @@ void Seguranca(http::response_header<>& h, bool tls) {
   if (tls) h.set("Strict-Transport-Security", "max-age=31536000");
 }
 
+// Reads the request's body into `parser` (its header read), one step of the
+// parser at a time: a chunk's size line with its extensions (the last one's
+// with the trailer) is kept to `linha` bytes, read or still waiting for its
+// end, as the body to its cap. False when a line passed that.
+template <class Stream>
+bool LerCorpo(Stream& stream, beast::flat_buffer& buf, http::request_parser<http::string_body>& parser,
+              std::size_t linha, boost::system::error_code& ec) {
+  parser.eager(false);
+  while (!parser.is_done()) {
+    if (buf.size() > 0) {
+      const std::size_t antes = parser.get().body().size();
+      const std::size_t usados = parser.put(buf.data(), ec);
+      buf.consume(usados);
+      if (ec && ec != http::error::need_more) return true;
+      const bool faltam = ec == http::error::need_more;
+      ec = {};
+      // What the step read besides the body: a line and the line breaks
+      // around it.
+      if (parser.chunked() && usados - (parser.get().body().size() - antes) > linha + 4) return false;
+      if (parser.is_done()) break;
+      if (!faltam && usados > 0) continue;
+    }
+    if (parser.chunked() && buf.size() > linha) return false;
+    buf.commit(stream.read_some(buf.prepare(64 * 1024), ec));
+    if (ec) return true;
+  }
+  return true;
+}
+
 // One connection: requests in turn until the peer closes or goes idle.
 template <class Stream>
 void Atender(Stream& stream, TSocketComPrazo& prazo, const std::string& endereco, TApi& api, bool tls) {
@@ -214,6 +243,9 @@ void Atender(Stream& stream, TSocketComPrazo& prazo, const std::string& endereco
       std::max<std::uint64_t>(lim.Corpo, (lim.BytesEnviados + 2) / 3 * 4 + 1024 * 1024);
   for (;;) {
     if (!prazo.NovoPedido()) return;
+    // The body's place among those read at once, given back after its
+    // answer (and after the body itself).
+    TApi::TCorpoPermitido permitido;
     http::request_parser<http::string_body> parser;
     parser.header_limit(lim.Cabecalho);
     parser.body_limit(corpo);
@@ -223,32 +255,52 @@ void Atender(Stream& stream, TSocketComPrazo& prazo, const std::string& endereco
     // session: a few KB), refused by its Content-Length before it is read,
     // and a chunked body stopped at the cap.
     std::uint64_t limite = corpo;
+    bool linhaLonga = false;
     if (!ec) {
       const auto& h = parser.get();
-      limite = api.LimiteCorpo(std::string(h.method_string()), std::string(h.target()),
-                               std::string(h[http::field::cookie]));
+      permitido = api.PermitirCorpo(std::string(h.method_string()), std::string(h.target()),
+                                    std::string(h[http::field::cookie]), parser.content_length().value_or(0),
+                                    parser.chunked());
+      limite = permitido.Limite;
       if (parser.content_length() && *parser.content_length() > limite)
         ec = http::error::body_limit;
       else
         parser.body_limit(limite);
     }
-    if (!ec) http::read(stream, buf, parser, ec);
+    if (!ec && permitido.Status == 0) linhaLonga = !LerCorpo(stream, buf, parser, lim.LinhaBloco, ec);
     if (ec == http::error::end_of_stream || ec == asio::error::timed_out || ec == asio::error::eof) return;
     prazo.Responder();
-    if (ec) {
+    if (ec || linhaLonga || permitido.Status != 0) {
+      // Refused before its body was read whole: the answer, and the
+      // connection closed.
+      permitido.Lugar.reset();
       const bool grande = ec == http::error::body_limit;
-      http::response<http::string_body> r{
-          grande ? http::status::payload_too_large : http::status::bad_request, 11};
+      int status = grande ? 413 : 400;
+      std::string mensagem = "Pedido inválido.";
+      if (grande) {
+        mensagem = "O corpo do pedido passa de " +
+                   (limite >= 1024 * 1024 ? std::to_string(limite / (1024 * 1024)) + " MB"
+                                          : std::to_string(limite / 1024) + " KB") +
+                   ".";
+      } else if (linhaLonga) {
+        mensagem =
+            "Uma linha de tamanho de bloco do corpo (Transfer-Encoding: chunked), com suas "
+            "extensões, passa de " +
+            std::to_string(lim.LinhaBloco) + " bytes.";
+      } else if (!ec) {
+        status = permitido.Status;
+        mensagem = permitido.Mensagem;
+      }
+      http::response<http::string_body> r{static_cast<http::status>(status), 11};
       r.set(http::field::content_type, "application/json; charset=utf-8");
+      if (status == 429 || status == 503) r.set(http::field::retry_after, "1");
       Seguranca(r, tls);
-      const std::string tamanho = limite >= 1024 * 1024 ? std::to_string(limite / (1024 * 1024)) + " MB"
-                                                        : std::to_string(limite / 1024) + " KB";
-      r.body() = grande ? "{\"erro\":\"O corpo do pedido passa de " + tamanho + ".\"}"
-                        : std::string("{\"erro\":\"Pedido inválido.\"}");
+      r.body() = "{\"erro\":\"" + mensagem + "\"}";
       r.prepare_payload();
       r.keep_alive(false);
+      api.ContarResposta(status);
       http::write(stream, r, ec);
-      if (grande && !ec) {
+      if ((status != 400 || linhaLonga) && !ec) {
         // The rest of the body (up to 64 MB) is read and thrown away, within
         // the idle deadline.
         prazo.Descartar();
@@ -261,14 +313,14 @@ void Atender(Stream& stream, TSocketComPrazo& prazo, const std::string& endereco
       }
       return;
     }
-    const auto& req = parser.get();
+    auto& req = parser.get();
     TPedido p;
     p.Metodo = std::string(req.method_string());
     const std::string alvo(req.target());
     const auto q = alvo.find('?');
     p.Caminho = alvo.substr(0, q);
     if (q != std::string::npos) p.Consulta = alvo.substr(q + 1);
-    p.Corpo = req.body();
+    p.Corpo = std::move(req.body());  // the body held once
     p.Cookie = std::string(req[http::field::cookie]);
     p.Csrf = std::string(req["X-CSRF-Token"]);
     p.Endereco = endereco;
@@ -276,6 +328,7 @@ void Atender(Stream& stream, TSocketComPrazo& prazo, const std::string& endereco
     p.Tipo = std::string(req[http::field::content_type]);
     p.Origem = std::string(req[http::field::origin]);
     const TResposta resp = api.Atender(p);
+    api.ContarResposta(resp.Status);
     if (resp.Autenticado) prazo.estado.Autenticada = true;
     prazo.Responder();
     const bool manter = req.keep_alive();
@@ -401,6 +454,7 @@ void Servir(const TOpcoesServidor& o, TApi& api, const std::function<bool()>& pa
   };
   while (!parar()) {
     pollfd p{acc.native_handle(), POLLIN, 0};
+    api.RegistrarRecusas();
     if (::poll(&p, 1, 200) <= 0) {
       recolher(false);
       continue;

@@ -11,11 +11,6 @@
 
 namespace web {
 
-namespace {
-
-// The clock of sessions and login waits. A seam of the tests:
-// FOLHA_WEB_RELOGIO names a file holding a number of seconds, the clock's
-// time while it is set (the test moves it between requests).
 Relogio::time_point Agora() {
   static const char* const arquivo = std::getenv("FOLHA_WEB_RELOGIO");
   if (!arquivo || !*arquivo) return Relogio::now();
@@ -25,8 +20,6 @@ Relogio::time_point Agora() {
     throw std::runtime_error(std::string("FOLHA_WEB_RELOGIO: sem segundos em ") + arquivo);
   return Relogio::time_point(std::chrono::seconds(segundos));
 }
-
-}  // namespace
 
 std::string TSessoes::NomeCookie() const {
   // Under TLS the browser keeps a "__Host-" cookie only as the server set it
@@ -77,15 +70,17 @@ std::optional<TSessao> TSessoes::Do(const TPedido& p) {
   return s;
 }
 
-bool TSessoes::Viva(const std::string& cookie) {
+bool TSessoes::Viva(const std::string& cookie, std::string* token) {
   const std::vector<std::string> tokens = ValoresCookie(cookie, NomeCookie());
   if (tokens.size() != 1) return false;
   const std::lock_guard<std::mutex> l(m_);
   const auto it = sessoes_.find(tokens.front());
   if (it == sessoes_.end()) return false;
   const auto agora = Agora();
-  return agora - it->second.Ultimo <= std::chrono::seconds(ctx_.Cfg.Limites.SessaoOcioso) &&
-         agora - it->second.Inicio <= std::chrono::seconds(ctx_.Cfg.Limites.SessaoMaximo);
+  const bool viva = agora - it->second.Ultimo <= std::chrono::seconds(ctx_.Cfg.Limites.SessaoOcioso) &&
+                    agora - it->second.Inicio <= std::chrono::seconds(ctx_.Cfg.Limites.SessaoMaximo);
+  if (viva && token) *token = it->first;
+  return viva;
 }
 
 TResposta TSessoes::SemSessao(const TPedido& p) const {
@@ -116,12 +111,12 @@ std::string TSessoes::CookieSessao(const std::string& token, int idade) const {
          (ctx_.Cfg.Tls ? "; Secure" : "");
 }
 
-// Seconds the next login of the user or address must wait (0: none): after
-// FalhasLivres failures 2, 4, 8 ... up to EsperaMaxima seconds from the last.
-int TSessoes::Espera(const TFalhas* f, Relogio::time_point agora) const {
+// Seconds the next login must wait (0: none): after `livres` failures 2, 4,
+// 8 ... up to EsperaMaxima seconds from the last.
+int TSessoes::Espera(const TFalhas* f, int livres, Relogio::time_point agora) const {
   const TLimites& lim = ctx_.Cfg.Limites;
-  if (!f || f->Quantidade < lim.FalhasLivres) return 0;
-  const int s = std::min(lim.EsperaMaxima, 2 << std::min(f->Quantidade - lim.FalhasLivres, 5));
+  if (!f || f->Quantidade < livres) return 0;
+  const int s = std::min(lim.EsperaMaxima, 2 << std::min(f->Quantidade - livres, 5));
   const auto liberada = f->Ultima + std::chrono::seconds(s);
   if (liberada <= agora) return 0;
   return static_cast<int>(std::chrono::ceil<std::chrono::seconds>(liberada - agora).count());
@@ -206,6 +201,7 @@ TResposta Aguarde(int status, const std::string& mensagem, int segundos) {
 void SegurarConferencia() {
   static const char* const fifo = std::getenv("FOLHA_WEB_SEGURAR_SENHA");
   if (!fifo || !*fifo) return;
+  std::cerr << "web: conferência de senha retida\n";
   std::ifstream f(fifo);
   std::string linha;
   std::getline(f, linha);
@@ -218,7 +214,94 @@ TResposta MuitasTentativas(int s) {
                  s);
 }
 
+TResposta ConferindoOutras() {
+  return Aguarde(503, "O servidor está conferindo outras senhas: tente de novo em instantes.", 1);
+}
+
+void Somar(int& quantidade, Relogio::time_point& ultima, Relogio::time_point agora) {
+  ++quantidade;
+  ultima = agora;
+}
+
+// A place among the password checks (the counter it took), given back at
+// the end of the check or of the login.
+struct TLugar {
+  std::mutex& M;
+  std::size_t* Contador = nullptr;
+  void Soltar() {
+    if (!Contador) return;
+    const std::lock_guard<std::mutex> l(M);
+    --*Contador;
+    Contador = nullptr;
+  }
+  ~TLugar() { Soltar(); }
+};
+
+// Addresses an account's logins are remembered from.
+constexpr std::size_t kEntradasLembradas = 8;
+
 }  // namespace
+
+std::optional<TResposta> TSessoes::Reservar(const TTentativa& t, bool conta, Relogio::time_point agora,
+                                            std::size_t*& lugar) {
+  const TLimites& lim = ctx_.Cfg.Limites;
+  const auto fe = t.PorEndereco ? falhasEndereco_.find(t.Endereco) : falhasEndereco_.end();
+  int s = Espera(fe != falhasEndereco_.end() ? &fe->second : nullptr, lim.FalhasLivres, agora);
+  if (t.Codigo > 0 && conta) {
+    // The account's own counters, kept whatever other codes and addresses
+    // do; the ceiling of its failures from every address, forgotten once
+    // they stopped long ago, makes wait every address it did not log in
+    // from.
+    TConta& c = falhasConta_[t.Codigo];
+    if (agora - c.Todas.Ultima > std::chrono::seconds(lim.EsperaMaxima * 10)) c.Todas = {};
+    const std::string chave = t.Chave();
+    const auto fu = t.PorEndereco ? falhasUsuario_.find(chave) : falhasUsuario_.end();
+    const TFalhas* propria = !t.PorEndereco ? &c.Local : fu != falhasUsuario_.end() ? &fu->second : nullptr;
+    s = std::max(s, Espera(propria, lim.FalhasLivres, agora));
+    if (std::find(c.Entradas.begin(), c.Entradas.end(), t.Endereco) == c.Entradas.end())
+      s = std::max(s, Espera(&c.Todas, lim.TetoFalhasUsuario, agora));
+    if (s > 0) return MuitasTentativas(s);
+    if (conferindo_ >= lim.ConferenciasSenha) return ConferindoOutras();
+    ++conferindo_;
+    lugar = &conferindo_;
+    if (t.PorEndereco)
+      Contar(falhasUsuario_, fu, chave, agora);
+    else
+      Somar(c.Local.Quantidade, c.Local.Ultima, agora);
+    Somar(c.Todas.Quantidade, c.Todas.Ultima, agora);
+  } else if (t.Codigo > 0) {
+    // Codes with no account share one counter: fresh codes get no free
+    // checks of their own, and once it waits they reach no database.
+    s = std::max(s, Espera(&falhasSemConta_, lim.FalhasLivres, agora));
+    if (s > 0) return MuitasTentativas(s);
+    Somar(falhasSemConta_.Quantidade, falhasSemConta_.Ultima, agora);
+  } else if (s > 0) {
+    return MuitasTentativas(s);
+  }
+  if (t.PorEndereco) Contar(falhasEndereco_, fe, t.Endereco, agora);
+  return std::nullopt;
+}
+
+void TSessoes::Descontar(const TTentativa& t) {
+  if (falhasSemConta_.Quantidade > 0) --falhasSemConta_.Quantidade;
+  if (!t.PorEndereco) return;
+  if (auto it = falhasEndereco_.find(t.Endereco); it != falhasEndereco_.end() && it->second.Quantidade > 0)
+    --it->second.Quantidade;
+}
+
+void TSessoes::CarregarContas() {
+  const std::lock_guard<std::mutex> c(mContas_);
+  if (contasLidas_) return;
+  std::set<int> codigos;
+  {
+    const std::lock_guard<std::mutex> b(ctx_.MBanco);
+    for (const TUsuario& u : ListarUsuarios())
+      if (u.TemSenha) codigos.insert(u.Codigo);
+  }
+  const std::lock_guard<std::mutex> l(m_);
+  contas_.insert(codigos.begin(), codigos.end());
+  contasLidas_ = true;
+}
 
 TResposta TSessoes::Entrar(const TPedido& p) {
   const TLimites& lim = ctx_.Cfg.Limites;
@@ -235,41 +318,22 @@ TResposta TSessoes::Entrar(const TPedido& p) {
   // Any local process may bind any 127.x.y.z: every loopback address is the
   // one address of the server's machine, whose clerks share it (counted by
   // user only, across all of them).
-  const bool porEndereco = !Loopback(p.Endereco);
-  const std::string endereco = porEndereco ? p.Endereco : std::string("loopback");
-  const std::string chaveUsuario = endereco + " " + std::to_string(codigo);
-  // Only a few slow checks at once, the place taken before the database is
+  TTentativa t;
+  t.Codigo = codigo;
+  t.PorEndereco = !Loopback(p.Endereco);
+  t.Endereco = t.PorEndereco ? p.Endereco : std::string("loopback");
+  if (codigo > 0) CarregarContas();
+  // A user or address that must wait is told so before the database is
+  // asked; the attempt is counted before its password is checked, under
+  // the same lock: parallel attempts count each other. Only a few slow
+  // checks of accounts at once, the place taken before the database is
   // asked (a flood never queues on the lock the other requests take).
-  struct TVaga {
-    TSessoes& s;
-    bool Tem = false;
-    void Soltar() {
-      if (!Tem) return;
-      const std::lock_guard<std::mutex> l(s.m_);
-      --s.conferindo_;
-      Tem = false;
-    }
-    ~TVaga() { Soltar(); }
-  } vaga{*this};
+  TLugar lugar{m_};
+  bool conta = false;
   {
-    // A user or address that must wait is told so before the database is
-    // asked; the attempt is counted before its password is checked, under
-    // the same lock: parallel attempts count each other.
     const std::lock_guard<std::mutex> l(m_);
-    const auto agora = Agora();
-    const auto fu = codigo > 0 ? falhasUsuario_.find(chaveUsuario) : falhasUsuario_.end();
-    const auto fe = porEndereco ? falhasEndereco_.find(endereco) : falhasEndereco_.end();
-    const int s = std::max(Espera(fu != falhasUsuario_.end() ? &fu->second : nullptr, agora),
-                           Espera(fe != falhasEndereco_.end() ? &fe->second : nullptr, agora));
-    if (s > 0) return MuitasTentativas(s);
-    if (codigo > 0) {
-      if (conferindo_ >= lim.ConferenciasSenha)
-        return Aguarde(503, "O servidor está conferindo outras senhas: tente de novo em instantes.", 1);
-      ++conferindo_;
-      vaga.Tem = true;
-      Contar(falhasUsuario_, fu, chaveUsuario, agora);
-    }
-    if (porEndereco) Contar(falhasEndereco_, fe, endereco, agora);
+    conta = codigo > 0 && contas_.count(codigo) > 0;
+    if (auto r = Reservar(t, conta, Agora(), lugar.Contador)) return *r;
   }
   // The account and its stored hash, read under the connection's lock (a
   // short query); the slow check runs outside it.
@@ -283,25 +347,38 @@ TResposta TSessoes::Entrar(const TPedido& p) {
     else
       u.reset();
   }
-  // Failures are counted per address and user (another address failing does
-  // not lock the clerk out); codes with no account share one counter too
-  // (fresh codes get no free checks of their own).
-  const std::string chave = u ? chaveUsuario : std::string("*");
-  if (codigo > 0 && !u) {
+  if (codigo > 0 && u.has_value() != conta) {
+    // A user made (or given a password) since the codes were read counts
+    // as the account it is; one removed is no account any more.
     const std::lock_guard<std::mutex> l(m_);
-    const auto agora = Agora();
-    const auto fu = falhasUsuario_.find(chave);
-    if (const int s = Espera(fu != falhasUsuario_.end() ? &fu->second : nullptr, agora); s > 0)
-      return MuitasTentativas(s);
-    Contar(falhasUsuario_, fu, chave, agora);
+    if (u) {
+      contas_.insert(codigo);
+      Descontar(t);
+      if (auto r = Reservar(t, true, Agora(), lugar.Contador)) return *r;
+    } else {
+      contas_.erase(codigo);
+    }
+  }
+  if (codigo > 0 && !lugar.Contador) {
+    // A code with no account is checked as long against a fixed hash, in
+    // a place of its own: it never takes an account's.
+    const std::lock_guard<std::mutex> l(m_);
+    if (conferindoSemConta_ >= lim.ConferenciasSenha) return ConferindoOutras();
+    ++conferindoSemConta_;
+    lugar.Contador = &conferindoSemConta_;
   }
   // A text that is no code is no user: nothing to check.
   bool certa = false;
   if (codigo > 0) {
     SegurarConferencia();
     certa = ConferirSenha(senha, u ? std::string_view(u->Marca) : HashFicticio());
-    vaga.Soltar();
+    lugar.Soltar();
   }
+  if (!certa && u && HashDeTeste(u->Marca) && CustoSenhaDeTeste() == 0)
+    std::cerr << "web: a senha do usuário " << codigo
+              << " foi gravada com o custo de teste (FOLHA_TESTE_CUSTO_SENHA) e não vale neste servidor: "
+                 "defina-a de novo com \"folha usuario senha "
+              << codigo << "\"\n";
   if (certa && u && u->Conta.empty()) {
     // A user stored without an account id gets one before its session.
     const std::lock_guard<std::mutex> b(ctx_.MBanco);
@@ -318,8 +395,19 @@ TResposta TSessoes::Entrar(const TPedido& p) {
               << p.Endereco << ")\n";
     return Erro(401, "Usuário ou senha inválidos.");
   }
-  falhasUsuario_.erase(chave);
-  if (porEndereco) falhasEndereco_.erase(endereco);
+  // The attempt, counted before its check, was no failure.
+  TConta& c = falhasConta_[codigo];
+  if (c.Todas.Quantidade > 0) --c.Todas.Quantidade;
+  if (t.PorEndereco) {
+    falhasUsuario_.erase(t.Chave());
+    falhasEndereco_.erase(t.Endereco);
+  } else {
+    c.Local = {};
+  }
+  if (std::find(c.Entradas.begin(), c.Entradas.end(), t.Endereco) == c.Entradas.end()) {
+    if (c.Entradas.size() >= kEntradasLembradas) c.Entradas.erase(c.Entradas.begin());
+    c.Entradas.push_back(t.Endereco);
+  }
   // Sessions that ended without a logout go now.
   const auto agora = Agora();
   for (auto it = sessoes_.begin(); it != sessoes_.end();)

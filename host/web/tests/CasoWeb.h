@@ -4,18 +4,33 @@
 // (the server's log printed when the case failed).
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <system_error>
+#include <thread>
 
 #include "host/web/tests/ServidorWeb.h"
 
 namespace teste {
+
+// Waits (polling, up to a minute) until `condicao` holds; false if it never
+// did.
+template <class F>
+bool AguardarCondicao(F condicao) {
+  for (int i = 0; i < 1200; ++i) {
+    if (condicao()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
 
 class TCasoWeb : public ::testing::Test {
  protected:
@@ -50,11 +65,24 @@ class TCasoWeb : public ::testing::Test {
     std::ofstream f(relogio_, std::ios::trunc);
     f << segundos << '\n';
   }
+  // A FIFO named `nome` in a folder of the case's own (removed at the end),
+  // for the server's seams that wait on one (FOLHA_WEB_SEGURAR_...).
+  std::filesystem::path Fifo(const std::string& nome) {
+    if (fifos_.empty()) {
+      std::string molde = (std::filesystem::temp_directory_path() / "folha-web-fifo-XXXXXX").string();
+      if (!::mkdtemp(molde.data())) throw std::runtime_error("mkdtemp: " + molde);
+      fifos_ = molde;
+    }
+    const std::filesystem::path f = fifos_ / nome;
+    if (::mkfifo(f.c_str(), 0600) != 0) throw std::runtime_error("mkfifo: " + f.string());
+    return f;
+  }
   void TearDown() override {
     if (HasFailure() && servidor_) std::cerr << "--- web.log ---\n" << servidor_->Log();
     servidor_.reset();
     std::error_code ec;
     if (!pasta_.empty()) std::filesystem::remove_all(pasta_, ec);
+    if (!fifos_.empty()) std::filesystem::remove_all(fifos_, ec);
   }
   TClienteWeb Ana() {
     TClienteWeb c(servidor_->Porta());
@@ -65,6 +93,7 @@ class TCasoWeb : public ::testing::Test {
   std::filesystem::path pasta_;
   std::unique_ptr<TServidorWeb> servidor_;
   std::filesystem::path relogio_;
+  std::filesystem::path fifos_;
 };
 
 }  // namespace teste

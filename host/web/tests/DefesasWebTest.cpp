@@ -34,6 +34,7 @@ namespace {
 namespace fs = std::filesystem;
 namespace asio = boost::asio;
 using json = nlohmann::json;
+using teste::AguardarCondicao;
 using teste::TClienteWeb;
 using teste::TServidorWeb;
 
@@ -62,17 +63,6 @@ int ConexoesComRespostaPendente(int porta) {
     if (std::stoul(filas.substr(0, filas.find(':')), nullptr, 16) > 0) ++n;
   }
   return n;
-}
-
-// Waits (polling, up to a minute) until `condicao` holds; false if it never
-// did.
-template <class F>
-bool AguardarCondicao(F condicao) {
-  for (int i = 0; i < 1200; ++i) {
-    if (condicao()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return false;
 }
 
 // A socket from `origem` whose receive buffer is as small as the system
@@ -150,16 +140,10 @@ TEST(DefesasWebTls, UnderTlsClientsThatPipelineAndNeverReadGiveWayToTheClerks) {
   std::string molde = (fs::temp_directory_path() / "folha-web-def-tls-XXXXXX").string();
   ASSERT_NE(::mkdtemp(molde.data()), nullptr);
   const fs::path pasta = molde;
-  ASSERT_EQ(std::system(("openssl req -x509 -newkey rsa:2048 -nodes -subj /CN=127.0.0.1 -days 1 -keyout " +
-                         (pasta / "chave.pem").string() + " -out " + (pasta / "cert.pem").string() +
-                         " >/dev/null 2>&1")
-                            .c_str()),
-            0);
+  const std::string tls = teste::OpcoesTls(pasta.string());
+  ASSERT_FALSE(tls.empty());
   {
-    TServidorWeb srv((pasta / "srv").string(),
-                     "--endereco 127.0.0.1 --certificado " + (pasta / "cert.pem").string() + " --chave " +
-                         (pasta / "chave.pem").string(),
-                     {}, kLimitesSemLer);
+    TServidorWeb srv((pasta / "srv").string(), "--endereco 127.0.0.1 " + tls, {}, kLimitesSemLer);
     const int porta = srv.Porta();
     asio::io_context ioc;
     asio::ssl::context ctx(asio::ssl::context::tls_client);
@@ -267,10 +251,7 @@ TEST_F(DefesasWeb, ALoginFloodWithFreshCodesIsRefusedAndTheClerksAreServed) {
 // A password check held (the server's FOLHA_WEB_SEGURAR_SENHA) does not hold
 // the clerks' requests.
 TEST_F(DefesasWeb, APasswordBeingCheckedDoesNotHoldTheOtherRequests) {
-  std::string molde = (fs::temp_directory_path() / "folha-web-fifo-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(molde.data()), nullptr);
-  const fs::path fifo = fs::path(molde) / "senha";
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const fs::path fifo = Fifo("senha");
   ::setenv("FOLHA_WEB_SEGURAR_SENHA", fifo.c_str(), 1);
   Iniciar();
   ::unsetenv("FOLHA_WEB_SEGURAR_SENHA");
@@ -295,8 +276,6 @@ TEST_F(DefesasWeb, APasswordBeingCheckedDoesNotHoldTheOtherRequests) {
     EXPECT_EQ(pedido.get(), 200);
   }
   EXPECT_EQ(ataque.get(), 401);
-  std::error_code ec;
-  fs::remove_all(molde, ec);
 }
 
 TEST_F(DefesasWeb, WrongPasswordsFromAnotherAddressDoNotLockTheClerkOut) {
@@ -370,10 +349,7 @@ TEST_F(DefesasWeb, RunsStartedAtOnceAreCountedOnceByTheCap) {
 // FOLHA_WEB_SEGURAR_INICIO once their places are reserved) count against
 // the user's cap: of three started at once, two are held and one refused.
 TEST_F(DefesasWeb, RunsOfOneUserStillStartingCountAgainstTheUsersCap) {
-  std::string molde = (fs::temp_directory_path() / "folha-web-fifo-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(molde.data()), nullptr);
-  const fs::path fifo = fs::path(molde) / "inicio";
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const fs::path fifo = Fifo("inicio");
   ::setenv("FOLHA_WEB_SEGURAR_INICIO", fifo.c_str(), 1);
   Iniciar("ExecucoesPorUsuario=2,Execucoes=16");
   ::unsetenv("FOLHA_WEB_SEGURAR_INICIO");
@@ -424,8 +400,6 @@ TEST_F(DefesasWeb, RunsOfOneUserStillStartingCountAgainstTheUsersCap) {
   EXPECT_EQ(recusadas, 1);
   for (const std::string& id : ids) ana.Pedir("DELETE", "/api/execucoes/" + id);
   for (const std::string& id : ids) EXPECT_EQ(ana.Esperar(id)["estado"], "cancelada");
-  std::error_code ec;
-  fs::remove_all(molde, ec);
 }
 
 TEST_F(DefesasWeb, FilesThatAreNotBase64OrTooLargeAre422AndBodiesPastTheCap413) {

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -431,16 +432,10 @@ TEST(SegurancaWebConexoes, UnderTlsSilentClientsDoNotShutOutANormalRequestAndWea
   std::string molde = (fs::temp_directory_path() / "folha-web-lentos-tls-XXXXXX").string();
   ASSERT_NE(::mkdtemp(molde.data()), nullptr);
   const fs::path pasta = molde;
-  ASSERT_EQ(std::system(("openssl req -x509 -newkey rsa:2048 -nodes -subj /CN=127.0.0.1 -days 1 -keyout " +
-                         (pasta / "chave.pem").string() + " -out " + (pasta / "cert.pem").string() +
-                         " >/dev/null 2>&1")
-                            .c_str()),
-            0);
+  const std::string tls = teste::OpcoesTls(pasta.string());
+  ASSERT_FALSE(tls.empty());
   {
-    TServidorWeb srv((pasta / "srv").string(),
-                     "--endereco 127.0.0.1 --certificado " + (pasta / "cert.pem").string() + " --chave " +
-                         (pasta / "chave.pem").string(),
-                     {},
+    TServidorWeb srv((pasta / "srv").string(), "--endereco 127.0.0.1 " + tls, {},
                      "Conexoes=8,ConexoesPorEndereco=6,SegundosPedido=3,SegundosOcioso=3,SegundosEscrita=3");
     namespace asio = boost::asio;
     asio::io_context ioc;
@@ -493,16 +488,20 @@ TEST_F(LimitesWeb, LiveRunsAreCappedPerUserAndInAll) {
   EXPECT_EQ(ana.Pedir("POST", "/api/execucoes", Pergunta(6)).status, 201);
 }
 
-TEST_F(LimitesWeb, TheFailedLoginCountersAreCapped) {
+TEST_F(LimitesWeb, TheFailedLoginCountersOfOtherMachinesAreCapped) {
+  // 127.0.0.2 to .4 taken as other machines' addresses (the server's seam).
+  ::setenv("FOLHA_WEB_ENDERECOS_EXTERNOS", "127.0.0.2,127.0.0.3,127.0.0.4", 1);
   Iniciar("ContadoresFalhas=2");
-  TClienteWeb c(servidor_->Porta());
+  ::unsetenv("FOLHA_WEB_ENDERECOS_EXTERNOS");
+  TClienteWeb c(servidor_->Porta(), "127.0.0.2");
   for (int i = 0; i < 3; ++i) EXPECT_EQ(c.Entrar(7, "senha-errada").status, 401);
   EXPECT_EQ(c.Entrar(7, teste::kSenhaAna).status, 429);
-  // Other failures take the places (a user of another address, codes with
-  // no account): the oldest counter is forgotten.
-  TClienteWeb outro(servidor_->Porta(), "127.0.0.2");
-  EXPECT_EQ(outro.Entrar(9, "senha-errada").status, 401);
-  EXPECT_EQ(c.Entrar(100, "senha-errada").status, 401);
+  // Failures of other machines take the places: the oldest counters are
+  // forgotten (the user's own, below its ceiling, make no one wait).
+  for (const char* endereco : {"127.0.0.3", "127.0.0.4"}) {
+    TClienteWeb outro(servidor_->Porta(), endereco);
+    EXPECT_EQ(outro.Entrar(9, "senha-errada").status, 401) << endereco;
+  }
   EXPECT_EQ(c.Entrar(7, teste::kSenhaAna).status, 200);
 }
 
@@ -564,6 +563,61 @@ TEST_F(LimitesWeb, FinishedRunsAndTheirFoldersGoAfterTheRetention) {
   EXPECT_EQ(status, 404);
   EXPECT_FALSE(fs::exists(web / id));
   EXPECT_FALSE(fs::exists(web / "recente"));
+}
+
+// Runs refused at once, kept with their folders within the caps of one user
+// and of all, by count and bytes: the oldest go first, the concluded stay.
+TEST_F(LimitesWeb, RunsThatDidNotConcludeAreKeptWithinTheirCapsTheOldestGoingFirst) {
+  Iniciar("GuardadasPorUsuario=2,Guardadas=3,BytesGuardadosPorUsuario=20000");
+  const fs::path web = pasta_ / "out" / "web";
+  TClienteWeb ana(servidor_->Porta()), bia(servidor_->Porta());
+  ASSERT_EQ(ana.Entrar(7, teste::kSenhaAna).status, 200);
+  ASSERT_EQ(bia.Entrar(9, teste::kSenhaBia).status, 200);
+  auto recusada = [&](TClienteWeb& c, const json& arquivos = nullptr) {
+    json corpo = json::parse(Pergunta(0));
+    if (!arquivos.is_null()) corpo["arquivos"] = arquivos;
+    const auto r = c.Pedir("POST", "/api/execucoes", corpo.dump());
+    EXPECT_EQ(r.status, 422) << r.corpo;
+    const std::string id = r.Json().value("id", "");
+    EXPECT_EQ(c.Esperar(id)["estado"], "falhou");
+    return id;
+  };
+  // The user's runs that did not conclude, once the server trimmed them to
+  // `esperadas` (or a minute passed).
+  auto guardadas = [&](TClienteWeb& c, const std::set<std::string>& esperadas) {
+    std::set<std::string> ids;
+    teste::AguardarCondicao([&] {
+      ids.clear();
+      const json lista = c.Pedir("GET", "/api/execucoes").Json();
+      for (const json& e : lista["execucoes"])
+        if (e["estado"] != "concluida") ids.insert(e["id"].get<std::string>());
+      return ids == esperadas;
+    });
+    return ids;
+  };
+  const auto feita = ana.Pedir("POST", "/api/execucoes", Pergunta(8));
+  ASSERT_EQ(feita.status, 201) << feita.corpo;
+  const std::string concluida = feita.Json()["id"];
+  ASSERT_EQ(ana.Esperar(concluida, "aguardando_resposta")["estado"], "aguardando_resposta");
+  ASSERT_EQ(ana.Pedir("POST", "/api/execucoes/" + concluida + "/resposta", R"({"botao":"Gravar"})").status,
+            200);
+  ASSERT_EQ(ana.Esperar(concluida)["estado"], "concluida");
+  const std::string a1 = recusada(ana), a2 = recusada(ana), a3 = recusada(ana);
+  EXPECT_EQ(guardadas(ana, {a2, a3}), (std::set<std::string>{a2, a3}));
+  EXPECT_FALSE(fs::exists(web / a1));
+  // Bia's two: four in all, the oldest of all goes.
+  const std::string b1 = recusada(bia), b2 = recusada(bia);
+  EXPECT_EQ(guardadas(ana, {a3}), (std::set<std::string>{a3}));
+  EXPECT_EQ(guardadas(bia, {b1, b2}), (std::set<std::string>{b1, b2}));
+  EXPECT_FALSE(fs::exists(web / a2));
+  // A run of 30 KB (a file sent with it) passes the user's bytes: the
+  // newest is kept, the older goes.
+  const std::string a4 = recusada(ana, {{"grande.txt", std::string(40000, 'A')}});
+  EXPECT_EQ(guardadas(ana, {a4}), (std::set<std::string>{a4}));
+  EXPECT_TRUE(fs::exists(web / a4 / "saida" / "grande.txt"));
+  EXPECT_FALSE(fs::exists(web / a3));
+  EXPECT_EQ(ana.Pedir("GET", "/api/execucoes/" + concluida).status, 200);
+  EXPECT_TRUE(fs::exists(web / concluida / "saida" / "codigo8.txt"));
 }
 
 class SegurancaWebPg : public ::testing::TestWithParam<pl::TTipoCon> {};

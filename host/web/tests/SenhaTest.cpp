@@ -16,6 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(SenhaWeb, HashIsSaltedSlowAndChecksOnlyItsOwnPassword) {
+  const teste::TCustoReal real;
   const std::string a = web::GerarHashSenha("correta-123");
   const std::string b = web::GerarHashSenha("correta-123");
   EXPECT_EQ(a.rfind("pbkdf2-sha256$600000$", 0), 0u) << a;
@@ -41,6 +42,61 @@ TEST(SenhaWeb, ShortPasswordsAndMalformedStoredTextsAreRefused) {
     SCOPED_TRACE(ruim);
     EXPECT_FALSE(web::ConferirSenha("correta-123", ruim));
   }
+}
+
+// The tests' cheap cost (FOLHA_TESTE_CUSTO_SENHA) makes hashes of a name of
+// their own, which only a process with the setting accepts.
+TEST(SenhaWeb, TheTestsCheapCostIsTaggedAndAcceptedOnlyWhereItIsSet) {
+  ASSERT_EQ(web::CustoSenhaDeTeste(), 1000);
+  const std::string barata = web::GerarHashSenha("correta-123");
+  EXPECT_EQ(barata.rfind("pbkdf2-sha256-teste$1000$", 0), 0u) << barata;
+  EXPECT_TRUE(web::HashDeTeste(barata));
+  EXPECT_TRUE(web::ConferirSenha("correta-123", barata));
+  EXPECT_FALSE(web::ConferirSenha("correta-124", barata));
+  const std::string comum = web::GerarHashSenha("correta-123", 1000);
+  EXPECT_FALSE(web::HashDeTeste(comum));
+  {
+    const teste::TCustoReal real;
+    EXPECT_FALSE(web::ConferirSenha("correta-123", barata)) << "no cheap hash outside the tests";
+    EXPECT_TRUE(web::ConferirSenha("correta-123", comum));
+  }
+  // Only a cost below the real one, in iterations.
+  for (const char* ruim : {"0", "600000", "mil", "-5"}) {
+    ::setenv("FOLHA_TESTE_CUSTO_SENHA", ruim, 1);
+    EXPECT_THROW(web::CustoSenhaDeTeste(), std::exception) << ruim;
+  }
+  ::setenv("FOLHA_TESTE_CUSTO_SENHA", "1000", 1);
+}
+
+// The one server of the cases at the real cost: its users' passwords
+// stored and checked so, and one stored at the tests' cost opening nothing.
+TEST(SenhaWeb, AServerWithoutTheTestsCostOpensNoSessionOfAPasswordStoredAtIt) {
+  std::string molde = (fs::temp_directory_path() / "folha-web-custo-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(molde.data()), nullptr);
+  const fs::path pasta = molde;
+  {
+    const teste::TCustoReal real;
+    teste::TServidorWeb srv((pasta / "srv").string());
+    teste::TClienteWeb ana(srv.Porta()), bia(srv.Porta());
+    EXPECT_EQ(ana.Entrar(7, "senha-errada").status, 401);
+    EXPECT_EQ(ana.Entrar(7, teste::kSenhaAna).status, 200);
+    // Bia's password stored again at the tests' cost.
+    std::ofstream(pasta / "senha.txt") << teste::kSenhaBia << "\n";
+    std::string saida;
+    ::setenv("FOLHA_TESTE_CUSTO_SENHA", "1000", 1);
+    ASSERT_EQ(teste::TServidorWeb::Folha(
+                  "usuario senha 9 --db '" + srv.Banco() + "' < " + (pasta / "senha.txt").string(), &saida),
+              0)
+        << saida;
+    ::unsetenv("FOLHA_TESTE_CUSTO_SENHA");
+    EXPECT_NE(saida.find("custo de teste"), std::string::npos) << saida;
+    EXPECT_EQ(bia.Entrar(9, teste::kSenhaBia).status, 401);
+    const std::string log = srv.Log();
+    EXPECT_NE(log.find("a senha do usuário 9 foi gravada com o custo de teste"), std::string::npos) << log;
+    EXPECT_EQ(log.find("FOLHA_TESTE_CUSTO_SENHA definida"), std::string::npos) << log;
+  }
+  std::error_code ec;
+  fs::remove_all(pasta, ec);
 }
 
 TEST(UsuarioWeb, CommandsCreateSetAndListUsersWithoutShowingPasswords) {

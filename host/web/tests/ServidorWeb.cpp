@@ -1,7 +1,9 @@
 #include "host/web/tests/ServidorWeb.h"
 
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,8 +19,6 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
-
-#include <gtest/gtest.h>
 
 #include "platform/core/Config.h"
 #include "platform/db/BancoTeste.h"
@@ -49,6 +49,16 @@ class TAmbienteFirebird : public ::testing::Environment {
 };
 [[maybe_unused]] ::testing::Environment* const kAmbienteFirebird =
     ::testing::AddGlobalTestEnvironment(new TAmbienteFirebird);
+
+// The password hash's full cost is paid by the cases that measure it only
+// (TCustoReal); every other login of the cases is checked at a cheap cost.
+constexpr const char* kCustoDeTeste = "1000";
+class TAmbienteCustoSenha : public ::testing::Environment {
+ public:
+  void SetUp() override { ::setenv("FOLHA_TESTE_CUSTO_SENHA", kCustoDeTeste, 1); }
+};
+[[maybe_unused]] ::testing::Environment* const kAmbienteCustoSenha =
+    ::testing::AddGlobalTestEnvironment(new TAmbienteCustoSenha);
 
 std::string Ler(const fs::path& p) {
   std::ifstream f(p, std::ios::binary);
@@ -126,6 +136,18 @@ TServidorWeb::TServidorWeb(const std::string& pasta, const std::string& extras, 
   }
   if (porta_ == 0) throw std::runtime_error("folha web não informou a porta: " + Log());
 }
+
+std::string OpcoesTls(const std::string& pasta) {
+  const fs::path chave = fs::path(pasta) / "chave.pem", cert = fs::path(pasta) / "cert.pem";
+  const std::string linha = "openssl req -x509 -newkey rsa:2048 -nodes -subj /CN=127.0.0.1 -days 1 -keyout " +
+                            chave.string() + " -out " + cert.string() + " >/dev/null 2>&1";
+  if (std::system(linha.c_str()) != 0) return {};
+  return "--certificado " + cert.string() + " --chave " + chave.string();
+}
+
+TCustoReal::TCustoReal() { ::unsetenv("FOLHA_TESTE_CUSTO_SENHA"); }
+
+TCustoReal::~TCustoReal() { ::setenv("FOLHA_TESTE_CUSTO_SENHA", kCustoDeTeste, 1); }
 
 TServidorWeb::~TServidorWeb() {
   if (pid_ > 0) {

@@ -84,6 +84,22 @@ class TClienteWeb {
   std::string cookie_, csrf_;
 };
 
+// The cases store and check passwords at the tests' cheap cost (the
+// host's FOLHA_TESTE_CUSTO_SENHA, set for the whole program); a TCustoReal
+// in scope takes it away: the passwords stored and the servers started
+// meanwhile use the real cost.
+class TCustoReal {
+ public:
+  TCustoReal();
+  ~TCustoReal();
+  TCustoReal(const TCustoReal&) = delete;
+  TCustoReal& operator=(const TCustoReal&) = delete;
+};
+
+// A self-signed certificate of 127.0.0.1 and its key made in `pasta`: the
+// server's options that serve TLS with them ("" when openssl failed).
+std::string OpcoesTls(const std::string& pasta);
+
 inline const char* kSenhaAna = "senha-da-ana-1";
 inline const char* kSenhaBia = "senha-da-bia-2";
 

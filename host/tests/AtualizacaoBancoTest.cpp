@@ -27,6 +27,8 @@
 #include <vector>
 
 #include "platform/core/Config.h"
+#include "platform/core/Format.h"
+#include "platform/core/Processo.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
@@ -340,6 +342,32 @@ class AtualizacaoBanco : public ::testing::TestWithParam<pl::TTipoCon> {
 // nothing.
 TEST_P(AtualizacaoBanco, AFirstReleaseDatabaseWithTheDemoMonthIsCarriedWhole) {
   CriarDemo();
+  // June's bank file of company 1, recorded by the demo: it reaches the first
+  // release's tables without its payees (that version kept none).
+  pl::AbrirConexao(demo_);
+  const int numero = static_cast<int>(pl::VarToInt64Def(
+                         pl::ExecutarSQL("SELECT NUMEROSEQARQ FROM ESTABAGENCIA WHERE CODIGOEMPRESA = 1 AND "
+                                         "CODIGOBANCO = 1")
+                             ->Fields(0)
+                             ->AsVariant(),
+                         0)) +
+                     1;
+  pl::FecharConexao();
+  const Saida exportou = Rodar(
+      "run TnmoxDPExportSal --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 CodigoEmpresa=1 "
+      "CodigoEstab=1 Banco=1 AgenciaEmpresa=1234 NumeroConta1=56789 QualBanco=2 GerarVlr=1 CodigoPerCalc=2 Funcs=1.. "
+      "DataGerac=03/07/2025 DataPgto=05/07/2025 DataInicial=03/07/2025 DataFinal=31/07/2025 NumeroSeqArq=" +
+      std::to_string(numero) + " PastaArq=" + (pasta_ / "banco").string() + " pImprimirRel=0 --yes --out " +
+      (pasta_ / "saida").string() + " " + Db(demo_));
+  ASSERT_EQ(exportou.codigo, 0) << exportou.texto;
+  pl::AbrirConexao(demo_);
+  auto remessa =
+      pl::ExecutarSQL("SELECT DATAGERACAO, NUMEROSEQARQ FROM REMESSASALARIO WHERE CODIGOEMPRESA = 1");
+  ASSERT_EQ(remessa->RecordCount(), 1);
+  const std::string semFavorecidos =
+      "  empresa 1: " + pl::FormatDateTime("mm/yyyy", remessa->Fields(0)->AsDateTime()) + " (arquivo " +
+      remessa->Fields(1)->AsString() + ")\n";
+  pl::FecharConexao();
   CriarVersao1();
   pl::AbrirConexao(v1_, false);
   const auto estruturaV1 = Estrutura(Pg());
@@ -371,6 +399,14 @@ TEST_P(AtualizacaoBanco, AFirstReleaseDatabaseWithTheDemoMonthIsCarriedWhole) {
                                  "  versão 2: USUARIO.CONTAUSUARIO"),
             std::string::npos)
       << atualizou.texto;
+  // The months of the files recorded without payees: an export of theirs
+  // again is not told as a second one.
+  EXPECT_NE(atualizou.texto.find("Os arquivos bancários gravados antes da versão 3 não guardam os seus "
+                                 "favorecidos: uma nova exportação de um período que eles pagaram não será "
+                                 "avisada como repetida"),
+            std::string::npos)
+      << atualizou.texto;
+  EXPECT_NE(atualizou.texto.find(semFavorecidos), std::string::npos) << semFavorecidos << atualizou.texto;
 
   pl::AbrirConexao(v1_);  // this build's version now
   const auto estruturaAtualizada = Estrutura(Pg());
@@ -506,6 +542,119 @@ TEST_P(AtualizacaoBanco, AStoppedOrFailedUpdateChangesNothingAndOtherVersionsAre
       desconhecida.texto.find("outra versão do esquema das tabelas, que este programa não sabe atualizar"),
       std::string::npos)
       << desconhecida.texto;
+}
+
+// An update while another program has the database open is refused naming
+// it, nothing changed: a program that does not say who it is (Firebird:
+// isql-fb, named by the system as the process with the file open) or this
+// test's own connection (PostgreSQL), and another update of this program held
+// at its look at the attachments. Alone, the held update carries the
+// database.
+TEST_P(AtualizacaoBanco, AnUpdateBesideAnotherProgramOnTheDatabaseIsRefusedNamingIt) {
+  CriarDemo();
+  CriarVersao1();
+  const std::string emUso =
+      "está em uso por outro programa, e a atualização mudaria as tabelas debaixo dele: ";
+  const std::string nada =
+      "Pare os programas que usam o banco (folha web, cálculos, cópias de segurança) e "
+      "atualize de novo; nada foi alterado.";
+  auto versao = [&] {
+    pl::AbrirConexao(v1_, false);
+    const int v = pl::VersaoDoBanco(*pl::nDMConexao());
+    pl::FecharConexao();
+    return v;
+  };
+  if (Pg()) {
+    pl::AbrirConexao(v1_, false);
+    const Saida s = Rodar("db atualizar " + Db(v1_));
+    pl::FecharConexao();
+    EXPECT_EQ(s.codigo, 1) << s.texto;
+    EXPECT_NE(s.texto.find(emUso), std::string::npos) << s.texto;
+    EXPECT_NE(s.texto.find("(máquina " + pl::NomeMaquina() + ", processo " + std::to_string(::getpid()) +
+                           ", conectado desde "),
+              std::string::npos)
+        << s.texto;
+    EXPECT_NE(s.texto.find(nada), std::string::npos) << s.texto;
+  } else {
+    if (std::system("command -v isql-fb >/dev/null 2>&1") != 0) GTEST_SKIP() << "isql-fb ausente";
+    // isql-fb attached, on the programs' engine settings, until its input ends.
+    const fs::path entrada = pasta_ / "isql";
+    ASSERT_EQ(::mkfifo(entrada.c_str(), 0600), 0);
+    const char* raiz = std::getenv("FIREBIRD");
+    const fs::path respostas = pasta_ / "isql.txt";
+    const std::string linha = "FIREBIRD='" +
+                              (raiz && *raiz ? std::string(raiz) : pl::PastaRaizFirebirdPadrao()) +
+                              "' exec isql-fb -q -user SYSDBA '" + v1_.Banco + "' <'" + entrada.string() +
+                              "' >'" + respostas.string() + "' 2>&1";
+    const pid_t isql = ::fork();
+    ASSERT_GE(isql, 0);
+    if (isql == 0) {
+      ::execl("/bin/sh", "sh", "-c", linha.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    const int fd = ::open(entrada.c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    const std::string consulta = "SELECT 'LIGADO' FROM RDB$DATABASE;\n";
+    ASSERT_EQ(::write(fd, consulta.data(), consulta.size()), static_cast<ssize_t>(consulta.size()));
+    // Attached once it answered.
+    bool ligado = false;
+    for (const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+         !ligado && std::chrono::steady_clock::now() < limite;) {
+      ligado = Ler(respostas).find("LIGADO") != std::string::npos;
+      if (!ligado) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(ligado) << Ler(respostas);
+    const Saida s = Rodar("db atualizar " + Db(v1_));
+    ::close(fd);
+    ::waitpid(isql, nullptr, 0);
+    EXPECT_EQ(s.codigo, 1) << s.texto;
+    EXPECT_NE(s.texto.find(emUso + "um programa que não diz qual é (usuário SYSDBA, conectado desde "),
+              std::string::npos)
+        << s.texto;
+    EXPECT_NE(s.texto.find("; neste computador, o arquivo do banco está aberto por \"isql-fb\" (processo " +
+                           std::to_string(isql) + ")"),
+              std::string::npos)
+        << s.texto;
+    EXPECT_NE(s.texto.find(nada), std::string::npos) << s.texto;
+  }
+  EXPECT_EQ(versao(), 1);
+
+  // Held after it read the version, before it changes anything.
+  const fs::path fifo = pasta_ / "parada", saida = pasta_ / "primeira.txt";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string parada =
+      std::string(Pg() ? "HOST(CLIENT_ADDR)" : "A.MON$REMOTE_PROCESS, A.MON$REMOTE_PID") + "|" +
+      fifo.string();
+  const std::string linha =
+      "exec " + pl::JuntoAoPrograma(FOLHA_BIN) + " db atualizar " + Db(v1_) + " >" + saida.string() + " 2>&1";
+  const pid_t primeira = ::fork();
+  ASSERT_GE(primeira, 0);
+  if (primeira == 0) {
+    ::setenv("FOLHA_PARADA", parada.c_str(), 1);
+    ::execl("/bin/sh", "sh", "-c", linha.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  int fd = -1, st = 0;
+  bool terminou = false;
+  while (fd < 0 && !terminou) {
+    fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    if (fd < 0) {
+      terminou = ::waitpid(primeira, &st, WNOHANG) == primeira;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+  ASSERT_GE(fd, 0) << Ler(saida);
+  const Saida segunda = Rodar("db atualizar " + Db(v1_));
+  ::close(fd);
+  ASSERT_EQ(::waitpid(primeira, &st, 0), primeira);
+  EXPECT_EQ(segunda.codigo, 1) << segunda.texto;
+  EXPECT_NE(segunda.texto.find(emUso + "o programa \"folha db\" (máquina " + pl::NomeMaquina() +
+                               ", processo " + std::to_string(primeira) + ", conectado desde "),
+            std::string::npos)
+      << segunda.texto;
+  EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << st << "\n" << Ler(saida);
+  EXPECT_NE(Ler(saida).find("atualizado da versão 1 para a versão 4"), std::string::npos) << Ler(saida);
+  EXPECT_EQ(versao(), 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, AtualizacaoBanco, ::testing::Values(pl::TTipoCon::FireBird));

@@ -34,6 +34,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/Schema.h"
 #include "platform/testmain/DemoModelo.h"
+#include "platform/testmain/Processos.h"
 
 namespace atualizacao_banco {
 
@@ -620,39 +621,18 @@ TEST_P(AtualizacaoBanco, AnUpdateBesideAnotherProgramOnTheDatabaseIsRefusedNamin
   EXPECT_EQ(versao(), 1);
 
   // Held after it read the version, before it changes anything.
-  const fs::path fifo = pasta_ / "parada", saida = pasta_ / "primeira.txt";
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  const std::string parada =
-      std::string(Pg() ? "HOST(CLIENT_ADDR)" : "A.MON$REMOTE_PROCESS, A.MON$REMOTE_PID") + "|" +
-      fifo.string();
-  const std::string linha =
-      "exec " + pl::JuntoAoPrograma(FOLHA_BIN) + " db atualizar " + Db(v1_) + " >" + saida.string() + " 2>&1";
-  const pid_t primeira = ::fork();
-  ASSERT_GE(primeira, 0);
-  if (primeira == 0) {
-    ::setenv("FOLHA_PARADA", parada.c_str(), 1);
-    ::execl("/bin/sh", "sh", "-c", linha.c_str(), static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  int fd = -1, st = 0;
-  bool terminou = false;
-  while (fd < 0 && !terminou) {
-    fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
-    if (fd < 0) {
-      terminou = ::waitpid(primeira, &st, WNOHANG) == primeira;
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-  }
-  ASSERT_GE(fd, 0) << Ler(saida);
+  const fs::path saida = pasta_ / "primeira.txt";
+  teste::TProcessoParado primeira(
+      "exec " + pl::JuntoAoPrograma(FOLHA_BIN) + " db atualizar " + Db(v1_) + " >" + saida.string() + " 2>&1",
+      Pg() ? "HOST(CLIENT_ADDR)" : "A.MON$REMOTE_PROCESS, A.MON$REMOTE_PID", pasta_ / "parada");
+  ASSERT_TRUE(primeira.Parado()) << Ler(saida);
   const Saida segunda = Rodar("db atualizar " + Db(v1_));
-  ::close(fd);
-  ASSERT_EQ(::waitpid(primeira, &st, 0), primeira);
+  EXPECT_EQ(primeira.Terminar(), 0) << Ler(saida);
   EXPECT_EQ(segunda.codigo, 1) << segunda.texto;
   EXPECT_NE(segunda.texto.find(emUso + "o programa \"folha db\" (máquina " + pl::NomeMaquina() +
-                               ", processo " + std::to_string(primeira) + ", conectado desde "),
+                               ", processo " + std::to_string(primeira.Pid()) + ", conectado desde "),
             std::string::npos)
       << segunda.texto;
-  EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << st << "\n" << Ler(saida);
   EXPECT_NE(Ler(saida).find("atualizado da versão 1 para a versão 4"), std::string::npos) << Ler(saida);
   EXPECT_EQ(versao(), 4);
 }

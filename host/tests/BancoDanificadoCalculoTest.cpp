@@ -11,7 +11,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -28,30 +27,17 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/Schema.h"
 #include "platform/testmain/DemoModelo.h"
+#include "platform/testmain/Processos.h"
 
 namespace banco_danificado {
 
 namespace fs = std::filesystem;
 
-struct Saida {
-  int codigo = -1;
-  std::string texto;  // standard output and error
-};
+using Saida = teste::TSaidaComando;
 
-// A shell command line's exit code and output.
-Saida RodarLinha(const std::string& linha) {
-  Saida s;
-  FILE* p = ::popen((linha + " 2>&1").c_str(), "r");
-  if (!p) return s;
-  std::array<char, 4096> buf;
-  size_t n;
-  while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) s.texto.append(buf.data(), n);
-  const int st = ::pclose(p);
-  s.codigo = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return s;
+Saida Rodar(const std::string& args) {
+  return teste::RodarComando(pl::JuntoAoPrograma(FOLHA_BIN) + " " + args);
 }
-
-Saida Rodar(const std::string& args) { return RodarLinha(pl::JuntoAoPrograma(FOLHA_BIN) + " " + args); }
 
 std::size_t Ocorrencias(const std::string& texto, const std::string& parte) {
   std::size_t n = 0;
@@ -166,6 +152,7 @@ TEST_P(BancoDanificadoCalculo, DamageMetAtTheSeventhContractStopsTheRunAndWrites
         "PAGINA_DANIFICADA()");
     t.Commit();
   } else {
+    if (std::system("command -v isql-fb >/dev/null 2>&1") != 0) GTEST_SKIP() << "isql-fb ausente";
     relacao = pl::ExecutarSQL(
                   "SELECT RDB$RELATION_ID FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = "
                   "'HISTCALCULOMENSAL'")
@@ -181,42 +168,23 @@ TEST_P(BancoDanificadoCalculo, DamageMetAtTheSeventhContractStopsTheRunAndWrites
   } else {
     // Held before the 7th contract's row of HISTCALCULOMENSAL, its 6
     // contracts before in the transaction.
-    const fs::path fifo = pasta_ / "parada", saida = pasta_ / "calculo.txt";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const std::string linha = "FOLHA_PARADA='INSERT INTO HISTCALCULOMENSAL|" + fifo.string() + "|7' exec " +
-                              pl::JuntoAoPrograma(FOLHA_BIN) + " " + Calcular() + " >" + saida.string() +
-                              " 2>&1";
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      ::execl("/bin/sh", "sh", "-c", linha.c_str(), static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    int fd = -1, st = 0;
-    bool terminou = false;
-    while (fd < 0 && !terminou) {
-      fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
-      if (fd < 0) {
-        terminou = ::waitpid(pid, &st, WNOHANG) == pid;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      }
-    }
-    ASSERT_GE(fd, 0) << "o cálculo terminou sem chegar à parada";
+    const fs::path saida = pasta_ / "calculo.txt";
+    teste::TProcessoParado calculo(
+        "exec " + pl::JuntoAoPrograma(FOLHA_BIN) + " " + Calcular() + " >" + saida.string() + " 2>&1",
+        "INSERT INTO HISTCALCULOMENSAL|7", pasta_ / "parada");
+    ASSERT_TRUE(calculo.Parado()) << "o cálculo terminou sem chegar à parada";
     // Another program's change of that page makes the held engine drop its
     // copy (page locks): the calculation reads the page from the disk again.
     // The program shares the engine settings of the calculation's.
     const char* raiz = std::getenv("FIREBIRD");
     std::ofstream(pasta_ / "outro.sql")
-        << "UPDATE HISTCALCULOMENSAL SET DATACARGO = DATACARGO WHERE CODIGOEMPRESA "
-           "= 2;\nCOMMIT;\n";
-    const Saida outro = RodarLinha(
+        << "UPDATE HISTCALCULOMENSAL SET DATACARGO = DATACARGO WHERE CODIGOEMPRESA = 2;\nCOMMIT;\n";
+    const Saida outro = teste::RodarComando(
         "FIREBIRD='" + (raiz && *raiz ? std::string(raiz) : pl::PastaRaizFirebirdPadrao()) +
         "' isql-fb -b -q -user SYSDBA -i '" + (pasta_ / "outro.sql").string() + "' '" + cfg_.Banco + "'");
     EXPECT_EQ(outro.codigo, 0) << outro.texto;
     EXPECT_GT(DanificarPaginasDeDados(cfg_.Banco, relacao), 0);
-    ::close(fd);
-    ASSERT_EQ(::waitpid(pid, &st, 0), pid);
-    r.codigo = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    r.codigo = calculo.Terminar();
     std::ifstream f(saida, std::ios::binary);
     r.texto.assign(std::istreambuf_iterator<char>(f), {});
   }

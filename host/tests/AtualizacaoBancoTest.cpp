@@ -277,6 +277,36 @@ class AtualizacaoBanco : public ::testing::TestWithParam<pl::TTipoCon> {
     ASSERT_EQ(u.codigo, 0) << u.texto;
   }
 
+  // Exports company 1's June bank file from the demo, the only file it
+  // records: "07/2025 (arquivo N)", as the update names it without payees.
+  void ExportarJunho(std::string* nomeado) {
+    pl::AbrirConexao(demo_);
+    const int numero =
+        static_cast<int>(pl::VarToInt64Def(
+            pl::ExecutarSQL("SELECT NUMEROSEQARQ FROM ESTABAGENCIA WHERE CODIGOEMPRESA = 1 AND "
+                            "CODIGOBANCO = 1")
+                ->Fields(0)
+                ->AsVariant(),
+            0)) +
+        1;
+    pl::FecharConexao();
+    const Saida exportou = Rodar(
+        "run TnmoxDPExportSal --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 CodigoEmpresa=1 "
+        "CodigoEstab=1 Banco=1 AgenciaEmpresa=1234 NumeroConta1=56789 QualBanco=2 GerarVlr=1 CodigoPerCalc=2 "
+        "Funcs=1.. DataGerac=03/07/2025 DataPgto=05/07/2025 DataInicial=03/07/2025 DataFinal=31/07/2025 "
+        "NumeroSeqArq=" +
+        std::to_string(numero) + " PastaArq=" + (pasta_ / "banco").string() + " pImprimirRel=0 --yes --out " +
+        (pasta_ / "saida").string() + " " + Db(demo_));
+    ASSERT_EQ(exportou.codigo, 0) << exportou.texto;
+    pl::AbrirConexao(demo_);
+    auto remessa =
+        pl::ExecutarSQL("SELECT DATAGERACAO, NUMEROSEQARQ FROM REMESSASALARIO WHERE CODIGOEMPRESA = 1");
+    ASSERT_EQ(remessa->RecordCount(), 1);
+    *nomeado = pl::FormatDateTime("mm/yyyy", remessa->Fields(0)->AsDateTime()) + " (arquivo " +
+               remessa->Fields(1)->AsString() + ")";
+    pl::FecharConexao();
+  }
+
   // A database as the first release's program made it, with the demo's
   // rows and sequences copied into its tables.
   void CriarVersao1() {
@@ -345,30 +375,9 @@ TEST_P(AtualizacaoBanco, AFirstReleaseDatabaseWithTheDemoMonthIsCarriedWhole) {
   CriarDemo();
   // June's bank file of company 1, recorded by the demo: it reaches the first
   // release's tables without its payees (that version kept none).
-  pl::AbrirConexao(demo_);
-  const int numero = static_cast<int>(pl::VarToInt64Def(
-                         pl::ExecutarSQL("SELECT NUMEROSEQARQ FROM ESTABAGENCIA WHERE CODIGOEMPRESA = 1 AND "
-                                         "CODIGOBANCO = 1")
-                             ->Fields(0)
-                             ->AsVariant(),
-                         0)) +
-                     1;
-  pl::FecharConexao();
-  const Saida exportou = Rodar(
-      "run TnmoxDPExportSal --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 CodigoEmpresa=1 "
-      "CodigoEstab=1 Banco=1 AgenciaEmpresa=1234 NumeroConta1=56789 QualBanco=2 GerarVlr=1 CodigoPerCalc=2 Funcs=1.. "
-      "DataGerac=03/07/2025 DataPgto=05/07/2025 DataInicial=03/07/2025 DataFinal=31/07/2025 NumeroSeqArq=" +
-      std::to_string(numero) + " PastaArq=" + (pasta_ / "banco").string() + " pImprimirRel=0 --yes --out " +
-      (pasta_ / "saida").string() + " " + Db(demo_));
-  ASSERT_EQ(exportou.codigo, 0) << exportou.texto;
-  pl::AbrirConexao(demo_);
-  auto remessa =
-      pl::ExecutarSQL("SELECT DATAGERACAO, NUMEROSEQARQ FROM REMESSASALARIO WHERE CODIGOEMPRESA = 1");
-  ASSERT_EQ(remessa->RecordCount(), 1);
-  const std::string semFavorecidos =
-      "  empresa 1: " + pl::FormatDateTime("mm/yyyy", remessa->Fields(0)->AsDateTime()) + " (arquivo " +
-      remessa->Fields(1)->AsString() + ")\n";
-  pl::FecharConexao();
+  std::string semFavorecidos;
+  ASSERT_NO_FATAL_FAILURE(ExportarJunho(&semFavorecidos));
+  semFavorecidos = "  empresa 1: " + semFavorecidos + "\n";
   CriarVersao1();
   pl::AbrirConexao(v1_, false);
   const auto estruturaV1 = Estrutura(Pg());
@@ -448,6 +457,48 @@ TEST_P(AtualizacaoBanco, AFirstReleaseDatabaseWithTheDemoMonthIsCarriedWhole) {
       deNovo.texto.find("já está na versão 4 do esquema das tabelas, a deste programa; nada foi alterado"),
       std::string::npos)
       << deNovo.texto;
+}
+
+// A database of the previous release (the payees kept, not yet whether a
+// file reached its folder): a file recorded before the payees were, carried
+// without them by an earlier update, is named by its month; June's, recorded
+// with its payees, is not.
+TEST_P(AtualizacaoBanco, ThePreviousReleasesDatabaseNamesTheFilesCarriedWithoutPayees) {
+  CriarDemo();
+  std::string junho;
+  ASSERT_NO_FATAL_FAILURE(ExportarJunho(&junho));
+  pl::AbrirConexao(demo_, false);
+  ASSERT_EQ(pl::ExecutarSQL("SELECT 1 FROM REMESSASALARIOFAV WHERE CODIGOEMPRESA = 1")->Eof(), false);
+  pl::ExecutarSQLDireto(
+      "INSERT INTO REMESSASALARIO (CODIGOEMPRESA, CODIGOESTAB, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA, "
+      "NUMEROSEQARQ, NOMEARQUIVO, DATAGERACAO) SELECT CODIGOEMPRESA, CODIGOESTAB, CODIGOBANCO, "
+      "NUMEROAGENCIA, "
+      "NUMEROCONTA, NUMEROSEQARQ + 100, NOMEARQUIVO, CAST('2025-05-06 10:00:00' AS TIMESTAMP) "
+      "FROM REMESSASALARIO WHERE CODIGOEMPRESA = 1");
+  const std::string maio =
+      pl::ExecutarSQL("SELECT MAX(NUMEROSEQARQ) FROM REMESSASALARIO WHERE CODIGOEMPRESA = 1")
+          ->Fields(0)
+          ->AsString();
+  pl::ExecutarSQLDireto("ALTER TABLE REMESSASALARIO DROP PUBLICADO");
+  pl::ExecutarSQLDireto("UPDATE SCHEMAVERSAO SET VERSAO = 3, HASH = 'da versao anterior' WHERE VERSAO = 4");
+  pl::FecharConexao();
+
+  const Saida atualizou = Rodar("db atualizar " + Db(demo_));
+  ASSERT_EQ(atualizou.codigo, 0) << atualizou.texto;
+  EXPECT_NE(atualizou.texto.find("atualizado da versão 3 para a versão 4 do esquema das tabelas:\n"
+                                 "  versão 4: REMESSASALARIO.PUBLICADO"),
+            std::string::npos)
+      << atualizou.texto;
+  EXPECT_NE(atualizou.texto.find("Os arquivos bancários gravados antes da versão 3 não guardam os seus "
+                                 "favorecidos"),
+            std::string::npos)
+      << atualizou.texto;
+  EXPECT_NE(atualizou.texto.find("\n  empresa 1: 05/2025 (arquivo " + maio + ")\n"), std::string::npos)
+      << atualizou.texto;
+  EXPECT_EQ(atualizou.texto.find(junho), std::string::npos) << junho << "\n" << atualizou.texto;
+  pl::AbrirConexao(demo_, false);
+  EXPECT_EQ(pl::VersaoDoBanco(*pl::nDMConexao()), 4);
+  pl::FecharConexao();
 }
 
 // An update stopped (Ctrl+C) before its last statement, and one that fails,

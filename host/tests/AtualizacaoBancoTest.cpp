@@ -43,6 +43,11 @@ namespace fs = std::filesystem;
 // What the first release's program wrote into every database it created.
 constexpr const char* kHashVersao1 = "691d609afa0361f5b6766a1edaa96c25ee9e2c0a74c5ae3f3d44561692a478b9";
 
+// What the update says before the bank files it names without payees.
+constexpr const char* kSemFavorecidos =
+    "Os arquivos bancários gravados antes da versão 3 não guardam os seus favorecidos: uma nova "
+    "exportação de um período que eles pagaram não será avisada como repetida";
+
 struct Saida {
   int codigo = -1;
   std::string texto;  // standard output and error
@@ -411,11 +416,7 @@ TEST_P(AtualizacaoBanco, AFirstReleaseDatabaseWithTheDemoMonthIsCarriedWhole) {
       << atualizou.texto;
   // The months of the files recorded without payees: an export of theirs
   // again is not told as a second one.
-  EXPECT_NE(atualizou.texto.find("Os arquivos bancários gravados antes da versão 3 não guardam os seus "
-                                 "favorecidos: uma nova exportação de um período que eles pagaram não será "
-                                 "avisada como repetida"),
-            std::string::npos)
-      << atualizou.texto;
+  EXPECT_NE(atualizou.texto.find(kSemFavorecidos), std::string::npos) << atualizou.texto;
   EXPECT_NE(atualizou.texto.find(semFavorecidos), std::string::npos) << semFavorecidos << atualizou.texto;
 
   pl::AbrirConexao(v1_);  // this build's version now
@@ -489,10 +490,7 @@ TEST_P(AtualizacaoBanco, ThePreviousReleasesDatabaseNamesTheFilesCarriedWithoutP
                                  "  versão 4: REMESSASALARIO.PUBLICADO"),
             std::string::npos)
       << atualizou.texto;
-  EXPECT_NE(atualizou.texto.find("Os arquivos bancários gravados antes da versão 3 não guardam os seus "
-                                 "favorecidos"),
-            std::string::npos)
-      << atualizou.texto;
+  EXPECT_NE(atualizou.texto.find(kSemFavorecidos), std::string::npos) << atualizou.texto;
   EXPECT_NE(atualizou.texto.find("\n  empresa 1: 05/2025 (arquivo " + maio + ")\n"), std::string::npos)
       << atualizou.texto;
   EXPECT_EQ(atualizou.texto.find(junho), std::string::npos) << junho << "\n" << atualizou.texto;

@@ -258,7 +258,8 @@ function(folha_tests name)
   # output folder of its own.
   if(NOT TARGET folha_main_testes)
     add_library(folha_main_testes STATIC ${CMAKE_SOURCE_DIR}/platform/testmain/MainTestes.cpp
-                                          ${CMAKE_SOURCE_DIR}/platform/testmain/DemoModelo.cpp)
+                                          ${CMAKE_SOURCE_DIR}/platform/testmain/DemoModelo.cpp
+                                          ${CMAKE_SOURCE_DIR}/platform/testmain/Processos.cpp)
     target_include_directories(folha_main_testes PRIVATE ${CMAKE_SOURCE_DIR})
     target_link_libraries(folha_main_testes PUBLIC GTest::gtest)
   endif()

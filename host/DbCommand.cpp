@@ -9,7 +9,11 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <map>
+#include <string>
+#include <vector>
 
+#include "platform/core/Format.h"
 #include "platform/core/Interrupcao.h"
 #include "platform/core/Segredos.h"
 #include "platform/data/ClientDataSet.h"
@@ -111,6 +115,54 @@ void CifrarSegredosGravados(const pl::TConfigConexao& cfg) {
                  "VACUUM FULL ESOCIALCFGSITE, NISINTERNET; as cópias de segurança antigas devem ser apagadas.\n";
 }
 
+// The version whose step added the bank files' payees (REMESSASALARIOFAV).
+int VersaoFavorecidos() {
+  const std::vector<std::string> passos = pl::PassosDoSchema();
+  for (std::size_t i = 0; i < passos.size(); ++i)
+    if (passos[i].rfind("REMESSASALARIOFAV ", 0) == 0) return static_cast<int>(i) + 2;
+  return 0;
+}
+
+// The bank files recorded without their payees (all of them before the
+// payees were recorded), read before the update: per company, the months
+// they were written in with their numbers ("07/2025 (arquivos 1, 2)").
+std::vector<std::string> RemessasSemFavorecidos(pl::TnDMConexao& con) {
+  const int versao = pl::VersaoDoBanco(con);
+  if (versao <= 0 || versao >= pl::VersaoDoSchema()) return {};
+  auto ds = pl::ExecutarSQL(
+      "SELECT R.CODIGOEMPRESA, R.DATAGERACAO, R.NUMEROSEQARQ FROM REMESSASALARIO R" +
+          std::string(
+              versao < VersaoFavorecidos()
+                  ? ""
+                  : " WHERE NOT EXISTS (SELECT 1 FROM REMESSASALARIOFAV F WHERE F.CODIGOEMPRESA = "
+                    "R.CODIGOEMPRESA AND F.CODIGOESTAB = R.CODIGOESTAB AND F.CODIGOBANCO = R.CODIGOBANCO "
+                    "AND F.NUMEROAGENCIA = R.NUMEROAGENCIA AND F.NUMEROCONTA = R.NUMEROCONTA AND "
+                    "F.NUMEROSEQARQ = R.NUMEROSEQARQ)") +
+          " ORDER BY R.CODIGOEMPRESA, R.DATAGERACAO, R.NUMEROSEQARQ",
+      pl::Variant(), true, false, -1, {}, &con);
+  std::map<int, std::map<std::string, std::vector<int>>> porEmpresa;
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    const std::string mes = ds->Fields(1)->IsNull()
+                                ? std::string("sem data")
+                                : pl::FormatDateTime("mm/yyyy", ds->Fields(1)->AsDateTime());
+    porEmpresa[ds->Fields(0)->AsInteger()][mes].push_back(ds->Fields(2)->AsInteger());
+  }
+  std::vector<std::string> r;
+  for (const auto& [empresa, meses] : porEmpresa) {
+    std::string linha = "empresa " + std::to_string(empresa) + ":";
+    bool primeiro = true;
+    for (const auto& [mes, numeros] : meses) {
+      std::string lista;
+      for (int n : numeros) lista += (lista.empty() ? "" : ", ") + std::to_string(n);
+      linha += std::string(primeiro ? " " : ", ") + mes +
+               (numeros.size() == 1 ? " (arquivo " : " (arquivos ") + lista + ")";
+      primeiro = false;
+    }
+    r.push_back(linha);
+  }
+  return r;
+}
+
 }  // namespace
 
 void PrepararAmbienteBanco() { pl::PrepararAmbienteFirebird(); }
@@ -138,20 +190,26 @@ void RegistrarComandoDb(CLI::App& app) {
 
   CLI::App* atualizar = db->add_subcommand(
       "atualizar", "Atualiza as tabelas de um banco criado por uma versão anterior do programa");
+  // One source line a line of the help.
+  // clang-format off
   atualizar->footer(
       "O banco: --db fb:/caminho/arquivo.fdb, --db pg:\"host=... dbname=...\" ou --ini ARQUIVO [--config SECAO].\n"
       "Antes, faça uma cópia de segurança do banco (gbak -b no Firebird, pg_dump no PostgreSQL) e pare os programas\n"
       "que o usam (folha web, cálculos): a atualização muda as tabelas. Todos os passos, da versão do banco à deste\n"
       "programa (folha --version), vão numa só transação: uma falha não deixa nada alterado.\n"
+      "Um banco em uso por outro programa é recusado, nomeando-o. A saída nomeia os meses dos arquivos bancários\n"
+      "gravados sem os seus favorecidos (antes da versão que os guarda): uma nova exportação deles não é avisada.\n"
       "Códigos de saída: 0 atualizado (ou já na versão deste programa, nada alterado), 1 falha (nada alterado;\n"
-      "também um banco de versão mais nova que a do programa, ou que não foi criado por ele), 2 linha de comando\n"
-      "inválida (falta --db ou --ini), 3 interrompido (Ctrl+C, SIGTERM, SIGHUP; nada alterado).");
+      "também um banco de versão mais nova que a do programa, ou que não foi criado por ele, ou em uso), 2 linha\n"
+      "de comando inválida (falta --db ou --ini), 3 interrompido (Ctrl+C, SIGTERM, SIGHUP; nada alterado).");
+  // clang-format on
   auto cfgAtualizar = opcoes(atualizar);
   atualizar->callback([cfgAtualizar]() {
     try {
       pl::TConfigConexao cfg = cfgAtualizar();
       PrepararAmbienteBanco();
       pl::TnDMConexao con(cfg, false);
+      const std::vector<std::string> semFavorecidos = RemessasSemFavorecidos(con);
       const pl::TAtualizacaoSchema r = pl::AtualizarSchema(con);
       const std::string versao = "versão " + std::to_string(r.para) + " do esquema das tabelas";
       if (r.de == r.para) {
@@ -162,6 +220,14 @@ void RegistrarComandoDb(CLI::App& app) {
       std::cout << "Banco de dados " << cfg.Descricao() << " atualizado da versão " << r.de << " para a " << versao
                 << ":\n";
       for (const std::string& p : r.passos) std::cout << "  " << p << "\n";
+      if (!semFavorecidos.empty()) {
+        std::cout
+            << "Os arquivos bancários gravados antes da versão " << VersaoFavorecidos()
+            << " não guardam os seus favorecidos: uma nova exportação de um período que eles pagaram não "
+               "será avisada como repetida, nem um recálculo os dirá desatualizados. Confira os pagamentos "
+               "destes meses antes de exportar de novo:\n";
+        for (const std::string& l : semFavorecidos) std::cout << "  " << l << "\n";
+      }
     } catch (const std::exception& e) {
       std::cerr << "erro: " << e.what() << "\n";
       throw CLI::RuntimeError(1);

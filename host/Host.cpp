@@ -3,6 +3,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -10,6 +11,7 @@
 
 #include "host/Canal.h"
 #include "host/DbCommand.h"
+#include "platform/core/ArquivoSeguro.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/IniFile.h"
@@ -72,7 +74,16 @@ void ConferirPasta(const std::string& pasta, const std::string& erro) {
     p = p.parent_path();
   }
   if (!fs::is_directory(p, ec)) throw pl::Exception(erro + " (" + p.string() + " não é uma pasta)");
-  if (::access(p.c_str(), W_OK | X_OK) != 0) throw pl::Exception(erro);
+  if (::access(p.c_str(), W_OK | X_OK) != 0) {
+    // Which folder refuses (the one it would be created in, when missing) and why.
+    const int causa = errno;
+    const std::string motivo = pl::DescricaoErroGravacao(causa);
+    const std::string alvo = fs::absolute(pasta, ec).lexically_normal().string();
+    throw pl::Exception(
+        erro + " (" +
+        (p.string() == alvo ? std::string() : "a pasta " + p.string() + ", onde ela seria criada: ") +
+        (causa == EACCES || causa == EPERM ? motivo + " para este usuário" : motivo) + ")");
+  }
 }
 
 void ConferirPastaSaida(const std::string& pasta) {

@@ -27,11 +27,14 @@
 #include <vector>
 
 #include "platform/core/Config.h"
+#include "platform/core/Format.h"
+#include "platform/core/Processo.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/Schema.h"
 #include "platform/testmain/DemoModelo.h"
+#include "platform/testmain/Processos.h"
 
 namespace atualizacao_banco {
 
@@ -39,6 +42,11 @@ namespace fs = std::filesystem;
 
 // What the first release's program wrote into every database it created.
 constexpr const char* kHashVersao1 = "691d609afa0361f5b6766a1edaa96c25ee9e2c0a74c5ae3f3d44561692a478b9";
+
+// What the update says before the bank files it names without payees.
+constexpr const char* kSemFavorecidos =
+    "Os arquivos bancários gravados antes da versão 3 não guardam os seus favorecidos: uma nova "
+    "exportação de um período que eles pagaram não será avisada como repetida";
 
 struct Saida {
   int codigo = -1;
@@ -274,6 +282,36 @@ class AtualizacaoBanco : public ::testing::TestWithParam<pl::TTipoCon> {
     ASSERT_EQ(u.codigo, 0) << u.texto;
   }
 
+  // Exports company 1's June bank file from the demo, the only file it
+  // records: "07/2025 (arquivo N)", as the update names it without payees.
+  void ExportarJunho(std::string* nomeado) {
+    pl::AbrirConexao(demo_);
+    const int numero =
+        static_cast<int>(pl::VarToInt64Def(
+            pl::ExecutarSQL("SELECT NUMEROSEQARQ FROM ESTABAGENCIA WHERE CODIGOEMPRESA = 1 AND "
+                            "CODIGOBANCO = 1")
+                ->Fields(0)
+                ->AsVariant(),
+            0)) +
+        1;
+    pl::FecharConexao();
+    const Saida exportou = Rodar(
+        "run TnmoxDPExportSal --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 CodigoEmpresa=1 "
+        "CodigoEstab=1 Banco=1 AgenciaEmpresa=1234 NumeroConta1=56789 QualBanco=2 GerarVlr=1 CodigoPerCalc=2 "
+        "Funcs=1.. DataGerac=03/07/2025 DataPgto=05/07/2025 DataInicial=03/07/2025 DataFinal=31/07/2025 "
+        "NumeroSeqArq=" +
+        std::to_string(numero) + " PastaArq=" + (pasta_ / "banco").string() + " pImprimirRel=0 --yes --out " +
+        (pasta_ / "saida").string() + " " + Db(demo_));
+    ASSERT_EQ(exportou.codigo, 0) << exportou.texto;
+    pl::AbrirConexao(demo_);
+    auto remessa =
+        pl::ExecutarSQL("SELECT DATAGERACAO, NUMEROSEQARQ FROM REMESSASALARIO WHERE CODIGOEMPRESA = 1");
+    ASSERT_EQ(remessa->RecordCount(), 1);
+    *nomeado = pl::FormatDateTime("mm/yyyy", remessa->Fields(0)->AsDateTime()) + " (arquivo " +
+               remessa->Fields(1)->AsString() + ")";
+    pl::FecharConexao();
+  }
+
   // A database as the first release's program made it, with the demo's
   // rows and sequences copied into its tables.
   void CriarVersao1() {
@@ -340,6 +378,11 @@ class AtualizacaoBanco : public ::testing::TestWithParam<pl::TTipoCon> {
 // nothing.
 TEST_P(AtualizacaoBanco, AFirstReleaseDatabaseWithTheDemoMonthIsCarriedWhole) {
   CriarDemo();
+  // June's bank file of company 1, recorded by the demo: it reaches the first
+  // release's tables without its payees (that version kept none).
+  std::string semFavorecidos;
+  ASSERT_NO_FATAL_FAILURE(ExportarJunho(&semFavorecidos));
+  semFavorecidos = "  empresa 1: " + semFavorecidos + "\n";
   CriarVersao1();
   pl::AbrirConexao(v1_, false);
   const auto estruturaV1 = Estrutura(Pg());
@@ -371,6 +414,10 @@ TEST_P(AtualizacaoBanco, AFirstReleaseDatabaseWithTheDemoMonthIsCarriedWhole) {
                                  "  versão 2: USUARIO.CONTAUSUARIO"),
             std::string::npos)
       << atualizou.texto;
+  // The months of the files recorded without payees: an export of theirs
+  // again is not told as a second one.
+  EXPECT_NE(atualizou.texto.find(kSemFavorecidos), std::string::npos) << atualizou.texto;
+  EXPECT_NE(atualizou.texto.find(semFavorecidos), std::string::npos) << semFavorecidos << atualizou.texto;
 
   pl::AbrirConexao(v1_);  // this build's version now
   const auto estruturaAtualizada = Estrutura(Pg());
@@ -411,6 +458,45 @@ TEST_P(AtualizacaoBanco, AFirstReleaseDatabaseWithTheDemoMonthIsCarriedWhole) {
       deNovo.texto.find("já está na versão 4 do esquema das tabelas, a deste programa; nada foi alterado"),
       std::string::npos)
       << deNovo.texto;
+}
+
+// A database of the previous release (the payees kept, not yet whether a
+// file reached its folder): a file recorded before the payees were, carried
+// without them by an earlier update, is named by its month; June's, recorded
+// with its payees, is not.
+TEST_P(AtualizacaoBanco, ThePreviousReleasesDatabaseNamesTheFilesCarriedWithoutPayees) {
+  CriarDemo();
+  std::string junho;
+  ASSERT_NO_FATAL_FAILURE(ExportarJunho(&junho));
+  pl::AbrirConexao(demo_, false);
+  ASSERT_EQ(pl::ExecutarSQL("SELECT 1 FROM REMESSASALARIOFAV WHERE CODIGOEMPRESA = 1")->Eof(), false);
+  pl::ExecutarSQLDireto(
+      "INSERT INTO REMESSASALARIO (CODIGOEMPRESA, CODIGOESTAB, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA, "
+      "NUMEROSEQARQ, NOMEARQUIVO, DATAGERACAO) SELECT CODIGOEMPRESA, CODIGOESTAB, CODIGOBANCO, "
+      "NUMEROAGENCIA, "
+      "NUMEROCONTA, NUMEROSEQARQ + 100, NOMEARQUIVO, CAST('2025-05-06 10:00:00' AS TIMESTAMP) "
+      "FROM REMESSASALARIO WHERE CODIGOEMPRESA = 1");
+  const std::string maio =
+      pl::ExecutarSQL("SELECT MAX(NUMEROSEQARQ) FROM REMESSASALARIO WHERE CODIGOEMPRESA = 1")
+          ->Fields(0)
+          ->AsString();
+  pl::ExecutarSQLDireto("ALTER TABLE REMESSASALARIO DROP PUBLICADO");
+  pl::ExecutarSQLDireto("UPDATE SCHEMAVERSAO SET VERSAO = 3, HASH = 'da versao anterior' WHERE VERSAO = 4");
+  pl::FecharConexao();
+
+  const Saida atualizou = Rodar("db atualizar " + Db(demo_));
+  ASSERT_EQ(atualizou.codigo, 0) << atualizou.texto;
+  EXPECT_NE(atualizou.texto.find("atualizado da versão 3 para a versão 4 do esquema das tabelas:\n"
+                                 "  versão 4: REMESSASALARIO.PUBLICADO"),
+            std::string::npos)
+      << atualizou.texto;
+  EXPECT_NE(atualizou.texto.find(kSemFavorecidos), std::string::npos) << atualizou.texto;
+  EXPECT_NE(atualizou.texto.find("\n  empresa 1: 05/2025 (arquivo " + maio + ")\n"), std::string::npos)
+      << atualizou.texto;
+  EXPECT_EQ(atualizou.texto.find(junho), std::string::npos) << junho << "\n" << atualizou.texto;
+  pl::AbrirConexao(demo_, false);
+  EXPECT_EQ(pl::VersaoDoBanco(*pl::nDMConexao()), 4);
+  pl::FecharConexao();
 }
 
 // An update stopped (Ctrl+C) before its last statement, and one that fails,
@@ -506,6 +592,98 @@ TEST_P(AtualizacaoBanco, AStoppedOrFailedUpdateChangesNothingAndOtherVersionsAre
       desconhecida.texto.find("outra versão do esquema das tabelas, que este programa não sabe atualizar"),
       std::string::npos)
       << desconhecida.texto;
+}
+
+// An update while another program has the database open is refused naming
+// it, nothing changed: a program that does not say who it is (Firebird:
+// isql-fb, named by the system as the process with the file open) or this
+// test's own connection (PostgreSQL), and another update of this program held
+// at its look at the attachments. Alone, the held update carries the
+// database.
+TEST_P(AtualizacaoBanco, AnUpdateBesideAnotherProgramOnTheDatabaseIsRefusedNamingIt) {
+  CriarDemo();
+  CriarVersao1();
+  const std::string emUso =
+      "está em uso por outro programa, e a atualização mudaria as tabelas debaixo dele: ";
+  const std::string nada =
+      "Pare os programas que usam o banco (folha web, cálculos, cópias de segurança) e "
+      "atualize de novo; nada foi alterado.";
+  auto versao = [&] {
+    pl::AbrirConexao(v1_, false);
+    const int v = pl::VersaoDoBanco(*pl::nDMConexao());
+    pl::FecharConexao();
+    return v;
+  };
+  if (Pg()) {
+    pl::AbrirConexao(v1_, false);
+    const Saida s = Rodar("db atualizar " + Db(v1_));
+    pl::FecharConexao();
+    EXPECT_EQ(s.codigo, 1) << s.texto;
+    EXPECT_NE(s.texto.find(emUso), std::string::npos) << s.texto;
+    EXPECT_NE(s.texto.find("(máquina " + pl::NomeMaquina() + ", processo " + std::to_string(::getpid()) +
+                           ", conectado desde "),
+              std::string::npos)
+        << s.texto;
+    EXPECT_NE(s.texto.find(nada), std::string::npos) << s.texto;
+  } else {
+    if (std::system("command -v isql-fb >/dev/null 2>&1") != 0) GTEST_SKIP() << "isql-fb ausente";
+    // isql-fb attached, on the programs' engine settings, until its input ends.
+    const fs::path entrada = pasta_ / "isql";
+    ASSERT_EQ(::mkfifo(entrada.c_str(), 0600), 0);
+    const char* raiz = std::getenv("FIREBIRD");
+    const fs::path respostas = pasta_ / "isql.txt";
+    const std::string linha = "FIREBIRD='" +
+                              (raiz && *raiz ? std::string(raiz) : pl::PastaRaizFirebirdPadrao()) +
+                              "' exec isql-fb -q -user SYSDBA '" + v1_.Banco + "' <'" + entrada.string() +
+                              "' >'" + respostas.string() + "' 2>&1";
+    const pid_t isql = ::fork();
+    ASSERT_GE(isql, 0);
+    if (isql == 0) {
+      ::execl("/bin/sh", "sh", "-c", linha.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    const int fd = ::open(entrada.c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    const std::string consulta = "SELECT 'LIGADO' FROM RDB$DATABASE;\n";
+    ASSERT_EQ(::write(fd, consulta.data(), consulta.size()), static_cast<ssize_t>(consulta.size()));
+    // Attached once it answered.
+    bool ligado = false;
+    for (const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+         !ligado && std::chrono::steady_clock::now() < limite;) {
+      ligado = Ler(respostas).find("LIGADO") != std::string::npos;
+      if (!ligado) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(ligado) << Ler(respostas);
+    const Saida s = Rodar("db atualizar " + Db(v1_));
+    ::close(fd);
+    ::waitpid(isql, nullptr, 0);
+    EXPECT_EQ(s.codigo, 1) << s.texto;
+    EXPECT_NE(s.texto.find(emUso + "um programa que não diz qual é (usuário SYSDBA, conectado desde "),
+              std::string::npos)
+        << s.texto;
+    EXPECT_NE(s.texto.find("; neste computador, o arquivo do banco está aberto por \"isql-fb\" (processo " +
+                           std::to_string(isql) + ")"),
+              std::string::npos)
+        << s.texto;
+    EXPECT_NE(s.texto.find(nada), std::string::npos) << s.texto;
+  }
+  EXPECT_EQ(versao(), 1);
+
+  // Held after it read the version, before it changes anything.
+  const fs::path saida = pasta_ / "primeira.txt";
+  teste::TProcessoParado primeira(
+      "exec " + pl::JuntoAoPrograma(FOLHA_BIN) + " db atualizar " + Db(v1_) + " >" + saida.string() + " 2>&1",
+      Pg() ? "HOST(CLIENT_ADDR)" : "A.MON$REMOTE_PROCESS, A.MON$REMOTE_PID", pasta_ / "parada");
+  ASSERT_TRUE(primeira.Parado()) << Ler(saida);
+  const Saida segunda = Rodar("db atualizar " + Db(v1_));
+  EXPECT_EQ(primeira.Terminar(), 0) << Ler(saida);
+  EXPECT_EQ(segunda.codigo, 1) << segunda.texto;
+  EXPECT_NE(segunda.texto.find(emUso + "o programa \"folha db\" (máquina " + pl::NomeMaquina() +
+                               ", processo " + std::to_string(primeira.Pid()) + ", conectado desde "),
+            std::string::npos)
+      << segunda.texto;
+  EXPECT_NE(Ler(saida).find("atualizado da versão 1 para a versão 4"), std::string::npos) << Ler(saida);
+  EXPECT_EQ(versao(), 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, AtualizacaoBanco, ::testing::Values(pl::TTipoCon::FireBird));

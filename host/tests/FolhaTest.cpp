@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -652,6 +653,52 @@ TEST_F(Folha, OutputFolderIsCreatedOnlyWhenAFileIsWrittenAndAnswersMustBeAFile) 
   Saida pasta = Rodar("--answers " + pasta_.string() + " run TnTstDPConsultaLinhas --var gCodigoEmpresa=1");
   EXPECT_EQ(pasta.codigo, 1);
   EXPECT_TRUE(Contem(pasta.err, "O arquivo de respostas não é um arquivo comum: " + pasta_.string())) << pasta.err;
+}
+
+// A folder the user cannot write into is named with the cause: the output
+// folder itself, the folder a missing one would be made in, and that of a
+// --pdf. Root writes anywhere: it checks as an ordinary user (setpriv).
+TEST_F(Folha, AFolderThatCannotBeWrittenIsNamedWithTheCause) {
+  std::string quem;
+  if (::geteuid() == 0) {
+    if (std::system("command -v setpriv >/dev/null 2>&1") != 0) GTEST_SKIP() << "setpriv ausente";
+    quem =
+        "env -u FOLHA_SAIDA -u FOLHA_INI -u TMPDIR -u TEST_TMPDIR setpriv --reuid=65534 --regid=65534 "
+        "--clear-groups ";
+  }
+  // A folder of its own that the other user can write into, with one it
+  // cannot.
+  std::string molde = "/tmp/folha-somente-leitura-XXXXXX";
+  ASSERT_NE(::mkdtemp(molde.data()), nullptr);
+  const fs::path base = molde, ro = base / "ro";
+  fs::create_directories(ro);
+  fs::permissions(base, fs::perms(quem.empty() ? 0755 : 0777));
+  fs::permissions(ro, fs::perms(0555));
+  const std::string folha =
+      quem + pl::JuntoAoPrograma(FOLHA_BIN) + " --plugin " + pl::JuntoAoPrograma(FOLHA_PLUGIN_EXEMPLO);
+  const std::string causa = "sem permissão de gravação para este usuário)";
+  struct Caso {
+    std::string args, mensagem;
+  } casos[] = {
+      {"--out " + ro.string() + " menu",
+       "Não é possível gravar na pasta de saída: " + ro.string() + " (" + causa},
+      {"--out " + (ro / "nova" / "sub").string() + " menu",
+       "Não é possível gravar na pasta de saída: " + (ro / "nova" / "sub").string() + " (a pasta " +
+           ro.string() + ", onde ela seria criada: " + causa},
+      {"--out " + base.string() + " run TnTstDPConsultaLinhas --var gCodigoEmpresa=1 pQuantidade=1 --pdf " +
+           (ro / "h.pdf").string(),
+       "Não é possível gravar o PDF " + (ro / "h.pdf").string() + " (" + causa},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.args);
+    const Saida s = RodarLinha(folha + " " + c.args);
+    EXPECT_EQ(s.codigo, 1) << s.err;
+    EXPECT_TRUE(Contem(s.err, c.mensagem)) << s.err;
+  }
+  EXPECT_TRUE(fs::is_empty(ro));
+  std::error_code ec;
+  fs::permissions(ro, fs::perms(0755), ec);
+  fs::remove_all(base, ec);
 }
 
 TEST_F(Folha, FaultsOfFolhaIniAreReportedWithTheirLine) {

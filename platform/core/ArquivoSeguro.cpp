@@ -79,10 +79,14 @@ namespace {
 std::mutex gMuPublicados;
 std::size_t gPublicados = 0;  // under gMuPublicados
 std::string gUltimoPublicado;  // under gMuPublicados
+thread_local int gPrivadas = 0;  // TGravacaoPrivada alive in this thread
 }  // namespace
 
+TGravacaoPrivada::TGravacaoPrivada() { ++gPrivadas; }
+TGravacaoPrivada::~TGravacaoPrivada() { --gPrivadas; }
+
 void ArquivoPublicado(const std::string& destino) {
-  {
+  if (gPrivadas == 0) {
     std::lock_guard<std::mutex> l(gMuPublicados);
     ++gPublicados;
     gUltimoPublicado = destino;

@@ -166,4 +166,15 @@ void ArquivoPublicado(const std::string& destino);
 // the closing line of a command stopped after writing some.
 std::size_t ArquivosPublicados(std::string* ultimo = nullptr);
 
+// While it lives, the files this thread puts in place are work files of a
+// private folder, not the clerk's: ArquivosPublicados does not count them
+// (a stop names no file that is removed with its folder).
+class TGravacaoPrivada {
+ public:
+  TGravacaoPrivada();
+  ~TGravacaoPrivada();
+  TGravacaoPrivada(const TGravacaoPrivada&) = delete;
+  TGravacaoPrivada& operator=(const TGravacaoPrivada&) = delete;
+};
+
 }  // namespace pl

@@ -16,6 +16,7 @@ enum TnDBErros : int {
   neConflitoConcorrente = 5,    // another transaction changes the same rows
   neServidorSemResposta = 6,    // the server cannot be reached
   neCodificacao = 7,            // a text in an encoding other than the one it declares
+  neBancoDanificado = 8,        // the engine found a damaged page, index or file
 };
 
 // A failure reported by the database (or by reaching it). The message is the
@@ -54,5 +55,9 @@ bool TemComandoSQL(const std::string& mensagem);
 // without the statement. A report already said in Portuguese by the db
 // layer keeps its sentence.
 std::string FraseErroBanco(const std::string& frase, const std::string& mensagem);
+// The engine reported damage (neBancoDanificado) to this process: work that
+// writes stops there rather than go on writing into the damaged file, even
+// where the failure reached it wrapped in another exception.
+bool BancoDanificado();
 
 }  // namespace pl

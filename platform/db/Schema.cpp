@@ -15,15 +15,20 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <random>
 
+#include "platform/core/Format.h"
 #include "platform/core/Interrupcao.h"
+#include "platform/core/Processo.h"
+#include "platform/core/StrUtils.h"
 #include "platform/db/ArquivosEmbutidos.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/PastasFirebird.h"
 #include "platform/db/SqlTexto.h"
 #include "platform/db/detail/ConexaoImpl.h"
+#include "platform/db/detail/EsperaTrava.h"
 #include "platform/db/detail/Sessao.h"
 
 namespace pl {
@@ -180,6 +185,138 @@ TVersaoLida LerVersao(TnDMConexao& con) {
 }
 
 std::string TextoVersao(int v) { return "versão " + std::to_string(v); }
+
+// "folha web": the program's name and its first word, when process `pid`
+// runs on this machine; empty when it cannot be read.
+std::string NomeDoProcesso(int pid) {
+  std::ifstream f("/proc/" + std::to_string(pid) + "/cmdline", std::ios::binary);
+  std::string programa, palavra;
+  if (!std::getline(f, programa, '\0') || programa.empty()) return {};
+  std::string r = fs::path(programa).filename().string();
+  if (std::getline(f, palavra, '\0') && !palavra.empty() &&
+      std::all_of(palavra.begin(), palavra.end(),
+                  [](unsigned char c) { return std::islower(c) || c == '-'; }) &&
+      palavra[0] != '-')
+    r += " " + palavra;
+  return r;
+}
+
+// The processes of this machine, other than this one and those of
+// `conhecidos`, that have the local file `arquivo` open ("\"isql-fb\"
+// (processo 812)"): the embedded engine does not tell who its other
+// attachments are, the system does.
+std::string ProcessosComOArquivo(const std::string& arquivo, const std::vector<int>& conhecidos) {
+  std::error_code ec;
+  const fs::path alvo = fs::canonical(arquivo, ec);
+  if (ec) return {};
+  std::string r;
+  for (const auto& e : fs::directory_iterator("/proc", ec)) {
+    const std::string nome = e.path().filename().string();
+    if (nome.empty() ||
+        !std::all_of(nome.begin(), nome.end(), [](unsigned char c) { return std::isdigit(c); }))
+      continue;
+    const int pid = static_cast<int>(StrToIntDef(nome, 0));
+    if (pid == ProcessoAtual() || std::find(conhecidos.begin(), conhecidos.end(), pid) != conhecidos.end())
+      continue;
+    std::error_code ef;
+    for (const auto& fd : fs::directory_iterator(e.path() / "fd", ef)) {
+      std::error_code el;
+      if (fs::read_symlink(fd.path(), el) != alvo) continue;
+      const std::string programa = NomeDoProcesso(pid);
+      r += (r.empty() ? "" : ", ") +
+           (programa.empty() ? std::string("um programa") : "\"" + programa + "\"") + " (processo " + nome +
+           ")";
+      break;
+    }
+  }
+  return r;
+}
+
+// The other programs attached to the database, in the clerk's words ("" when
+// none): this system's programs by machine and process (and name, on this
+// machine), any other by what the engine knows of it. `naTransacao`: read in
+// the session's open transaction (a fresh look at the engine's lists).
+std::string OutrosProgramas(TnDMConexao& con, bool naTransacao) {
+  auto& s = *con.impl().sessao;
+  const bool pg = con.PegarTipoCon() == TTipoCon::PostgreSQL;
+  const std::string eu = detail::IdentidadeDoPrograma();
+  if (pg && naTransacao)
+    s.Executar(ProcessarSQL("SELECT PG_STAT_CLEAR_SNAPSHOT()", TTipoCon::PostgreSQL, false), {}, true);
+  const char* sql =
+      pg ? "SELECT APPLICATION_NAME, USENAME, HOST(CLIENT_ADDR), BACKEND_START FROM PG_STAT_ACTIVITY "
+           "WHERE DATNAME = CURRENT_DATABASE() AND PID <> PG_BACKEND_PID() "
+           "AND BACKEND_TYPE = 'client backend' ORDER BY BACKEND_START"
+         : "SELECT CAST(C.MON$VARIABLE_VALUE AS VARCHAR(200)), A.MON$USER, A.MON$REMOTE_ADDRESS, "
+           "A.MON$TIMESTAMP, A.MON$REMOTE_PROCESS, A.MON$REMOTE_PID FROM MON$ATTACHMENTS A "
+           "LEFT JOIN MON$CONTEXT_VARIABLES C ON C.MON$ATTACHMENT_ID = A.MON$ATTACHMENT_ID "
+           "AND C.MON$VARIABLE_NAME = 'FOLHA_PROCESSO' WHERE A.MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
+           "AND COALESCE(A.MON$SYSTEM_FLAG, 0) = 0 ORDER BY A.MON$TIMESTAMP";
+  const TSqlProcessado consulta = ProcessarSQL(sql, con.PegarTipoCon(), false);
+  detail::TResultado r;
+  if (naTransacao) {
+    r = s.Executar(consulta, {}, true);
+  } else {
+    s.Iniciar(true);
+    try {
+      r = s.Executar(consulta, {}, true);
+    } catch (...) {
+      s.Desfazer();
+      throw;
+    }
+    s.Confirmar();
+  }
+  auto texto = [](const Variant& v) { return v.IsNull() ? std::string() : Trim(VarToStr(v)); };
+  std::string lista;
+  std::vector<int> daFolha;  // this machine's processes the list names
+  bool semNome = false;
+  for (const auto& l : r.linhas) {
+    std::string nome = texto(l.at(0));
+    if (pg && nome.rfind("folha ", 0) == 0 && nome.find('@') != std::string::npos) nome.erase(0, 6);
+    if (nome == eu) continue;  // another connection of this very program
+    std::string quem;
+    const std::size_t arroba = nome.find('@');
+    const int processo =
+        arroba == std::string::npos ? 0 : static_cast<int>(StrToIntDef(nome.substr(0, arroba), 0));
+    if (processo > 0) {
+      const std::string maquina = nome.substr(arroba + 1);
+      if (maquina == NomeMaquina()) daFolha.push_back(processo);
+      const std::string programa = maquina == NomeMaquina() ? NomeDoProcesso(processo) : std::string();
+      quem = (programa.empty() ? std::string("um programa da folha") : "o programa \"" + programa + "\"") +
+             " (máquina " + maquina + ", processo " + std::to_string(processo);
+    } else {
+      semNome = semNome || (!pg && texto(l.at(4)).empty());
+      if (!pg && !texto(l.at(4)).empty()) nome = fs::path(texto(l.at(4))).filename().string();
+      quem = (nome.empty() ? std::string("um programa que não diz qual é") : "o programa \"" + nome + "\"") +
+             " (usuário " + texto(l.at(1));
+      if (!pg && !texto(l.at(5)).empty()) quem += ", processo " + texto(l.at(5));
+      if (!texto(l.at(2)).empty()) quem += ", endereço " + texto(l.at(2));
+    }
+    if (!l.at(3).IsNull())
+      quem += ", conectado desde " + FormatDateTime("dd/mm/yyyy hh:nn:ss", l.at(3).AsDateTime());
+    lista += (lista.empty() ? "" : "; ") + quem + ")";
+  }
+  if (semNome && EhArquivoFirebirdLocal(con.Config().Banco))
+    if (const std::string abertos = ProcessosComOArquivo(con.Config().Banco, daFolha); !abertos.empty())
+      lista += "; neste computador, o arquivo do banco está aberto por " + abertos;
+  return lista;
+}
+
+class EBancoEmUso : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// Refuses the update while another program has the database open: the
+// tables would change under it.
+void RecusarEmUso(TnDMConexao& con, bool naTransacao) {
+  const std::string outros = OutrosProgramas(con, naTransacao);
+  if (outros.empty()) return;
+  throw EBancoEmUso(
+      "O banco de dados " + con.Config().Descricao() +
+      " está em uso por outro programa, e a atualização mudaria as tabelas debaixo dele: " + outros +
+      ". Pare os programas que usam o banco (folha web, cálculos, cópias de segurança) e atualize de "
+      "novo; nada foi alterado.");
+}
 
 [[noreturn]] void RecusarDesconhecida(const std::string& desc) {
   throw EDatabaseError("O banco de dados " + desc +
@@ -540,6 +677,7 @@ TAtualizacaoSchema AtualizarSchema(TnDMConexao& con) {
   if (lida.versao == 0) RecusarDesconhecida(desc);
   if (lida.versao > alvo) RecusarMaisNova(desc, lida.versao);
   if (lida.versao == alvo) return r;
+  RecusarEmUso(con, false);
   const std::string coluna = "ALTER TABLE SCHEMAVERSAO ADD VERSAO INTEGER";
   // Firebird writes a column only after the transaction that adds it: the
   // version's own column comes first, alone (the database stays as it was
@@ -579,9 +717,14 @@ TAtualizacaoSchema AtualizarSchema(TnDMConexao& con) {
         "INSERT INTO SCHEMAVERSAO (HASH, DATACRIACAO, VERSAO) VALUES (:HASH, CURRENT_TIMESTAMP, :VERSAO)", tipo, false);
     s.Executar(ins, {Variant(HashDoSchema()), Variant(alvo)}, false);
     VerificarInterrupcao();
+    // One that opened the database meanwhile keeps it as it was.
+    RecusarEmUso(con, true);
     passo = "a confirmação da transação";
     s.Confirmar();
   } catch (const EAbort&) {
+    s.Desfazer();
+    throw;
+  } catch (const EBancoEmUso&) {
     s.Desfazer();
     throw;
   } catch (const std::exception& e) {

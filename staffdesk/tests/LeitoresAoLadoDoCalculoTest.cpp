@@ -1,6 +1,8 @@
-// The generation and the bank export beside a recalculation on the embedded
+// The generation, the bank export and the payslips beside a recalculation, and
+// the screens' refusals and stops, on the embedded
 // Firebird database.
 #include "staffdesk/tests/support/CasosEsperaTrava.h"
+#include "staffdesk/tests/support/CasosHoleritesEDizeresDemo.h"
 #include "staffdesk/tests/support/CasosLeitoresAoLadoDoCalculo.h"
 
 namespace {
@@ -12,5 +14,6 @@ class LeitoresAoLadoDoCalculoFb : public teste_demo::CasosFolhaDemo {
 
 CASOS_LEITORES_AO_LADO_DO_CALCULO(LeitoresAoLadoDoCalculoFb)
 CASOS_ESPERA_TRAVA(LeitoresAoLadoDoCalculoFb)
+CASOS_HOLERITES_E_DIZERES(LeitoresAoLadoDoCalculoFb)
 
 }  // namespace

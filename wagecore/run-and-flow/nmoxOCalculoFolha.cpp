@@ -14,6 +14,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/DBErros.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/screens/Excecoes.h"
@@ -136,10 +137,12 @@ void TCalculoFolha::ExecutarCalculo(TnIntegrando integrando) {
           EventoMediaCalculada = std::move(calc.FEventoMediaCalculada);
           calc.FEventoMediaCalculada.clear();
         } catch (...) {
-          try {
-            liberar();
-          } catch (...) {
-          }
+          // Nothing more goes into a damaged database: the marks of a
+          // process that is gone are cleared by the next run.
+          if (!pl::BancoDanificado()) try {
+              liberar();
+            } catch (...) {
+            }
           throw;
         }
         liberar();
@@ -190,6 +193,8 @@ void TCalculoFolha::ExecutarCalculo(TnIntegrando integrando) {
       // A refused item is the clerk's to mend: told as such, not as a failure of the calculation.
       if (dynamic_cast<const pl::EnParam*>(&e) != nullptr && !pl::EhCalcAutoFolha()) throw;
       const std::string mensagem = std::string("Erro Cálculo: ") + e.what();
+      // A damaged database stops every step after this one too.
+      if (pl::BancoDanificado()) throw pl::Exception(mensagem);
       if (pl::EhCalcAutoFolha() && GerenteAviso != nullptr) {
         GerenteAviso->AddErro(mensagem);
         calc.AtualizarEtapaCalcAutoComErroTodasEmp(mensagem);

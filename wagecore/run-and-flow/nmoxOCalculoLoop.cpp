@@ -19,10 +19,10 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/DBErros.h"
 #include "platform/db/GrupoGravacao.h"
+#include "platform/screens/Saidas.h"
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Dialogos.h"
 #include "platform/ui/Progresso.h"
-#include "platform/screens/Saidas.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/IncidenciasEvento.h"
@@ -172,6 +172,8 @@ void TmoxOCalculo::LoopFuncionarios() {
   auto tratarFalhasDoGrupo = [&] {
     for (std::vector<pl::TGrupoGravacao::TFalha> falhas; !(falhas = grupo.Falhas()).empty();)
       for (const pl::TGrupoGravacao::TFalha& f : falhas) {
+        // A damaged database stops the pass: nothing more is written.
+        if (pl::BancoDanificado()) throw pl::EDatabaseError(f.mensagem, pl::neBancoDanificado);
         const auto it = unidades.find(f.id);
         if (it == unidades.end()) continue;
         const TUnidade u = it->second;
@@ -263,6 +265,7 @@ void TmoxOCalculo::LoopFuncionarios() {
           } catch (const pl::EAbort&) {
             throw;
           } catch (const std::exception& e) {
+            if (pl::BancoDanificado()) throw;
             desfazerFuncionario();
             unidades.erase(unidadeAtual);
             falhou = true;
@@ -281,28 +284,41 @@ void TmoxOCalculo::LoopFuncionarios() {
     }
     if (transacaoAberta) confirmar();
   } catch (...) {
-    // The employee in progress keeps its earlier results; those finished
-    // before it keep their new ones (those whose rows wait go first).
     std::exception_ptr erro = std::current_exception();
-    try {
-      desfazerFuncionario();
-    } catch (...) {
-    }
-    if (con != nullptr) {
+    if (pl::BancoDanificado()) {
+      // Nothing more goes into a damaged file: what the pass did since the
+      // last commit is undone, the employees finished before included.
+      if (transacaoAberta) {
+        transacaoAberta = false;
+        try {
+          con->RollBack(1);
+        } catch (...) {
+        }
+      }
+      ponto.reset();
+    } else {
+      // The employee in progress keeps its earlier results; those finished
+      // before it keep their new ones (those whose rows wait go first).
       try {
-        grupo.Enviar();
-        tratarFalhasDoGrupo();
+        desfazerFuncionario();
       } catch (...) {
       }
-    }
-    try {
-      avancar();
-    } catch (...) {
-    }
-    if (transacaoAberta) {
+      if (con != nullptr) {
+        try {
+          grupo.Enviar();
+          tratarFalhasDoGrupo();
+        } catch (...) {
+        }
+      }
       try {
-        confirmar();
+        avancar();
       } catch (...) {
+      }
+      if (transacaoAberta) {
+        try {
+          confirmar();
+        } catch (...) {
+        }
       }
     }
     // A failed commit kept nothing since the one before.

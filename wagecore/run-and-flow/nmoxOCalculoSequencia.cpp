@@ -11,13 +11,13 @@
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
-#include "platform/db/builders/BlockCommand.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/Interrupcao.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/DBErros.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SQLDataSet.h"
 #include "platform/db/SqlFiltros.h"
@@ -28,13 +28,13 @@
 #include "platform/ui/Progresso.h"
 #include "platform/ui/TipoMensagem.h"
 #include "wagebase/payroll-records/CalculoParametros.h"
+#include "wagebase/shared-rules/nSingletonCursorCfgEmpresaMox.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
-#include "wagecore/employercontributions/nMoxDPCalculoPatronaleSocial.h"
 #include "wagecore/calculation-input/nMoxCalculoSQLCursores.h"
 #include "wagecore/calculation-input/nMoxCarregarCursor.h"
 #include "wagecore/calculation-input/nMoxSincronizaVrozIRRF0561.h"
+#include "wagecore/employercontributions/nMoxDPCalculoPatronaleSocial.h"
 #include "wagecore/procedures/base/nmoxOProcedBase.h"
-#include "wagebase/shared-rules/nSingletonCursorCfgEmpresaMox.h"
 #include "wagecore/results/nmoxORemocaoCalculo.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
@@ -421,7 +421,11 @@ void TmoxOCalculo::CalcularFolha(TnIntegrando Integrando, TnTipoCalculoFolha Cod
       } catch (...) {
         if (con != nullptr && patronal) {
           try {
-            con->Commit(1);
+            // A damaged database keeps nothing of the run.
+            if (pl::BancoDanificado())
+              con->RollBack(1);
+            else
+              con->Commit(1);
           } catch (...) {
           }
         }

@@ -19,6 +19,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/MarcaCalculo.h"
 #include "platform/db/SqlFiltros.h"
+#include "platform/db/VersaoLinha.h"
 
 namespace {
 
@@ -111,10 +112,10 @@ std::string ForaDoTrabalho(const std::string& coluna) {
 const char kEmpresaEmCalculo[] = "Há outro usuário efetuando cálculo na empresa neste momento.";
 
 // The refusal of a work over the marks found, naming their holders.
-std::string Recusa(const TnControleCalculo& controle) {
+std::string Recusa(const TnControleCalculo& controle,
+                   const std::string& desfecho = "Operação abortada: nada foi alterado.") {
   return controle.CabecalhoBloqueio() + "  " +
-         pl::StringReplace(controle.EmpresasBloqueadasStr(), "\r\n", " ") +
-         " .Operação abortada: nada foi alterado.";
+         pl::StringReplace(controle.EmpresasBloqueadasStr(), "\r\n", " ") + " ." + desfecho;
 }
 
 // Whom a statement of this program waits for, when the programs holding
@@ -471,11 +472,20 @@ TnMarcaCalculoTrabalho::~TnMarcaCalculoTrabalho() {
   }
 }
 
-void RecusarSeEmCalculo(const std::vector<int>& empresas) {
+void RecusarSeEmCalculo(const std::vector<int>& empresas, const std::string& desfecho) {
   std::vector<std::int64_t> lista;
   for (int e : empresas)
     if (e > 0 && std::find(lista.begin(), lista.end(), e) == lista.end()) lista.push_back(e);
   if (lista.empty()) return;
   const TnControleCalculo controle(pl::MontarInclusao(lista));
-  if (controle.TemEmpresasBloqueadas()) throw pl::Exception(Recusa(controle));
+  if (controle.TemEmpresasBloqueadas()) throw pl::Exception(Recusa(controle, desfecho));
+}
+
+std::string EstadoDosResultados(const std::vector<int>& empresas) {
+  std::vector<std::int64_t> lista(empresas.begin(), empresas.end());
+  const std::string versao = pl::VersaoDaLinhaSQL();
+  auto ds = pl::ExecutarSQL("SELECT COUNT(*), COALESCE(MAX(" + versao + "), 0), COALESCE(SUM(" + versao +
+                            "), 0) FROM FUNCPERCALCULO WHERE 1 = 1 " +
+                            pl::FilterInterval("CODIGOEMPRESA", pl::MontarInclusao(lista)));
+  return ds->Fields(0)->AsString() + "|" + ds->Fields(1)->AsString() + "|" + ds->Fields(2)->AsString();
 }

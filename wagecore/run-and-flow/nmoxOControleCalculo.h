@@ -134,7 +134,12 @@ class TnMarcaCalculoTrabalho {
 };
 
 // A reader of the companies' payroll results that must not read them under
-// a running calculation (the bank export): raises the refusal a screen's
-// work gets (naming who holds the mark) while one of them is marked by
-// another run; a mark whose run is gone is cleared.
-void RecusarSeEmCalculo(const std::vector<int>& empresas);
+// a running calculation (the bank export, the payslips): raises the refusal
+// a screen's work gets (naming who holds the mark, then `desfecho`) while
+// one of them is marked by another run; a mark whose run is gone is cleared.
+void RecusarSeEmCalculo(const std::vector<int>& empresas,
+                        const std::string& desfecho = "Operação abortada: nada foi alterado.");
+// The companies' payroll rows (FUNCPERCALCULO) as the engine versions them:
+// another text once a calculation recorded results of theirs, so a reader
+// tells that one committed while it read.
+std::string EstadoDosResultados(const std::vector<int>& empresas);

@@ -16,6 +16,15 @@ bool Tem(const std::string& texto, const char* parte) { return texto.find(parte)
 // 1 to Firebird 5: 10 to 13) and the two numbers of "found M.m".
 bool VersaoDeMotor(int maior) { return maior >= 8 && maior <= 13; }
 
+bool PaginaDanificada(const std::string& msg) {
+  return Tem(msg, "database file appears corrupt") || Tem(msg, "internal Firebird consistency check") ||
+         Tem(msg, "wrong page type") || Tem(msg, "page checksum") || Tem(msg, "Database corrupted");
+}
+
+bool PaginaCifrada(const std::string& msg) {
+  return Tem(msg, "Missing crypt plugin") || Tem(msg, "page appears encrypted");
+}
+
 }  // namespace
 
 TFatosArquivoFirebird FatosArquivoFirebird(const std::string& arquivo) {
@@ -104,16 +113,18 @@ std::string ArquivoFirebirdEmPortugues(const std::string& msg, const std::string
            "(estrutura em disco " +
            versao + ") não é de nenhum motor Firebird." + verificar;
   }
-  if (Tem(msg, "database file appears corrupt") || Tem(msg, "internal Firebird consistency check") ||
-      Tem(msg, "wrong page type") || Tem(msg, "page checksum") || Tem(msg, "Database corrupted"))
-    return "o arquivo do banco de dados está danificado." + verificar;
+  if (PaginaDanificada(msg)) return "o arquivo do banco de dados está danificado." + verificar;
   // The system never encrypts its databases: a page "encrypted" is a page
   // whose flags were overwritten.
-  if (Tem(msg, "Missing crypt plugin") || Tem(msg, "page appears encrypted"))
+  if (PaginaCifrada(msg))
     return "o arquivo do banco de dados está danificado: uma página dele está ilegível (o motor a toma por "
            "cifrada, e o sistema não cifra os seus bancos)." +
            verificar;
   return {};
+}
+
+bool DanoFirebird(const std::string& msg) {
+  return PaginaDanificada(msg) || PaginaCifrada(msg) || Tem(msg, "File size is less than expected");
 }
 
 }  // namespace pl::detail

@@ -32,4 +32,8 @@ std::string ArquivoDaMensagemFirebird(const std::string& msg);
 std::string ArquivoFirebirdEmPortugues(const std::string& msg, const std::string& arquivo,
                                        const TFatosArquivoFirebird& fatos);
 
+// The engine's text tells of a damaged page or file met while working on it
+// (not of a file it could not open for another cause).
+bool DanoFirebird(const std::string& msg);
+
 }  // namespace pl::detail

@@ -58,20 +58,30 @@ void AparaDireita(std::string& s) {
 // --- value conversions ---------------------------------------------------------
 
 // Seam for tests that order programs: FOLHA_PARADA="TRECHO|FIFO" holds the
-// first statement whose text holds TRECHO, before it runs, until whoever
-// opened FIFO for writing closes it (what the transaction did so far stays
-// held meanwhile). Read once; a value without "|" holds nothing.
+// first statement whose text holds TRECHO ("TRECHO|FIFO|N": the Nth), before
+// it runs, until whoever opened FIFO for writing closes it (what the
+// transaction did so far stays held meanwhile). Read once; a value without
+// "|" holds nothing.
 void Parada(const std::string& sql) {
-  static const std::pair<std::string, std::string> alvo = [] {
+  struct TAlvo {
+    std::string trecho, fifo;
+    long vez = 1;
+  };
+  static const TAlvo alvo = [] {
     const char* v = std::getenv("FOLHA_PARADA");
     const std::string t = v ? v : "";
     const std::size_t b = t.find('|');
-    return b == std::string::npos ? std::pair<std::string, std::string>{}
-                                  : std::pair{t.substr(0, b), t.substr(b + 1)};
+    if (b == std::string::npos) return TAlvo{};
+    TAlvo a{t.substr(0, b), t.substr(b + 1)};
+    if (const std::size_t c = a.fifo.find('|'); c != std::string::npos) {
+      a.vez = std::max(1L, std::strtol(a.fifo.c_str() + c + 1, nullptr, 10));
+      a.fifo.erase(c);
+    }
+    return a;
   }();
-  static std::atomic<bool> feita{false};
-  if (alvo.first.empty() || sql.find(alvo.first) == std::string::npos || feita.exchange(true)) return;
-  const int fd = ::open(alvo.second.c_str(), O_RDONLY);
+  static std::atomic<long> vistas{0};
+  if (alvo.trecho.empty() || sql.find(alvo.trecho) == std::string::npos || ++vistas != alvo.vez) return;
+  const int fd = ::open(alvo.fifo.c_str(), O_RDONLY);
   if (fd < 0) return;
   char c;
   while (::read(fd, &c, 1) > 0) {
@@ -357,6 +367,10 @@ std::string ArquivoFirebirdEmPortugues(const std::string& msg, const std::string
 
 }  // namespace
 
+namespace {
+std::atomic<bool> g_bancoDanificado{false};  // BancoDanificado
+}  // namespace
+
 void LancarErroBanco(const std::exception& e, const std::string& sql) {
   if (auto* ed = dynamic_cast<const EDatabaseError*>(&e)) throw *ed;
   if (auto* ex = dynamic_cast<const Exception*>(&e)) throw *ex;
@@ -426,12 +440,23 @@ void LancarErroBanco(const std::exception& e, const std::string& sql) {
   // lock: the stop the first signal asked for.
   if (EsperaEncerrada() && (codigo == isc_cancelled || estado == "57014")) throw EAbort("Operação interrompida.");
   while (!msg.empty() && (msg.back() == '\n' || msg.back() == ' ' || msg.back() == '.')) msg.pop_back();
+  const bool firebird = dynamic_cast<const soci::firebird_soci_error*>(&e) != nullptr;
+  // Damage stops whoever writes: nothing more goes into the file.
+  if ((firebird && detail::DanoFirebird(msg)) || estado == "XX001" || estado == "XX002") {
+    tipo = neBancoDanificado;
+    g_bancoDanificado = true;
+  }
   // A full disk said in the system's words before the engine's own report.
   if (msg.find("No space left on device") != std::string::npos || estado == "53100")
     msg = "O disco do banco de dados está cheio: não há espaço livre para gravar.\n" + msg;
-  else if (const std::string arquivo = ArquivoFirebirdEmPortugues(msg);
-           !arquivo.empty() && dynamic_cast<const soci::firebird_soci_error*>(&e))
+  else if (const std::string arquivo = ArquivoFirebirdEmPortugues(msg); !arquivo.empty() && firebird)
     msg = "Falha do banco de dados: " + arquivo + "\nDetalhe do motor: " + msg;
+  else if (tipo == neBancoDanificado)
+    msg =
+        "Falha do banco de dados: o banco de dados está danificado (o servidor PostgreSQL encontrou uma página "
+        "ou um índice corrompido). Confira os discos do servidor e, com nenhum programa usando o banco, restaure "
+        "a última cópia de segurança (pg_restore); um índice danificado se refaz com REINDEX.\nDetalhe do motor: " +
+        msg;
   else if (invalidada)
     msg = "O banco de dados desfez a transação depois de uma falha de gravação no seu disco (disco cheio ou erro "
           "de entrada e saída); nada dela foi gravado.\n" + msg;
@@ -1925,9 +1950,9 @@ TComando* TSessao::BlocoPg(TComando& c, const TSqlProcessado& p, int n) {
 std::int64_t TSessao::AdiarLote(const TSqlProcessado& p, const std::vector<std::vector<Variant>>& linhas) {
   const TMedidaSQL medida("ADIADO", p.sql, static_cast<long>(linhas.size()));
   const TComandoVigiado vigiado(vigia_.get());
-  Parada(p.sql);
   if (tipoCon_ != TTipoCon::PostgreSQL || !aberta_ || p.tipo != TTipoComando::Alteracao || linhas.empty())
     return ExecutarLote(p, linhas);
+  Parada(p.sql);
   try {
     // Preparing a new statement may push an older one out of the cache (and
     // off the server): the rows waiting on it go first.
@@ -2144,6 +2169,8 @@ std::int64_t TSessao::ExecutarLote(const TSqlProcessado& p, const std::vector<st
 }  // namespace pl::detail
 
 namespace pl {
+bool BancoDanificado() { return detail::g_bancoDanificado; }
+
 TnDBErros ErroBanco(const std::exception& e) {
   if (auto* ed = dynamic_cast<const EDatabaseError*>(&e)) return ed->Tipo();
   if (dynamic_cast<const soci::soci_error*>(&e)) {

@@ -6,6 +6,7 @@
 #include "platform/core/DateUtils.h"
 #include "platform/core/Format.h"
 #include "platform/core/StrUtils.h"
+#include "platform/screens/Excecoes.h"
 #include "platform/screens/Painel.h"
 #include "staffdesk/declarations/income-statement/nmoxOInformeRendimentosFontePagadora.h"
 
@@ -73,10 +74,23 @@ void TnMoxDPComprovanteEletroRendimento::DepoisConfigurar(pl::TnFrmVisual& form)
 
 pl::TDateTime TnMoxDPComprovanteEletroRendimento::DataAnoBase(const std::string& texto) {
   const std::string t = pl::Trim(texto);
-  if (t.size() == 4 && t.find_first_not_of("0123456789") == std::string::npos)
-    return pl::EncodeDate(pl::StrToIntDef(t, 0), 1, 1);
+  const auto ano = [](const std::string& a) {
+    return a.size() == 4 && a.find_first_not_of("0123456789") == std::string::npos && a >= "1900";
+  };
+  if (ano(t)) return pl::EncodeDate(pl::StrToIntDef(t, 0), 1, 1);
+  // A date typed whole (dd/mm/aaaa).
   pl::TDateTime d = 0;
-  return pl::TryStrToDateTime(t, d) ? d : 0;
+  const std::size_t barra = t.rfind('/');
+  return barra != std::string::npos && ano(t.substr(barra + 1)) && pl::TryStrToDateTime(t, d) ? d : 0;
+}
+
+void TnMoxDPComprovanteEletroRendimento::ValidarDado() {
+  TnDMDeclaracao::ValidarDado();
+  // A year that reads as none would write the statements of no year (1899).
+  if (DataAnoBase(Param("pAnoBase")) == 0)
+    throw pl::EnParam(Item("pAnoBase"), "\"" + pl::Trim(Param("pAnoBase")) +
+                                            "\" não é um ano: informe o Ano Base com quatro algarismos (por "
+                                            "exemplo, 2025).");
 }
 
 void TnMoxDPComprovanteEletroRendimento::Executar() {

@@ -18,10 +18,13 @@ class TnMoxDPComprovanteEletroRendimento : public TnDMDeclaracao {
   static std::string PegarVerificaSelecao() { return ""; }
   std::span<const pl::ParamItemDef> FormParams() const override;
   void DepoisConfigurar(pl::TnFrmVisual& form) override;
+  // Refuses a base year that reads as none (abc, 25, 20255, -2025).
+  void ValidarDado() override;
   void Executar() override;
 
-  // The date of the base-year item: 1 January of a year typed alone, the
-  // date of a typed date, 0 otherwise.
+  // The date of the base-year item: 1 January of a year typed alone (four
+  // digits, 1900 on), the date of a date typed whole (dd/mm/aaaa), 0
+  // otherwise.
   static pl::TDateTime DataAnoBase(const std::string& texto);
 };
 

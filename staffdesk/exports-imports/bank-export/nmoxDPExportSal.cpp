@@ -22,7 +22,6 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SQLDataSet.h"
 #include "platform/db/SqlFiltros.h"
-#include "platform/db/VersaoLinha.h"
 #include "platform/db/repo/DMClientDataSet.h"
 #include "platform/screens/Excecoes.h"
 #include "platform/screens/RelatorioPdf.h"
@@ -278,15 +277,6 @@ std::vector<int> TnmoxDPExportSal::EmpresasDoArquivo() {
   return r;
 }
 
-std::string TnmoxDPExportSal::EstadoDaFolha(const std::vector<int>& empresas) {
-  std::vector<std::int64_t> lista(empresas.begin(), empresas.end());
-  const std::string versao = pl::VersaoDaLinhaSQL();
-  auto ds = pl::ExecutarSQL("SELECT COUNT(*), COALESCE(MAX(" + versao + "), 0), COALESCE(SUM(" + versao +
-                            "), 0) FROM FUNCPERCALCULO WHERE 1 = 1 " +
-                            pl::FilterInterval("CODIGOEMPRESA", pl::MontarInclusao(lista)));
-  return ds->Fields(0)->AsString() + "|" + ds->Fields(1)->AsString() + "|" + ds->Fields(2)->AsString();
-}
-
 void TnmoxDPExportSal::ConferirFolhaIntacta(const std::vector<int>& empresas, const std::string& lida) {
   // The companies' mark rows held by this transaction up to its commit: a
   // calculation that starts from now on marks them only after the file is
@@ -309,7 +299,7 @@ void TnmoxDPExportSal::ConferirFolhaIntacta(const std::vector<int>& empresas, co
   // One that marked them before is running; one that ran between the
   // reading and now recorded other results than the file pays.
   RecusarSeEmCalculo(empresas);
-  if (EstadoDaFolha(empresas) != lida)
+  if (EstadoDosResultados(empresas) != lida)
     throw pl::Exception("Os resultados do cálculo da empresa " + std::to_string(empresas.front()) +
                         " mudaram durante a exportação (um cálculo gravou novos resultados depois da leitura "
                         "dos líquidos): nenhum arquivo foi gravado e nenhum número seqüencial foi usado. Exporte "
@@ -362,7 +352,7 @@ void TnmoxDPExportSal::Executar() {
   // file is recorded only if none ran meanwhile (see ConferirFolhaIntacta).
   const std::vector<int> empresas = EmpresasDoArquivo();
   RecusarSeEmCalculo(empresas);
-  const std::string folhaLida = EstadoDaFolha(empresas);
+  const std::string folhaLida = EstadoDosResultados(empresas);
   // The sequence numbers stored before the exporter runs stay only when it
   // returned: a file that was not produced gives its number back.
   pl::TnDMConexao* con = pl::nDMConexao();

@@ -56,11 +56,8 @@ class TnmoxDPExportSal : public pl::TnDMDovodOroza, public pl::IWizardItem {
   // The companies whose payroll the file pays: the panel's and those of
   // its company selection (pEmpresasGerar).
   std::vector<int> EmpresasDoArquivo();
-  // The companies' payroll rows as the engine versions them: another text
-  // once a calculation recorded results of theirs.
-  std::string EstadoDaFolha(const std::vector<int>& empresas);
   // Before the file is recorded: raises when a calculation of the companies
-  // runs or recorded results since the reading (`lida`, EstadoDaFolha then),
+  // runs or recorded results since the reading (`lida`, EstadoDosResultados then),
   // and holds their mark rows so that none starts until the commit.
   void ConferirFolhaIntacta(const std::vector<int>& empresas, const std::string& lida);
   // Exit code of a run whose credit file was published and recorded and

@@ -319,6 +319,13 @@ void TnmoxDPImportacaoEventosVariaveis::NormalizarArquivo() {
         "A planilha não foi importada: há colunas com valores cujo evento ou referência não pôde "
         "ser lido (linhas 1 e 2 da planilha); corrija-as e importe a planilha de novo." +
         recusadas);
+  // Said of the sheet, not of the layout the import would make of it.
+  if (FEventos.empty())
+    throw pl::EnParam(Item("NomeArq"),
+                      "A planilha " + pl::Trim(Param("NomeArq")) +
+                          " não tem nenhuma coluna de evento (da coluna 3 em diante, o código do "
+                          "evento na linha 1 e a referência H, V ou R na linha 2): nada foi "
+                          "importado.");
   auto colunasMantidas = [&](const std::vector<std::string>& cel) {
     std::vector<std::string> r;
     for (std::size_t c = 0; c < cel.size(); ++c)

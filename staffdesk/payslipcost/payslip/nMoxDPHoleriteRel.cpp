@@ -4,14 +4,15 @@
 #include <set>
 #include <tuple>
 
-#include "platform/core/Interrupcao.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Interrupcao.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/Rounding.h"
 #include "platform/core/StrUtils.h"
-#include "platform/db/ExecutarSQL.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/db/SqlFiltros.h"
 #include "platform/screens/Excecoes.h"
 #include "platform/screens/RelatorioPdf.h"
 #include "platform/ui/Aviso.h"
@@ -21,6 +22,7 @@
 #include "staffdesk/payslipcost/payslip/nMoxOCotacaoMoeda.h"
 #include "staffdesk/payslipcost/payslip/nMoxOReplicadorDataset.h"
 #include "staffdesk/payslipcost/payslip/nMoxRefinaDadosHolerite.h"
+#include "wagecore/run-and-flow/nmoxOControleCalculo.h"
 
 const char* const kRelatorioHolerite = "nmoxRRHolerite";
 
@@ -178,8 +180,28 @@ void TnMoxDPHoleriteRelBase::ValidarDado() {
                       "Período de cálculo \"" + periodo + "\" não cadastrado na empresa " + std::to_string(e) + ".");
 }
 
+// The companies whose payslips the items may print: the period's company and
+// those of `pCodigoEmpresa` (every company with the period when blank).
+std::vector<int> TnMoxDPHoleriteRelBase::EmpresasDosHolerites() {
+  const std::string filtro = pl::Trim(Param("pCodigoEmpresa"));
+  auto ds =
+      pl::ExecutarSQL("SELECT DISTINCT CODIGOEMPRESA FROM PERIODOCALCULO WHERE CODIGOPERCALCULO = :P" +
+                          (filtro.empty() ? std::string() : pl::FilterInterval("CODIGOEMPRESA", filtro)),
+                      pl::Variant(pl::StrToIntDef(pl::Trim(Param("pCodigoPerCalculo")), 0)));
+  std::vector<int> r{pl::StrToIntDef(pl::Trim(Param("pEmpresaAtiva")), 0)};
+  for (ds->First(); !ds->Eof(); ds->Next()) r.push_back(ds->Fields(0)->AsInteger());
+  return r;
+}
+
 void TnMoxDPHoleriteRelBase::Executar() {
   TnDMDovodOroza::Executar();
+  // The payslips print the recorded payroll of no running calculation: one
+  // running is named, and one that recorded results while they were read
+  // makes them be printed again.
+  const char* const kNenhumImpresso = "Nenhum holerite foi impresso: imprima-os quando o cálculo terminar.";
+  const std::vector<int> empresas = EmpresasDosHolerites();
+  RecusarSeEmCalculo(empresas, kNenhumImpresso);
+  const std::string resultados = EstadoDosResultados(empresas);
   pl::TnClientDataSet* const impressao[] = {&cdsPrincipal, &cdsEvento, &cdsTotais, &cdsProventos, &cdsDescontos};
   for (pl::TnClientDataSet* ds : impressao) ds->DisableControls();
   try {
@@ -208,6 +230,11 @@ void TnMoxDPHoleriteRelBase::Executar() {
   }
   for (pl::TnClientDataSet* ds : impressao) ds->EnableControls();
   Liberar();
+  RecusarSeEmCalculo(empresas, kNenhumImpresso);
+  if (EstadoDosResultados(empresas) != resultados)
+    throw pl::Exception(
+        "Os resultados do cálculo mudaram durante a leitura dos holerites (um cálculo gravou novos "
+        "resultados): nenhum holerite foi impresso. Imprima-os de novo.");
   // The report template prints the five datasets; the layout items travel
   // with the panel's values.
   ExecutarRelatorio(kRelatorioHolerite, {{"cdsPrincipal", &cdsPrincipal},

@@ -57,6 +57,8 @@ class TnMoxDPHoleriteRelBase : public pl::TnDMDovodOroza {
   // Names each contract of the period that prints no payslip and why; true
   // when some payslip prints.
   bool NomearOmitidos();
+  // The companies the items may print payslips of.
+  std::vector<int> EmpresasDosHolerites();
   void Indexar();
   void Liberar();
 

@@ -239,6 +239,7 @@ void TmoxOContabilizacao::GerarSaidaGrupo(const TGrupo& g) {
     const std::string parte = molde + "/" + std::filesystem::path(nome).filename().string();
     FNomeArq = parte;
     try {
+      const TGravacaoPrivada privada;
       GerarArquivoTexto(codigo, g);
     } catch (const std::exception& e) {
       FNomeArq = nome;

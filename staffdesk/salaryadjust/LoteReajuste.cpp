@@ -20,6 +20,7 @@
 #include "platform/db/SqlFiltros.h"
 #include "platform/db/builders/BlockCommand.h"
 #include "platform/screens/DM.h"
+#include "platform/screens/Excecoes.h"
 #include "platform/screens/Grade.h"
 #include "platform/ui/Dialogos.h"
 #include "staffdesk/salaryadjust/ReajusteSalarioRegras.h"
@@ -121,6 +122,9 @@ void TnLoteReajuste::ConfigurarGrade(TnFrmVisual& form) {
     if (SameText(n, "SalarioAtual") || SameText(n, "AntecipacaoAtual") || SameText(n, "ComplementoAtual")) {
       const double antes = campo.IsNull() ? 0 : campo.AsFloat();
       const double depois = valor.IsClear() ? 0 : valor.AsFloat();
+      // An amount the calculation cannot hold is refused on its cell, before the batch keeps it.
+      if (const std::string recusa = RecusaValorSalario(n, depois); !recusa.empty())
+        throw EnField(campo, recusa);
       if (antes != depois) valorAlterado_ = true;
     }
   };

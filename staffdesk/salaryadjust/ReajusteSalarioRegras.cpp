@@ -2,11 +2,20 @@
 
 #include <algorithm>
 
+#include "platform/core/Digitado.h"
+#include "platform/core/Format.h"
 #include "platform/core/Rounding.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/SqlFiltros.h"
 
 namespace staffdesk {
+
+std::string RecusaValorSalario(std::string_view campo, double valor) {
+  const std::string porque = pl::MotivoValorDigitado(valor, true);
+  if (porque.empty()) return {};
+  return "Valor inválido para o campo " + std::string(campo) + ": \"" + pl::FormatFloat("#,##0.00", valor) +
+         "\" " + porque + ".";
+}
 
 std::string DescrTipoSalario(int tipo) {
   switch (tipo) {

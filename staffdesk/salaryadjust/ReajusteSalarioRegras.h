@@ -49,6 +49,11 @@ double CalcularSalarioDissidio(const TnRegraSalarioDissidio& regra, double salar
 // when chosen, unchanged otherwise; not rounded.
 double CalcularParcelaDissidio(std::string_view aplicar, int item, double anterior, double fator);
 
+// The refusal of a salary amount typed for field `campo` past what the
+// calculation holds (pl::kMaiorValorDigitado), "" when it is taken. Only the
+// bound: each screen keeps its own rule for a zero or negative salary.
+std::string RecusaValorSalario(std::string_view campo, double valor);
+
 // The codes in runs of consecutive values (first, last), in ascending order;
 // repeated codes count once.
 std::vector<std::pair<int, int>> FaixasConsecutivas(std::vector<int> codigos);

@@ -171,6 +171,20 @@ void TnMoxDPReajustePercentPagina::DepoisConfigurar(TnFrmVisual& form) {
   if (ItensOcultos()) ForEach([this](TnpqParamItem& item) { EdVisibleField(item.Alias, false); });
 }
 
+void TnMoxDPReajustePercentPagina::ValidarDado() {
+  TnDMDovodOroza::ValidarDado();
+  ConferirValoresDigitados();
+}
+
+void TnMoxDPReajustePercentPagina::ConferirValoresDigitados() {
+  for (const char* alias : {"pSalarioAnterior", "pNovoSalario"}) {
+    const TnpqParamItem& item = Item(alias);
+    if (Trim(item.GetText()).empty()) continue;
+    if (const std::string recusa = RecusaValorSalario(item.Caption, item.GetAsFloat()); !recusa.empty())
+      throw EnParam(item, recusa);
+  }
+}
+
 void TnMoxDPReajustePercentPagina::EmpresaAtivaPadrao() {
   if (!Param("pEmpresas").empty()) return;
   const std::string empresa = Trim(PegarValorExternalVar("gCodigoEmpresa"));
@@ -183,6 +197,8 @@ std::string TnMoxDPReajustePercentPagina::ConsultFiltroAdic(std::string_view ali
 }
 
 void TnMoxDPReajustePercentPagina::ExecutarTipo(int tipo, TnClientDataSet* ds, ITreeMessager* arvore) {
+  // Every operation reads the items: none starts from an amount refused.
+  ConferirValoresDigitados();
   TReajustePercentParams params(npqDovodOroza);
   auto op = ReajustePercentFactory()->Criar(tipo);
   op->SetParams(&params);
@@ -328,6 +344,11 @@ void TnMoxDPReajustePercentIntervalo::nActSalvarProcessoExecute() {
   bool primeira = true;
   double anterior = 0;
   for (d.First(); !d.Eof(); d.Next()) {
+    // The band's amounts as the calculation holds them (the percentages are not amounts).
+    for (const char* coluna : {"SalInicial", "SalFinal", "ValorSal", "ValorCompl", "ValorAntec"})
+      if (const std::string recusa = RecusaValorSalario(coluna, d.FieldByName(coluna)->AsFloat());
+          !recusa.empty())
+        throw EnParam(std::string_view(coluna), recusa);
     const double inicial = d.FieldByName("SalInicial")->AsFloat(), final = d.FieldByName("SalFinal")->AsFloat();
     if (!primeira && !(inicial > anterior))
       throw EnParam(std::string_view("SalInicial"), "O Valor inicial tem que ser maior que o maior valor anterior!");

@@ -23,6 +23,7 @@ class TnMoxDPReajustePercentPagina : public pl::TnDMDovodOroza, public pl::IWiza
   std::span<const pl::ParamItemDef> FormParams() const override;
   void DataModuleCreate() override;
   void DepoisConfigurar(pl::TnFrmVisual& form) override;
+  void ValidarDado() override;
 
   void SetControl(pl::IWizardControl* controle) override { FWizardControl = controle; }
   void Show() override {}
@@ -39,6 +40,8 @@ class TnMoxDPReajustePercentPagina : public pl::TnDMDovodOroza, public pl::IWiza
   virtual bool ItensOcultos() const { return true; }
   // The active company, when no company is typed.
   void EmpresaAtivaPadrao();
+  // Refuses (for the item) a salary item past what the calculation holds.
+  void ConferirValoresDigitados();
   pl::IWizardControl* FWizardControl = nullptr;
 };
 

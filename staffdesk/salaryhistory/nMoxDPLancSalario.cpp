@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <utility>
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/ExternalVars.h"
@@ -20,10 +21,19 @@
 #include "platform/screens/Painel.h"
 #include "platform/screens/expr/FieldExpressionFunctions.h"
 #include "platform/ui/Dialogos.h"
+#include "staffdesk/salaryadjust/ReajusteSalarioRegras.h"
 
 using namespace pl;
 
 namespace staffdesk {
+
+namespace {
+// The grid's amounts and the names the clerk is told.
+constexpr std::pair<const char*, const char*> kCamposValor[] = {{"VALORSAL", "Salário (VALORSAL)"},
+                                                                {"COMPLSAL", "Complemento (COMPLSAL)"},
+                                                                {"ANTECSAL", "Antecipação (ANTECSAL)"},
+                                                                {"SALCARNE", "Salário Carnê (SALCARNE)"}};
+}  // namespace
 
 // --- next sequences ------------------------------------------------------------------
 
@@ -212,6 +222,13 @@ void TnMoxDPLancSalario::DepoisConfigurar(TnFrmVisual& form) {
     if (!valor->IsNull() && (valor->AsFloat() < 0 || (valor->AsFloat() == 0 && !podeZero)))
       throw EnField(*valor, "Salário " + FormatFloat("#,##0.00", valor->AsFloat()) +
                                 " inválido: informe um valor maior que zero.");
+    // The amounts as the calculation holds them, refused on the line before anything is stored.
+    for (const auto& [coluna, nome] : kCamposValor) {
+      TField* f = ds.FieldByName(coluna);
+      if (f->IsNull()) continue;
+      if (const std::string recusa = RecusaValorSalario(nome, f->AsFloat()); !recusa.empty())
+        throw EnField(*f, recusa);
+    }
     // The effect date is kept only for the reasons that take one.
     TField* efeito = ds.FieldByName("DataEfeito");
     if (!efeito->IsNull() && !MotivoExigeDataEfeito(Motivo(ds.FieldByName("CodigoMotivo")->AsInteger()).first))
@@ -394,19 +411,12 @@ void TnMoxDPLancSalario::GravarLinha() {
                 : existentes_.count({contrato, motivo}) > 0) {
     Adiar(ntMsgErro, "Funcionário " + IntToStr(contrato) + " possuí um histórico com data igual a informada");
   } else {
-    // A value past its column (NUMERIC(18,2)) is named with the contract and
-    // the field before the database refuses it in its own terms.
-    constexpr double kLimiteValor = 1e16;
-    const std::pair<const char*, double> campos[] = {
-        {"Salário (VALORSAL)", valor},
-        {"Complemento (COMPLSAL)", salarios_.FieldByName("COMPLSAL")->AsFloat()},
-        {"Antecipação (ANTECSAL)", salarios_.FieldByName("ANTECSAL")->AsFloat()},
-        {"Salário Carnê (SALCARNE)", salarios_.FieldByName("SALCARNE")->AsFloat()},
-        {"Percentual de Aumento (PERCAUMENTO)", perc}};
-    for (const auto& [campo, v] : campos)
-      if (!(std::fabs(v) < kLimiteValor))
-        throw Exception("contrato " + IntToStr(contrato) + ", campo " + campo + ": o valor " + FloatToStr(v) +
-                        " passa do limite do campo (até 9.999.999.999.999.999,99).");
+    // The amounts were bounded on their lines; the computed percentage past
+    // its column (NUMERIC(18,2)) is named before the database refuses it.
+    if (!(std::fabs(perc) < 1e16))
+      throw Exception("contrato " + IntToStr(contrato) +
+                      ", campo Percentual de Aumento (PERCAUMENTO): o valor " + FloatToStr(perc) +
+                      " passa do limite do campo (até 9.999.999.999.999.999,99).");
     pendentes_.push_back({{empresa_, contrato, estrut != 0 ? Variant(estrut) : Variant::Null(), Variant::Null(),
                            Variant::FromDate(dataOpcao_), seq, motivo, salarios_.FieldByName("TipoSalario")->AsVariant(),
                            valor, salarios_.FieldByName("COMPLSAL")->AsVariant(),

@@ -149,11 +149,17 @@ void TnMoxDpTabSalPerc::DepoisConfigurar(TnFrmVisual& form) {
   TnGradeTela& f = npqDovodOroza->AddGradeItem("Faixas", &faixas_);
   f.Caption = "Faixas Salariais";
   f.SetChave("Inicial");
-  // A band's percentage is a raise: from 0 to 1000 %.
+  // A band's percentage is a raise: from 0 to 1000 %; its amounts as the calculation holds them.
   f.OnValidarCampo = [](TField& campo, const Variant& valor) {
     const std::string nome = campo.FieldName();
-    if (!SameText(nome, "PercSal") && !SameText(nome, "PercCompl") && !SameText(nome, "PercAntec")) return;
     if (valor.IsClear()) return;
+    if (SameText(nome, "Inicial") || SameText(nome, "Final") || SameText(nome, "ValorSal") ||
+        SameText(nome, "ValorCompl") || SameText(nome, "ValorAntec")) {
+      if (const std::string recusa = RecusaValorSalario(nome, valor.AsFloat()); !recusa.empty())
+        throw EnField(campo, recusa);
+      return;
+    }
+    if (!SameText(nome, "PercSal") && !SameText(nome, "PercCompl") && !SameText(nome, "PercAntec")) return;
     const double p = valor.AsFloat();
     if (p < 0 || p > 1000)
       throw EnField(campo, nome + " " + FormatFloat("#,##0.00", p) + "% inválido: informe de 0 a 1000%.");
@@ -185,6 +191,13 @@ std::string TnMoxDpTabSalPerc::ConsultFiltroAdic(std::string_view alias) const {
 
 void TnMoxDpTabSalPerc::ValidarDado() {
   TnDMDovodOroza::ValidarDado();
+  // The replacement's amounts, refused before the batch is generated.
+  for (const char* alias : {"SalarioAnterior", "NovoSalario"}) {
+    const TnpqParamItem& item = Item(alias);
+    if (Trim(item.GetText()).empty()) continue;
+    if (const std::string recusa = RecusaValorSalario(item.Caption, item.GetAsFloat()); !recusa.empty())
+      throw EnParam(item, recusa);
+  }
   const TDateTime data = Param("Data").empty() ? 0 : Item("Data").GetAsDate();
   TDateTime d = 0;
   FDataInicial = TryStrToDateTime(Trim(Param("pDataInicial")), d) ? d : 0;

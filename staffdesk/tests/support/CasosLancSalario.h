@@ -318,10 +318,11 @@ class CasosLancSalario : public ::testing::Test {
     }                                                                                                         \
   }                                                                                                           \
                                                                                                               \
-  /* A failing insert (3: the salary overflows its column) ends the walk: 1 stays, 5 after it is not */        \
+  /* A failing insert (3: a salary the table refuses) ends the walk: 1 stays, 5 after it is not */            \
   /* written, the error line of 2 before it is listed and the reloaded grid shows the saved row. */           \
   TEST_F(Fixture, FailingInsertEndsTheWalkAndKeepsTheRowsBefore) {                                            \
-    auto r = Lancar("CodigoFuncContr;CodigoMotivo;VALORSAL\n1;5;1100\n2;1;1500\n3;5;100000000000000000000\n5;7;1600\n");       \
+    pl::ExecutarSQLDireto("ALTER TABLE FUNCSALARIO ADD CONSTRAINT CK_TESTE_LANCSAL CHECK (VALORSAL <> 777)");  \
+    auto r = Lancar("CodigoFuncContr;CodigoMotivo;VALORSAL\n1;5;1100\n2;1;1500\n3;5;777\n5;7;1600\n");       \
     ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                       \
     ASSERT_EQ(Salarios(1).size(), 1u);                                                                        \
     EXPECT_DOUBLE_EQ(Salarios(1)[0].valor, 1100);                                                             \
@@ -339,6 +340,35 @@ class CasosLancSalario : public ::testing::Test {
       }                                                                                                       \
     EXPECT_NE(grade.find("01/07/2025"), std::string::npos) << grade;                                          \
     EXPECT_NE(grade.find("1100"), std::string::npos) << grade;                                                \
+  }                                                                                                           \
+                                                                                                              \
+  /* The amounts bounded as the calculation holds them: at the bound taken, a cent past it refused on */   \
+  /* its line naming the field, before anything is stored (1's valid line before it is not written). */     \
+  TEST_F(Fixture, AmountsPastWhatTheCalculationHoldsAreRefusedOnTheirLine) {                                  \
+    const struct {                                                                                            \
+      const char* campo;                                                                                      \
+      const char* linhas;                                                                                     \
+    } casos[] = {                                                                                             \
+        {"Salário (VALORSAL)", "VALORSAL\n1;5;1100\n5;7;100.000.000,00\n"},                                    \
+        {"Complemento (COMPLSAL)", "VALORSAL;COMPLSAL\n1;5;1100;0\n5;7;1600;100.000.000,00\n"},                \
+        {"Antecipação (ANTECSAL)", "VALORSAL;ANTECSAL\n1;5;1100;0\n5;7;1600;100.000.000,00\n"},                \
+        {"Salário Carnê (SALCARNE)", "VALORSAL;SALCARNE\n1;5;1100;0\n5;7;1600;100.000.000,00\n"},              \
+    };                                                                                                        \
+    for (const auto& c : casos) {                                                                             \
+      auto r = Lancar(std::string("CodigoFuncContr;CodigoMotivo;") + c.linhas);                               \
+      EXPECT_EQ(r.Codigo, pl::csParametro) << c.campo << ": " << r.Mensagem;                                  \
+      EXPECT_NE(r.Mensagem.find(std::string("linha 3: Valor inválido para o campo ") + c.campo +               \
+                                ": \"100.000.000,00\" é grande demais (o maior aceito é 99.999.999,99)."),    \
+                std::string::npos)                                                                            \
+          << r.Mensagem;                                                                                      \
+      EXPECT_TRUE(Salarios(1).empty()) << c.campo;                                                            \
+      EXPECT_EQ(Salarios(5).size(), 1u) << c.campo;                                                           \
+    }                                                                                                         \
+    auto r = Lancar("CodigoFuncContr;CodigoMotivo;VALORSAL;COMPLSAL\n5;7;99.999.999,99;99.999.999,99\n");      \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                       \
+    const auto s5 = Salarios(5);                                                                              \
+    ASSERT_EQ(s5.size(), 2u);                                                                                 \
+    EXPECT_DOUBLE_EQ(s5[1].valor, 99999999.99);                                                               \
   }                                                                                                           \
                                                                                                               \
   TEST_F(Fixture, CloudBuildWritesUnchangedRowsWithTheirReason) {                                             \

@@ -540,6 +540,30 @@ class CasosReajusteDissidioLote : public ::testing::Test {
     EXPECT_EQ(recusa.Codigo, pl::csParametro) << recusa.Mensagem;                                               \
   }                                                                                                             \
                                                                                                                 \
+  /* An edited salary as the calculation holds it: a cent past the bound refused on its line naming the */  \
+  /* field, the stored batch unchanged; at the bound saved. */                                                \
+  TEST_F(Fixture, AnEditedSalaryPastWhatTheCalculationHoldsIsRefusedOnItsLine) {                                \
+    const std::string cab = "CodigoEmpresa;CodigoFuncContr;CodigoProfTipoAula;SalarioAtual\n";                 \
+    const std::string w = "SELECT SALARIOATUAL FROM REAJUSTESALCONF WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = "; \
+    auto r = Folha({}, cab + "1;1;0;1200\n", {"Atualizar Rascunho"});                                           \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                         \
+    const double segundo = Valor(w + "2");                                                                      \
+    /* The batch just saved, chosen as the clerk does. */                                                     \
+    const int codigo = static_cast<int>(Valor("SELECT MAX(CODIGOREAJUSTESALCONF) FROM REAJUSTESALCONF"));     \
+    const std::vector<std::pair<std::string, std::string>> lote = {{"pCodigoLote", std::to_string(codigo)}};   \
+    r = Folha(lote, cab + "1;2;0;1300\n1;1;0;100.000.000,00\n", {"Atualizar Rascunho"});                        \
+    EXPECT_EQ(r.Codigo, pl::csParametro) << r.Mensagem;                                                         \
+    EXPECT_NE(r.Mensagem.find("linha 3: Valor inválido para o campo SalarioAtual: \"100.000.000,00\" é grande " \
+                              "demais (o maior aceito é 99.999.999,99)."),                                      \
+              std::string::npos)                                                                                \
+        << r.Mensagem;                                                                                          \
+    EXPECT_EQ(Valor(w + "1"), 1200);                                                                            \
+    EXPECT_EQ(Valor(w + "2"), segundo);                                                                         \
+    r = Folha(lote, cab + "1;1;0;99.999.999,99\n", {"Atualizar Rascunho"});                                     \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                         \
+    EXPECT_EQ(Valor(w + "1"), 99999999.99);                                                                     \
+  }                                                                                                             \
+                                                                                                                \
   TEST_F(Fixture, AFailingEffectuationWritesNothingAndKeepsTheBatch) {                                          \
     Tela& t = Rodar({{"pConsiderarNormativo", "3"}});                                                           \
     const int rascunho = Contar("FROM REAJUSTESALCONF");                                                        \

@@ -556,6 +556,64 @@ class CasosReajustePercent : public ::testing::Test {
     EXPECT_EQ(f.Codigo, pl::csParametro) << f.Mensagem;                                                         \
     EXPECT_EQ(f.Mensagem, "O Valor inicial tem que ser maior que o maior valor anterior!");                     \
     EXPECT_EQ(Contar("FROM REAJUSTESALCONF"), 0);                                                               \
+  }                                                                                                               \
+                                                                                                                  \
+  /* The amounts of the bands and of the items, as the calculation holds them: a cent past the bound */        \
+  /* refused naming the field, nothing written; at the bound taken. */                                         \
+  TEST_F(Fixture, AmountsPastWhatTheCalculationHoldsAreRefusedBeforeTheBatch) {                                 \
+    const auto dir = std::filesystem::temp_directory_path() /                                                   \
+                     ("reajustelimite-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));   \
+    std::filesystem::create_directories(dir);                                                                   \
+    const std::string faixas = (dir / "faixas.csv").string();                                                   \
+    const pl::TnConfigSaida antes = pl::ConfigSaida();                                                          \
+    pl::ConfigSaida().Pasta = dir.string();                                                                     \
+    auto rodar = [&](const std::string& bandas, std::vector<std::pair<std::string, std::string>> extra) {      \
+      std::ofstream(faixas) << bandas;                                                                          \
+      pl::TnPedidoExecucao p;                                                                                   \
+      /* The band page takes the items the wizard hands it: the replacement's too. */                          \
+      p.Tela = "TnMoxDPReajustePercentIntervalo";                                                               \
+      p.Valores = Itens(std::move(extra));                                                                      \
+      p.Grades = {{"cdsIntervalo", faixas}};                                                                    \
+      p.Botoes = {"nActEfetivarReajustesIntervalo"};                                                            \
+      return pl::ExecutarTela(p);                                                                               \
+    };                                                                                                          \
+    const std::string grande = "\"100.000.000,00\" é grande demais (o maior aceito é 99.999.999,99).";          \
+    const struct {                                                                                              \
+      const char* bandas;                                                                                       \
+      std::vector<std::pair<std::string, std::string>> itens;                                                   \
+      std::string recusa;                                                                                       \
+    } casos[] = {                                                                                               \
+        {"SalInicial;SalFinal;PercSal\n0;100.000.000,00;10\n", {},                                              \
+         "Valor inválido para o campo SalFinal: " + grande},                                                    \
+        {"SalInicial;SalFinal;PercSal;ValorSal\n0;3000;10;100.000.000,00\n", {},                                \
+         "Valor inválido para o campo ValorSal: " + grande},                                                    \
+        {"SalInicial;SalFinal;PercSal;ValorCompl\n0;3000;10;100.000.000,00\n", {},                              \
+         "Valor inválido para o campo ValorCompl: " + grande},                                                  \
+        {"SalInicial;SalFinal;PercSal;ValorAntec\n0;3000;10;100.000.000,00\n", {},                              \
+         "Valor inválido para o campo ValorAntec: " + grande},                                                  \
+        {"SalInicial;SalFinal;PercSal\n0;3000;10\n", {{"pTipoReajuste", "2"}, {"pNovoSalario", "100.000.000,00"}},   \
+         "Novo Salário"},     \
+        {"SalInicial;SalFinal;PercSal\n0;3000;10\n", {{"pTipoReajuste", "2"}, {"pSalarioAnterior", "100.000.000,00"}}, \
+         "Salário Anterior"},                                                                                   \
+    };                                                                                                          \
+    for (const auto& c : casos) {                                                                               \
+      const pl::TnResultadoExecucao r = rodar(c.bandas, c.itens);                                               \
+      EXPECT_EQ(r.Codigo, pl::csParametro) << c.bandas << r.Mensagem;                                           \
+      EXPECT_NE(r.Mensagem.find(c.recusa), std::string::npos) << r.Mensagem;                                    \
+      EXPECT_NE(r.Mensagem.find("99.999.999,99"), std::string::npos) << r.Mensagem;                             \
+      EXPECT_EQ(Contar("FROM REAJUSTESALCONF"), 0) << c.bandas;                                                 \
+    }                                                                                                           \
+    const pl::TnResultadoExecucao itens =                                                                       \
+        rodar("SalInicial;SalFinal;PercSal\n0;3000;10\n", {{"pTipoReajuste", "2"},                               \
+                                                           {"pNovoSalario", "99.999.999,99"},                    \
+                                                           {"pSalarioAnterior", "99.999.999,99"}});              \
+    const pl::TnResultadoExecucao r = rodar("SalInicial;SalFinal;PercSal\n0;99.999.999,99;10\n", {{"pFuncs", "1"}}); \
+    pl::ConfigSaida() = antes;                                                                                  \
+    std::error_code ec;                                                                                         \
+    std::filesystem::remove_all(dir, ec);                                                                       \
+    EXPECT_EQ(itens.Codigo, pl::csConcluido) << itens.Mensagem;                                                 \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                         \
+    EXPECT_NEAR(Rascunho("SALARIOATUAL", 1), 1100, 0.001);                                                      \
   }
 
 }  // namespace teste

@@ -326,6 +326,58 @@ class CasosTabSalPerc : public ::testing::Test {
     std::filesystem::remove_all(dir, ec);                                                                       \
   }                                                                                                             \
                                                                                                                 \
+  /* The bands' amounts and the replacement's, as the calculation holds them: a cent past the bound */      \
+  /* refused naming the field, nothing written; at the bound taken. */                                       \
+  TEST_F(Fixture, HostRunRefusesAmountsPastWhatTheCalculationHolds) {                                           \
+    const auto dir = std::filesystem::temp_directory_path() /                                                   \
+                     ("tabsalperc-limite-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed())); \
+    std::filesystem::create_directories(dir);                                                                   \
+    const std::string faixas = (dir / "faixas.csv").string();                                                   \
+    auto rodar = [&](const char* bandas, std::vector<std::pair<std::string, std::string>> extra) {              \
+      pl::TnPedidoExecucao p;                                                                                   \
+      p.Tela = "TnMoxDpTabSalPerc";                                                                             \
+      p.Valores = {{"Data", "01/08/2025"}, {"CodigoMotivo", "5"}, {"Empresas", "1"}, {"Funcs", "1;2"}};          \
+      /* The bands only for an adjustment by bands; a replacement by value takes none. */                      \
+      if (bandas) {                                                                                             \
+        std::ofstream(faixas) << bandas;                                                                        \
+        p.Valores.push_back({"Normativo", "0"});                                                                \
+        p.Valores.push_back({"Faixas", "@" + faixas});                                                          \
+      }                                                                                                         \
+      for (auto& e : extra) p.Valores.push_back(e);                                                             \
+      return pl::ExecutarTela(p);                                                                               \
+    };                                                                                                          \
+    const std::string grande = ": \"100.000.000,00\" é grande demais (o maior aceito é 99.999.999,99).";       \
+    const struct {                                                                                              \
+      const char* bandas;                                                                                       \
+      std::vector<std::pair<std::string, std::string>> itens;                                                   \
+      std::string recusa;                                                                                       \
+    } casos[] = {                                                                                               \
+        {"Inicial;Final;PercSal\n0;100.000.000,00;10\n", {}, "linha 2: Valor inválido para o campo Final"},      \
+        {"Inicial;Final;ValorSal\n0;2000;100.000.000,00\n", {}, "linha 2: Valor inválido para o campo ValorSal"}, \
+        {"Inicial;Final;ValorCompl\n0;2000;100.000.000,00\n", {}, "linha 2: Valor inválido para o campo ValorCompl"}, \
+        {"Inicial;Final;ValorAntec\n0;2000;100.000.000,00\n", {}, "linha 2: Valor inválido para o campo ValorAntec"}, \
+        {nullptr,                                                                                               \
+         {{"TipoReajuste", "2"}, {"SalarioAnterior", "1200"}, {"Operador", "2"}, {"NovoSalario", "100.000.000,00"}}, \
+         "Valor inválido para o campo Novo Salário"},                                                           \
+        {nullptr,                                                                                               \
+         {{"TipoReajuste", "2"}, {"SalarioAnterior", "100.000.000,00"}, {"Operador", "1"}, {"NovoSalario", "1800"}}, \
+         "Valor inválido para o campo Salário Anterior"},                                                       \
+    };                                                                                                          \
+    for (const auto& c : casos) {                                                                               \
+      const pl::TnResultadoExecucao r = rodar(c.bandas, c.itens);                                               \
+      EXPECT_EQ(r.Codigo, pl::csParametro) << c.recusa << ": " << r.Mensagem;                                   \
+      EXPECT_NE(r.Mensagem.find(c.recusa + grande), std::string::npos) << r.Mensagem;                           \
+      EXPECT_EQ(Contar("FROM REAJUSTESALCONF"), 0) << c.recusa;                                                 \
+    }                                                                                                           \
+    const pl::TnResultadoExecucao r =                                                                           \
+        rodar(nullptr, {{"TipoReajuste", "2"}, {"SalarioAnterior", "1200"}, {"Operador", "2"},                  \
+                        {"NovoSalario", "99.999.999,99"}});                                                     \
+    std::error_code ec;                                                                                         \
+    std::filesystem::remove_all(dir, ec);                                                                       \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                         \
+    EXPECT_NEAR(Rascunho("SALARIOATUAL", 2), 99999999.99, 0.001);                                               \
+  }                                                                                                             \
+                                                                                                                \
   TEST_F(Fixture, SimulationWritesTheSalaryHistoryInTheCallersTransaction) {                                    \
     if (dm_) pl::DestruirDMDefinitivo(dm_);                                                                     \
     dm_ = pl::CriarDM("TnMoxDpTabSalPerc", nullptr, Tela::kNomeSimulacao);                                      \

@@ -13,6 +13,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/ModeFlags.h"
+#include "platform/core/StrUtils.h"
 #include "platform/core/Variant.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
@@ -163,12 +164,6 @@ void ValidarTabelasImpostos(const TCalculoContainer& c) {
                         ". Cadastre a tabela e calcule novamente.");
 }
 
-// "529.982.247-25" for a CPF of 11 digits; any other text as it is.
-std::string CpfFormatado(const std::string& cpf) {
-  if (cpf.size() != 11 || cpf.find_first_not_of("0123456789") != std::string::npos) return cpf;
-  return cpf.substr(0, 3) + "." + cpf.substr(3, 3) + "." + cpf.substr(6, 3) + "-" + cpf.substr(9, 2);
-}
-
 // One CPF holding two or more contracts of one company active in the run's
 // dates, one of them in the run, with no other-contract row between them and
 // not both in the person's multiple employment: each is taxed alone (the
@@ -233,7 +228,7 @@ void AvisarCpfComContratosSemVinculo(TmoxOCalculo& calculo) {
     }
     const std::string texto =
         "Os contratos " + lista + " da empresa " + std::to_string(v.Empresa) + " são do mesmo CPF, " +
-        CpfFormatado(v.Cpf) +
+        pl::FormatarInscrFederal(0, v.Cpf, false) +
         ", e não têm registro de outro contrato nem de múltiplos vínculos entre eles: o "
         "INSS (faixas e teto) e o IRRF de cada um foram calculados à parte. Se são "
         "vínculos da mesma pessoa, registre-os e calcule de novo.";

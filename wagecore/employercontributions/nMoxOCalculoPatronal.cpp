@@ -423,9 +423,12 @@ void TCalculoPatronal::ExecutarCalculo() {
   const std::string compet = pl::FormatDateTime("mm/yyyy", Compet);
   const std::string nomes = pl::StringReplace(empresas, ";", ", ");
   if (FBasesGravadas == 0 && FEncargosGravados == 0) {
-    Aviso->AddMensagemFinal(falha, "Cálculo Patronal eSocial de " + compet + " não gravou nada para a(s) empresa(s) " +
-                                       nomes + ": nenhum evento calculado na competência (na seleção) tem incidência "
-                                       "do eSocial de contribuição previdenciária, FGTS ou PIS. Calcule o período antes.");
+    const bool selecao = !pl::Trim(Estabs + Organogramas + Sindicatos + Funcs + TiposContrs).empty();
+    Aviso->AddMensagemFinal(falha, "Cálculo Patronal eSocial de " + compet + ": nada gravado para a(s) empresa(s) " +
+                                       nomes + ", nenhum evento calculado na competência" +
+                                       (selecao ? " dos contratos selecionados" : "") +
+                                       " tem incidência do eSocial de contribuição previdenciária, FGTS ou PIS." +
+                                       (ExigirGravacao ? " Calcule antes os períodos da competência." : ""));
     return;
   }
   Aviso->AddMensagemFinal(pl::ntMsgInformacao, "Cálculo Patronal eSocial Concluído: " + compet + ", empresa(s) " +
@@ -475,8 +478,8 @@ bool TCalculoPatronal::EventosSemIncidencia() {
   }
   Aviso->AddMensagemFinal(pl::ntMsgErro, "Cálculo Patronal eSocial de " + compet +
                                              " não executado: informe no cadastro de cada evento acima o que falta e "
-                                             "rode o cálculo de novo. Nada foi gravado; os encargos gravados antes "
-                                             "para a competência continuam como estavam.");
+                                             "rode o cálculo de novo. Ele não gravou nenhuma base nem encargo; os "
+                                             "encargos gravados antes para a competência continuam como estavam.");
   return true;
 }
 

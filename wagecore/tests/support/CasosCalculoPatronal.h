@@ -111,9 +111,11 @@ class CasosCalculoPatronal : public ::testing::TestWithParam<pl::TTipoCon> {
         "VALUES (:E, :C, :P, :V, :X)",
         Variant{empresa, contrato, periodo, evento, valor});
   }
+  // An event with its eSocial incidences and a nature of the rubric, as the
+  // employer calculation requires of an event with a value.
   void Evento(int codigo, int tipo, int cp, int fgts, const char* pis) {
-    Sql("INSERT INTO EVENTO (CODIGOEVENTO, TIPOEVENTO, INCIDESOCIALCP, INCIDESOCIALFGTS, CODINCPISPASEP) "
-        "VALUES (:C, :T, :P, :F, :S)",
+    Sql("INSERT INTO EVENTO (CODIGOEVENTO, TIPOEVENTO, INCIDESOCIALCP, INCIDESOCIALFGTS, CODINCPISPASEP, "
+        "CODIGOEVENTOESOCIAL) VALUES (:C, :T, :P, :F, :S, 1000)",
         Variant{codigo, tipo, cp, fgts, pis});
   }
   void Empresa(int codigo) {

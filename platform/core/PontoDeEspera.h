@@ -10,7 +10,8 @@
 // their temporary name, before the commit), "publicacao-arquivos" (the bank
 // file's number committed, before the file is moved to its name),
 // "arquivos-publicados" (the bank file in place, before its publishing is
-// recorded).
+// recorded), "apuracao-lida" (the federal apuração's companies marked and
+// the competence's charges read, before its first debit is written).
 
 namespace pl {
 

@@ -8,6 +8,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/Format.h"
+#include "platform/core/PontoDeEspera.h"
 #include "platform/core/Rounding.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
@@ -168,6 +169,7 @@ void TnDPGerarImpostoFederal::Executar() {
     const TnMarcaCalculoTrabalho marca(EmpresasDaApuracao(), TnTrabalhoMarca::ApuracaoImpostos);
     FVencimentos.clear();
     CarregarEncargos();
+    PontoDeEspera("apuracao-lida");
     try {
       FBlock = std::make_unique<TAutoExecBlockCommand>(nDMConexao(), nDMConexao()->PegarTipoCon(), 0);
       GerarImpostosFederais();

@@ -192,6 +192,7 @@ void TnMoxDPeSocialGerarEventosIniciaisPeriodicos::Executar() {
   TRecarregarCfg cfg;
   const std::string lista = pl::Trim(Param("pEventoInicialPeriodico"));
   const pl::TDateTime compet = Compet();
+  bool nadaGravado = false;
   {
     std::unique_ptr<TnmoxOGerarEventosIniciaisPeriodicos> g;
     if (pl::EhCloud()) {
@@ -227,13 +228,21 @@ void TnMoxDPeSocialGerarEventosIniciaisPeriodicos::Executar() {
                         "Nenhum evento gravado: " + std::to_string(n) +
                             " evento(s) recusado(s), cada um nomeado acima (o evento anterior do trabalhador "
                             "aguarda o retorno do eSocial).");
+    nadaGravado = g->NadaGravado();
   }
-  // Federal tax follow-up of a closing.
+  // Federal tax follow-up of a closing; a closing asked and not recorded
+  // ends with an error after it (the apuração stands on its own).
   std::string empresas;
   for (int e : EmpresasCalculoPatronal()) empresas += (empresas.empty() ? "" : ";") + std::to_string(e);
-  if (empresas.empty() && pl::Trim(Param("pCodigoGrupoProc")).empty()) return;
-  if (Ligado(lista, "12991")) GerarImpostoFederal(empresas, 1, "ADMImpostoFederalMensal");
-  if (Ligado(lista, "12992") && pl::MonthOf(compet) == 12) GerarImpostoFederal(empresas, 2, "ADMImpostoFederalAnual");
+  if (!empresas.empty() || !pl::Trim(Param("pCodigoGrupoProc")).empty()) {
+    if (Ligado(lista, "12991")) GerarImpostoFederal(empresas, 1, "ADMImpostoFederalMensal");
+    if (Ligado(lista, "12992") && pl::MonthOf(compet) == 12)
+      GerarImpostoFederal(empresas, 2, "ADMImpostoFederalAnual");
+  }
+  if (nadaGravado && (Ligado(lista, "12991") || Ligado(lista, "12992")))
+    MsgTree(pl::ntMsgErro, "Nenhum fechamento dos eventos periódicos (S-1299) gravado para " +
+                               pl::FormatDateTime("mm/yyyy", compet) +
+                               ": nenhum evento foi gravado, e as linhas acima dizem por quê.");
 }
 
 }  // namespace staffdesk

@@ -389,13 +389,7 @@ inline void ConferirFalhaDesfeita(const std::string& erro, const std::string& fr
     const std::string apurar = "--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) +                       \
                                " run TnDPGerarImpostoFederal --db " + Especificacao() +                      \
                                " pCompet=08/2025 pIndApuracao=1 pCodigoEmpresa=2 --yes";                     \
-    auto conferir = [&](const char* caminho) {                                                               \
-      SCOPED_TRACE(caminho);                                                                                 \
-      const teste_demo::TSaida s = Rodar(apurar);                                                            \
-      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                              \
-      EXPECT_NE(s.Out.find("Impostos Federais gerados com sucesso!"), std::string::npos) << s.Out;           \
-      EXPECT_EQ(s.Out.find("Nenhum período da competência tem eventos calculados"), std::string::npos) << s.Out; \
-      EXPECT_EQ(s.Out.find("Nenhum débito de FGTS gerado"), std::string::npos) << s.Out;                     \
+    auto debitos = [&] {                                                                                     \
       std::map<std::string, std::pair<double, double>> d;                                                    \
       Ler([&] { d = teste_demo::DebitosDoMes(); });                                                          \
       EXPECT_EQ(d.size(), esperados.size());                                                                 \
@@ -406,9 +400,29 @@ inline void ConferirFalhaDesfeita(const std::string& erro, const std::string& fr
         EXPECT_NEAR(d.at(chave).second, e.second, 0.001);                                                    \
       }                                                                                                      \
     };                                                                                                       \
+    auto conferir = [&](const char* caminho) {                                                               \
+      SCOPED_TRACE(caminho);                                                                                 \
+      const teste_demo::TSaida s = Rodar(apurar);                                                            \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                              \
+      EXPECT_NE(s.Out.find("Impostos Federais gerados com sucesso!"), std::string::npos) << s.Out;           \
+      EXPECT_EQ(s.Out.find("Nenhum período da competência tem eventos calculados"), std::string::npos) << s.Out; \
+      EXPECT_EQ(s.Out.find("Nenhum débito de FGTS gerado"), std::string::npos) << s.Out;                     \
+      debitos();                                                                                             \
+    };                                                                                                       \
     teste_demo::TSaida s = Calcular(2, 8, "'Funcs=2;3'");                                                    \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
     EXPECT_NE(s.Out.find("Cálculo Patronal eSocial Concluído: 08/2025, empresa(s) 2"), std::string::npos) << s.Out; \
+    /* The closing of the month (S-1299 and the apuração after it): no   */                                  \
+    /* S-1299 without a monthly period, said as an error, the debits of */                                   \
+    /* the terminations written all the same.                           */                                   \
+    s = Rodar("--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) +                                        \
+              " run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " + Especificacao() +                  \
+              " pCodigoEmpresa=2 pCompet=08/2025 pEventoInicialPeriodico=12991 --yes");                      \
+    EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                                \
+    EXPECT_NE(s.Out.find("[Erro] Nenhum fechamento dos eventos periódicos (S-1299) gravado para 08/2025"),   \
+              std::string::npos)                                                                             \
+        << s.Out;                                                                                            \
+    debitos();                                                                                               \
     conferir("só a rescisão");                                                                               \
     s = Rodar("run TnMoxDPCriarPeriodoCalculoAutomatico --db " + Especificacao() +                           \
               " pCodigoTipoCalc=1 pCompetencia=08/2025 pEmpresas=2");                                        \

@@ -78,6 +78,33 @@ inline void AplicarSql(const std::vector<std::string>& sql) {
   t.Commit();
 }
 
+// The charge rules as text, one row a line.
+inline std::string RegrasEncargos() {
+  std::string r;
+  auto ds = pl::ExecutarSQL(
+      "SELECT CODIGOIMPOSTO, VARIACAOIMPOSTO, REGRA, DATAINICIAL, CODIGOGRUPOIMPOSTO, INDAPURACAO, CATEGESOCIAL, "
+      "CODIGOFPAS, INCIDESOCIALSOMA, TIPOALIQUOTA, ALIQUOTA FROM REGRAENCARGOESOCIAL ORDER BY 1, 2, 3, 4");
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    for (int i = 0; i < ds->FieldCount(); ++i) r += pl::Trim(ds->Fields(i)->AsString()) + "|";
+    r += "\n";
+  }
+  return r;
+}
+
+// The statements the office installation page gives an earlier version's
+// database for its charge rules (its ```sql block after the rules' text).
+inline std::vector<std::string> ComandosRegrasDaPagina() {
+  std::ifstream f(fs::path(FOLHA_SOURCE_DIR) / "docs" / "guia" / "instalacao-escritorio.md", std::ios::binary);
+  std::stringstream t;
+  t << f.rdbuf();
+  const std::string texto = t.str();
+  const std::size_t regras = texto.find("As regras dos encargos patronais (`REGRAENCARGOESOCIAL`)");
+  const std::size_t ini = texto.find("```sql\n", regras);
+  const std::size_t fim = texto.find("```", ini + 7);
+  if (regras == std::string::npos || ini == std::string::npos || fim == std::string::npos) return {};
+  return pl::SepararComandos(texto.substr(ini + 7, fim - ini - 7));
+}
+
 // Each expected event's recorded value (0 when the event was not recorded).
 template <class Esperados>
 void ConferirEventos(const std::map<int, double>& ev, const Esperados& esperados) {
@@ -793,7 +820,46 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
       EXPECT_NEAR(f->Fields(0)->AsFloat(), 3314.55, 0.001);                                                  \
       EXPECT_NEAR(f->Fields(1)->AsFloat(), 265.16, 0.001);                                                   \
     });                                                                                                      \
-  }
+  }                                                                                                          \
+                                                                                                             \
+  /* A database made by an earlier version keeps the charge rules it was      */                             \
+  /* made with: the last one's monthly rules with the maternity pay (21, 22)  */                             \
+  /* among the employer's and its annual ones with 22, an older one's monthly */                             \
+  /* '11;13;21' and no annual rule. The update page's statements, run in one  */                             \
+  /* transaction, leave the rules a new database has (the demo's), and run    */                             \
+  /* again change nothing.                                                    */                             \
+  TEST_F(Fixture, TheUpdatePagesStatementsGiveAnEarlierDatabaseTheNewRules) {                                \
+    const std::vector<std::string> comandos = teste_demo::ComandosRegrasDaPagina();                          \
+    ASSERT_EQ(comandos.size(), 3u);                                                                          \
+    std::string novas;                                                                                       \
+    Ler([&] { novas = teste_demo::RegrasEncargos(); });                                                      \
+    ASSERT_EQ(novas.find("21;22"), std::string::npos) << novas;                                              \
+    const struct {                                                                                           \
+      const char* Nome;                                                                                      \
+      std::vector<std::string> Antes;                                                                        \
+    } casos[] = {                                                                                            \
+        {"a versão anterior",                                                                                \
+         {"UPDATE REGRAENCARGOESOCIAL SET INCIDESOCIALSOMA = '11;12;13;14;21;22' WHERE INDAPURACAO = 1 AND " \
+          "CODIGOIMPOSTO <> 1082",                                                                           \
+          "UPDATE REGRAENCARGOESOCIAL SET INCIDESOCIALSOMA = '12;14;22' WHERE INDAPURACAO = 2 AND "          \
+          "CODIGOIMPOSTO <> 1082"}},                                                                         \
+        {"uma versão mais antiga",                                                                           \
+         {"DELETE FROM REGRAENCARGOESOCIAL WHERE INDAPURACAO = 2",                                           \
+          "UPDATE REGRAENCARGOESOCIAL SET INCIDESOCIALSOMA = '11;13;21' WHERE CODIGOIMPOSTO <> 1082"}},      \
+    };                                                                                                       \
+    for (const auto& k : casos) {                                                                            \
+      SCOPED_TRACE(k.Nome);                                                                                  \
+      Ler([&] {                                                                                              \
+        teste_demo::AplicarSql(k.Antes);                                                                     \
+        EXPECT_NE(teste_demo::RegrasEncargos(), novas);                                                      \
+        for (int vez = 0; vez < 2; ++vez) {                                                                  \
+          teste_demo::AplicarSql(comandos);                                                                  \
+          EXPECT_EQ(teste_demo::RegrasEncargos(), novas) << vez;                                             \
+        }                                                                                                    \
+      });                                                                                                    \
+    }                                                                                                        \
+  }                                                                                                          \
+
 #define CASOS_FOLHA_DEMO_LEI_JUSTACAUSA(Fixture)                                                             \
   /* A dismissal for just cause gives no indemnified notice (CLT art. 487), */                               \
   /* no FGTS fine (Lei 8.036/1990 art. 18 par. 1), no proportional 13th     */                               \

@@ -471,10 +471,12 @@ TEST_P(ImpFedApuracaoBanco, DebitosFGTSSemEncargosDizemPorqueEMantemOsAnteriores
   Inserir("DEBITOFGTS", "CODIGOEMPRESA, CHAVEDEBITOFGTS, CODIGOIMPOSTO, DATALCTOCTR",
           VarArrayOf({1, 1, 1000, Dia(2025, 6, 1)}));
   pl::nConfig().SetValor("HabilitaFGTSDigital", "1");
-  const char* semFGTS = "Nenhum débito de FGTS gerado para 06/2025: a competência não tem o FGTS de cada "
-                        "trabalhador (código 1000)";
-  const char* semCalculo = "Nenhum débito de FGTS gerado para 06/2025: nenhum período da competência das empresas "
-                           "da apuração tem resultados calculados, e não há FGTS a cobrar.";
+  const char* semFGTS =
+      "Nenhum débito de FGTS gerado para 06/2025: a competência não tem o FGTS de cada "
+      "trabalhador (código 1000)";
+  const char* semCalculo =
+      "Nenhum débito de FGTS gerado para 06/2025: nenhum período da competência das empresas "
+      "da apuração tem resultados calculados, e não há FGTS a cobrar.";
   for (const bool calculado : {false, true}) {
     SCOPED_TRACE(calculado ? "mês calculado sem o FGTS Digital" : "nada calculado na competência");
     if (calculado) {

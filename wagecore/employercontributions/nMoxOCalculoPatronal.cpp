@@ -412,7 +412,9 @@ void TCalculoPatronal::ExecutarCalculo() {
   // The screen asked for nothing else: what it did not do is a failure.
   const int falha = ExigirGravacao ? pl::ntMsgErro : pl::ntMsgInformacao;
   if (!ValidarEmpresa()) {
-    if (Aviso) Aviso->AddMensagemFinal(falha, "A(s) empresa(s) selecionada(s) não tem configuração para o calculo patronal!");
+    if (Aviso)
+      Aviso->AddMensagemFinal(falha,
+                              "A(s) empresa(s) selecionada(s) não tem configuração para o calculo patronal!");
     return;
   }
   if (EventosSemIncidencia()) return;
@@ -424,25 +426,29 @@ void TCalculoPatronal::ExecutarCalculo() {
   const std::string nomes = pl::StringReplace(empresas, ";", ", ");
   if (FBasesGravadas == 0 && FEncargosGravados == 0) {
     const bool selecao = !pl::Trim(Estabs + Organogramas + Sindicatos + Funcs + TiposContrs).empty();
-    Aviso->AddMensagemFinal(falha, "Cálculo Patronal eSocial de " + compet + ": nada gravado para a(s) empresa(s) " +
-                                       nomes + ", nenhum evento calculado na competência" +
-                                       (selecao ? " dos contratos selecionados" : "") +
-                                       " tem incidência do eSocial de contribuição previdenciária, FGTS ou PIS." +
-                                       (ExigirGravacao ? " Calcule antes os períodos da competência." : ""));
+    Aviso->AddMensagemFinal(
+        falha, "Cálculo Patronal eSocial de " + compet + ": nada gravado para a(s) empresa(s) " + nomes +
+                   ", nenhum evento calculado na competência" +
+                   (selecao ? " dos contratos selecionados" : "") +
+                   " tem incidência do eSocial de contribuição previdenciária, FGTS ou PIS." +
+                   (ExigirGravacao ? " Calcule antes os períodos da competência." : ""));
     return;
   }
-  Aviso->AddMensagemFinal(pl::ntMsgInformacao, "Cálculo Patronal eSocial Concluído: " + compet + ", empresa(s) " +
-                                                   nomes + ", " + std::to_string(FBasesGravadas) +
-                                                   " base(s) e " + std::to_string(FEncargosGravados) +
-                                                   " encargo(s) gravado(s).");
+  Aviso->AddMensagemFinal(pl::ntMsgInformacao,
+                          "Cálculo Patronal eSocial Concluído: " + compet + ", empresa(s) " + nomes + ", " +
+                              std::to_string(FBasesGravadas) + " base(s) e " +
+                              std::to_string(FEncargosGravados) + " encargo(s) gravado(s).");
 }
 
 bool TCalculoPatronal::EventosSemIncidencia() {
   if (!CalcularFuncionarios) return false;
   const std::string contratos =
-      pl::Trim(Funcs).empty() ? std::string() : pl::FilterInterval("X.CODIGOFUNCCONTR", pl::Trim(Funcs), pl::tiNumeric, 0, true);
-  auto q = pl::ExecutarSQL(pl::Format(Sql::GetSQLEventosSemIncidencia(), {TBaseCalculo::ListaEmpresas("X.", Empresas), contratos}),
-                           Data(pl::DateOf(Compet)));
+      pl::Trim(Funcs).empty()
+          ? std::string()
+          : pl::FilterInterval("X.CODIGOFUNCCONTR", pl::Trim(Funcs), pl::tiNumeric, 0, true);
+  auto q = pl::ExecutarSQL(
+      pl::Format(Sql::GetSQLEventosSemIncidencia(), {TBaseCalculo::ListaEmpresas("X.", Empresas), contratos}),
+      Data(pl::DateOf(Compet)));
   if (q->IsEmpty()) return false;
   const std::string compet = pl::FormatDateTime("mm/yyyy", Compet);
   // One line per event, with the companies where it was calculated.
@@ -472,14 +478,16 @@ bool TCalculoPatronal::EventosSemIncidencia() {
     std::string lista;
     for (std::size_t i = 0; i < faltam.size(); ++i)
       lista += (i == 0 ? "" : i + 1 == faltam.size() ? " e " : ", ") + faltam[i];
-    Aviso->AddErro("O evento " + std::to_string(codigo) + " (" + e.Descr + ") tem valor calculado em " + compet +
-                   " na(s) empresa(s) " + e.Empresas + " e o cadastro dele (EVENTO) não tem " + lista +
-                   " do eSocial: sem elas o valor dele ficaria fora das bases dos encargos, do FGTS e da DCTFWeb.");
+    Aviso->AddErro(
+        "O evento " + std::to_string(codigo) + " (" + e.Descr + ") tem valor calculado em " + compet +
+        " na(s) empresa(s) " + e.Empresas + " e o cadastro dele (EVENTO) não tem " + lista +
+        " do eSocial: sem elas o valor dele ficaria fora das bases dos encargos, do FGTS e da DCTFWeb.");
   }
-  Aviso->AddMensagemFinal(pl::ntMsgErro, "Cálculo Patronal eSocial de " + compet +
-                                             " não executado: informe no cadastro de cada evento acima o que falta e "
-                                             "rode o cálculo de novo. Ele não gravou nenhuma base nem encargo; os "
-                                             "encargos gravados antes para a competência continuam como estavam.");
+  Aviso->AddMensagemFinal(pl::ntMsgErro,
+                          "Cálculo Patronal eSocial de " + compet +
+                              " não executado: informe no cadastro de cada evento acima o que falta e "
+                              "rode o cálculo de novo. Ele não gravou nenhuma base nem encargo; os "
+                              "encargos gravados antes para a competência continuam como estavam.");
   return true;
 }
 

@@ -219,7 +219,7 @@ std::string TnMoxSQLCalculoPatronaleSocialDebitos::GetSQLAgregadoPeriodos(pl::TT
 }
 
 std::string TnMoxSQLCalculoPatronaleSocialDebitos::CondicaoRescisaoDoPeriodo(const std::string& r,
-                                                                            const std::string& p) {
+                                                                             const std::string& p) {
   return r + "CODIGOEMPRESA = " + p + "CODIGOEMPRESA AND (" + r + "CODIGOPERCALCULO = " + p +
          "CODIGOPERCALCULO OR " + r + "DATARESC BETWEEN " + p + "DATAINICIALFOLHA AND " + p +
          "DATAFINALFOLHA OR (" + r + "TIPORESCISAO = 4 AND " + r + "DATAPGTORESC BETWEEN " + p +

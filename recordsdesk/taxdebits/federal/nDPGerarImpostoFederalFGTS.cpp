@@ -119,10 +119,11 @@ void TnDPGerarImpostoFederal::GerarDebitosFGTS() {
       return;
     }
     if (!TemPeriodoCalculado()) {
-      FAvisos->AddAviso("Nenhum débito de FGTS gerado para " + FormatDateTime("mm/yyyy", FCompet) +
-                        ": nenhum período da competência das empresas da apuração tem resultados calculados, e "
-                        "não há FGTS a cobrar. Os débitos de FGTS gravados antes para a competência foram "
-                        "mantidos.");
+      FAvisos->AddAviso(
+          "Nenhum débito de FGTS gerado para " + FormatDateTime("mm/yyyy", FCompet) +
+          ": nenhum período da competência das empresas da apuração tem resultados calculados, e "
+          "não há FGTS a cobrar. Os débitos de FGTS gravados antes para a competência foram "
+          "mantidos.");
       return;
     }
     FAvisos->AddAviso("Nenhum débito de FGTS gerado para " + FormatDateTime("mm/yyyy", FCompet) +

@@ -12,8 +12,8 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/ui/Aviso.h"
 #include "recordsdesk/taxdebits/federal/nDPGerarImpostoFederal.h"
-#include "wagecore/employercontributions/nMoxSQLCalculoPatronaleSocialDebitos.h"
 #include "wagebase/shared-rules/nSingletonCursorCfgEmpresaMox.h"
+#include "wagecore/employercontributions/nMoxSQLCalculoPatronaleSocialDebitos.h"
 
 using namespace pl;
 
@@ -52,8 +52,9 @@ std::string NomeApuracao(int ind) { return ind == 2 ? "Anual (13º salário)" : 
 // The terminations of period P with recorded events (a termination period
 // holds no payroll row of its own: its results are the terminations').
 std::string RescisoesDoPeriodo(const std::string& colunas, const std::string& resto) {
-  return "SELECT " + colunas + " FROM RESCISAO R JOIN RESCISAOEVENTO RE ON RE.CODIGOEMPRESA = R.CODIGOEMPRESA "
-         "AND RE.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR AND RE.COMPLEMENTAR = R.COMPLEMENTAR " +
+  return "SELECT " + colunas + R"( FROM RESCISAO R
+                 JOIN RESCISAOEVENTO RE ON RE.CODIGOEMPRESA = R.CODIGOEMPRESA
+                  AND RE.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR AND RE.COMPLEMENTAR = R.COMPLEMENTAR )" +
          resto + " WHERE P.CODIGOTIPOCALC IN (60, 61) AND " +
          TnMoxSQLCalculoPatronaleSocialDebitos::CondicaoRescisaoDoPeriodo("R.", "P.");
 }
@@ -64,38 +65,38 @@ std::string RescisoesDoPeriodo(const std::string& colunas, const std::string& re
 // period's are those of its terminations' contracts in the competence,
 // wherever the month put them.
 std::string Periodos() {
+  const std::string incidencias = "(11, 12, 13, 14, 15, 16, 21, 22, 31, 32)";
   const std::string doContrato = " AND (X.CODIGOPERCALCULO = P.CODIGOPERCALCULO OR EXISTS (" +
                                  RescisoesDoPeriodo("1", "") + " AND R.CODIGOFUNCCONTR = X.CODIGOFUNCCONTR))";
-  return "SELECT P.CODIGOEMPRESA, P.CODIGOPERCALCULO, P.CODIGOTIPOCALC, COALESCE(P.TIPODCTOCOMPL, 0) AS "
-         "TIPODCTOCOMPL,\n"
-         "       T.DESCRTIPOCALC,\n"
-         "       (SELECT COUNT(*) FROM CALCULOEVENTO C JOIN EVENTO E ON E.CODIGOEVENTO = C.CODIGOEVENTO\n"
-         "         WHERE C.CODIGOEMPRESA = P.CODIGOEMPRESA AND C.CODIGOPERCALCULO = P.CODIGOPERCALCULO\n"
-         "           AND E.INCIDESOCIALCP IN (11, 12, 13, 14, 15, 16, 21, 22, 31, 32) AND C.VALOREVENTO <> 0)\n"
-         "     + (" +
+  return R"(
+SELECT P.CODIGOEMPRESA, P.CODIGOPERCALCULO, P.CODIGOTIPOCALC, COALESCE(P.TIPODCTOCOMPL, 0) AS TIPODCTOCOMPL,
+       T.DESCRTIPOCALC,
+       (SELECT COUNT(*) FROM CALCULOEVENTO C JOIN EVENTO E ON E.CODIGOEVENTO = C.CODIGOEVENTO
+         WHERE C.CODIGOEMPRESA = P.CODIGOEMPRESA AND C.CODIGOPERCALCULO = P.CODIGOPERCALCULO
+           AND E.INCIDESOCIALCP IN )" +
+         incidencias + R"( AND C.VALOREVENTO <> 0)
+     + ()" +
          RescisoesDoPeriodo("COUNT(*)", "JOIN EVENTO E ON E.CODIGOEVENTO = RE.CODIGOEVENTO") +
-         " AND E.INCIDESOCIALCP IN (11, 12, 13, 14, 15, 16, 21, 22, 31, 32) AND RE.VALOREVENTO <> 0) AS "
-         "EVENTOSCP,\n"
-         "       (SELECT COUNT(*) FROM CALCULOESOCIAL X\n"
-         "         WHERE X.CODIGOEMPRESA = P.CODIGOEMPRESA" +
-         doContrato +
-         "\n           AND X.CODIGOGRUPOIMPOSTO = '80' AND X.COMPETPERAPUR = :C AND X.INDAPURACAO = :I) AS BASES,\n"
-         "       (SELECT COUNT(*) FROM CALCULOENCARGOS X\n"
-         "         WHERE X.CODIGOEMPRESA = P.CODIGOEMPRESA" +
-         doContrato +
-         "\n           AND X.COMPETPERAPUR = :C AND X.INDAPURACAO = :I\n"
-         "           AND EXISTS (SELECT 1 FROM REGRAENCARGOESOCIAL R\n"
-         "                        WHERE R.CODIGOIMPOSTO = X.CODIGOIMPOSTO AND R.VARIACAOIMPOSTO = X.VARIACAOIMPOSTO\n"
-         "                          AND R.REGRA = X.REGRA AND R.CODIGOGRUPOIMPOSTO IN (80, 83))) AS ENCARGOS\n"
-         "  FROM PERIODOCALCULO P\n"
-         "  LEFT JOIN TIPOCALCULO T ON T.CODIGOTIPOCALC = P.CODIGOTIPOCALC\n"
-         " WHERE P.COMPET = :C AND %s\n"
-         "   AND (EXISTS (SELECT 1 FROM CALCULOEVENTO C\n"
-         "                 WHERE C.CODIGOEMPRESA = P.CODIGOEMPRESA AND C.CODIGOPERCALCULO = P.CODIGOPERCALCULO)\n"
-         "        OR EXISTS (" +
-         RescisoesDoPeriodo("1", "") +
-         "))\n"
-         " ORDER BY P.CODIGOEMPRESA, P.CODIGOPERCALCULO";
+         " AND E.INCIDESOCIALCP IN " + incidencias + R"( AND RE.VALOREVENTO <> 0) AS EVENTOSCP,
+       (SELECT COUNT(*) FROM CALCULOESOCIAL X
+         WHERE X.CODIGOEMPRESA = P.CODIGOEMPRESA)" +
+         doContrato + R"(
+           AND X.CODIGOGRUPOIMPOSTO = '80' AND X.COMPETPERAPUR = :C AND X.INDAPURACAO = :I) AS BASES,
+       (SELECT COUNT(*) FROM CALCULOENCARGOS X
+         WHERE X.CODIGOEMPRESA = P.CODIGOEMPRESA)" +
+         doContrato + R"(
+           AND X.COMPETPERAPUR = :C AND X.INDAPURACAO = :I
+           AND EXISTS (SELECT 1 FROM REGRAENCARGOESOCIAL R
+                        WHERE R.CODIGOIMPOSTO = X.CODIGOIMPOSTO AND R.VARIACAOIMPOSTO = X.VARIACAOIMPOSTO
+                          AND R.REGRA = X.REGRA AND R.CODIGOGRUPOIMPOSTO IN (80, 83))) AS ENCARGOS
+  FROM PERIODOCALCULO P
+  LEFT JOIN TIPOCALCULO T ON T.CODIGOTIPOCALC = P.CODIGOTIPOCALC
+ WHERE P.COMPET = :C AND %s
+   AND (EXISTS (SELECT 1 FROM CALCULOEVENTO C
+                 WHERE C.CODIGOEMPRESA = P.CODIGOEMPRESA AND C.CODIGOPERCALCULO = P.CODIGOPERCALCULO)
+        OR EXISTS ()" +
+         RescisoesDoPeriodo("1", "") + R"())
+ ORDER BY P.CODIGOEMPRESA, P.CODIGOPERCALCULO)";
 }
 
 }  // namespace

@@ -255,8 +255,8 @@ void TnmoxDPContabilizacao::DoProcess() {
   // running one (refused naming its holder, nothing written), and no
   // calculation starts under them.
   std::vector<int> empresas;
-  const auto lista = pl::CriarListaEmpresa(
-      pl::EmpresasGrupoCalculo(pl::StrToIntDef(pl::Trim(Param("CodigoGrupoProc")), 0), Param("Empresas"), true));
+  const auto lista = pl::CriarListaEmpresa(pl::EmpresasGrupoCalculo(
+      pl::StrToIntDef(pl::Trim(Param("CodigoGrupoProc")), 0), Param("Empresas"), true));
   for (lista->First(); !lista->Eof(); lista->Next()) empresas.push_back(lista->Fields(0)->AsInteger());
   const TnMarcaCalculoTrabalho marca(empresas, TnTrabalhoMarca::ContabilizacaoFolha);
 

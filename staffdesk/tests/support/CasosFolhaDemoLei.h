@@ -82,8 +82,9 @@ inline void AplicarSql(const std::vector<std::string>& sql) {
 inline std::string RegrasEncargos() {
   std::string r;
   auto ds = pl::ExecutarSQL(
-      "SELECT CODIGOIMPOSTO, VARIACAOIMPOSTO, REGRA, DATAINICIAL, CODIGOGRUPOIMPOSTO, INDAPURACAO, CATEGESOCIAL, "
-      "CODIGOFPAS, INCIDESOCIALSOMA, TIPOALIQUOTA, ALIQUOTA FROM REGRAENCARGOESOCIAL ORDER BY 1, 2, 3, 4");
+      "SELECT CODIGOIMPOSTO, VARIACAOIMPOSTO, REGRA, DATAINICIAL, CODIGOGRUPOIMPOSTO, INDAPURACAO, "
+      "CATEGESOCIAL, CODIGOFPAS, INCIDESOCIALSOMA, TIPOALIQUOTA, ALIQUOTA FROM REGRAENCARGOESOCIAL "
+      "ORDER BY 1, 2, 3, 4");
   for (ds->First(); !ds->Eof(); ds->Next()) {
     for (int i = 0; i < ds->FieldCount(); ++i) r += pl::Trim(ds->Fields(i)->AsString()) + "|";
     r += "\n";
@@ -94,7 +95,8 @@ inline std::string RegrasEncargos() {
 // The statements the office installation page gives an earlier version's
 // database for its charge rules (its ```sql block after the rules' text).
 inline std::vector<std::string> ComandosRegrasDaPagina() {
-  std::ifstream f(fs::path(FOLHA_SOURCE_DIR) / "docs" / "guia" / "instalacao-escritorio.md", std::ios::binary);
+  std::ifstream f(fs::path(FOLHA_SOURCE_DIR) / "docs" / "guia" / "instalacao-escritorio.md",
+                  std::ios::binary);
   std::stringstream t;
   t << f.rdbuf();
   const std::string texto = t.str();

@@ -125,8 +125,9 @@ inline constexpr const char kMarcaDeApuracao[] =
 // value by revenue code.
 inline std::map<int, double> DebitosJunhoEmpresa1() {
   std::map<int, double> r;
-  auto ds = pl::ExecutarSQL("SELECT CODIGOIMPOSTO, SUM(VALORDEBITO) FROM DEBITOFEDERAL WHERE CODIGOEMPRESA = 1 AND "
-                            "DATALCTOCTR = DATE '2025-06-01' AND CHAVEORIGEM = 'MOX-DCTFWEB' GROUP BY CODIGOIMPOSTO");
+  auto ds = pl::ExecutarSQL(
+      "SELECT CODIGOIMPOSTO, SUM(VALORDEBITO) FROM DEBITOFEDERAL WHERE CODIGOEMPRESA = 1 AND "
+      "DATALCTOCTR = DATE '2025-06-01' AND CHAVEORIGEM = 'MOX-DCTFWEB' GROUP BY CODIGOIMPOSTO");
   for (ds->First(); !ds->Eof(); ds->Next()) r[ds->Fields(0)->AsInteger()] = ds->Fields(1)->AsFloat();
   return r;
 }

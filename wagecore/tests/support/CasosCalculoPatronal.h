@@ -553,10 +553,12 @@ TEST_P(CasosCalculoPatronal, AnEventWithAValueAndNoNatureOrIncidenceStopsTheRunN
     const char* Falta;  // "" when the run goes on
   };
   const TCaso casos[] = {
-      {"sem a natureza", 1, nulo, 11, 11, "11", 100.00, "mes", "a natureza da rubrica (CODIGOEVENTOESOCIAL) do eSocial"},
+      {"sem a natureza", 1, nulo, 11, 11, "11", 100.00, "mes",
+       "a natureza da rubrica (CODIGOEVENTOESOCIAL) do eSocial"},
       {"sem a contribuição", 1, 1000, nulo, 11, "11", 100.00, "mes",
        "a incidência da contribuição previdenciária (INCIDESOCIALCP) do eSocial"},
-      {"um desconto sem o FGTS", 3, 1000, 11, nulo, "11", 100.00, "mes", "a do FGTS (INCIDESOCIALFGTS) do eSocial"},
+      {"um desconto sem o FGTS", 3, 1000, 11, nulo, "11", 100.00, "mes",
+       "a do FGTS (INCIDESOCIALFGTS) do eSocial"},
       {"sem o PIS", 1, 1000, 11, 11, nulo, 100.00, "mes", "a do PIS/PASEP (CODINCPISPASEP) do eSocial"},
       {"o PIS em branco", 1, 1000, 11, 11, "  ", 100.00, "mes", "a do PIS/PASEP (CODINCPISPASEP) do eSocial"},
       {"sem nada", 1, nulo, nulo, nulo, nulo, 100.00, "mes",
@@ -569,8 +571,8 @@ TEST_P(CasosCalculoPatronal, AnEventWithAValueAndNoNatureOrIncidenceStopsTheRunN
       {"de outra competência", 1, nulo, nulo, nulo, nulo, 100.00, "abril", ""},
   };
   Periodo(1, 2, 1, D(2024, 4, 1));
-  Sql("INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, "
-      "DATAFINALFOLHA) VALUES (1, 3, 60, :C, :I, :F)",
+  Sql("INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, "
+      "DATAINICIALFOLHA, DATAFINALFOLHA) VALUES (1, 3, 60, :C, :I, :F)",
       Variant{D(2024, 3, 1), D(2024, 3, 1), D(2024, 3, 31)});
   Contrato(1, 4, 101);
   Sql("INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, TIPORESCISAO) "
@@ -582,8 +584,8 @@ TEST_P(CasosCalculoPatronal, AnEventWithAValueAndNoNatureOrIncidenceStopsTheRunN
         "INCIDESOCIALFGTS, CODINCPISPASEP) VALUES (90, 'Evento novo', :T, :N, :P, :F, :S)",
         Variant{k.Tipo, k.Natureza, k.CP, k.FGTS, k.PIS});
     if (std::string(k.Onde) == "rescisao")
-      Sql("INSERT INTO RESCISAOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, VALOREVENTO) "
-          "VALUES (1, 4, 0, 90, :V)",
+      Sql("INSERT INTO RESCISAOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, "
+          "VALOREVENTO) VALUES (1, 4, 0, 90, :V)",
           Variant(k.Valor));
     else
       Calculado(1, std::string(k.Onde) == "abril" ? 2 : 1, 1, 90, k.Valor);
@@ -596,11 +598,11 @@ TEST_P(CasosCalculoPatronal, AnEventWithAValueAndNoNatureOrIncidenceStopsTheRunN
     const std::string texto = aviso.ParaTexto();
     if (*k.Falta != '\0') {
       EXPECT_TRUE(c.passes.empty());
-      EXPECT_NE(texto.find("O evento 90 (Evento novo) tem valor calculado em 03/2024 na(s) empresa(s) 1 e o cadastro "
-                           "dele (EVENTO) não tem " +
-                           std::string(k.Falta) + ": sem elas o valor dele ficaria fora das bases"),
-                std::string::npos)
-          << texto;
+      const std::string linha =
+          "O evento 90 (Evento novo) tem valor calculado em 03/2024 na(s) empresa(s) 1 "
+          "e o cadastro dele (EVENTO) não tem " +
+          std::string(k.Falta) + ": sem elas o valor dele ficaria fora das bases";
+      EXPECT_NE(texto.find(linha), std::string::npos) << texto;
       EXPECT_NE(texto.find("Cálculo Patronal eSocial de 03/2024 não executado"), std::string::npos) << texto;
       EXPECT_TRUE(aviso.FTemErros);
       EXPECT_EQ(Contar("SELECT COUNT(*) FROM CALCULOESOCIAL"), 0);

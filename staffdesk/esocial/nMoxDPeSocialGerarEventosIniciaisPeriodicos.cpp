@@ -17,6 +17,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
+#include "platform/ledger/eSocialEventos.h"
 #include "platform/ledger/eSocialMox.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Excecoes.h"
@@ -192,7 +193,6 @@ void TnMoxDPeSocialGerarEventosIniciaisPeriodicos::Executar() {
   TRecarregarCfg cfg;
   const std::string lista = pl::Trim(Param("pEventoInicialPeriodico"));
   const pl::TDateTime compet = Compet();
-  bool nadaGravado = false;
   {
     std::unique_ptr<TnmoxOGerarEventosIniciaisPeriodicos> g;
     if (pl::EhCloud()) {
@@ -228,10 +228,11 @@ void TnMoxDPeSocialGerarEventosIniciaisPeriodicos::Executar() {
                         "Nenhum evento gravado: " + std::to_string(n) +
                             " evento(s) recusado(s), cada um nomeado acima (o evento anterior do trabalhador "
                             "aguarda o retorno do eSocial).");
-    nadaGravado = g->NadaGravado();
   }
-  // Federal tax follow-up of a closing; a closing asked and not recorded
-  // ends with an error after it (the apuração stands on its own).
+  // Federal tax follow-up of a closing; a closing asked that left a
+  // company's competence without one ends with an error after it (the
+  // apuração stands on its own). A competence closed already, pending or
+  // processed, is nothing to do.
   std::string empresas;
   for (int e : EmpresasCalculoPatronal()) empresas += (empresas.empty() ? "" : ";") + std::to_string(e);
   if (!empresas.empty() || !pl::Trim(Param("pCodigoGrupoProc")).empty()) {
@@ -239,10 +240,23 @@ void TnMoxDPeSocialGerarEventosIniciaisPeriodicos::Executar() {
     if (Ligado(lista, "12992") && pl::MonthOf(compet) == 12)
       GerarImpostoFederal(empresas, 2, "ADMImpostoFederalAnual");
   }
-  if (nadaGravado && (Ligado(lista, "12991") || Ligado(lista, "12992")))
-    MsgTree(pl::ntMsgErro, "Nenhum fechamento dos eventos periódicos (S-1299) gravado para " +
-                               pl::FormatDateTime("mm/yyyy", compet) +
-                               ": nenhum evento foi gravado, e as linhas acima dizem por quê.");
+  std::vector<int> apuracoes;
+  if (Ligado(lista, "12991")) apuracoes.push_back(1);
+  if (Ligado(lista, "12992") && pl::MonthOf(compet) == 12) apuracoes.push_back(2);
+  if (apuracoes.empty()) return;
+  std::string abertas;
+  const auto selecao = pl::CriarListaEmpresa(Empresas());
+  for (selecao->First(); !selecao->Eof(); selecao->Next()) {
+    const int empresa = selecao->Fields(0)->AsInteger();
+    if (!pl::TnMoxeSocialGravarEventoS1299::ValidarGeracaoEventoS1299Matriz(empresa)) continue;
+    for (int ind : apuracoes)
+      if (pl::TnMoxeSocialGravarEventoS1299::PegarFechamentoVigente(empresa, pl::StartOfTheMonth(compet), ind) == 0)
+        abertas += (abertas.empty() ? "" : ", ") + std::to_string(empresa) + (ind == 2 ? " (13º)" : "");
+  }
+  if (!abertas.empty())
+    MsgTree(pl::ntMsgErro, "Competência " + pl::FormatDateTime("mm/yyyy", compet) +
+                               " não fechada: nenhum fechamento dos eventos periódicos (S-1299) da(s) empresa(s) " +
+                               abertas + "; as linhas acima dizem por quê.");
 }
 
 }  // namespace staffdesk

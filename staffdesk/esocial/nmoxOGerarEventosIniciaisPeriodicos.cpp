@@ -166,7 +166,6 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
   FEventoS1202 = std::make_unique<pl::TnMoxeSocialGravarEventoS1202>(empresas, FCompetInicial, 0, true);
   FEventoS1210 = std::make_unique<pl::TnMoxeSocialGravarEventoS1210>(empresas, FCompetInicial, 0, true);
   recusasS1200_ = recusasS1210_ = recusasSemGravacao_ = 0;
-  nadaGravado_ = false;
   FFechamentosProcessados.clear();
   struct TLiberarEscritores {
     TnmoxOGerarEventosIniciaisPeriodicos& g;
@@ -312,7 +311,6 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
   const std::vector<std::string> gravados = EventosGravados(empresas, codigo, antes);
   if (gravados.empty()) AddMensagem(pl::ntMsgInformacao, "Nenhum evento gravado.");
   if (gravados.empty()) recusasSemGravacao_ = recusasS1200_ + recusasS1210_;
-  nadaGravado_ = gravados.empty();
   for (const std::string& g : gravados) AddMensagem(pl::ntMsgInformacao, g);
   pl::ITreeMessager* destino = FExibirMsgTree ? FMsgListaTree : FMsgLista;
   if (destino != nullptr)

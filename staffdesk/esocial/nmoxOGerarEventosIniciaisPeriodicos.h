@@ -56,8 +56,6 @@ class TnmoxOGerarEventosIniciaisPeriodicos {
   // The last run recorded nothing and refused events (one of the worker
   // waiting for its return): the refusals it told.
   std::size_t RecusasSemGravacao() const { return recusasSemGravacao_; }
-  // The last run recorded no event.
-  bool NadaGravado() const { return nadaGravado_; }
 
   // Properties.
   const std::string& GetEventosSelecionados() const { return FEventosSelecionados; }
@@ -132,7 +130,6 @@ class TnmoxOGerarEventosIniciaisPeriodicos {
   bool ValidarEventoEspecificoS1299() const;
   void AvisarRecusas(const std::vector<std::string>& recusas, std::size_t& avisadas);
   std::size_t recusasS1200_ = 0, recusasS1210_ = 0, recusasSemGravacao_ = 0;
-  bool nadaGravado_ = false;
   std::string Msg(const char* formato) const;
   template <class F>
   void PercorrerLinhas(std::unique_ptr<pl::TnClientDataSet> ds, const std::string& titulo, F&& gravar);

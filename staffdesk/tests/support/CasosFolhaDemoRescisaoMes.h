@@ -420,7 +420,8 @@ inline void ConferirFalhaDesfeita(const std::string& erro, const std::string& fr
               " run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " + Especificacao() +                  \
               " pCodigoEmpresa=2 pCompet=08/2025 pEventoInicialPeriodico=12991 --yes");                      \
     EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                                \
-    EXPECT_NE(s.Out.find("[Erro] Nenhum fechamento dos eventos periódicos (S-1299) gravado para 08/2025"),   \
+    EXPECT_NE(s.Out.find("[Erro] Competência 08/2025 não fechada: nenhum fechamento dos eventos periódicos " \
+                         "(S-1299) da(s) empresa(s) 2"),                                                     \
               std::string::npos)                                                                             \
         << s.Out;                                                                                            \
     debitos();                                                                                               \

@@ -9,9 +9,9 @@
 
 #include "platform/brand/CalcAutoUteis.h"
 #include "platform/core/ClassRegistry.h"
-#include "platform/core/Format.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
@@ -250,13 +250,15 @@ void TnMoxDPeSocialGerarEventosIniciaisPeriodicos::Executar() {
     const int empresa = selecao->Fields(0)->AsInteger();
     if (!pl::TnMoxeSocialGravarEventoS1299::ValidarGeracaoEventoS1299Matriz(empresa)) continue;
     for (int ind : apuracoes)
-      if (pl::TnMoxeSocialGravarEventoS1299::PegarFechamentoVigente(empresa, pl::StartOfTheMonth(compet), ind) == 0)
+      if (pl::TnMoxeSocialGravarEventoS1299::PegarFechamentoVigente(empresa, pl::StartOfTheMonth(compet),
+                                                                    ind) == 0)
         abertas += (abertas.empty() ? "" : ", ") + std::to_string(empresa) + (ind == 2 ? " (13º)" : "");
   }
   if (!abertas.empty())
-    MsgTree(pl::ntMsgErro, "Competência " + pl::FormatDateTime("mm/yyyy", compet) +
-                               " não fechada: nenhum fechamento dos eventos periódicos (S-1299) da(s) empresa(s) " +
-                               abertas + "; as linhas acima dizem por quê.");
+    MsgTree(pl::ntMsgErro,
+            "Competência " + pl::FormatDateTime("mm/yyyy", compet) +
+                " não fechada: nenhum fechamento dos eventos periódicos (S-1299) da(s) empresa(s) " +
+                abertas + "; as linhas acima dizem por quê.");
 }
 
 }  // namespace staffdesk

@@ -22,6 +22,7 @@
 #include "platform/ui/Dialogos.h"
 #include "staffdesk/salaryadjust/LeituraReajuste.h"
 #include "staffdesk/salaryadjust/ReajustePercent.h"
+#include "staffdesk/salaryadjust/ReajustePercentualRegras.h"
 #include "staffdesk/salaryadjust/ReajusteSalarioRegras.h"
 #include "staffdesk/salaryhistory/nMoxTabSalPercSQL.h"
 
@@ -343,12 +344,21 @@ void TnMoxDPReajustePercentIntervalo::nActSalvarProcessoExecute() {
   d.SetIndexFieldNames("SalInicial");
   bool primeira = true;
   double anterior = 0;
+  int numero = 0;
   for (d.First(); !d.Eof(); d.Next()) {
+    ++numero;
     // The band's amounts as the calculation holds them (the percentages are not amounts).
     for (const char* coluna : {"SalInicial", "SalFinal", "ValorSal", "ValorCompl", "ValorAntec"})
       if (const std::string recusa = RecusaValorSalario(coluna, d.FieldByName(coluna)->AsFloat());
           !recusa.empty())
         throw EnParam(std::string_view(coluna), recusa);
+    // A typed percentage is a raise: bounded, naming the band.
+    for (const char* coluna : {"PercSal", "PercCompl", "PercAntec"})
+      if (const std::string recusa = RecusaPercentualFaixa(coluna, d.FieldByName(coluna)->AsFloat());
+          !recusa.empty())
+        throw EnParam(std::string_view(coluna),
+                      NomeFaixa(numero, {d.FieldByName("SalInicial")->AsFloat(), d.FieldByName("SalFinal")->AsFloat()}) +
+                          ": " + recusa);
     const double inicial = d.FieldByName("SalInicial")->AsFloat(), final = d.FieldByName("SalFinal")->AsFloat();
     if (!primeira && !(inicial > anterior))
       throw EnParam(std::string_view("SalInicial"), "O Valor inicial tem que ser maior que o maior valor anterior!");

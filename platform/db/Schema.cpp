@@ -27,6 +27,7 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/PastasFirebird.h"
 #include "platform/db/SqlTexto.h"
+#include "platform/db/detail/ArquivoFirebird.h"
 #include "platform/db/detail/ConexaoImpl.h"
 #include "platform/db/detail/EsperaTrava.h"
 #include "platform/db/detail/Sessao.h"
@@ -407,12 +408,19 @@ void CriarArquivoFirebird(const TConfigConexao& cfg, const std::string& descrica
   if (!cfg.Usuario.empty()) sql += " USER " + citar(cfg.Usuario);
   if (!cfg.Senha.empty()) sql += " PASSWORD " + citar(cfg.Senha);
   sql += " PAGE_SIZE 16384 DEFAULT CHARACTER SET UTF8";
+  detail::PrepararNomesDeArquivoFirebird();
   ISC_STATUS_ARRAY st;
   isc_db_handle db = 0;
   isc_tr_handle tr = 0;
-  if (isc_dsql_execute_immediate(st, &db, &tr, 0, sql.c_str(), SQL_DIALECT_V6, nullptr))
-    throw EDatabaseError("Não foi possível criar o banco de dados " + descricao + ": " + MensagemIsc(st) +
+  if (isc_dsql_execute_immediate(st, &db, &tr, 0, sql.c_str(), SQL_DIALECT_V6, nullptr)) {
+    std::string msg = MensagemIsc(st);
+    if (const std::string frase =
+            detail::ArquivoFirebirdEmPortugues(msg, cfg.Banco, detail::FatosArquivoFirebird(cfg.Banco));
+        !frase.empty())
+      msg = frase + "\nDetalhe do motor: " + msg;
+    throw EDatabaseError("Não foi possível criar o banco de dados " + descricao + ": " + msg +
                          detail::DiagnosticoTravasFirebird());
+  }
   isc_detach_database(st, &db);
 }
 
@@ -439,6 +447,7 @@ void GravacaoForcada(const TConfigConexao& cfg, bool ligada, const std::string& 
   if (!cfg.Usuario.empty()) opcao(isc_dpb_user_name, cfg.Usuario);
   if (!cfg.Senha.empty()) opcao(isc_dpb_password, cfg.Senha);
   opcao(isc_dpb_force_write, std::string(1, ligada ? 1 : 0));
+  detail::PrepararNomesDeArquivoFirebird();
   ISC_STATUS_ARRAY st;
   isc_db_handle db = 0;
   if (isc_attach_database(st, 0, cfg.Banco.c_str(), &db, static_cast<short>(dpb.size()), dpb.data()))

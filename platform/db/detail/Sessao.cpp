@@ -1141,6 +1141,7 @@ TSessao::TSessao(const TConfigConexao& cfg, bool vigiada) : tipoCon_(cfg.Tipo), 
       // The engine works on the file in this process: a damaged page that
       // makes it fail is told naming the file.
       if (EhArquivoFirebirdLocal(cfg.Banco)) AnotarBancoEmbutido(descricao_, cfg.Banco);
+      detail::PrepararNomesDeArquivoFirebird();
       sql_ = std::make_unique<soci::session>(soci::firebird, cfg.TextoConexao());
       // The transaction handle sits right after the database handle in the
       // session backend; it is used only when a begin/commit proves it.

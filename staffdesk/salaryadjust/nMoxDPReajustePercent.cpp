@@ -13,7 +13,9 @@
 #include "platform/core/ExternalVars.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
+#include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/SQLDataSet.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/screens/Excecoes.h"
 #include "platform/screens/Grade.h"
@@ -184,6 +186,15 @@ void TnMoxDPReajustePercentPagina::ConferirValoresDigitados() {
     if (const std::string recusa = RecusaValorSalario(item.Caption, item.GetAsFloat()); !recusa.empty())
       throw EnParam(item, recusa);
   }
+  // The reason the draft and the salary rows store, also where the wizard
+  // hands it to a page in a hidden item (the panel reads only the shown
+  // ones); a database without reasons registers none to compare with.
+  const TnpqParamItem& motivo = Item("pCodigoMotivo");
+  const std::string codigo = Trim(motivo.GetText());
+  if (!codigo.empty() && codigo != "0" && nDMConexao() &&
+      nDMSQLDataSet().PegarTemRegistro("MOTIVO", "CODIGOMOTIVO", "1 = 1") &&
+      !nDMSQLDataSet().PegarTemRegistro("MOTIVO", "CODIGOMOTIVO", "CODIGOMOTIVO = " + IntToStr(motivo.GetAsInteger())))
+    throw EnParam(motivo, (motivo.Caption.empty() ? motivo.Alias : motivo.Caption) + ": nenhum motivo cadastrado em " + codigo);
 }
 
 void TnMoxDPReajustePercentPagina::EmpresaAtivaPadrao() {

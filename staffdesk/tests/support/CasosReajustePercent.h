@@ -301,8 +301,10 @@ class CasosReajustePercent : public ::testing::Test {
     EXPECT_EQ(Mensagem([&] { Gerar({}, {}); }),                                                                   \
               "Não foi possível efetuar o reajuste por faixas! Necessário colocar faixas de salário para a "     \
               "atualização!");                                                                                    \
-    /* Bruno's amounts overflow the table's columns: Ana's row, written first, is undone too. */              \
-    const std::string m = Mensagem([&] { Gerar({{"pFuncs", "1;2"}}, {kFaixa10, {1000.01, 3000, 1e14, 0, 0, 0, 0, 0}}); }); \
+    /* Bruno's row refused by the table (a check the test adds; a band's percentage past what the */          \
+    /* table holds is refused before the run): Ana's row, written first, is undone too. */                    \
+    Sql("ALTER TABLE REAJUSTESALCONF ADD CONSTRAINT CK_TESTE_REAJUSTE CHECK (SALARIOATUAL <> 3150)");            \
+    const std::string m = Mensagem([&] { Gerar({{"pFuncs", "1;2"}}); });                                          \
     EXPECT_EQ(m.rfind("Não foi possível efetuar o reajuste por faixas! ", 0), 0u) << m;                        \
     EXPECT_EQ(Contar("FROM REAJUSTESALCONF"), 0);                                                                \
   }                                                                                                               \
@@ -673,6 +675,35 @@ class CasosReajustePercent : public ::testing::Test {
     EXPECT_NEAR(Rascunho("SALARIOATUAL", 2), 33000, 0.001);                                                     \
     EXPECT_NEAR(Rascunho("COMPLEMENTOATUAL", 2), 1100, 0.001);                                                  \
     EXPECT_NEAR(Rascunho("ANTECIPACAOATUAL", 2), 550, 0.001);                                                   \
+  }                                                                                                             \
+                                                                                                                \
+  /* A reason that is not registered is refused naming the item, exit 2, no draft written: on the wizard */     \
+  /* (the item shown) and on the band page, which takes it hidden from the wizard. */                           \
+  TEST_F(Fixture, AReasonNotRegisteredIsRefusedOnEveryPage) {                                                   \
+    const auto dir = std::filesystem::temp_directory_path() /                                                   \
+                     ("reajustemotivo-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));   \
+    std::filesystem::create_directories(dir);                                                                   \
+    const std::string faixas = (dir / "faixas.csv").string();                                                   \
+    std::ofstream(faixas) << "SalInicial;SalFinal;PercSal\n0;3000;10\n";                                         \
+    const pl::TnConfigSaida antes = pl::ConfigSaida();                                                          \
+    pl::ConfigSaida().Pasta = dir.string();                                                                     \
+    std::vector<pl::TnResultadoExecucao> r;                                                                     \
+    for (const char* tela : {"TnMoxDPWizardReajustePercent", "TnMoxDPReajustePercentIntervalo"}) {              \
+      pl::TnPedidoExecucao p;                                                                                   \
+      p.Tela = tela;                                                                                            \
+      p.Valores = Itens({{"pFuncs", "1;2"}, {"pCodigoMotivo", "999"}, {"pDataEfeito", ""}});                    \
+      p.Grades = {{"cdsIntervalo", faixas}};                                                                    \
+      p.Botoes = {"nActEfetivarReajustesIntervalo"};                                                            \
+      r.push_back(pl::ExecutarTela(p));                                                                         \
+    }                                                                                                           \
+    pl::ConfigSaida() = antes;                                                                                  \
+    std::error_code ec;                                                                                         \
+    std::filesystem::remove_all(dir, ec);                                                                       \
+    for (const pl::TnResultadoExecucao& x : r) {                                                                \
+      EXPECT_EQ(x.Codigo, pl::csParametro) << x.Mensagem;                                                       \
+      EXPECT_NE(x.Mensagem.find("Motivo: nenhum motivo cadastrado em 999"), std::string::npos) << x.Mensagem;   \
+    }                                                                                                           \
+    EXPECT_EQ(Contar("FROM REAJUSTESALCONF"), 0);                                                               \
   }
 
 }  // namespace teste

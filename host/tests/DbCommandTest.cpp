@@ -219,8 +219,8 @@ std::string EstaMaquina() {
 }
 
 // What creations killed outright left in the folder, whatever database they
-// built, goes at the next creation there; what a live process or another
-// machine is building stays.
+// built, goes at the next creation there or when a database there is opened;
+// what a live process or another machine is building stays.
 TEST_F(DbCreate, LeftoversOfDeadCreationsInTheFolderAreSwept) {
   const pid_t morto = ::fork();
   if (morto == 0) ::_exit(0);
@@ -232,12 +232,21 @@ TEST_F(DbCreate, LeftoversOfDeadCreationsInTheFolderAreSwept) {
   const std::string ficam[] = {"vivo.fdb.criando-" + aqui + "-" + std::to_string(::getpid()),
                                "longe.fdb.criando-outra_maquina-" + std::to_string(morto),
                                "velho.fdb.criando-" + aqui + "-" + std::to_string(morto) + "x"};
-  for (const std::string& n : restos) std::ofstream(pasta_ / n) << "x";
-  for (const std::string& n : ficam) std::ofstream(pasta_ / n) << "x";
-  Saida r = Rodar(folha_ + " db create --db fb:" + (pasta_ / "novo.fdb").string());
-  ASSERT_EQ(r.codigo, 0) << r.texto;
-  for (const std::string& n : restos) EXPECT_FALSE(fs::exists(pasta_ / n)) << n;
-  for (const std::string& n : ficam) EXPECT_TRUE(fs::exists(pasta_ / n)) << n;
+  // At the next creation in the folder, and when a database beside them is
+  // opened (no creation may ever come there again).
+  const std::string comandos[] = {
+      "db create --db fb:" + (pasta_ / "novo.fdb").string(),
+      "consulta ResultadoFolhaDemo01 --db fb:" + (pasta_ / "novo.fdb").string() +
+          " -p CODIGOEMPRESA=1 -p CODIGOPERCALCULO=2"};
+  for (const std::string& c : comandos) {
+    SCOPED_TRACE(c);
+    for (const std::string& n : restos) std::ofstream(pasta_ / n) << "x";
+    for (const std::string& n : ficam) std::ofstream(pasta_ / n) << "x";
+    Saida r = Rodar(folha_ + " " + c);
+    ASSERT_EQ(r.codigo, 0) << r.texto;
+    for (const std::string& n : restos) EXPECT_FALSE(fs::exists(pasta_ / n)) << n;
+    for (const std::string& n : ficam) EXPECT_TRUE(fs::exists(pasta_ / n)) << n;
+  }
 }
 
 // A connection text may hold a password: no error shows it.

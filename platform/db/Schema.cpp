@@ -17,7 +17,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <random>
+#include <set>
 
 #include "platform/core/Format.h"
 #include "platform/core/Interrupcao.h"
@@ -505,6 +507,22 @@ void RemoverRestos(const fs::path& final) {
       fs::remove(e.path(), ec2);
   }
 }
+
+}  // namespace
+
+void RemoverCriacoesAbandonadas(const std::string& banco) {
+  static std::mutex m;
+  static std::set<std::string> varridas;
+  const fs::path final(banco);
+  const std::string pasta = final.has_parent_path() ? final.parent_path().string() : std::string(".");
+  {
+    const std::lock_guard<std::mutex> l(m);
+    if (!varridas.insert(pasta).second) return;
+  }
+  RemoverRestos(final);
+}
+
+namespace {
 
 // Puts a finished file under its final name, never over an existing one.
 void Publicar(const fs::path& tmp, const TConfigConexao& cfg) {

@@ -147,7 +147,8 @@ class BancoDanificadoCalculo : public ::testing::TestWithParam<pl::TTipoCon> {
       pl::TTransacao t;
       pl::ExecutarSQLDireto(
           "CREATE FUNCTION PAGINA_DANIFICADA() RETURNS trigger AS $$ BEGIN IF NEW.CODIGOFUNCCONTR = 7 THEN "
-          "RAISE EXCEPTION " + erroPg + "; END IF; RETURN NEW; END $$ LANGUAGE plpgsql");
+          "RAISE EXCEPTION " +
+          erroPg + "; END IF; RETURN NEW; END $$ LANGUAGE plpgsql");
       pl::ExecutarSQLDireto(
           "CREATE TRIGGER PAGINA_DANIFICADA BEFORE INSERT ON HISTCALCULOMENSAL FOR EACH ROW EXECUTE FUNCTION "
           "PAGINA_DANIFICADA()");
@@ -251,7 +252,8 @@ TEST_P(BancoDanificadoCalculo, AFileCutShortOrATransactionStateLostStopsTheRunAs
         std::ifstream f(banco, std::ios::binary);
         unsigned char cabecalho[18] = {};
         f.read(reinterpret_cast<char*>(cabecalho), sizeof cabecalho);
-        const long pagina = cabecalho[16] | (cabecalho[17] << 8), primeira = PrimeiraPaginaDeDados(banco, relacao);
+        const long pagina = cabecalho[16] | (cabecalho[17] << 8),
+                   primeira = PrimeiraPaginaDeDados(banco, relacao);
         if (pagina <= 0 || primeira < 4) return false;
         std::error_code ec;
         fs::resize_file(banco, static_cast<std::uintmax_t>(primeira * pagina), ec);
@@ -263,15 +265,17 @@ TEST_P(BancoDanificadoCalculo, AFileCutShortOrATransactionStateLostStopsTheRunAs
   EXPECT_EQ(Ocorrencias(r.texto, "Falha do banco de dados: "), 1u) << "o cálculo parou na primeira falha\n"
                                                                    << r.texto;
   if (Pg())
-    EXPECT_NE(r.texto.find("o banco de dados está danificado (o servidor PostgreSQL não conseguiu ler o estado "
-                           "de uma transação nos seus arquivos, pg_xact)"),
-              std::string::npos)
+    EXPECT_NE(
+        r.texto.find("o banco de dados está danificado (o servidor PostgreSQL não conseguiu ler o estado "
+                     "de uma transação nos seus arquivos, pg_xact)"),
+        std::string::npos)
         << r.texto;
   else
-    EXPECT_NE(r.texto.find("o arquivo do banco de dados está danificado: uma página dele aponta para além do fim "
-                           "do arquivo " +
-                           corte + ", ou o arquivo foi cortado. Com nenhum programa usando o banco, verifique-o"),
-              std::string::npos)
+    EXPECT_NE(
+        r.texto.find("o arquivo do banco de dados está danificado: uma página dele aponta para além do fim "
+                     "do arquivo " +
+                     corte + ", ou o arquivo foi cortado. Com nenhum programa usando o banco, verifique-o"),
+        std::string::npos)
         << r.texto;
   EXPECT_EQ(r.texto.find("Comando:"), std::string::npos) << r.texto;
   EXPECT_NE(r.texto.find("Nenhum funcionário foi gravado; o cálculo anterior foi mantido."),

@@ -136,7 +136,8 @@ TEST_F(DbCreate, FoldersWithAccentsHoldDatabasesAndANameOutsideUtf8IsRefusedNami
     fs::create_directories(banco.parent_path());
     const Saida r = Rodar(semLocale + folha_ + " db create --db 'fb:" + banco.string() + "'");
     EXPECT_EQ(r.codigo, 0) << r.texto;
-    EXPECT_NE(r.texto.find("Banco de dados criado: \"" + banco.string() + "\""), std::string::npos) << r.texto;
+    EXPECT_NE(r.texto.find("Banco de dados criado: \"" + banco.string() + "\""), std::string::npos)
+        << r.texto;
     const Saida c = Rodar(semLocale + folha_ + " consulta ResultadoFolhaDemo01 --db 'fb:" + banco.string() +
                           "' -p CODIGOEMPRESA=1 -p CODIGOPERCALCULO=2");
     EXPECT_EQ(c.codigo, 0) << c.texto;
@@ -161,11 +162,12 @@ TEST_F(DbCreate, FoldersWithAccentsHoldDatabasesAndANameOutsideUtf8IsRefusedNami
   fs::create_directory(latin1);
   const Saida recusa = Rodar(folha_ + " db create --db 'fb:" + (latin1 / "folha.fdb").string() + "'");
   EXPECT_EQ(recusa.codigo, 1) << recusa.texto;
-  EXPECT_NE(recusa.texto.find("o caminho do arquivo tem caracteres que não estão em UTF-8 (um nome de pasta ou de "
-                              "arquivo gravado em outra codificação, como a Latin-1): o motor do banco só abre "
-                              "caminhos em UTF-8, com ou sem acentos; renomeie a pasta ou o arquivo, ou use outro "
-                              "caminho."),
-            std::string::npos)
+  EXPECT_NE(
+      recusa.texto.find("o caminho do arquivo tem caracteres que não estão em UTF-8 (um nome de pasta ou de "
+                        "arquivo gravado em outra codificação, como a Latin-1): o motor do banco só abre "
+                        "caminhos em UTF-8, com ou sem acentos; renomeie a pasta ou o arquivo, ou use outro "
+                        "caminho."),
+      std::string::npos)
       << recusa.texto;
   EXPECT_TRUE(fs::is_empty(latin1));
 }
@@ -234,10 +236,9 @@ TEST_F(DbCreate, LeftoversOfDeadCreationsInTheFolderAreSwept) {
                                "velho.fdb.criando-" + aqui + "-" + std::to_string(morto) + "x"};
   // At the next creation in the folder, and when a database beside them is
   // opened (no creation may ever come there again).
-  const std::string comandos[] = {
-      "db create --db fb:" + (pasta_ / "novo.fdb").string(),
-      "consulta ResultadoFolhaDemo01 --db fb:" + (pasta_ / "novo.fdb").string() +
-          " -p CODIGOEMPRESA=1 -p CODIGOPERCALCULO=2"};
+  const std::string comandos[] = {"db create --db fb:" + (pasta_ / "novo.fdb").string(),
+                                  "consulta ResultadoFolhaDemo01 --db fb:" + (pasta_ / "novo.fdb").string() +
+                                      " -p CODIGOEMPRESA=1 -p CODIGOPERCALCULO=2"};
   for (const std::string& c : comandos) {
     SCOPED_TRACE(c);
     for (const std::string& n : restos) std::ofstream(pasta_ / n) << "x";

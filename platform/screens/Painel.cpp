@@ -280,8 +280,8 @@ constexpr TSelecaoCadastrada kSelecoesCadastradas[] = {
     {"CodigoPerCalculo", "PERIODOCALCULO", "CODIGOPERCALCULO", "CODIGOEMPRESA",
      "nenhum período de cálculo cadastrado em ", true},
     // Codes a screen stores in the rows it writes (a period's kind, a salary's reason).
-    {"CodigoTipoCalc", "TIPOCALCULO", "CODIGOTIPOCALC", "CODIGOTIPOCALC", "nenhum tipo de cálculo cadastrado em ",
-     false},
+    {"CodigoTipoCalc", "TIPOCALCULO", "CODIGOTIPOCALC", "CODIGOTIPOCALC",
+     "nenhum tipo de cálculo cadastrado em ", false},
     {"CodigoMotivo", "MOTIVO", "CODIGOMOTIVO", "CODIGOMOTIVO", "nenhum motivo cadastrado em ", false},
 };
 

@@ -245,7 +245,8 @@ class TReajustePercentReajustar : public TReajustePercentBase {
           {"o complemento", {Num(m.COMPLSAL), n.ComplSal}},
           {"o adiantamento", {Num(m.ANTECSAL), n.AntecSal}}};
       for (const auto& [campo, v] : valores)
-        if (const std::string recusa = RecusaResultadoFaixa(campo, v.first, v.second, campo == valores[0].first);
+        if (const std::string recusa =
+                RecusaResultadoFaixa(campo, v.first, v.second, campo == valores[0].first);
             !recusa.empty())
           throw EnParam(std::string_view("PercSal"),
                         NomeFaixa(static_cast<int>(faixa - faixas.data()) + 1, *faixa) + ": no contrato " +

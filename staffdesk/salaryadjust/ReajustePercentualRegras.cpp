@@ -17,12 +17,13 @@ std::string NomeFaixa(int numero, const TnFaixaSalarial& faixa) {
 
 std::string RecusaPercentualFaixa(std::string_view campo, double percentual) {
   if (std::isfinite(percentual) && percentual >= 0 && percentual <= 1000) return {};
-  return std::string(campo) + " " + pl::FormatFloat("#,##0.00", percentual) + "% inválido: informe de 0 a 1000%.";
+  return std::string(campo) + " " + pl::FormatFloat("#,##0.00", percentual) +
+         "% inválido: informe de 0 a 1000%.";
 }
 
 std::string RecusaResultadoFaixa(std::string_view campo, double anterior, double depois, bool salario) {
-  const std::string de = " passaria de " + pl::FormatFloat("#,##0.00", anterior) + " a " +
-                         pl::FormatFloat("#,##0.00", depois);
+  const std::string de =
+      " passaria de " + pl::FormatFloat("#,##0.00", anterior) + " a " + pl::FormatFloat("#,##0.00", depois);
   if (const std::string porque = pl::MotivoValorDigitado(depois, true); !porque.empty())
     return std::string(campo) + de + ", acima do maior aceito (" + pl::kMaiorValorDigitadoTexto + ")";
   const long long centavos = std::llround(depois * 100);

@@ -193,8 +193,10 @@ void TnMoxDPReajustePercentPagina::ConferirValoresDigitados() {
   const std::string codigo = Trim(motivo.GetText());
   if (!codigo.empty() && codigo != "0" && nDMConexao() &&
       nDMSQLDataSet().PegarTemRegistro("MOTIVO", "CODIGOMOTIVO", "1 = 1") &&
-      !nDMSQLDataSet().PegarTemRegistro("MOTIVO", "CODIGOMOTIVO", "CODIGOMOTIVO = " + IntToStr(motivo.GetAsInteger())))
-    throw EnParam(motivo, (motivo.Caption.empty() ? motivo.Alias : motivo.Caption) + ": nenhum motivo cadastrado em " + codigo);
+      !nDMSQLDataSet().PegarTemRegistro("MOTIVO", "CODIGOMOTIVO",
+                                        "CODIGOMOTIVO = " + IntToStr(motivo.GetAsInteger())))
+    throw EnParam(motivo, (motivo.Caption.empty() ? motivo.Alias : motivo.Caption) +
+                              ": nenhum motivo cadastrado em " + codigo);
 }
 
 void TnMoxDPReajustePercentPagina::EmpresaAtivaPadrao() {
@@ -367,9 +369,9 @@ void TnMoxDPReajustePercentIntervalo::nActSalvarProcessoExecute() {
     for (const char* coluna : {"PercSal", "PercCompl", "PercAntec"})
       if (const std::string recusa = RecusaPercentualFaixa(coluna, d.FieldByName(coluna)->AsFloat());
           !recusa.empty())
-        throw EnParam(std::string_view(coluna),
-                      NomeFaixa(numero, {d.FieldByName("SalInicial")->AsFloat(), d.FieldByName("SalFinal")->AsFloat()}) +
-                          ": " + recusa);
+        throw EnParam(std::string_view(coluna), NomeFaixa(numero, {d.FieldByName("SalInicial")->AsFloat(),
+                                                                   d.FieldByName("SalFinal")->AsFloat()}) +
+                                                    ": " + recusa);
     const double inicial = d.FieldByName("SalInicial")->AsFloat(), final = d.FieldByName("SalFinal")->AsFloat();
     if (!primeira && !(inicial > anterior))
       throw EnParam(std::string_view("SalInicial"), "O Valor inicial tem que ser maior que o maior valor anterior!");

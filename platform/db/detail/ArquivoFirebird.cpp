@@ -76,10 +76,11 @@ std::string ArquivoFirebirdEmPortugues(const std::string& msg, const std::string
   if (Tem(msg, "Read-only file system")) return discoSomenteLeitura;
   // The name itself, not the file: bytes that are not UTF-8 (a folder named
   // in another encoding, as Latin-1 copies from other systems).
-  if (Tem(msg, "Invalid connection string") && Tem(msg, "Cannot transliterate character between character sets"))
-    return "o caminho do arquivo tem caracteres que não estão em UTF-8 (um nome de pasta ou de arquivo gravado em "
-           "outra codificação, como a Latin-1): o motor do banco só abre caminhos em UTF-8, com ou sem acentos; "
-           "renomeie a pasta ou o arquivo, ou use outro caminho.";
+  if (Tem(msg, "Invalid connection string") &&
+      Tem(msg, "Cannot transliterate character between character sets"))
+    return "o caminho do arquivo tem caracteres que não estão em UTF-8 (um nome de pasta ou de arquivo "
+           "gravado em outra codificação, como a Latin-1): o motor do banco só abre caminhos em UTF-8, "
+           "com ou sem acentos; renomeie a pasta ou o arquivo, ou use outro caminho.";
   if (Tem(msg, "Error while trying to open file") && Tem(msg, "No such file or directory"))
     return "o arquivo do banco de dados não existe (confira o caminho).";
   if (Tem(msg, "Error while trying to open file") && Tem(msg, "Permission denied"))

@@ -444,10 +444,12 @@ void LancarErroBanco(const std::exception& e, const std::string& sql) {
   // The server could not read a transaction's state (its pg_xact or
   // pg_multixact file missing or cut): the database's files are damaged.
   const bool estadoTransacaoPerdido =
-      !firebird && (msg.find("could not access status of transaction") != std::string::npos ||
-                    msg.find("pg_xact/") != std::string::npos || msg.find("pg_multixact/") != std::string::npos);
+      !firebird &&
+      (msg.find("could not access status of transaction") != std::string::npos ||
+       msg.find("pg_xact/") != std::string::npos || msg.find("pg_multixact/") != std::string::npos);
   // Damage stops whoever writes: nothing more goes into the file.
-  if ((firebird && detail::DanoFirebird(msg)) || estado == "XX001" || estado == "XX002" || estadoTransacaoPerdido) {
+  if ((firebird && detail::DanoFirebird(msg)) || estado == "XX001" || estado == "XX002" ||
+      estadoTransacaoPerdido) {
     tipo = neBancoDanificado;
     g_bancoDanificado = true;
   }
@@ -460,8 +462,9 @@ void LancarErroBanco(const std::exception& e, const std::string& sql) {
     sqlNaMensagem = false;
   } else if (tipo == neBancoDanificado && estadoTransacaoPerdido) {
     msg =
-        "Falha do banco de dados: o banco de dados está danificado (o servidor PostgreSQL não conseguiu ler o "
-        "estado de uma transação nos seus arquivos, pg_xact). Confira os discos do servidor e, com nenhum "
+        "Falha do banco de dados: o banco de dados está danificado (o servidor PostgreSQL não conseguiu "
+        "ler o estado de uma transação nos seus arquivos, pg_xact). Confira os discos do servidor e, com "
+        "nenhum "
         "programa usando o banco, restaure a última cópia de segurança (pg_restore).\nDetalhe do motor: " +
         msg;
     sqlNaMensagem = false;
@@ -472,8 +475,7 @@ void LancarErroBanco(const std::exception& e, const std::string& sql) {
         "a última cópia de segurança (pg_restore); um índice danificado se refaz com REINDEX.\nDetalhe do motor: " +
         msg;
     sqlNaMensagem = false;
-  }
-  else if (invalidada)
+  } else if (invalidada)
     msg = "O banco de dados desfez a transação depois de uma falha de gravação no seu disco (disco cheio ou erro "
           "de entrada e saída); nada dela foi gravado.\n" + msg;
   // A failure the clerk can act on is not a fault of the statement: said

@@ -226,7 +226,8 @@ inline const std::vector<std::string> kHorasExtras100 = {
       a.insert(a.end(), b.begin(), b.end());                                                              \
       return a;                                                                                           \
     };                                                                                                    \
-    const std::string cpf = "UPDATE FUNCPESSOA SET CPFFUNC = '52998224725' WHERE CODIGOFUNCPESSOA BETWEEN 1 AND 7"; \
+    const std::string cpf =                                                                               \
+        "UPDATE FUNCPESSOA SET CPFFUNC = '52998224725' WHERE CODIGOFUNCPESSOA BETWEEN 1 AND 7";           \
     const struct {                                                                                        \
       const char* Nome;                                                                                   \
       std::vector<std::string> Sql;                                                                       \
@@ -261,7 +262,8 @@ inline const std::vector<std::string> kHorasExtras100 = {
     const std::vector<std::string> desfazer = {                                                           \
         "DELETE FROM FUNCOUTROCONTR", "DELETE FROM MULTIPLOVINCULOFUNC",                                  \
         "UPDATE FUNCCONTRATO SET DATADEM = NULL WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7",         \
-        "UPDATE FUNCPESSOA SET CPFFUNC = CAST(CODIGOFUNCPESSOA AS VARCHAR(14)) WHERE CODIGOFUNCPESSOA BETWEEN 1 AND 7"}; \
+        "UPDATE FUNCPESSOA SET CPFFUNC = CAST(CODIGOFUNCPESSOA AS VARCHAR(14)) WHERE CODIGOFUNCPESSOA "   \
+        "BETWEEN 1 AND 7"};                                                                               \
     for (const auto& k : casos) {                                                                         \
       SCOPED_TRACE(k.Nome);                                                                               \
       Ler([&] { teste_demo::AplicarSql(k.Sql); });                                                        \

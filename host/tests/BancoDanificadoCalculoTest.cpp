@@ -206,6 +206,21 @@ long PrimeiraPaginaDeDados(const fs::path& arquivo, int relacao) {
   return 0;
 }
 
+// The stop at the damage: exit 1, the damaged-database sentence `frase`
+// once (the run stopped at the first failure) and no statement after it
+// (the database's fault, not the statement's), nothing kept, no employer step.
+void ConferirParadaPorDano(const Saida& r, const std::string& frase) {
+  EXPECT_EQ(r.codigo, 1) << r.texto;
+  EXPECT_EQ(Ocorrencias(r.texto, "Falha do banco de dados: "), 1u) << "o cálculo parou na primeira falha\n"
+                                                                   << r.texto;
+  EXPECT_NE(r.texto.find(frase), std::string::npos) << r.texto;
+  EXPECT_EQ(r.texto.find("Comando:"), std::string::npos) << r.texto;
+  EXPECT_NE(r.texto.find("Nenhum funcionário foi gravado; o cálculo anterior foi mantido."),
+            std::string::npos)
+      << r.texto;
+  EXPECT_EQ(r.texto.find("Cálculo Patronal eSocial Concluído"), std::string::npos) << r.texto;
+}
+
 // Company 1's June calculated for the first time, company 2's already:
 // the 7th contract meets the damage after the 6 before it are done.
 TEST_P(BancoDanificadoCalculo, DamageMetAtTheSeventhContractStopsTheRunAndWritesNothing) {
@@ -214,27 +229,12 @@ TEST_P(BancoDanificadoCalculo, DamageMetAtTheSeventhContractStopsTheRunAndWrites
   const Saida r = CalcularComDano(
       "'invalid page in block 3 of relation base/16384/24576' USING ERRCODE = 'XX001'",
       [](const fs::path& banco, int relacao) { return DanificarPaginasDeDados(banco, relacao) > 0; }, antes);
-  EXPECT_EQ(r.codigo, 1) << r.texto;
-  EXPECT_EQ(Ocorrencias(r.texto, "Falha do banco de dados: "), 1u) << "o cálculo parou na primeira falha\n"
-                                                                   << r.texto;
-  if (Pg())
-    EXPECT_NE(
-        r.texto.find("o banco de dados está danificado (o servidor PostgreSQL encontrou uma página ou um "
-                     "índice corrompido)"),
-        std::string::npos)
-        << r.texto;
-  else
-    EXPECT_NE(r.texto.find("o arquivo do banco de dados está danificado. Com nenhum programa usando o banco, "
-                           "verifique-o com a validação do motor (gfix -v -full " +
-                           cfg_.Banco + ") ou restaure a última cópia de segurança."),
-              std::string::npos)
-        << r.texto;
-  // The database's fault, not the statement's: no statement follows the sentence.
-  EXPECT_EQ(r.texto.find("Comando:"), std::string::npos) << r.texto;
-  EXPECT_NE(r.texto.find("Nenhum funcionário foi gravado; o cálculo anterior foi mantido."),
-            std::string::npos)
-      << r.texto;
-  EXPECT_EQ(r.texto.find("Cálculo Patronal eSocial Concluído"), std::string::npos) << r.texto;
+  ConferirParadaPorDano(r,
+                        Pg() ? "o banco de dados está danificado (o servidor PostgreSQL encontrou uma página "
+                               "ou um índice corrompido)"
+                             : "o arquivo do banco de dados está danificado. Com nenhum programa usando o "
+                               "banco, verifique-o com a validação do motor (gfix -v -full " +
+                                   cfg_.Banco + ") ou restaure a última cópia de segurança.");
   EXPECT_EQ(Gravado(), antes) << "nada do cálculo foi gravado no banco danificado";
 }
 
@@ -261,27 +261,14 @@ TEST_P(BancoDanificadoCalculo, AFileCutShortOrATransactionStateLostStopsTheRunAs
         return !ec;
       },
       antes);
-  EXPECT_EQ(r.codigo, 1) << r.texto;
-  EXPECT_EQ(Ocorrencias(r.texto, "Falha do banco de dados: "), 1u) << "o cálculo parou na primeira falha\n"
-                                                                   << r.texto;
-  if (Pg())
-    EXPECT_NE(
-        r.texto.find("o banco de dados está danificado (o servidor PostgreSQL não conseguiu ler o estado "
-                     "de uma transação nos seus arquivos, pg_xact)"),
-        std::string::npos)
-        << r.texto;
-  else
-    EXPECT_NE(
-        r.texto.find("o arquivo do banco de dados está danificado: uma página dele aponta para além do fim "
-                     "do arquivo " +
-                     corte + ", ou o arquivo foi cortado. Com nenhum programa usando o banco, verifique-o"),
-        std::string::npos)
-        << r.texto;
-  EXPECT_EQ(r.texto.find("Comando:"), std::string::npos) << r.texto;
-  EXPECT_NE(r.texto.find("Nenhum funcionário foi gravado; o cálculo anterior foi mantido."),
-            std::string::npos)
-      << r.texto;
-  EXPECT_EQ(r.texto.find("Cálculo Patronal eSocial Concluído"), std::string::npos) << r.texto;
+  ConferirParadaPorDano(
+      r, Pg() ? "o banco de dados está danificado (o servidor PostgreSQL não conseguiu ler o "
+                "estado de uma transação nos seus arquivos, pg_xact)"
+              : "o arquivo do banco de dados está danificado: uma página dele aponta para além "
+                "do fim do arquivo " +
+                    corte +
+                    ", ou o arquivo foi cortado. Com nenhum programa usando o banco, "
+                    "verifique-o");
   if (Pg()) {
     EXPECT_EQ(Gravado(), antes) << "nada do cálculo foi gravado no banco danificado";
   }

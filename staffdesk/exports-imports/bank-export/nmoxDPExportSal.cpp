@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/brand/CalcAutoEtapaEmp.h"
+#include "platform/core/ArquivoSeguro.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -171,6 +172,13 @@ std::vector<int> NomearNaoEntregues(pl::TnAviso& aviso, const std::vector<TnRegi
       continue;
     }
     naoEntregues.push_back(r.Numero);
+    // The run stopped before the move left its file under a hidden
+    // temporary name in that folder, which nothing else may write into
+    // again (a web run's folder): gone now, as a write there would sweep it.
+    for (const std::string& nome : r.Nomes) {
+      const std::filesystem::path pasta = std::filesystem::path(nome).parent_path();
+      pl::RemoverTemporariosAbandonados(pasta.empty() ? std::string(".") : pasta.string());
+    }
     const bool esteReenvio = reenvio && r.Numero == esta.Numero;
     if (r.Numero <= entregue && !esteReenvio) continue;
     const std::string n = std::to_string(r.Numero);

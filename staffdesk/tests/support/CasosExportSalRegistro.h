@@ -87,6 +87,13 @@ class CasosExportSalRegistro : public teste_demo::CasosFolhaDemo {
       if (e.is_regular_file()) r.push_back(e.path());
     return r;
   }
+  // The hidden files a folder holds (a writer's temporary files).
+  static std::vector<std::string> Ocultos(const fs::path& pasta) {
+    std::vector<std::string> r;
+    for (const fs::path& p : Arquivos(pasta))
+      if (p.filename().string().rfind('.', 0) == 0) r.push_back(p.filename().string());
+    return r;
+  }
 };
 
 }  // namespace teste_registro
@@ -108,9 +115,12 @@ class CasosExportSalRegistro : public teste_demo::CasosFolhaDemo {
     EXPECT_EQ(SeqBB(), n + 2);                                                                               \
     EXPECT_EQ(Publicado(n + 2), "N");                                                                        \
     EXPECT_EQ(teste_demo::NsaDoArquivo(ArquivoBB(a)), Nsa(n + 1));                                           \
+    EXPECT_EQ(Ocultos(a).size(), 1u) << "o arquivo que a exportação morta deixou sob o nome temporário";     \
     const std::string perdido = std::to_string(n + 2);                                                       \
     s = Rodar(ExportarBB(n + 3, b, "1..", "--yes"));                                                         \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+    /* Its folder is written no more: the export that names the lost number takes it away. */               \
+    EXPECT_TRUE(Ocultos(a).empty()) << Ocultos(a).front();                                                   \
     const std::size_t pagos = teste_demo::SegmentosA(pl::LerArquivo(ArquivoBB(b))).size();                   \
     EXPECT_NE(s.Out.find("O número seqüencial " + perdido + " desta conta foi registrado em "),              \
               std::string::npos)                                                                             \

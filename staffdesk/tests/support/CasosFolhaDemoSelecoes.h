@@ -265,8 +265,9 @@
     EXPECT_NE(d.Out.find("Foi duplicada com sucesso!"), std::string::npos) << d.Out;                          \
   }                                                                                                           \
                                                                                                               \
-  /* Every screen of the menu, each of its items that names companies, establishments, contracts or a      \
-     period (a selection, a whole number or a text, enabled or not, hidden ones apart) given a code         \
+  /* Every screen of the menu, each of its items that names companies, establishments, contracts, a        \
+     period, a calculation kind or a reason (a selection, a whole number or a text, enabled or not, hidden  \
+     ones apart) given a code                                                                               \
      registered nowhere: refused naming the item and the value before any work, whatever the screen's own  \
      Executar does; no table changes. The items the platform leaves to their screen (a code they create,  \
      or refuse in their own words) are not refused by that check; each says why, and each names an item   \
@@ -290,6 +291,7 @@
         {"TnmoxDPTabelaSalManut", "Empresas", 4, "selection"},                                                \
         {"TnmoxDPTabelaSalManut", "Funcs", 4, "selection"},                                                   \
         {"TnmoxDPTabelaSalManut", "Estabs", 4, "selection"},                                                  \
+        {"TnmoxDPTabelaSalManut", "CodigoMotivo", 4, "selection"},                                            \
     };                                                                                                        \
     const teste_demo::TSaida menu = RodarJunto("menu");                                                       \
     ASSERT_EQ(menu.Codigo, 0) << menu.Out;                                                                    \
@@ -301,7 +303,8 @@
     /* "Alias "Caption" (kind, dictionary)" and its marks, from the screen's description */                  \
     const std::regex itemDescrito(                                                                            \
         std::string(R"re(^([A-Za-z_][A-Za-z0-9_]*) (?:"[^"]*" )?\((seleção|inteiro|texto), )re") +           \
-            R"re((CodigoEmpresa|CodigoEstab|DICCODIGOESTABS|CodigoFuncContr|DICCODIGOFUNCS|CodigoPerCalculo))re" \
+            R"re((CodigoEmpresa|CodigoEstab|DICCODIGOESTABS|CodigoFuncContr|DICCODIGOFUNCS|CodigoPerCalculo|)re" \
+            R"re(CodigoTipoCalc|CodigoMotivo))re"                                                              \
             R"re(\)(.*)$)re",                                                                                 \
         std::regex::icase);                                                                                   \
     const std::regex qualquerItem(R"re(^([A-Za-z_][A-Za-z0-9_]*) (?:"[^"]*" )?\()re");                        \

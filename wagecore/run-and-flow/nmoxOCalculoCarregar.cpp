@@ -381,8 +381,8 @@ void AvisarFeriasSemAfastamento(TmoxOCalculo& calc) {
   const pl::TDateTime di = pl::DateOf(c.FDataInicial), df = pl::DateOf(c.FDataFinal);
   auto recibos = pl::ExecutarSQL(
       "SELECT RF.CODIGOEMPRESA, RF.CODIGOFUNCCONTR, RF.DATAINICIAL, RF.DATAINICIALFERIAS, "
-      "RF.DATAFINALFERIAS, "
-      "COALESCE(RF.DIASFERIAS, 0), COALESCE(RF.DIASABONO, 0), RF.DATAABONO FROM RECIBOFERIAS RF "
+      "RF.DATAFINALFERIAS, COALESCE(RF.DIASFERIAS, 0), COALESCE(RF.DIASABONO, 0), RF.DATAABONO "
+      "FROM RECIBOFERIAS RF "
       "WHERE COALESCE(RF.SEQRECIBOFERIAS, 1) = 1 AND RF.TIPORECIBO IN (1, 2) AND RF.DATAINICIALFERIAS <= " +
       Data(df) + " AND RF.DATAFINALFERIAS >= " + Data(di) + daExecucao("RF") +
       " AND EXISTS (SELECT 1 FROM FERIASEVENTO FE WHERE FE.CODIGOEMPRESA = RF.CODIGOEMPRESA AND "
@@ -452,14 +452,13 @@ void AvisarFeriasSemAfastamento(TmoxOCalculo& calc) {
                                         : ", ") +
               (faltam[i].first == faltam[i].second ? data(faltam[i].first)
                                                    : data(faltam[i].first) + " a " + data(faltam[i].second));
-    const std::string texto =
-        "O recibo de férias de " + data(inicioRecibo) + " a " + data(fimRecibo) + " (período aquisitivo de " +
-        data(aquisitivo) +
-        "), já calculado, não tem o afastamento das férias (AFASTAMENTO de uma situação de "
-        "férias, tipo 02) nos dias " +
-        dias +
-        ": sem ele a folha pagaria o salário desses dias além do recibo. Grave o "
-        "afastamento das férias do recibo e calcule outra vez. Não calculado.";
+    const std::string recibo = "O recibo de férias de " + data(inicioRecibo) + " a " + data(fimRecibo) +
+                               " (período aquisitivo de " + data(aquisitivo) + "), já calculado, ";
+    const std::string falta =
+        "não tem o afastamento das férias (AFASTAMENTO de uma situação de férias, tipo 02) nos dias ";
+    const std::string texto = recibo + falta + dias +
+                              ": sem ele a folha pagaria o salário desses dias além do recibo. Grave o "
+                              "afastamento das férias do recibo e calcule outra vez. Não calculado.";
     calc.FContratosComFalhaDeDados.insert(chave);
     if (c.FGerenteAviso == nullptr) continue;
     c.FGerenteAviso->AddTituloMensagem(texto, pl::ntMsgConfirmacao);

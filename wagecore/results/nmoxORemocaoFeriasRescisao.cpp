@@ -197,7 +197,7 @@ void DeletarDadosRescisao(TCalculoContainer& c, const TnApoioRemocaoFerias& apoi
 std::vector<TnRescisaoForaDoPeriodo> RemoverRescisoesForaDoPeriodo(TCalculoContainer& c,
                                                                    pl::TnDMConexao* con) {
   std::vector<TnRescisaoForaDoPeriodo> r;
-  if (c.FCodigoTipoCalc != 60 || c.FSimulado != tsNenhum) return r;
+  if (c.FCodigoTipoCalc != 60 || c.FSimulado != tsNenhum || c.FCalculandoReciboFeriasResc) return r;
   const int empresa = EmpresaUnicaRemocao(c.FEmpresas);
   try {
     const pl::Variant janela({empresa, DataSQL(c.FDataInicial), DataSQL(c.FDataFinal)});

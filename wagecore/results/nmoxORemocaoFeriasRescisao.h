@@ -40,13 +40,14 @@ void DeletarDadosFeriasNormal(TCalculoContainer& c, const TnApoioRemocaoFerias& 
 // A termination of the run's company recorded with a dismissal date in the
 // run's dates (RESCISAO.DATARESCCALCULO) whose date lies outside them now
 // (moved since): its results belong to no termination of the period. For
-// type 60 runs, what its recording wrote is removed (events, apportionment,
+// type 60 runs (not the recalculation of a termination's vacation
+// receipts), what its recording wrote is removed (events, apportionment,
 // differences, memory, pension, health plan, class types, IRRF, debits, the
 // events of its vacation receipts of type 3, and of the run's competence the
 // employer bases and the CAGED remuneration no monthly payroll shares) and
-// the recorded date cleared; returns each contract with both dates. Whatever the run's
-// contracts: none of the company keeps such results. Failures raise with
-// "Remoção dados rescisão fora do período, erro: ".
+// the recorded date cleared; returns each contract with both dates.
+// Whatever the run's contracts: none of the company keeps such results.
+// Failures raise with "Remoção dados rescisão fora do período, erro: ".
 struct TnRescisaoForaDoPeriodo {
   int Contrato = 0;
   double Calculada = 0, Atual = 0;  // dates; Atual 0 when the row has none

@@ -1,6 +1,8 @@
 // A draft batch of salary adjustments in a screen's grid: loading, editing,
 // saving the edits, making the ticked rows effective as salary rows and
 // deleting rows or the batch.
+#include "staffdesk/salaryadjust/LoteReajuste.h"
+
 #include <algorithm>
 #include <exception>
 #include <set>
@@ -10,6 +12,7 @@
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/Interrupcao.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/PercentualAumento.h"
 #include "platform/core/StrUtils.h"
@@ -23,9 +26,8 @@
 #include "platform/screens/Excecoes.h"
 #include "platform/screens/Grade.h"
 #include "platform/ui/Dialogos.h"
-#include "staffdesk/salaryadjust/ReajusteSalarioRegras.h"
-#include "staffdesk/salaryadjust/LoteReajuste.h"
 #include "staffdesk/salaryadjust/LeituraReajuste.h"
+#include "staffdesk/salaryadjust/ReajusteSalarioRegras.h"
 #include "staffdesk/salaryhistory/nMoxDPLancSalario.h"
 #include "staffdesk/salaryhistory/nMoxTabSalPercSQL.h"
 
@@ -420,6 +422,8 @@ void TnLoteReajuste::Efetivar() {
   IniciarAviso("Efetivando reajustes", ntMsgAviso);
   std::size_t efetivadas = 0;
   try {
+    // A stop asked for while the batch was read undoes the run here.
+    VerificarInterrupcao();
     TBlockCommand& b = Block();
     // What a company has at a date, and the descriptions of the salaries in
     // force, read once per company and date (those a generation handed over

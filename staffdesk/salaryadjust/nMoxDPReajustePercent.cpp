@@ -2,9 +2,8 @@
 // runs them.
 #include "staffdesk/salaryadjust/nMoxDPReajustePercent.h"
 
-#include <nlohmann/json.hpp>
-
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "platform/core/ClassRegistry.h"
@@ -12,6 +11,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/ModeFlags.h"
+#include "platform/core/PontoDeEspera.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
@@ -437,6 +437,8 @@ void TnMoxDPReajustePercentRascunho::Show() {
 void TnMoxDPReajustePercentRascunho::Executar() {
   TnMoxDPReajustePercentPagina::Executar();
   ExecutarTipo(static_cast<int>(TnTipoReajuste::trCarregarRascunho), &cdsRascunho_, nullptr);
+  // Tests: the draft read, before its effectuation's transaction.
+  PontoDeEspera("rascunho-lido");
 }
 
 void TnMoxDPReajustePercentRascunho::nActEfetivarReajustesRascunhoExecute() {

@@ -52,25 +52,61 @@ std::pair<int, int> LinhasAGravar(pl::TnClientDataSet& ds) {
 }  // namespace
 
 const pl::ParamItemDef TnMoxDPGerarLctoHoras::Form[] = {
-    {.Alias = "pCodigoTipoCalc", .Caption = "Tipo de Cálculo", .Dicionario = "CodigoTipoCalc",
-     .Hint = "Informe o Tipo de Cálculo", .Requerid = true, .Value = "1", .Tipo = pl::TnTipoValor::Inteiro},
-    {.Alias = "pCompetIni", .Caption = "Competência Inicial", .Dicionario = "DICDATAMESANO",
-     .Hint = "Informe a Competência Inicial a ser lançada", .Requerid = true},
-    {.Alias = "pCompetFim", .Caption = "Competência Final", .Dicionario = "DICDATAMESANO",
-     .Hint = "Informe a Competência Final a ser lançada", .Requerid = true,
-     .ExprEnabled = "IGUAL(PCODIGOTIPOCALC, 1)", .ExprValue = "IF(DIFERENTE (PCODIGOTIPOCALC, 1), PCOMPETINI, PCOMPETFIM)"},
-    {.Alias = "pDataPgto", .Caption = "Data do Pagamento", .Dicionario = "DICDATA",
-     .Hint = "Informe a data de pagamento", .ExprRequired = "DIFERENTE(PCODIGOTIPOCALC, 1)",
-     .ExprEnabled = "DIFERENTE(PCODIGOTIPOCALC, 1)"},
-    {.Alias = "pCodigoEmpresa", .Caption = "Empresa", .Dicionario = "CodigoEmpresa", .Requerid = true,
+    {.Alias = "pCodigoTipoCalc",
+     .Caption = "Tipo de Cálculo",
+     .Dicionario = "CodigoTipoCalc",
+     .Hint = "Informe o Tipo de Cálculo",
+     .Requerid = true,
+     .Value = "1",
      .Tipo = pl::TnTipoValor::Inteiro},
-    {.Alias = "pCodigoEstab", .Caption = "Estabelecimentos", .Dicionario = "CodigoEstab", .ConsultMultSelect = true,
-     .Tipo = pl::TnTipoValor::Texto, .ExprEnabled = "OR([VAZIO(PCOMPETINI), IGUAL(PCOMPETINI, PCOMPETFIM)])"},
-    {.Alias = "pCodigoFuncContr", .Caption = "Funcionários", .Dicionario = "CodigoFuncContr",
-     .ConsultMultSelect = true, .Tipo = pl::TnTipoValor::Texto},
+    {.Alias = "pCompetIni",
+     .Caption = "Competência Inicial",
+     .Dicionario = "DICDATAMESANO",
+     .Hint = "Informe a Competência Inicial a ser lançada",
+     .Requerid = true},
+    {.Alias = "pCompetFim",
+     .Caption = "Competência Final",
+     .Dicionario = "DICDATAMESANO",
+     .Hint = "Informe a Competência Final a ser lançada",
+     .Requerid = true,
+     .ExprEnabled = "IGUAL(PCODIGOTIPOCALC, 1)",
+     .ExprValue = "IF(DIFERENTE (PCODIGOTIPOCALC, 1), PCOMPETINI, PCOMPETFIM)"},
+    {.Alias = "pDataPgto",
+     .Caption = "Data do Pagamento",
+     .Dicionario = "DICDATA",
+     .Hint = "Informe a data de pagamento",
+     .ExprRequired = "DIFERENTE(PCODIGOTIPOCALC, 1)",
+     .ExprEnabled = "DIFERENTE(PCODIGOTIPOCALC, 1)"},
+    {.Alias = "pCodigoEmpresa",
+     .Caption = "Empresa",
+     .Dicionario = "CodigoEmpresa",
+     .Requerid = true,
+     .Tipo = pl::TnTipoValor::Inteiro},
+    {.Alias = "pCodigoEstab",
+     .Caption = "Estabelecimentos",
+     .Dicionario = "CodigoEstab",
+     .ConsultMultSelect = true,
+     .Tipo = pl::TnTipoValor::Texto,
+     .ExprEnabled = "OR([VAZIO(PCOMPETINI), IGUAL(PCOMPETINI, PCOMPETFIM)])"},
+    {.Alias = "pCodigoFuncContr",
+     .Caption = "Funcionários",
+     .Dicionario = "CodigoFuncContr",
+     .ConsultMultSelect = true,
+     .Tipo = pl::TnTipoValor::Texto},
     {.Alias = "pUsarRelac", .Caption = "Usar Relacionamento Evento", .Dicionario = "DICSIMNAO", .Value = "0"},
-    {.Alias = "pOrdenar", .Caption = "Ordenar", .CtrlType = pl::ntcComboBox,
-     .CtrlNameValues = "Contrato Empregado=1;Nome=2;Filial e Contrato Empregado=3;Filial e Nome=4", .Value = "1"},
+    {.Alias = "pOrdenar",
+     .Caption = "Ordenar",
+     .CtrlType = pl::ntcComboBox,
+     .CtrlNameValues = "Contrato Empregado=1;Nome=2;Filial e Contrato Empregado=3;Filial e Nome=4",
+     .Value = "1"},
+    {.Alias = "pSubstituirVariaveis",
+     .Caption = "Lançamentos variáveis fora da grade",
+     .CtrlType = pl::ntcComboBox,
+     .CtrlNameValues = "Perguntar=0;Substituir=1",
+     .Hint = "Quando a gravação substitui ou exclui lançamentos variáveis que a grade não mostra (de outras "
+             "telas, "
+             "ainda não calculados)",
+     .Value = "0"},
 };
 
 TnMoxDPGerarLctoHoras::TnMoxDPGerarLctoHoras() = default;
@@ -98,6 +134,8 @@ void TnMoxDPGerarLctoHoras::DepoisConfigurar(pl::TnFrmVisual& form) {
   pl::TnDMDovodOrozaTab::DepoisConfigurar(form);
   CriarTab("Wizard");
   FDMEvento = CriarTela<TnMoxDPLctoEvento>("TnMoxDPLctoEvento");
+  // What the events' recording tells reaches this screen's tree.
+  FDMEvento->SetMsgTreeLista(GetMsgTreeLista());
   FDMAfast = CriarTela<TnMoxDPLctoAfast>("TnMoxDPLctoAfast");
   FDMEvento->ConfigurarGrade(form.CriarGrade(&FDMEvento->Linhas(), "TnMoxDPLctoEvento"));
 }
@@ -162,7 +200,8 @@ void TnMoxDPGerarLctoHoras::Executar() {
     tela.Item("pCompetIni").SetValue(MesAno(FCompetIni));
     tela.Item("pCompetFim").SetValue(MesAno(FCompetFim));
   };
-  copiar(*FDMEvento, {"pCodigoEmpresa", "pCodigoEstab", "pCodigoFuncContr", "pUsarRelac", "pCodigoTipoCalc"});
+  copiar(*FDMEvento, {"pCodigoEmpresa", "pCodigoEstab", "pCodigoFuncContr", "pUsarRelac", "pCodigoTipoCalc",
+                      "pSubstituirVariaveis"});
   FDMEvento->Item("pDataPgto").SetValue(Param("pDataPgto"));
   FDMEvento->Executar();
 
@@ -301,7 +340,11 @@ void TnMoxDPGerarLctoHoras::actGravarExecute(void* sender) {
   try {
     const auto eventos = LinhasAGravar(FDMEvento->Linhas());
     const auto afast = FLancarAfastamentos ? LinhasAGravar(FDMAfast->Linhas()) : std::pair<int, int>{0, 0};
-    FDMEvento->Gravar();
+    if (!FDMEvento->Gravar()) {
+      // The clerk chose not to replace entries the grid did not show.
+      MsgTree(pl::ntMsgAviso, "Nenhum lançamento gravado: nem os eventos nem os afastamentos.");
+      return;
+    }
     if (FLancarAfastamentos) {
       try {
         FDMAfast->Gravar();
@@ -330,6 +373,8 @@ void TnMoxDPGerarLctoHoras::actGravarExecute(void* sender) {
     SetTemAlteracao(false);
   } catch (const pl::EAbort&) {
     throw;  // the run ends as stopped, not as failed
+  } catch (const pl::EnParam&) {
+    throw;  // refused as a parameter: nothing was recorded
   } catch (const std::exception& e) {
     MsgTree(pl::ntMsgErro, e.what());
   }

@@ -5,8 +5,10 @@
 // changed and removed rows into the calculation tables, creating periods
 // and enrolments on the way. The previous-period wizard drives it.
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
+#include <tuple>
 
 #include "platform/core/DateUtils.h"
 #include "platform/data/ClientDataSet.h"
@@ -28,8 +30,10 @@ class TnMoxDPLctoEvento : public pl::TnDMDovodOrozaTab {
   void actGravarExecute(void* sender = nullptr) override;
 
   // Records the grid; raises "Houve problemas ao gravar os Eventos. ..."
-  // after undoing everything (outside import mode).
-  void Gravar();
+  // after undoing everything (outside import mode). False when nothing was
+  // recorded because the clerk chose not to replace the variable entries
+  // the grid does not show.
+  bool Gravar();
   // Key, columns and hooks of a grid over the rows (the wizard shows the
   // rows in a grid of its own).
   void ConfigurarGrade(pl::TnGradeTela& g);
@@ -46,10 +50,17 @@ class TnMoxDPLctoEvento : public pl::TnDMDovodOrozaTab {
  private:
   static const pl::ParamItemDef Form[];
   void Carregar();
+  // The variable entries the recording would replace or remove that the
+  // grid did not show (another screen's, not calculated yet): said, and
+  // asked unless pSubstituirVariaveis says to replace. False: not to record.
+  bool ConferirVariaveisSubstituidas();
   // The event related to an outside code; raises "Evento não foi relacionado.".
   void ResolverRelacionamento(pl::TnClientDataSet& ds);
 
   pl::TnClientDataSet linhas_{"TnMoxDPLctoEvento"};
+  // (contract, competence's day number, event) of the rows loaded with a
+  // variable entry: those the grid showed.
+  std::set<std::tuple<int, int, int>> FVariaveisMostradas;
   pl::TDateTime FCompetIni = 0;
   pl::TDateTime FCompetFim = 0;
   pl::TDateTime FDataPgtoIns = 0;

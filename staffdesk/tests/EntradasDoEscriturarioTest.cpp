@@ -1,7 +1,7 @@
 // The clerk's entries on the demo (signals at the first write, a sheet
 // imported twice, a contract dismissed after the month, the amounts' bound)
 // on the embedded Firebird database.
-#include "staffdesk/tests/support/CasosEntradasDoEscriturario.h"
+#include "staffdesk/tests/support/CasosEntradasAteOCommit.h"
 
 namespace {
 
@@ -11,5 +11,6 @@ class EntradasDoEscriturarioFb : public teste_demo::CasosFolhaDemo {
 };
 
 CASOS_ENTRADAS_DO_ESCRITURARIO(EntradasDoEscriturarioFb)
+CASOS_ENTRADAS_ATE_O_COMMIT(EntradasDoEscriturarioFb)
 
 }  // namespace

@@ -70,6 +70,11 @@ inline bool Terminou(pid_t pid) {
              " CodigoEmpresa=1 CodigoPerCalculo=2 NomeArq=" + planilha.string() + " --yes",                          \
          {"planilha-lida", "planilha-conferida"},                                                                    \
          {"EVENTOVARIAVEL"}},                                                                                        \
+        {"exclusão da planilha",                                                                                     \
+         "run TnmoxDPImportacaoEventosVariaveis --db " + Especificacao() +                                           \
+             " CodigoEmpresa=1 CodigoPerCalculo=2 SelecaoProcesso=2 Eventos=40 --yes",                               \
+         {"painel-lido"},                                                                                            \
+         {"EVENTOVARIAVEL"}},                                                                                        \
         {"grade de eventos",                                                                                         \
          "run TnMoxDPGerarLctoHoras --db " + Especificacao() +                                                       \
              " pCodigoTipoCalc=1 pCompetIni=01/2025 pCompetFim=03/2025 pCodigoEmpresa=1 "                            \

@@ -58,13 +58,14 @@ void Preencher() {
   pl::ComitarTransacao();
 }
 
-// A sheet of `linhas` lines of event 40 (values 1,00, 2,00, ...), each of
-// contract 1 or each of a contract of its own.
+// A sheet of `linhas` lines of event 40 (values 1,00 to 9,00: one
+// contract's sum stays within what a month holds), each of contract 1 or
+// each of a contract of its own.
 std::string Planilha(const std::filesystem::path& pasta, int linhas, bool umContrato) {
   const std::filesystem::path arquivo = pasta / ("planilha" + std::to_string(linhas) + ".csv");
   std::ofstream f(arquivo, std::ios::binary);
   f << "Contrato;Nome;40\r\n;;V\r\nContrato;Nome;Comissão\r\n";
-  for (int i = 1; i <= linhas; ++i) f << (umContrato ? 1 : i) << ";Pessoa;" << i << ",00\r\n";
+  for (int i = 1; i <= linhas; ++i) f << (umContrato ? 1 : i) << ";Pessoa;" << 1 + i % 9 << ",00\r\n";
   return arquivo.string();
 }
 

@@ -146,10 +146,9 @@ bool ConfirmarLctoEvVariavelPerCalcSuperior(int, int) { return true; }
 TPeriodoEntrada PeriodoDaEmpresa(int empresa, int periodo) {
   TPeriodoEntrada r;
   auto per = pl::ExecutarSQL(
-      "SELECT COALESCE(P.DATAINICIALFOLHA, P.COMPET), P.COMPET, P.CODIGOTIPOCALC, T.DESCRTIPOCALC FROM "
-      "PERIODOCALCULO P LEFT JOIN TIPOCALCULO T ON T.CODIGOTIPOCALC = P.CODIGOTIPOCALC WHERE P.CODIGOEMPRESA "
-      "= :E "
-      "AND P.CODIGOPERCALCULO = :P",
+      "SELECT COALESCE(P.DATAINICIALFOLHA, P.COMPET), P.COMPET, P.CODIGOTIPOCALC, T.DESCRTIPOCALC "
+      "FROM PERIODOCALCULO P LEFT JOIN TIPOCALCULO T ON T.CODIGOTIPOCALC = P.CODIGOTIPOCALC "
+      "WHERE P.CODIGOEMPRESA = :E AND P.CODIGOPERCALCULO = :P",
       pl::VarArrayOf({empresa, periodo}));
   if (per->IsEmpty()) return r;
   r.Existe = true;

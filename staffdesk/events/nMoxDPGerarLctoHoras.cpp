@@ -99,14 +99,7 @@ const pl::ParamItemDef TnMoxDPGerarLctoHoras::Form[] = {
      .CtrlType = pl::ntcComboBox,
      .CtrlNameValues = "Contrato Empregado=1;Nome=2;Filial e Contrato Empregado=3;Filial e Nome=4",
      .Value = "1"},
-    {.Alias = "pSubstituirVariaveis",
-     .Caption = "Lançamentos variáveis fora da grade",
-     .CtrlType = pl::ntcComboBox,
-     .CtrlNameValues = "Perguntar=0;Substituir=1",
-     .Hint = "Quando a gravação substitui ou exclui lançamentos variáveis que a grade não mostra (de outras "
-             "telas, "
-             "ainda não calculados)",
-     .Value = "0"},
+    kItemSubstituirVariaveis,
 };
 
 TnMoxDPGerarLctoHoras::TnMoxDPGerarLctoHoras() = default;

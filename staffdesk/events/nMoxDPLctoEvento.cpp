@@ -87,14 +87,7 @@ const pl::ParamItemDef TnMoxDPLctoEvento::Form[] = {
      .Caption = "Identificador de Demonstrativo de Remuneração",
      .Visible = false,
      .Tipo = pl::TnTipoValor::Texto},
-    {.Alias = "pSubstituirVariaveis",
-     .Caption = "Lançamentos variáveis fora da grade",
-     .CtrlType = pl::ntcComboBox,
-     .CtrlNameValues = "Perguntar=0;Substituir=1",
-     .Hint = "Quando a gravação substitui ou exclui lançamentos variáveis que a grade não mostra (de outras "
-             "telas, "
-             "ainda não calculados)",
-     .Value = "0"},
+    kItemSubstituirVariaveis,
 };
 
 void TnMoxDPLctoEvento::GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e) {
@@ -511,9 +504,8 @@ bool TnMoxDPLctoEvento::ConferirVariaveisSubstituidas() {
     auto it = periodoDaCompet.find(dia);
     if (it != periodoDaCompet.end()) return it->second;
     auto per = pl::ExecutarSQL(
-        "SELECT MIN(CODIGOPERCALCULO) FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E AND CODIGOTIPOCALC = :T "
-        "AND "
-        "COMPET = :C",
+        "SELECT MIN(CODIGOPERCALCULO) FROM PERIODOCALCULO "
+        "WHERE CODIGOEMPRESA = :E AND CODIGOTIPOCALC = :T AND COMPET = :C",
         pl::VarArrayOf({FCodigoEmpresa, FCodigoTipoCalcIns, Variant::FromDate(dia)}));
     const int p = per->IsEmpty() || per->Fields(0)->IsNull() ? 0 : per->Fields(0)->AsInteger();
     return periodoDaCompet.emplace(dia, p).first->second;
@@ -530,9 +522,8 @@ bool TnMoxDPLctoEvento::ConferirVariaveisSubstituidas() {
     auto& m = entradas[periodo];
     auto e = pl::ExecutarSQL(
         "SELECT CODIGOFUNCCONTR, CODIGOEVENTO, COUNT(*), COALESCE(SUM(VALOREVENTO), 0), "
-        "COALESCE(SUM(REFEREVENTO), "
-        "0), MAX(COALESCE(ORIGEMDADO, 0)) FROM EVENTOVARIAVEL WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO "
-        "= :P "
+        "COALESCE(SUM(REFEREVENTO), 0), MAX(COALESCE(ORIGEMDADO, 0)) FROM EVENTOVARIAVEL "
+        "WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P "
         "GROUP BY CODIGOFUNCCONTR, CODIGOEVENTO",
         pl::VarArrayOf({FCodigoEmpresa, periodo}));
     for (e->First(); !e->Eof(); e->Next())
@@ -572,9 +563,8 @@ bool TnMoxDPLctoEvento::ConferirVariaveisSubstituidas() {
   ds.First();
   if (lista.empty()) return true;
   const std::string texto =
-      "A gravação substitui ou exclui lançamentos variáveis que a grade não mostra (lançados em outra tela, "
-      "ou "
-      "ainda não calculados):" +
+      "A gravação substitui ou exclui lançamentos variáveis que a grade não mostra "
+      "(lançados em outra tela, ou ainda não calculados):" +
       lista;
   const std::string caption = Item("pSubstituirVariaveis").Caption;
   const bool pedido = pl::Trim(Param("pSubstituirVariaveis")) == "1";

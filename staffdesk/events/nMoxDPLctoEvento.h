@@ -20,6 +20,18 @@ class TnGradeTela;
 
 namespace staffdesk {
 
+// The item of the screens that record the event grid: the variable entries
+// it would replace or remove that it does not show are asked about, unless
+// it says to replace them.
+inline constexpr pl::ParamItemDef kItemSubstituirVariaveis{
+    .Alias = "pSubstituirVariaveis",
+    .Caption = "Lançamentos variáveis fora da grade",
+    .CtrlType = pl::ntcComboBox,
+    .CtrlNameValues = "Perguntar=0;Substituir=1",
+    .Hint = "Quando a gravação substitui ou exclui lançamentos variáveis que a grade não mostra (de outras telas, "
+            "ainda não calculados)",
+    .Value = "0"};
+
 class TnMoxDPLctoEvento : public pl::TnDMDovodOrozaTab {
  public:
   static void GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e);

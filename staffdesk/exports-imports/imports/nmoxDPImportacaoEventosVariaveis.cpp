@@ -653,11 +653,9 @@ std::string TnmoxDPImportacaoEventosVariaveis::TextoJaLancados(const std::string
   const int empresa = pl::StrToIntDef(pl::Trim(Param("CodigoEmpresa")), 0);
   const int periodo = pl::StrToIntDef(pl::Trim(Param("CodigoPerCalculo")), 0);
   return "O período de cálculo " + std::to_string(periodo) + " da empresa " + std::to_string(empresa) +
-         " já tem eventos variáveis dos eventos desta planilha para contratos dela: a planilha acrescenta os "
-         "seus "
-         "lançamentos aos que já existem, e o cálculo paga os dois (uma planilha importada duas vezes paga "
-         "em "
-         "dobro)." +
+         " já tem eventos variáveis dos eventos desta planilha para contratos dela: a planilha "
+         "acrescenta os seus lançamentos aos que já existem, e o cálculo paga os dois (uma planilha "
+         "importada duas vezes paga em dobro)." +
          resumo +
          (importados > 0
               ? "\r\nPara trocar os lançamentos importados antes pelos desta planilha, exclua-os primeiro "

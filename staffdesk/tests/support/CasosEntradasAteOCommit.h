@@ -43,20 +43,12 @@ inline bool Terminou(pid_t pid) {
   /* FOLHA_TESTE_ESPERA) and sent the signal there: it ends with 3, nothing */                                       \
   /* stored, and says so; not stopped, each stores. */                                                               \
   TEST_F(Fixture, AStopAtAnyReadBeforeAWritersTransactionStoresNothing) {                                            \
-    const std::filesystem::path planilha = pasta_ / "comissao.csv";                                                  \
-    std::ofstream(planilha, std::ios::binary) << teste_entradas::Planilha("1;Ana;1.500\r\n");                        \
-    const std::filesystem::path eventos = pasta_ / "eventos.csv";                                                    \
-    std::ofstream(eventos) << "CODIGOFUNCCONTR;COMPET;CODIGOEVENTO;CODIGOPROFTIPOAULA;VALOREVENTO\n"                 \
-                              "1;01/02/2025;40;0;33\n";                                                              \
+    const teste_entradas::TEntradas entradas = teste_entradas::EscreverEntradas(pasta_);                             \
+    const std::filesystem::path &planilha = entradas.Planilha, &eventos = entradas.Eventos;                          \
     const std::filesystem::path afastamentos = pasta_ / "afastamentos.csv";                                          \
     std::ofstream(afastamentos) << "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAAFAST;SEQ;CODIGOSIT;DATATERMINO\n"             \
                                    "1;2;10/02/2025;1;10;12/02/2025\n";                                               \
-    const std::filesystem::path faixas = pasta_ / "faixas.csv";                                                      \
-    std::ofstream(faixas) << "SalInicial;SalFinal;PercSal\n0;3000;10\n3000,01;20000;5\n";                            \
-    const teste_demo::TSaida rascunho = Rodar(                                                                       \
-        "run TnMoxDPWizardReajustePercent --db " + Especificacao() +                                                 \
-        " pTipoReajuste=1 pData=01/08/2025 pCodigoMotivo=1 pEmpresas=1 pOndeAtu=1 --grade cdsIntervalo=" +           \
-        faixas.string() + " --botao nActEfetivarReajustesIntervalo --yes");                                          \
+    const teste_demo::TSaida rascunho = Rodar(entradas.Rascunho(Especificacao()));                                   \
     ASSERT_EQ(rascunho.Codigo, 0) << rascunho.Out << rascunho.Err;                                                   \
     struct Caso {                                                                                                    \
       const char* nome;                                                                                              \

@@ -1,8 +1,6 @@
 // A draft batch of salary adjustments in a screen's grid: loading, editing,
 // saving the edits, making the ticked rows effective as salary rows and
 // deleting rows or the batch.
-#include "staffdesk/salaryadjust/LoteReajuste.h"
-
 #include <algorithm>
 #include <exception>
 #include <set>
@@ -26,8 +24,9 @@
 #include "platform/screens/Excecoes.h"
 #include "platform/screens/Grade.h"
 #include "platform/ui/Dialogos.h"
-#include "staffdesk/salaryadjust/LeituraReajuste.h"
 #include "staffdesk/salaryadjust/ReajusteSalarioRegras.h"
+#include "staffdesk/salaryadjust/LoteReajuste.h"
+#include "staffdesk/salaryadjust/LeituraReajuste.h"
 #include "staffdesk/salaryhistory/nMoxDPLancSalario.h"
 #include "staffdesk/salaryhistory/nMoxTabSalPercSQL.h"
 

@@ -2,8 +2,9 @@
 // runs them.
 #include "staffdesk/salaryadjust/nMoxDPReajustePercent.h"
 
-#include <memory>
 #include <nlohmann/json.hpp>
+
+#include <memory>
 #include <vector>
 
 #include "platform/core/ClassRegistry.h"

@@ -1,6 +1,8 @@
 // The clerk's entries on the demo (signals at the first write, a sheet
 // imported twice, a contract dismissed after the month, the amounts' bound)
-// on the embedded Firebird database.
+// and what happens to them up to the commit (stops at every read, a long
+// sheet, concurrent imports, refusals, a full disk) on the embedded Firebird
+// database.
 #include "staffdesk/tests/support/CasosEntradasAteOCommit.h"
 
 namespace {

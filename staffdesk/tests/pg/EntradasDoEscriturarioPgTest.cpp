@@ -1,4 +1,5 @@
-// The clerk's entries on the demo on PostgreSQL (FOLHA_PG).
+// The clerk's entries on the demo on PostgreSQL (FOLHA_PG), and what happens
+// to them up to the commit (stops, concurrent imports, refusals).
 #include "staffdesk/tests/support/CasosEntradasAteOCommit.h"
 
 namespace {

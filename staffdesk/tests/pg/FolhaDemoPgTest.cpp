@@ -1,6 +1,7 @@
 // The main job end to end on PostgreSQL (FOLHA_PG).
 #include "staffdesk/tests/support/CasosFolhaDemo.h"
 #include "staffdesk/tests/support/CasosFolhaDemo13.h"
+#include "staffdesk/tests/support/CasosFolhaDemoCaminhos.h"
 #include "staffdesk/tests/support/CasosFolhaDemoLei.h"
 #include "staffdesk/tests/support/CasosFolhaDemoLei13.h"
 #include "staffdesk/tests/support/CasosFolhaDemoParalelo.h"
@@ -40,6 +41,7 @@ CASOS_FOLHA_DEMO_LEI_MATERNIDADE(FolhaDemoPg)
 CASOS_FOLHA_DEMO_LEI_DSR(FolhaDemoPg)
 CASOS_FOLHA_DEMO_LEI_JUSTACAUSA(FolhaDemoPg)
 CASOS_FOLHA_DEMO_LEI_RESCISAO_ADTO13(FolhaDemoPg)
+CASOS_FOLHA_DEMO_CAMINHOS_AUXILIO_DOENCA(FolhaDemoPg)
 CASOS_FOLHA_DEMO_RESCISAO_MES(FolhaDemoPg)
 CASOS_FOLHA_DEMO_DECIMO_TERCEIRO(FolhaDemoPg)
 CASOS_FOLHA_DEMO_SELECAO_E_ORDEM(FolhaDemoPg)

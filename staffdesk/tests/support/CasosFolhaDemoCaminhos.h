@@ -1,6 +1,6 @@
 #pragma once
 // The year's less common roads, worked by hand on copies of the demo: a
-// sickness in the months of the 13th. Included by the Firebird and
+// sickness in the months of the 13th, one person's two contracts. Included by the Firebird and
 // PostgreSQL programs after CasosFolhaDemoLei13.h.
 #include <map>
 #include <span>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "staffdesk/tests/support/CasosFolhaDemoLei.h"
+#include "staffdesk/tests/support/CasosFolhaMultiploVinculo.h"
 
 namespace teste_demo {
 
@@ -97,6 +98,77 @@ inline std::vector<std::string> LicencaMedica(int empresa, int contrato, const c
     Ler([] {                                                                                                  \
       teste_demo::ConferirEventos(teste_demo::EventosRescisao(2, 3), std::map<int, double>{{402, 2400.00}});  \
       EXPECT_EQ(teste_demo::ValorEReferencia(1, 6, 7, 310), (std::pair<double, double>{1750.00, 7}));        \
+    });                                                                                                       \
+  }
+// clang-format on
+
+// clang-format off
+#define CASOS_FOLHA_DEMO_CAMINHOS_IRRF13_OUTRO_CONTRATO(Fixture)                                             \
+  /* The 13th's IRRF of one person's two contracts, the second registering  */                              \
+  /* the first as its other contract (FUNCOUTROCONTR kind 1): one paying    */                              \
+  /* source withholds on the sum of what it pays in the month (Lei          */                              \
+  /* 7.713/1988 art. 7 par. 1), the 13th taxed apart from the other income, */                              \
+  /* on its whole (art. 26), as the INSS is on the sum (2025 tables):       */                              \
+  /* - 13th of 8, 2,000.00: INSS 113.85 + 482.00 x 9 % = 43.38: 157.23;     */                              \
+  /*   IRRF (2,000.00 - 607.20) exempt;                                     */                              \
+  /* - 13th of 9, 3,000.00 on top of 2,000.00: INSS of 5,000.00 509.60 less */                              \
+  /*   157.23 = 352.37; IRRF of the sum: 5,000.00 - 607.20 (above 509.60) = */                              \
+  /*   4,392.80 x 22.5 % - 675.49 = 312.89, all the second's (alone: 0, and */                              \
+  /*   607.20 weighed against its own INSS: 277.51).                        */                              \
+  /* The advance (28/11) 1,000.00 and 1,500.00, FGTS 80.00 and 120.00; the  */                              \
+  /* second instalment FGTS on the rest, 80.00 and 120.00; nets 2,000.00 -  */                              \
+  /* 1,000.00 - 157.23 = 842.77 and 3,000.00 - 1,500.00 - 352.37 - 312.89 = */                              \
+  /* 834.74, in one run, and 9 calculated again alone.                      */                              \
+  /* 9 resigning on 15/12 (notice worked from 15/11, paid on 22/12) after   */                              \
+  /* 8's second instalment: balance 1,500.00, 13th 12/12 3,000.00 less the  */                              \
+  /* advance; the month's INSS 112.50 and IRRF none (1,500.00 - 607.20),    */                              \
+  /* the 13th's INSS 352.37 and IRRF 312.89 as above; FGTS 120.00 + 120.00; */                              \
+  /* net 4,500.00 - 1,500.00 - 112.50 - 352.37 - 312.89 = 2,222.24.         */                              \
+  TEST_F(Fixture, The13thsIRRFOfAPersonsTwoContractsIsOnTheirSum) {                                         \
+    Ler([] { teste_demo::InserirOutroContratoDaPessoa("2000.00", "3000.00"); });                              \
+    const teste_demo::TCasoTipoDemo adiantamento[] = {{1, 8, 1000.00, 0, 0, 80.00, 1000.00},                   \
+                                                      {1, 9, 1500.00, 0, 0, 120.00, 1500.00}};                 \
+    const teste_demo::TCasoTipoDemo segunda[] = {{1, 8, 2000.00, 157.23, 0, 80.00, 842.77},                    \
+                                                 {1, 9, 3000.00, 352.37, 312.89, 120.00, 834.74}};             \
+    teste_demo::TSaida s = Calcular(1, 6, "'Funcs=8;9'");                                                     \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                 \
+    teste_demo::ConferirContratos(Resultados(6), adiantamento);                                               \
+    for (const char* funcs : {"'Funcs=8;9'", "'Funcs=9'"}) {                                                  \
+      SCOPED_TRACE(funcs);                                                                                    \
+      s = Calcular(1, 7, funcs);                                                                              \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                               \
+      teste_demo::ConferirContratos(Resultados(7), segunda);                                                  \
+    }                                                                                                         \
+    Ler([] {                                                                                                  \
+      teste_demo::AplicarSql(                                                                                 \
+          {"DELETE FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 9 AND CODIGOPERCALCULO = 7", \
+           "DELETE FROM FUNCPERCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 9 AND CODIGOPERCALCULO = 7", \
+           "INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, DATAPGTORESC, "      \
+           "TIPORESCISAO, DIASPGTOMES, AVOSFERIASPROP, AVOSFERIASAVISO, DIASAVISOPREVIO, DATAAVISOPREVIO, "     \
+           "PERCMULTAFGTS, SALDOFGTS, PAGAFERIASVENC, PAGAFERIASPROPMENOSANO, PAGAFERIASPROPMAISANO, "          \
+           "PAGA13MENOSANO, PAGA13MAISANO, PAGA13AVISOMENOSANO, PAGA13AVISOMAISANO, CODIGOCAUSA, "             \
+           "AVISOPREVIOPROP, DIASAVISOPREVIOPROP, AVISOPROP13, AVISOPROPFERIAS) VALUES (1, 9, 0, DATE "        \
+           "'2025-12-15', DATE '2025-12-22', 1, 15, 0, 0, 0, DATE '2025-11-15', 0, 0, '0', '0', '0', '1', '1', " \
+           "'0', '0', 3, '0', 0, 0, 0)",                                                                      \
+           "INSERT INTO FUNCAVISOPREVIO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, AVISOPREVIO, "          \
+           "DATAAVPREVIO, CODIGOCAUSA, SEQ, DATARESC) VALUES (1, 9, 0, 1, DATE '2025-11-15', 3, 1, DATE "      \
+           "'2025-12-15')",                                                                                   \
+           "UPDATE FUNCCONTRATO SET DATADEM = DATE '2025-12-15' WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 9"}); \
+    });                                                                                                       \
+    s = Rodar("run TnMoxDPCriarPeriodoCalculoAutomatico --db " + Especificacao() +                            \
+              " pCodigoTipoCalc=60 pCompetencia=12/2025 pEmpresas=1");                                        \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                 \
+    Ler([] {                                                                                                  \
+      teste_demo::AplicarSql({"UPDATE PERIODOCALCULO SET DATAPGTO = DATE '2025-12-22' WHERE CODIGOEMPRESA = " \
+                              "1 AND CODIGOPERCALCULO = 13"});                                                \
+    });                                                                                                       \
+    s = Calcular(1, 13, "'Funcs=9'");                                                                         \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                 \
+    const teste_demo::TCasoTipoDemo rescisao[] = {{1, 9, 4500.00, 464.87, 312.89, 240.00, 2222.24}};          \
+    teste_demo::ConferirContratos(Resultados(13, "ResultadoFolhaDemo03"), rescisao);                          \
+    Ler([] {                                                                                                  \
+      teste_demo::ConferirEventos(teste_demo::EventosRescisao(1, 9),                                          \
+                                  std::map<int, double>{{320, 1500.00}, {802, 352.37}, {812, 312.89}});       \
     });                                                                                                       \
   }
 // clang-format on

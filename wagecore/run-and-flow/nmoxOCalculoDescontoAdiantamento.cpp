@@ -137,14 +137,20 @@ void TmoxOCalculo::ValidarDescontoAdiantamento13Rescisao() {
   if ((tipo != tncfRescisao && tipo != tncfRescisaoCompl) || c.FRescisao13 != "Proporc" ||
       c.FCalculandoProvisao || c.FCalculandoReciboFeriasResc)
     return;
-  pl::TnClientDataSet* ds = c.FcurCalculoEvento.get();
-  if (ds == nullptr || !ds->Active() || ds->IsEmpty()) return;
-  // The advance the year's calculations recorded (Lei 4.749/1965 art. 3:
-  // the termination's 13th discounts it).
+  // The advance the year's calculations recorded and the vacation receipts
+  // paid (Lei 4.749/1965 art. 3: the termination's 13th discounts it).
   const int ano = pl::YearOf(c.FCompet);
-  const TPago pago = SomarPago(*ds, [&](const TColunasAnteriores& l) {
-    return ComecaCom(l.Estrut->AsString(), "04.01.01.01") && pl::YearOf(l.Compet->AsDateTime()) == ano;
-  });
+  pl::TnClientDataSet* ds = c.FcurCalculoEvento.get();
+  TPago pago;
+  if (ds != nullptr && ds->Active() && !ds->IsEmpty())
+    pago = SomarPago(*ds, [&](const TColunasAnteriores& l) {
+      return ComecaCom(l.Estrut->AsString(), "04.01.01.01") && pl::YearOf(l.Compet->AsDateTime()) == ano;
+    });
+  for (const TAdto13Ferias* a : c.Adto13FeriasNaoLevados()) {
+    if (!ComecaCom(a->CodigoEstrut, "04.01.01.01")) continue;
+    if (pago.Evento == 0) pago.Evento = a->CodigoEvento;
+    pago.Valor += a->Valor;
+  }
   if (pago.Evento == 0) return;
   // An event of the discount the termination calculates (a complementary
   // termination takes the termination's events).

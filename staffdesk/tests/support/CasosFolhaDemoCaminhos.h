@@ -172,3 +172,119 @@ inline std::vector<std::string> LicencaMedica(int empresa, int contrato, const c
     });                                                                                                       \
   }
 // clang-format on
+
+// 1/7's vacation receipt of July 2025 paying the 13th's advance, calculated
+// after June's payroll (the overtime its averages read); in a test body.
+// clang-format off
+#define CASOS_FOLHA_DEMO_CAMINHOS_FERIAS_COM_ADTO13()                                                        \
+  Ler([] {                                                                                                    \
+    teste_demo::AplicarSql(                                                                                   \
+        {"UPDATE RECIBOFERIAS SET PAGAADTO13 = '1' WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7"});        \
+  });                                                                                                         \
+  for (int periodo : {2, 4}) {                                                                                \
+    const teste_demo::TSaida s = Calcular(1, periodo, "'Funcs=7'");                                           \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                 \
+  }                                                                                                           \
+  Ler([] {                                                                                                    \
+    teste_demo::ConferirEventos(teste_demo::EventosFerias(1, 7, "2024-03-01"),                                \
+                                std::map<int, double>{{300, 1580.00}, {822, 126.40}, {5020, 5267.51}});       \
+  })
+// clang-format on
+
+// clang-format off
+#define CASOS_FOLHA_DEMO_CAMINHOS_ADTO13_FERIAS(Fixture)                                                     \
+  /* The 13th's advance paid with the vacation (Lei 4.749/1965 art. 2 par.  */                              \
+  /* 2): 1/7's receipt of July pays 3,160.00 (2,860.00 and the allowance    */                              \
+  /* 300.00 by twelfths) x 50 % = 1,580.00, its FGTS 126.40. The advance    */                              \
+  /* paid in the year is one figure, whatever paid it: November's is not    */                              \
+  /* due (art. 2), the second instalment discounts it (art. 3), and the     */                              \
+  /* 13th's FGTS is taken once: December gives the demo's own 1/7 (3,181.55 */                              \
+  /* with June's average, INSS 275.20, IRRF 10.92, FGTS (3,181.55 -         */                              \
+  /* 1,580.00) x 8 % = 128.12, net 1,315.43) whether December comes alone,  */                              \
+  /* after November, or after July's payroll (which carries the receipt's   */                              \
+  /* advance into its own results). November paid it again, and December    */                              \
+  /* alone discounted nothing.                                              */                              \
+  TEST_F(Fixture, The13thsAdvancePaidWithTheVacationIsPaidOnce) {                                           \
+    CASOS_FOLHA_DEMO_CAMINHOS_FERIAS_COM_ADTO13();                                                            \
+    const struct {                                                                                            \
+      const char* Nome;                                                                                       \
+      std::vector<int> Periodos;                                                                              \
+    } casos[] = {{"dezembro sozinho", {7}},                                                                   \
+                 {"novembro e dezembro", {6, 7}},                                                             \
+                 {"a folha de julho, novembro e dezembro", {5, 6, 7}}};                                       \
+    for (const auto& k : casos) {                                                                             \
+      SCOPED_TRACE(k.Nome);                                                                                   \
+      for (int periodo : k.Periodos) {                                                                        \
+        const teste_demo::TSaida s = Calcular(1, periodo, "'Funcs=7'");                                       \
+        ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
+      }                                                                                                       \
+      teste_demo::ConferirContratos(Resultados(7), std::span(teste_demo::kCasos13Salario).subspan(3, 1));     \
+      Ler([] {                                                                                                \
+        teste_demo::ConferirEventos(teste_demo::EventosCalculados(1, 7, 7),                                   \
+                                    std::map<int, double>{{310, 3160.00}, {320, 1580.00}, {822, 128.12}});    \
+        teste_demo::ConferirEventos(teste_demo::EventosCalculados(1, 7, 6),                                   \
+                                    std::map<int, double>{{300, 0}, {822, 0}});                               \
+      });                                                                                                     \
+    }                                                                                                         \
+  }                                                                                                           \
+  /* 1/7 resigning on 15/09/2025 (notice worked from 16/08, paid on 25/09)  */                              \
+  /* after that receipt: balance 15 days 1,580.00, 13th 9/12 (September 15 */                              \
+  /* days) 2,370.00 less the advance 1,580.00 (art. 3); INSS 113.85 + 62.00 */                              \
+  /* x 9 % = 119.43 and 113.85 + 852.00 x 9 % = 190.53, IRRF none (each     */                              \
+  /* less 607.20 exempt); FGTS 126.40 and (2,370.00 - 1,580.00) x 8 % =     */                              \
+  /* 63.20; net 3,950.00 - 1,580.00 - 119.43 - 190.53 = 2,060.04 (3,640.04  */                              \
+  /* with no discount and FGTS 189.60 on the 13th), before and after July's */                              \
+  /* payroll. Without the discount's event in the terminations the contract */                              \
+  /* stops, naming the advance the receipt paid.                            */                              \
+  TEST_F(Fixture, ATerminationDiscountsThe13thsAdvancePaidWithTheVacation) {                                \
+    CASOS_FOLHA_DEMO_CAMINHOS_FERIAS_COM_ADTO13();                                                            \
+    Ler([] {                                                                                                  \
+      teste_demo::AplicarSql(                                                                                 \
+          {"INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, DATAPGTORESC, "     \
+           "TIPORESCISAO, DIASPGTOMES, AVOSFERIASPROP, AVOSFERIASAVISO, DIASAVISOPREVIO, DATAAVISOPREVIO, "    \
+           "PERCMULTAFGTS, SALDOFGTS, PAGAFERIASVENC, PAGAFERIASPROPMENOSANO, PAGAFERIASPROPMAISANO, "         \
+           "PAGA13MENOSANO, PAGA13MAISANO, PAGA13AVISOMENOSANO, PAGA13AVISOMAISANO, CODIGOCAUSA, "            \
+           "AVISOPREVIOPROP, DIASAVISOPREVIOPROP, AVISOPROP13, AVISOPROPFERIAS) VALUES (1, 7, 0, DATE "       \
+           "'2025-09-15', DATE '2025-09-25', 1, 15, 0, 0, 0, DATE '2025-08-16', 0, 0, '0', '0', '0', '1', '1', " \
+           "'0', '0', 3, '0', 0, 0, 0)",                                                                      \
+           "INSERT INTO FUNCAVISOPREVIO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, AVISOPREVIO, "          \
+           "DATAAVPREVIO, CODIGOCAUSA, SEQ, DATARESC) VALUES (1, 7, 0, 1, DATE '2025-08-16', 3, 1, DATE "     \
+           "'2025-09-15')",                                                                                   \
+           "UPDATE FUNCCONTRATO SET DATADEM = DATE '2025-09-15' WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7", \
+           "DELETE FROM EVENTOTIPOCALC WHERE CODIGOEVENTO = 320 AND CODIGOTIPOCALC = 60"});                   \
+    });                                                                                                       \
+    teste_demo::TSaida s = Rodar("run TnMoxDPCriarPeriodoCalculoAutomatico --db " + Especificacao() +         \
+                                 " pCodigoTipoCalc=60 pCompetencia=09/2025 pEmpresas=1");                     \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                 \
+    Ler([] {                                                                                                  \
+      teste_demo::AplicarSql({"UPDATE PERIODOCALCULO SET DATAPGTO = DATE '2025-09-25' WHERE CODIGOEMPRESA = " \
+                              "1 AND CODIGOPERCALCULO = 13"});                                                \
+    });                                                                                                       \
+    s = Calcular(1, 13, "'Funcs=7'");                                                                         \
+    EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                                 \
+    EXPECT_NE(s.Out.find("Contrato 7 da empresa 1: recebeu o adiantamento do 13º salário em 2025 (evento 300 " \
+                         "\"Adiantamento 13º Salário\", 1580,00), mas a rescisão não tem evento de desconto"), \
+              std::string::npos)                                                                              \
+        << s.Out;                                                                                             \
+    Ler([] {                                                                                                  \
+      EXPECT_TRUE(teste_demo::EventosRescisao(1, 7).empty());                                                 \
+      teste_demo::AplicarSql({"INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC) VALUES (320, 60)"}); \
+    });                                                                                                       \
+    const teste_demo::TCasoTipoDemo rescisao[] = {{1, 7, 3950.00, 309.96, 0, 189.60, 2060.04}};               \
+    for (const auto& [nome, antes] : {std::pair{"sem a folha de julho", 0}, std::pair{"depois da folha de julho", 5}}) { \
+      SCOPED_TRACE(nome);                                                                                     \
+      if (antes != 0) {                                                                                       \
+        s = Calcular(1, antes, "'Funcs=7'");                                                                  \
+        ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
+      }                                                                                                       \
+      s = Calcular(1, 13, "'Funcs=7'");                                                                       \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                               \
+      teste_demo::ConferirContratos(Resultados(13, "ResultadoFolhaDemo03"), rescisao);                        \
+      Ler([] {                                                                                                \
+        teste_demo::ConferirEventos(teste_demo::EventosRescisao(1, 7),                                        \
+                                    std::map<int, double>{{400, 1580.00}, {402, 2370.00}, {320, 1580.00},     \
+                                                          {820, 126.40}, {825, 63.20}});                      \
+      });                                                                                                     \
+    }                                                                                                         \
+  }
+// clang-format on

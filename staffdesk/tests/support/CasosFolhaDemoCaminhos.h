@@ -288,3 +288,53 @@ inline std::vector<std::string> LicencaMedica(int empresa, int contrato, const c
     }                                                                                                         \
   }
 // clang-format on
+
+// clang-format off
+#define CASOS_FOLHA_DEMO_CAMINHOS_DEZEMBRO_ANTES_DO_13(Fixture)                                              \
+  /* December's payroll pays the difference of the 13th's average to what   */                              \
+  /* the 13th paid (Decreto 57.155/1965 art. 2 sole paragraph; event 311):  */                              \
+  /* before the 13th is calculated there is none, and paying the whole      */                              \
+  /* average (28.73 with December's 4 h) beside the 13th's 309 paid it      */                              \
+  /* twice. December before the 13th stops for the contract, naming the     */                              \
+  /* 13th's period, nothing recorded; after the 13th it gives what the      */                              \
+  /* straight order gives (the revision's case: the average over the 12     */                              \
+  /* months with December's 4 h, (720 + 240) / 12 = 80 min, 28.73, less the */                              \
+  /* 21.55 the 13th paid = 7.18; gross 3,253.36, INSS 283.82, FGTS 260.27,  */                              \
+  /* net 2,969.54), and again the same when calculated once more.           */                              \
+  TEST_F(Fixture, DecemberBeforeThe13thPaysNoDifferenceOfItsAverage) {                                      \
+    Ler([] {                                                                                                  \
+      teste_demo::AplicarSql(                                                                                 \
+          {"INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, "            \
+           "DATAINICIALFOLHA, DATAFINALFOLHA, DATAPGTO, SEQ, POSSUIPARCELAMENTO) VALUES (1, 14, 1, DATE "     \
+           "'2025-12-01', DATE '2025-12-01', DATE '2025-12-31', DATE '2026-01-06', 1, '0')",                  \
+           "INSERT INTO EVENTOVARIAVEL (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ, " \
+           "REFEREVENTO, VALOREVENTO) VALUES (1, 7, 14, 20, 1, 240, 0)"});                                    \
+    });                                                                                                       \
+    for (int periodo : {2, 6}) {                                                                              \
+      const teste_demo::TSaida s = Calcular(1, periodo, "'Funcs=7'");                                         \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                               \
+    }                                                                                                         \
+    teste_demo::TSaida s = Calcular(1, 14, "'Funcs=7'");                                                      \
+    EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                                 \
+    EXPECT_NE(s.Out.find("Contrato 7 da empresa 1: a folha de 12/2025 paga a diferença do 13º salário ao que " \
+                         "ele pagou (evento 311 \"Diferença Média Horas Extras 13º Salário\"), mas o 13º "     \
+                         "salário de 2025 do contrato ainda não foi calculado. O cálculo do contrato foi "     \
+                         "interrompido para não pagar a média do 13º duas vezes; calcule antes o 13º "         \
+                         "salário do contrato (período de cálculo 7) e depois a folha de dezembro."),          \
+              std::string::npos)                                                                              \
+        << s.Out;                                                                                             \
+    Ler([] { EXPECT_TRUE(teste_demo::EventosCalculados(1, 7, 14).empty()); });                                \
+    const teste_demo::TCasoTipoDemo dezembro[] = {{1, 7, 3253.36, 283.82, 0, 260.27, 2969.54}};               \
+    for (int periodo : {7, 14, 14}) {                                                                         \
+      s = Calcular(1, periodo, "'Funcs=7'");                                                                  \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                               \
+      if (periodo != 14) continue;                                                                            \
+      teste_demo::ConferirContratos(Resultados(14), dezembro);                                                \
+      Ler([] {                                                                                                \
+        teste_demo::ConferirEventos(teste_demo::EventosCalculados(1, 7, 14),                                  \
+                                    std::map<int, double>{{311, 7.18}, {321, 0}, {802, 0.86}});               \
+        teste_demo::ConferirEventos(teste_demo::EventosCalculados(1, 7, 7), std::map<int, double>{{309, 21.55}}); \
+      });                                                                                                     \
+    }                                                                                                         \
+  }
+// clang-format on

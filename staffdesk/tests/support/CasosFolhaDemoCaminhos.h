@@ -338,3 +338,73 @@ inline std::vector<std::string> LicencaMedica(int empresa, int contrato, const c
     }                                                                                                         \
   }
 // clang-format on
+
+// clang-format off
+#define CASOS_FOLHA_DEMO_CAMINHOS_FERIAS_VENCIDAS_SEM_RECIBO(Fixture)                                        \
+  /* Vested vacation is due on any termination (CLT art. 146); the          */                              \
+  /* termination pays it through the receipts of its periods (type 3). 2/3  */                              \
+  /* dismissed on 15/08/2025 paying the vested vacation, its period         */                              \
+  /* 03/07/2024-02/07/2025 open with none of its 30 days taken and no       */                              \
+  /* receipt: the termination paid nothing of it (net 11,820.54), exit 0.   */                              \
+  /* It now stops for 2/3 naming the period and its days (2/2 calculated);  */                              \
+  /* with a second period of 10 absences (24 days, CLT art. 130 II) both    */                              \
+  /* are named; with the receipts, 410 pays 3,600.00 (and 2,880.00 for the  */                              \
+  /* 24 days), 411 the third 1,200.00 (960.00): net 11,820.54 + 4,800.00 =  */                              \
+  /* 16,620.54. Not paying the vested vacation (PAGAFERIASVENC '0') is      */                              \
+  /* calculated as before.                                                  */                              \
+  TEST_F(Fixture, ATerminationPayingVestedVacationNamesAPeriodWithoutItsReceipt) {                         \
+    using teste_demo::ReciboRescisao;                                                                         \
+    Ler([] {                                                                                                  \
+      teste_demo::AplicarSql(                                                                                 \
+          {"UPDATE RESCISAO SET PAGAFERIASVENC = '1' WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3",         \
+           "UPDATE PERIODOAQUIS SET SITPERIODO = 1, DIASJAPAGOS = 0 WHERE CODIGOEMPRESA = 2 AND "             \
+           "CODIGOFUNCCONTR = 3 AND DATAINICIAL = DATE '2024-07-03'"});                                       \
+    });                                                                                                       \
+    const struct {                                                                                            \
+      const char* Nome;                                                                                       \
+      std::vector<std::string> Sql;                                                                           \
+      const char* Periodos;                                                                                   \
+      double Liquido;                                                                                         \
+    } casos[] = {                                                                                             \
+        {"um período vencido sem recibo", {},                                                                 \
+         "o período aquisitivo de 03/07/2024 a 02/07/2025 (30 dias), vencido antes do desligamento em "       \
+         "15/08/2025, tem férias a pagar e nenhum recibo de férias.",                                        \
+         0},                                                                                                  \
+        {"dois períodos vencidos sem recibo",                                                                 \
+         {"INSERT INTO PERIODOAQUIS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL, DATALIMPGTO, "   \
+          "SITPERIODO, DIASJAPAGOS, DIASABONO, DIASFALTAS) VALUES (2, 3, DATE '2023-07-03', DATE "            \
+          "'2024-07-02', DATE '2025-07-02', 1, 0, 0, 10)"},                                                    \
+         "os períodos aquisitivos de 03/07/2023 a 02/07/2024 (24 dias) e de 03/07/2024 a 02/07/2025 (30 "    \
+         "dias), vencidos antes do desligamento em 15/08/2025, têm férias a pagar e nenhum recibo de férias.", \
+         0},                                                                                                  \
+        {"os recibos dos dois períodos",                                                                      \
+         {ReciboRescisao(3, "2024-07-03", 30), ReciboRescisao(3, "2023-07-03", 24)}, nullptr,                \
+         11820.54 + 3600.00 + 1200.00 + 2880.00 + 960.00},                                                    \
+        {"sem pagar as férias vencidas",                                                                      \
+         {"DELETE FROM RECIBOFERIAS WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 AND DATAINICIAL < DATE "  \
+          "'2025-07-03'",                                                                                     \
+          "UPDATE RESCISAO SET PAGAFERIASVENC = '0' WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3"},         \
+         nullptr, 11820.54},                                                                                  \
+    };                                                                                                        \
+    for (const auto& k : casos) {                                                                             \
+      SCOPED_TRACE(k.Nome);                                                                                   \
+      Ler([&] { teste_demo::AplicarSql(k.Sql); });                                                            \
+      const teste_demo::TSaida s = Calcular(2, 8, "'Funcs=2;3'");                                             \
+      const auto r = Resultados(8, "ResultadoFolhaDemo03");                                                   \
+      teste_demo::ConferirContratos(r, std::span(teste_demo::kCasosRescisao).first(1));                       \
+      if (k.Periodos != nullptr) {                                                                            \
+        EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                             \
+        EXPECT_NE(s.Out.find(std::string("Contrato 3 da empresa 2: a rescisão paga as férias vencidas "       \
+                                         "(PAGAFERIASVENC '1'), mas ") + k.Periodos + " As férias vencidas "  \
+                             "de cada período são pagas pelo recibo de férias da rescisão"),                  \
+                  std::string::npos)                                                                          \
+            << s.Out;                                                                                         \
+        EXPECT_EQ(r.count({2, 3}), 0u);                                                                       \
+        continue;                                                                                             \
+      }                                                                                                       \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                               \
+      ASSERT_EQ(r.count({2, 3}), 1u);                                                                         \
+      EXPECT_NEAR(r.at({2, 3}).Liquido, k.Liquido, 0.001);                                                    \
+    }                                                                                                         \
+  }
+// clang-format on

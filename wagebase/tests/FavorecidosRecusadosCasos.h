@@ -150,10 +150,15 @@ class FavorecidosRecusados : public LeiautesCredito9Banco {
   static void Maria(const std::string& atribuicoes) {
     pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET " + atribuicoes + " WHERE CODIGOFUNCCONTR = 2");
   }
-  // Runs the layout with the payees in its bank (then `depois`, a statement
-  // on the contracts); the file's bytes (then removed; "" when none was written).
+  // Runs the layout with the payees in its bank, accounts 1001 and 1002 of
+  // agency 100 with the digits its rule gives them (then `depois`, a
+  // statement on the contracts); the file's bytes (then removed; "" when none
+  // was written).
   std::string Executar(const recusados::Leiaute& x, const std::string& depois = "") {
-    pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET CODIGOBANCO = :b", pl::Variant(x.CodigoBanco));
+    pl::ExecutarSQLDireto(
+        "UPDATE FUNCCONTRATO SET CODIGOBANCO = :b, NUMEROAGENCIA = 100, NUMEROCONTA = CAST(1000 + "
+        "CODIGOFUNCCONTR AS VARCHAR(10)), DIGITOCONTA = CASE CODIGOFUNCCONTR WHEN 1 THEN :d1 ELSE :d2 END",
+        pl::VarArrayOf({x.CodigoBanco, DigitoConta(x.CodigoBanco, "1001"), DigitoConta(x.CodigoBanco, "1002")}));
     if (!depois.empty()) pl::ExecutarSQLDireto(depois);
     e_ = CriarExportadorSalario(x.CodigoBanco, x.Banco);
     Configurar(*e_, x.CodigoBanco);
@@ -194,7 +199,7 @@ TEST_P(FavorecidosRecusados, SemContaDigitoOuCpfFicaForaEmCadaLeiaute) {
     const char* atribuicoes;  // on Maria's contract ("" none)
     const char* cpf;          // Maria's CPF (nullptr NULL)
     const char* motivo;       // nullptr: she is paid
-    bool soPix;               // only a PIX layout pays her so
+    bool soPix;               // only a PIX layout pays her so (her agency 200, without digit)
   } casos[] = {
       {"NUMEROCONTA = NULL", "12345678909", "Conta: 0 - sem número de conta", false},
       {"NUMEROCONTA = ''", "12345678909", "Conta: 0 - sem número de conta", false},
@@ -210,16 +215,19 @@ TEST_P(FavorecidosRecusados, SemContaDigitoOuCpfFicaForaEmCadaLeiaute) {
       {"NUMEROAGENCIA = 200", "12345678909", "agência sem dígito verificador em Agências Bancárias", true},
   };
   for (const Caso& c : casos) {
-    pl::ExecutarSQLDireto(
-        "UPDATE FUNCCONTRATO SET NUMEROCONTA = CAST(1000 + CODIGOFUNCCONTR AS VARCHAR(10)), DIGITOCONTA = "
-        "'7', "
-        "NUMEROAGENCIA = 100");
-    if (*c.atribuicoes) Maria(c.atribuicoes);
     pl::ExecutarSQLDireto("UPDATE FUNCPESSOA SET CPFFUNC = :c WHERE CODIGOFUNCPESSOA = 2",
                           c.cpf ? pl::Variant(c.cpf) : pl::Variant::Null());
     for (const recusados::Leiaute& x : recusados::kLeiautes) {
       SCOPED_TRACE(std::string(x.Nome) + ": " + c.atribuicoes + " CPF " + (c.cpf ? c.cpf : "NULL"));
-      const std::string bytes = Executar(x);
+      std::string maria = c.atribuicoes;
+      // Itaú's and Santander's account digit sums the agency too: 0200
+      // 01002, 2 + 1 + 4 = 7, digit 3; 0200 00 00001002, 4 + 1 + 6 = 11, digit 9.
+      if (c.soPix)
+        maria += x.CodigoBanco == 341   ? ", DIGITOCONTA = '3'"
+                 : x.CodigoBanco == 353 ? ", DIGITOCONTA = '9'"
+                                        : "";
+      const std::string bytes =
+          Executar(x, maria.empty() ? "" : "UPDATE FUNCCONTRATO SET " + maria + " WHERE CODIGOFUNCCONTR = 2");
       const std::vector<recusados::Pagamento> p = Pagamentos(x, bytes);
       const bool digitoAgencia = c.soPix;
       const bool fora = !(digitoAgencia && (x.Pix || (x.CodigoBanco != 1 && x.CodigoBanco != 237)));
@@ -406,19 +414,36 @@ TEST_P(FavorecidosRecusados, TipoDeContaSemFormaFicaForaENuncaLote00) {
   }
 }
 
-// A lower-case "x" check digit goes as the digit X.
+// A lower-case "x" check digit goes as the digit X where it is one: Maria's
+// account 10017 at Banco do Brasil (7x2 + 1x3 + 1x6 = 23, remainder 1, 10 as
+// "X"), or in a bank whose rule is not checked (Caixa's account without its
+// operation, Sicoob's). Itaú's modulo 10, Santander's and Bradesco's rules
+// give 10017 a digit, 1, 2 and "P": she stays out there, named with it.
 TEST_P(FavorecidosRecusados, DigitoXMinusculoVaiMaiusculo) {
-  Maria("DIGITOCONTA = 'x'");
   for (const recusados::Leiaute& x : recusados::kLeiautes) {
     SCOPED_TRACE(x.Nome);
-    const std::string bytes = Executar(x);
+    const std::string bytes =
+        Executar(x, "UPDATE FUNCCONTRATO SET NUMEROCONTA = '10017', DIGITOCONTA = 'x' WHERE CODIGOFUNCCONTR = 2");
+    const char* certo = x.CodigoBanco == 341 ? "1" : x.CodigoBanco == 353 ? "2" : x.CodigoBanco == 237 ? "P" : "";
+    if (*certo) {
+      EXPECT_EQ(e_->GetGerarSalario().ForaDoArquivo, 1) << Avisos();
+      EXPECT_NE(Avisos().find("o dígito da conta \"X\" não confere: pela regra do banco " +
+                              std::to_string(x.CodigoBanco) + ", o da conta 10017 é " + certo +
+                              " - Valor: 500,00"),
+                std::string::npos)
+          << Avisos();
+      continue;
+    }
     EXPECT_EQ(e_->GetGerarSalario().ForaDoArquivo, 0) << Avisos();
     if (x.Detalhe) continue;
+    bool lida = false;
     for (const auto& q : Pagamentos(x, bytes))
       if (q.Nome == "MARIA") {
+        lida = true;
         EXPECT_NE(q.Digito.find('X'), std::string::npos) << q.Digito;
         EXPECT_EQ(q.Digito.find('x'), std::string::npos) << q.Digito;
       }
+    EXPECT_TRUE(lida);
   }
 }
 

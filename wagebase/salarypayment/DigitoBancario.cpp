@@ -57,8 +57,24 @@ std::optional<TRegra> RegraAgencia(int banco, const std::string& agencia) {
   return TRegra{4, OnzeMenosResto(SomaModulo11(agencia, 5), banco == 1 ? "X" : "P")};
 }
 
-// `conta` without its zeros on the left; `gravada` as stored.
-std::optional<TRegra> RegraConta(int banco, int agencia, const std::string& conta, std::string_view gravada) {
+// Caixa's operation of an account type, as its 150 layout writes it ("" none).
+const char* OperacaoCaixa(int tipoConta) {
+  switch (tipoConta) {
+    case 1:
+      return "001";
+    case 2:
+      return "013";
+    case 4:
+      return "037";
+    case 5:
+      return "023";
+    default:
+      return "";
+  }
+}
+
+// `conta` without its zeros on the left.
+std::optional<TRegra> RegraConta(int banco, int agencia, const std::string& conta, int tipoConta) {
   const std::string ag = std::to_string(agencia < 0 ? 0 : agencia);
   switch (banco) {
     case 1:
@@ -80,10 +96,9 @@ std::optional<TRegra> RegraConta(int banco, int agencia, const std::string& cont
       return TRegra{5, std::to_string((10 - soma % 10) % 10)};
     }
     case 104: {
-      // Only an account written with its operation, 3 digits before the 8
-      // of the account, can be checked (other forms are not known here).
-      if (gravada.size() != 11 || gravada.substr(0, 3) == "000" || ag.size() > 4) return std::nullopt;
-      const std::string t = ComZeros(ag, 4) + std::string(gravada);
+      const std::string operacao = OperacaoCaixa(tipoConta);
+      if (operacao.empty() || conta.size() > 8 || ag.size() > 4) return std::nullopt;
+      const std::string t = ComZeros(ag, 4) + operacao + ComZeros(conta, 8);
       static const int pesos[] = {8, 7, 6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
       int soma = 0;
       for (std::size_t i = 0; i < t.size(); ++i) soma += (t[i] - '0') * pesos[i];
@@ -129,7 +144,8 @@ std::string MotivoDigitoAgencia(int banco, int agencia, std::string_view digito)
          ", o da agência " + ag + " é " + regra->Digito;
 }
 
-std::string MotivoDigitoConta(int banco, int agencia, std::string_view conta, std::string_view digito) {
+std::string MotivoDigitoConta(int banco, int agencia, std::string_view conta, std::string_view digito,
+                              int tipoConta) {
   if (digito.empty()) return {};
   if (!AlgarismoOuLetra(digito))
     return "o dígito da conta " + Entre(digito) + " não é um algarismo nem uma letra";
@@ -141,14 +157,16 @@ std::string MotivoDigitoConta(int banco, int agencia, std::string_view conta, st
   if (!SoAlgarismos(gravada)) return {};
   const std::string c = SemZerosAEsquerda(gravada);
   if (c.empty()) return {};
-  const std::optional<TRegra> regra = RegraConta(banco, agencia, c, gravada);
+  const std::optional<TRegra> regra = RegraConta(banco, agencia, c, tipoConta);
   if (!regra) return {};
+  const std::string numero(gravada);
   if (regra->Digito.empty())
-    return "a conta " + c + " tem mais algarismos que as do banco " + std::to_string(banco) + " (" +
+    return "a conta " + numero + " tem mais algarismos que as do banco " + std::to_string(banco) + " (" +
            std::to_string(regra->Largura) + "), e o dígito dela não pode ser conferido";
   if (Confere(banco, digito, regra->Digito)) return {};
+  const std::string operacao = banco == 104 ? std::string(" (operação ") + OperacaoCaixa(tipoConta) + ")" : "";
   return "o dígito da conta " + Entre(digito) + " não confere: pela regra do banco " + std::to_string(banco) +
-         ", o da conta " + c + " é " + regra->Digito;
+         ", o da conta " + numero + operacao + " é " + regra->Digito;
 }
 
 std::string MotivoIspb(int banco, std::string_view ispb) {

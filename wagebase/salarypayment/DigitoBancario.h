@@ -14,9 +14,12 @@
 //    product summed, the digit 10 - remainder (0 for 10).
 //  - Caixa (104): no agency digit; the account's modulo 11 of agency,
 //    operation (3 digits) and account (8 digits), weights 8 to 2 then 9 to 2,
-//    the digit (sum x 10) mod 11 (10 as 0). Only an account written with
-//    its operation (11 digits, the operation before the 8 of the account)
-//    is checked: without it, or in another form, the digit is not checked.
+//    the digit (sum x 10) mod 11 (10 as 0). The register holds no operation:
+//    it is the one Caixa's 150 layout writes for the account's type (001
+//    checking, 013 savings, 037 salary, 023 electronic account). An account
+//    of another type, of more than 8 digits (the new numbers, whose rule is
+//    not known here) or the company's own (its operation is not told by its
+//    type) is not checked.
 //  - Santander (33, 353): no agency digit; the account's (8 digits) over
 //    agency, "00" and account with weights 9 7 3 1 0 0 9 7 1 3 1 9 7 3, the
 //    last digit of each product summed, the digit 10 - last digit of the sum
@@ -30,8 +33,10 @@
 // agency `agencia` of bank `banco` ("" when it does or the bank's rule is not
 // known); an empty digit is the caller's to judge.
 std::string MotivoDigitoAgencia(int banco, int agencia, std::string_view digito);
-// Likewise for the account `conta` (its digits as stored) and its `digito`.
-std::string MotivoDigitoConta(int banco, int agencia, std::string_view conta, std::string_view digito);
+// Likewise for the account `conta` (its digits as stored) and its `digito`;
+// `tipoConta` is the payee's registered account type (0 for the company's).
+std::string MotivoDigitoConta(int banco, int agencia, std::string_view conta, std::string_view digito,
+                              int tipoConta = 0);
 // Whether the bank's agencies carry a check digit (Banco do Brasil, Bradesco).
 bool AgenciaComDigito(int banco);
 // Why `ispb` (as stored) is no ISPB of bank `banco` ("" when it is one): an

@@ -723,8 +723,11 @@ const char* NomeTipoConta(int tipo) {
 }
 
 // Why the bank would refuse the payee's credit, the reasons joined by "; "
-// ("" when it would take it). `cpf` is the payee's CPF column as stored.
-std::string MotivosForaDoArquivo(const TmoxOGerarSalario& g, const TRegE& r, const std::string& cpf) {
+// ("" when it would take it). `cpf` is the payee's CPF column as stored,
+// `tipoRegistrado` the account type registered (before another bank's
+// account went to the transfers' type 3).
+std::string MotivosForaDoArquivo(const TmoxOGerarSalario& g, const TRegE& r, const std::string& cpf,
+                                 int tipoRegistrado) {
   std::vector<std::string> m;
   // A PIX by key needs no account data. (A cheque goes with the payee's
   // account too: not every layout writes it as a cheque.)
@@ -735,7 +738,7 @@ std::string MotivosForaDoArquivo(const TmoxOGerarSalario& g, const TRegE& r, con
     if (conta.find_first_not_of('0') == std::string::npos) m.push_back("sem número de conta");
     if (Trim(r.DigitoConta).empty())
       m.push_back("conta sem dígito verificador");
-    else if (const std::string x = MotivoDigitoConta(r.CodigoBanco, r.NumeroAgencia, r.NumeroConta, r.DigitoConta);
+    else if (const std::string x = MotivoDigitoConta(r.CodigoBanco, r.NumeroAgencia, r.NumeroConta, r.DigitoConta, tipoRegistrado);
              !x.empty())
       m.push_back(x);
     // Banco do Brasil's and Bradesco's agencies carry a check digit (a PIX
@@ -1207,7 +1210,7 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
         (tipoRegistrado == 1 || tipoRegistrado == 2 || tipoRegistrado == 5))
       favorecido.TipoConta = 3;
     if (const std::string motivos =
-            MotivosForaDoArquivo(*this, favorecido, fav->Fields(cCPFFunc)->AsString());
+            MotivosForaDoArquivo(*this, favorecido, fav->Fields(cCPFFunc)->AsString(), tipoRegistrado);
         !motivos.empty()) {
       deixarFora(
           kTituloDadosRecusados,

@@ -81,15 +81,26 @@ class LeiautesCredito9Banco : public BancoRegras {
   //    01001 to 01004, 1 + 1 + 2, 4, 6 and 8: 6, 4, 2 and 0;
   //  - Santander, 0100 00 and the account (8 digits) by 9 7 3 1 0 0 9 7 1 3
   //    1 9 7 3, the products' last digits summed: 555, 7 + 5 + 5 + 5 = 22,
-  //    10 - 2 = 8; 1001 to 1004, 7 + 1 + 3, 6, 9 and 2: 9, 6, 3 and 0.
+  //    10 - 2 = 8; 1001 to 1004, 7 + 1 + 3, 6, 9 and 2: 9, 6, 3 and 0;
+  //  - Caixa, 0100, the operation of the account's type (001 checking for
+  //    José, Pedro and Rita, 013 savings for Maria) and the account by 8 to
+  //    2 then 9 to 2, the digit (sum x 10) mod 11: 1001, 7 + 2 + 5 + 2 = 16,
+  //    6; 1002 (013), 7 + 3 + 6 + 5 + 4 = 25, 8; 1003, 20, 2; 1004, 22, 0
+  //    (the company's 555 is not checked).
   static const char* DigitoConta(int banco, const std::string& conta) {
     static const char* const digitos[][5] = {{"X", "4", "2", "0", "9"},
                                              {"P", "4", "2", "0", "9"},
                                              {"2", "6", "4", "2", "0"},
                                              {"8", "9", "6", "3", "0"},
+                                             {"9", "6", "8", "2", "0"},
                                              {"9", "X", "X", "X", "X"}};
     const int i = conta == "555" ? 0 : std::stoi(conta) - 1000;
-    const int b = banco == 1 ? 0 : banco == 237 ? 1 : banco == 341 ? 2 : banco == 33 || banco == 353 ? 3 : 4;
+    const int b = banco == 1                     ? 0
+                  : banco == 237                 ? 1
+                  : banco == 341                 ? 2
+                  : banco == 33 || banco == 353 ? 3
+                  : banco == 104                 ? 4
+                                                 : 5;
     return digitos[b][i];
   }
   static void Contrato(int contr, const std::string& nome, const std::string& cpf, int tipoConta,

@@ -140,8 +140,8 @@ std::string MotivoDigitoAgencia(int banco, int agencia, std::string_view digito)
     return "a agência " + ag + " tem mais algarismos que as do banco " + std::to_string(banco) + " (" +
            std::to_string(regra->Largura) + "), e o dígito dela não pode ser conferido";
   if (Confere(banco, digito, regra->Digito)) return {};
-  return "o dígito da agência " + Entre(digito) + " não confere: pela regra do banco " + std::to_string(banco) +
-         ", o da agência " + ag + " é " + regra->Digito;
+  return "o dígito da agência " + Entre(digito) + " não confere: pela regra do banco " +
+         std::to_string(banco) + ", o da agência " + ag + " é " + regra->Digito;
 }
 
 std::string MotivoDigitoConta(int banco, int agencia, std::string_view conta, std::string_view digito,
@@ -164,7 +164,8 @@ std::string MotivoDigitoConta(int banco, int agencia, std::string_view conta, st
     return "a conta " + numero + " tem mais algarismos que as do banco " + std::to_string(banco) + " (" +
            std::to_string(regra->Largura) + "), e o dígito dela não pode ser conferido";
   if (Confere(banco, digito, regra->Digito)) return {};
-  const std::string operacao = banco == 104 ? std::string(" (operação ") + OperacaoCaixa(tipoConta) + ")" : "";
+  const std::string operacao =
+      banco == 104 ? std::string(" (operação ") + OperacaoCaixa(tipoConta) + ")" : "";
   return "o dígito da conta " + Entre(digito) + " não confere: pela regra do banco " + std::to_string(banco) +
          ", o da conta " + numero + operacao + " é " + regra->Digito;
 }
@@ -178,7 +179,6 @@ std::string MotivoIspb(int banco, std::string_view ispb) {
     return "o código ISPB " + Entre(t) + " do banco " + std::to_string(banco) +
            " não é um ISPB (8 algarismos)";
   if (t == "00000000" && banco != 1)
-    return "o código ISPB 00000000 cadastrado no banco " + std::to_string(banco) +
-           " é o do Banco do Brasil";
+    return "o código ISPB 00000000 cadastrado no banco " + std::to_string(banco) + " é o do Banco do Brasil";
   return {};
 }

@@ -738,7 +738,8 @@ std::string MotivosForaDoArquivo(const TmoxOGerarSalario& g, const TRegE& r, con
     if (conta.find_first_not_of('0') == std::string::npos) m.push_back("sem número de conta");
     if (Trim(r.DigitoConta).empty())
       m.push_back("conta sem dígito verificador");
-    else if (const std::string x = MotivoDigitoConta(r.CodigoBanco, r.NumeroAgencia, r.NumeroConta, r.DigitoConta, tipoRegistrado);
+    else if (const std::string x = MotivoDigitoConta(r.CodigoBanco, r.NumeroAgencia, r.NumeroConta,
+                                                     r.DigitoConta, tipoRegistrado);
              !x.empty())
       m.push_back(x);
     // Banco do Brasil's and Bradesco's agencies carry a check digit (a PIX
@@ -847,9 +848,10 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
           falta = agencia + ": " + y + " (Agências Bancárias)";
         }
         if (!falta.empty())
-          throw Exception(quem + " - " + arq->NomeEstab + ": " + falta +
-                          "; por ele o banco identifica a conta a debitar, e recusaria o arquivo. Arquivo não "
-                          "gerado.");
+          throw Exception(
+              quem + " - " + arq->NomeEstab + ": " + falta +
+              "; por ele o banco identifica a conta a debitar, e recusaria o arquivo. Arquivo não "
+              "gerado.");
       }
       arq->CodigoEmpresa = CodigoEmpresa;
       arq->CodigoEstab = CodigoEstab;
@@ -873,12 +875,13 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
     if (!f->Eof()) {
       const std::string tabela = Trim(f->Fields(1)->AsString());
       GerenteAviso->AddTituloMensagem("Data de pagamento em feriado", ntMsgAviso);
-      GerenteAviso->AddAviso("A data de pagamento " + FormatDateTime("dd/mm/yyyy", DataPgto) + " é feriado (" +
-                                 Trim(f->Fields(2)->AsString()) + ") na tabela de feriados " +
-                                 f->Fields(0)->AsString() + (tabela.empty() ? "" : " (" + tabela + ")") +
-                                 " do estabelecimento " + std::to_string(CodigoEstab) +
-                                 ": o banco não credita em feriado. Confira a data antes de enviar o arquivo.",
-                             CodigoEmpresa);
+      GerenteAviso->AddAviso(
+          "A data de pagamento " + FormatDateTime("dd/mm/yyyy", DataPgto) + " é feriado (" +
+              Trim(f->Fields(2)->AsString()) + ") na tabela de feriados " + f->Fields(0)->AsString() +
+              (tabela.empty() ? "" : " (" + tabela + ")") + " do estabelecimento " +
+              std::to_string(CodigoEstab) +
+              ": o banco não credita em feriado. Confira a data antes de enviar o arquivo.",
+          CodigoEmpresa);
     }
   }
 

@@ -23,9 +23,12 @@ TEST(DigitoBancario, ContaPelaRegraDeCadaBanco) {
       {1, 3022, "40599", "X", ""},
       {1, 4652, "9828", "0", ""},
       {1, 1234, "00056789", "2", ""},
-      {1, 1234, "10015", "4", "o dígito da conta \"4\" não confere: pela regra do banco 1, o da conta 10015 é 3"},
-      {1, 1234, "10017", "0", "o dígito da conta \"0\" não confere: pela regra do banco 1, o da conta 10017 é X"},
-      {1, 1234, "10015", "33", "o dígito da conta \"33\" não confere: pela regra do banco 1, o da conta 10015 é 3"},
+      {1, 1234, "10015", "4",
+       "o dígito da conta \"4\" não confere: pela regra do banco 1, o da conta 10015 é 3"},
+      {1, 1234, "10017", "0",
+       "o dígito da conta \"0\" não confere: pela regra do banco 1, o da conta 10017 é X"},
+      {1, 1234, "10015", "33",
+       "o dígito da conta \"33\" não confere: pela regra do banco 1, o da conta 10015 é 3"},
       {1, 1234, "123456789", "1",
        "a conta 123456789 tem mais algarismos que as do banco 1 (8), e o dígito dela não pode ser conferido"},
       // Bradesco, 2 to 7 from the right: 506511, 90, remainder 2, digit 9;
@@ -37,13 +40,17 @@ TEST(DigitoBancario, ContaPelaRegraDeCadaBanco) {
       {237, 3456, "40002", "5", ""},
       {237, 100, "555", "P", ""},
       {237, 100, "555", "0", ""},
-      {237, 100, "555", "1", "o dígito da conta \"1\" não confere: pela regra do banco 237, o da conta 555 é P"},
-      {237, 3456, "77001", "8", "o dígito da conta \"8\" não confere: pela regra do banco 237, o da conta 77001 é 9"},
+      {237, 100, "555", "1",
+       "o dígito da conta \"1\" não confere: pela regra do banco 237, o da conta 555 é P"},
+      {237, 3456, "77001", "8",
+       "o dígito da conta \"8\" não confere: pela regra do banco 237, o da conta 77001 é 9"},
       // Itaú, modulo 10 of agency and account: 0654 08711, 27, digit 3.
       {341, 654, "08711", "3", ""},
       {341, 4567, "88002", "8", ""},
-      {341, 4567, "88002", "88", "o dígito da conta \"88\" não confere: pela regra do banco 341, o da conta 88002 é 8"},
-      {341, 4568, "88002", "8", "o dígito da conta \"8\" não confere: pela regra do banco 341, o da conta 88002 é 7"},
+      {341, 4567, "88002", "88",
+       "o dígito da conta \"88\" não confere: pela regra do banco 341, o da conta 88002 é 8"},
+      {341, 4568, "88002", "8",
+       "o dígito da conta \"8\" não confere: pela regra do banco 341, o da conta 88002 é 7"},
       // Caixa, the operation of the account's type before the account: 0534
       // 001 00044028, 141 x 10 mod 11 = 2; 3706 001 00023025, 148, digit 6.
       // Other types, and accounts of more than 8 digits, are not checked.
@@ -56,7 +63,8 @@ TEST(DigitoBancario, ContaPelaRegraDeCadaBanco) {
       // Santander, 0189 00 01017417 by 9 7 3 1 0 0 9 7 1 3 1 9 7 3: 51, digit 9.
       {33, 189, "01017417", "9", ""},
       {353, 3270, "1087446", "8", ""},
-      {33, 3270, "1087446", "7", "o dígito da conta \"7\" não confere: pela regra do banco 33, o da conta 1087446 é 8"},
+      {33, 3270, "1087446", "7",
+       "o dígito da conta \"7\" não confere: pela regra do banco 33, o da conta 1087446 é 8"},
       // A bank whose rule is not known here: only a digit or a letter.
       {756, 3001, "98765", "4", ""},
       {756, 3001, "98765", "12", ""},
@@ -73,8 +81,9 @@ TEST(DigitoBancario, ContaPelaRegraDeCadaBanco) {
   // Caixa by the type's operation: 0610 013 00020021 (savings), 42 + 6 + 3 +
   // 6 + 12 + 6 + 2 = 77, x 10 = 770, mod 11 = 0; the company's (type 0) and
   // a transfer's (type 3) are not checked.
-  EXPECT_EQ(MotivoDigitoConta(104, 610, "20021", "7", 2),
-            "o dígito da conta \"7\" não confere: pela regra do banco 104, o da conta 20021 (operação 013) é 0");
+  EXPECT_EQ(
+      MotivoDigitoConta(104, 610, "20021", "7", 2),
+      "o dígito da conta \"7\" não confere: pela regra do banco 104, o da conta 20021 (operação 013) é 0");
   EXPECT_EQ(MotivoDigitoConta(104, 610, "30001", "9", 0), "");
   EXPECT_EQ(MotivoDigitoConta(104, 610, "20021", "9", 3), "");
 }
@@ -92,7 +101,8 @@ TEST(DigitoBancario, AgenciaDoBancoDoBrasilEDoBradesco) {
       // 0427: 36, remainder 3, digit 8; 3456, 58, digit 8.
       {237, 427, "8", ""},
       {237, 3456, "8", ""},
-      {237, 3456, "7", "o dígito da agência \"7\" não confere: pela regra do banco 237, o da agência 3456 é 8"},
+      {237, 3456, "7",
+       "o dígito da agência \"7\" não confere: pela regra do banco 237, o da agência 3456 é 8"},
       {1, 12345, "1",
        "a agência 12345 tem mais algarismos que as do banco 1 (4), e o dígito dela não pode ser conferido"},
       // The other banks' agencies: not checked but for the characters.

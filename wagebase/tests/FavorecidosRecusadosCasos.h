@@ -159,7 +159,8 @@ class FavorecidosRecusados : public LeiautesCredito9Banco {
     const int b = x.CodigoBanco;
     pl::ExecutarSQLDireto(
         "UPDATE FUNCCONTRATO SET CODIGOBANCO = :b, NUMEROAGENCIA = 100, NUMEROCONTA = CAST(1000 + "
-        "CODIGOFUNCCONTR AS VARCHAR(10)), DIGITOCONTA = CASE WHEN CODIGOFUNCCONTR = 1 THEN :d1 WHEN TIPOCONTA = 1 "
+        "CODIGOFUNCCONTR AS VARCHAR(10)), DIGITOCONTA = CASE WHEN CODIGOFUNCCONTR = 1 THEN :d1 WHEN "
+        "TIPOCONTA = 1 "
         "THEN :m1 WHEN TIPOCONTA IN (4, 5) THEN :m45 ELSE :m END",
         pl::VarArrayOf({b, DigitoConta(b, "1001"), DigitoMaria(b, 1), DigitoMaria(b, 4), DigitoMaria(b, 2)}));
     if (!depois.empty()) pl::ExecutarSQLDireto(depois);
@@ -436,8 +437,8 @@ TEST_P(FavorecidosRecusados, TipoDeContaSemFormaFicaForaENuncaLote00) {
 TEST_P(FavorecidosRecusados, DigitoXMinusculoVaiMaiusculo) {
   for (const recusados::Leiaute& x : recusados::kLeiautes) {
     SCOPED_TRACE(x.Nome);
-    const std::string bytes =
-        Executar(x, "UPDATE FUNCCONTRATO SET NUMEROCONTA = '10017', DIGITOCONTA = 'x' WHERE CODIGOFUNCCONTR = 2");
+    const std::string bytes = Executar(
+        x, "UPDATE FUNCCONTRATO SET NUMEROCONTA = '10017', DIGITOCONTA = 'x' WHERE CODIGOFUNCCONTR = 2");
     const char* certo = x.CodigoBanco == 341   ? "1"
                         : x.CodigoBanco == 353 ? "2"
                         : x.CodigoBanco == 237 ? "P"
@@ -497,17 +498,17 @@ TEST_P(FavorecidosRecusados, ConvenioVazioRecusadoNosLeiautesQueOUsam) {
 // others by the name in their bytes.
 TEST_P(FavorecidosRecusados, TiposDeConta0a8EmCadaLeiauteNuncaLote00) {
   static const int leiautes[][2] = {
-      {1, 1},       {1, 10001},    {1, 20001},    {8, 1},       {27, 1},      {27, 10027},  {33, 1},
-      {37, 1},      {37, 10037},   {38, 1},       {41, 1},      {41, 10041},  {47, 1},      {70, 1},
-      {77, 1},      {85, 1},       {85, 30085},   {104, 1},     {104, 10104}, {130, 1},     {133, 133240},
-      {136, 1},     {190, 1},      {208, 1},      {212, 1},     {237, 1},     {237, 10237}, {237, 20237},
-      {237, 30237}, {237, 60237},  {246, 1},      {269, 1},     {341, 1},     {341, 10341}, {341, 20341},
-      {341, 30341}, {341, 40341},  {347, 1},      {353, 1},     {356, 1},     {356, 10356}, {376, 1},
-      {389, 1},     {399, 1},      {409, 1},      {422, 1},     {422, 10422}, {745, 1},     {748, 1},
-      {748, 10748}, {748, 20748},  {752, 1},      {755, 1},     {756, 1},     {756, 20756}, {999, 1},
-      {999, 10999}, {999, 20999},  {999, 1020999}, {341, 0}};
-  for (int banco : {8, 27, 33, 37, 38, 47, 70, 77, 85, 130, 136, 190, 208, 246, 269, 347, 356, 376, 389, 399,
-                    409, 745, 748, 752, 755, 999})
+      {1, 1},       {1, 10001},   {1, 20001},     {8, 1},   {27, 1},      {27, 10027},  {33, 1},
+      {37, 1},      {37, 10037},  {38, 1},        {41, 1},  {41, 10041},  {47, 1},      {70, 1},
+      {77, 1},      {85, 1},      {85, 30085},    {104, 1}, {104, 10104}, {130, 1},     {133, 133240},
+      {136, 1},     {190, 1},     {208, 1},       {212, 1}, {237, 1},     {237, 10237}, {237, 20237},
+      {237, 30237}, {237, 60237}, {246, 1},       {269, 1}, {341, 1},     {341, 10341}, {341, 20341},
+      {341, 30341}, {341, 40341}, {347, 1},       {353, 1}, {356, 1},     {356, 10356}, {376, 1},
+      {389, 1},     {399, 1},     {409, 1},       {422, 1}, {422, 10422}, {745, 1},     {748, 1},
+      {748, 10748}, {748, 20748}, {752, 1},       {755, 1}, {756, 1},     {756, 20756}, {999, 1},
+      {999, 10999}, {999, 20999}, {999, 1020999}, {341, 0}};
+  for (int banco : {8,   27,  33,  37,  38,  47,  70,  77,  85,  130, 136, 190, 208,
+                    246, 269, 347, 356, 376, 389, 399, 409, 745, 748, 752, 755, 999})
     Convenio(banco);
   // What some layouts need of the agreement and the period: Banpará writes
   // the agreement and "01" in 5 positions, Banese in 2; Bradesco PagFor the
@@ -527,11 +528,11 @@ TEST_P(FavorecidosRecusados, TiposDeConta0a8EmCadaLeiauteNuncaLote00) {
       SCOPED_TRACE("banco " + std::to_string(codigoBanco) + ", leiaute " + std::to_string(banco) +
                    ", tipo de conta " + std::to_string(tipo));
       pl::ExecutarSQLDireto(
-          "UPDATE FUNCCONTRATO SET CODIGOBANCO = :b, DIGITOCONTA = CASE CODIGOFUNCCONTR WHEN 1 THEN :d1 ELSE :d2 "
+          "UPDATE FUNCCONTRATO SET CODIGOBANCO = :b, DIGITOCONTA = CASE CODIGOFUNCCONTR WHEN 1 THEN :d1 ELSE "
+          ":d2 "
           "END, TIPOCONTA = CASE CODIGOFUNCCONTR WHEN 1 THEN 1 ELSE :t END",
-          pl::VarArrayOf(
-              {codigoBanco, Digito(codigoBanco, DigitoConta(codigoBanco, "1001")),
-               Digito(codigoBanco, DigitoMaria(codigoBanco, tipo)), tipo}));
+          pl::VarArrayOf({codigoBanco, Digito(codigoBanco, DigitoConta(codigoBanco, "1001")),
+                          Digito(codigoBanco, DigitoMaria(codigoBanco, tipo)), tipo}));
       e_ = CriarExportadorSalario(codigoBanco, banco);
       Configurar(*e_, codigoBanco);
       e_->Banco = banco;
@@ -580,7 +581,8 @@ TEST_P(FavorecidosRecusados, TiposDeConta0a8EmCadaLeiauteNuncaLote00) {
       EXPECT_NE(fora, paga) << a;
       EXPECT_EQ(e_->GetGerarSalario().ForaDoArquivo, fora ? 1 : 0) << a;
       if (fora) {
-        EXPECT_TRUE(a.find("não tem forma de lançamento neste leiaute - Valor: 500,00") != std::string::npos ||
+        EXPECT_TRUE(a.find("não tem forma de lançamento neste leiaute - Valor: 500,00") !=
+                        std::string::npos ||
                     a.find("sem tipo de conta - Valor: 500,00") != std::string::npos ||
                     a.find("cartão salário de outro banco") != std::string::npos)
             << a;
@@ -609,29 +611,34 @@ TEST_P(FavorecidosRecusados, ConvenioSemDigitoOuComDigitoErradoRecusado) {
       SCOPED_TRACE(std::string(x.Nome) + ": caso " + std::to_string(f));
       // Account 555's digit by each rule is X, P, 2 or 8, never 4; agency
       // 100's at Banco do Brasil and Bradesco is 7, never 9.
-      const std::string conta = f == ContaNula     ? "NULL"
-                                : f == ContaVazia  ? "''"
-                                : f == ContaErrada ? "'4'"
-                                                   : "'" + std::string(DigitoConta(x.CodigoBanco, "555")) + "'";
-      const std::string agencia = f == AgenciaVazia    ? "''"
-                                  : f == AgenciaErrada ? "'9'"
-                                                       : "'" + std::string(DigitoAgencia100(x.CodigoBanco)) + "'";
+      const std::string conta = f == ContaNula    ? "NULL"
+                                : f == ContaVazia ? "''"
+                                : f == ContaErrada
+                                    ? "'4'"
+                                    : "'" + std::string(DigitoConta(x.CodigoBanco, "555")) + "'";
+      const std::string agencia = f == AgenciaVazia ? "''"
+                                  : f == AgenciaErrada
+                                      ? "'9'"
+                                      : "'" + std::string(DigitoAgencia100(x.CodigoBanco)) + "'";
       pl::ExecutarSQLDireto("UPDATE ESTABAGENCIA SET DIGITOCONTA = " + conta + " WHERE CODIGOBANCO = " + b);
       pl::ExecutarSQLDireto("UPDATE AGENCIA SET DIGITOAGENCIA = " + agencia +
                             " WHERE NUMEROAGENCIA = 100 AND CODIGOBANCO = " + b);
-      const bool comRegra = x.CodigoBanco == 1 || x.CodigoBanco == 237 || x.CodigoBanco == 341 ||
-                            x.CodigoBanco == 353;
+      const bool comRegra =
+          x.CodigoBanco == 1 || x.CodigoBanco == 237 || x.CodigoBanco == 341 || x.CodigoBanco == 353;
       const bool agenciaComDigito = x.CodigoBanco == 1 || x.CodigoBanco == 237;
       std::string motivo;
       if (f == ContaNula || f == ContaVazia)
         motivo = "a conta 100/555 do banco " + b + " não tem o dígito verificador cadastrado";
       else if (f == ContaErrada && comRegra)
-        motivo = "a conta 100/555 do banco " + b + ": o dígito da conta \"4\" não confere: pela regra do banco " + b +
-                 ", o da conta 555 é " + DigitoConta(x.CodigoBanco, "555");
+        motivo = "a conta 100/555 do banco " + b +
+                 ": o dígito da conta \"4\" não confere: pela regra do banco " + b + ", o da conta 555 é " +
+                 DigitoConta(x.CodigoBanco, "555");
       else if (f == AgenciaVazia && agenciaComDigito)
-        motivo = "a agência 100 do banco " + b + " não tem o dígito verificador cadastrado em Agências Bancárias";
+        motivo =
+            "a agência 100 do banco " + b + " não tem o dígito verificador cadastrado em Agências Bancárias";
       else if (f == AgenciaErrada && agenciaComDigito)
-        motivo = "a agência 100 do banco " + b + ": o dígito da agência \"9\" não confere: pela regra do banco " + b +
+        motivo = "a agência 100 do banco " + b +
+                 ": o dígito da agência \"9\" não confere: pela regra do banco " + b +
                  ", o da agência 100 é 7 (Agências Bancárias)";
       std::string bytes;
       const std::string msg = MensagemDe([&] { bytes = Executar(x); });
@@ -645,8 +652,10 @@ TEST_P(FavorecidosRecusados, ConvenioSemDigitoOuComDigitoErradoRecusado) {
         }
         continue;
       }
-      EXPECT_EQ(msg, "Estabelecimento 1 - Matriz: " + motivo +
-                         "; por ele o banco identifica a conta a debitar, e recusaria o arquivo. Arquivo não gerado.");
+      EXPECT_EQ(
+          msg,
+          "Estabelecimento 1 - Matriz: " + motivo +
+              "; por ele o banco identifica a conta a debitar, e recusaria o arquivo. Arquivo não gerado.");
       EXPECT_TRUE(std::filesystem::is_empty(pasta_));
     }
   }
@@ -681,13 +690,14 @@ TEST_P(FavorecidosRecusados, IspbQueNaoEUmIspbFicaForaNomeado) {
       pl::ExecutarSQLDireto("UPDATE BANCO SET CODIGOISPB = :i WHERE CODIGOBANCO = :b",
                             pl::VarArrayOf({c.ispb ? pl::Variant(c.ispb) : pl::Variant::Null(), banco}));
       for (const recusados::Leiaute& x : pix) {
-        SCOPED_TRACE(std::string(x.Nome) + ": banco " + std::to_string(banco) + " ISPB " + (c.ispb ? c.ispb : "NULL"));
+        SCOPED_TRACE(std::string(x.Nome) + ": banco " + std::to_string(banco) + " ISPB " +
+                     (c.ispb ? c.ispb : "NULL"));
         const char* motivo = banco == 237 ? c.motivo237 : c.motivo1;
         // José at Itaú, whose ISPB stays.
-        const std::string bytes = Executar(
-            x, "UPDATE FUNCCONTRATO SET CODIGOBANCO = CASE CODIGOFUNCCONTR WHEN 1 THEN 341 ELSE " +
-                   std::to_string(banco) + " END, DIGITOCONTA = CASE CODIGOFUNCCONTR WHEN 1 THEN '" +
-                   DigitoConta(341, "1001") + "' ELSE '" + DigitoConta(banco, "1002") + "' END");
+        const std::string bytes =
+            Executar(x, "UPDATE FUNCCONTRATO SET CODIGOBANCO = CASE CODIGOFUNCCONTR WHEN 1 THEN 341 ELSE " +
+                            std::to_string(banco) + " END, DIGITOCONTA = CASE CODIGOFUNCCONTR WHEN 1 THEN '" +
+                            DigitoConta(341, "1001") + "' ELSE '" + DigitoConta(banco, "1002") + "' END");
         const std::vector<recusados::Pagamento> p = Pagamentos(x, bytes);
         std::string ispbMaria = "-";
         for (const auto& q : p)
@@ -727,21 +737,25 @@ TEST_P(FavorecidosRecusados, DigitosPelaRegraDoBancoDoFavorecido) {
   } casos[] = {
       // Banco do Brasil: 10015, 5x2 + 1x3 + 1x6 = 19, remainder 8, digit 3.
       {1, 100, "10015", "3", nullptr},
-      {1, 100, "10015", "4", "o dígito da conta \"4\" não confere: pela regra do banco 1, o da conta 10015 é 3"},
+      {1, 100, "10015", "4",
+       "o dígito da conta \"4\" não confere: pela regra do banco 1, o da conta 10015 é 3"},
       {1, 100, "10015", "-", "o dígito da conta \"-\" não é um algarismo nem uma letra"},
       {1, 100, "10015", "?", "o dígito da conta \"?\" não é um algarismo nem uma letra"},
       {1, 300, "10015", "3",
-       "o dígito da agência \"5\" não confere: pela regra do banco 1, o da agência 300 é X (Agências Bancárias)"},
+       "o dígito da agência \"5\" não confere: pela regra do banco 1, o da agência 300 é X (Agências "
+       "Bancárias)"},
       // Bradesco: 77001 by 2 to 7 from the right, 2 + 35 + 42 = 79, remainder 2, digit 9.
       {237, 100, "77001", "9", nullptr},
-      {237, 100, "77001", "8", "o dígito da conta \"8\" não confere: pela regra do banco 237, o da conta 77001 é 9"},
+      {237, 100, "77001", "8",
+       "o dígito da conta \"8\" não confere: pela regra do banco 237, o da conta 77001 é 9"},
       // Itaú: 0100 88002 by 2 1 2 1 ..., 1 + 7 + 8 + 4 = 20, digit 0.
       {341, 100, "88002", "0", nullptr},
       {341, 100, "88002", "00",
        "o dígito da conta \"00\" não confere: pela regra do banco 341, o da conta 88002 é 0"},
       // Santander: 0100 00 00001002, 7 + 1 + 6 = 14, digit 6.
       {353, 100, "1002", "6", nullptr},
-      {353, 100, "1002", "5", "o dígito da conta \"5\" não confere: pela regra do banco 353, o da conta 1002 é 6"},
+      {353, 100, "1002", "5",
+       "o dígito da conta \"5\" não confere: pela regra do banco 353, o da conta 1002 é 6"},
       // Caixa: 0100, her savings account's operation 013 and 00020021 by 8
       // to 2, then 9 to 2: 7 + 3 + 6 + 12 + 6 + 2 = 36, x 10 = 360, mod 11 = 8.
       {104, 100, "20021", "8", nullptr},
@@ -753,18 +767,18 @@ TEST_P(FavorecidosRecusados, DigitosPelaRegraDoBancoDoFavorecido) {
     for (const recusados::Leiaute& x : recusados::kLeiautes) {
       if (x.CodigoBanco != c.banco) continue;
       SCOPED_TRACE(std::string(x.Nome) + ": " + std::to_string(c.agencia) + "/" + c.conta + "-" + c.digito);
-      const std::string bytes =
-          Executar(x, "UPDATE FUNCCONTRATO SET NUMEROAGENCIA = " + std::to_string(c.agencia) + ", NUMEROCONTA = '" +
-                          c.conta + "', DIGITOCONTA = '" + c.digito + "' WHERE CODIGOFUNCCONTR = 2");
+      const std::string bytes = Executar(
+          x, "UPDATE FUNCCONTRATO SET NUMEROAGENCIA = " + std::to_string(c.agencia) + ", NUMEROCONTA = '" +
+                 c.conta + "', DIGITOCONTA = '" + c.digito + "' WHERE CODIGOFUNCCONTR = 2");
       std::string digito = "-";
       for (const auto& q : Pagamentos(x, bytes))
         if (q.Nome == "MARIA") digito = q.Digito;
       if (c.motivo) {
         EXPECT_EQ(digito, "-");
         EXPECT_EQ(e_->GetGerarSalario().ForaDoArquivo, 1);
-        EXPECT_NE(Avisos().find("Empregado 2 - Maria - Banco: " + std::to_string(c.banco) + " - Agência: " +
-                                std::to_string(c.agencia) + " - Conta: " + c.conta + " - " + c.motivo +
-                                " - Valor: 500,00"),
+        EXPECT_NE(Avisos().find("Empregado 2 - Maria - Banco: " + std::to_string(c.banco) +
+                                " - Agência: " + std::to_string(c.agencia) + " - Conta: " + c.conta + " - " +
+                                c.motivo + " - Valor: 500,00"),
                   std::string::npos)
             << Avisos();
       } else {
@@ -782,15 +796,17 @@ TEST_P(FavorecidosRecusados, DigitosPelaRegraDoBancoDoFavorecido) {
   Convenio(748);
   const recusados::Leiaute sicoob = recusados::kLeiautes[4];
   ASSERT_EQ(std::string(sicoob.Nome), "Sicoob 240");
-  const std::vector<recusados::Pagamento> p =
-      Pagamentos(sicoob, Executar(sicoob, "UPDATE FUNCCONTRATO SET DIGITOCONTA = '12' WHERE CODIGOFUNCCONTR = 2"));
+  const std::vector<recusados::Pagamento> p = Pagamentos(
+      sicoob, Executar(sicoob, "UPDATE FUNCCONTRATO SET DIGITOCONTA = '12' WHERE CODIGOFUNCCONTR = 2"));
   ASSERT_EQ(p.size(), 2u) << Avisos();
   EXPECT_EQ((p[0].Nome == "MARIA" ? p[0] : p[1]).Digito, "12");
-  const recusados::Leiaute semLinha{748, 20748, "Sicredi 240 sem a última linha", false, false, nullptr, 0, 0, 0, 0};
+  const recusados::Leiaute semLinha{748, 20748, "Sicredi 240 sem a última linha", false, false, nullptr, 0, 0,
+                                    0,   0};
   const std::string msg = MensagemDe(
       [&] { Executar(semLinha, "UPDATE FUNCCONTRATO SET DIGITOCONTA = '12' WHERE CODIGOFUNCCONTR = 2"); });
   EXPECT_EQ(msg,
-            "Leiaute Sicredi 240, Segmento A, posição 42 (DigitoConta), favorecido F000002 (empresa 1, Empregado 2, "
+            "Leiaute Sicredi 240, Segmento A, posição 42 (DigitoConta), favorecido F000002 (empresa 1, "
+            "Empregado 2, "
             "Maria): o valor \"12\" não cabe em 1 posição. Arquivo não gerado.");
   EXPECT_TRUE(std::filesystem::is_empty(pasta_));
 }
@@ -800,14 +816,17 @@ TEST_P(FavorecidosRecusados, DigitosPelaRegraDoBancoDoFavorecido) {
 // or a holiday of another table, says nothing.
 TEST_P(FavorecidosRecusados, DataDePagamentoEmFeriadoAvisada) {
   Inserir("TABELAFERIADO", "CODIGOTABFERIADO, DESCRTABFERIADO", pl::VarArrayOf({3, "Feriados de São Paulo"}));
-  Inserir("FERIADO", "CODIGOTABFERIADO, DATAFERIADO, DESCRFERIADO", pl::VarArrayOf({3, D(2025, 7, 9), "Revolução Constitucionalista"}));
+  Inserir("FERIADO", "CODIGOTABFERIADO, DATAFERIADO, DESCRFERIADO",
+          pl::VarArrayOf({3, D(2025, 7, 9), "Revolução Constitucionalista"}));
   Inserir("TABELAFERIADO", "CODIGOTABFERIADO, DESCRTABFERIADO", pl::VarArrayOf({4, "Outra"}));
-  Inserir("FERIADO", "CODIGOTABFERIADO, DATAFERIADO, DESCRFERIADO", pl::VarArrayOf({4, D(2025, 7, 4), "Outro"}));
+  Inserir("FERIADO", "CODIGOTABFERIADO, DATAFERIADO, DESCRFERIADO",
+          pl::VarArrayOf({4, D(2025, 7, 4), "Outro"}));
   pl::ExecutarSQLDireto("UPDATE ESTAB SET CODIGOTABFERIADO = 3");
   const recusados::Leiaute bb = recusados::kLeiautes[0];
-  const std::string aviso = "A data de pagamento 09/07/2025 é feriado (Revolução Constitucionalista) na tabela de feriados 3 "
-                            "(Feriados de São Paulo) do estabelecimento 1: o banco não credita em feriado. Confira a data "
-                            "antes de enviar o arquivo.";
+  const std::string aviso =
+      "A data de pagamento 09/07/2025 é feriado (Revolução Constitucionalista) na tabela de feriados 3 "
+      "(Feriados de São Paulo) do estabelecimento 1: o banco não credita em feriado. Confira a data "
+      "antes de enviar o arquivo.";
   for (const pl::TDateTime data : {pl::EncodeDate(2025, 7, 9), pl::EncodeDate(2025, 7, 4)}) {
     e_ = CriarExportadorSalario(bb.CodigoBanco, bb.Banco);
     Configurar(*e_, bb.CodigoBanco);

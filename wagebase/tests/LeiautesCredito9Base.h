@@ -59,10 +59,11 @@ class LeiautesCredito9Banco : public BancoRegras {
             pl::VarArrayOf({banco, "Banco " + std::to_string(banco), 0.0, "60701190"}));
     Inserir("AGENCIA", "CODIGOBANCO, NUMEROAGENCIA, DIGITOAGENCIA",
             pl::VarArrayOf({banco, 100, DigitoAgencia100(banco)}));
-    Inserir("ESTABAGENCIA",
-            "CODIGOEMPRESA, CODIGOESTAB, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA, DIGITOCONTA, TIPOCONTA, "
-            "NUMEROCONTRATO, RAZAO, NUMEROSEQARQ, CODIGOINSTRUCAO, VALIDACPFFUNCIONARIO",
-            pl::VarArrayOf({1, 1, banco, 100, "555", DigitoConta(banco, "555"), 1, "0012", "", 7, "1707", "1"}));
+    Inserir(
+        "ESTABAGENCIA",
+        "CODIGOEMPRESA, CODIGOESTAB, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA, DIGITOCONTA, TIPOCONTA, "
+        "NUMEROCONTRATO, RAZAO, NUMEROSEQARQ, CODIGOINSTRUCAO, VALIDACPFFUNCIONARIO",
+        pl::VarArrayOf({1, 1, banco, 100, "555", DigitoConta(banco, "555"), 1, "0012", "", 7, "1707", "1"}));
   }
   // Agency 100's check digit: Banco do Brasil's and Bradesco's modulo 11,
   // 0100 by 5 4 3 2 = 4, 11 - 4 = 7; the other banks' agencies have none
@@ -88,19 +89,16 @@ class LeiautesCredito9Banco : public BancoRegras {
   //    6; 1002 (013), 7 + 3 + 6 + 5 + 4 = 25, 8; 1003, 20, 2; 1004, 22, 0
   //    (the company's 555 is not checked).
   static const char* DigitoConta(int banco, const std::string& conta) {
-    static const char* const digitos[][5] = {{"X", "4", "2", "0", "9"},
-                                             {"P", "4", "2", "0", "9"},
-                                             {"2", "6", "4", "2", "0"},
-                                             {"8", "9", "6", "3", "0"},
-                                             {"9", "6", "8", "2", "0"},
-                                             {"9", "X", "X", "X", "X"}};
+    static const char* const digitos[][5] = {{"X", "4", "2", "0", "9"}, {"P", "4", "2", "0", "9"},
+                                             {"2", "6", "4", "2", "0"}, {"8", "9", "6", "3", "0"},
+                                             {"9", "6", "8", "2", "0"}, {"9", "X", "X", "X", "X"}};
     const int i = conta == "555" ? 0 : std::stoi(conta) - 1000;
-    const int b = banco == 1                     ? 0
-                  : banco == 237                 ? 1
-                  : banco == 341                 ? 2
+    const int b = banco == 1                    ? 0
+                  : banco == 237                ? 1
+                  : banco == 341                ? 2
                   : banco == 33 || banco == 353 ? 3
-                  : banco == 104                 ? 4
-                                                 : 5;
+                  : banco == 104                ? 4
+                                                : 5;
     return digitos[b][i];
   }
   static void Contrato(int contr, const std::string& nome, const std::string& cpf, int tipoConta,

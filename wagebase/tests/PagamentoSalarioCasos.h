@@ -79,9 +79,8 @@ class PagamentoSalario : public BancoRegras {
         "FUNCCONTRATO",
         "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, DATADEM, CATEGESOCIAL, "
         "MODOPGTO, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA, DIGITOCONTA, TIPOCONTA",
-        pl::VarArrayOf(
-            {1, contr, contr, 1, D(2020, 1, 1), dataDem, categ, 3, banco, agencia, conta,
-             banco == 341 ? (agencia == 200 ? "7" : "8") : "6", tipoConta}));
+        pl::VarArrayOf({1, contr, contr, 1, D(2020, 1, 1), dataDem, categ, 3, banco, agencia, conta,
+                        banco == 341 ? (agencia == 200 ? "7" : "8") : "6", tipoConta}));
     Inserir("FUNCLOCAL", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, CLASSIFORGAN",
             pl::VarArrayOf({1, contr, D(2020, 1, 1), 1, "01"}));
   }
@@ -97,7 +96,7 @@ class PagamentoSalario : public BancoRegras {
   }
   void Beneficiario(int contr, int benef, const std::string& nome, double valor,
                     const std::string& cpf = "9") {
-      // Account 77: 7x2 + 7x3 = 35, remainder 2, digit 9.
+    // Account 77: 7x2 + 7x3 = 35, remainder 2, digit 9.
     Inserir("PENSAOJUD",
             "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOBENEF, NOMEBENEF, CPFBENEF, MODOPGTO, CODIGOBANCO, "
             "NUMEROAGENCIA, NUMEROCONTA, DIGITOCONTA, TIPOCONTA, CEP",

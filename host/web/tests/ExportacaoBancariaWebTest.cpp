@@ -11,10 +11,10 @@
 
 #include "host/web/tests/CasoWeb.h"
 #include "host/web/tests/ServidorWeb.h"
+#include "platform/core/Format.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
-#include "platform/core/Format.h"
 #include "platform/db/ExecutarSQL.h"
 
 namespace {
@@ -87,8 +87,9 @@ TEST_P(ExportacaoBancariaWeb, AnExportThatLeavesAPayeeOutSaysTheFileItKept) {
   const double liquido = LerValor(
       "SELECT VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 5 AND "
       "CODIGOPERCALCULO = 2 AND CODIGOEVENTO = 5020");
-  const std::string antes = Ler(
-      "SELECT NUMEROSEQARQ FROM ESTABAGENCIA WHERE CODIGOEMPRESA = 1 AND CODIGOBANCO = 1 AND NUMEROCONTA = '56789'");
+  const std::string antes =
+      Ler("SELECT NUMEROSEQARQ FROM ESTABAGENCIA WHERE CODIGOEMPRESA = 1 AND CODIGOBANCO = 1 AND NUMEROCONTA "
+          "= '56789'");
   const json e = Rodar(ana, {{"tela", "TnmoxDPExportSal"},
                              {"selecao", {{"CodigoEmpresa", "1"}, {"CodigoPerCalculo", "2"}}},
                              {"itens",
@@ -108,22 +109,25 @@ TEST_P(ExportacaoBancariaWeb, AnExportThatLeavesAPayeeOutSaysTheFileItKept) {
                                {"pImprimirRel", "0"}}}});
   EXPECT_EQ(e["estado"], "falhou") << e.dump();
   EXPECT_EQ(e["codigo_saida"], 1) << e.dump();
-  const std::string numero = Ler(
-      "SELECT NUMEROSEQARQ FROM ESTABAGENCIA WHERE CODIGOEMPRESA = 1 AND CODIGOBANCO = 1 AND NUMEROCONTA = '56789'");
+  const std::string numero =
+      Ler("SELECT NUMEROSEQARQ FROM ESTABAGENCIA WHERE CODIGOEMPRESA = 1 AND CODIGOBANCO = 1 AND NUMEROCONTA "
+          "= '56789'");
   EXPECT_EQ(std::stoi(numero), std::stoi(antes) + 1);
   const std::string valor = pl::FormatFloat("#,##0.00", liquido);
   const std::string mantido = "Arquivo BB0001.0001 gravado e registrado com o número " + numero +
                               ", com os outros favorecidos; 1 favorecido ficou fora (R$ " + valor +
                               "), a pagar de outra forma.";
   EXPECT_EQ(e["trabalho_mantido"], mantido) << e.dump();
-  EXPECT_NE(e["mensagem"].get<std::string>().find("Favorecidos não incluídos no arquivo: 1, total de R$ " + valor),
-            std::string::npos)
+  EXPECT_NE(
+      e["mensagem"].get<std::string>().find("Favorecidos não incluídos no arquivo: 1, total de R$ " + valor),
+      std::string::npos)
       << e.dump();
   EXPECT_NE(e["mensagem"].get<std::string>().find(mantido), std::string::npos) << e.dump();
   ASSERT_FALSE(e["avisos"].empty());
   EXPECT_EQ(e["avisos"].back()["texto"], mantido);
-  EXPECT_NE(e.dump().find("o dígito da conta \\\"4\\\" não confere: pela regra do banco 1, o da conta 10015 é 3"),
-            std::string::npos)
+  EXPECT_NE(
+      e.dump().find("o dígito da conta \\\"4\\\" não confere: pela regra do banco 1, o da conta 10015 é 3"),
+      std::string::npos)
       << e.dump();
   ASSERT_EQ(e["arquivos"], json({"BB0001.0001"})) << e.dump();
   // The file as the bank reads it: segments A (record 3, segment A at 14),

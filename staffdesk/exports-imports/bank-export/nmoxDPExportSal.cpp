@@ -423,10 +423,10 @@ std::string TnmoxDPExportSal::ArquivoMantido() const {
     t += FReenvio ? " como reenvio do número " + std::to_string(FNumeroRegistrado)
                   : (varios ? " e registrados" : " e registrado") + std::string(" com o número ") +
                         std::to_string(FNumeroRegistrado);
-  const std::string fora = FForaDoArquivo == 1 ? "1 favorecido ficou fora" : std::to_string(FForaDoArquivo) +
-                                                                                " favorecidos ficaram fora";
-  return t + ", com os outros favorecidos; " + fora + " (R$ " + pl::FormatFloat("#,##0.00", FValorForaDoArquivo) +
-         "), a pagar de outra forma.";
+  const std::string fora = FForaDoArquivo == 1 ? "1 favorecido ficou fora"
+                                               : std::to_string(FForaDoArquivo) + " favorecidos ficaram fora";
+  return t + ", com os outros favorecidos; " + fora + " (R$ " +
+         pl::FormatFloat("#,##0.00", FValorForaDoArquivo) + "), a pagar de outra forma.";
 }
 
 void TnmoxDPExportSal::DepoisExecutareFecharTransacao() {

@@ -369,11 +369,11 @@ class CasosExportSalRegistro : public teste_demo::CasosFolhaDemo {
       gravar(c.antes);                                                                                       \
       teste_demo::TSaida s = Rodar(ExportarBB(n + 1, pasta, "1..", "--yes"));                                \
       EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                              \
-      EXPECT_NE((s.Out + s.Err).find(std::string("Estabelecimento 1 - Comércio Demonstração Ltda - Matriz: ") +       \
-                                     c.motivo +                                                              \
-                                     "; por ele o banco identifica a conta a debitar, e recusaria o "        \
-                                     "arquivo. Arquivo não gerado."),                                        \
-                std::string::npos)                                                                           \
+      const std::string recusa = std::string("Estabelecimento 1 - Comércio Demonstração Ltda - Matriz: ") +  \
+                                 c.motivo +                                                                  \
+                                 "; por ele o banco identifica a conta a debitar, e recusaria o arquivo. "   \
+                                 "Arquivo não gerado.";                                                      \
+      EXPECT_NE((s.Out + s.Err).find(recusa), std::string::npos)                                             \
           << s.Out << s.Err;                                                                                 \
       EXPECT_TRUE(Arquivos(pasta).empty());                                                                  \
       EXPECT_EQ(SeqBB(), n);                                                                                 \

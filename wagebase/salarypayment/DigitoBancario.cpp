@@ -3,6 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "wagebase/banklayouts/nmoxOExportCEF.h"
+
 namespace {
 
 bool SoAlgarismos(std::string_view t) {
@@ -58,19 +60,9 @@ std::optional<TRegra> RegraAgencia(int banco, const std::string& agencia) {
 }
 
 // Caixa's operation of an account type, as its 150 layout writes it ("" none).
-const char* OperacaoCaixa(int tipoConta) {
-  switch (tipoConta) {
-    case 1:
-      return "001";
-    case 2:
-      return "013";
-    case 4:
-      return "037";
-    case 5:
-      return "023";
-    default:
-      return "";
-  }
+std::string OperacaoCaixa(int tipoConta) {
+  const std::string op = TmoxOExportCEF::CodigoOper(tipoConta);
+  return op == "000" ? std::string() : op;
 }
 
 // `conta` without its zeros on the left.

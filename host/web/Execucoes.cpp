@@ -670,6 +670,10 @@ void TExecucoes::Ler(std::shared_ptr<TExecucao> e) {
       e->Mantido =
           pl::Trim(erros.substr(fecha + 3, fim == std::string::npos ? std::string::npos : fim - fecha - 3));
   }
+  // A run that failed after keeping part of its work (a bank file written
+  // for the payees it could pay) says what, as a cancel does.
+  if (e->Mantido.empty() && e->Resultado.is_object() && e->Resultado.value("kept", json()).is_string())
+    e->Mantido = SemPasta(e->Resultado["kept"].get<std::string>(), *e);
   e->Pergunta = nullptr;
   e->Estado = codigo == 0 ? "concluida" : (codigo == 3 || e->Cancelando) ? "cancelada" : "falhou";
   e->Fim = Relogio::now();

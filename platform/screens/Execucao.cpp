@@ -817,6 +817,8 @@ TnResultadoExecucao ExecutarTela(const TnPedidoExecucao& pedido) {
   TnComponent* comp = nullptr;
   TnDMDovodOroza* tela = nullptr;
   ArquivosGravados(true);
+  // What this run keeps, not an earlier one of the process.
+  const std::string mantidoAntes = TrabalhoMantido();
   try {
     TnActionList acoes;
     GerarActions(acoes, [](TnAction&) {});
@@ -993,6 +995,7 @@ TnResultadoExecucao ExecutarTela(const TnPedidoExecucao& pedido) {
   }
   r.Arquivos = ArquivosGravados(true);
   r.Legendas = Legendas(legendas, r.Arquivos);
+  if (r.Codigo != csConcluido && TrabalhoMantido() != mantidoAntes) r.Mantido = TrabalhoMantido();
   return r;
 }
 
@@ -1004,6 +1007,7 @@ std::string ResultadoParaJson(const TnResultadoExecucao& r, int indentacao) {
   j["alias"] = r.Alias;
   j["missingSelection"] = r.SelecaoFaltante;
   j["transaction"] = r.Transacao;
+  if (!r.Mantido.empty()) j["kept"] = r.Mantido;
   ojson msgs = ojson::array();
   for (const auto& [tipo, texto] : r.Mensagens) msgs.push_back({{"kind", tipo}, {"text", texto}});
   j["messages"] = std::move(msgs);

@@ -87,6 +87,9 @@ struct TExecucao {
   std::string Mantido;
   Relogio::time_point PerguntaDesde, Fim;
   std::uint64_t Bytes = 0;  // its folder's files, once ended
+  // The bytes of the files sent with it: a run that concluded keeps them
+  // for its retention, counted by the caps of the runs kept.
+  std::uint64_t Enviados = 0;
   bool PerguntaExpirou = false;
   bool UsuarioEncerrou = false;  // cancelled: its user removed or the password changed
   std::atomic<bool> Terminou{false};
@@ -144,6 +147,7 @@ void GravarFicha(const TExecucao& e) {
             {"empresas", e.Empresas},
             {"periodo", e.Periodo},
             {"competencia", e.Competencia},
+            {"enviados", e.Enviados},
             {"inicio", RelogioSistema::to_time_t(e.InicioSistema)}};
   if (e.Terminou) {
     f["fim"] = RelogioSistema::to_time_t(e.FimSistema);
@@ -423,11 +427,23 @@ json RecusaDeGrade(const json& g, const TExecucao& e) {
   return r;
 }
 
-// "15 minutos", "2 segundos".
+// "3 dias", "15 minutos", "2 segundos".
 std::string Duracao(int segundos) {
+  if (segundos >= 86400 && segundos % 86400 == 0)
+    return std::to_string(segundos / 86400) + (segundos == 86400 ? " dia" : " dias");
+  if (segundos >= 3600 && segundos % 3600 == 0)
+    return std::to_string(segundos / 3600) + (segundos == 3600 ? " hora" : " horas");
   if (segundos >= 60 && segundos % 60 == 0)
     return std::to_string(segundos / 60) + (segundos == 60 ? " minuto" : " minutos");
   return std::to_string(segundos) + (segundos == 1 ? " segundo" : " segundos");
+}
+
+// "6,2 MB", "20 KB", "800 bytes".
+std::string Tamanho(std::uint64_t bytes) {
+  if (bytes < 1024) return std::to_string(bytes) + " bytes";
+  if (bytes < 1024 * 1024) return std::to_string((bytes + 512) / 1024) + " KB";
+  const std::uint64_t decimos = (bytes * 10 + 512 * 1024) / (1024 * 1024);
+  return std::to_string(decimos / 10) + (decimos % 10 ? "," + std::to_string(decimos % 10) : "") + " MB";
 }
 
 }  // namespace
@@ -454,6 +470,17 @@ TExecucoes::TAliasesSelecao TExecucoes::AliasesDaTela(const std::string& classe,
           i.value("dictionary", json()).is_string() ? i["dictionary"].get<std::string>() : "";
       if (pl::SameText(dic, "CODIGOEMPRESA")) as.Empresas.push_back(i["alias"].get<std::string>());
       if (pl::SameText(dic, "CODIGOPERCALCULO")) as.Periodos.push_back(i["alias"].get<std::string>());
+      if (i.value("path", json()).is_object() && i["path"].value("read", false)) as.LeArquivo = true;
+    }
+  // The captions the page heads each grid's columns with (a grid item's
+  // under its alias).
+  if (j.is_object() && j.value("grids", json()).is_array())
+    for (const json& g : j["grids"]) {
+      if (!g.is_object()) continue;
+      const std::string nome = g.value("item", "").empty() ? g.value("name", "") : g.value("item", "");
+      for (const json& c : g.value("columns", json::array()))
+        if (c.is_object() && !c.value("caption", "").empty())
+          as.Colunas[nome][pl::UpperCase(c.value("name", ""))] = c["caption"].get<std::string>();
     }
   const std::lock_guard<std::mutex> l(m_);
   aliases_[classe] = as;
@@ -811,6 +838,12 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
       titulo = pl::Trim(pl::ParametrosRelatorio(tela).Titulo);
     }
   }
+  // Files go only to a screen that reads one (an item of a path it reads).
+  std::uint64_t enviados = 0;
+  for (const auto& [nome, conteudo] : envios) enviados += conteudo.size();
+  if (!envios.empty() && !AliasesDaTela(classe, selecao).LeArquivo)
+    return Erro(422, "A tela \"" + (titulo.empty() ? classe : titulo) +
+                         "\" não lê arquivos: envie-a sem arquivos (\"arquivos\").");
   if (calculo) {
     // The selection's company, and the panel's (the one the server's runs
     // calculate).
@@ -822,17 +855,31 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
         if (const std::string m = EmpresaEmCalculo(std::stoi(t)); !m.empty()) return Erro(409, m);
       }
   }
-  // The caps on live runs, the user's and the server's.
+  // The caps on live runs, the user's and the server's; and on the files
+  // sent that runs keep (those alive, and those that concluded, kept with
+  // their folders for the retention; a run's first files always go).
   struct TReserva {
     TExecucoes& ex;
     std::string usuario;
+    std::uint64_t bytes;
     std::string motivo;
-    TReserva(TExecucoes& x, const std::string& u) : ex(x), usuario(u) {
+    TReserva(TExecucoes& x, const std::string& u, std::uint64_t enviados) : ex(x), usuario(u), bytes(enviados) {
       const std::lock_guard<std::mutex> l(ex.m_);
       const TLimites& lim = ex.ctx_.Cfg.Limites;
       std::size_t minhas = ex.iniciando_.count(u) ? ex.iniciando_[u] : 0, todas = 0;
+      std::uint64_t meusBytes = ex.enviandoBytes_.count(u) ? ex.enviandoBytes_[u] : 0, todosBytes = 0;
       for (const auto& [n, c] : ex.iniciando_) todas += c;
+      for (const auto& [n, b] : ex.enviandoBytes_) todosBytes += b;
       for (const auto& [id, e] : ex.execucoes_) {
+        bool guarda = !e->Terminou;
+        if (!guarda) {
+          const std::lock_guard<std::mutex> le(e->M);
+          guarda = e->Estado == "concluida";
+        }
+        if (guarda) {
+          todosBytes += e->Enviados;
+          if (e->Conta == u) meusBytes += e->Enviados;
+        }
         if (e->Terminou) continue;
         ++todas;
         minhas += e->Conta == u;
@@ -843,8 +890,19 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
       else if (todas >= lim.Execucoes)
         motivo = "O servidor já tem " + std::to_string(todas) +
                  " execuções em andamento: aguarde uma terminar e tente de novo.";
-      else
-        ++ex.iniciando_[u];
+      else if (bytes > 0 && meusBytes > 0 && meusBytes + bytes > lim.BytesGuardadosPorUsuario)
+        motivo = "Os arquivos enviados com as suas execuções guardadas já somam " + Tamanho(meusBytes) +
+                 ", e estes " + Tamanho(bytes) + " passariam do limite de " +
+                 Tamanho(lim.BytesGuardadosPorUsuario) +
+                 " por usuário: aguarde que as mais antigas saiam da guarda (" +
+                 Duracao(lim.SegundosRetencao) + " depois do fim) e tente de novo.";
+      else if (bytes > 0 && todosBytes > 0 && todosBytes + bytes > lim.BytesGuardados)
+        motivo = "Os arquivos enviados com as execuções guardadas no servidor já somam " + Tamanho(todosBytes) +
+                 ", e estes " + Tamanho(bytes) + " passariam do limite de " + Tamanho(lim.BytesGuardados) +
+                 ": tente de novo quando as mais antigas saírem da guarda.";
+      if (!motivo.empty()) return;
+      ++ex.iniciando_[u];
+      ex.enviandoBytes_[u] += bytes;
     }
     // The run takes the reserved place in the list (counted there from now
     // on, not twice while it starts).
@@ -864,8 +922,9 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
     bool passou = false;
     void Liberar() {
       if (--ex.iniciando_[usuario] == 0) ex.iniciando_.erase(usuario);
+      if ((ex.enviandoBytes_[usuario] -= bytes) == 0) ex.enviandoBytes_.erase(usuario);
     }
-  } reserva(*this, s.Usuario.Conta);
+  } reserva(*this, s.Usuario.Conta, enviados);
   if (!reserva.motivo.empty()) return Erro(429, reserva.motivo);
   SegurarInicio(s.Usuario.Codigo);
   auto e = std::make_shared<TExecucao>();
@@ -875,6 +934,7 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
   e->Marca = s.Usuario.Marca;
   e->Tela = classe;
   e->Titulo = titulo.empty() ? classe : titulo;
+  e->Enviados = enviados;
   for (const auto& [n, v] : selecao) {
     const bool empresa = pl::SameText(n, "CodigoEmpresa"), periodo = pl::SameText(n, "CodigoPerCalculo");
     if ((empresa || periodo) && !v.empty() && v.size() <= 9 &&
@@ -1216,6 +1276,7 @@ void TExecucoes::Recarregar() {
     if (e->Empresas.empty() && e->Empresa > 0) e->Empresas = {e->Empresa};
     e->Periodo = j.value("periodo", 0LL);
     e->Competencia = j.value("competencia", "");
+    e->Enviados = j.value("enviados", std::uint64_t{0});
     e->InicioSistema = RelogioSistema::from_time_t(j.value("inicio", static_cast<std::time_t>(0)));
     e->FimSistema = RelogioSistema::from_time_t(j["fim"].get<std::time_t>());
     e->Fim = Relogio::now() - std::chrono::duration_cast<Relogio::duration>(agora - e->FimSistema);
@@ -1330,9 +1391,18 @@ void TExecucoes::PodarGuardadas() {
     std::uint64_t Bytes;
   };
   std::vector<TGuardada> guardadas;
+  // The files sent with runs that concluded stay for the retention: they
+  // take their room under the same caps first.
+  std::map<std::string, std::uint64_t> enviadosConta;
+  std::uint64_t enviadosTodos = 0;
   for (const auto& e : terminadas) {
     const std::lock_guard<std::mutex> l(e->M);
-    if (e->Estado != "concluida") guardadas.push_back({e, e->Fim, e->Bytes});
+    if (e->Estado != "concluida") {
+      guardadas.push_back({e, e->Fim, e->Bytes});
+    } else {
+      enviadosConta[e->Conta] += e->Enviados;
+      enviadosTodos += e->Enviados;
+    }
   }
   // The newest first: once a cap is passed, that run and every older one
   // (of the user, or of all) go; the newest of each is always kept.
@@ -1344,6 +1414,8 @@ void TExecucoes::PodarGuardadas() {
   };
   std::map<std::string, TSoma> porConta;
   TSoma todas;
+  todas.Bytes = enviadosTodos;
+  for (const auto& [conta, b] : enviadosConta) porConta[conta].Bytes = b;
   std::vector<std::shared_ptr<TExecucao>> fora;
   for (const TGuardada& g : guardadas) {
     TSoma& u = porConta[g.E->Conta];

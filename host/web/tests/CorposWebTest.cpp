@@ -254,8 +254,10 @@ TEST_F(CorposWeb, OneClerksSessionsHoldingBodiesShutNoOtherClerkOut) {
   // the other two's bytes are in (before, the server waits for it, or
   // refuses it as all's: the case sends none of it).
   std::string recusa;
-  for (int i = 0; i < 100 && recusa.rfind("HTTP/1.1 429", 0) != 0; ++i)
+  for (int i = 0; i < 200 && recusa.rfind("HTTP/1.1 429", 0) != 0; ++i) {
+    if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     recusa = SemCorpo(porta, cabecalho(ana[2], "DELETE", "/api/execucoes/nenhuma", 500001));
+  }
   ASSERT_EQ(recusa.rfind("HTTP/1.1 429", 0), 0u) << recusa;
   EXPECT_NE(recusa.find("Você já está enviando outros pedidos grandes ao servidor (nesta ou em outra sessão)"),
             std::string::npos)

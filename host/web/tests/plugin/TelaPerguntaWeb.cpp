@@ -3,7 +3,8 @@
 // into the run's output folder; a code below 1 is refused by its check; code
 // 77 says, before its question, that part of its work is kept (as the
 // calculation does once employees are recorded), so a cancel must tell it;
-// code 13 names paths of the temporary folder in its notices and ends.
+// code 13 names paths of the temporary folder in its notices and ends; it
+// may be sent a file (an input item), which it does not read.
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -94,6 +95,8 @@ const ParamItemDef TnTstWebPergunta::Form[] = {
      .Enabled = false,
      .ExprRequired = "IGUAL(pTipo, 2)",
      .ExprEnabled = "IGUAL(pTipo, 2)"},
+    // A file the run may be sent (it reads none of it).
+    {.Alias = "pArquivoAbrir", .Caption = "Arquivo de entrada", .Dicionario = "DICARQUIVOABRIR"},
 };
 
 std::span<const ParamItemDef> TnTstWebPergunta::FormParams() const { return Form; }

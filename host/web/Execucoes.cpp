@@ -92,6 +92,12 @@ struct TExecucao {
   std::uint64_t Enviados = 0;
   bool PerguntaExpirou = false;
   bool UsuarioEncerrou = false;  // cancelled: its user removed or the password changed
+  // The server stopped without seeing its end (killed, or it failed): taken
+  // back by the next one from its folder.
+  bool ServidorParou = false;
+  // The captions of the columns of the grids sent (grid or grid item ->
+  // column in upper case -> caption): a refused cell is named by them.
+  std::map<std::string, std::map<std::string, std::string>> Colunas;
   std::atomic<bool> Terminou{false};
   std::thread Leitor;
 };
@@ -148,6 +154,7 @@ void GravarFicha(const TExecucao& e) {
             {"periodo", e.Periodo},
             {"competencia", e.Competencia},
             {"enviados", e.Enviados},
+            {"colunas", e.Colunas},
             {"inicio", RelogioSistema::to_time_t(e.InicioSistema)}};
   if (e.Terminou) {
     f["fim"] = RelogioSistema::to_time_t(e.FimSistema);
@@ -156,6 +163,10 @@ void GravarFicha(const TExecucao& e) {
     // Why it was cancelled, told again by a server started anew.
     f["pergunta_expirou"] = e.PerguntaExpirou;
     f["usuario_encerrou"] = e.UsuarioEncerrou;
+    f["servidor_parou"] = e.ServidorParou;
+  } else if (e.Processo.Pid > 0) {
+    // Its process, for a server started again after this one stopped.
+    f["processo"] = e.Processo.Pid;
   }
   const fs::path tmp = e.Pasta / (std::string(kFicha) + ".tmp");
   {
@@ -195,6 +206,15 @@ std::vector<std::string> ArquivosDaExecucao(const TExecucao& e) {
   }
   std::sort(r.begin(), r.end());
   return r;
+}
+
+// Whether process `pid` is a run whose output folder is under `pasta` (its
+// command line names it): an earlier server's run still going.
+bool ProcessoDaExecucao(int pid, const fs::path& pasta) {
+  std::ifstream f("/proc/" + std::to_string(pid) + "/cmdline", std::ios::binary);
+  std::stringstream t;
+  t << f.rdbuf();
+  return t.str().find((pasta / "saida").string()) != std::string::npos;
 }
 
 // Bytes of the regular files under `pasta` (no links followed).
@@ -257,8 +277,12 @@ std::string SemPasta(std::string t, const TExecucao& e) {
     // Punctuation that ends the sentence is not the path's.
     while (fim > i + temp.size() && std::string_view(".,:;)").find(t[fim - 1]) != std::string_view::npos)
       --fim;
-    t.replace(i, fim - i, kTemp);
-    i += kTemp.size();
+    // A path in parentheses goes with them: "(pasta temporária do
+    // servidor)", never doubled.
+    std::size_t de = i;
+    if (de > 0 && t[de - 1] == '(' && fim < t.size() && t[fim] == ')') --de, ++fim;
+    t.replace(de, fim - de, kTemp);
+    i = de + kTemp.size();
   }
   // Any other path of the server (a bank file another run or the command
   // line recorded) goes by its file's name.
@@ -402,9 +426,27 @@ std::string SelecaoFaltanteEmPalavras(const json& nomes, const std::string& titu
          " da seleção. Escolha-os na barra de seleção, no alto da página, e clique em \"Confirmar seleção\".";
 }
 
+// A refused cell's words without the column's own name and type, which the
+// clerk reads as its caption beside them: "Valor inválido para a coluna
+// ReferEvento (decimal): "abc"" is "Valor inválido: "abc"".
+std::string MotivoDaCelula(const std::string& motivo, const std::string& coluna) {
+  if (coluna.empty()) return motivo;
+  for (const auto& [de, por] : {std::pair{"Valor inválido para a coluna " + coluna, std::string("Valor inválido")},
+                                std::pair{"O valor da coluna " + coluna, std::string("O valor")}}) {
+    if (motivo.rfind(de, 0) != 0) continue;
+    std::size_t fim = de.size();
+    if (motivo.compare(fim, 2, " (") == 0)
+      if (const std::size_t f = motivo.find(')', fim); f != std::string::npos) fim = f + 1;
+    if (fim < motivo.size() && motivo[fim] != ':' && motivo[fim] != ' ') continue;
+    return por + motivo.substr(fim);
+  }
+  return motivo;
+}
+
 // A grid file's refused line as the page marks it: the grid (or the grid
 // item) the file was written for, the row among the rows sent (the header
-// is the file's line 1) and the column; the words name no file.
+// is the file's line 1) and the column, named by its caption; the words
+// name no file.
 json RecusaDeGrade(const json& g, const TExecucao& e) {
   if (!g.is_object()) return nullptr;
   const fs::path arquivo(g.value("file", ""));
@@ -417,11 +459,17 @@ json RecusaDeGrade(const json& g, const TExecucao& e) {
   else
     return nullptr;
   const int linha = g.value("line", 0);
-  const std::string motivo = SemPasta(g.value("reason", ""), e);
+  const std::string coluna = g.value("column", "");
+  const std::string motivo = MotivoDaCelula(SemPasta(g.value("reason", ""), e), coluna);
   if (linha > 1) r["linha"] = linha - 1;
-  if (!g.value("column", "").empty()) r["coluna"] = g["column"];
+  if (!coluna.empty()) r["coluna"] = coluna;
   r["motivo"] = motivo;
-  r["erro"] = linha > 1    ? "Linha " + std::to_string(linha - 1) + ": " + motivo
+  std::string titulo = coluna;
+  if (const auto gi = e.Colunas.find(r.contains("grade") ? r["grade"].get<std::string>() : r["item"].get<std::string>());
+      gi != e.Colunas.end())
+    if (const auto ci = gi->second.find(pl::UpperCase(coluna)); ci != gi->second.end()) titulo = ci->second;
+  r["erro"] = linha > 1    ? "Linha " + std::to_string(linha - 1) +
+                              (titulo.empty() ? std::string() : ", coluna \"" + titulo + "\"") + ": " + motivo
               : linha == 1 ? "Colunas da grade: " + motivo
                            : motivo;
   return r;
@@ -562,6 +610,11 @@ std::string TExecucoes::Mensagem(const TExecucao& e) const {
   if (e.PerguntaExpirou)
     m = pl::Trim("A pergunta ficou sem resposta por " + Duracao(ctx_.Cfg.Limites.SegundosPergunta) +
                  ": a execução foi cancelada, como com Ctrl+C. " + m);
+  if (e.ServidorParou)
+    m = pl::Trim("O servidor parou durante a execução e não acompanhou o seu fim" +
+                 std::string(e.Estado == "cancelada" ? ": ao reiniciar, ele a interrompeu, como com Ctrl+C. "
+                                                     : ". ") +
+                 m);
   if (e.UsuarioEncerrou)
     m = pl::Trim(
         "O usuário foi removido ou teve a senha alterada: a execução foi cancelada, como com Ctrl+C. " + m);
@@ -818,6 +871,9 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
   for (const auto& [n, v] : selecao)
     if (pl::SameText(n, "CodigoEmpresa") && (v.find_first_not_of("0123456789") != std::string::npos))
       return Erro(422, "A interface web executa uma empresa por vez.");
+  // A company or period the database does not have is refused before any
+  // run starts.
+  if (auto recusa = RecusaDaSelecao(ctx_, selecao)) return *recusa;
   // The screen must exist; a calculation is refused at once while someone
   // else calculates the company.
   std::string classe, titulo;
@@ -935,6 +991,12 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
   e->Tela = classe;
   e->Titulo = titulo.empty() ? classe : titulo;
   e->Enviados = enviados;
+  if (!grades.empty() || !gradesItens.empty()) {
+    const TAliasesSelecao as = AliasesDaTela(classe, selecao);
+    for (const auto* lista : {&grades, &gradesItens})
+      for (const auto& [nome, csv] : *lista)
+        if (const auto it = as.Colunas.find(nome); it != as.Colunas.end()) e->Colunas[nome] = it->second;
+  }
   for (const auto& [n, v] : selecao) {
     const bool empresa = pl::SameText(n, "CodigoEmpresa"), periodo = pl::SameText(n, "CodigoPerCalculo");
     if ((empresa || periodo) && !v.empty() && v.size() <= 9 &&
@@ -1029,6 +1091,7 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
     fs::remove_all(e->Pasta, ec);  // no run, no folder
     return Erro(500, x.what());
   }
+  GravarFicha(*e);  // with its process
   std::cerr << "web: usuário " << s.Usuario.Codigo << " executa " << classe << " (execução " << e->Id
             << ")\n";
   reserva.Passar(e);
@@ -1259,9 +1322,12 @@ void TExecucoes::Recarregar() {
     std::stringstream t;
     t << f.rdbuf();
     const json j = json::parse(t.str(), nullptr, false);
-    if (!j.is_object() || !j.contains("fim") || !j["fim"].is_number_integer() ||
-        !j.value("conta", json()).is_string() || j["conta"].get<std::string>().empty())
+    if (!j.is_object() || !j.value("conta", json()).is_string() || j["conta"].get<std::string>().empty())
       continue;
+    // A run whose server stopped without seeing its end (killed): ended
+    // by its own result, else now (its process, if it still goes, stopped
+    // as Ctrl+C stops it).
+    const bool semFim = !j.contains("fim") || !j["fim"].is_number_integer();
     auto e = std::make_shared<TExecucao>();
     e->Id = it->path().filename().string();
     e->Pasta = it->path();
@@ -1277,13 +1343,20 @@ void TExecucoes::Recarregar() {
     e->Periodo = j.value("periodo", 0LL);
     e->Competencia = j.value("competencia", "");
     e->Enviados = j.value("enviados", std::uint64_t{0});
+    if (j.value("colunas", json()).is_object())
+      for (auto g = j["colunas"].begin(); g != j["colunas"].end(); ++g)
+        if (g.value().is_object())
+          for (auto c = g.value().begin(); c != g.value().end(); ++c)
+            if (c.value().is_string()) e->Colunas[g.key()][c.key()] = c.value().get<std::string>();
     e->InicioSistema = RelogioSistema::from_time_t(j.value("inicio", static_cast<std::time_t>(0)));
-    e->FimSistema = RelogioSistema::from_time_t(j["fim"].get<std::time_t>());
-    e->Fim = Relogio::now() - std::chrono::duration_cast<Relogio::duration>(agora - e->FimSistema);
-    e->Estado = j.value("estado", "falhou");
-    e->Codigo = j.value("codigo", -1);
+    if (!semFim) {
+      e->FimSistema = RelogioSistema::from_time_t(j["fim"].get<std::time_t>());
+      e->Estado = j.value("estado", "falhou");
+      e->Codigo = j.value("codigo", -1);
+    }
     e->PerguntaExpirou = j.value("pergunta_expirou", false);
     e->UsuarioEncerrou = j.value("usuario_encerrou", false);
+    e->ServidorParou = j.value("servidor_parou", false);
     std::ifstream r(e->Pasta / "resultado.json", std::ios::binary);
     std::stringstream u;
     u << r.rdbuf();
@@ -1293,6 +1366,27 @@ void TExecucoes::Recarregar() {
     std::stringstream v;
     v << g.rdbuf();
     e->Erros = v.str();
+    if (semFim) {
+      e->ServidorParou = true;
+      const int pid = j.value("processo", 0);
+      const bool viva = pid > 0 && ProcessoDaExecucao(pid, e->Pasta);
+      if (viva) ::kill(pid, SIGTERM);
+      const int codigo = e->Resultado.is_object() && e->Resultado.value("code", json()).is_number_integer()
+                             ? e->Resultado["code"].get<int>()
+                             : -1;
+      e->Codigo = viva ? 3 : codigo;
+      e->Estado = viva || codigo == 3 ? "cancelada" : codigo == 0 ? "concluida" : "falhou";
+      std::error_code e3;
+      const auto quando = fs::last_write_time(e->Pasta / "resultado.json", e3);
+      e->FimSistema = viva || e3 ? agora
+                                 : std::chrono::time_point_cast<RelogioSistema::duration>(
+                                       quando - fs::file_time_type::clock::now() + agora);
+      e->Terminou = true;
+      GravarFicha(*e);
+      std::cerr << "web: execução " << e->Id << " do usuário " << e->Usuario
+                << " retomada sem o seu fim (o servidor anterior parou durante ela)\n";
+    }
+    e->Fim = Relogio::now() - std::chrono::duration_cast<Relogio::duration>(agora - e->FimSistema);
     e->Bytes = BytesDaPasta(e->Pasta);
     e->Terminou = true;
     e->Eventos = true;

@@ -250,6 +250,7 @@ bool TnmoxDPEventoVarMultiplo::InsertIntoEventoVar() {
   const std::string opcoes = Param("AtualizarIncluir");
   const double valorRef = pl::StrToFloatDef(Param("ValorRef"), 0);
   const pl::TDateTime compet = CompetAtiva();
+  int existentes = 0;
   pl::ComecarTransacao();
   try {
     auto ins = pl::GerarDBModelClientDataSet("EventoVariavelIns");
@@ -304,6 +305,7 @@ bool TnmoxDPEventoVarMultiplo::InsertIntoEventoVar() {
                 "CODIGOEMPRESA = " + pl::InteiroParaSQL(FCodigoEmpresa) + " and CODIGOPERCALCULO = " +
                     pl::InteiroParaSQL(FCodigoPerCalc) + " and CodigoFuncContr = " + pl::InteiroParaSQL(contrato) +
                     " and CODIGOEVENTO = " + pl::InteiroParaSQL(evento))) {
+          ++existentes;
           FAvisos->AddTituloMensagem("Não gerados por já existirem.", pl::ntMsgConfirmacao);
           FAvisos->AddAviso(linha, FCodigoEmpresa, contrato);
           continue;
@@ -336,6 +338,13 @@ bool TnmoxDPEventoVarMultiplo::InsertIntoEventoVar() {
     throw;
   }
   pl::ComitarTransacao();
+  // Nothing entered (the contracts already had the events) is no run done.
+  if (ok && !FRegAlterados) {
+    FAvisos->AddErro("Nenhum evento foi lançado" +
+                     std::string(existentes > 0 ? ": os contratos da seleção já têm esses eventos" : "") +
+                     " no período de cálculo " + std::to_string(FCodigoPerCalc) + ".");
+    ok = false;
+  }
   return ok;
 }
 

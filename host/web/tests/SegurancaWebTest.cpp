@@ -304,12 +304,15 @@ TEST_F(SegurancaWeb, NoticesNeverShowAPathOfTheServersTemporaryFolder) {
   ASSERT_EQ(r.status, 201) << r.corpo;
   const json e = ana.Esperar(r.Json()["id"]);
   ASSERT_EQ(e["estado"], "concluida") << e.dump();
-  ASSERT_EQ(e["avisos"].size(), 2u) << e.dump();
+  ASSERT_EQ(e["avisos"].size(), 3u) << e.dump();
   EXPECT_EQ(e["avisos"][0]["texto"], "Cópia de trabalho em (pasta temporária do servidor).") << e.dump();
   const char* env = std::getenv("TMPDIR");
   const std::string temp = env && *env ? env : "/tmp";
   EXPECT_EQ(e["avisos"][1]["texto"],
             "Pasta (pasta temporária do servidor): sem espaço; " + std::string("/tmpx e a/tmp/b ficam."))
+      << e.dump();
+  // A path in parentheses takes them with it: never "((pasta ...))".
+  EXPECT_EQ(e["avisos"][2]["texto"], "Já está no arquivo 1 (pasta temporária do servidor), de 01/07/2025.")
       << e.dump();
   EXPECT_EQ(e.dump().find(temp + "/folha-tst"), std::string::npos) << e.dump();
 }

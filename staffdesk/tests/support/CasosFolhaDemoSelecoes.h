@@ -124,7 +124,8 @@
                                                                                                               \
   /* A processing group takes the place of the companies: the companies typed with it are refused (the item \
      is disabled), contracts and establishments narrow the group's run, read within its companies; a     \
-     value typed into an item another disables is refused on any screen, whatever the order typed. */     \
+     value typed into an item another disables is refused on any screen, whatever the order typed, and   \
+     one typed into an item the screen always disables (the period the selection gives). */              \
   TEST_F(Fixture, AGroupIsNarrowedByContractsAndAValueInADisabledItemIsRefused) {                           \
     const std::string calculo =                                                                               \
         "run TnmoxDPCalculo --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 --yes ";                  \
@@ -143,6 +144,13 @@
         {calculo + "Empresas=1 CodigoGrupoProc=1",                                                            \
          "Parâmetro Empresas: Empresas: o valor \"1\" não pode ser informado: o item fica desabilitado com " \
          "CodigoGrupoProc=1 (Grupo Processamento)."},                                                         \
+        {calculo + "CodigoPerCalculo=5",                                                                      \
+         "Parâmetro CodigoPerCalculo: Período de Cálculo: o valor \"5\" não pode ser informado: o item fica "  \
+         "desabilitado nesta tela, com o valor da seleção (2)."},                                             \
+        {"run TnmoxDPEventoVarMultiplo --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 Tipo=1 "        \
+         "Eventos=40 ValorRef=5 CodigoPerCalculo=5 --yes",                                                    \
+         "Parâmetro CodigoPerCalculo: Período de Cálculo: o valor \"5\" não pode ser informado: o item fica "  \
+         "desabilitado nesta tela, com o valor da seleção (2)."},                                             \
         {"run TnMoxDPCorrecaoPeriodoCalculo pReclassificar=1 pCodigoEmpresa=987654",                          \
          "Parâmetro pCodigoEmpresa: Empresa: o valor \"987654\" não pode ser informado: o item fica "        \
          "desabilitado com pReclassificar=1 (Reclassificar)."},                                               \

@@ -18,10 +18,14 @@ const emPalavras = {
 };
 const viva = (e) => e.estado === 'executando' || e.estado === 'aguardando_resposta';
 
-// "2025-06-30T14:05:09-03:00" as the clerk reads it, "30/06/2025 14:05".
+// "2025-06-30T14:05:09-03:00" as the clerk reads it, "30/06/2025 14:05":
+// the date and the hour each whole (a narrow column puts the hour under
+// the date, never breaks either).
 function dataHora(t) {
   const m = /^(\d{4})-(\d{2})-(\d{2})T(\d{2}:\d{2})/.exec(t || '');
-  return m ? m[3] + '/' + m[2] + '/' + m[1] + ' ' + m[4] : '';
+  if (!m) return '';
+  return el('span', {}, el('span', { class: 'inteiro', texto: m[3] + '/' + m[2] + '/' + m[1] }), ' ',
+    el('span', { class: 'inteiro', texto: m[4] }));
 }
 
 function empresaDe(codigo) {
@@ -97,8 +101,8 @@ function linhaExecucao(e) {
     el('td', { texto: (e.empresas && e.empresas.length ? e.empresas : e.empresa ? [e.empresa] : []).map(empresaDe).join('; ') }),
     // A run of a month of its own (a competence typed, no period) by its month.
     el('td', { texto: e.periodo ? e.periodo + (p ? ' - ' + nomePeriodo(p) : '') : e.competencia ? 'competência ' + e.competencia : '' }),
-    el('td', { texto: dataHora(e.inicio) }),
-    el('td', { texto: dataHora(e.fim) }),
+    el('td', {}, dataHora(e.inicio)),
+    el('td', {}, dataHora(e.fim)),
     el('td', {}, arquivos.length
       ? el('ul', { class: 'arquivos-execucao' }, ...arquivos.map((a) => itemArquivo(e.id, a.nome, { [a.nome]: a.legenda }, { [a.nome]: a.download })))
       : ''));

@@ -63,12 +63,12 @@ struct TApi::Impl {
     // The reserve: for small bodies of an account that holds little, never
     // for a big one.
     const std::uint64_t reserva = std::min(lim.CorposReserva, lim.Corpos);
-    if (todos <= lim.Corpos - reserva ||
-        (pequeno && todos <= lim.Corpos && daConta <= 2 * lim.CorpoPequeno))
+    if (todos <= lim.Corpos - reserva || (pequeno && todos <= lim.Corpos && daConta <= 2 * lim.CorpoPequeno))
       return 0;
     mensagem = "O servidor está recebendo outros pedidos grandes: tente de novo em instantes.";
     for (const auto& [c, v] : CorposConta) ocupantes.emplace_back(v.Usuario, v.Bytes);
-    std::sort(ocupantes.begin(), ocupantes.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::sort(ocupantes.begin(), ocupantes.end(),
+              [](const auto& a, const auto& b) { return a.second > b.second; });
     if (ocupantes.size() > 3) ocupantes.resize(3);
     return 503;
   }
@@ -309,19 +309,21 @@ void TApi::RegistrarRecusas(bool tudo) {
   // Who filled the server at its 503s: the users whose bodies it was
   // receiving ("usuário 3 (23 MB)").
   std::vector<std::pair<int, std::uint64_t>> ocupantes(impl_->Ocupantes.begin(), impl_->Ocupantes.end());
-  std::sort(ocupantes.begin(), ocupantes.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+  std::sort(ocupantes.begin(), ocupantes.end(),
+            [](const auto& a, const auto& b) { return a.second > b.second; });
   std::string quem;
   for (std::size_t i = 0; i < ocupantes.size() && i < 5; ++i) {
     const std::uint64_t b = ocupantes[i].second;
-    quem += (i == 0 ? "" : ", ") + std::string("usuário ") + std::to_string(ocupantes[i].first) + " (" +
-            (b >= 1024 * 1024 ? std::to_string(b / (1024 * 1024)) + " MB" : std::to_string(b / 1024) + " KB") +
-            ")";
+    quem +=
+        (i == 0 ? "" : ", ") + std::string("usuário ") + std::to_string(ocupantes[i].first) + " (" +
+        (b >= 1024 * 1024 ? std::to_string(b / (1024 * 1024)) + " MB" : std::to_string(b / 1024) + " KB") +
+        ")";
   }
   std::string t;
   for (const auto& [status, n] : impl_->Recusas)
     t += (t.empty() ? "" : ", ") + std::to_string(n) + (n == 1 ? " resposta " : " respostas ") +
          std::to_string(status) +
-         (status == 429   ? " (muitos pedidos)"
+         (status == 429  ? " (muitos pedidos)"
           : quem.empty() ? " (servidor ocupado)"
                          : " (servidor ocupado; recebendo os pedidos grandes de " + quem + ")");
   std::cerr << "web: " << (tudo ? "recusas ainda não registradas: " : "no último minuto: ") << t << "\n";

@@ -385,8 +385,8 @@ std::optional<TResposta> RecusaDaSelecao(TContexto& ctx, const TPares& selecao) 
   bool temEmpresa = false, temPeriodo = true;
   {
     const std::lock_guard<std::mutex> l(ctx.MBanco);
-    temEmpresa = !pl::ExecutarSQL("select CODIGOEMPRESA from EMPRESA where CODIGOEMPRESA = :E", pl::Variant(e))
-                      ->Eof();
+    temEmpresa =
+        !pl::ExecutarSQL("select CODIGOEMPRESA from EMPRESA where CODIGOEMPRESA = :E", pl::Variant(e))->Eof();
     if (temEmpresa && codigo(periodo))
       temPeriodo = !pl::ExecutarSQL(
                         "select CODIGOPERCALCULO from PERIODOCALCULO where CODIGOEMPRESA = :E and "
@@ -395,7 +395,8 @@ std::optional<TResposta> RecusaDaSelecao(TContexto& ctx, const TPares& selecao) 
                         ->Eof();
   }
   if (!temEmpresa)
-    return Json(422, {{"erro", "Empresa " + std::to_string(e) + " não cadastrada."}, {"selecao", nomeEmpresa}});
+    return Json(422,
+                {{"erro", "Empresa " + std::to_string(e) + " não cadastrada."}, {"selecao", nomeEmpresa}});
   if (!temPeriodo)
     return Json(422, {{"erro", "Período de cálculo " + std::to_string(std::stoi(periodo)) +
                                    " não cadastrado na empresa " + std::to_string(e) + "."},

@@ -431,8 +431,9 @@ std::string SelecaoFaltanteEmPalavras(const json& nomes, const std::string& titu
 // ReferEvento (decimal): "abc"" is "Valor inválido: "abc"".
 std::string MotivoDaCelula(const std::string& motivo, const std::string& coluna) {
   if (coluna.empty()) return motivo;
-  for (const auto& [de, por] : {std::pair{"Valor inválido para a coluna " + coluna, std::string("Valor inválido")},
-                                std::pair{"O valor da coluna " + coluna, std::string("O valor")}}) {
+  for (const auto& [de, por] :
+       {std::pair{"Valor inválido para a coluna " + coluna, std::string("Valor inválido")},
+        std::pair{"O valor da coluna " + coluna, std::string("O valor")}}) {
     if (motivo.rfind(de, 0) != 0) continue;
     std::size_t fim = de.size();
     if (motivo.compare(fim, 2, " (") == 0)
@@ -465,10 +466,11 @@ json RecusaDeGrade(const json& g, const TExecucao& e) {
   if (!coluna.empty()) r["coluna"] = coluna;
   r["motivo"] = motivo;
   std::string titulo = coluna;
-  if (const auto gi = e.Colunas.find(r.contains("grade") ? r["grade"].get<std::string>() : r["item"].get<std::string>());
+  if (const auto gi =
+          e.Colunas.find(r.contains("grade") ? r["grade"].get<std::string>() : r["item"].get<std::string>());
       gi != e.Colunas.end())
     if (const auto ci = gi->second.find(pl::UpperCase(coluna)); ci != gi->second.end()) titulo = ci->second;
-  r["erro"] = linha > 1    ? "Linha " + std::to_string(linha - 1) +
+  r["erro"] = linha > 1 ? "Linha " + std::to_string(linha - 1) +
                               (titulo.empty() ? std::string() : ", coluna \"" + titulo + "\"") + ": " + motivo
               : linha == 1 ? "Colunas da grade: " + motivo
                            : motivo;
@@ -611,10 +613,10 @@ std::string TExecucoes::Mensagem(const TExecucao& e) const {
     m = pl::Trim("A pergunta ficou sem resposta por " + Duracao(ctx_.Cfg.Limites.SegundosPergunta) +
                  ": a execução foi cancelada, como com Ctrl+C. " + m);
   if (e.ServidorParou)
-    m = pl::Trim("O servidor parou durante a execução e não acompanhou o seu fim" +
-                 std::string(e.Estado == "cancelada" ? ": ao reiniciar, ele a interrompeu, como com Ctrl+C. "
-                                                     : ". ") +
-                 m);
+    m = pl::Trim(
+        "O servidor parou durante a execução e não acompanhou o seu fim" +
+        std::string(e.Estado == "cancelada" ? ": ao reiniciar, ele a interrompeu, como com Ctrl+C. " : ". ") +
+        m);
   if (e.UsuarioEncerrou)
     m = pl::Trim(
         "O usuário foi removido ou teve a senha alterada: a execução foi cancelada, como com Ctrl+C. " + m);
@@ -919,7 +921,8 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
     std::string usuario;
     std::uint64_t bytes;
     std::string motivo;
-    TReserva(TExecucoes& x, const std::string& u, std::uint64_t enviados) : ex(x), usuario(u), bytes(enviados) {
+    TReserva(TExecucoes& x, const std::string& u, std::uint64_t enviados)
+        : ex(x), usuario(u), bytes(enviados) {
       const std::lock_guard<std::mutex> l(ex.m_);
       const TLimites& lim = ex.ctx_.Cfg.Limites;
       std::size_t minhas = ex.iniciando_.count(u) ? ex.iniciando_[u] : 0, todas = 0;
@@ -953,9 +956,9 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
                  " por usuário: aguarde que as mais antigas saiam da guarda (" +
                  Duracao(lim.SegundosRetencao) + " depois do fim) e tente de novo.";
       else if (bytes > 0 && todosBytes > 0 && todosBytes + bytes > lim.BytesGuardados)
-        motivo = "Os arquivos enviados com as execuções guardadas no servidor já somam " + Tamanho(todosBytes) +
-                 ", e estes " + Tamanho(bytes) + " passariam do limite de " + Tamanho(lim.BytesGuardados) +
-                 ": tente de novo quando as mais antigas saírem da guarda.";
+        motivo = "Os arquivos enviados com as execuções guardadas no servidor já somam " +
+                 Tamanho(todosBytes) + ", e estes " + Tamanho(bytes) + " passariam do limite de " +
+                 Tamanho(lim.BytesGuardados) + ": tente de novo quando as mais antigas saírem da guarda.";
       if (!motivo.empty()) return;
       ++ex.iniciando_[u];
       ex.enviandoBytes_[u] += bytes;

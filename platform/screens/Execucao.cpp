@@ -760,9 +760,11 @@ void ConferirValoresDescartados(TnDMDovodOroza& tela, const std::vector<TValorDi
     const bool contraSelecao = !daSelecao.empty() && !MesmoValor(agora, daSelecao);
     if (!limpo && !desabilitadoPorOutro && !contraSelecao) continue;
     if (contraSelecao && !limpo)
-      throw EnParam(item, (item.Caption.empty() ? item.Alias : item.Caption) + ": o valor \"" + Trim(d.texto) +
-                              "\" não pode ser informado: o item fica desabilitado nesta tela, com o valor da "
-                              "seleção (" + daSelecao + ").");
+      throw EnParam(item,
+                    (item.Caption.empty() ? item.Alias : item.Caption) + ": o valor \"" + Trim(d.texto) +
+                        "\" não pode ser informado: o item fica desabilitado nesta tela, com o valor da "
+                        "seleção (" +
+                        daSelecao + ").");
     if (por.empty())
       for (const TValorDigitado& o : digitados)
         if (o.item != d.item && !o.item->IsNull()) por.push_back(ItemComValor(*o.item));

@@ -998,7 +998,8 @@ TEST_P(WebBanco, AHashOfTheProgramsNameAtACheapCostIsRefusedAndLogged) {
         << log;
     std::ofstream(fs::path(molde) / "senha.txt") << teste::kSenhaAna << "\n";
     std::string s;
-    ASSERT_EQ(TServidorWeb::Folha("usuario senha 7 --db '" + spec + "' < " + molde + "/senha.txt", &s), 0) << s;
+    ASSERT_EQ(TServidorWeb::Folha("usuario senha 7 --db '" + spec + "' < " + molde + "/senha.txt", &s), 0)
+        << s;
     EXPECT_EQ(c.Entrar(7, teste::kSenhaAna).status, 200);
   }
   std::error_code ec;

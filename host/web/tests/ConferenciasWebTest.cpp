@@ -118,20 +118,24 @@ TEST_F(ConferenciasWeb, AnItemTheScreenAlwaysDisablesTakesNoValueThroughTheApi) 
         "select CODIGOPERCALCULO, count(*) from EVENTOVARIAVEL where CODIGOEMPRESA = 1 and CODIGOEVENTO = 40 "
         "group by CODIGOPERCALCULO order by 1");
     std::string r;
-    for (ds->First(); !ds->Eof(); ds->Next()) r += ds->Fields(0)->AsString() + ":" + ds->Fields(1)->AsString() + " ";
+    for (ds->First(); !ds->Eof(); ds->Next())
+      r += ds->Fields(0)->AsString() + ":" + ds->Fields(1)->AsString() + " ";
     pl::FecharConexao();
     return r;
   };
   const std::string antes = lancados();
-  json corpo = {{"tela", "TnmoxDPEventoVarMultiplo"},
-                {"selecao", Selecao("1", "2")},
-                {"itens", {{"Tipo", "1"}, {"Eventos", "40"}, {"ValorRef", "5"}, {"Funcs", "1"}, {"CodigoPerCalculo", "5"}}}};
+  json corpo = {
+      {"tela", "TnmoxDPEventoVarMultiplo"},
+      {"selecao", Selecao("1", "2")},
+      {"itens",
+       {{"Tipo", "1"}, {"Eventos", "40"}, {"ValorRef", "5"}, {"Funcs", "1"}, {"CodigoPerCalculo", "5"}}}};
   const auto r = ana.Pedir("POST", "/api/execucoes", corpo.dump());
   EXPECT_EQ(r.status, 422) << r.corpo;
   EXPECT_EQ(r.Json().value("item", ""), "CodigoPerCalculo") << r.corpo;
-  EXPECT_EQ(r.Json().value("erro", ""),
-            "Período de Cálculo: o valor \"5\" não pode ser informado: o item fica desabilitado nesta tela, com o "
-            "valor da seleção (2).")
+  EXPECT_EQ(
+      r.Json().value("erro", ""),
+      "Período de Cálculo: o valor \"5\" não pode ser informado: o item fica desabilitado nesta tela, com o "
+      "valor da seleção (2).")
       << r.corpo;
   EXPECT_EQ(lancados(), antes);
   corpo["itens"].erase("CodigoPerCalculo");

@@ -1,17 +1,18 @@
 // Request bodies that would hold the server's memory: a chunked body's size
-// line and its extensions (plain and over TLS), a session's bodies read at
-// once and all sessions', a JSON body of many small values.
+// line and its extensions (plain and over TLS), a user's bodies read at
+// once and all users', one clerk's sessions holding bodies beside another
+// clerk's requests, a JSON body of many small values.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <poll.h>
+#include <stdlib.h>
 #include <sys/socket.h>
 
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <future>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -163,7 +164,7 @@ TEST(CorposWebTls, UnderTlsAChunksSizeLineIsBoundedAsTheBodyIs) {
   fs::remove_all(pasta, ec);
 }
 
-TEST_F(CorposWeb, TheBodiesReadAtOnceAreCappedPerSessionAndInAll) {
+TEST_F(CorposWeb, TheBodiesReadAtOnceAreCappedPerUserAndInAll) {
   const fs::path fifo = Fifo("inicio");
   // A run held as it starts (the server's FOLHA_WEB_SEGURAR_INICIO): its
   // body, read, is still being answered.
@@ -235,7 +236,8 @@ TEST_F(CorposWeb, OneClerksSessionsHoldingBodiesShutNoOtherClerkOut) {
     ana.emplace_back(porta);
     ASSERT_EQ(ana.back().Entrar(7, teste::kSenhaAna).status, 200);
   }
-  auto cabecalho = [&](TClienteWeb& c, const std::string& metodo, const std::string& alvo, std::size_t bytes) {
+  auto cabecalho = [&](TClienteWeb& c, const std::string& metodo, const std::string& alvo,
+                       std::size_t bytes) {
     return Inicio(porta, metodo, alvo,
                   "Cookie: " + c.Cookie() + "\r\nX-CSRF-Token: " + c.Csrf() +
                       "\r\nContent-Length: " + std::to_string(bytes) + "\r\n\r\n");
@@ -259,15 +261,17 @@ TEST_F(CorposWeb, OneClerksSessionsHoldingBodiesShutNoOtherClerkOut) {
     recusa = SemCorpo(porta, cabecalho(ana[2], "DELETE", "/api/execucoes/nenhuma", 500001));
   }
   ASSERT_EQ(recusa.rfind("HTTP/1.1 429", 0), 0u) << recusa;
-  EXPECT_NE(recusa.find("Você já está enviando outros pedidos grandes ao servidor (nesta ou em outra sessão)"),
-            std::string::npos)
+  EXPECT_NE(
+      recusa.find("Você já está enviando outros pedidos grandes ao servidor (nesta ou em outra sessão)"),
+      std::string::npos)
       << recusa;
   // The other clerk selects, runs and answers her run's question.
   TClienteWeb bia(porta);
   ASSERT_EQ(bia.Entrar(9, teste::kSenhaBia).status, 200);
   const auto sel = bia.Pedir("POST", "/api/selecao", R"({"CodigoEmpresa":"1","CodigoPerCalculo":"2"})");
   EXPECT_EQ(sel.status, 200) << sel.corpo;
-  const auto run = bia.Pedir("POST", "/api/execucoes", R"({"tela":"TnTstWebPergunta","itens":{"pCodigo":"5"}})");
+  const auto run =
+      bia.Pedir("POST", "/api/execucoes", R"({"tela":"TnTstWebPergunta","itens":{"pCodigo":"5"}})");
   ASSERT_EQ(run.status, 201) << run.corpo;
   const std::string id = run.Json()["id"];
   ASSERT_EQ(bia.Esperar(id, "aguardando_resposta")["estado"], "aguardando_resposta");
@@ -282,7 +286,8 @@ TEST_F(CorposWeb, OneClerksSessionsHoldingBodiesShutNoOtherClerkOut) {
   EXPECT_EQ(daAna.rfind("HTTP/1.1 503", 0), 0u) << daAna;
   AcertarRelogio(8061);
   EXPECT_TRUE(AguardarCondicao([&] {
-    return servidor_->Log().find("respostas 503 (servidor ocupado; recebendo os pedidos grandes de usuário 7 (2 MB))") !=
+    return servidor_->Log().find(
+               "respostas 503 (servidor ocupado; recebendo os pedidos grandes de usuário 7 (2 MB))") !=
            std::string::npos;
   })) << servidor_->Log();
 }

@@ -642,12 +642,11 @@ TEST_F(LimitesWeb, FilesGoOnlyToAScreenThatReadsOneAndConcludedRunsKeepThemWithi
   const std::string bytes(8000, 'x');
   const std::string arquivo = pl::Base64(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
   const std::size_t antes = pastas();
-  const auto semLeitura = ana.Pedir(
-      "POST", "/api/execucoes",
-      json{{"tela", "TnmoxDPCalculo"},
-           {"selecao", {{"CodigoEmpresa", "1"}, {"CodigoPerCalculo", "2"}}},
-           {"arquivos", {{"dados.txt", arquivo}}}}
-          .dump());
+  const auto semLeitura = ana.Pedir("POST", "/api/execucoes",
+                                    json{{"tela", "TnmoxDPCalculo"},
+                                         {"selecao", {{"CodigoEmpresa", "1"}, {"CodigoPerCalculo", "2"}}},
+                                         {"arquivos", {{"dados.txt", arquivo}}}}
+                                        .dump());
   EXPECT_EQ(semLeitura.status, 422) << semLeitura.corpo;
   EXPECT_EQ(semLeitura.Json().value("erro", ""),
             "A tela \"Cálculo\" não lê arquivos: envie-a sem arquivos (\"arquivos\").");

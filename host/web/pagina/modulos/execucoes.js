@@ -28,6 +28,14 @@ function dataHora(t) {
     el('span', { class: 'inteiro', texto: m[4] }));
 }
 
+// A message's text with its names of classes, files and folders (a long
+// word with "_", "/", "." or a capital inside: "nmoxRRTermoRescisaoCtroTrab:")
+// marked, the only words that may break anywhere to fit their column.
+function textoComNomes(texto) {
+  return (texto || '').split(/(\s+)/).map((p) =>
+    p.length >= 16 && /[_/.]|[a-z][A-Z]/.test(p) ? el('span', { class: 'identificador', texto: p }) : p);
+}
+
 function empresaDe(codigo) {
   const e = estado.opcoes && estado.opcoes.empresas.find((x) => String(x.codigo) === String(codigo));
   return e ? e.codigo + ' - ' + e.nome : String(codigo);
@@ -80,10 +88,10 @@ function linhaExecucao(e) {
   const p = e.empresa ? periodoDe(e.empresa, e.periodo) : null;
   const estadoCelula = el('td', { class: 'estado-' + e.estado }, emPalavras[e.estado] || e.estado);
   // What happened, beside the state: why it failed or was cancelled.
-  if ((e.estado === 'falhou' || e.estado === 'cancelada') && e.mensagem) estadoCelula.append(el('p', { class: 'motivo-execucao', texto: e.mensagem }));
+  if ((e.estado === 'falhou' || e.estado === 'cancelada') && e.mensagem) estadoCelula.append(el('p', { class: 'motivo-execucao' }, ...textoComNomes(e.mensagem)));
   if (e.pergunta) {
     // The question of a run that waits, with the screen's own buttons.
-    estadoCelula.append(el('p', { class: 'pergunta-execucao', texto: e.pergunta.texto }),
+    estadoCelula.append(el('p', { class: 'pergunta-execucao' }, ...textoComNomes(e.pergunta.texto)),
       el('p', { class: 'dica', texto: prazoDaPergunta(e.pergunta) }),
       el('div', { class: 'botoes-pergunta' }, ...e.pergunta.botoes.map((b) => el('button', {
         type: 'button', class: 'secundario', texto: b, onclick: async (ev) => {

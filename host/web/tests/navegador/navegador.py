@@ -1437,15 +1437,16 @@ class Casos:
                 self.espera.until(lambda d: d.find_elements(By.CSS_SELECTOR, "#tabela-execucoes tbody tr"))
                 self.dentro_da_janela("#tabela-execucoes, #tabela-execucoes th:last-child, #tabela-execucoes td:last-child",
                                       "Minhas execuções")
-                # No word, date or hour of the list broken over two lines (the
-                # names of files and classes may be).
+                # No word, date or hour of the list broken over two lines but
+                # at its own hyphen ("Escolha-/os"); the names of files and
+                # classes may be.
                 partidas = self.nav.execute_script(
                     "const r = [];"
                     "for (const td of document.querySelectorAll('#tabela-execucoes td')) {"
                     "  const w = document.createTreeWalker(td, NodeFilter.SHOW_TEXT);"
                     "  for (let n; (n = w.nextNode());) {"
-                    "    if (n.parentElement.closest('.detalhe, .arquivos-execucao a')) continue;"
-                    "    for (const m of n.data.matchAll(/\\S+/g)) {"
+                    "    if (n.parentElement.closest('.detalhe, .arquivos-execucao a, .identificador')) continue;"
+                    "    for (const m of n.data.matchAll(/[^\\s-]+/g)) {"
                     "      const g = document.createRange(); g.setStart(n, m.index); g.setEnd(n, m.index + m[0].length);"
                     "      if (new Set(Array.from(g.getClientRects(), x => Math.round(x.top))).size > 1) r.push(m[0]);"
                     "    } } }"

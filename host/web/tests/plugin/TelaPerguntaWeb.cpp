@@ -54,7 +54,8 @@ class TnTstWebPergunta : public TnDMDovodOroza {
     if (codigo == 13) {
       MsgTree(ntMsgInformacao, "Cópia de trabalho em " + PegarDirTemp() + "folha-tst-XYZ/dados.csv.");
       MsgTree(ntMsgInformacao, "Pasta " + PegarDirTemp() + ": sem espaço; /tmpx e a/tmp/b ficam.");
-      MsgTree(ntMsgInformacao, "Já está no arquivo 1 (" + PegarDirTemp() + "folha-tst-XYZ/BB0001.0001), de 01/07/2025.");
+      MsgTree(ntMsgInformacao,
+              "Já está no arquivo 1 (" + PegarDirTemp() + "folha-tst-XYZ/BB0001.0001), de 01/07/2025.");
       return;
     }
     auto progresso = CriarProgresso();

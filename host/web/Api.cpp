@@ -313,11 +313,14 @@ void TApi::RegistrarRecusas(bool tudo) {
             [](const auto& a, const auto& b) { return a.second > b.second; });
   std::string quem;
   for (std::size_t i = 0; i < ocupantes.size() && i < 5; ++i) {
-    const std::uint64_t b = ocupantes[i].second;
-    quem +=
-        (i == 0 ? "" : ", ") + std::string("usuário ") + std::to_string(ocupantes[i].first) + " (" +
-        (b >= 1024 * 1024 ? std::to_string(b / (1024 * 1024)) + " MB" : std::to_string(b / 1024) + " KB") +
-        ")";
+    // "2,9 MB", "300 KB".
+    const std::uint64_t b = ocupantes[i].second, decimos = (b * 10 + 512 * 1024) / (1024 * 1024);
+    const std::string tamanho =
+        b < 1024 * 1024
+            ? std::to_string((b + 512) / 1024) + " KB"
+            : std::to_string(decimos / 10) + (decimos % 10 ? "," + std::to_string(decimos % 10) : "") + " MB";
+    quem += (i == 0 ? "" : ", ") + std::string("usuário ") + std::to_string(ocupantes[i].first) + " (" +
+            tamanho + ")";
   }
   std::string t;
   for (const auto& [status, n] : impl_->Recusas)

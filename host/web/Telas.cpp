@@ -313,6 +313,9 @@ TResposta ItensDaTela(TContexto& ctx, const TPedido& p, const TSessao& s, const 
   std::vector<std::string> a = ctx.Comando({"params", classe, "--json"});
   if (auto recusa = SelecionarDoPedido(a, ctx, p, json(), s)) return *recusa;
   TSaidaProcesso r = RodarProcesso(ctx.Cfg.Programa, a);
+  // An unknown screen is not found; a selection the modules refuse is the
+  // request's fault, named ("Parâmetro Xpto: ...").
+  if (r.Codigo == 2 && pl::Trim(r.Erros).rfind("Parâmetro ", 0) == 0) return Erro(422, pl::Trim(r.Erros));
   if (r.Codigo == 2)
     return Erro(404, pl::Trim(r.Erros.rfind("erro: ", 0) == 0 ? r.Erros.substr(6) : r.Erros));
   return JsonDoFilho(r, [&ctx](json j) {

@@ -65,7 +65,7 @@ std::string Cabecalho(int porta, const std::string& pedido) {
 }
 
 // Writes a request's header alone and gives the answer the server gives
-// before its body ("" when it waits for the body).
+// before its body ("" when it waits for the body: none within 2 s).
 std::string SemCorpo(int porta, const std::string& pedido) {
   asio::io_context ioc;
   asio::ip::tcp::socket s(ioc);
@@ -73,7 +73,7 @@ std::string SemCorpo(int porta, const std::string& pedido) {
   asio::write(s, asio::buffer(pedido));
   std::string r;
   char buf[4096];
-  for (pollfd p{s.native_handle(), POLLIN, 0}; ::poll(&p, 1, 300) > 0;) {
+  for (pollfd p{s.native_handle(), POLLIN, 0}; ::poll(&p, 1, 2000) > 0;) {
     const ssize_t n = ::recv(s.native_handle(), buf, sizeof buf, 0);
     if (n <= 0) break;
     r.append(buf, static_cast<std::size_t>(n));
@@ -256,7 +256,7 @@ TEST_F(CorposWeb, OneClerksSessionsHoldingBodiesShutNoOtherClerkOut) {
   // the other two's bytes are in (before, the server waits for it, or
   // refuses it as all's: the case sends none of it).
   std::string recusa;
-  for (int i = 0; i < 200 && recusa.rfind("HTTP/1.1 429", 0) != 0; ++i) {
+  for (int i = 0; i < 60 && recusa.rfind("HTTP/1.1 429", 0) != 0; ++i) {
     if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     recusa = SemCorpo(porta, cabecalho(ana[2], "DELETE", "/api/execucoes/nenhuma", 500001));
   }
@@ -287,7 +287,7 @@ TEST_F(CorposWeb, OneClerksSessionsHoldingBodiesShutNoOtherClerkOut) {
   AcertarRelogio(8061);
   EXPECT_TRUE(AguardarCondicao([&] {
     return servidor_->Log().find(
-               "respostas 503 (servidor ocupado; recebendo os pedidos grandes de usuário 7 (2 MB))") !=
+               "respostas 503 (servidor ocupado; recebendo os pedidos grandes de usuário 7 (2,9 MB))") !=
            std::string::npos;
   })) << servidor_->Log();
 }

@@ -523,6 +523,8 @@ TEST_F(DefesasWeb, AClientsWrongInputIsRefusedNamingItOnEveryRoute) {
       {"GET", "/api/menu/busca?texto=%ff", "", 422, "O texto de busca não é texto UTF-8 válido."},
       {"GET", "/api/telas/TnmoxDPCalculo?selecao.CodigoEmpresa=99", "", 422, "Empresa 99 não cadastrada."},
       {"GET", "/api/telas/TnmoxDPCalculo?selecao.CodigoEmpresa=%ff", "", 422, "CodigoEmpresa"},
+      {"GET", "/api/telas/TnmoxDPCalculo?selecao.Xpto=1", "", 422, "Parâmetro de seleção desconhecido: Xpto"},
+      {"GET", "/api/menu?selecao.Xpto=1", "", 422, "Parâmetro de seleção desconhecido: Xpto"},
       {"POST", "/api/telas/TnmoxDPCalculo/avaliar", comSelecao(json::object(), empresa99), 422,
        "Empresa 99 não cadastrada."},
       {"POST", "/api/telas/TnmoxDPEventoFixoMultiplo/pesquisa/Funcs", comSelecao(json::object(), periodo99),
@@ -545,8 +547,8 @@ TEST_F(DefesasWeb, AClientsWrongInputIsRefusedNamingItOnEveryRoute) {
     EXPECT_EQ(r.Json().value("erro", "").find("precisa da empresa"), std::string::npos) << r.corpo;
   }
   // The refused runs left nothing, the company's own refused at once.
-  for (const json& e : ana.Pedir("GET", "/api/execucoes").Json()["execucoes"])
-    EXPECT_NE(e["empresa"], 99) << e.dump();
+  const json lista = ana.Pedir("GET", "/api/execucoes").Json();
+  for (const json& e : lista["execucoes"]) EXPECT_NE(e["empresa"], 99) << e.dump();
 }
 
 }  // namespace

@@ -711,15 +711,12 @@ std::vector<std::string> ItensDaExpressao(TnpqDovodOroza& painel, const std::str
 }
 
 // The value the selection gives an item ("" none): the selection's
-// variable of its name ("g" + the alias without its "p", or its dictionary
-// type: gCodigoPerCalculo).
+// variable of its alias ("g" + the alias without its "p": gCodigoPerCalculo
+// for "CodigoPerCalculo" and "pCodigoPerCalculo"). Not of its dictionary
+// type: a complementary period's item is no selection's.
 std::string ValorDaSelecao(const TnpqParamItem& item) {
-  for (const std::string& nome : {AliasSemP(item), item.Dicionario}) {
-    if (nome.empty()) continue;
-    const std::string v = Trim(PegarValorExternalVar("g" + nome));
-    if (!v.empty()) return v;
-  }
-  return {};
+  const std::string nome = AliasSemP(item);
+  return nome.empty() ? std::string() : Trim(PegarValorExternalVar("g" + nome));
 }
 
 // Two texts of one value: the same text, or the same whole number ("02", "2").

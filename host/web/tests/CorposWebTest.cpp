@@ -65,7 +65,8 @@ std::string Cabecalho(int porta, const std::string& pedido) {
 }
 
 // Writes a request's header alone and gives the answer the server gives
-// before its body ("" when it waits for the body: none within 2 s).
+// before its body ("" when it waits for the body: none within 15 s, which
+// a loaded machine may take for an answer).
 std::string SemCorpo(int porta, const std::string& pedido) {
   asio::io_context ioc;
   asio::ip::tcp::socket s(ioc);
@@ -73,7 +74,7 @@ std::string SemCorpo(int porta, const std::string& pedido) {
   asio::write(s, asio::buffer(pedido));
   std::string r;
   char buf[4096];
-  for (pollfd p{s.native_handle(), POLLIN, 0}; ::poll(&p, 1, 2000) > 0;) {
+  for (pollfd p{s.native_handle(), POLLIN, 0}; ::poll(&p, 1, r.empty() ? 15000 : 500) > 0;) {
     const ssize_t n = ::recv(s.native_handle(), buf, sizeof buf, 0);
     if (n <= 0) break;
     r.append(buf, static_cast<std::size_t>(n));
@@ -248,17 +249,21 @@ TEST_F(CorposWeb, OneClerksSessionsHoldingBodiesShutNoOtherClerkOut) {
     for (int i = 0; i < 2; ++i)
       retidos.push_back(
           std::make_unique<TCorpoRetido>(porta, cabecalho(c, "POST", "/api/execucoes", 2000000), 0));
-  // 1.5 MB received on each of two sessions, the last byte held.
-  for (int i = 0; i < 2; ++i)
-    retidos.push_back(std::make_unique<TCorpoRetido>(
-        porta, cabecalho(ana[i], "DELETE", "/api/execucoes/nenhuma", 1500001), 1500000));
-  // A third session's body of 500 KB is refused by its Content-Length once
-  // the other two's bytes are in (before, the server waits for it, or
-  // refuses it as all's: the case sends none of it).
+  // 1.5 MB received on each of two sessions but a byte, 2 999 999 bytes in
+  // all (the second's Content-Length, with the first's bytes in, still
+  // within what is left for big bodies: 3 000 000), the last byte held.
+  retidos.push_back(std::make_unique<TCorpoRetido>(
+      porta, cabecalho(ana[0], "DELETE", "/api/execucoes/nenhuma", 1500001), 1500000));
+  retidos.push_back(std::make_unique<TCorpoRetido>(
+      porta, cabecalho(ana[1], "DELETE", "/api/execucoes/nenhuma", 1500000), 1499999));
+  // A third session's body of 500 002 bytes is refused by its
+  // Content-Length once the other two's bytes are in, 3 500 001 past the
+  // user's 3 500 000 (before, the server waits for it, or refuses it as
+  // all's: the case sends none of it).
   std::string recusa;
-  for (int i = 0; i < 60 && recusa.rfind("HTTP/1.1 429", 0) != 0; ++i) {
+  for (int i = 0; i < 12 && recusa.rfind("HTTP/1.1 429", 0) != 0; ++i) {
     if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    recusa = SemCorpo(porta, cabecalho(ana[2], "DELETE", "/api/execucoes/nenhuma", 500001));
+    recusa = SemCorpo(porta, cabecalho(ana[2], "DELETE", "/api/execucoes/nenhuma", 500002));
   }
   ASSERT_EQ(recusa.rfind("HTTP/1.1 429", 0), 0u) << recusa;
   EXPECT_NE(

@@ -241,9 +241,10 @@
         {"run TnMoxDPGerareSocialIdeDmDevS1210 pCodigoEmpresa=1 pCodigoPerCalculo=8",                         \
          "Parâmetro pCodigoPerCalculo: Período de Cálculo: nenhum período de cálculo cadastrado em 8 na "     \
          "empresa 1"},                                                                                        \
+        /* the calculation's period is the selection's: another, one that names nothing too, is refused */   \
         {"run TnmoxDPCalculo --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 CodigoPerCalculo=987654 --yes", \
-         "Parâmetro CodigoPerCalculo: Período de Cálculo: nenhum período de cálculo cadastrado em 987654 na " \
-         "empresa 1"},                                                                                        \
+         "Parâmetro CodigoPerCalculo: Período de Cálculo: o valor \"987654\" não pode ser informado: o item "  \
+         "fica desabilitado nesta tela, com o valor da seleção (2)."},                                        \
         /* the destination branches are read in the destination companies */                                 \
         {"run TnMoxDPDuplicarOrganograma pCodigoEmpresa=1 pCodigoEstab=1 pCodigoEmpresaDest=2 "                \
          "pCodigoFilialDest=9 --yes",                                                                         \

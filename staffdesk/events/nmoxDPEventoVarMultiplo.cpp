@@ -255,6 +255,7 @@ bool TnmoxDPEventoVarMultiplo::InsertIntoEventoVar() {
   const std::string opcoes = Param("AtualizarIncluir");
   const double valorRef = pl::StrToFloatDef(Param("ValorRef"), 0);
   const pl::TDateTime compet = CompetAtiva();
+  int existentes = 0;
   // Tests: the contracts and events read, before the transaction.
   pl::PontoDeEspera("painel-lido");
   pl::ComecarTransacao();
@@ -313,6 +314,7 @@ bool TnmoxDPEventoVarMultiplo::InsertIntoEventoVar() {
                 "CODIGOEMPRESA = " + pl::InteiroParaSQL(FCodigoEmpresa) + " and CODIGOPERCALCULO = " +
                     pl::InteiroParaSQL(FCodigoPerCalc) + " and CodigoFuncContr = " + pl::InteiroParaSQL(contrato) +
                     " and CODIGOEVENTO = " + pl::InteiroParaSQL(evento))) {
+          ++existentes;
           FAvisos->AddTituloMensagem("Não gerados por já existirem.", pl::ntMsgConfirmacao);
           FAvisos->AddAviso(linha, FCodigoEmpresa, contrato);
           continue;
@@ -345,6 +347,13 @@ bool TnmoxDPEventoVarMultiplo::InsertIntoEventoVar() {
     throw;
   }
   pl::ComitarTransacao();
+  // Nothing entered (the contracts already had the events) is no run done.
+  if (ok && !FRegAlterados) {
+    FAvisos->AddErro("Nenhum evento foi lançado" +
+                     std::string(existentes > 0 ? ": os contratos da seleção já têm esses eventos" : "") +
+                     " no período de cálculo " + std::to_string(FCodigoPerCalc) + ".");
+    ok = false;
+  }
   return ok;
 }
 

@@ -636,6 +636,11 @@ void TnMoxeSocialGravarEventoS1200::AtualizarTerceiroPgtoEnviadaEsocial(int empr
       VarArrayOf({empresa, terceiro, Data(StartOfTheMonth(compet))}));
 }
 
+void TnMoxeSocialGravarEventoS1200::DesmarcarApuracao(int empresa, std::string_view cpf, TDateTime compet,
+                                                      int ind) {
+  MarcarS1200(empresa, Trim(cpf), StartOfTheMonth(compet), ind, 0);
+}
+
 void TnMoxeSocialGravarEventoS1200::AtualizarReciboIntermitenteEnviadaEsocial(int empresa, int convocacao,
                                                                              TDateTime compet, const std::string& cpf) {
   competRecibos_ = StartOfTheMonth(compet);
@@ -916,6 +921,10 @@ void TnMoxeSocialGravarEventoS1210::AtualizarTerceiroPgtoEnviadaEsocial(int empr
       "UPDATE TERCEIROPGTO SET GEROUTRANSACAOESOCIAL1210 = '0' WHERE CODIGOEMPRESA = :E AND CODIGOTERC = :T AND "
       "COMPET = :C",
       VarArrayOf({empresa, terceiro, Data(StartOfTheMonth(compet))}));
+}
+
+void TnMoxeSocialGravarEventoS1210::DesmarcarPagamentos(int empresa, std::string_view cpf, TDateTime compet) {
+  MarcarS1210(empresa, Trim(cpf), StartOfTheMonth(compet), DateOf(EndOfTheMonth(compet)), 0);
 }
 
 void TnMoxeSocialGravarEventoS1210::AtualizarReciboIntermitenteEnviadaEsocial(int empresa, int convocacao,

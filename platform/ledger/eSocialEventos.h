@@ -74,6 +74,10 @@ class TnMoxeSocialGravarEventoS1200 {
   static void AtualizarFuncPerCalculoEnviadaEsocial(int empresa, int contrato, int periodo);
   // Clears the S-1200 mark of a third party's payments of the competence.
   static void AtualizarTerceiroPgtoEnviadaEsocial(int empresa, int terceiro, TDateTime compet);
+  // Clears the S-1200 marks of every payroll row of the worker that his
+  // event of the competence and apuração declares (those a preparation
+  // reads): the annual one's 13th salary instalments of the year too.
+  static void DesmarcarApuracao(int empresa, std::string_view cpf, TDateTime compet, int indApuracao);
   // The intermittent calculation's refresh of the worker's events after his
   // receipts changed: his intermittent receipts of the competence (of the
   // call, or all for call 0) and his payroll rows become candidates again
@@ -165,6 +169,9 @@ class TnMoxeSocialGravarEventoS1210 {
   static std::set<std::string> CPFsComTransacao1210(int empresa, TDateTime compet);
   static void AtualizarFuncPerCalculoEnviadaEsocial(int empresa, int contrato, int periodo);
   static void AtualizarTerceiroPgtoEnviadaEsocial(int empresa, int terceiro, TDateTime compet);
+  // Clears the S-1210 marks of every payroll row of the worker paid in the
+  // month of `compet` (by payment date, whatever the row's competence).
+  static void DesmarcarPagamentos(int empresa, std::string_view cpf, TDateTime compet);
   void AtualizarReciboIntermitenteEnviadaEsocial(int empresa, int convocacao, TDateTime compet,
                                                  const std::string& cpf);
   void Aplicar();

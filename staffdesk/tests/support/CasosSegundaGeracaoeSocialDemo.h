@@ -1,0 +1,106 @@
+#pragma once
+// The demo's eSocial events generated a second time after a change (an
+// event withdrawn, a salary raised, a payment date moved, a register set
+// right), through the screens a clerk uses, then sent in transaction order
+// to a reader of eSocial's reception rules that did not write them
+// (RecepcaoeSocial.h). What the second generation leaves is what one
+// generation of the corrected data writes: nothing refused, nothing
+// declared twice.
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "platform/ledger/eSocialUtil.h"
+#include "staffdesk/tests/support/CasosRecepcaoeSocialDemo.h"
+
+// What the cases share beside the reception's preamble: a worker's CPF,
+// the stored XML of a transaction without its Id, and the company's
+// calculations of the demo.
+#define CASOS_SEGUNDA_GERACAO_PREAMBULO()                                                                  \
+  CASOS_RECEPCAO_PREAMBULO();                                                                              \
+  auto cpfDe = [&](int empresa, int contrato) {                                                            \
+    return linhas(                                                                                         \
+               "SELECT P.CPFFUNC FROM FUNCCONTRATO F JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = "           \
+               "F.CODIGOFUNCPESSOA WHERE F.CODIGOEMPRESA = " +                                             \
+               std::to_string(empresa) + " AND F.CODIGOFUNCCONTR = " + std::to_string(contrato))           \
+        .at(0);                                                                                            \
+  };                                                                                                       \
+  auto conteudo = [&](int empresa, const std::string& transacao) {                                         \
+    std::string x;                                                                                         \
+    Ler([&] {                                                                                              \
+      auto d =                                                                                             \
+          pl::ExecutarSQL("SELECT XML FROM ESOCIALXML WHERE CODIGOEMPRESA = " + std::to_string(empresa) +  \
+                          " AND CODIGOESOCIALTRANSACAO = " + transacao);                                   \
+      if (!d->IsEmpty()) x = pl::DescompactarXML(d->Fields(0)->AsString());                                \
+    });                                                                                                    \
+    return std::regex_replace(x, std::regex(" Id=\"[^\"]*\""), "");                                        \
+  };                                                                                                       \
+  /* The pending transaction of a worker's S-1200 (apuração 1 or 2) or */                                \
+  /* S-1210 (0) of a competence ("yyyy-mm-01"); "" when none. */                                           \
+  auto pendente = [&](int empresa, const std::string& evento, const std::string& cpf,                      \
+                      const std::string& compet, int ind) {                                                \
+    const auto r = linhas(                                                                                 \
+        "SELECT T.CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS" + evento.substr(2) +  \
+        " D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO " \
+        "WHERE T.CODIGOEMPRESA = " +                                                                       \
+        std::to_string(empresa) + " AND T.EVENTO = '" + evento + "' AND T.STATUS = 0 AND D.CPFFUNC = '" +  \
+        cpf + "' AND D.COMPET = DATE '" + compet + "'" +                                                   \
+        (ind > 0 ? " AND COALESCE(D.INDAPURACAO, 1) = " + std::to_string(ind) : std::string()));           \
+    return r.empty() ? std::string() : r.back();                                                           \
+  };                                                                                                       \
+  /* as the demo's main job: July's payroll takes 1/7 too, whose vacation */                               \
+  /* paid on 27/06 its payslip declares */                                                                 \
+  auto calcularDemo = [&](int empresa) {                                                                   \
+    for (const teste_demo::TTipoDemo& k : teste_demo::kTiposDemo) {                                        \
+      const std::string funcs = empresa == 1 && k.Periodo == 5 ? "1;2;5;7" : k.Funcs[empresa - 1];         \
+      if (funcs != "-") calcular(empresa, k.Periodo, funcs);                                               \
+    }                                                                                                      \
+  };                                                                                                       \
+  (void)cpfDe;                                                                                             \
+  (void)conteudo;                                                                                          \
+  (void)pendente;                                                                                          \
+  (void)calcularDemo
+
+#define CASOS_SEGUNDA_GERACAO_ESOCIAL_DEMO(Fixture)                                                         \
+  /* A pending event withdrawn and generated again, nothing changed: the */                                 \
+  /* annual S-1200 of the 13th (its payroll rows are the full 13th's and */                                 \
+  /* the year's instalments, 20 and 21) with the payments of 11 and 12/2025 */                              \
+  /* it takes along, and a July S-1210 that pays June's payroll (a row of */                                \
+  /* another competence): each comes back as it was, after what it needs. */                                \
+  TEST_F(Fixture, AWithdrawnEventIsGeneratedAgainAsItWas) {                                                 \
+    CASOS_SEGUNDA_GERACAO_PREAMBULO();                                                                      \
+    calcularDemo(1);                                                                                        \
+    carga(1);                                                                                               \
+    for (const char* c : {"06/2025", "07/2025"}) periodicos(1, c, "12001");                                 \
+    periodicos(1, "12/2025", "12002");                                                                      \
+    for (const char* c : {"06/2025", "07/2025", "08/2025", "11/2025", "12/2025"}) periodicos(1, c, "1210"); \
+    const std::string cpf = cpfDe(1, 1);                                                                    \
+    struct TCaso {                                                                                          \
+      const char* Evento;                                                                                   \
+      const char* Compet;                                                                                   \
+      int Ind;                                                                                              \
+      std::vector<std::pair<const char*, const char*>> Geracoes;                                            \
+    };                                                                                                      \
+    const TCaso casos[] = {                                                                                 \
+        {"S-1200", "2025-12-01", 2, {{"12/2025", "12002"}, {"11/2025", "1210"}, {"12/2025", "1210"}}},      \
+        {"S-1210", "2025-07-01", 0, {{"07/2025", "1210"}}},                                                 \
+    };                                                                                                      \
+    for (const TCaso& k : casos) {                                                                          \
+      SCOPED_TRACE(std::string(k.Evento) + " " + k.Compet);                                                 \
+      const std::string antes = pendente(1, k.Evento, cpf, k.Compet, k.Ind);                                \
+      ASSERT_FALSE(antes.empty());                                                                          \
+      const std::string xml = conteudo(1, antes);                                                           \
+      rodar("run TnMoxDPExclusaoESocialTransacao --selecao CodigoEmpresa=1" + db +                          \
+            " pCodigoEmpresa=1 --yes pCodigoeSocialTransacao=" + antes);                                    \
+      EXPECT_EQ(pendente(1, k.Evento, cpf, k.Compet, k.Ind), "");                                           \
+      for (const auto& [compet, eventos] : k.Geracoes) {                                                    \
+        const teste_demo::TSaida s = periodicos(1, compet, eventos);                                        \
+        EXPECT_EQ(s.Out.find("Nenhum evento gravado."), std::string::npos) << compet << "\n" << s.Out;      \
+      }                                                                                                     \
+      const std::string depois = pendente(1, k.Evento, cpf, k.Compet, k.Ind);                               \
+      ASSERT_FALSE(depois.empty());                                                                         \
+      EXPECT_GT(std::stoll(depois), std::stoll(antes));                                                     \
+      EXPECT_EQ(conteudo(1, depois), xml);                                                                  \
+    }                                                                                                       \
+    EXPECT_EQ(recusas(enviar(1)), "");                                                                      \
+  }

@@ -6,6 +6,7 @@
 // (RecepcaoeSocial.h). What the second generation leaves is what one
 // generation of the corrected data writes: nothing refused, nothing
 // declared twice.
+#include <algorithm>
 #include <regex>
 #include <string>
 #include <vector>
@@ -61,46 +62,86 @@
   (void)pendente;                                                                                          \
   (void)calcularDemo
 
-#define CASOS_SEGUNDA_GERACAO_ESOCIAL_DEMO(Fixture)                                                         \
-  /* A pending event withdrawn and generated again, nothing changed: the */                                 \
-  /* annual S-1200 of the 13th (its payroll rows are the full 13th's and */                                 \
-  /* the year's instalments, 20 and 21) with the payments of 11 and 12/2025 */                              \
-  /* it takes along, and a July S-1210 that pays June's payroll (a row of */                                \
-  /* another competence): each comes back as it was, after what it needs. */                                \
-  TEST_F(Fixture, AWithdrawnEventIsGeneratedAgainAsItWas) {                                                 \
-    CASOS_SEGUNDA_GERACAO_PREAMBULO();                                                                      \
-    calcularDemo(1);                                                                                        \
-    carga(1);                                                                                               \
-    for (const char* c : {"06/2025", "07/2025"}) periodicos(1, c, "12001");                                 \
-    periodicos(1, "12/2025", "12002");                                                                      \
-    for (const char* c : {"06/2025", "07/2025", "08/2025", "11/2025", "12/2025"}) periodicos(1, c, "1210"); \
-    const std::string cpf = cpfDe(1, 1);                                                                    \
-    struct TCaso {                                                                                          \
-      const char* Evento;                                                                                   \
-      const char* Compet;                                                                                   \
-      int Ind;                                                                                              \
-      std::vector<std::pair<const char*, const char*>> Geracoes;                                            \
-    };                                                                                                      \
-    const TCaso casos[] = {                                                                                 \
-        {"S-1200", "2025-12-01", 2, {{"12/2025", "12002"}, {"11/2025", "1210"}, {"12/2025", "1210"}}},      \
-        {"S-1210", "2025-07-01", 0, {{"07/2025", "1210"}}},                                                 \
-    };                                                                                                      \
-    for (const TCaso& k : casos) {                                                                          \
-      SCOPED_TRACE(std::string(k.Evento) + " " + k.Compet);                                                 \
-      const std::string antes = pendente(1, k.Evento, cpf, k.Compet, k.Ind);                                \
-      ASSERT_FALSE(antes.empty());                                                                          \
-      const std::string xml = conteudo(1, antes);                                                           \
-      rodar("run TnMoxDPExclusaoESocialTransacao --selecao CodigoEmpresa=1" + db +                          \
-            " pCodigoEmpresa=1 --yes pCodigoeSocialTransacao=" + antes);                                    \
-      EXPECT_EQ(pendente(1, k.Evento, cpf, k.Compet, k.Ind), "");                                           \
-      for (const auto& [compet, eventos] : k.Geracoes) {                                                    \
-        const teste_demo::TSaida s = periodicos(1, compet, eventos);                                        \
-        EXPECT_EQ(s.Out.find("Nenhum evento gravado."), std::string::npos) << compet << "\n" << s.Out;      \
-      }                                                                                                     \
-      const std::string depois = pendente(1, k.Evento, cpf, k.Compet, k.Ind);                               \
-      ASSERT_FALSE(depois.empty());                                                                         \
-      EXPECT_GT(std::stoll(depois), std::stoll(antes));                                                     \
-      EXPECT_EQ(conteudo(1, depois), xml);                                                                  \
-    }                                                                                                       \
-    EXPECT_EQ(recusas(enviar(1)), "");                                                                      \
+#define CASOS_SEGUNDA_GERACAO_ESOCIAL_DEMO(Fixture)                                                          \
+  /* A pending event withdrawn and generated again, nothing changed: the */                                  \
+  /* annual S-1200 of the 13th (its payroll rows are the full 13th's and */                                  \
+  /* the year's instalments, 20 and 21) with the payments of 11 and 12/2025 */                               \
+  /* it takes along, and a July S-1210 that pays June's payroll (a row of */                                 \
+  /* another competence): each comes back as it was, after what it needs. */                                 \
+  TEST_F(Fixture, AWithdrawnEventIsGeneratedAgainAsItWas) {                                                  \
+    CASOS_SEGUNDA_GERACAO_PREAMBULO();                                                                       \
+    calcularDemo(1);                                                                                         \
+    carga(1);                                                                                                \
+    for (const char* c : {"06/2025", "07/2025"}) periodicos(1, c, "12001");                                  \
+    periodicos(1, "12/2025", "12002");                                                                       \
+    for (const char* c : {"06/2025", "07/2025", "08/2025", "11/2025", "12/2025"}) periodicos(1, c, "1210");  \
+    const std::string cpf = cpfDe(1, 1);                                                                     \
+    struct TCaso {                                                                                           \
+      const char* Evento;                                                                                    \
+      const char* Compet;                                                                                    \
+      int Ind;                                                                                               \
+      std::vector<std::pair<const char*, const char*>> Geracoes;                                             \
+    };                                                                                                       \
+    const TCaso casos[] = {                                                                                  \
+        {"S-1200", "2025-12-01", 2, {{"12/2025", "12002"}, {"11/2025", "1210"}, {"12/2025", "1210"}}},       \
+        {"S-1210", "2025-07-01", 0, {{"07/2025", "1210"}}},                                                  \
+    };                                                                                                       \
+    for (const TCaso& k : casos) {                                                                           \
+      SCOPED_TRACE(std::string(k.Evento) + " " + k.Compet);                                                  \
+      const std::string antes = pendente(1, k.Evento, cpf, k.Compet, k.Ind);                                 \
+      ASSERT_FALSE(antes.empty());                                                                           \
+      const std::string xml = conteudo(1, antes);                                                            \
+      rodar("run TnMoxDPExclusaoESocialTransacao --selecao CodigoEmpresa=1" + db +                           \
+            " pCodigoEmpresa=1 --yes pCodigoeSocialTransacao=" + antes);                                     \
+      EXPECT_EQ(pendente(1, k.Evento, cpf, k.Compet, k.Ind), "");                                            \
+      for (const auto& [compet, eventos] : k.Geracoes) {                                                     \
+        const teste_demo::TSaida s = periodicos(1, compet, eventos);                                         \
+        EXPECT_EQ(s.Out.find("Nenhum evento gravado."), std::string::npos) << compet << "\n" << s.Out;       \
+      }                                                                                                      \
+      const std::string depois = pendente(1, k.Evento, cpf, k.Compet, k.Ind);                                \
+      ASSERT_FALSE(depois.empty());                                                                          \
+      EXPECT_GT(std::stoll(depois), std::stoll(antes));                                                      \
+      EXPECT_EQ(conteudo(1, depois), xml);                                                                   \
+    }                                                                                                        \
+    EXPECT_EQ(recusas(enviar(1)), "");                                                                       \
+  }                                                                                                          \
+                                                                                                             \
+  /* Company 2's 08/2025 with its monthly payroll calculated beside the */                                   \
+  /* terminations of 2/2 and 2/3 (15/08, paid 25/08 in August's S-1210): */                                  \
+  /* their monthly rows carry the terminations' pay (GERARESOCIAL 2) with a */                               \
+  /* net of 0,00, so September's S-1210 (the payroll paid 05/09) pays only */                                \
+  /* 2/1, 2/4 and 2/5, and what eSocial holds paid of each termination is */                                 \
+  /* its net once: 2/2 2.966,25, 2/3 11.820,54. */                                                           \
+  TEST_F(Fixture, ATerminationsNetIsPaidOnceBesideItsMonthlyPayroll) {                                       \
+    CASOS_SEGUNDA_GERACAO_PREAMBULO();                                                                       \
+    calcularDemo(2);                                                                                         \
+    rodar("run TnMoxDPCriarPeriodoCalculoAutomatico" + db +                                                  \
+          " pCodigoTipoCalc=1 pCompetencia=08/2025 pEmpresas=2");                                            \
+    const std::string agosto = linhas(                                                                       \
+        "SELECT CODIGOPERCALCULO FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 2 AND CODIGOTIPOCALC = 1 AND "    \
+        "COMPET = DATE '2025-08-01'")[0];                                                                    \
+    calcular(2, std::stoi(agosto));                                                                          \
+    carga(2);                                                                                                \
+    rodar("run TnMoxDPeSocialGerarEventosIniciais" + db +                                                    \
+          " pCodigoEmpresa=2 pTipoEvento=2 pEventoInicialNaoPeriodico=2299 pDataLimite=01/06/2025 --yes");   \
+    for (const char* c : {"06/2025", "07/2025", "08/2025"}) periodicos(2, c, "12001");                       \
+    for (const char* c : {"06/2025", "07/2025", "08/2025", "09/2025"}) periodicos(2, c, "1210");             \
+    const auto r = enviar(2);                                                                                \
+    EXPECT_EQ(recusas(r), "");                                                                               \
+    const std::vector<std::string> setembro = linhas(                                                        \
+        "SELECT D.CPFFUNC FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1210 D ON D.CODIGOEMPRESA = "            \
+        "T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = 2 " \
+        "AND T.STATUS = 8 AND D.COMPET = DATE '2025-09-01' ORDER BY 1");                                     \
+    std::vector<std::string> esperados = {cpfDe(2, 1), cpfDe(2, 4), cpfDe(2, 5)};                            \
+    std::sort(esperados.begin(), esperados.end());                                                           \
+    EXPECT_EQ(setembro, esperados);                                                                          \
+    const std::pair<int, double> rescisoes[] = {{2, 2966.25}, {3, 11820.54}};                                \
+    for (const auto& [contrato, liquido] : rescisoes) {                                                      \
+      double pago = 0;                                                                                       \
+      for (const char* perRef : {"2025-07", "2025-08"})                                                      \
+        for (const std::string& dm :                                                                         \
+             {"RESC-" + std::to_string(contrato) + "-0", agosto + "-" + std::to_string(contrato)})           \
+          pago += esocial.Pago(cpfDe(2, contrato), perRef, dm);                                              \
+      EXPECT_NEAR(pago, liquido, 0.005) << "contrato 2/" << contrato;                                        \
+    }                                                                                                        \
   }

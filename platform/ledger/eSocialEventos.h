@@ -101,11 +101,14 @@ class TnMoxeSocialGravarEventoS1200 {
   // The events never sent replaced by a new one that says something else:
   // "S-1200 do CPF ... de mm/aaaa (transação A, substituída pela B)".
   const std::vector<std::string>& Substituidos() const { return substituidos_; }
+  // The payments never sent that paid a remuneration recorded since, recorded
+  // again after it (RegravarPagamentosRemuneracao), one text each.
+  const std::vector<std::string>& PagamentosRegravados() const { return pagamentosRegravados_; }
 
  private:
   std::string empresa_;
   TDateTime compet_;
-  std::vector<std::string> recusas_, semRecibo_, pagamentosMantidos_, substituidos_;
+  std::vector<std::string> recusas_, semRecibo_, pagamentosMantidos_, substituidos_, pagamentosRegravados_;
   std::set<std::string> gravados_;      // "empresa|cpf|compet|ind" recorded by this object
   std::map<std::string, int> estabs_;   // "empresa|cpf" -> establishment of the last preparation
   // "empresa|cpf|compet|ind" -> the payroll rows of the last preparation,
@@ -189,11 +192,14 @@ class TnMoxeSocialGravarEventoS1210 {
   // (transação N)".
   const std::vector<std::string>& Retirados() const { return retirados_; }
   const std::vector<std::string>& Substituidos() const { return substituidos_; }
+  // The payments never sent of other months that paid what a payment
+  // recorded since pays, replaced or withdrawn (RegravarPagamentosOutrosMeses).
+  const std::vector<std::string>& OutrosMeses() const { return outrosMeses_; }
 
  private:
   std::string empresa_;
   TDateTime compet_;
-  std::vector<std::string> recusas_, semRecibo_, semPagamento_, substituidos_, retirados_;
+  std::vector<std::string> recusas_, semRecibo_, semPagamento_, substituidos_, retirados_, outrosMeses_;
   std::set<std::string> gravados_;
   std::map<std::string, int> estabs_;
   std::map<std::string, std::vector<TnLinhaFolhaLida>> linhas_;  // as in the S-1200 writer
@@ -357,6 +363,19 @@ class TnMoxeSocialGravarEventoS2399 {
 // "S-1210 do CPF ... de mm/aaaa (transação A, substituída pela B)".
 std::vector<std::string> RegravarPagamentosRescisao(int empresa, std::string_view cpf,
                                                     TDateTime desligamento);
+// The same for a remuneration (S-1200, transaction `remuneracao`) just
+// recorded: the worker's payments never sent, recorded before it, that pay
+// a payslip of its period (an infoPgto of tpPgto 1 or 4 whose perRef is the
+// period, "yyyy-mm", or "yyyy" for the annual one).
+std::vector<std::string> RegravarPagamentosRemuneracao(int empresa, std::string_view cpf, TDateTime compet,
+                                                       int indApuracao, std::int64_t remuneracao);
+// A payment (S-1210, transaction `pagamento`, written) of the month of
+// `compet` just recorded: the worker's payments never sent of other months
+// that pay a payslip it pays (the same perRef and ideDmDev: a payment date
+// moved to this month) are recorded again, so that no net is declared paid
+// twice: replaced by what their month pays now, or withdrawn.
+std::vector<std::string> RegravarPagamentosOutrosMeses(int empresa, std::string_view cpf, TDateTime compet,
+                                                       std::int64_t pagamento);
 
 // A worker's S-1200 (apuração 1 or 2) or S-1210 (apuração 0) of a
 // competence, the transaction of its key that still counts, against the

@@ -371,13 +371,23 @@ void TnLoteGravacaoeSocial::RenovarFechamento(int empresa, std::int64_t fechamen
   fechamentos_.emplace_back(empresa, fechamento);
 }
 
+void TnLoteGravacaoeSocial::DepoisDasLinhas(std::function<void()> trabalho) {
+  depois_.push_back(std::move(trabalho));
+}
+
 void TnLoteGravacaoeSocial::Concluir() {
-  // The rows, then the closings the batch's periodic events came after
-  // (their new rows written in turn).
+  // The rows, the work that follows them, then the closings the batch's
+  // periodic events came after (their new rows written in turn).
   for (;;) {
     auto pendentes = std::move(pendentes_);
     pendentes_.clear();
     for (auto& [sql, linhas] : pendentes) ExecutarSQLLote(sql, linhas);
+    if (!depois_.empty()) {
+      auto depois = std::move(depois_);
+      depois_.clear();
+      for (const auto& trabalho : depois) trabalho();
+      continue;
+    }
     if (fechamentos_.empty() && pendentes_.empty()) break;
     auto fechamentos = std::move(fechamentos_);
     fechamentos_.clear();

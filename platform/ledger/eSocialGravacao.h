@@ -112,6 +112,10 @@ class TnLoteGravacaoeSocial {
   // A pending closing (S-1299) a periodic event of the batch came after:
   // renewed at Concluir, after the batch's rows, once.
   void RenovarFechamento(int empresa, std::int64_t fechamento);
+  // Work that reads what the batch recorded (an event's stored XML) or must
+  // record after all of it: run at Concluir once the rows are written, its
+  // own recordings written in turn, before the closings are renewed.
+  void DepoisDasLinhas(std::function<void()> trabalho);
   // The rubric codes (S-1010) the company declared, as this batch and the
   // ones around it know them (read once, then kept with what they record).
   std::set<std::string>& RubricasDeclaradas(int empresa);
@@ -122,6 +126,7 @@ class TnLoteGravacaoeSocial {
   std::int64_t proximo_ = 0, limite_ = -1;
   std::vector<std::pair<std::string, std::vector<std::vector<Variant>>>> pendentes_;
   std::vector<std::pair<int, std::int64_t>> fechamentos_;
+  std::vector<std::function<void()>> depois_;
   std::map<int, std::set<std::string>> rubricas_;
 };
 

@@ -229,6 +229,8 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
   const std::vector<std::string> pagamentosMantidos = FEventoS1200->PagamentosMantidos();
   std::vector<std::string> substituidos = FEventoS1200->Substituidos();
   for (const std::string& e : FEventoS1210->Substituidos()) substituidos.push_back(e);
+  const std::vector<std::string> pagamentosRegravados = FEventoS1200->PagamentosRegravados();
+  const std::vector<std::string> outrosMeses = FEventoS1210->OutrosMeses();
   FEventoS1200.reset();
   FEventoS1202.reset();
   FEventoS1210.reset();
@@ -282,6 +284,23 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
                                          "diferentes: " +
                                          lista + ".");
   }
+  // The pending payments of a remuneration recorded again, after it.
+  if (!pagamentosRegravados.empty())
+    AddMensagem(
+        pl::ntMsgInformacao,
+        std::to_string(pagamentosRegravados.size()) +
+            " pagamento(s) (S-1210) ainda não enviado(s) que paga(m) uma remuneração (S-1200) gravada "
+            "agora, gravado(s) de novo depois dela (o eSocial só aceita o pagamento de um "
+            "demonstrativo que um evento já recebido declara): " +
+            JuntarTextos(pagamentosRegravados, "; ") + ".");
+  // Another month's pending payments of what this month pays now.
+  if (!outrosMeses.empty())
+    AddMensagem(pl::ntMsgAviso,
+                std::to_string(outrosMeses.size()) +
+                    " pagamento(s) (S-1210) ainda não enviado(s) de outro mês que pagava(m) um demonstrativo "
+                    "que o mês gerado paga agora (a data de pagamento mudou) acertado(s), para que nenhum "
+                    "líquido seja declarado pago duas vezes: " +
+                    JuntarTextos(outrosMeses, "; ") + ".");
   // The pending closings the recorded events came after, replaced by new ones.
   for (const std::string& f : pl::TomarFechamentoseSocialRenovados()) AddMensagem(pl::ntMsgAviso, f);
   // The rubrics the events named and the initial load had not sent.

@@ -144,4 +144,53 @@
           pago += esocial.Pago(cpfDe(2, contrato), perRef, dm);                                              \
       EXPECT_NEAR(pago, liquido, 0.005) << "contrato 2/" << contrato;                                        \
     }                                                                                                        \
+  }                                                                                                          \
+                                                                                                             \
+  /* A raise of 1/2 after the remunerations and payments were generated, */                                  \
+  /* not sent: July's payroll (its advance of 20/07 paid by July's pending */                                \
+  /* S-1210, unchanged) and the 13th's second instalment (its first paid by */                               \
+  /* November's). The remuneration generated again goes before the pending */                                \
+  /* payments of its payslips, recorded again after it, and eSocial takes */                                 \
+  /* them all; generating anything again writes nothing. */                                                  \
+  TEST_F(Fixture, ARemunerationGeneratedAgainGoesBeforeThePaymentsOfItsPayslips) {                           \
+    CASOS_SEGUNDA_GERACAO_PREAMBULO();                                                                       \
+    calcularDemo(1);                                                                                         \
+    carga(1);                                                                                                \
+    const std::vector<std::pair<const char*, const char*>> geracoes = {                                      \
+        {"06/2025", "12001"}, {"07/2025", "12001"}, {"12/2025", "12002"}, {"06/2025", "1210"},               \
+        {"07/2025", "1210"},  {"08/2025", "1210"},  {"11/2025", "1210"},  {"12/2025", "1210"}};              \
+    for (const auto& [compet, eventos] : geracoes) periodicos(1, compet, eventos);                           \
+    struct TCaso {                                                                                           \
+      int Periodo;                                                                                           \
+      const char* Compet;                                                                                    \
+      const char* Evento;                                                                                    \
+      const char* Pagamento;                                                                                 \
+    };                                                                                                       \
+    const TCaso casos[] = {{5, "07/2025", "12001", "07/2025"}, {7, "12/2025", "12002", "11/2025"}};          \
+    for (const TCaso& k : casos) {                                                                           \
+      SCOPED_TRACE(k.Compet);                                                                                \
+      sql("UPDATE FUNCSALARIO SET VALORSAL = VALORSAL + 300 WHERE CODIGOEMPRESA = 1 AND "                    \
+          "CODIGOFUNCCONTR = 2");                                                                            \
+      calcular(1, k.Periodo, "2");                                                                           \
+      const teste_demo::TSaida s = periodicos(1, k.Compet, k.Evento);                                        \
+      EXPECT_NE(s.Out.find("ainda não enviado(s) que paga(m) uma remuneração (S-1200) gravada agora, "    \
+                           "gravado(s) de novo depois dela"),                                                \
+                std::string::npos)                                                                           \
+          << s.Out;                                                                                          \
+      EXPECT_NE(s.Out.find("S-1210 do CPF " + cpfDe(1, 2) + " de " + k.Pagamento), std::string::npos)        \
+          << s.Out;                                                                                          \
+    }                                                                                                        \
+    for (const auto& [compet, eventos] : geracoes) periodicos(1, compet, eventos);                           \
+    EXPECT_EQ(recusas(enviar(1)), "");                                                                       \
+    /* what eSocial holds paid of the raised payslips is their new net */                                    \
+    const std::pair<int, const char*> pagos[] = {{5, "2025-07"}, {7, "2025"}};                               \
+    for (const auto& [periodo, perRef] : pagos)                                                              \
+      EXPECT_NEAR(esocial.Pago(cpfDe(1, 2), perRef, std::to_string(periodo) + "-2"),                         \
+                  Resultados(periodo).at({1, 2}).Liquido, 0.005)                                             \
+          << perRef;                                                                                         \
+    for (const auto& [compet, eventos] : geracoes) {                                                         \
+      const teste_demo::TSaida s = periodicos(1, compet, eventos);                                           \
+      EXPECT_NE(s.Out.find("Nenhum evento gravado."), std::string::npos) << compet << " " << eventos << "\n" \
+                                                                         << s.Out;                           \
+    }                                                                                                        \
   }

@@ -116,6 +116,12 @@ class TnLoteGravacaoeSocial {
   // record after all of it: run at Concluir once the rows are written, its
   // own recordings written in turn, before the closings are renewed.
   void DepoisDasLinhas(std::function<void()> trabalho);
+  // A period reopened before an event of the batch (a closing eSocial
+  // processed), closed again at Concluir after everything else; the
+  // periods ("empresa|compet|ind") reopened by the batch.
+  void FecharDeNovo(std::function<void()> fechamento) { fecharDeNovo_.push_back(std::move(fechamento)); }
+  std::set<std::string>& Reabertos() { return reabertos_; }
+  TnLoteGravacaoeSocial* Anterior() const { return anterior_; }
   // The rubric codes (S-1010) the company declared, as this batch and the
   // ones around it know them (read once, then kept with what they record).
   std::set<std::string>& RubricasDeclaradas(int empresa);
@@ -126,7 +132,8 @@ class TnLoteGravacaoeSocial {
   std::int64_t proximo_ = 0, limite_ = -1;
   std::vector<std::pair<std::string, std::vector<std::vector<Variant>>>> pendentes_;
   std::vector<std::pair<int, std::int64_t>> fechamentos_;
-  std::vector<std::function<void()>> depois_;
+  std::vector<std::function<void()>> depois_, fecharDeNovo_;
+  std::set<std::string> reabertos_;
   std::map<int, std::set<std::string>> rubricas_;
 };
 
@@ -135,9 +142,11 @@ class TnLoteGravacaoeSocial {
 // periodic event after its period's closing: the closing is then replaced
 // (marked "Substituída") by a new one of the same indicators recorded after
 // the event (inside a batch, once at its Concluir). A closing sent and
-// waiting for its return refuses the event, naming it. The notices of the
-// closings replaced since the last call, taken by the screens ("Empresa 1,
-// período 06/2025: ..."), of the calling thread.
+// waiting for its return refuses the event, naming it. A closing eSocial
+// processed, not reopened since, is reopened (S-1298) before the event and
+// closed again (S-1299, its indicators) after the period's events. The
+// notices of the closings replaced or reopened since the last call, taken
+// by the screens ("Empresa 1, período 06/2025: ..."), of the calling thread.
 std::vector<std::string> TomarFechamentoseSocialRenovados();
 
 // The pending closing (S-1299 not sent) of the competence and apuração

@@ -502,13 +502,23 @@ void TnmoxOGerarEventosIniciaisPeriodicos::GerarEventosEmpresa() {
         FOperacao = pl::TneSocialTipoOperacao::ntoInclusao;
         EmTransacao([&] { GerarS1299(1); });
       }
+      // A month closed with payments only is reopened as it was closed.
+      const bool reabrir = Ligado(12981) && FUltimoEstab &&
+                           !pl::TnMoxeSocialGravarEventoS1299::PegarEventoFechamentoCompetencia(
+                                FCodigoEmpresa, FCompetAtual, FCompetAtual, 1)
+                                .empty() &&
+                           AtendeFaseamentoEmpresa();
+      if (reabrir) {
+        FOperacao = pl::TneSocialTipoOperacao::ntoInclusao;
+        EmTransacao([&] { GerarS1298(1); });
+      }
       // The company is named for what it could not send: any event but the
-      // payments and the closing it sent.
-      bool outros = false;
-      for (std::int64_t c : {12001, 12002, 1200, 12021, 12022, 1202, 1250, 1260, 1270, 12801, 12802, 12951, 12952,
-                             12981, 12982, 12992, 1300})
+      // payments, the closing and the reopening it sent.
+      bool outros = Ligado(12981) && !reabrir;
+      for (std::int64_t c : {12001, 12002, 1200, 12021, 12022, 1202, 1250, 1260, 1270, 12801, 12802, 12951,
+                             12952, 12982, 12992, 1300})
         outros = outros || Ligado(c);
-      if (outros || (AlemDoS1210() && !fechar))
+      if (outros || (AlemDoS1210() && !fechar && !reabrir))
         FEmpresasIgnorar[pl::StartOfTheMonth(FCompetAtual)] += std::to_string(FCodigoEmpresa) + ";";
     } else if (AtendeFaseamentoEmpresa()) {
       FProgresso->ConfigurarProgressoTotal(10, pl::Format("Geração dos Eventos Iniciais - Periódicos - %d",

@@ -193,4 +193,63 @@
       EXPECT_NE(s.Out.find("Nenhum evento gravado."), std::string::npos) << compet << " " << eventos << "\n" \
                                                                          << s.Out;                           \
     }                                                                                                        \
+  }                                                                                                          \
+                                                                                                             \
+  /* Company 1's August holds only July's payment (S-1210, no calculation */                                 \
+  /* period of 08/2025) and its closing, all processed. A raise of 1/2 in */                                 \
+  /* July: by the reopening screen from 07/2025 on, August is reopened as */                                 \
+  /* July is; and by the generation alone, with only July reopened, the */                                   \
+  /* August payment's rectification goes after a reopening of August the */                                  \
+  /* generation records, and a new closing after it. eSocial takes it all. */                                \
+  TEST_F(Fixture, ARectificationIntoAMonthClosedWithPaymentsOnlyGoesAfterItsReopening) {                     \
+    CASOS_SEGUNDA_GERACAO_PREAMBULO();                                                                       \
+    calcular(1, 2);                                                                                          \
+    calcular(1, 3);                                                                                          \
+    calcular(1, 4, "1;7");                                                                                   \
+    calcular(1, 5, "1;2;5;7");                                                                               \
+    carga(1);                                                                                                \
+    for (const char* c : {"06/2025", "07/2025"}) periodicos(1, c, "12001");                                  \
+    for (const char* c : {"06/2025", "07/2025", "08/2025"}) periodicos(1, c, "1210");                        \
+    for (const char* c : {"06/2025", "07/2025", "08/2025"}) periodicos(1, c, "12991");                       \
+    ASSERT_EQ(recusas(enviar(1)), "");                                                                       \
+    const auto aumentar = [&] {                                                                              \
+      sql("UPDATE FUNCSALARIO SET VALORSAL = VALORSAL + 300 WHERE CODIGOEMPRESA = 1 AND "                    \
+          "CODIGOFUNCCONTR = 2");                                                                            \
+      calcular(1, 5, "2");                                                                                   \
+    };                                                                                                       \
+    const auto ultimos = [&](const std::string& desde) {                                                     \
+      return linhas(                                                                                         \
+          "SELECT EVENTO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND STATUS = 0 AND "                  \
+          "CODIGOESOCIALTRANSACAO > " +                                                                      \
+          desde + " ORDER BY CODIGOESOCIALTRANSACAO");                                                       \
+    };                                                                                                       \
+    /* the reopening screen: 08/2025, with payments only, reopened too */                                    \
+    teste_demo::TSaida s = rodar("--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) +                     \
+                                 " run TnMoxDPeSocialGerarEventosAberturaFechamento" + db +                  \
+                                 " pTipoEvento=1 pCompetIni=07/2025 pEmpresas=1 "                            \
+                                 "pEventoInicialPeriodico=12981 --yes");                                     \
+    EXPECT_EQ(s.Out.find("cálculo na competência 08/2025"), std::string::npos) << s.Out;                     \
+    EXPECT_EQ(linhas("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND STATUS = 0 AND "     \
+                     "EVENTO = 'S-1298'")[0],                                                                \
+              "2");                                                                                          \
+    /* the calculation waits for eSocial to take the reopening */                                            \
+    ASSERT_EQ(recusas(enviar(1)), "");                                                                       \
+    aumentar();                                                                                              \
+    periodicos(1, "07/2025", "12001");                                                                       \
+    periodicos(1, "08/2025", "1210");                                                                        \
+    for (const char* c : {"07/2025", "08/2025"}) periodicos(1, c, "12991");                                  \
+    ASSERT_EQ(recusas(enviar(1)), "");                                                                       \
+    /* the generation alone: July reopened, August reopened by the payment */                                \
+    periodicos(1, "07/2025", "12981");                                                                       \
+    ASSERT_EQ(recusas(enviar(1)), "");                                                                       \
+    aumentar();                                                                                              \
+    periodicos(1, "07/2025", "12001");                                                                       \
+    const std::string antes = linhas("SELECT MAX(CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO")[0];         \
+    s = periodicos(1, "08/2025", "1210");                                                                    \
+    EXPECT_EQ(ultimos(antes), (std::vector<std::string>{"S-1298", "S-1210", "S-1299"}));                     \
+    EXPECT_NE(s.Out.find("período 08/2025: fechado pelo S-1299 processado"), std::string::npos) << s.Out;    \
+    periodicos(1, "07/2025", "12991");                                                                       \
+    ASSERT_EQ(recusas(enviar(1)), "");                                                                       \
+    /* what eSocial holds paid of 1/2's July payslip is its new net */                                       \
+    EXPECT_NEAR(esocial.Pago(cpfDe(1, 2), "2025-07", "5-2"), Resultados(5).at({1, 2}).Liquido, 0.005);       \
   }

@@ -574,14 +574,19 @@ std::int64_t TnMoxeSocialGravarEventoS1200::GravarEventoS1200(int empresa, TDate
   const std::string descricao =
       "O evento S-1200 do CPF " + Digitos(c) + " de " + FormatDateTime(ind == 2 ? "yyyy" : "mm/yyyy", compet);
   const std::int64_t ultima = UltimaDoTrabalhador("S-1200", empresa, c, compet, ind);
-  std::int64_t substituida = 0;
-  const std::int64_t codigo =
-      GravarSucessor(empresa, "S-1200", compet, operacao,
-                     {{"COMPET", Data(compet)},
-                      {"CPFFUNC", Digitos(c)},
-                      {"INDAPURACAO", ind},
-                      {"CODIGOESTAB", EstabDe(estabs_, empresa, c)}},
-                     0, ultima, descricao, recusa, semRecibo, &substituida);
+  std::int64_t substituida = 0, codigo = 0;
+  try {
+    codigo = GravarSucessor(empresa, "S-1200", compet, operacao,
+                            {{"COMPET", Data(compet)},
+                             {"CPFFUNC", Digitos(c)},
+                             {"INDAPURACAO", ind},
+                             {"CODIGOESTAB", EstabDe(estabs_, empresa, c)}},
+                            0, ultima, descricao, recusa, semRecibo, &substituida);
+  } catch (const EnRubricaNaoDeclarada& e) {
+    // nothing recorded, the payroll rows candidates for the next generation
+    rubricasNaoDeclaradas_.push_back(e.what());
+    return 0;
+  }
   if (substituida != 0)
     substituidos_.push_back(DescricaoSubstituida("S-1200", c, FormatDateTime(ind == 2 ? "yyyy" : "mm/yyyy", compet),
                                                  substituida, codigo));

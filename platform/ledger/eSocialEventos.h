@@ -57,7 +57,9 @@ class TnMoxeSocialGravarEventoS1200 {
                                                          std::string_view contratos, std::string_view terceiro,
                                                          int indApuracao);
   // Records the worker's S-1200 of the competence of `data` and marks his
-  // payroll rows sent; 0 when this object already recorded it. An earlier
+  // payroll rows sent; 0 when this object already recorded it, or (the
+  // reason in RubricasNaoDeclaradas, his rows left unmarked) when it names a
+  // rubric that cannot be declared. An earlier
   // S-1200 of the worker, competence and period that still counts is
   // replaced when it was never sent, rectified (indRetif 2) when it was
   // processed; nothing is recorded when it says the same, nor (the reason
@@ -104,11 +106,15 @@ class TnMoxeSocialGravarEventoS1200 {
   // The payments never sent that paid a remuneration recorded since, recorded
   // again after it (RegravarPagamentosRemuneracao), one text each.
   const std::vector<std::string>& PagamentosRegravados() const { return pagamentosRegravados_; }
+  // The remunerations not recorded because they name a rubric that could
+  // not be declared (EnRubricaNaoDeclarada), one text each.
+  const std::vector<std::string>& RubricasNaoDeclaradas() const { return rubricasNaoDeclaradas_; }
 
  private:
   std::string empresa_;
   TDateTime compet_;
-  std::vector<std::string> recusas_, semRecibo_, pagamentosMantidos_, substituidos_, pagamentosRegravados_;
+  std::vector<std::string> recusas_, semRecibo_, pagamentosMantidos_, substituidos_, pagamentosRegravados_,
+      rubricasNaoDeclaradas_;
   std::set<std::string> gravados_;      // "empresa|cpf|compet|ind" recorded by this object
   std::map<std::string, int> estabs_;   // "empresa|cpf" -> establishment of the last preparation
   // "empresa|cpf|compet|ind" -> the payroll rows of the last preparation,

@@ -306,21 +306,71 @@ std::vector<TRubricaUsada> RubricasDoXML(const std::string& xml, int empresa) {
 
 // The S-1010 of the rubrics the event names and the company never declared,
 // recorded now; true when one was (the event then takes a code after it).
+// A remuneration (S-1200) that names a rubric which cannot be declared is
+// refused (EnRubricaNaoDeclarada): eSocial would refuse it, and recorded it
+// would stand as generated, so that once the register is set right no
+// generation would declare the rubric nor the remuneration again. The other
+// events are recorded with a warning that says how to generate them again.
 bool DeclararRubricas(const TnTransacaoeSocial& t, const std::string& xml) {
   if (t.Evento != "S-1200" && t.Evento != "S-1202" && t.Evento != "S-1207" && t.Evento != "S-2299" &&
       t.Evento != "S-2399")
     return false;
+  const bool recusar = t.Evento == "S-1200";
   const std::vector<TRubricaUsada> usadas = RubricasDoXML(xml, t.Empresa);
   if (usadas.empty()) return false;
   std::set<std::string> lidas;
+  std::map<std::string, std::string> semDeclaracao;
   if (tLote == nullptr) lidas = LerRubricasDeclaradas(t.Empresa);
   std::set<std::string>& declaradas = tLote != nullptr ? tLote->RubricasDeclaradas(t.Empresa) : lidas;
-  bool gravou = false;
+  // what the batch could not declare: told once, refused every time
+  std::map<std::string, std::string>& naoDeclaraveis =
+      tLote != nullptr ? tLote->RubricasNaoDeclaraveis(t.Empresa) : semDeclaracao;
+  const std::string empresa = std::to_string(t.Empresa);
+  auto recusa = [&](const std::string& rubrica) {
+    std::string cpf;
+    int ind = 1;
+    for (const auto& [coluna, valor] : t.Dados) {
+      if (valor.IsNull() || valor.IsClear()) continue;
+      if (coluna == "CPFFUNC") cpf = Trim(valor.AsString());
+      if (coluna == "INDAPURACAO") ind = VarToIntDef(valor, 1);
+    }
+    return "Empresa " + empresa + ": o evento " + t.Evento + (cpf.empty() ? "" : " do CPF " + cpf) + " de " +
+           FormatDateTime(ind == 2 ? "yyyy" : "mm/yyyy", t.Data) + " não foi gravado: " + rubrica +
+           ". O eSocial recusa a remuneração que usa uma rubrica não declarada; acerte o cadastro e gere o "
+           "evento de novo: a rubrica é declarada (S-1010) antes dele.";
+  };
+  // What each rubric not declared yet is (its register row), or why it
+  // cannot be declared: all read before any is recorded, so that a refused
+  // remuneration leaves no declaration of its own behind.
+  struct TCandidata {
+    const TRubricaUsada* Usada;
+    std::unique_ptr<TnClientDataSet> Linha;
+    std::string Quem, Nome, Motivo;
+  };
+  std::vector<TCandidata> candidatas;
+  auto naoDeclarada = [&](const TCandidata& k) {
+    const std::string texto = std::string(k.Usada->Servico ? "o " : "a ") + k.Quem + k.Nome +
+                              " não pôde ser declarad" + (k.Usada->Servico ? "o" : "a") +
+                              " ao eSocial (S-1010): " + k.Motivo;
+    naoDeclaraveis[k.Usada->Codigo] = texto;
+    if (recusar) throw EnRubricaNaoDeclarada(recusa(texto));
+    tRubricasDeclaradas.emplace_back(
+        false, "Empresa " + empresa + ": " + k.Quem + k.Nome + ", usada pelo evento " + t.Evento +
+                   ", não foi declarada ao eSocial (S-1010): " + k.Motivo +
+                   ". O eSocial recusa o evento que a usa até que ela seja declarada; acerte o cadastro, "
+                   "retire o evento ainda não enviado (Excluir Transações Não Processadas, "
+                   "TnMoxDPExclusaoESocialTransacao) e gere-o de novo: a rubrica é declarada (S-1010) antes "
+                   "dele.");
+  };
   for (const TRubricaUsada& u : usadas) {
     if (declaradas.count(u.Codigo)) continue;
-    declaradas.insert(u.Codigo);  // tried once per batch, declared or not
-    const std::string empresa = std::to_string(t.Empresa);
-    auto linha = ExecutarSQL(
+    if (auto n = naoDeclaraveis.find(u.Codigo); n != naoDeclaraveis.end()) {
+      if (recusar) throw EnRubricaNaoDeclarada(recusa(n->second));
+      continue;
+    }
+    TCandidata k;
+    k.Usada = &u;
+    k.Linha = ExecutarSQL(
         u.Servico
             ? "SELECT CAST(" + empresa +
                   " AS INTEGER) AS CODIGOEMPRESA, ST.CODIGOSERVICO, ST.CODIGOEVENTOESOCIAL, ST.DESCRSERVICO, "
@@ -330,38 +380,40 @@ bool DeclararRubricas(const TnTransacaoeSocial& t, const std::string& xml) {
                   " AS INTEGER) AS CODIGOEMPRESA, E.CODIGOEVENTO, E.CODIGOEVENTOESOCIAL, E.DESCREVENTO FROM "
                   "EVENTO E WHERE E.CODIGOEVENTO = :C ORDER BY E.DATAINICIAL DESC",
         VarArrayOf({std::stoi(u.Codigo)}));
-    const std::string quem = (u.Servico ? "serviço " : "rubrica ") + u.Codigo;
-    const std::string nome = linha->IsEmpty() || linha->Fields(3)->IsNull()
-                                 ? std::string()
-                                 : " (" + Trim(linha->Fields(3)->AsString()) + ")";
-    std::string motivo;
-    if (linha->IsEmpty())
-      motivo =
+    k.Quem = (u.Servico ? "serviço " : "rubrica ") + u.Codigo;
+    k.Nome = k.Linha->IsEmpty() || k.Linha->Fields(3)->IsNull()
+                 ? std::string()
+                 : " (" + Trim(k.Linha->Fields(3)->AsString()) + ")";
+    if (k.Linha->IsEmpty())
+      k.Motivo =
           u.Servico ? "o serviço não está cadastrado (SERVICOTERC)" : "o evento não está cadastrado (EVENTO)";
-    else if (linha->Fields(2)->IsNull() || Trim(linha->Fields(2)->AsString()).empty())
-      motivo = std::string("sem a natureza da rubrica do eSocial (") +
-               (u.Servico ? "SERVICOTERC" : "EVENTO") + ".CODIGOEVENTOESOCIAL)";
-    if (motivo.empty()) {
-      try {
-        const std::int64_t codigo = eSocialMox().GravarOperacao(
-            *linha, u.Servico ? "SERVICOTERCEMPRESA" : "EVENTOEMP", "S-1010",
-            TneSocialTipoOperacao::ntoCargaInicial, DataAtual(),
-            "Rubrica usada por um evento " + t.Evento + " e ainda não declarada ao eSocial");
-        tRubricasDeclaradas.emplace_back(true, "Empresa " + empresa + ": " + quem + nome +
-                                                   " declarada (S-1010, transação " + std::to_string(codigo) +
-                                                   ") antes do evento " + t.Evento +
-                                                   " que a usa: a carga inicial não a tinha enviado.");
-        gravou = true;
-        continue;
-      } catch (const std::exception& e) {
-        motivo = e.what();
-      }
+    else if (k.Linha->Fields(2)->IsNull() || Trim(k.Linha->Fields(2)->AsString()).empty())
+      k.Motivo = std::string("sem a natureza da rubrica do eSocial (") +
+                 (u.Servico ? "SERVICOTERC" : "EVENTO") + ".CODIGOEVENTOESOCIAL)";
+    candidatas.push_back(std::move(k));
+  }
+  for (const TCandidata& k : candidatas)
+    if (!k.Motivo.empty()) naoDeclarada(k);
+  bool gravou = false;
+  for (TCandidata& k : candidatas) {
+    if (!k.Motivo.empty()) continue;
+    try {
+      const std::int64_t codigo = eSocialMox().GravarOperacao(
+          *k.Linha, k.Usada->Servico ? "SERVICOTERCEMPRESA" : "EVENTOEMP", "S-1010",
+          TneSocialTipoOperacao::ntoCargaInicial, DataAtual(),
+          "Rubrica usada por um evento " + t.Evento + " e ainda não declarada ao eSocial");
+      declaradas.insert(k.Usada->Codigo);
+      tRubricasDeclaradas.emplace_back(true, "Empresa " + empresa + ": " + k.Quem + k.Nome +
+                                                 " declarada (S-1010, transação " + std::to_string(codigo) +
+                                                 ") antes do evento " + t.Evento +
+                                                 " que a usa: a carga inicial não a tinha enviado.");
+      gravou = true;
+    } catch (const EnRubricaNaoDeclarada&) {
+      throw;
+    } catch (const std::exception& e) {
+      k.Motivo = e.what();
+      naoDeclarada(k);
     }
-    tRubricasDeclaradas.emplace_back(
-        false, "Empresa " + empresa + ": " + quem + nome + ", usada pelo evento " + t.Evento +
-                   ", não foi declarada ao eSocial (S-1010): " + motivo +
-                   ". O eSocial recusa o evento que a usa até que ela seja declarada; "
-                   "acerte o cadastro e gere o evento de novo.");
   }
   return gravou;
 }

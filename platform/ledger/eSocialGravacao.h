@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Exceptions.h"
 #include "platform/core/Variant.h"
 #include "platform/ledger/eSocialEnums.h"
 
@@ -125,6 +126,8 @@ class TnLoteGravacaoeSocial {
   // The rubric codes (S-1010) the company declared, as this batch and the
   // ones around it know them (read once, then kept with what they record).
   std::set<std::string>& RubricasDeclaradas(int empresa);
+  // The rubric codes the batch could not declare, with why.
+  std::map<std::string, std::string>& RubricasNaoDeclaraveis(int empresa) { return naoDeclaraveis_[empresa]; }
 
  private:
   TnLoteGravacaoeSocial* anterior_;
@@ -135,6 +138,7 @@ class TnLoteGravacaoeSocial {
   std::vector<std::function<void()>> depois_, fecharDeNovo_;
   std::set<std::string> reabertos_;
   std::map<int, std::set<std::string>> rubricas_;
+  std::map<int, std::map<std::string, std::string>> naoDeclaraveis_;
 };
 
 // A periodic event (S-1200, S-1210, ...) of a period whose closing (S-1299)
@@ -161,7 +165,9 @@ std::int64_t RenovarFechamentoPendenteeSocial(int empresa, TDateTime compet, int
 // never declared is recorded after that rubric's S-1010, recorded first as
 // the initial load would (valid from the start of the company's tables);
 // eSocial refuses an event whose rubric it does not know. A rubric that
-// cannot be declared (no eSocial nature, say) leaves the event as it is.
+// cannot be declared (no eSocial nature, say) refuses a remuneration
+// (S-1200: EnRubricaNaoDeclarada, nothing recorded) and leaves the other
+// events as they are, with a warning.
 // The notices since the last call, of the calling thread: what was declared
 // before which event (true), and what could not be (false).
 std::vector<std::pair<bool, std::string>> TomarRubricaseSocialDeclaradas();
@@ -173,6 +179,13 @@ void RenovarFechamentoeSocial(int empresa, std::int64_t fechamento);
 // The XML of an event without what tells two recordings of the same content
 // apart: the event's Id, indRetif and nrRecibo.
 std::string ConteudoXMLeSocial(std::string_view xml);
+
+// Raised by the recording of a remuneration (S-1200) that names a rubric
+// which cannot be declared (S-1010): the text names the event and the rubric.
+class EnRubricaNaoDeclarada : public Exception {
+ public:
+  using Exception::Exception;
+};
 
 // Statuses of a transaction that no longer counts (replaced, excluded).
 const std::vector<TneSocialStatusTransacao>& StatusDescartados();

@@ -230,6 +230,7 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
   std::vector<std::string> substituidos = FEventoS1200->Substituidos();
   for (const std::string& e : FEventoS1210->Substituidos()) substituidos.push_back(e);
   const std::vector<std::string> pagamentosRegravados = FEventoS1200->PagamentosRegravados();
+  const std::vector<std::string> rubricasNaoDeclaradas = FEventoS1200->RubricasNaoDeclaradas();
   const std::vector<std::string> outrosMeses = FEventoS1210->OutrosMeses();
   FEventoS1200.reset();
   FEventoS1202.reset();
@@ -284,6 +285,8 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
                                          "diferentes: " +
                                          lista + ".");
   }
+  // The remunerations left out for a rubric eSocial would not know.
+  for (const std::string& r : rubricasNaoDeclaradas) AddMensagem(pl::ntMsgErro, r);
   // The pending payments of a remuneration recorded again, after it.
   if (!pagamentosRegravados.empty())
     AddMensagem(

@@ -1408,7 +1408,8 @@ namespace {
 // pending closing of its month made again after it. One text per payment.
 std::vector<std::string> RegravarPagamentosPendentes(
     int empresa, const std::string& c, std::int64_t antesDe, TDateTime exceto,
-    const std::function<bool(const std::string&, const std::string&, const std::string&)>& paga) {
+    const std::function<bool(const std::string&, const std::string&, const std::string&)>& paga,
+    bool soSeMudou = false) {
   using S = TneSocialStatusTransacao;
   auto ds = ExecutarSQL(
       "SELECT T.CODIGOESOCIALTRANSACAO, D.COMPET, T.CODIGOESOCIALTRANSACAORETIF, X.XML FROM ESOCIALTRANSACAO "
@@ -1455,6 +1456,12 @@ std::vector<std::string> RegravarPagamentosPendentes(
     t.TransacaoRetificada = p.Retificada;
     std::int64_t novo = 0;
     try {
+      // one that still says what its month pays stays where it is
+      if (soSeMudou) {
+        t.SeIgualA = p.Codigo;
+        if (TransacaoeSocialSemMudanca(t)) continue;
+        t.SeIgualA = 0;
+      }
       novo = GravarTransacaoeSocial(t);
     } catch (const EnS1210SemPagamento&) {
       novo = 0;
@@ -1524,10 +1531,14 @@ std::vector<std::string> RegravarPagamentosOutrosMeses(int empresa, std::string_
   for (const TnXMLNode& p : doc.DocumentElement().FindElement("ideBenef").ChildNodes("infoPgto"))
     pagos.insert({Trim(p.ChildNode("perRef").Text()), Trim(p.ChildNode("ideDmDev").Text())});
   if (pagos.empty()) return {};
-  return RegravarPagamentosPendentes(empresa, c, pagamento, compet,
-                                     [&](const std::string&, const std::string& ref, const std::string& ide) {
-                                       return pagos.count({ref, ide}) > 0;
-                                     });
+  // eSocial takes partial payments of one payslip in several months: only
+  // one whose month pays something else now is recorded again.
+  return RegravarPagamentosPendentes(
+      empresa, c, pagamento, compet,
+      [&](const std::string&, const std::string& ref, const std::string& ide) {
+        return pagos.count({ref, ide}) > 0;
+      },
+      true);
 }
 
 std::string AvisoPagamentosMantidos(int empresa, std::string_view cpf, TDateTime compet, int ind,

@@ -378,8 +378,9 @@ std::vector<std::string> RegravarPagamentosRemuneracao(int empresa, std::string_
 // A payment (S-1210, transaction `pagamento`, written) of the month of
 // `compet` just recorded: the worker's payments never sent of other months
 // that pay a payslip it pays (the same perRef and ideDmDev: a payment date
-// moved to this month) are recorded again, so that no net is declared paid
-// twice: replaced by what their month pays now, or withdrawn.
+// moved to this month) and say something else than their month pays now
+// are recorded again, so that no net is declared paid twice: replaced by
+// what their month pays now, or withdrawn.
 std::vector<std::string> RegravarPagamentosOutrosMeses(int empresa, std::string_view cpf, TDateTime compet,
                                                        std::int64_t pagamento);
 

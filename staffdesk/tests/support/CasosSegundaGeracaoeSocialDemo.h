@@ -288,4 +288,48 @@
     EXPECT_EQ(recusas(r), "");                                                                                   \
     ASSERT_FALSE(r.empty());                                                                                     \
     EXPECT_EQ(r.back().Evento, "evtRemun");                                                                      \
+  }                                                                                                              \
+                                                                                                                 \
+  /* An export of the month's events by type (S-1200, S-1210, S-1299, */                                         \
+  /* S-2299) after generations that declared rubrics of their own (S-1010 */                                     \
+  /* of the terminations' and the 13th's rubrics, company 2 as a new */                                          \
+  /* client) names the S-1010 recorded before them, which eSocial needs */                                       \
+  /* first; the guide's export of what is still to be sent writes them, and */                                   \
+  /* eSocial takes the folder as it is. */                                                                       \
+  TEST_F(Fixture, AnExportByEventTypesNamesThePendingTransactionsBeforeThem) {                                   \
+    CASOS_SEGUNDA_GERACAO_PREAMBULO();                                                                           \
+    sql("DELETE FROM EVENTOEMP WHERE CODIGOEMPRESA = 2");                                                        \
+    calcular(2, 2);                                                                                              \
+    carga(2);                                                                                                    \
+    ASSERT_EQ(recusas(enviar(2, "S-1000;S-1005;S-1010;S-1020;S-2200")), "");                                     \
+    calcular(2, 6, "4");                                                                                         \
+    calcular(2, 7, "4");                                                                                         \
+    periodicos(2, "06/2025", "12001");                                                                           \
+    periodicos(2, "12/2025", "12002");                                                                           \
+    for (const char* c : {"07/2025", "11/2025", "12/2025"}) periodicos(2, c, "1210");                            \
+    const std::vector<std::string> declaradas = linhas(                                                          \
+        "SELECT CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 2 AND EVENTO = "              \
+        "'S-1010' AND STATUS = 0 ORDER BY 1");                                                                   \
+    ASSERT_FALSE(declaradas.empty());                                                                            \
+    const teste_demo::TSaida s =                                                                                 \
+        rodar("run TnMoxDPeSocialExportacaoXML" + db +                                                           \
+              " pEmpresas=2 pTipoXml=1 'pEventos=S-1200;S-1210;S-1299;S-2299' pPastaDestino=" +                  \
+              (pasta_ / "tipos").string());                                                                      \
+    EXPECT_NE(s.Out.find("[Aviso] "), std::string::npos) << s.Out;                                               \
+    EXPECT_NE(s.Out.find("de outros eventos, gravada(s) antes das exportadas, ficou(aram) fora da pasta: "       \
+                         "S-1010 " +                                                                             \
+                         std::to_string(declaradas.size()) + " (transaç"),                                       \
+              std::string::npos)                                                                                 \
+        << s.Out;                                                                                                \
+    EXPECT_NE(s.Out.find(declaradas.front()), std::string::npos) << s.Out;                                       \
+    /* what is still to be sent, as the guide exports it */                                                      \
+    const std::filesystem::path pasta = pasta_ / "guia";                                                         \
+    const teste_demo::TSaida g = rodar("run TnMoxDPeSocialExportacaoXML" + db +                                  \
+                                       " pEmpresas=2 pTipoXml=1 pPastaDestino=" + pasta.string());               \
+    EXPECT_EQ(g.Out.find("fora da pasta"), std::string::npos) << g.Out;                                          \
+    const auto r = esocial.ReceberPasta(pasta);                                                                  \
+    EXPECT_EQ(recusas(r), "");                                                                                   \
+    std::size_t rubricas = 0;                                                                                    \
+    for (const auto& a : r) rubricas += a.Evento == "evtTabRubrica";                                             \
+    EXPECT_EQ(rubricas, declaradas.size());                                                                      \
   }

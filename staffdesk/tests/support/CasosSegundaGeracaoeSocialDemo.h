@@ -332,4 +332,59 @@
     std::size_t rubricas = 0;                                                                                    \
     for (const auto& a : r) rubricas += a.Evento == "evtTabRubrica";                                             \
     EXPECT_EQ(rubricas, declaradas.size());                                                                      \
+  }                                                                                                              \
+                                                                                                                 \
+  /* Rubrics without their eSocial nature: 35 (maternity pay, which no demo */                                   \
+  /* payroll calculated) and 1 (normal hours, which June's did). The */                                          \
+  /* initial load and the new-validity screen leave both out and go on */                                        \
+  /* with the other tables; the unused one is a warning, the one the */                                          \
+  /* remunerations name leaves the load incomplete (exit 1). With the */                                         \
+  /* nature set again the next load writes what is missing. */                                                   \
+  TEST_F(Fixture, RubricsWithoutNatureAreLeftOutNamedAndTheUsedOnesLeaveTheLoadIncomplete) {                     \
+    CASOS_SEGUNDA_GERACAO_PREAMBULO();                                                                           \
+    calcular(2, 2);                                                                                              \
+    sql("UPDATE EVENTO SET CODIGOEVENTOESOCIAL = NULL WHERE CODIGOEVENTO = 1");                                  \
+    teste_demo::TSaida s = carga(2, 1);                                                                          \
+    EXPECT_NE(s.Out.find("[Erro] Empresa 2: evento(s) da carga inicial não gravado(s): S-1010 da rubrica 1 "    \
+                         "(evento(s) calculado(s) pela folha sem a natureza da rubrica do eSocial"),             \
+              std::string::npos)                                                                                 \
+        << s.Out;                                                                                                \
+    EXPECT_NE(                                                                                                   \
+        s.Out.find("S-1010 (evento(s) sem a natureza da rubrica do eSocial (EVENTO.CODIGOEVENTOESOCIAL))"),      \
+        std::string::npos)                                                                                       \
+        << s.Out;                                                                                                \
+    const auto rubricas = [&] {                                                                                  \
+      return linhas(                                                                                             \
+          "SELECT D.CODIGOEVENTO FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1010 D ON "                           \
+          "D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO "           \
+          "WHERE T.CODIGOEMPRESA = 2 AND T.STATUS = 0 AND D.CODIGOEVENTO IN (1, 2, 35) ORDER BY 1");             \
+    };                                                                                                           \
+    EXPECT_EQ(rubricas(), std::vector<std::string>{"2"});                                                        \
+    ASSERT_EQ(recusas(enviar(2)), "");                                                                           \
+    /* the new validity renews the others, names both */                                                         \
+    s = rodar(                                                                                                   \
+        "run TnMoxDPeSocialGerarNovaValidadeEventoTabela" + db +                                                 \
+            " pCodigoEmpresa=2 'pEventos=S-1000;S-1005;S-1010;S-1020' pDataInicioValidade=01/09/2025 --yes",     \
+        1);                                                                                                      \
+    EXPECT_NE(                                                                                                   \
+        s.Out.find("[Erro] S-1010: 1 rubrica(s) calculada(s) pela folha sem a natureza da rubrica do "           \
+                   "eSocial (EVENTO.CODIGOEVENTOESOCIAL), não incluída(s) com a nova validade: rubrica "       \
+                   "1 (Horas Normais) da empresa 2"),                                                            \
+        std::string::npos)                                                                                       \
+        << s.Out;                                                                                                \
+    EXPECT_NE(s.Out.find("[Aviso] S-1010: 1 rubrica(s) sem a natureza da rubrica do eSocial "                    \
+                         "(CODIGOEVENTOESOCIAL), não incluída(s) com a nova validade: rubrica 35 "             \
+                         "(Salário-Maternidade) da empresa 2"),                                                  \
+              std::string::npos)                                                                                 \
+        << s.Out;                                                                                                \
+    EXPECT_NE(s.Out.find("cadastro(s) já em vigor no eSocial com os mesmos dados a partir de 09/2025"),          \
+              std::string::npos)                                                                                 \
+        << s.Out;                                                                                                \
+    EXPECT_EQ(s.Out.find("Ocorreu um erro"), std::string::npos) << s.Out;                                        \
+    /* the nature set again: the load writes the rubric it left out */                                           \
+    sql("UPDATE EVENTO SET CODIGOEVENTOESOCIAL = 1000 WHERE CODIGOEVENTO = 1");                                  \
+    s = carga(2);                                                                                                \
+    EXPECT_NE(s.Out.find("Empresa 2: 1 evento(s) gravado(s): S-1010 1."), std::string::npos) << s.Out;           \
+    EXPECT_EQ(rubricas(), std::vector<std::string>{"1"});                                                        \
+    EXPECT_EQ(recusas(enviar(2)), "");                                                                           \
   }

@@ -387,4 +387,37 @@
     EXPECT_NE(s.Out.find("Empresa 2: 1 evento(s) gravado(s): S-1010 1."), std::string::npos) << s.Out;           \
     EXPECT_EQ(rubricas(), std::vector<std::string>{"1"});                                                        \
     EXPECT_EQ(recusas(enviar(2)), "");                                                                           \
+  }                                                                                                              \
+                                                                                                                 \
+  /* The contract change of 1/1 dated 01/09/2025 (S-2206), recorded and */                                       \
+  /* processed: the screen run again records no second original and says */                                      \
+  /* it is recorded; after a raise it says what to do with it. */                                                \
+  TEST_F(Fixture, AContractChangeRecordedIsNotRecordedASecondTime) {                                             \
+    CASOS_SEGUNDA_GERACAO_PREAMBULO();                                                                           \
+    calcular(1, 2);                                                                                              \
+    carga(1);                                                                                                    \
+    ASSERT_EQ(recusas(enviar(1)), "");                                                                           \
+    const std::string alteracao = "run TnMoxDPeSocialGerarEventosAlteracaoContratual" + db +                     \
+                                  " pDataAlteracao=01/09/2025 pEvento=S-2206 pCodigoEmpresa=1 "                  \
+                                  "pCodigoFuncContr=1";                                                          \
+    const auto s2206 = [&] {                                                                                     \
+      return linhas(                                                                                             \
+          "SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND EVENTO = 'S-2206'")[0];             \
+    };                                                                                                           \
+    teste_demo::TSaida s = rodar(alteracao);                                                                     \
+    EXPECT_NE(s.Out.find("Empresa 1: 1 evento(s) gravado(s): S-2206 1."), std::string::npos) << s.Out;           \
+    const auto r = enviar(1, "S-2206");                                                                          \
+    ASSERT_EQ(r.size(), 1u);                                                                                     \
+    EXPECT_EQ(recusas(r), "");                                                                                   \
+    s = rodar(alteracao);                                                                                        \
+    EXPECT_NE(s.Out.find("[Aviso] Nenhum evento gravado: a alteração contratual (S-2206/S-2306) de "           \
+                         "01/09/2025 já está gravada para o(s) contrato(s) 1/1 (transação " +                    \
+                         r.front().Transacao.substr(r.front().Transacao.find_first_not_of('0'))),                \
+              std::string::npos)                                                                                 \
+        << s.Out;                                                                                                \
+    EXPECT_EQ(s2206(), "1");                                                                                     \
+    sql("UPDATE FUNCSALARIO SET VALORSAL = VALORSAL + 300 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1");     \
+    s = rodar(alteracao);                                                                                        \
+    EXPECT_NE(s.Out.find("retifique-a (TnMoxDPRetificacaoESocialTransacao)"), std::string::npos) << s.Out;       \
+    EXPECT_EQ(s2206(), "1");                                                                                     \
   }

@@ -57,10 +57,21 @@
       if (funcs != "-") calcular(empresa, k.Periodo, funcs);                                               \
     }                                                                                                      \
   };                                                                                                       \
+  /* Company 2 as a new client: no rubric registered for it (EVENTOEMP) but */                             \
+  /* what June used, sent by its initial load; the 13th calculated. */                                     \
+  auto clienteNovo = [&] {                                                                                 \
+    sql("DELETE FROM EVENTOEMP WHERE CODIGOEMPRESA = 2");                                                  \
+    calcular(2, 2);                                                                                        \
+    carga(2);                                                                                              \
+    ASSERT_EQ(recusas(enviar(2, "S-1000;S-1005;S-1010;S-1020;S-2200")), "");                               \
+    calcular(2, 6, "4");                                                                                   \
+    calcular(2, 7, "4");                                                                                   \
+  };                                                                                                       \
   (void)cpfDe;                                                                                             \
   (void)conteudo;                                                                                          \
   (void)pendente;                                                                                          \
-  (void)calcularDemo
+  (void)calcularDemo;                                                                                      \
+  (void)clienteNovo
 
 #define CASOS_SEGUNDA_GERACAO_ESOCIAL_DEMO(Fixture)                                                              \
   /* A pending event withdrawn and generated again, nothing changed: the */                                      \
@@ -262,12 +273,7 @@
   /* takes them. */                                                                                              \
   TEST_F(Fixture, ARemunerationNamingARubricWithoutNatureIsRefusedUntilTheNatureIsSet) {                         \
     CASOS_SEGUNDA_GERACAO_PREAMBULO();                                                                           \
-    sql("DELETE FROM EVENTOEMP WHERE CODIGOEMPRESA = 2");                                                        \
-    calcular(2, 2);                                                                                              \
-    carga(2);                                                                                                    \
-    ASSERT_EQ(recusas(enviar(2, "S-1000;S-1005;S-1010;S-1020;S-2200")), "");                                     \
-    calcular(2, 6, "4");                                                                                         \
-    calcular(2, 7, "4");                                                                                         \
+    clienteNovo();                                                                                               \
     sql("UPDATE EVENTO SET CODIGOEVENTOESOCIAL = NULL WHERE CODIGOEVENTO = 310");                                \
     const std::string anual = "--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) +                            \
                               " run TnMoxDPeSocialGerarEventosIniciaisPeriodicos" + db +                         \
@@ -298,12 +304,7 @@
   /* eSocial takes the folder as it is. */                                                                       \
   TEST_F(Fixture, AnExportByEventTypesNamesThePendingTransactionsBeforeThem) {                                   \
     CASOS_SEGUNDA_GERACAO_PREAMBULO();                                                                           \
-    sql("DELETE FROM EVENTOEMP WHERE CODIGOEMPRESA = 2");                                                        \
-    calcular(2, 2);                                                                                              \
-    carga(2);                                                                                                    \
-    ASSERT_EQ(recusas(enviar(2, "S-1000;S-1005;S-1010;S-1020;S-2200")), "");                                     \
-    calcular(2, 6, "4");                                                                                         \
-    calcular(2, 7, "4");                                                                                         \
+    clienteNovo();                                                                                               \
     periodicos(2, "06/2025", "12001");                                                                           \
     periodicos(2, "12/2025", "12002");                                                                           \
     for (const char* c : {"07/2025", "11/2025", "12/2025"}) periodicos(2, c, "1210");                            \

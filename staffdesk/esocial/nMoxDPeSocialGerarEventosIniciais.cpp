@@ -812,16 +812,16 @@ void TnMoxDPeSocialGerarEventosIniciais::EtapasTabela() {
             "E.CODIGOESTRUT = '99.02.01.02.025'))" +
             emp + PegarFiltroNaoGerado(1010) + " ORDER BY X.CODIGOEVENTO, X.CODIGOEMPRESA, X.DATAINICIAL",
         true, [&](pl::TnClientDataSet& ds) {
-          // a rubric sent already needs nothing more
-          if (LinhaJaEnviada("S-1010", "ESOCIALDADOSS1010", "CODIGOEVENTO", Inteiro(ds, "CODIGOEMPRESA"),
-                             Inteiro(ds, "CODIGOEVENTO")))
-            return;
+          const bool enviada = LinhaJaEnviada("S-1010", "ESOCIALDADOSS1010", "CODIGOEVENTO",
+                                              Inteiro(ds, "CODIGOEMPRESA"), Inteiro(ds, "CODIGOEVENTO"));
           if (ds.FieldByName("CODIGOEVENTOESOCIAL")->IsNull()) {
             Inconsistencia("Evento não relacionado com a Natureza da Rubrica: " + Texto(ds, "CODIGOEVENTO") +
                                "-" + Texto(ds, "DESCREVENTO"),
                            Inteiro(ds, "CODIGOEMPRESA"));
-            // one the payroll calculated leaves its remunerations
-            // without their rubric at eSocial: the load is incomplete
+            // a rubric sent already is declared; one the payroll calculated
+            // leaves its remunerations without their rubric at eSocial: the
+            // load is incomplete
+            if (enviada) return;
             if (Inteiro(ds, "USADO") == 1)
               NaoGravado(Inteiro(ds, "CODIGOEMPRESA"), 1010, "S-1010 da rubrica " + Texto(ds, "CODIGOEVENTO"),
                          "evento(s) calculado(s) pela folha sem a natureza da rubrica do eSocial, "
@@ -831,7 +831,7 @@ void TnMoxDPeSocialGerarEventosIniciais::EtapasTabela() {
               NaoGravado(Inteiro(ds, "CODIGOEMPRESA"), 1010, "S-1010",
                          "evento(s) sem a natureza da rubrica do eSocial (EVENTO.CODIGOEVENTOESOCIAL)",
                          false);
-          } else {
+          } else if (!enviada) {
             Gravar(ds, "EVENTOEMP", "S-1010");
           }
         });

@@ -165,7 +165,7 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
   FEventoS1200 = std::make_unique<pl::TnMoxeSocialGravarEventoS1200>(empresas, FCompetInicial, 0, true);
   FEventoS1202 = std::make_unique<pl::TnMoxeSocialGravarEventoS1202>(empresas, FCompetInicial, 0, true);
   FEventoS1210 = std::make_unique<pl::TnMoxeSocialGravarEventoS1210>(empresas, FCompetInicial, 0, true);
-  recusasS1200_ = recusasS1210_ = recusasSemGravacao_ = 0;
+  recusasS1200_ = recusasS1210_ = recusasSemGravacao_ = rubricasS1200_ = 0;
   FFechamentosProcessados.clear();
   struct TLiberarEscritores {
     TnmoxOGerarEventosIniciaisPeriodicos& g;
@@ -230,7 +230,6 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
   std::vector<std::string> substituidos = FEventoS1200->Substituidos();
   for (const std::string& e : FEventoS1210->Substituidos()) substituidos.push_back(e);
   const std::vector<std::string> pagamentosRegravados = FEventoS1200->PagamentosRegravados();
-  const std::vector<std::string> rubricasNaoDeclaradas = FEventoS1200->RubricasNaoDeclaradas();
   const std::vector<std::string> outrosMeses = FEventoS1210->OutrosMeses();
   FEventoS1200.reset();
   FEventoS1202.reset();
@@ -285,8 +284,6 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
                                          "diferentes: " +
                                          lista + ".");
   }
-  // The remunerations left out for a rubric eSocial would not know.
-  for (const std::string& r : rubricasNaoDeclaradas) AddMensagem(pl::ntMsgErro, r);
   // The pending payments of a remuneration recorded again, after it.
   if (!pagamentosRegravados.empty())
     AddMensagem(

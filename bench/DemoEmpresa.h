@@ -52,11 +52,39 @@ inline std::pair<int, int> FormaDoContrato(int k) {
   return formas[(k - 1) % formas.size()];
 }
 
+// The SQL expression of the valid CPF (eleven digits, the two check digits
+// of the federal revenue's rule) whose first nine digits are the integer
+// expression `numero` (below 10^9), in either database's SQL.
+inline std::string CpfDoNumero(const std::string& numero) {
+  std::string digito[10];
+  for (int k = 1, p = 100000000; k <= 9; ++k, p /= 10)
+    digito[k] = "MOD((" + numero + ") / " + std::to_string(p) + ", 10)";
+  auto soma = [&](int peso) {
+    std::string s;
+    for (int k = 1; k <= 9; ++k) s += (k > 1 ? " + " : "") + std::to_string(peso - k) + " * " + digito[k];
+    return s;
+  };
+  // 11 - (s mod 11), 0 for 10 and 11: (10 s mod 11) mod 10.
+  const std::string dv1 = "MOD(MOD(10 * (" + soma(11) + "), 11), 10)";
+  const std::string dv2 = "MOD(MOD(10 * (" + soma(12) + " + 2 * " + dv1 + "), 11), 10)";
+  return "LPAD(CAST(CAST(" + numero + " AS BIGINT) * 100 + 10 * " + dv1 + " + " + dv2 +
+         " AS VARCHAR(11)), 11, '0')";
+}
+
 // Company 3, a copy of company 1's settings and periods, with the contracts
 // listed in BENCHMAPA (NOVO, EMPRESA, CONTRATO): each with its person, work
 // place, job, salary, schedule, union, dependants, leaves, events and
 // acquisition periods. Run in this order in one transaction.
 inline const std::vector<const char*>& ComandosEmpresa() {
+  // Each person a CPF of its own, from its code: one CPF in many contracts
+  // is what the run warns about, not what a company of the benchmarks is.
+  static const std::string pessoas =
+      "INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC, DATANASC, SEXO, GRAUINSTR) "
+      "SELECT 100000 + M.NOVO, P.NOMEFUNC, " +
+      CpfDoNumero("200000000 + (100000 + M.NOVO)") +
+      ", P.DATANASC, P.SEXO, P.GRAUINSTR FROM BENCHMAPA M "
+      "JOIN FUNCCONTRATO C ON C.CODIGOEMPRESA = M.EMPRESA AND C.CODIGOFUNCCONTR = M.CONTRATO "
+      "JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = C.CODIGOFUNCPESSOA";
   static const std::vector<const char*> comandos = {
       "INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (3, 'Empresa de Medição Ltda')",
       "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, TIPOINSCR, INSCRFEDERAL, DATAINICIOATIV, "
@@ -87,10 +115,7 @@ inline const std::vector<const char*>& ComandosEmpresa() {
       "COMPET, "
       "DATAINICIALFOLHA, DATAFINALFOLHA, DATAPGTO, SEQ, POSSUIPARCELAMENTO FROM PERIODOCALCULO "
       "WHERE CODIGOEMPRESA = 1",
-      "INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC, DATANASC, SEXO, GRAUINSTR) "
-      "SELECT 100000 + M.NOVO, P.NOMEFUNC, P.CPFFUNC, P.DATANASC, P.SEXO, P.GRAUINSTR FROM BENCHMAPA M "
-      "JOIN FUNCCONTRATO C ON C.CODIGOEMPRESA = M.EMPRESA AND C.CODIGOFUNCCONTR = M.CONTRATO "
-      "JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = C.CODIGOFUNCPESSOA",
+      pessoas.c_str(),
       "INSERT INTO FUNCCONTRATO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, "
       "DATADEM, CATEGORIA, CATEGESOCIAL, FORMACALCULO, DATAOPCAOFGTS, OPTANTEFGTS, RECEBE13SAL, RECEBEADTO, "
       "PERCADTO, PERPGTO) SELECT 3, M.NOVO, 100000 + M.NOVO, C.CODIGOTIPOCONTR, C.DATAADM, C.DATADEM, "

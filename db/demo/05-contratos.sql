@@ -17,6 +17,11 @@ INSERT INTO CARGO (CODIGOCARGO, DESCRCARGO, CBO) VALUES (10, 'Operador de Máqui
 INSERT INTO CARGO (CODIGOCARGO, DESCRCARGO, CBO) VALUES (11, 'Diretora Financeira', '123105');
 INSERT INTO CARGO (CODIGOCARGO, DESCRCARGO, CBO) VALUES (12, 'Mecânico de Manutenção', '914405');
 
+-- The reason of a salary change (MOTIVO) the salary entries and the
+-- adjustment name: no alteration kind (no effect date, no reduction of the
+-- working time).
+INSERT INTO MOTIVO (CODIGOMOTIVO, DESCRMOTIVO) VALUES (1, 'Reajuste salarial');
+
 INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC, DATANASC, SEXO, GRAUINSTR)
   VALUES (1, 'Ana Beatriz Souza', '52998224725', DATE '1988-03-12', 'F', '09');
 INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC, DATANASC, SEXO, GRAUINSTR)

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <string>
 #include <thread>
@@ -130,49 +131,43 @@ class BancoDanificadoCalculo : public ::testing::TestWithParam<pl::TTipoCon> {
     pl::FecharConexao();
     return r;
   }
-  fs::path pasta_;
-  pl::TConfigConexao cfg_;
-};
-
-// Company 1's June calculated for the first time, company 2's already:
-// the 7th contract meets the damage after the 6 before it are done.
-TEST_P(BancoDanificadoCalculo, DamageMetAtTheSeventhContractStopsTheRunAndWritesNothing) {
-  ASSERT_EQ(Rodar(Calcular(2)).codigo, 0);
-  pl::AbrirConexao(cfg_);
-  int relacao = 0;
-  if (Pg()) {
-    pl::TTransacao t;
-    pl::ExecutarSQLDireto(
-        "CREATE FUNCTION PAGINA_DANIFICADA() RETURNS trigger AS $$ BEGIN IF NEW.CODIGOFUNCCONTR = 7 THEN "
-        "RAISE "
-        "EXCEPTION 'invalid page in block 3 of relation base/16384/24576' USING ERRCODE = 'XX001'; END IF; "
-        "RETURN NEW; END $$ LANGUAGE plpgsql");
-    pl::ExecutarSQLDireto(
-        "CREATE TRIGGER PAGINA_DANIFICADA BEFORE INSERT ON HISTCALCULOMENSAL FOR EACH ROW EXECUTE FUNCTION "
-        "PAGINA_DANIFICADA()");
-    t.Commit();
-  } else {
-    if (std::system("command -v isql-fb >/dev/null 2>&1") != 0) GTEST_SKIP() << "isql-fb ausente";
-    relacao = pl::ExecutarSQL(
-                  "SELECT RDB$RELATION_ID FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = "
-                  "'HISTCALCULOMENSAL'")
-                  ->Fields(0)
-                  ->AsInteger();
-  }
-  pl::FecharConexao();
-  const std::string antes = Gravado();
-
-  Saida r;
-  if (Pg()) {
-    r = Rodar(Calcular());
-  } else {
-    // Held before the 7th contract's row of HISTCALCULOMENSAL, its 6
-    // contracts before in the transaction.
+  // Company 1's June calculated with company 2's already, the damage met at
+  // the 7th contract's row of HISTCALCULOMENSAL. PostgreSQL: `erroPg`, what
+  // a PL/pgSQL RAISE gives for that row; Firebird: the run held before that
+  // row (its 6 contracts before in the transaction) while `danificar`
+  // changes the file (true when it did). `antes`: what was recorded before.
+  bool SemIsql() const { return !Pg() && std::system("command -v isql-fb >/dev/null 2>&1") != 0; }
+  Saida CalcularComDano(const std::string& erroPg, const std::function<bool(const fs::path&, int)>& danificar,
+                        std::string& antes) {
+    Saida r;
+    EXPECT_EQ(Rodar(Calcular(2)).codigo, 0);
+    pl::AbrirConexao(cfg_);
+    int relacao = 0;
+    if (Pg()) {
+      pl::TTransacao t;
+      pl::ExecutarSQLDireto(
+          "CREATE FUNCTION PAGINA_DANIFICADA() RETURNS trigger AS $$ BEGIN IF NEW.CODIGOFUNCCONTR = 7 THEN "
+          "RAISE EXCEPTION " +
+          erroPg + "; END IF; RETURN NEW; END $$ LANGUAGE plpgsql");
+      pl::ExecutarSQLDireto(
+          "CREATE TRIGGER PAGINA_DANIFICADA BEFORE INSERT ON HISTCALCULOMENSAL FOR EACH ROW EXECUTE FUNCTION "
+          "PAGINA_DANIFICADA()");
+      t.Commit();
+    } else {
+      relacao = pl::ExecutarSQL(
+                    "SELECT RDB$RELATION_ID FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = "
+                    "'HISTCALCULOMENSAL'")
+                    ->Fields(0)
+                    ->AsInteger();
+    }
+    pl::FecharConexao();
+    antes = Gravado();
+    if (Pg()) return Rodar(Calcular());
     const fs::path saida = pasta_ / "calculo.txt";
     teste::TProcessoParado calculo(
         "exec " + pl::JuntoAoPrograma(FOLHA_BIN) + " " + Calcular() + " >" + saida.string() + " 2>&1",
         "INSERT INTO HISTCALCULOMENSAL|7", pasta_ / "parada");
-    ASSERT_TRUE(calculo.Parado()) << "o cálculo terminou sem chegar à parada";
+    EXPECT_TRUE(calculo.Parado()) << "o cálculo terminou sem chegar à parada";
     // Another program's change of that page makes the held engine drop its
     // copy (page locks): the calculation reads the page from the disk again.
     // The program shares the engine settings of the calculation's.
@@ -183,31 +178,100 @@ TEST_P(BancoDanificadoCalculo, DamageMetAtTheSeventhContractStopsTheRunAndWrites
         "FIREBIRD='" + (raiz && *raiz ? std::string(raiz) : pl::PastaRaizFirebirdPadrao()) +
         "' isql-fb -b -q -user SYSDBA -i '" + (pasta_ / "outro.sql").string() + "' '" + cfg_.Banco + "'");
     EXPECT_EQ(outro.codigo, 0) << outro.texto;
-    EXPECT_GT(DanificarPaginasDeDados(cfg_.Banco, relacao), 0);
+    EXPECT_TRUE(danificar(cfg_.Banco, relacao));
     r.codigo = calculo.Terminar();
     std::ifstream f(saida, std::ios::binary);
     r.texto.assign(std::istreambuf_iterator<char>(f), {});
+    return r;
   }
+  fs::path pasta_;
+  pl::TConfigConexao cfg_;
+};
+
+// The first page number of relation `relacao`'s data pages in the Firebird
+// file (0 when it has none).
+long PrimeiraPaginaDeDados(const fs::path& arquivo, int relacao) {
+  std::ifstream f(arquivo, std::ios::binary);
+  unsigned char cabecalho[18] = {};
+  f.read(reinterpret_cast<char*>(cabecalho), sizeof cabecalho);
+  const std::streamoff pagina = cabecalho[16] | (cabecalho[17] << 8);
+  if (pagina <= 0) return 0;
+  const std::streamoff paginas = static_cast<std::streamoff>(fs::file_size(arquivo)) / pagina;
+  for (std::streamoff i = 1; i < paginas; ++i) {
+    unsigned char inicio[22] = {};
+    f.seekg(i * pagina);
+    f.read(reinterpret_cast<char*>(inicio), sizeof inicio);
+    if (inicio[0] == 5 && (inicio[20] | (inicio[21] << 8)) == relacao) return static_cast<long>(i);
+  }
+  return 0;
+}
+
+// The stop at the damage: exit 1, the damaged-database sentence `frase`
+// once (the run stopped at the first failure) and no statement after it
+// (the database's fault, not the statement's), nothing kept, no employer step.
+void ConferirParadaPorDano(const Saida& r, const std::string& frase) {
   EXPECT_EQ(r.codigo, 1) << r.texto;
   EXPECT_EQ(Ocorrencias(r.texto, "Falha do banco de dados: "), 1u) << "o cálculo parou na primeira falha\n"
                                                                    << r.texto;
-  if (Pg())
-    EXPECT_NE(
-        r.texto.find("o banco de dados está danificado (o servidor PostgreSQL encontrou uma página ou um "
-                     "índice corrompido)"),
-        std::string::npos)
-        << r.texto;
-  else
-    EXPECT_NE(r.texto.find("o arquivo do banco de dados está danificado. Com nenhum programa usando o banco, "
-                           "verifique-o com a validação do motor (gfix -v -full " +
-                           cfg_.Banco + ") ou restaure a última cópia de segurança."),
-              std::string::npos)
-        << r.texto;
+  EXPECT_NE(r.texto.find(frase), std::string::npos) << r.texto;
+  EXPECT_EQ(r.texto.find("Comando:"), std::string::npos) << r.texto;
   EXPECT_NE(r.texto.find("Nenhum funcionário foi gravado; o cálculo anterior foi mantido."),
             std::string::npos)
       << r.texto;
   EXPECT_EQ(r.texto.find("Cálculo Patronal eSocial Concluído"), std::string::npos) << r.texto;
+}
+
+// Company 1's June calculated for the first time, company 2's already:
+// the 7th contract meets the damage after the 6 before it are done.
+TEST_P(BancoDanificadoCalculo, DamageMetAtTheSeventhContractStopsTheRunAndWritesNothing) {
+  if (SemIsql()) GTEST_SKIP() << "isql-fb ausente";
+  std::string antes;
+  const Saida r = CalcularComDano(
+      "'invalid page in block 3 of relation base/16384/24576' USING ERRCODE = 'XX001'",
+      [](const fs::path& banco, int relacao) { return DanificarPaginasDeDados(banco, relacao) > 0; }, antes);
+  ConferirParadaPorDano(r,
+                        Pg() ? "o banco de dados está danificado (o servidor PostgreSQL encontrou uma página "
+                               "ou um índice corrompido)"
+                             : "o arquivo do banco de dados está danificado. Com nenhum programa usando o "
+                               "banco, verifique-o com a validação do motor (gfix -v -full " +
+                                   cfg_.Banco + ") ou restaure a última cópia de segurança.");
   EXPECT_EQ(Gravado(), antes) << "nada do cálculo foi gravado no banco danificado";
+}
+
+// The damage that is no bad page: a Firebird file cut short under the run
+// (its data pages of the table it writes and every page after them gone),
+// a PostgreSQL server that cannot read a transaction's state (its pg_xact
+// file missing). Stopped as a damaged page is, its own sentence said.
+TEST_P(BancoDanificadoCalculo, AFileCutShortOrATransactionStateLostStopsTheRunAsDamage) {
+  if (SemIsql()) GTEST_SKIP() << "isql-fb ausente";
+  std::string antes, corte;
+  const Saida r = CalcularComDano(
+      "'could not access status of transaction 3221225473' USING ERRCODE = '58P01', DETAIL = 'Could not open "
+      "file \"pg_xact/0C00\": No such file or directory.'",
+      [&](const fs::path& banco, int relacao) {
+        std::ifstream f(banco, std::ios::binary);
+        unsigned char cabecalho[18] = {};
+        f.read(reinterpret_cast<char*>(cabecalho), sizeof cabecalho);
+        const long pagina = cabecalho[16] | (cabecalho[17] << 8),
+                   primeira = PrimeiraPaginaDeDados(banco, relacao);
+        if (pagina <= 0 || primeira < 4) return false;
+        std::error_code ec;
+        fs::resize_file(banco, static_cast<std::uintmax_t>(primeira * pagina), ec);
+        corte = "(" + std::to_string(primeira) + " páginas de " + std::to_string(pagina) + " bytes)";
+        return !ec;
+      },
+      antes);
+  ConferirParadaPorDano(
+      r, Pg() ? "o banco de dados está danificado (o servidor PostgreSQL não conseguiu ler o "
+                "estado de uma transação nos seus arquivos, pg_xact)"
+              : "o arquivo do banco de dados está danificado: uma página dele aponta para além "
+                "do fim do arquivo " +
+                    corte +
+                    ", ou o arquivo foi cortado. Com nenhum programa usando o banco, "
+                    "verifique-o");
+  if (Pg()) {
+    EXPECT_EQ(Gravado(), antes) << "nada do cálculo foi gravado no banco danificado";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, BancoDanificadoCalculo, ::testing::Values(pl::TTipoCon::FireBird));

@@ -124,6 +124,54 @@ TEST_F(DbCreate, CreatesAFirebirdDatabaseOnceAndExplainsFailures) {
   EXPECT_NE(ruim.texto.find("fb:/caminho"), std::string::npos) << ruim.texto;
 }
 
+// Folders and files named with accents, ç and € (in UTF-8, as Linux names
+// them) hold a database made, opened and calculated as any other, whatever
+// the locale the program starts in; a name in another encoding (Latin-1) is
+// refused naming the rule, and nothing is left in its folder.
+TEST_F(DbCreate, FoldersWithAccentsHoldDatabasesAndANameOutsideUtf8IsRefusedNamingTheRule) {
+  const std::string semLocale = "LC_ALL=C LANG=C ";
+  for (const char* caminho : {"Escritório/folha.fdb", "São Paulo/Folha de Pagamento.fdb", "ünï çødé/€.fdb"}) {
+    SCOPED_TRACE(caminho);
+    const fs::path banco = pasta_ / caminho;
+    fs::create_directories(banco.parent_path());
+    const Saida r = Rodar(semLocale + folha_ + " db create --db 'fb:" + banco.string() + "'");
+    EXPECT_EQ(r.codigo, 0) << r.texto;
+    EXPECT_NE(r.texto.find("Banco de dados criado: \"" + banco.string() + "\""), std::string::npos)
+        << r.texto;
+    const Saida c = Rodar(semLocale + folha_ + " consulta ResultadoFolhaDemo01 --db 'fb:" + banco.string() +
+                          "' -p CODIGOEMPRESA=1 -p CODIGOPERCALCULO=2");
+    EXPECT_EQ(c.codigo, 0) << c.texto;
+    EXPECT_EQ(std::distance(fs::directory_iterator(banco.parent_path()), fs::directory_iterator()), 1)
+        << "só o banco na pasta";
+  }
+  // The demo in such a folder: its June calculated and read back.
+  const fs::path demo = pasta_ / "ünï çødé" / "demonstração.fdb";
+  const std::string db = " --db 'fb:" + demo.string() + "'";
+  ASSERT_EQ(Rodar(semLocale + folha_ + " db demo" + db).codigo, 0);
+  const Saida calculo = Rodar(semLocale + folha_ + " run TnmoxDPCalculo" + db +
+                              " --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 --yes --out '" +
+                              (pasta_ / "saída").string() + "'");
+  EXPECT_EQ(calculo.codigo, 0) << calculo.texto;
+  const Saida folha = Rodar(semLocale + folha_ + " consulta ResultadoFolhaDemo01" + db +
+                            " -p CODIGOEMPRESA=1 -p CODIGOPERCALCULO=2");
+  EXPECT_NE(folha.texto.find("Ana Beatriz Souza       4.850,00  488,60    279,14  388,00  4.082,26"),
+            std::string::npos)
+      << folha.texto;
+  // "São" with the ã of Latin-1 (one byte, 0xE3).
+  const fs::path latin1 = pasta_ / "S\xe3o";
+  fs::create_directory(latin1);
+  const Saida recusa = Rodar(folha_ + " db create --db 'fb:" + (latin1 / "folha.fdb").string() + "'");
+  EXPECT_EQ(recusa.codigo, 1) << recusa.texto;
+  EXPECT_NE(
+      recusa.texto.find("o caminho do arquivo tem caracteres que não estão em UTF-8 (um nome de pasta ou de "
+                        "arquivo gravado em outra codificação, como a Latin-1): o motor do banco só abre "
+                        "caminhos em UTF-8, com ou sem acentos; renomeie a pasta ou o arquivo, ou use outro "
+                        "caminho."),
+      std::string::npos)
+      << recusa.texto;
+  EXPECT_TRUE(fs::is_empty(latin1));
+}
+
 // A --db text without fb: or pg:, or with nothing after it, is a refused
 // command line (2) for every command, told before any work: no database is
 // opened or made.
@@ -173,8 +221,8 @@ std::string EstaMaquina() {
 }
 
 // What creations killed outright left in the folder, whatever database they
-// built, goes at the next creation there; what a live process or another
-// machine is building stays.
+// built, goes at the next creation there or when a database there is opened;
+// what a live process or another machine is building stays.
 TEST_F(DbCreate, LeftoversOfDeadCreationsInTheFolderAreSwept) {
   const pid_t morto = ::fork();
   if (morto == 0) ::_exit(0);
@@ -186,12 +234,20 @@ TEST_F(DbCreate, LeftoversOfDeadCreationsInTheFolderAreSwept) {
   const std::string ficam[] = {"vivo.fdb.criando-" + aqui + "-" + std::to_string(::getpid()),
                                "longe.fdb.criando-outra_maquina-" + std::to_string(morto),
                                "velho.fdb.criando-" + aqui + "-" + std::to_string(morto) + "x"};
-  for (const std::string& n : restos) std::ofstream(pasta_ / n) << "x";
-  for (const std::string& n : ficam) std::ofstream(pasta_ / n) << "x";
-  Saida r = Rodar(folha_ + " db create --db fb:" + (pasta_ / "novo.fdb").string());
-  ASSERT_EQ(r.codigo, 0) << r.texto;
-  for (const std::string& n : restos) EXPECT_FALSE(fs::exists(pasta_ / n)) << n;
-  for (const std::string& n : ficam) EXPECT_TRUE(fs::exists(pasta_ / n)) << n;
+  // At the next creation in the folder, and when a database beside them is
+  // opened (no creation may ever come there again).
+  const std::string comandos[] = {"db create --db fb:" + (pasta_ / "novo.fdb").string(),
+                                  "consulta ResultadoFolhaDemo01 --db fb:" + (pasta_ / "novo.fdb").string() +
+                                      " -p CODIGOEMPRESA=1 -p CODIGOPERCALCULO=2"};
+  for (const std::string& c : comandos) {
+    SCOPED_TRACE(c);
+    for (const std::string& n : restos) std::ofstream(pasta_ / n) << "x";
+    for (const std::string& n : ficam) std::ofstream(pasta_ / n) << "x";
+    Saida r = Rodar(folha_ + " " + c);
+    ASSERT_EQ(r.codigo, 0) << r.texto;
+    for (const std::string& n : restos) EXPECT_FALSE(fs::exists(pasta_ / n)) << n;
+    for (const std::string& n : ficam) EXPECT_TRUE(fs::exists(pasta_ / n)) << n;
+  }
 }
 
 // A connection text may hold a password: no error shows it.

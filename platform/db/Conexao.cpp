@@ -432,6 +432,8 @@ void TnDMConexao::Impl::EnviarAdiados() {
 TnDMConexao::TnDMConexao(const TConfigConexao& cfg, bool conferirSchema) : d_(std::make_unique<Impl>()) {
   d_->cfg = cfg;
   d_->sessao = std::make_unique<detail::TSessao>(cfg);
+  if (cfg.Tipo == TTipoCon::FireBird && EhArquivoFirebirdLocal(cfg.Banco))
+    RemoverCriacoesAbandonadas(cfg.Banco);
   if (conferirSchema) ConferirVersaoSchema(*this);
 }
 

@@ -17,7 +17,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <random>
+#include <set>
 
 #include "platform/core/Format.h"
 #include "platform/core/Interrupcao.h"
@@ -27,6 +29,7 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/PastasFirebird.h"
 #include "platform/db/SqlTexto.h"
+#include "platform/db/detail/ArquivoFirebird.h"
 #include "platform/db/detail/ConexaoImpl.h"
 #include "platform/db/detail/EsperaTrava.h"
 #include "platform/db/detail/Sessao.h"
@@ -120,6 +123,12 @@ const TPassoSchema kPassos[] = {
       "NUMEROCONTA, NUMEROSEQARQ, SEQ))"}},
     {"REMESSASALARIO.PUBLICADO (se o arquivo de cada número seqüencial chegou à pasta)",
      {"ALTER TABLE REMESSASALARIO ADD PUBLICADO CHAR(1)"}},
+    {"UK_FERIASEVDCTO com o período (a parte de cada mês das férias que atravessam o fim de um mês) e "
+     "RESCISAO.DATARESCCALCULO (a data de desligamento com que a rescisão foi calculada)",
+     {"DROP INDEX UK_FERIASEVDCTO",
+      "CREATE UNIQUE INDEX UK_FERIASEVDCTO ON FERIASEVDCTO (CODIGOEMPRESA, CODIGOFUNCCONTR, "
+      "CODIGOPERCALCULO, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS, CODIGOEVENTO, SEQ)",
+      "ALTER TABLE RESCISAO ADD DATARESCCALCULO DATE"}},
 };
 
 // The hashes SCHEMAVERSAO held before it had version numbers: the schema of
@@ -407,12 +416,19 @@ void CriarArquivoFirebird(const TConfigConexao& cfg, const std::string& descrica
   if (!cfg.Usuario.empty()) sql += " USER " + citar(cfg.Usuario);
   if (!cfg.Senha.empty()) sql += " PASSWORD " + citar(cfg.Senha);
   sql += " PAGE_SIZE 16384 DEFAULT CHARACTER SET UTF8";
+  detail::PrepararNomesDeArquivoFirebird();
   ISC_STATUS_ARRAY st;
   isc_db_handle db = 0;
   isc_tr_handle tr = 0;
-  if (isc_dsql_execute_immediate(st, &db, &tr, 0, sql.c_str(), SQL_DIALECT_V6, nullptr))
-    throw EDatabaseError("Não foi possível criar o banco de dados " + descricao + ": " + MensagemIsc(st) +
+  if (isc_dsql_execute_immediate(st, &db, &tr, 0, sql.c_str(), SQL_DIALECT_V6, nullptr)) {
+    std::string msg = MensagemIsc(st);
+    if (const std::string frase =
+            detail::ArquivoFirebirdEmPortugues(msg, cfg.Banco, detail::FatosArquivoFirebird(cfg.Banco));
+        !frase.empty())
+      msg = frase + "\nDetalhe do motor: " + msg;
+    throw EDatabaseError("Não foi possível criar o banco de dados " + descricao + ": " + msg +
                          detail::DiagnosticoTravasFirebird());
+  }
   isc_detach_database(st, &db);
 }
 
@@ -439,6 +455,7 @@ void GravacaoForcada(const TConfigConexao& cfg, bool ligada, const std::string& 
   if (!cfg.Usuario.empty()) opcao(isc_dpb_user_name, cfg.Usuario);
   if (!cfg.Senha.empty()) opcao(isc_dpb_password, cfg.Senha);
   opcao(isc_dpb_force_write, std::string(1, ligada ? 1 : 0));
+  detail::PrepararNomesDeArquivoFirebird();
   ISC_STATUS_ARRAY st;
   isc_db_handle db = 0;
   if (isc_attach_database(st, 0, cfg.Banco.c_str(), &db, static_cast<short>(dpb.size()), dpb.data()))
@@ -496,6 +513,22 @@ void RemoverRestos(const fs::path& final) {
       fs::remove(e.path(), ec2);
   }
 }
+
+}  // namespace
+
+void RemoverCriacoesAbandonadas(const std::string& banco) {
+  static std::mutex m;
+  static std::set<std::string> varridas;
+  const fs::path final(banco);
+  const std::string pasta = final.has_parent_path() ? final.parent_path().string() : std::string(".");
+  {
+    const std::lock_guard<std::mutex> l(m);
+    if (!varridas.insert(pasta).second) return;
+  }
+  RemoverRestos(final);
+}
+
+namespace {
 
 // Puts a finished file under its final name, never over an existing one.
 void Publicar(const fs::path& tmp, const TConfigConexao& cfg) {

@@ -80,6 +80,11 @@ TAtualizacaoSchema AtualizarSchema(TnDMConexao& con);
 void CriarBancoDeDados(const TConfigConexao& cfg, const std::string& modelo = {},
                        const std::function<void(const TConfigConexao&)>& preencher = {},
                        const std::function<void(TnDMConexao&)>& carregar = {});
+// Removes from the folder of the local Firebird file `banco` what creations
+// killed before they ended left there (FILE.criando-HOST-PID of this
+// machine whose process is gone), once per folder in a process: a database
+// beside them is opened without another creation ever sweeping its folder.
+void RemoverCriacoesAbandonadas(const std::string& banco);
 // Turns forced writes (a disk flush at every commit) of a Firebird file on or off.
 void GravacaoForcadaFirebird(const TConfigConexao& cfg, bool ligada);
 // True when the Firebird file or PostgreSQL database exists.

@@ -279,6 +279,10 @@ constexpr TSelecaoCadastrada kSelecoesCadastradas[] = {
     {"DICCODIGOFUNCS", "FUNCCONTRATO", "CODIGOFUNCCONTR", "CODIGOEMPRESA", "nenhum contrato cadastrado em ", true},
     {"CodigoPerCalculo", "PERIODOCALCULO", "CODIGOPERCALCULO", "CODIGOEMPRESA",
      "nenhum período de cálculo cadastrado em ", true},
+    // Codes a screen stores in the rows it writes (a period's kind, a salary's reason).
+    {"CodigoTipoCalc", "TIPOCALCULO", "CODIGOTIPOCALC", "CODIGOTIPOCALC",
+     "nenhum tipo de cálculo cadastrado em ", false},
+    {"CodigoMotivo", "MOTIVO", "CODIGOMOTIVO", "CODIGOMOTIVO", "nenhum motivo cadastrado em ", false},
 };
 
 // A table without rows registers nothing a selection could be compared

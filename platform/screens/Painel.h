@@ -83,7 +83,7 @@ class TnpqDovodOroza : public IFieldExpressionResolver {
   void ValidarObrigatorios() const;
   // The typed selections and single codes (whole-number and text items) of
   // companies, establishments, contracts and periods (the last three within
-  // the companies) and the processing group: one that names nothing
+  // the companies), calculation kinds, reasons and the processing group: one that names nothing
   // registered ("987654", "9..1", "-5", a group without companies) or holds
   // no code (";;") is refused naming the item and what it held; an empty, "0"
   // or hidden item is not read, nor a table without rows. The warnings name

@@ -12,12 +12,14 @@
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/Interrupcao.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SQLDataSet.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/db/builders/BlockCommand.h"
+#include "platform/screens/Excecoes.h"
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Dialogos.h"
 #include "platform/ui/MessageTree.h"
@@ -150,6 +152,10 @@ class TReajustePercentReajustar : public TReajustePercentBase {
   void Executar() override {
     try {
       Rodar();
+    } catch (const EnParam&) {
+      // A band refused: a parameter fault, its own words.
+      Limpar();
+      throw;
     } catch (const std::exception& e) {
       Limpar();
       throw Exception(std::string("Não foi possível efetuar o reajuste por faixas! ") + e.what());
@@ -234,6 +240,19 @@ class TReajustePercentReajustar : public TReajustePercentBase {
         if (n.ValorSal < piso) n.ValorSal = piso;
         if (n.ValorAula < piso) n.ValorAula = piso;
       }
+      // What the band gives each contract, refused naming the band before anything is written.
+      const std::pair<const char*, std::pair<double, double>> valores[] = {
+          {"o salário", {base, aula ? n.ValorAula : n.ValorSal}},
+          {"o complemento", {Num(m.COMPLSAL), n.ComplSal}},
+          {"o adiantamento", {Num(m.ANTECSAL), n.AntecSal}}};
+      for (const auto& [campo, v] : valores)
+        if (const std::string recusa =
+                RecusaResultadoFaixa(campo, v.first, v.second, campo == valores[0].first);
+            !recusa.empty())
+          throw EnParam(std::string_view("PercSal"),
+                        NomeFaixa(static_cast<int>(faixa - faixas.data()) + 1, *faixa) + ": no contrato " +
+                            Codigo(contrato) + " da empresa " + Codigo(empresa) + ", " + recusa +
+                            ". Corrija a faixa; nada foi gravado.");
       int seq = 1;
       if (FListaSeq->FindKey({empresa, contrato, data})) seq = FListaSeq->FieldByName("SEQUENCIAL")->AsInteger();
       // A class-type row carries its adjusted class value, which the
@@ -327,6 +346,8 @@ class TReajustePercentEfetivarReajuste : public TReajustePercentBase {
     try {
       try {
         Abrir();
+        // A stop asked for while the draft was read undoes the run here.
+        VerificarInterrupcao();
         aviso.AddTituloMensagem("Efetivando reajustes", ntMsgAviso);
         Efetivar(g, aviso);
         GetBlock().ExecuteBlock();

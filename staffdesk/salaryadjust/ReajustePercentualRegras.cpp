@@ -2,11 +2,36 @@
 
 #include <cmath>
 
+#include "platform/core/Digitado.h"
+#include "platform/core/Format.h"
 #include "platform/core/Rounding.h"
 #include "staffdesk/salaryadjust/ReajusteSalarioRegras.h"
 #include "wagebase/payroll-records/ArredondarPorCentavos.h"
 
 namespace staffdesk {
+
+std::string NomeFaixa(int numero, const TnFaixaSalarial& faixa) {
+  return "Faixa " + std::to_string(numero) + " (" + pl::FormatFloat("#,##0.00", faixa.Inicial) + " a " +
+         pl::FormatFloat("#,##0.00", faixa.Final) + ")";
+}
+
+std::string RecusaPercentualFaixa(std::string_view campo, double percentual) {
+  if (std::isfinite(percentual) && percentual >= 0 && percentual <= 1000) return {};
+  return std::string(campo) + " " + pl::FormatFloat("#,##0.00", percentual) +
+         "% inválido: informe de 0 a 1000%.";
+}
+
+std::string RecusaResultadoFaixa(std::string_view campo, double anterior, double depois, bool salario) {
+  const std::string de =
+      " passaria de " + pl::FormatFloat("#,##0.00", anterior) + " a " + pl::FormatFloat("#,##0.00", depois);
+  if (const std::string porque = pl::MotivoValorDigitado(depois, true); !porque.empty())
+    return std::string(campo) + de + ", acima do maior aceito (" + pl::kMaiorValorDigitadoTexto + ")";
+  const long long centavos = std::llround(depois * 100);
+  if (salario && (centavos < 0 || (centavos == 0 && std::llround(anterior * 100) > 0)))
+    return std::string(campo) + de + ": o salário reajustado tem de ser maior que zero";
+  if (centavos < 0) return std::string(campo) + de + ": o valor reajustado não pode ser negativo";
+  return {};
+}
 
 const TnFaixaSalarial* ProcurarFaixa(const std::vector<TnFaixaSalarial>& faixas, double valor) {
   for (const TnFaixaSalarial& f : faixas)

@@ -5,6 +5,7 @@
 // the months of service it tests.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Variant.h"
@@ -18,6 +19,19 @@ struct TnFaixaSalarial {
   double Inicial = 0, Final = 0;
   double PercSal = 0, ValorSal = 0, PercCompl = 0, ValorCompl = 0, PercAntec = 0, ValorAntec = 0;
 };
+
+// A band as the clerk reads it in a refusal: "Faixa 2 (1.000,01 a 3.000,00)"
+// (`numero` from 1, in the grid's order).
+std::string NomeFaixa(int numero, const TnFaixaSalarial& faixa);
+
+// Why a band's percentage (PercSal, PercCompl, PercAntec) is refused, or ""
+// when taken: it is a raise, from 0 to 1000 %.
+std::string RecusaPercentualFaixa(std::string_view campo, double percentual);
+
+// Why the amount a band gives a contract is refused, or "" when taken: past
+// what the calculation holds, below zero, or (`salario`) a salary the band
+// turned to zero. `campo` names it ("o salário", "o complemento").
+std::string RecusaResultadoFaixa(std::string_view campo, double anterior, double depois, bool salario);
 
 // The first band whose Final is not below `valor`; none when no band
 // qualifies or that band's Inicial is above `valor`.

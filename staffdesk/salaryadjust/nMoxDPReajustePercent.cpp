@@ -12,8 +12,11 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/ModeFlags.h"
+#include "platform/core/PontoDeEspera.h"
 #include "platform/core/StrUtils.h"
+#include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/SQLDataSet.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/screens/Excecoes.h"
 #include "platform/screens/Grade.h"
@@ -22,6 +25,7 @@
 #include "platform/ui/Dialogos.h"
 #include "staffdesk/salaryadjust/LeituraReajuste.h"
 #include "staffdesk/salaryadjust/ReajustePercent.h"
+#include "staffdesk/salaryadjust/ReajustePercentualRegras.h"
 #include "staffdesk/salaryadjust/ReajusteSalarioRegras.h"
 #include "staffdesk/salaryhistory/nMoxTabSalPercSQL.h"
 
@@ -183,6 +187,17 @@ void TnMoxDPReajustePercentPagina::ConferirValoresDigitados() {
     if (const std::string recusa = RecusaValorSalario(item.Caption, item.GetAsFloat()); !recusa.empty())
       throw EnParam(item, recusa);
   }
+  // The reason the draft and the salary rows store, also where the wizard
+  // hands it to a page in a hidden item (the panel reads only the shown
+  // ones); a database without reasons registers none to compare with.
+  const TnpqParamItem& motivo = Item("pCodigoMotivo");
+  const std::string codigo = Trim(motivo.GetText());
+  if (!codigo.empty() && codigo != "0" && nDMConexao() &&
+      nDMSQLDataSet().PegarTemRegistro("MOTIVO", "CODIGOMOTIVO", "1 = 1") &&
+      !nDMSQLDataSet().PegarTemRegistro("MOTIVO", "CODIGOMOTIVO",
+                                        "CODIGOMOTIVO = " + IntToStr(motivo.GetAsInteger())))
+    throw EnParam(motivo, (motivo.Caption.empty() ? motivo.Alias : motivo.Caption) +
+                              ": nenhum motivo cadastrado em " + codigo);
 }
 
 void TnMoxDPReajustePercentPagina::EmpresaAtivaPadrao() {
@@ -343,12 +358,21 @@ void TnMoxDPReajustePercentIntervalo::nActSalvarProcessoExecute() {
   d.SetIndexFieldNames("SalInicial");
   bool primeira = true;
   double anterior = 0;
+  int numero = 0;
   for (d.First(); !d.Eof(); d.Next()) {
+    ++numero;
     // The band's amounts as the calculation holds them (the percentages are not amounts).
     for (const char* coluna : {"SalInicial", "SalFinal", "ValorSal", "ValorCompl", "ValorAntec"})
       if (const std::string recusa = RecusaValorSalario(coluna, d.FieldByName(coluna)->AsFloat());
           !recusa.empty())
         throw EnParam(std::string_view(coluna), recusa);
+    // A typed percentage is a raise: bounded, naming the band.
+    for (const char* coluna : {"PercSal", "PercCompl", "PercAntec"})
+      if (const std::string recusa = RecusaPercentualFaixa(coluna, d.FieldByName(coluna)->AsFloat());
+          !recusa.empty())
+        throw EnParam(std::string_view(coluna), NomeFaixa(numero, {d.FieldByName("SalInicial")->AsFloat(),
+                                                                   d.FieldByName("SalFinal")->AsFloat()}) +
+                                                    ": " + recusa);
     const double inicial = d.FieldByName("SalInicial")->AsFloat(), final = d.FieldByName("SalFinal")->AsFloat();
     if (!primeira && !(inicial > anterior))
       throw EnParam(std::string_view("SalInicial"), "O Valor inicial tem que ser maior que o maior valor anterior!");
@@ -437,6 +461,8 @@ void TnMoxDPReajustePercentRascunho::Show() {
 void TnMoxDPReajustePercentRascunho::Executar() {
   TnMoxDPReajustePercentPagina::Executar();
   ExecutarTipo(static_cast<int>(TnTipoReajuste::trCarregarRascunho), &cdsRascunho_, nullptr);
+  // Tests: the draft read, before its effectuation's transaction.
+  PontoDeEspera("rascunho-lido");
 }
 
 void TnMoxDPReajustePercentRascunho::nActEfetivarReajustesRascunhoExecute() {

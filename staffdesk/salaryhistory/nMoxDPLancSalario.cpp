@@ -222,6 +222,15 @@ void TnMoxDPLancSalario::DepoisConfigurar(TnFrmVisual& form) {
     if (!valor->IsNull() && (valor->AsFloat() < 0 || (valor->AsFloat() == 0 && !podeZero)))
       throw EnField(*valor, "Salário " + FormatFloat("#,##0.00", valor->AsFloat()) +
                                 " inválido: informe um valor maior que zero.");
+    // A reason the salary row stores must be registered (0: the line is not
+    // written); a database without reasons registers none to compare with,
+    // as the panel's codes.
+    TField* motivo = ds.FieldByName("CodigoMotivo");
+    if (!motivo->IsNull() && motivo->AsInteger() != 0 &&
+        nDMSQLDataSet().PegarTemRegistro("MOTIVO", "CODIGOMOTIVO", "1 = 1") &&
+        !nDMSQLDataSet().PegarTemRegistro("MOTIVO", "CODIGOMOTIVO",
+                                          "CODIGOMOTIVO = " + IntToStr(motivo->AsInteger())))
+      throw EnField(*motivo, "Motivo " + IntToStr(motivo->AsInteger()) + " não cadastrado.");
     // The amounts as the calculation holds them, refused on the line before anything is stored.
     for (const auto& [coluna, nome] : kCamposValor) {
       TField* f = ds.FieldByName(coluna);

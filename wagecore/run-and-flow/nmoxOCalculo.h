@@ -380,6 +380,14 @@ class TmoxOCalculo {
   // termination event discounts it (structure 04.01.01.02): the advance
   // would be paid twice.
   void ValidarDescontoAdiantamento13Rescisao();
+  // December's monthly payroll stops for a contract when it calculated a
+  // difference of the 13th (procedure 043) and the contract's 13th of the
+  // year is not calculated yet: the difference would be the whole average.
+  void ValidarDiferenca13Calculado();
+  // A termination that pays the overdue vacation stops for a contract with
+  // an acquisition period ended before the dismissal, days still due and no
+  // vacation receipt: the termination pays them through its receipts only.
+  void ValidarFeriasVencidasSemRecibo();
   // The structures of the events of the monthly payroll in use in the company
   // (calculation type 1, company event active); read once per company and run.
   virtual const std::set<std::string>& EstruturasEventosFolhaMensal(int codigoEmpresa);
@@ -870,6 +878,9 @@ class TmoxOCalculo {
   void PrepararGravacaoFuncionario(int empresa, int contrato);
   // After a complete run: the plan's contracts whose turn never came.
   void RemoverCalculoNaoVisitado();
+  // The period's terminations recorded with a date since moved out of it:
+  // their results removed, each told (type 60 runs). True when any was.
+  bool RemoverRescisoesForaDoPeriodo();
   // One contract's part of a removal written for the contract selection.
   void RemoverDoContrato(TnRemocao remocao, int empresa, int contrato);
   // How a run that stopped half-way left the payroll, in the clerk's words.

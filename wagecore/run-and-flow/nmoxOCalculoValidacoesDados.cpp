@@ -5,7 +5,9 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/core/ControleUsuario.h"
@@ -174,40 +176,110 @@ struct TCpfSemVinculo {
   std::string Cpf;
   std::map<int, std::string> Contratos;  // contract, name
 };
+// A contract of a CPF that holds more than one in its company.
+struct TContratoDoCpf {
+  int Contrato = 0;
+  std::string Nome;
+  bool NoCalculo = false, Ativo = false, Multiplo = false;
+};
+// Whether a and b, two contracts of one CPF, make a pair the notice names:
+// one in the run and the other active in its dates, and not both in the
+// person's multiple employment (the other-contract row is counted apart).
+bool FormamPar(const TContratoDoCpf& a, const TContratoDoCpf& b) {
+  return !(a.Multiplo && b.Multiplo) && ((a.NoCalculo && b.Ativo) || (b.NoCalculo && a.Ativo));
+}
+// The contracts of one CPF the notice names: those with a partner they have
+// no other-contract row with. Counted by kind of contract and links, so that
+// a CPF of many contracts costs what reading them costs.
+std::map<int, std::string> ContratosSemVinculo(const std::vector<TContratoDoCpf>& contratos,
+                                               const std::set<std::pair<int, int>>& ligados) {
+  // Contracts by kind (in the run, active, multiple employment), each kind a
+  // representative whose pair rule stands for all of its kind.
+  std::map<std::tuple<bool, bool, bool>, std::pair<long long, const TContratoDoCpf*>> tipos;
+  std::map<int, const TContratoDoCpf*> porCodigo;
+  for (const TContratoDoCpf& c : contratos) {
+    auto& t = tipos[{c.NoCalculo, c.Ativo, c.Multiplo}];
+    ++t.first;
+    t.second = &c;
+    porCodigo[c.Contrato] = &c;
+  }
+  // Partners of each contract that it is linked with.
+  std::map<int, long long> vinculados;
+  for (const auto& [a, b] : ligados) {
+    const auto pa = porCodigo.find(a), pb = porCodigo.find(b);
+    if (a == b || pa == porCodigo.end() || pb == porCodigo.end() || !FormamPar(*pa->second, *pb->second))
+      continue;
+    ++vinculados[a];
+    ++vinculados[b];
+  }
+  std::map<int, std::string> r;
+  for (const TContratoDoCpf& c : contratos) {
+    long long parceiros = FormamPar(c, c) ? -1 : 0;
+    for (const auto& [tipo, t] : tipos)
+      if (FormamPar(c, *t.second)) parceiros += t.first;
+    if (parceiros > vinculados[c.Contrato]) r[c.Contrato] = c.Nome;
+  }
+  return r;
+}
 std::vector<TCpfSemVinculo> CpfsComContratosSemVinculo(const TCalculoContainer& c, int idCalculo) {
+  const std::string id = std::to_string(idCalculo);
   const std::string di = pl::DataParaSQL(c.FDataInicial), df = pl::DataParaSQL(c.FDataFinal);
-  auto ligados = [](const char* a, const char* b) {
-    return std::string("(O.CODIGOEMPRESA = ") + a + ".CODIGOEMPRESA and O.CODIGOFUNCCONTR = " + a +
-           ".CODIGOFUNCCONTR and O.CODIGOEMPRESAOUTRO = " + b +
-           ".CODIGOEMPRESA and O.CODIGOFUNCCONTROUTRO = " + b + ".CODIGOFUNCCONTR)";
-  };
-  auto multiplo = [](const char* a) {
-    return std::string(" exists (select 1 from MULTIPLOVINCULOFUNC MV where MV.CODIGOEMPRESA = ") + a +
-           ".CODIGOEMPRESA and MV.CODIGOFUNCCONTR = " + a + ".CODIGOFUNCCONTR)";
-  };
+  const std::string ativo = "(F.DATAADM <= " + df + " and (F.DATADEM is null or F.DATADEM >= " + di + "))";
+  const std::string noCalculo =
+      "left join CLCFOLHA T on T.IDCALCULO = " + id +
+      " and T.CODIGOEMPRESA = F.CODIGOEMPRESA and T.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR ";
+  // The run's companies, read once: a subquery of them under each contract
+  // would be read again for every one.
+  std::string lista;
+  auto e = pl::ExecutarSQL("select distinct CODIGOEMPRESA from CLCFOLHA where IDCALCULO = " + id);
+  for (e->First(); !e->Eof(); e->Next()) lista += (lista.empty() ? "" : ", ") + e->Fields(0)->AsString();
+  if (lista.empty()) return {};
+  const std::string empresas = "F.CODIGOEMPRESA in (" + lista + ")";
+  // The contracts of the run's companies in the run or active in its dates,
+  // counted by company and CPF in one reading: those of a CPF with more than
+  // one, one of them in the run, come back (a CPF left blank names nobody).
+  const std::string contratos =
+      "select F.CODIGOEMPRESA, P.CPFFUNC, F.CODIGOFUNCCONTR, P.NOMEFUNC, case when T.CODIGOFUNCCONTR is null "
+      "then 0 else 1 end as NOCALCULO, case when " +
+      ativo +
+      " then 1 else 0 end as ATIVO, count(*) over (partition by F.CODIGOEMPRESA, P.CPFFUNC) as CONTRATOS, "
+      "count(T.CODIGOFUNCCONTR) over (partition by F.CODIGOEMPRESA, P.CPFFUNC) as CALCULADOS "
+      "from FUNCCONTRATO F join FUNCPESSOA P on P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA " +
+      noCalculo + "where " + empresas +
+      " and P.CPFFUNC is not null and trim(P.CPFFUNC) <> '' and (T.CODIGOFUNCCONTR is not null or " + ativo +
+      ")";
+  const std::string multiplo =
+      "case when exists (select 1 from MULTIPLOVINCULOFUNC MV where MV.CODIGOEMPRESA = X.CODIGOEMPRESA and "
+      "MV.CODIGOFUNCCONTR = X.CODIGOFUNCCONTR) then 1 else 0 end";
   auto ds = pl::ExecutarSQL(
-      "select F.CODIGOEMPRESA, P.CPFFUNC, F.CODIGOFUNCCONTR, P.NOMEFUNC, F2.CODIGOFUNCCONTR, P2.NOMEFUNC "
-      "from CLCFOLHA TMP "
-      "join FUNCCONTRATO F on F.CODIGOEMPRESA = TMP.CODIGOEMPRESA and F.CODIGOFUNCCONTR = "
-      "TMP.CODIGOFUNCCONTR "
-      "join FUNCPESSOA P on P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA "
-      "join FUNCPESSOA P2 on P2.CPFFUNC = P.CPFFUNC "
-      "join FUNCCONTRATO F2 on F2.CODIGOFUNCPESSOA = P2.CODIGOFUNCPESSOA and F2.CODIGOEMPRESA = "
-      "F.CODIGOEMPRESA "
-      "and F2.CODIGOFUNCCONTR <> F.CODIGOFUNCCONTR "
-      "where TMP.IDCALCULO = " +
-      std::to_string(idCalculo) + " and P.CPFFUNC is not null and F2.DATAADM <= " + df +
-      " and (F2.DATADEM is null or F2.DATADEM >= " + di +
-      ") and not exists (select 1 from FUNCOUTROCONTR O where " + ligados("F", "F2") + " or " +
-      ligados("F2", "F") + ") and not (" + multiplo("F") + " and" + multiplo("F2") + ") order by 1, 2, 3, 5");
+      "select X.CODIGOEMPRESA, X.CPFFUNC, X.CODIGOFUNCCONTR, X.NOMEFUNC, X.NOCALCULO, X.ATIVO, " + multiplo +
+      " from (" + contratos + ") X where X.CONTRATOS > 1 and X.CALCULADOS > 0 order by 1, 2, 3");
   std::vector<TCpfSemVinculo> r;
+  std::vector<std::pair<TCpfSemVinculo, std::vector<TContratoDoCpf>>> grupos;
   for (ds->First(); !ds->Eof(); ds->Next()) {
     const int empresa = ds->Fields(0)->AsInteger();
     const std::string cpf = pl::Trim(ds->Fields(1)->AsString());
-    if (cpf.empty()) continue;
-    if (r.empty() || r.back().Empresa != empresa || r.back().Cpf != cpf) r.push_back({empresa, cpf, {}});
-    r.back().Contratos[ds->Fields(2)->AsInteger()] = pl::Trim(ds->Fields(3)->AsString());
-    r.back().Contratos[ds->Fields(4)->AsInteger()] = pl::Trim(ds->Fields(5)->AsString());
+    if (grupos.empty() || grupos.back().first.Empresa != empresa || grupos.back().first.Cpf != cpf)
+      grupos.push_back({{empresa, cpf, {}}, {}});
+    grupos.back().second.push_back({ds->Fields(2)->AsInteger(), pl::Trim(ds->Fields(3)->AsString()),
+                                    ds->Fields(4)->AsInteger() == 1, ds->Fields(5)->AsInteger() == 1,
+                                    ds->Fields(6)->AsInteger() == 1});
+  }
+  if (grupos.empty()) return r;
+  // The other-contract rows between contracts of one company, either way.
+  std::map<int, std::set<std::pair<int, int>>> ligados;
+  const std::string outros =
+      "select O.CODIGOEMPRESA, O.CODIGOFUNCCONTR, O.CODIGOFUNCCONTROUTRO from FUNCOUTROCONTR O where "
+      "O.CODIGOEMPRESAOUTRO = O.CODIGOEMPRESA and O.CODIGOEMPRESA in (";
+  auto o = pl::ExecutarSQL(outros + lista + ")");
+  for (o->First(); !o->Eof(); o->Next()) {
+    if (o->Fields(2)->IsNull()) continue;
+    const int a = o->Fields(1)->AsInteger(), b = o->Fields(2)->AsInteger();
+    ligados[o->Fields(0)->AsInteger()].insert({std::min(a, b), std::max(a, b)});
+  }
+  for (auto& [grupo, doCpf] : grupos) {
+    grupo.Contratos = ContratosSemVinculo(doCpf, ligados[grupo.Empresa]);
+    if (!grupo.Contratos.empty()) r.push_back(std::move(grupo));
   }
   return r;
 }

@@ -1,9 +1,13 @@
 #include "platform/db/detail/ArquivoFirebird.h"
 
+#include <langinfo.h>
 #include <sys/statvfs.h>
 
+#include <clocale>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <regex>
 
 namespace pl::detail {
@@ -70,6 +74,13 @@ std::string ArquivoFirebirdEmPortugues(const std::string& msg, const std::string
       "sistema "
       "precisa gravar o arquivo: monte o disco para gravação ou copie o banco para um disco gravável.";
   if (Tem(msg, "Read-only file system")) return discoSomenteLeitura;
+  // The name itself, not the file: bytes that are not UTF-8 (a folder named
+  // in another encoding, as Latin-1 copies from other systems).
+  if (Tem(msg, "Invalid connection string") &&
+      Tem(msg, "Cannot transliterate character between character sets"))
+    return "o caminho do arquivo tem caracteres que não estão em UTF-8 (um nome de pasta ou de arquivo "
+           "gravado em outra codificação, como a Latin-1): o motor do banco só abre caminhos em UTF-8, "
+           "com ou sem acentos; renomeie a pasta ou o arquivo, ou use outro caminho.";
   if (Tem(msg, "Error while trying to open file") && Tem(msg, "No such file or directory"))
     return "o arquivo do banco de dados não existe (confira o caminho).";
   if (Tem(msg, "Error while trying to open file") && Tem(msg, "Permission denied"))
@@ -121,6 +132,15 @@ std::string ArquivoFirebirdEmPortugues(const std::string& msg, const std::string
            "cifrada, e o sistema não cifra os seus bancos)." +
            verificar;
   return {};
+}
+
+void PrepararNomesDeArquivoFirebird() {
+  static std::once_flag feito;
+  std::call_once(feito, [] {
+    const char* atual = ::nl_langinfo(CODESET);
+    if (atual && (std::strcmp(atual, "UTF-8") == 0 || std::strcmp(atual, "utf8") == 0)) return;
+    std::setlocale(LC_CTYPE, "C.UTF-8");
+  });
 }
 
 bool DanoFirebird(const std::string& msg) {

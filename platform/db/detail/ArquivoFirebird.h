@@ -32,6 +32,15 @@ std::string ArquivoDaMensagemFirebird(const std::string& msg);
 std::string ArquivoFirebirdEmPortugues(const std::string& msg, const std::string& arquivo,
                                        const TFatosArquivoFirebird& fatos);
 
+// The embedded engine reads a database's file name in the process's
+// character set and converts it to UTF-8 and back: in the C locale (ASCII,
+// what a program has until it sets one) a name with "ã", "ç" or "€" fails
+// with "Cannot transliterate character between character sets". Sets the
+// process's character classes to UTF-8 (C.UTF-8, whose byte classes are
+// those of C) once, before the first call to the engine; a process already
+// in UTF-8 keeps its own.
+void PrepararNomesDeArquivoFirebird();
+
 // The engine's text tells of a damaged page or file met while working on it
 // (not of a file it could not open for another cause).
 bool DanoFirebird(const std::string& msg);

@@ -441,23 +441,41 @@ void LancarErroBanco(const std::exception& e, const std::string& sql) {
   if (EsperaEncerrada() && (codigo == isc_cancelled || estado == "57014")) throw EAbort("Operação interrompida.");
   while (!msg.empty() && (msg.back() == '\n' || msg.back() == ' ' || msg.back() == '.')) msg.pop_back();
   const bool firebird = dynamic_cast<const soci::firebird_soci_error*>(&e) != nullptr;
+  // The server could not read a transaction's state (its pg_xact or
+  // pg_multixact file missing or cut): the database's files are damaged.
+  const bool estadoTransacaoPerdido =
+      !firebird &&
+      (msg.find("could not access status of transaction") != std::string::npos ||
+       msg.find("pg_xact/") != std::string::npos || msg.find("pg_multixact/") != std::string::npos);
   // Damage stops whoever writes: nothing more goes into the file.
-  if ((firebird && detail::DanoFirebird(msg)) || estado == "XX001" || estado == "XX002") {
+  if ((firebird && detail::DanoFirebird(msg)) || estado == "XX001" || estado == "XX002" ||
+      estadoTransacaoPerdido) {
     tipo = neBancoDanificado;
     g_bancoDanificado = true;
   }
   // A full disk said in the system's words before the engine's own report.
   if (msg.find("No space left on device") != std::string::npos || estado == "53100")
     msg = "O disco do banco de dados está cheio: não há espaço livre para gravar.\n" + msg;
-  else if (const std::string arquivo = ArquivoFirebirdEmPortugues(msg); !arquivo.empty() && firebird)
+  else if (const std::string arquivo = ArquivoFirebirdEmPortugues(msg); !arquivo.empty() && firebird) {
+    // The file's fault, not the statement's: said without it.
     msg = "Falha do banco de dados: " + arquivo + "\nDetalhe do motor: " + msg;
-  else if (tipo == neBancoDanificado)
+    sqlNaMensagem = false;
+  } else if (tipo == neBancoDanificado && estadoTransacaoPerdido) {
+    msg =
+        "Falha do banco de dados: o banco de dados está danificado (o servidor PostgreSQL não conseguiu "
+        "ler o estado de uma transação nos seus arquivos, pg_xact). Confira os discos do servidor e, com "
+        "nenhum "
+        "programa usando o banco, restaure a última cópia de segurança (pg_restore).\nDetalhe do motor: " +
+        msg;
+    sqlNaMensagem = false;
+  } else if (tipo == neBancoDanificado) {
     msg =
         "Falha do banco de dados: o banco de dados está danificado (o servidor PostgreSQL encontrou uma página "
         "ou um índice corrompido). Confira os discos do servidor e, com nenhum programa usando o banco, restaure "
         "a última cópia de segurança (pg_restore); um índice danificado se refaz com REINDEX.\nDetalhe do motor: " +
         msg;
-  else if (invalidada)
+    sqlNaMensagem = false;
+  } else if (invalidada)
     msg = "O banco de dados desfez a transação depois de uma falha de gravação no seu disco (disco cheio ou erro "
           "de entrada e saída); nada dela foi gravado.\n" + msg;
   // A failure the clerk can act on is not a fault of the statement: said
@@ -1141,6 +1159,7 @@ TSessao::TSessao(const TConfigConexao& cfg, bool vigiada) : tipoCon_(cfg.Tipo), 
       // The engine works on the file in this process: a damaged page that
       // makes it fail is told naming the file.
       if (EhArquivoFirebirdLocal(cfg.Banco)) AnotarBancoEmbutido(descricao_, cfg.Banco);
+      detail::PrepararNomesDeArquivoFirebird();
       sql_ = std::make_unique<soci::session>(soci::firebird, cfg.TextoConexao());
       // The transaction handle sits right after the database handle in the
       // session backend; it is used only when a begin/commit proves it.
@@ -2181,5 +2200,10 @@ TnDBErros ErroBanco(const std::exception& e) {
     }
   }
   return neDesconhecido;
+}
+
+bool DiscoDoBancoCheio(const EDatabaseError& e) {
+  return e.SQLState() == "53100" ||
+         std::string_view(e.what()).find("No space left on device") != std::string_view::npos;
 }
 }  // namespace pl

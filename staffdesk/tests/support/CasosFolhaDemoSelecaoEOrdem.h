@@ -205,4 +205,77 @@ inline const std::vector<std::string> kHorasExtras100 = {
       }                                                                                                   \
       Ler([&] { teste_demo::AplicarSql(k.Desfazer); });                                                   \
     }                                                                                                     \
+  }                                                                                                       \
+                                                                                                          \
+  /* One CPF in all seven contracts of company 1, the run of contract 1    */                            \
+  /* (with the contracts it registers as its others or its multiple        */                            \
+  /* employment's, which the run takes along): each contract named that    */                            \
+  /* has a partner (one of the pair in the run) with no other-contract row */                            \
+  /* either way and not both in multiple employment; a contract dismissed  */                            \
+  /* before the month and a CPF left blank or missing name nobody.         */                            \
+  TEST_F(Fixture, OneCpfOfManyContractsNamesThoseWithAnUnregisteredPartner) {                             \
+    const std::string depois =                                                                            \
+        " da empresa 1 são do mesmo CPF, 529.982.247-25, e não têm registro de outro contrato nem de "      \
+        "múltiplos vínculos entre eles";                                                                  \
+    auto outros = [](int ate, int seq) {                                                                  \
+      std::vector<std::string> r;                                                                         \
+      for (int de = 2; de <= ate; ++de)                                                                   \
+        r.push_back("INSERT INTO FUNCOUTROCONTR (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, TIPOOUTRO, "        \
+                    "CODIGOEMPRESAOUTRO, CODIGOFUNCCONTROUTRO) VALUES (1, " + std::to_string(de) + ", " +   \
+                    std::to_string(seq) + ", 1, 1, 1)");                                                  \
+      return r;                                                                                           \
+    };                                                                                                    \
+    auto juntar = [](std::vector<std::string> a, const std::vector<std::string>& b) {                     \
+      a.insert(a.end(), b.begin(), b.end());                                                              \
+      return a;                                                                                           \
+    };                                                                                                    \
+    const std::string cpf =                                                                               \
+        "UPDATE FUNCPESSOA SET CPFFUNC = '52998224725' WHERE CODIGOFUNCPESSOA BETWEEN 1 AND 7";           \
+    const struct {                                                                                        \
+      const char* Nome;                                                                                   \
+      std::vector<std::string> Sql;                                                                       \
+      std::string Contratos; /* the notice's list; empty: no notice */                                   \
+    } casos[] = {                                                                                         \
+        {"sem registro", {cpf},                                                                           \
+         "1 (Ana Beatriz Souza), 2 (João Carlos Pereira), 3 (Márcia Lima Gonçalves), 4 (Pedro Henrique "   \
+         "Alves), 5 (Luíza Fernandes Rocha), 6 (Carlos Eduardo Lima) e 7 (Fernanda Costa Ribeiro)"},       \
+        {"2 e 3 registram o do cálculo (o 3 duas vezes), o 7 demitido antes do mês",                      \
+         juntar(juntar({cpf}, outros(3, 1)),                                                              \
+                {"INSERT INTO FUNCOUTROCONTR (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, TIPOOUTRO, "           \
+                 "CODIGOEMPRESAOUTRO, CODIGOFUNCCONTROUTRO) VALUES (1, 3, 2, 1, 1, 1)",                   \
+                 "UPDATE FUNCCONTRATO SET DATADEM = DATE '2025-05-31' WHERE CODIGOEMPRESA = 1 AND "       \
+                 "CODIGOFUNCCONTR = 7"}),                                                                 \
+         "1 (Ana Beatriz Souza), 4 (Pedro Henrique Alves), 5 (Luíza Fernandes Rocha) e 6 (Carlos Eduardo " \
+         "Lima)"},                                                                                        \
+        {"todos registram o do cálculo", juntar({cpf}, outros(7, 1)), ""},                               \
+        {"o do cálculo e o 7 em múltiplos vínculos, os demais registram o do cálculo",                    \
+         juntar(juntar({cpf}, outros(6, 1)),                                                              \
+                {"INSERT INTO MULTIPLOVINCULOFUNC (TIPOMULTVINCULO, INSCRFEDERAL, CODIGOEMPRESA, "        \
+                 "CODIGOFUNCCONTR, COMPETINI, TIPOVINCULO, ORDEMCALCULO) SELECT 1, '52998224725', 1, "    \
+                 "CODIGOFUNCCONTR, DATE '2025-01-01', 1, CODIGOFUNCCONTR FROM FUNCCONTRATO WHERE "        \
+                 "CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR IN (1, 7)"}),                                     \
+         "2 (João Carlos Pereira), 3 (Márcia Lima Gonçalves), 4 (Pedro Henrique Alves), 5 (Luíza Fernandes " \
+         "Rocha), 6 (Carlos Eduardo Lima) e 7 (Fernanda Costa Ribeiro)"},                                  \
+        {"sem CPF",                                                                                       \
+         {"UPDATE FUNCPESSOA SET CPFFUNC = '' WHERE CODIGOFUNCPESSOA BETWEEN 1 AND 4",                    \
+          "UPDATE FUNCPESSOA SET CPFFUNC = '   ' WHERE CODIGOFUNCPESSOA = 5",                             \
+          "UPDATE FUNCPESSOA SET CPFFUNC = NULL WHERE CODIGOFUNCPESSOA BETWEEN 6 AND 7"},                  \
+         ""},                                                                                             \
+    };                                                                                                    \
+    const std::vector<std::string> desfazer = {                                                           \
+        "DELETE FROM FUNCOUTROCONTR", "DELETE FROM MULTIPLOVINCULOFUNC",                                  \
+        "UPDATE FUNCCONTRATO SET DATADEM = NULL WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7",         \
+        "UPDATE FUNCPESSOA SET CPFFUNC = CAST(CODIGOFUNCPESSOA AS VARCHAR(14)) WHERE CODIGOFUNCPESSOA "   \
+        "BETWEEN 1 AND 7"};                                                                               \
+    for (const auto& k : casos) {                                                                         \
+      SCOPED_TRACE(k.Nome);                                                                               \
+      Ler([&] { teste_demo::AplicarSql(k.Sql); });                                                        \
+      const teste_demo::TSaida s = Calcular(1, 2, "'Funcs=1'");                                           \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                           \
+      if (k.Contratos.empty())                                                                            \
+        EXPECT_EQ(s.Out.find("são do mesmo CPF"), std::string::npos) << s.Out;                           \
+      else                                                                                                \
+        EXPECT_NE(s.Out.find("[Aviso] Os contratos " + k.Contratos + depois), std::string::npos) << s.Out; \
+      Ler([&] { teste_demo::AplicarSql(desfazer); });                                                     \
+    }                                                                                                     \
   }

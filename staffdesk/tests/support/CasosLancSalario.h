@@ -297,6 +297,7 @@ class CasosLancSalario : public ::testing::Test {
         "CodigoFuncContr;CodigoMotivo;VALORSAL\n1;5;1100\n5;5;0\n",      /* a monthly salary of zero */         \
         "CodigoFuncContr;CodigoMotivo;VALORSAL\n1;5;1100\n5;5;-100\n",   /* a negative salary */                \
         "CodigoFuncContr;CodigoMotivo;TipoSalario;VALORSAL\n1;5;1;1100\n5;5;99;1000\n", /* no such kind */      \
+        "CodigoFuncContr;CodigoMotivo;VALORSAL\n1;5;1100\n5;999;1000\n",  /* no such reason */                \
     };                                                                                                        \
     for (const char* a : arquivos) {                                                                          \
       auto r = Lancar(a);                                                                                     \
@@ -309,6 +310,7 @@ class CasosLancSalario : public ::testing::Test {
          "linha 2: Salário -100,00 inválido: informe um valor maior que zero."},                    \
         {"CodigoFuncContr;CodigoMotivo;TipoSalario;VALORSAL\n5;5;99;1000\n",                                   \
          "linha 2: Tipo Salário 99 inválido: informe de 1 a 7"},                                 \
+        {"CodigoFuncContr;CodigoMotivo;VALORSAL\n5;999;1000\n", "linha 2: Motivo 999 não cadastrado."},       \
     };                                                                                                        \
     for (const auto& [a, trecho] : faixas) {                                                                  \
       auto r = Lancar(a);                                                                                     \

@@ -329,6 +329,25 @@ TEST_P(LctoEvento, ArquivoDaGradePeloHost) {
   EXPECT_EQ(Contar("CALCULOEVENTO", "CODIGOEVENTO = 160"), 0);
 }
 
+// A calculation kind that is not registered is refused naming the item
+// before anything is written: no period of that kind is created, no row
+// stored.
+TEST_P(LctoEvento, UmTipoDeCalculoNaoCadastradoERecusadoSemGravarNada) {
+  Sql("INSERT INTO TIPOCALCULO (CODIGOTIPOCALC, DESCRTIPOCALC) VALUES (1, 'Folha Mensal')");
+  const std::string linha = Arquivo("eventos_tipo.csv",
+                                    "CODIGOFUNCCONTR;COMPET;CODIGOEVENTO;CODIGOPROFTIPOAULA;VALOREVENTO\n"
+                                    "1;01/04/2025;100;0;55\n");
+  const int periodos = Contar("PERIODOCALCULO", "1 = 1");
+  auto r = pl::ExecutarTela({"TnMoxDPLctoEvento",
+                             {{"pCodigoTipoCalc", "99"}, {"pCompetIni", "04/2025"}, {"pCompetFim", "04/2025"},
+                              {"pCodigoEmpresa", "1"}},
+                             false, {}, {{"", linha}}, {"actGravar"}});
+  EXPECT_EQ(r.Codigo, pl::csParametro) << r.Mensagem;
+  EXPECT_TRUE(Tem(r, "Tipo de Cálculo: nenhum tipo de cálculo cadastrado em 99")) << r.Mensagem;
+  EXPECT_EQ(Contar("PERIODOCALCULO", "1 = 1"), periodos);
+  EXPECT_EQ(Contar("CALCULOEVENTO", "CODIGOEVENTO = 100 AND VALOREVENTO = 55"), 0);
+}
+
 // Outside event codes typed with the relationship on: a related code gives
 // its event; a missing one is offered for relating and, left incomplete,
 // refused; "Não" drops the typed code.

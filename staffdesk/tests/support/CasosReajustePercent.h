@@ -301,8 +301,10 @@ class CasosReajustePercent : public ::testing::Test {
     EXPECT_EQ(Mensagem([&] { Gerar({}, {}); }),                                                                   \
               "Não foi possível efetuar o reajuste por faixas! Necessário colocar faixas de salário para a "     \
               "atualização!");                                                                                    \
-    /* Bruno's amounts overflow the table's columns: Ana's row, written first, is undone too. */              \
-    const std::string m = Mensagem([&] { Gerar({{"pFuncs", "1;2"}}, {kFaixa10, {1000.01, 3000, 1e14, 0, 0, 0, 0, 0}}); }); \
+    /* Bruno's row refused by the table (a check the test adds; a band's percentage past what the */          \
+    /* table holds is refused before the run): Ana's row, written first, is undone too. */                    \
+    Sql("ALTER TABLE REAJUSTESALCONF ADD CONSTRAINT CK_TESTE_REAJUSTE CHECK (SALARIOATUAL <> 3150)");            \
+    const std::string m = Mensagem([&] { Gerar({{"pFuncs", "1;2"}}); });                                          \
     EXPECT_EQ(m.rfind("Não foi possível efetuar o reajuste por faixas! ", 0), 0u) << m;                        \
     EXPECT_EQ(Contar("FROM REAJUSTESALCONF"), 0);                                                                \
   }                                                                                                               \
@@ -614,6 +616,94 @@ class CasosReajustePercent : public ::testing::Test {
     EXPECT_EQ(itens.Codigo, pl::csConcluido) << itens.Mensagem;                                                 \
     ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                         \
     EXPECT_NEAR(Rascunho("SALARIOATUAL", 1), 1100, 0.001);                                                      \
+  }                                                                                                             \
+                                                                                                                \
+  /* A band's percentage is a raise from 0 to 1000 %, and what a band gives a contract (salary above zero, */    \
+  /* nothing negative, nothing past what the calculation holds) is refused naming the band and the contract, */ \
+  /* exit 2 and nothing written; at the bound the draft takes Ana 1000 x 11 + 0 and Bruno 3000 x 11, his */     \
+  /* complement 100 x 11 and advance 50 x 11. */                                                                \
+  TEST_F(Fixture, BandPercentagesAndWhatTheyGiveAreBoundedNamingTheBand) {                                      \
+    const auto dir = std::filesystem::temp_directory_path() /                                                   \
+                     ("reajusteperc-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));     \
+    std::filesystem::create_directories(dir);                                                                   \
+    const std::string faixas = (dir / "faixas.csv").string();                                                   \
+    const pl::TnConfigSaida antes = pl::ConfigSaida();                                                          \
+    pl::ConfigSaida().Pasta = dir.string();                                                                     \
+    auto rodar = [&](const std::string& bandas) {                                                               \
+      std::ofstream(faixas) << bandas;                                                                          \
+      pl::TnPedidoExecucao p;                                                                                   \
+      p.Tela = "TnMoxDPReajustePercentIntervalo";                                                               \
+      p.Valores = Itens({{"pFuncs", "1;2"}});                                                                   \
+      p.Grades = {{"cdsIntervalo", faixas}};                                                                    \
+      p.Botoes = {"nActEfetivarReajustesIntervalo"};                                                            \
+      return pl::ExecutarTela(p);                                                                               \
+    };                                                                                                          \
+    const std::string corrija = ". Corrija a faixa; nada foi gravado.";                                         \
+    const std::pair<const char*, std::string> casos[] = {                                                       \
+        {"SalInicial;SalFinal;PercSal\n0;3000;1000,01\n",                                                       \
+         "Faixa 1 (0,00 a 3.000,00): PercSal 1.000,01% inválido: informe de 0 a 1000%."},                       \
+        {"SalInicial;SalFinal;PercSal\n0;3000;100.000.000,00\n",                                                \
+         "Faixa 1 (0,00 a 3.000,00): PercSal 100.000.000,00% inválido: informe de 0 a 1000%."},                 \
+        {"SalInicial;SalFinal;PercSal\n0;3000;-100\n",                                                          \
+         "Faixa 1 (0,00 a 3.000,00): PercSal -100,00% inválido: informe de 0 a 1000%."},                        \
+        {"SalInicial;SalFinal;PercSal;PercAntec\n0;1000;10;0\n1000,01;3000;5;1001\n",                            \
+         "Faixa 2 (1.000,01 a 3.000,00): PercAntec 1.001,00% inválido: informe de 0 a 1000%."},                 \
+        {"SalInicial;SalFinal;PercSal;ValorSal\n0;3000;1000;99.999.999,99\n",                                   \
+         "Faixa 1 (0,00 a 3.000,00): no contrato 1 da empresa 1, o salário passaria de 1.000,00 a "              \
+         "100.010.999,99, acima do maior aceito (99.999.999,99)" + corrija},                                    \
+        {"SalInicial;SalFinal;PercSal;ValorSal\n0;1000;0;-1000\n1000,01;3000;10;0\n",                            \
+         "Faixa 1 (0,00 a 1.000,00): no contrato 1 da empresa 1, o salário passaria de 1.000,00 a 0,00: o "      \
+         "salário reajustado tem de ser maior que zero" + corrija},                                             \
+        {"SalInicial;SalFinal;PercSal;ValorCompl\n0;1000;10;0\n1000,01;3000;5;-200\n",                           \
+         "Faixa 2 (1.000,01 a 3.000,00): no contrato 2 da empresa 1, o complemento passaria de 100,00 a "        \
+         "-100,00: o valor reajustado não pode ser negativo" + corrija},                                        \
+    };                                                                                                          \
+    for (const auto& [bandas, recusa] : casos) {                                                                \
+      SCOPED_TRACE(bandas);                                                                                     \
+      const pl::TnResultadoExecucao r = rodar(bandas);                                                          \
+      EXPECT_EQ(r.Codigo, pl::csParametro) << r.Mensagem;                                                       \
+      EXPECT_EQ(r.Mensagem, recusa);                                                                            \
+      EXPECT_EQ(Contar("FROM REAJUSTESALCONF"), 0);                                                             \
+    }                                                                                                           \
+    const pl::TnResultadoExecucao r =                                                                           \
+        rodar("SalInicial;SalFinal;PercSal;PercCompl;PercAntec\n0;3000;1000;1000;1000\n");                     \
+    pl::ConfigSaida() = antes;                                                                                  \
+    std::error_code ec;                                                                                         \
+    std::filesystem::remove_all(dir, ec);                                                                       \
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                         \
+    EXPECT_NEAR(Rascunho("SALARIOATUAL", 1), 11000, 0.001);                                                     \
+    EXPECT_NEAR(Rascunho("SALARIOATUAL", 2), 33000, 0.001);                                                     \
+    EXPECT_NEAR(Rascunho("COMPLEMENTOATUAL", 2), 1100, 0.001);                                                  \
+    EXPECT_NEAR(Rascunho("ANTECIPACAOATUAL", 2), 550, 0.001);                                                   \
+  }                                                                                                             \
+                                                                                                                \
+  /* A reason that is not registered is refused naming the item, exit 2, no draft written: on the wizard */     \
+  /* (the item shown) and on the band page, which takes it hidden from the wizard. */                           \
+  TEST_F(Fixture, AReasonNotRegisteredIsRefusedOnEveryPage) {                                                   \
+    const auto dir = std::filesystem::temp_directory_path() /                                                   \
+                     ("reajustemotivo-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));   \
+    std::filesystem::create_directories(dir);                                                                   \
+    const std::string faixas = (dir / "faixas.csv").string();                                                   \
+    std::ofstream(faixas) << "SalInicial;SalFinal;PercSal\n0;3000;10\n";                                         \
+    const pl::TnConfigSaida antes = pl::ConfigSaida();                                                          \
+    pl::ConfigSaida().Pasta = dir.string();                                                                     \
+    std::vector<pl::TnResultadoExecucao> r;                                                                     \
+    for (const char* tela : {"TnMoxDPWizardReajustePercent", "TnMoxDPReajustePercentIntervalo"}) {              \
+      pl::TnPedidoExecucao p;                                                                                   \
+      p.Tela = tela;                                                                                            \
+      p.Valores = Itens({{"pFuncs", "1;2"}, {"pCodigoMotivo", "999"}, {"pDataEfeito", ""}});                    \
+      p.Grades = {{"cdsIntervalo", faixas}};                                                                    \
+      p.Botoes = {"nActEfetivarReajustesIntervalo"};                                                            \
+      r.push_back(pl::ExecutarTela(p));                                                                         \
+    }                                                                                                           \
+    pl::ConfigSaida() = antes;                                                                                  \
+    std::error_code ec;                                                                                         \
+    std::filesystem::remove_all(dir, ec);                                                                       \
+    for (const pl::TnResultadoExecucao& x : r) {                                                                \
+      EXPECT_EQ(x.Codigo, pl::csParametro) << x.Mensagem;                                                       \
+      EXPECT_NE(x.Mensagem.find("Motivo: nenhum motivo cadastrado em 999"), std::string::npos) << x.Mensagem;   \
+    }                                                                                                           \
+    EXPECT_EQ(Contar("FROM REAJUSTESALCONF"), 0);                                                               \
   }
 
 }  // namespace teste

@@ -51,6 +51,9 @@ ALTER TABLE RESCISAO ADD VALORJAMMESANT NUMERIC(14,2);
 ALTER TABLE RESCISAO ADD VALORJAMMES NUMERIC(14,2);
 ALTER TABLE RESCISAO ADD VALORJAMMULTA NUMERIC(14,2);
 ALTER TABLE RESCISAO ADD VALORJAMINDEN NUMERIC(14,2);
+-- The dismissal date the recorded results were calculated with: results of
+-- a date since moved out of their termination period are told apart by it.
+ALTER TABLE RESCISAO ADD DATARESCCALCULO DATE;
 
 -- A termination taken over from an imported eSocial file: where it was
 -- ratified, the observation, the labour lawsuit and the paid quarantine.

@@ -150,8 +150,9 @@ ALTER TABLE CALCULOFUNCPLANOSAUDE ADD SEQRECIBOINTERMITENTE INTEGER;
 -- Monthly history: the employee's salary-entry number and the union rule.
 ALTER TABLE HISTCALCULOMENSAL ADD CODIGOSINDREGRA INTEGER;
 
--- Vacation-proportional parts: one row per receipt, event and class type,
--- told apart by SEQ.
+-- Vacation-proportional parts: one row per period, receipt, event and class
+-- type, told apart by SEQ (numbered within the period: a vacation across a
+-- month end has a share in each month's period).
 ALTER TABLE FERIASEVDCTO DROP CONSTRAINT PK_FERIASEVDCTO;
-CREATE UNIQUE INDEX UK_FERIASEVDCTO ON FERIASEVDCTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL,
-  DATAINICIALFERIAS, SEQRECIBOFERIAS, CODIGOEVENTO, SEQ);
+CREATE UNIQUE INDEX UK_FERIASEVDCTO ON FERIASEVDCTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO,
+  DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS, CODIGOEVENTO, SEQ);

@@ -367,6 +367,18 @@ class AtualizacaoBanco : public ::testing::TestWithParam<pl::TTipoCon> {
     pl::CriarBancoDeDados(v1_, {}, copiar, carregar);
   }
 
+  // The connected database of this build's version as version 4 had it
+  // (the vacation shares keyed without the period, no calculated dismissal
+  // date), recorded as version 4.
+  static void VoltarParaVersao4() {
+    pl::ExecutarSQLDireto("DROP INDEX UK_FERIASEVDCTO");
+    pl::ExecutarSQLDireto(
+        "CREATE UNIQUE INDEX UK_FERIASEVDCTO ON FERIASEVDCTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, "
+        "DATAINICIALFERIAS, SEQRECIBOFERIAS, CODIGOEVENTO, SEQ)");
+    pl::ExecutarSQLDireto("ALTER TABLE RESCISAO DROP DATARESCCALCULO");
+    pl::ExecutarSQLDireto("UPDATE SCHEMAVERSAO SET VERSAO = 4, HASH = 'da versao anterior' WHERE VERSAO = 5");
+  }
+
   fs::path pasta_;
   pl::TConfigConexao demo_, v1_, novo_;
 };
@@ -396,23 +408,25 @@ TEST_P(AtualizacaoBanco, AFirstReleaseDatabaseWithTheDemoMonthIsCarriedWhole) {
 
   const Saida versao = Rodar("--version");
   EXPECT_EQ(versao.codigo, 0);
-  EXPECT_NE(versao.texto.find("esquema das tabelas: versão 4"), std::string::npos) << versao.texto;
+  EXPECT_NE(versao.texto.find("esquema das tabelas: versão 5"), std::string::npos) << versao.texto;
   EXPECT_NE(versao.texto.find("folha db atualizar"), std::string::npos) << versao.texto;
 
   const std::string consulta = "consulta ResultadoFolhaDemo01 -p CODIGOEMPRESA=1 -p CODIGOPERCALCULO=2 ";
   const Saida recusa = Rodar(consulta + Db(v1_));
   EXPECT_EQ(recusa.codigo, 1) << recusa.texto;
   EXPECT_NE(
-      recusa.texto.find("está na versão 1 do esquema das tabelas, e este programa usa a versão 4: faça uma "
+      recusa.texto.find("está na versão 1 do esquema das tabelas, e este programa usa a versão 5: faça uma "
                         "cópia de segurança do banco e atualize-o com \"folha db atualizar\""),
       std::string::npos)
       << recusa.texto;
 
   const Saida atualizou = Rodar("db atualizar " + Db(v1_));
   ASSERT_EQ(atualizou.codigo, 0) << atualizou.texto;
-  EXPECT_NE(atualizou.texto.find("atualizado da versão 1 para a versão 4 do esquema das tabelas:\n"
+  EXPECT_NE(atualizou.texto.find("atualizado da versão 1 para a versão 5 do esquema das tabelas:\n"
                                  "  versão 2: USUARIO.CONTAUSUARIO"),
             std::string::npos)
+      << atualizou.texto;
+  EXPECT_NE(atualizou.texto.find("\n  versão 5: UK_FERIASEVDCTO com o período"), std::string::npos)
       << atualizou.texto;
   // The months of the files recorded without payees: an export of theirs
   // again is not told as a second one.
@@ -455,7 +469,7 @@ TEST_P(AtualizacaoBanco, AFirstReleaseDatabaseWithTheDemoMonthIsCarriedWhole) {
   const Saida deNovo = Rodar("db atualizar " + Db(v1_));
   EXPECT_EQ(deNovo.codigo, 0) << deNovo.texto;
   EXPECT_NE(
-      deNovo.texto.find("já está na versão 4 do esquema das tabelas, a deste programa; nada foi alterado"),
+      deNovo.texto.find("já está na versão 5 do esquema das tabelas, a deste programa; nada foi alterado"),
       std::string::npos)
       << deNovo.texto;
 }
@@ -480,13 +494,14 @@ TEST_P(AtualizacaoBanco, ThePreviousReleasesDatabaseNamesTheFilesCarriedWithoutP
       pl::ExecutarSQL("SELECT MAX(NUMEROSEQARQ) FROM REMESSASALARIO WHERE CODIGOEMPRESA = 1")
           ->Fields(0)
           ->AsString();
+  VoltarParaVersao4();
   pl::ExecutarSQLDireto("ALTER TABLE REMESSASALARIO DROP PUBLICADO");
-  pl::ExecutarSQLDireto("UPDATE SCHEMAVERSAO SET VERSAO = 3, HASH = 'da versao anterior' WHERE VERSAO = 4");
+  pl::ExecutarSQLDireto("UPDATE SCHEMAVERSAO SET VERSAO = 3 WHERE VERSAO = 4");
   pl::FecharConexao();
 
   const Saida atualizou = Rodar("db atualizar " + Db(demo_));
   ASSERT_EQ(atualizou.codigo, 0) << atualizou.texto;
-  EXPECT_NE(atualizou.texto.find("atualizado da versão 3 para a versão 4 do esquema das tabelas:\n"
+  EXPECT_NE(atualizou.texto.find("atualizado da versão 3 para a versão 5 do esquema das tabelas:\n"
                                  "  versão 4: REMESSASALARIO.PUBLICADO"),
             std::string::npos)
       << atualizou.texto;
@@ -495,7 +510,47 @@ TEST_P(AtualizacaoBanco, ThePreviousReleasesDatabaseNamesTheFilesCarriedWithoutP
       << atualizou.texto;
   EXPECT_EQ(atualizou.texto.find(junho), std::string::npos) << junho << "\n" << atualizou.texto;
   pl::AbrirConexao(demo_, false);
-  EXPECT_EQ(pl::VersaoDoBanco(*pl::nDMConexao()), 4);
+  EXPECT_EQ(pl::VersaoDoBanco(*pl::nDMConexao()), 5);
+  pl::FecharConexao();
+}
+
+// A database of version 4: the month after a vacation across a month end
+// could not record its share of the receipt (FERIASEVDCTO keyed without the
+// period: the second month's SEQ 1 of the same receipt and event was
+// refused). The update keys the shares by period and adds the dismissal
+// date a termination's results are calculated with, every row kept.
+TEST_P(AtualizacaoBanco, AVersion4DatabaseKeysTheVacationSharesByPeriod) {
+  CriarDemo();
+  pl::AbrirConexao(demo_, false);
+  VoltarParaVersao4();
+  const std::string parte =
+      "INSERT INTO FERIASEVDCTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, "
+      "SEQRECIBOFERIAS, CODIGOEVENTO, VALOREVENTO, CODIGOPERCALCULO, SEQ) VALUES (1, 5, DATE '2024-10-14', "
+      "DATE '2026-03-16', 1, 200, :V, :P, 1)";
+  pl::ExecutarSQLDireto(parte, pl::VarArrayOf({2666.67, 14}));
+  EXPECT_ANY_THROW(pl::ExecutarSQLDireto(parte, pl::VarArrayOf({2333.33, 15})));
+  pl::FecharConexao();
+
+  const Saida atualizou = Rodar("db atualizar " + Db(demo_));
+  ASSERT_EQ(atualizou.codigo, 0) << atualizou.texto;
+  EXPECT_NE(atualizou.texto.find("atualizado da versão 4 para a versão 5 do esquema das tabelas:\n"
+                                 "  versão 5: UK_FERIASEVDCTO com o período (a parte de cada mês das férias "
+                                 "que atravessam o fim de um mês) e RESCISAO.DATARESCCALCULO"),
+            std::string::npos)
+      << atualizou.texto;
+  pl::AbrirConexao(demo_);
+  EXPECT_EQ(pl::VersaoDoBanco(*pl::nDMConexao()), 5);
+  pl::ExecutarSQLDireto(parte, pl::VarArrayOf({2333.33, 15}));
+  auto partes = pl::ExecutarSQL(
+      "SELECT CODIGOPERCALCULO, VALOREVENTO FROM FERIASEVDCTO WHERE CODIGOEMPRESA = 1 "
+      "AND CODIGOFUNCCONTR = 5 ORDER BY 1");
+  ASSERT_EQ(partes->RecordCount(), 2);
+  EXPECT_EQ(partes->Fields(0)->AsInteger(), 14);
+  EXPECT_NEAR(partes->Fields(1)->AsFloat(), 2666.67, 0.001);
+  // The same share twice in one period is still refused.
+  EXPECT_ANY_THROW(pl::ExecutarSQLDireto(parte, pl::VarArrayOf({2333.33, 15})));
+  auto rescisoes = pl::ExecutarSQL("SELECT COUNT(*) FROM RESCISAO WHERE DATARESCCALCULO IS NULL");
+  EXPECT_GT(rescisoes->Fields(0)->AsInteger(), 0);
   pl::FecharConexao();
 }
 
@@ -568,17 +623,17 @@ TEST_P(AtualizacaoBanco, AStoppedOrFailedUpdateChangesNothingAndOtherVersionsAre
   pl::FecharConexao();
   const Saida atualizou = Rodar("db atualizar " + Db(v1_));
   ASSERT_EQ(atualizou.codigo, 0) << atualizou.texto;
-  EXPECT_EQ(versaoEColuna(), "4 com CONTAUSUARIO");
+  EXPECT_EQ(versaoEColuna(), "5 com CONTAUSUARIO");
 
   pl::AbrirConexao(v1_);
-  pl::ExecutarSQLDireto("UPDATE SCHEMAVERSAO SET VERSAO = 5 WHERE VERSAO = 4");
+  pl::ExecutarSQLDireto("UPDATE SCHEMAVERSAO SET VERSAO = 6 WHERE VERSAO = 5");
   pl::FecharConexao();
   for (const std::string& cmd :
        {std::string("db atualizar "), std::string("consulta ResultadoFolhaDemo01 -p CODIGOEMPRESA=1 ")}) {
     const Saida s = Rodar(cmd + Db(v1_));
     EXPECT_EQ(s.codigo, 1) << cmd << s.texto;
     EXPECT_NE(
-        s.texto.find("está na versão 5 do esquema das tabelas, mais nova que a deste programa (versão 4)"),
+        s.texto.find("está na versão 6 do esquema das tabelas, mais nova que a deste programa (versão 5)"),
         std::string::npos)
         << cmd << s.texto;
   }
@@ -682,8 +737,8 @@ TEST_P(AtualizacaoBanco, AnUpdateBesideAnotherProgramOnTheDatabaseIsRefusedNamin
                                ", processo " + std::to_string(primeira.Pid()) + ", conectado desde "),
             std::string::npos)
       << segunda.texto;
-  EXPECT_NE(Ler(saida).find("atualizado da versão 1 para a versão 4"), std::string::npos) << Ler(saida);
-  EXPECT_EQ(versao(), 4);
+  EXPECT_NE(Ler(saida).find("atualizado da versão 1 para a versão 5"), std::string::npos) << Ler(saida);
+  EXPECT_EQ(versao(), 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, AtualizacaoBanco, ::testing::Values(pl::TTipoCon::FireBird));

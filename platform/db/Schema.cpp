@@ -123,6 +123,12 @@ const TPassoSchema kPassos[] = {
       "NUMEROCONTA, NUMEROSEQARQ, SEQ))"}},
     {"REMESSASALARIO.PUBLICADO (se o arquivo de cada número seqüencial chegou à pasta)",
      {"ALTER TABLE REMESSASALARIO ADD PUBLICADO CHAR(1)"}},
+    {"UK_FERIASEVDCTO com o período (a parte de cada mês das férias que atravessam o fim de um mês) e "
+     "RESCISAO.DATARESCCALCULO (a data de desligamento com que a rescisão foi calculada)",
+     {"DROP INDEX UK_FERIASEVDCTO",
+      "CREATE UNIQUE INDEX UK_FERIASEVDCTO ON FERIASEVDCTO (CODIGOEMPRESA, CODIGOFUNCCONTR, "
+      "CODIGOPERCALCULO, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS, CODIGOEVENTO, SEQ)",
+      "ALTER TABLE RESCISAO ADD DATARESCCALCULO DATE"}},
 };
 
 // The hashes SCHEMAVERSAO held before it had version numbers: the schema of

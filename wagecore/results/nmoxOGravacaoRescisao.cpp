@@ -457,6 +457,13 @@ void GravarRescisao(TCalculoContainer& c, TnBlocosRescisao& resc, TnBlocosGravac
     for (int i = 0; i < upd.Count(); ++i)
       if (EhFloat(upd[i]) && !upd[i].IsNull()) upd[i].SetAsFloat(pl::RoundValor(upd[i].AsFloat(), 2));
     pl::ExecutarSQLDireto("RescisaoUpd", upd, con);
+    // The dismissal date these results are calculated with: a date moved
+    // out of the period later leaves them told apart (RemoverRescisoesForaDoPeriodo).
+    if (c.FSimulado == tsNenhum)
+      pl::ExecutarSQLDireto(
+          "UPDATE RESCISAO SET DATARESCCALCULO = DATARESC WHERE CODIGOEMPRESA = :E "
+          "AND CODIGOFUNCCONTR = :C AND COMPLEMENTAR = :X",
+          pl::Variant({c.FCodigoEmpresa, c.FCodigoFuncContr, complementar}), con);
 
     GravarRateioRescisao(c, con);
     if (grfc) {

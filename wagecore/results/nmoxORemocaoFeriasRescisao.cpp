@@ -1,9 +1,11 @@
 #include "wagecore/results/nmoxORemocaoFeriasRescisao.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/core/Variant.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
@@ -58,12 +60,15 @@ void AtualizarCalcContrSind(const TCalculoContainer& c, pl::TnDMConexao* con) {
 void DeletarDadosFeriasNormal(TCalculoContainer& c, const TnApoioRemocaoFerias& apoio, pl::TnDMConexao* con) {
   const int empresa = EmpresaUnicaRemocao(c.FEmpresas);
   try {
-    // The receipt: its vacation start and its sequence (none counts as 1).
+    // The receipts the run calculates: their vacation starts in the run's
+    // dates (a receipt need not start on the period's first day), with the
+    // run's sequence (none counts as 1).
     auto recibo = [&](const std::string& a) {
-      return " " + a + ".DATAINICIALFERIAS = :INICIOFERIAS AND COALESCE(" + a + ".SEQRECIBOFERIAS, 1) = :SEQ" +
-             DaExecucao(c, a);
+      return " " + a + ".DATAINICIALFERIAS BETWEEN :INICIOFERIAS AND :FIMFERIAS AND COALESCE(" + a +
+             ".SEQRECIBOFERIAS, 1) = :SEQ" + DaExecucao(c, a);
     };
-    const pl::Variant valores({DataSQL(c.FDataInicial), c.FSeqReciboFerias, empresa});
+    const pl::Variant valores({DataSQL(c.FDataInicial), DataSQL(std::max(c.FDataInicial, c.FDataFinal)),
+                               c.FSeqReciboFerias, empresa});
 
     Executar("UPDATE ADTOFERIAS X SET DATAINICIALFERIAS = NULL, SEQRECIBOFERIAS = NULL WHERE" + recibo("X"), valores,
              con);
@@ -88,6 +93,10 @@ void DeletarDadosFeriasNormal(TCalculoContainer& c, const TnApoioRemocaoFerias& 
     // events, each under a new sequence.
     Executar("DELETE FROM CALCULOEVENTODIF X WHERE" + recibo("X"), valores, con);
     Executar("DELETE FROM MEMORIACALCULO X WHERE" + recibo("X"), valores, con);
+    // The receipt's history row (it has no period): one whose dates were
+    // corrected leaves none under its old start.
+    Executar("DELETE FROM HISTCALCULOMENSAL X WHERE X.CODIGOPERCALCULO IS NULL AND" + recibo("X"), valores,
+             con);
 
     if (apoio.PodeCalcularContribSindical) {
       DeletarContrSind(c, con);
@@ -183,6 +192,70 @@ void DeletarDadosRescisao(TCalculoContainer& c, const TnApoioRemocaoFerias& apoi
   } catch (const std::exception& e) {
     throw pl::Exception(std::string("Remoção dados rescisão, erro: \r\n") + e.what());
   }
+}
+
+std::vector<TnRescisaoForaDoPeriodo> RemoverRescisoesForaDoPeriodo(TCalculoContainer& c,
+                                                                   pl::TnDMConexao* con) {
+  std::vector<TnRescisaoForaDoPeriodo> r;
+  if (c.FCodigoTipoCalc != 60 || c.FSimulado != tsNenhum || c.FCalculandoReciboFeriasResc) return r;
+  const int empresa = EmpresaUnicaRemocao(c.FEmpresas);
+  try {
+    const pl::Variant janela({empresa, DataSQL(c.FDataInicial), DataSQL(c.FDataFinal)});
+    auto ds = pl::ExecutarSQL(
+        "SELECT R.CODIGOFUNCCONTR, R.DATARESCCALCULO, R.DATARESC FROM RESCISAO R "
+        "WHERE R.CODIGOEMPRESA = :EMPRESA AND R.COMPLEMENTAR = 0 AND R.DATARESCCALCULO BETWEEN :INICIO "
+        "AND :FIM AND (R.DATARESC IS NULL OR R.DATARESC < :INICIO OR R.DATARESC > :FIM) ORDER BY 1",
+        janela, true, false, -1, "RescisaoForaDoPeriodo", con);
+    for (ds->First(); !ds->Eof(); ds->Next())
+      r.push_back({ds->Fields(0)->AsInteger(), pl::DateOf(ds->Fields(1)->AsDateTime()),
+                   ds->Fields(2)->IsNull() ? 0.0 : pl::DateOf(ds->Fields(2)->AsDateTime())});
+    for (const TnRescisaoForaDoPeriodo& x : r) {
+      const pl::Variant chave({empresa, x.Contrato});
+      const std::string doContrato = " X.CODIGOEMPRESA = :EMPRESA AND X.CODIGOFUNCCONTR = :CONTRATO";
+      for (const char* tabela : {"RESCISAOEVENTO", "RESCISAORATEIO", "CALCULOEVENTODIF", "MEMORIACALCULO",
+                                 "CALCULOPENSAO", "CALCULOFUNCPLANOSAUDE", "CALCULOPROF", "DEBITOFOLHA"})
+        Executar(std::string("DELETE FROM ") + tabela + " X WHERE X.COMPLEMENTAR = 0 AND" + doContrato, chave,
+                 con);
+      Executar("DELETE FROM IRRFFOLHA X WHERE X.ORIGEMIRRF = 8 AND X.COMPLEMENTAR = 0 AND" + doContrato,
+               chave, con);
+      Executar("DELETE FROM FERIASEVENTO X WHERE" + doContrato +
+                   " AND EXISTS (SELECT 1 FROM RECIBOFERIAS R WHERE R.CODIGOEMPRESA = X.CODIGOEMPRESA AND "
+                   "R.CODIGOFUNCCONTR = X.CODIGOFUNCCONTR AND R.DATAINICIAL = X.DATAINICIAL AND "
+                   "R.DATAINICIALFERIAS = X.DATAINICIALFERIAS AND R.TIPORECIBO = 3)",
+               chave, con);
+      // The competence's rows the termination wrote beside them: the
+      // employer bases and the CAGED remuneration (kept when the month's
+      // payroll, which writes the same row, has the contract).
+      const pl::Variant daCompetencia({empresa, x.Contrato, DataSQL(c.FCompet)});
+      for (const char* tabela : {"CALCULORESCISAOESOCIAL", "CALCULORESCISAOENCARGOS"})
+        Executar(std::string("DELETE FROM ") + tabela + " X WHERE X.COMPLEMENTAR = 0 AND" + doContrato +
+                     " AND X.COMPETPERAPUR = :COMPET",
+                 daCompetencia, con);
+      Executar(
+          "DELETE FROM CAGEDREMUN X WHERE" + doContrato +
+              " AND X.COMPET = :COMPET AND NOT EXISTS (SELECT 1 FROM FUNCPERCALCULO F JOIN PERIODOCALCULO P "
+              "ON P.CODIGOEMPRESA = F.CODIGOEMPRESA AND P.CODIGOPERCALCULO = F.CODIGOPERCALCULO WHERE "
+              "F.CODIGOEMPRESA = X.CODIGOEMPRESA AND F.CODIGOFUNCCONTR = X.CODIGOFUNCCONTR AND "
+              "P.CODIGOTIPOCALC = 1 AND P.COMPET = X.COMPET)",
+          daCompetencia, con);
+      Executar(
+          "UPDATE RESCISAO SET DATARESCCALCULO = NULL WHERE CODIGOEMPRESA = :EMPRESA AND "
+          "CODIGOFUNCCONTR = :CONTRATO AND COMPLEMENTAR = 0",
+          chave, con);
+    }
+  } catch (const std::exception& e) {
+    throw pl::Exception(std::string("Remoção dados rescisão fora do período, erro: \r\n") + e.what());
+  }
+  return r;
+}
+
+std::string TextoRescisaoForaDoPeriodo(int empresa, const TnRescisaoForaDoPeriodo& r) {
+  auto data = [](double d) { return pl::FormatDateTime("dd/mm/yyyy", d); };
+  return "Contrato " + std::to_string(r.Contrato) + " da empresa " + std::to_string(empresa) +
+         ": a rescisão foi calculada neste período com o desligamento em " + data(r.Calculada) +
+         ", e o desligamento " + (r.Atual > 0 ? "está agora em " + data(r.Atual) : "não tem mais data") +
+         ", fora do período: os resultados gravados dessa rescisão foram removidos. Calcule-a no período de "
+         "rescisão do mês do desligamento.";
 }
 
 void DeletarDadosFeriasVencidas(TCalculoContainer& c, pl::TnDMConexao* con, const std::vector<int>& manter) {

@@ -4,6 +4,7 @@
 // Each runs in the caller's (the removal's) transaction and raises on
 // failure with its own prefix; the caller rolls the transaction back.
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace pl {
@@ -29,12 +30,32 @@ struct TnApoioRemocaoFerias {
   bool PodeCalcularContribSindical = false;
 };
 
-// Vacation receipt (type 50) of the run's company and contracts starting at
-// the run's first day with the container's receipt sequence (a receipt
-// without sequence counts as 1). Failures raise with "Remoção dados férias
+// Vacation receipts (type 50) of the run's company and contracts starting in
+// the run's dates with the container's receipt sequence (a receipt without
+// sequence counts as 1). Failures raise with "Remoção dados férias
 // normais, erro: ".
 void DeletarDadosFeriasNormal(TCalculoContainer& c, const TnApoioRemocaoFerias& apoio,
                               pl::TnDMConexao* con = nullptr);
+
+// A termination of the run's company recorded with a dismissal date in the
+// run's dates (RESCISAO.DATARESCCALCULO) whose date lies outside them now
+// (moved since): its results belong to no termination of the period. For
+// type 60 runs (not the recalculation of a termination's vacation
+// receipts), what its recording wrote is removed (events, apportionment,
+// differences, memory, pension, health plan, class types, IRRF, debits, the
+// events of its vacation receipts of type 3, and of the run's competence the
+// employer bases and the CAGED remuneration no monthly payroll shares) and
+// the recorded date cleared; returns each contract with both dates.
+// Whatever the run's contracts: none of the company keeps such results.
+// Failures raise with "Remoção dados rescisão fora do período, erro: ".
+struct TnRescisaoForaDoPeriodo {
+  int Contrato = 0;
+  double Calculada = 0, Atual = 0;  // dates; Atual 0 when the row has none
+};
+std::vector<TnRescisaoForaDoPeriodo> RemoverRescisoesForaDoPeriodo(TCalculoContainer& c,
+                                                                   pl::TnDMConexao* con = nullptr);
+// What the run tells of one such termination.
+std::string TextoRescisaoForaDoPeriodo(int empresa, const TnRescisaoForaDoPeriodo& r);
 
 // Collective vacations (type 52): the results of each receipt of the run's
 // receipt cursor. Failures raise with "Remoção dados férias coletivas, erro: ".

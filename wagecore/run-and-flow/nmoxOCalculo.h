@@ -870,6 +870,9 @@ class TmoxOCalculo {
   void PrepararGravacaoFuncionario(int empresa, int contrato);
   // After a complete run: the plan's contracts whose turn never came.
   void RemoverCalculoNaoVisitado();
+  // The period's terminations recorded with a date since moved out of it:
+  // their results removed, each told (type 60 runs). True when any was.
+  bool RemoverRescisoesForaDoPeriodo();
   // One contract's part of a removal written for the contract selection.
   void RemoverDoContrato(TnRemocao remocao, int empresa, int contrato);
   // How a run that stopped half-way left the payroll, in the clerk's words.

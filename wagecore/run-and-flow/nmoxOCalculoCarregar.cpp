@@ -2,19 +2,21 @@
 // cursor-loading progress, the employee cursor, the calculation history,
 // the salary, selection, contract-type, working-hours and reduction cursors,
 // the provision adjustment, the calculation sequence and the general load.
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "platform/brand/ValoresTesteCalculo.h"
 #include "platform/core/Config.h"
-#include "platform/core/StrUtils.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/ModeFlags.h"
+#include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
@@ -358,6 +360,112 @@ void AvisarRecibosAlemDoPeriodo(TmoxOCalculo& calc) {
   }
 }
 
+// The days a calculated vacation receipt pays are days off (CLT art. 142):
+// the month's payroll knows them by the receipt's leave, a leave of a
+// vacation situation (type 02) recorded with the receipt. A monthly payroll
+// whose contract has a calculated receipt with vacation days in the month
+// that no such leave covers would pay the salary of those days beside the
+// receipt: that contract is refused before the work, naming the receipt and
+// the days; it keeps its earlier results.
+void AvisarFeriasSemAfastamento(TmoxOCalculo& calc) {
+  TCalculoContainer& c = calc.Container();
+  if (c.FCodigoTipoCalc != tncfNormal || c.FCalculandoProvisao || c.FSimulado != tsNenhum ||
+      c.FOpcoesFiltroImpostos != 0)
+    return;
+  const std::string id = std::to_string(calc.FIDCalculo);
+  auto daExecucao = [&](const char* a) {
+    return std::string(" AND EXISTS (SELECT 1 FROM CLCFOLHA TMP WHERE TMP.IDCALCULO = ") + id +
+           " AND TMP.CODIGOEMPRESA = " + a + ".CODIGOEMPRESA AND TMP.CODIGOFUNCCONTR = " + a +
+           ".CODIGOFUNCCONTR)";
+  };
+  const pl::TDateTime di = pl::DateOf(c.FDataInicial), df = pl::DateOf(c.FDataFinal);
+  auto recibos = pl::ExecutarSQL(
+      "SELECT RF.CODIGOEMPRESA, RF.CODIGOFUNCCONTR, RF.DATAINICIAL, RF.DATAINICIALFERIAS, "
+      "RF.DATAFINALFERIAS, COALESCE(RF.DIASFERIAS, 0), COALESCE(RF.DIASABONO, 0), RF.DATAABONO "
+      "FROM RECIBOFERIAS RF "
+      "WHERE COALESCE(RF.SEQRECIBOFERIAS, 1) = 1 AND RF.TIPORECIBO IN (1, 2) AND RF.DATAINICIALFERIAS <= " +
+      Data(df) + " AND RF.DATAFINALFERIAS >= " + Data(di) + daExecucao("RF") +
+      " AND EXISTS (SELECT 1 FROM FERIASEVENTO FE WHERE FE.CODIGOEMPRESA = RF.CODIGOEMPRESA AND "
+      "FE.CODIGOFUNCCONTR = RF.CODIGOFUNCCONTR AND FE.DATAINICIAL = RF.DATAINICIAL AND "
+      "FE.DATAINICIALFERIAS = RF.DATAINICIALFERIAS AND FE.SEQRECIBOFERIAS = 1) ORDER BY 1, 2, 4");
+  if (recibos->IsEmpty()) return;
+  using TChave = std::pair<int, int>;
+  // The vacation leaves of the run's contracts (an open one runs on).
+  std::map<TChave, std::vector<std::pair<pl::TDateTime, pl::TDateTime>>> afastamentos;
+  auto af = pl::ExecutarSQL(
+      "SELECT A.CODIGOEMPRESA, A.CODIGOFUNCCONTR, A.DATAAFAST, COALESCE(A.DATATERMINO, A.DATAPREVTERMINO) "
+      "FROM AFASTAMENTO A JOIN SITUACAO S ON S.CODIGOSIT = A.CODIGOSIT WHERE TRIM(S.TIPOSIT) IN ('02', '2') "
+      "AND A.DATAAFAST <= " +
+      Data(df) + daExecucao("A"));
+  for (af->First(); !af->Eof(); af->Next())
+    afastamentos[{af->Fields(0)->AsInteger(), af->Fields(1)->AsInteger()}].push_back(
+        {pl::DateOf(af->Fields(2)->AsDateTime()),
+         af->Fields(3)->IsNull() ? 0 : pl::DateOf(af->Fields(3)->AsDateTime())});
+  // The receipts' days that are not vacation days (they push its end).
+  std::map<std::tuple<int, int, pl::TDateTime, pl::TDateTime>, std::vector<pl::TDateTime>> descontar;
+  auto dd = pl::ExecutarSQL(
+      "SELECT D.CODIGOEMPRESA, D.CODIGOFUNCCONTR, D.DATAINICIAL, D.DATAINICIALFERIAS, D.DATA "
+      "FROM RECIBOFERIASDIASDESCON D WHERE COALESCE(D.SEQRECIBOFERIAS, 1) = 1" +
+      daExecucao("D"));
+  for (dd->First(); !dd->Eof(); dd->Next())
+    descontar[{dd->Fields(0)->AsInteger(), dd->Fields(1)->AsInteger(),
+               pl::DateOf(dd->Fields(2)->AsDateTime()), pl::DateOf(dd->Fields(3)->AsDateTime())}]
+        .push_back(pl::DateOf(dd->Fields(4)->AsDateTime()));
+
+  auto data = [](pl::TDateTime d) { return pl::FormatDateTime("dd/mm/yyyy", d); };
+  for (recibos->First(); !recibos->Eof(); recibos->Next()) {
+    const TChave chave{recibos->Fields(0)->AsInteger(), recibos->Fields(1)->AsInteger()};
+    if (calc.FContratosComFalhaDeDados.count(chave) != 0) continue;
+    const pl::TDateTime aquisitivo = pl::DateOf(recibos->Fields(2)->AsDateTime());
+    const pl::TDateTime inicioRecibo = pl::DateOf(recibos->Fields(3)->AsDateTime());
+    const pl::TDateTime fimRecibo = pl::DateOf(recibos->Fields(4)->AsDateTime());
+    const double diasFerias = recibos->Fields(5)->AsFloat(), diasAbono = recibos->Fields(6)->AsFloat();
+    const pl::TDateTime dataAbono =
+        recibos->Fields(7)->IsNull() ? 0 : pl::DateOf(recibos->Fields(7)->AsDateTime());
+    // The vacation days: after the sold days recorded first, else from the
+    // receipt's start; whole days, pushed past the days not counted.
+    pl::TDateTime inicio = inicioRecibo;
+    if (diasAbono > 0 && dataAbono == inicioRecibo)
+      inicio = dataAbono + static_cast<double>(pl::Round(diasAbono + 0.1));
+    pl::TDateTime fim = inicio + std::floor(diasFerias + 1e-9) - 1;
+    const auto& fora = descontar[{chave.first, chave.second, aquisitivo, inicioRecibo}];
+    for (const pl::TDateTime d : fora)
+      if (d >= inicio && d <= fim) fim += 1;
+    const auto& deles = afastamentos[chave];
+    std::vector<std::pair<pl::TDateTime, pl::TDateTime>> faltam;
+    for (pl::TDateTime d = std::max(inicio, di); d <= std::min(fim, df); d += 1) {
+      if (std::find(fora.begin(), fora.end(), d) != fora.end()) continue;
+      const bool coberto = std::any_of(deles.begin(), deles.end(), [d](const auto& a) {
+        return a.first <= d && (a.second == 0 || a.second >= d);
+      });
+      if (coberto) continue;
+      if (!faltam.empty() && faltam.back().second + 1 == d)
+        faltam.back().second = d;
+      else
+        faltam.push_back({d, d});
+    }
+    if (faltam.empty()) continue;
+    std::string dias;
+    for (std::size_t i = 0; i < faltam.size(); ++i)
+      dias += (i == 0                   ? ""
+               : i + 1 == faltam.size() ? " e "
+                                        : ", ") +
+              (faltam[i].first == faltam[i].second ? data(faltam[i].first)
+                                                   : data(faltam[i].first) + " a " + data(faltam[i].second));
+    const std::string recibo = "O recibo de férias de " + data(inicioRecibo) + " a " + data(fimRecibo) +
+                               " (período aquisitivo de " + data(aquisitivo) + "), já calculado, ";
+    const std::string falta =
+        "não tem o afastamento das férias (AFASTAMENTO de uma situação de férias, tipo 02) nos dias ";
+    const std::string texto = recibo + falta + dias +
+                              ": sem ele a folha pagaria o salário desses dias além do recibo. Grave o "
+                              "afastamento das férias do recibo e calcule outra vez. Não calculado.";
+    calc.FContratosComFalhaDeDados.insert(chave);
+    if (c.FGerenteAviso == nullptr) continue;
+    c.FGerenteAviso->AddTituloMensagem(texto, pl::ntMsgConfirmacao);
+    RelatarFalhaDeDados(calc, chave.first, chave.second, texto);
+  }
+}
+
 }  // namespace
 
 // ---- Employee cursor -------------------------------------------------------------------
@@ -435,6 +543,7 @@ bool TmoxOCalculo::CarregarFuncionario() {
   MapFuncionario = &c.FcurFuncionario->Map<TMapFuncionario>();
   AvisarFuncionariosComFalhaDeDados(*this, !EhCalculoRascunhoDissidio() && !EhCalculoFolhaComplDissidio());
   AvisarRecibosAlemDoPeriodo(*this);
+  AvisarFeriasSemAfastamento(*this);
 
   if (!c.FcurFuncionario->IsEmpty()) return true;
   if (pl::EhCalcAutoFolha()) {
@@ -450,6 +559,15 @@ bool TmoxOCalculo::CarregarFuncionario() {
   } else if (FEhCalculoPeloDissidio) {
     if (!pl::EhTesteExecMultCalc()) ConfirmarCalculoPeloDissidio();
   } else {
+    // A termination period left with no termination: the results of one
+    // moved out of it still go, and the run says so.
+    if (c.FCodigoTipoCalc == tncfRescisao && c.FOpcoesFiltroImpostos == 0) {
+      pl::TTransacao t;
+      if (RemoverRescisoesForaDoPeriodo()) {
+        t.Commit();
+        return false;
+      }
+    }
     std::string msg = "Nenhum Funcionário selecionado no Cálculo!";
     if (c.FOpcoesFiltroImpostos > 0) msg = "Período de Cálculo " + std::to_string(c.FCodigoPerCalc) + ". " + msg;
     throw pl::Exception(msg);

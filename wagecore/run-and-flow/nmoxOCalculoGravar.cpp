@@ -1,12 +1,14 @@
 // Entry of the recording of one calculated employee, and the removal of the
 // earlier results, of the whole run and contract by contract.
 #include <set>
+#include <vector>
 
 #include "platform/brand/CalcAutoEtapaEmp.h"
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
-#include "platform/db/Conexao.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/db/Conexao.h"
+#include "platform/ui/Aviso.h"
 #include "platform/ui/Progresso.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagebase/payroll-records/Nmoxmaps.h"
@@ -281,6 +283,17 @@ void TmoxOCalculo::RemoverCalculoNaoVisitado() {
   FPlanoRemocao->Executar(restantes);
   transacao.Commit();
   for (const auto& chave : restantes) FContratosVistos.insert(chave);
+}
+
+bool TmoxOCalculo::RemoverRescisoesForaDoPeriodo() {
+  TCalculoContainer& c = *FContainer;
+  const std::vector<TnRescisaoForaDoPeriodo> removidas = ::RemoverRescisoesForaDoPeriodo(c);
+  if (removidas.empty()) return false;
+  const int empresa = EmpresaUnicaRemocao(c.FEmpresas);
+  if (c.FGerenteAviso != nullptr)
+    for (const TnRescisaoForaDoPeriodo& r : removidas)
+      c.FGerenteAviso->AddAviso(TextoRescisaoForaDoPeriodo(empresa, r), empresa, r.Contrato);
+  return true;
 }
 
 std::string TmoxOCalculo::TextoCalculoParcial() const {

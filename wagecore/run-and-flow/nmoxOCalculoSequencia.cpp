@@ -418,6 +418,7 @@ void TmoxOCalculo::CalcularFolha(TnIntegrando Integrando, TnTipoCalculoFolha Cod
           ReCalcularMultiplosVinculos();
         // What the run removes of contracts the loop never reached.
         RemoverCalculoNaoVisitado();
+        RemoverRescisoesForaDoPeriodo();
       } catch (...) {
         if (con != nullptr && patronal) {
           try {

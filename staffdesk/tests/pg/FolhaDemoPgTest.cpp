@@ -1,6 +1,8 @@
 // The main job end to end on PostgreSQL (FOLHA_PG).
 #include "staffdesk/tests/support/CasosFolhaDemo.h"
 #include "staffdesk/tests/support/CasosFolhaDemo13.h"
+#include "staffdesk/tests/support/CasosFolhaDemoCorrecoes.h"
+#include "staffdesk/tests/support/CasosFolhaDemoFerias.h"
 #include "staffdesk/tests/support/CasosFolhaDemoLei.h"
 #include "staffdesk/tests/support/CasosFolhaDemoLei13.h"
 #include "staffdesk/tests/support/CasosFolhaDemoParalelo.h"
@@ -43,5 +45,7 @@ CASOS_FOLHA_DEMO_LEI_RESCISAO_ADTO13(FolhaDemoPg)
 CASOS_FOLHA_DEMO_RESCISAO_MES(FolhaDemoPg)
 CASOS_FOLHA_DEMO_DECIMO_TERCEIRO(FolhaDemoPg)
 CASOS_FOLHA_DEMO_SELECAO_E_ORDEM(FolhaDemoPg)
+CASOS_FOLHA_DEMO_FERIAS(FolhaDemoPg)
+CASOS_FOLHA_DEMO_CORRECOES(FolhaDemoPg)
 
 }  // namespace

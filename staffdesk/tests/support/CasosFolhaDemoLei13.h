@@ -110,29 +110,11 @@ inline std::vector<std::string> RescisoesDeDezembro() {
     s = Rodar("run TnMoxDPCriarPeriodoCalculoAutomatico --db " + Especificacao() +                            \
               " pCodigoTipoCalc=60 pCompetencia=12/2025 pEmpresas=2");                                        \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                 \
-    /* The terminations' period is 13; they are paid on 22/12/2025.          */                               \
+    /* The terminations' period is 13; they are paid on 22/12/2025. The       */                              \
+    /* cases run on the event rows the demo ships (320 in kind 60).           */                              \
     Ler([] {                                                                                                  \
       teste_demo::AplicarSql({"UPDATE PERIODOCALCULO SET DATAPGTO = DATE '2025-12-22' WHERE CODIGOEMPRESA = " \
-                              "2 AND CODIGOPERCALCULO = 13",                                                  \
-                              "DELETE FROM EVENTOTIPOCALC WHERE CODIGOEVENTO = 320 AND "                      \
-                              "CODIGOTIPOCALC = 60"});                                                        \
-    });                                                                                                       \
-    s = Calcular(2, 13, "'Funcs=2;3;4'");                                                                     \
-    EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                                 \
-    for (const char* falta :                                                                                  \
-         {"Contrato 3 da empresa 2: recebeu o adiantamento do 13º salário em 2025 (evento 300 "               \
-          "\"Adiantamento 13º Salário\", 1800,00), mas a rescisão não tem evento de desconto do "             \
-          "adiantamento do 13º salário (estrutura 04.01.01.02). O cálculo do contrato foi interrompido "      \
-          "para não pagar o adiantamento de novo; cadastre o evento de desconto na rescisão (tipo de "        \
-          "cálculo 60).",                                                                                     \
-          "Contrato 2 da empresa 2: recebeu o adiantamento do 13º salário em 2025 (evento 300 "               \
-          "\"Adiantamento 13º Salário\", 1050,00)"})                                                          \
-      EXPECT_NE(s.Out.find(falta), std::string::npos) << s.Out;                                               \
-    Ler([] {                                                                                                  \
-      EXPECT_TRUE(teste_demo::EventosRescisao(2, 2).empty());                                                 \
-      EXPECT_TRUE(teste_demo::EventosRescisao(2, 3).empty());                                                 \
-      EXPECT_NEAR(teste_demo::EventosRescisao(2, 4)[400], 8800.00, 0.001);                                    \
-      teste_demo::AplicarSql({"INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC) VALUES (320, 60)"}); \
+                              "2 AND CODIGOPERCALCULO = 13"});                                                \
     });                                                                                                       \
     struct TCaso {                                                                                            \
       const char* Nome;                                                                                       \
@@ -180,5 +162,30 @@ inline std::vector<std::string> RescisoesDeDezembro() {
       }                                                                                                       \
       Ler([&] { EXPECT_EQ(teste_demo::BasesRescisaoFGTS(12), k.BasesFGTS); });                                \
     }                                                                                                         \
+    /* Without an event of the discount in the terminations each contract     */                              \
+    /* paid the advance stops, named, its results as they were.              */                               \
+    std::map<int, double> de22, de23;                                                                         \
+    Ler([&] {                                                                                                 \
+      de22 = teste_demo::EventosRescisao(2, 2);                                                               \
+      de23 = teste_demo::EventosRescisao(2, 3);                                                               \
+      teste_demo::AplicarSql(                                                                                 \
+          {"DELETE FROM EVENTOTIPOCALC WHERE CODIGOEVENTO = 320 AND CODIGOTIPOCALC = 60"});                   \
+    });                                                                                                       \
+    s = Calcular(2, 13, "'Funcs=2;3;4'");                                                                     \
+    EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                                 \
+    for (const char* falta :                                                                                  \
+         {"Contrato 3 da empresa 2: recebeu o adiantamento do 13º salário em 2025 (evento 300 "               \
+          "\"Adiantamento 13º Salário\", 1800,00), mas a rescisão não tem evento de desconto do "             \
+          "adiantamento do 13º salário (estrutura 04.01.01.02). O cálculo do contrato foi interrompido "      \
+          "para não pagar o adiantamento de novo; cadastre o evento de desconto na rescisão (tipo de "        \
+          "cálculo 60).",                                                                                     \
+          "Contrato 2 da empresa 2: recebeu o adiantamento do 13º salário em 2025 (evento 300 "               \
+          "\"Adiantamento 13º Salário\", 1050,00)"})                                                          \
+      EXPECT_NE(s.Out.find(falta), std::string::npos) << s.Out;                                               \
+    Ler([&] {                                                                                                 \
+      EXPECT_EQ(teste_demo::EventosRescisao(2, 2), de22);                                                     \
+      EXPECT_EQ(teste_demo::EventosRescisao(2, 3), de23);                                                     \
+      EXPECT_NEAR(teste_demo::EventosRescisao(2, 4)[400], 8800.00, 0.001);                                    \
+    });                                                                                                       \
   }
 // clang-format on

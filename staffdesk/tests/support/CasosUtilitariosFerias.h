@@ -205,8 +205,9 @@ TEST_P(UtilitariosFeriasTelas, IntegracaoAjusteFalhaNaoApagaNada) {
   ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
   const std::string antes = Integrados();
   ASSERT_EQ(antes, "20/1/300/1200/12/1");
-  // a row of another period under the same receipt, event and sequence makes
-  // the insertion fail after the clearing
+  // a row the new one cannot sit beside makes the insertion fail after the
+  // clearing: a check that refuses its SEQ 1 (another period's SEQ 1 of the
+  // same receipt and event is no conflict: each period numbers its own)
   Exec("DELETE FROM FERIASEVDCTO WHERE CODIGOPERCALCULO = 20");
   Exec("INSERT INTO FERIASEVDCTO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, "
        "CODIGOEVENTO, VALOREVENTO, SEQ, SEQRECIBOFERIAS) VALUES (1, 99, 1, DATE '2024-01-01', DATE '2025-01-20', 300, "
@@ -214,6 +215,7 @@ TEST_P(UtilitariosFeriasTelas, IntegracaoAjusteFalhaNaoApagaNada) {
   Exec("INSERT INTO FERIASEVDCTO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, "
        "CODIGOEVENTO, VALOREVENTO, SEQ, SEQRECIBOFERIAS) VALUES (1, 20, 1, DATE '2024-01-01', DATE '2025-01-20', 300, "
        "1200, 2, 1)");
+  Exec("ALTER TABLE FERIASEVDCTO ADD CONSTRAINT CK_SEQ1 CHECK (CODIGOPERCALCULO <> 20 OR SEQ <> 1)");
   const std::string antes2 = Integrados();
   r = Rodar("TnMoxDPCorrigirIntegracaoFeriasEvdcto",
             {{"pCodigoEmpresa", "1"}, {"pCompet", "01/2025"}, {"pLimpar", "1"}});

@@ -118,8 +118,9 @@ class CasosRemocaoFeriasRescisao : public ::testing::TestWithParam<pl::TTipoCon>
   TCalculoContainer c;
 };
 
-// The receipt of the run: its vacation start and sequence, the run's
-// contracts; a receipt stored without sequence counts as 1. Per receipt:
+// The receipts of the run: their vacation start in the run's dates (on its
+// first day or later), the sequence, the run's contracts; a receipt stored
+// without sequence counts as 1. Per receipt:
 // ADTOFERIAS, CALCULOPENSAO, CALCULOFUNCPLANOSAUDE, CALCULOPROF, 2 IRRF
 // (origin 5 and 1), 3 debits (5, 17, 1) with a credit each, a voucher with
 // 2 instalments, FERIASEVENTO, CALCULOEVENTODIF, MEMORIACALCULO.
@@ -140,18 +141,23 @@ TEST_P(CasosRemocaoFeriasRescisao, FeriasNormalRemoveSoORecibo) {
     Recibo(7, D(2024, 3, 1), 2, 2);
     Recibo(7, D(2024, 1, 10), 1, 3);  // another vacation of the contract
     Recibo(8, D(2024, 3, 1), 1, 4);   // a contract outside the run
+    Recibo(7, D(2024, 3, 16), 1, 5);  // the run's, from the middle of its dates
+    Recibo(7, D(2024, 4, 1), 1, 6);   // the next month's
     c.FSeqReciboFerias = caso.seq;
     c.FSimulado = caso.simulado;
     const auto antes = Fotografia();
     EXPECT_EQ(Remover([&] { DeletarDadosFeriasNormal(c, {}); }), "");
     auto esperado = antes;
+    // The receipt of 01/03 of the run's sequence, and the one of 16/03 when
+    // the sequence is 1.
+    const int removidos = caso.seq == 1 ? 2 : 1;
     for (const char* t : {"CALCULOPENSAO", "CALCULOFUNCPLANOSAUDE", "CALCULOPROF", "IRRFFOLHA", "VALE",
                           "FERIASEVENTO", "CALCULOEVENTODIF", "MEMORIACALCULO"})
-      esperado[t] -= 1;
-    esperado["DEBITOFOLHA"] -= 2;  // movements 5 and 17; the receipt's movement-1 debit stays
-    esperado["VALEPARCELA"] -= 2;
-    esperado["ADTOFERIAS livre"] += 1;
-    if (caso.simulado == tsCalMedia) esperado["CREDITOFOLHA"] -= 3;
+      esperado[t] -= removidos;
+    esperado["DEBITOFOLHA"] -= 2 * removidos;  // movements 5 and 17; the receipt's movement-1 debit stays
+    esperado["VALEPARCELA"] -= 2 * removidos;
+    esperado["ADTOFERIAS livre"] += removidos;
+    if (caso.simulado == tsCalMedia) esperado["CREDITOFOLHA"] -= 3 * removidos;
     EXPECT_EQ(Fotografia(), esperado);
     const int seqFicou = caso.seq == 1 ? 2 : 1;
     EXPECT_EQ(Contar("FERIASEVENTO WHERE CODIGOFUNCCONTR = 7 AND DATAINICIALFERIAS = '2024-03-01'"), 1);
@@ -159,7 +165,9 @@ TEST_P(CasosRemocaoFeriasRescisao, FeriasNormalRemoveSoORecibo) {
                      "SEQRECIBOFERIAS = " + std::to_string(seqFicou)),
               1)
         << caso.removido;
-    EXPECT_EQ(Contar("IRRFFOLHA WHERE ORIGEMIRRF = 1"), 4);
+    EXPECT_EQ(Contar("IRRFFOLHA WHERE ORIGEMIRRF = 1"), 6);
+    EXPECT_EQ(Contar("FERIASEVENTO WHERE DATAINICIALFERIAS = '2024-04-01'"), 1);
+    EXPECT_EQ(Contar("FERIASEVENTO WHERE DATAINICIALFERIAS = '2024-03-16'"), caso.seq == 1 ? 0 : 1);
   }
 }
 

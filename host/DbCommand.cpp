@@ -231,12 +231,12 @@ void RegistrarComandoDb(CLI::App& app) {
   // The database comes from the shared --db or --ini [--config].
   auto opcoes = [](CLI::App*) { return [] { return ConfigConexaoHost(); }; };
 
-  CLI::App* criar = db->add_subcommand("create", "Cria um banco de dados vazio com as tabelas da folha");
+  CLI::App* criar = db->add_subcommand(
+      "create", "Cria um banco de dados com as tabelas da folha, vazio ou com o catálogo padrão (--catalogo)");
   auto catalogo = std::make_shared<bool>(false);
   criar->add_flag("--catalogo", *catalogo,
-                  "grava no banco novo o catálogo padrão, as linhas comuns a todas as empresas (tabelas oficiais, "
-                  "eventos, jornadas, feriados, situações, causas de demissão, regras dos encargos), as mesmas da "
-                  "demonstração");
+                  "grava o catálogo padrão: as linhas das tabelas comuns a todas as empresas do banco, as\n"
+                  "mesmas da demonstração");
   auto cfgCriar = opcoes(criar);
   criar->callback([cfgCriar, catalogo]() {
     try {

@@ -12,7 +12,8 @@
 -- a credit to another bank paid before 01/03/2024 went by TED instead of DOC
 -- (0: always DOC; DOC closed on 29/02/2024, so from 01/03/2024 on every
 -- credit to another bank goes by TED whatever this value), and its ISPB
--- (eight digits; PIX files name the payee's bank by it).
+-- (eight digits, 00000000 Banco do Brasil's alone; PIX files name the
+-- payee's bank by it, and leave out the payees of a bank without one).
 -- INSERT INTO BANCO (CODIGOBANCO, NOMEBANCO, VALORTRANSFELETRONICA, CODIGOISPB)
 --   VALUES (341, 'Itaú Unibanco S.A.', 0, '60701190');
 
@@ -23,7 +24,9 @@
 --   VALUES (341, 4567, '', 'Shopping');
 
 -- The agreement: the establishment's account (number without its digit, the
--- digit apart), the account type (1 checking), the agreement number (the
+-- digit apart: an agreement without it is refused, and Banco do Brasil's,
+-- Bradesco's, Itaú's and Santander's are checked by the bank's rule; Itaú's
+-- 4567 88001: 8 + 5 + 3 + 7 + 7 + 8 + 2 = 40, digit 0), the account type (1 checking), the agreement number (the
 -- convênio) the bank gave (file headers; the layouts of Banco do Brasil,
 -- Bradesco, Caixa, Santander and Sicoob refuse an agreement without it),
 -- the holder's name or the bank's reason code (RAZAO), the last file sequence number used (NUMEROSEQARQ: the next export

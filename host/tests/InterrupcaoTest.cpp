@@ -413,10 +413,12 @@ TEST_F(Interrupcao, CtrlZIsRefusedWhileACalculationHoldsTheDatabase) {
   EXPECT_EQ(fim.Codigo(), 0) << fim.Descrever();
 }
 
-// Two imports of one variable-event sheet: the second, held by the seam at
-// its first write after it looked for the rows, meets the rows the first
-// stored meanwhile. It is refused in the clerk's words (no engine text, no
-// SQL), nothing of it is stored, and the first's rows stay once.
+// Two imports of one variable-event sheet: the first, held by the seam at
+// its first write, holds the period; the second, which found nothing of the
+// sheet before its transaction (held there, FOLHA_TESTE_ESPERA), waits for
+// the first and then meets the rows it stored. It is refused in the clerk's
+// words (no engine text, no SQL), nothing of it is stored, and the first's
+// rows stay once.
 TEST_F(Interrupcao, ASecondImportOfASheetBesideTheFirstIsSaidAndStoresNothing) {
   const fs::path banco = pasta_ / "importacao.fdb";
   const std::string db = "fb:" + banco.string();
@@ -434,24 +436,32 @@ TEST_F(Interrupcao, ASecondImportOfASheetBesideTheFirstIsSaidAndStoresNothing) {
                                          "--yes"};
   const fs::path fifo = pasta_ / "parada";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  Processo segunda(args, pasta_ / "segunda.txt",
-                   {Travas(), "FOLHA_PARADA=INSERT INTO EVENTOVARIAVEL|" + fifo.string()});
+  Processo primeira(args, pasta_ / "primeira.txt",
+                    {Travas(), "FOLHA_PARADA=INSERT INTO EVENTOVARIAVEL|" + fifo.string()});
   int fd = -1;
-  while (fd < 0 && !segunda.Terminou()) {
-    fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+  while (fd < 0 && !primeira.Terminou()) {
+    // Not inherited by the second: the first goes on when this end closes.
+    fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  ASSERT_GE(fd, 0) << segunda.Esperar().Descrever();
-  const Fim primeira = Processo(args, pasta_ / "primeira.txt", {Travas()}).Esperar();
+  ASSERT_GE(fd, 0) << primeira.Esperar().Descrever();
+  const fs::path conferida = pasta_ / "planilha-conferida.chegou";
+  Processo segunda(args, pasta_ / "segunda.txt",
+                   {Travas(), "FOLHA_TESTE_ESPERA=planilha-conferida:" + pasta_.string()});
+  while (!fs::exists(conferida) && !segunda.Terminou()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_TRUE(fs::exists(conferida)) << segunda.Esperar().Descrever();
+  std::ofstream(pasta_ / "planilha-conferida.segue") << "\n";
   ::close(fd);
+  const Fim primeiraFim = primeira.Esperar();
   const Fim fim = segunda.Esperar();
-  EXPECT_EQ(primeira.Codigo(), 0) << primeira.Descrever();
-  EXPECT_EQ(fim.Codigo(), 1) << fim.Descrever();
+  EXPECT_EQ(primeiraFim.Codigo(), 0) << primeiraFim.Descrever();
+  EXPECT_EQ(fim.Codigo(), 2) << fim.Descrever();
   EXPECT_TRUE(Contem(fim.err,
-                     "Outra importação de planilha de eventos variáveis da empresa 1, período de cálculo 2 "
-                     "(desta mesma planilha ou de outra com os mesmos contratos) está em andamento ou acabou "
-                     "de gravar os eventos: nada desta importação foi gravado."))
+                     "Enquanto esta importação conferia a planilha, outra gravação (outra importação ou outra "
+                     "tela) gravou eventos variáveis do período. O período de cálculo 2 da empresa 1 já tem "
+                     "eventos variáveis dos eventos desta planilha"))
       << fim.err;
+  EXPECT_TRUE(Contem(fim.err, "Nada foi importado.")) << fim.err;
   EXPECT_FALSE(Contem(fim.err, "INSERT")) << fim.err;
   EXPECT_FALSE(Contem(fim.err, "PRIMARY")) << fim.err;
   pl::TnDMConexao con(pl::TConfigConexao::DeEspecificacao(db));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <mutex>
@@ -28,15 +29,54 @@ struct TApi::Impl {
   TContexto Ctx;
   TSessoes Sessoes{Ctx};
   TExecucoes Execucoes{Ctx};
-  // Bytes of the bodies read or being answered at once: by session token,
-  // and in all.
+  // Bytes of the bodies received or being answered at once: by account
+  // (its user's code beside), and in all.
+  struct TCorposConta {
+    int Usuario = 0;
+    std::uint64_t Bytes = 0;
+  };
   std::mutex MCorpos;
-  std::map<std::string, std::uint64_t> CorposSessao;
+  std::map<std::string, TCorposConta> CorposConta;
   std::uint64_t CorposTodos = 0;
-  // The 429 and 503 answered since Desde (the log's minute).
+  // The 429 and 503 answered since Desde (the log's minute), and the users
+  // whose bodies filled the server at its 503s (the most bytes seen).
   std::mutex MRecusas;
   std::map<int, std::uint64_t> Recusas;
+  std::map<int, std::uint64_t> Ocupantes;
   Relogio::time_point RecusasDesde;
+
+  // Under MCorpos: 0 when `mais` bytes more of a body of `conta` fit (the
+  // body small: at most CorpoPequeno), else the refusal's status and words;
+  // `ocupantes` gets the users holding the most at a 503.
+  int Caber(const std::string& conta, std::uint64_t mais, bool pequeno, std::string& mensagem,
+            std::vector<std::pair<int, std::uint64_t>>& ocupantes) const {
+    const TLimites& lim = Ctx.Cfg.Limites;
+    const auto it = CorposConta.find(conta);
+    const std::uint64_t daConta = (it != CorposConta.end() ? it->second.Bytes : 0) + mais;
+    const std::uint64_t todos = CorposTodos + mais;
+    if (daConta > lim.CorposPorUsuario) {
+      mensagem =
+          "Você já está enviando outros pedidos grandes ao servidor (nesta ou em outra sessão): aguarde que "
+          "terminem e tente de novo.";
+      return 429;
+    }
+    // The reserve: for small bodies of an account that holds little, never
+    // for a big one.
+    const std::uint64_t reserva = std::min(lim.CorposReserva, lim.Corpos);
+    if (todos <= lim.Corpos - reserva || (pequeno && todos <= lim.Corpos && daConta <= 2 * lim.CorpoPequeno))
+      return 0;
+    mensagem = "O servidor está recebendo outros pedidos grandes: tente de novo em instantes.";
+    for (const auto& [c, v] : CorposConta) ocupantes.emplace_back(v.Usuario, v.Bytes);
+    std::sort(ocupantes.begin(), ocupantes.end(),
+              [](const auto& a, const auto& b) { return a.second > b.second; });
+    if (ocupantes.size() > 3) ocupantes.resize(3);
+    return 503;
+  }
+  void AnotarOcupantes(const std::vector<std::pair<int, std::uint64_t>>& ocupantes) {
+    if (ocupantes.empty()) return;
+    const std::lock_guard<std::mutex> l(MRecusas);
+    for (const auto& [u, b] : ocupantes) Ocupantes[u] = std::max(Ocupantes[u], b);
+  }
 
   explicit Impl(TConfigApi c) : Ctx(std::move(c)) {}
 
@@ -165,23 +205,26 @@ const TLimites& TApi::Limites() const { return impl_->Ctx.Cfg.Limites; }
 
 namespace {
 
-// A body's place among those read at once, given back when it goes.
-struct TLugarCorpo {
-  TLugarCorpo(std::mutex& m, std::map<std::string, std::uint64_t>& sessoes, std::uint64_t& todos,
-              std::string token, std::uint64_t bytes)
-      : M(m), Sessoes(sessoes), Todos(todos), Token(std::move(token)), Bytes(bytes) {}
-  TLugarCorpo(const TLugarCorpo&) = delete;
-  TLugarCorpo& operator=(const TLugarCorpo&) = delete;
-  std::mutex& M;
-  std::map<std::string, std::uint64_t>& Sessoes;
-  std::uint64_t& Todos;
-  std::string Token;
-  std::uint64_t Bytes;
-  ~TLugarCorpo() {
-    const std::lock_guard<std::mutex> l(M);
-    Todos -= Bytes;
-    if (auto it = Sessoes.find(Token); it != Sessoes.end() && (it->second -= Bytes) == 0) Sessoes.erase(it);
+// A body's place among those read at once: its bytes counted under its
+// account as they arrive, given back when it goes.
+class TLugarDeCorpo : public TApi::TLugarCorpo {
+ public:
+  using TContar = std::function<int(std::uint64_t, bool, std::string&)>;
+  using TSoltar = std::function<void(std::uint64_t)>;
+  TLugarDeCorpo(std::uint64_t anunciado, std::uint64_t pequeno, TContar contar, TSoltar soltar)
+      : anunciado_(anunciado), pequeno_(pequeno), contar_(std::move(contar)), soltar_(std::move(soltar)) {}
+  ~TLugarDeCorpo() override { soltar_(bytes_); }
+  int Receber(std::uint64_t bytes, std::string& mensagem) override {
+    if (bytes <= bytes_) return 0;
+    const int r = contar_(bytes - bytes_, std::max(anunciado_, bytes) <= pequeno_, mensagem);
+    if (r == 0) bytes_ = bytes;
+    return r;
   }
+
+ private:
+  std::uint64_t anunciado_, pequeno_, bytes_ = 0;
+  TContar contar_;
+  TSoltar soltar_;
 };
 
 }  // namespace
@@ -193,35 +236,58 @@ TApi::TCorpoPermitido TApi::PermitirCorpo(const std::string& metodo, const std::
   r.Limite = lim.CorpoEntrada;
   const std::string caminho = alvo.substr(0, alvo.find('?'));
   const bool api = caminho.rfind("/api/", 0) == 0;
-  std::string token;
+  TUsuario usuario;
   if (!api || (metodo == "POST" && (caminho == "/api/sessao" || caminho == "/api/sessao/")) ||
-      !impl_->Sessoes.Viva(cookie, &token))
+      !impl_->Sessoes.Viva(cookie, nullptr, &usuario))
     return r;
   // The body may carry the files sent with a run, in base64.
   r.Limite = std::max<std::uint64_t>(lim.Corpo, (lim.BytesEnviados + 2) / 3 * 4 + 1024 * 1024);
-  const std::uint64_t bytes = chunked ? r.Limite : std::min(tamanho, r.Limite);
-  if (bytes == 0) return r;
-  // A session's first body, and the first of all, always goes (within the
-  // body's own cap).
-  const std::lock_guard<std::mutex> l(impl_->MCorpos);
-  const auto it = impl_->CorposSessao.find(token);
-  const std::uint64_t daSessao = it != impl_->CorposSessao.end() ? it->second : 0;
-  if (daSessao > 0 && daSessao + bytes > lim.CorposPorSessao) {
-    r.Status = 429;
-    r.Mensagem =
-        "Esta sessão já está enviando outros pedidos grandes ao servidor: aguarde que terminem e "
-        "tente de novo.";
-    return r;
+  const std::uint64_t anunciado = chunked ? 0 : std::min(tamanho, r.Limite);
+  if (anunciado == 0 && !chunked) return r;
+  const std::string conta = usuario.Conta.empty() ? std::to_string(usuario.Codigo) : usuario.Conta;
+  Impl* impl = impl_.get();
+  // A body its Content-Length alone would take past what is left is
+  // refused before it is read; what it holds is what it sent.
+  {
+    std::vector<std::pair<int, std::uint64_t>> ocupantes;
+    int status = 0;
+    {
+      const std::lock_guard<std::mutex> l(impl->MCorpos);
+      status = impl->Caber(conta, anunciado, anunciado <= lim.CorpoPequeno, r.Mensagem, ocupantes);
+    }
+    impl->AnotarOcupantes(ocupantes);
+    if (status != 0) {
+      r.Status = status;
+      return r;
+    }
   }
-  if (impl_->CorposTodos > 0 && impl_->CorposTodos + bytes > lim.Corpos) {
-    r.Status = 503;
-    r.Mensagem = "O servidor está recebendo outros pedidos grandes: tente de novo em instantes.";
-    return r;
-  }
-  impl_->CorposSessao[token] += bytes;
-  impl_->CorposTodos += bytes;
-  r.Lugar =
-      std::make_shared<TLugarCorpo>(impl_->MCorpos, impl_->CorposSessao, impl_->CorposTodos, token, bytes);
+  const int codigo = usuario.Codigo;
+  r.Lugar = std::make_shared<TLugarDeCorpo>(
+      anunciado, lim.CorpoPequeno,
+      [impl, conta, codigo](std::uint64_t mais, bool pequeno, std::string& mensagem) {
+        std::vector<std::pair<int, std::uint64_t>> ocupantes;
+        int status = 0;
+        {
+          const std::lock_guard<std::mutex> l(impl->MCorpos);
+          status = impl->Caber(conta, mais, pequeno, mensagem, ocupantes);
+          if (status == 0) {
+            auto& c = impl->CorposConta[conta];
+            c.Usuario = codigo;
+            c.Bytes += mais;
+            impl->CorposTodos += mais;
+          }
+        }
+        impl->AnotarOcupantes(ocupantes);
+        return status;
+      },
+      [impl, conta](std::uint64_t bytes) {
+        if (bytes == 0) return;
+        const std::lock_guard<std::mutex> l(impl->MCorpos);
+        impl->CorposTodos -= bytes;
+        if (auto it = impl->CorposConta.find(conta);
+            it != impl->CorposConta.end() && (it->second.Bytes -= bytes) == 0)
+          impl->CorposConta.erase(it);
+      });
   return r;
 }
 
@@ -240,12 +306,32 @@ void TApi::RegistrarRecusas(bool tudo) {
   } catch (const std::exception&) {
     return;  // the tests' clock unread: counted on
   }
+  // Who filled the server at its 503s: the users whose bodies it was
+  // receiving ("usuário 3 (23 MB)").
+  std::vector<std::pair<int, std::uint64_t>> ocupantes(impl_->Ocupantes.begin(), impl_->Ocupantes.end());
+  std::sort(ocupantes.begin(), ocupantes.end(),
+            [](const auto& a, const auto& b) { return a.second > b.second; });
+  std::string quem;
+  for (std::size_t i = 0; i < ocupantes.size() && i < 5; ++i) {
+    // "2,9 MB", "300 KB".
+    const std::uint64_t b = ocupantes[i].second, decimos = (b * 10 + 512 * 1024) / (1024 * 1024);
+    const std::string tamanho =
+        b < 1024 * 1024
+            ? std::to_string((b + 512) / 1024) + " KB"
+            : std::to_string(decimos / 10) + (decimos % 10 ? "," + std::to_string(decimos % 10) : "") + " MB";
+    quem += (i == 0 ? "" : ", ") + std::string("usuário ") + std::to_string(ocupantes[i].first) + " (" +
+            tamanho + ")";
+  }
   std::string t;
   for (const auto& [status, n] : impl_->Recusas)
     t += (t.empty() ? "" : ", ") + std::to_string(n) + (n == 1 ? " resposta " : " respostas ") +
-         std::to_string(status) + (status == 429 ? " (muitos pedidos)" : " (servidor ocupado)");
+         std::to_string(status) +
+         (status == 429  ? " (muitos pedidos)"
+          : quem.empty() ? " (servidor ocupado)"
+                         : " (servidor ocupado; recebendo os pedidos grandes de " + quem + ")");
   std::cerr << "web: " << (tudo ? "recusas ainda não registradas: " : "no último minuto: ") << t << "\n";
   impl_->Recusas.clear();
+  impl_->Ocupantes.clear();
 }
 
 TResposta TApi::Atender(const TPedido& pedido) {

@@ -71,18 +71,28 @@ class TApi {
   // Cancels every run still going (the server is stopping).
   void Encerrar();
   const TLimites& Limites() const;
+  // A body's place among those read at once (TLimites::CorposPorUsuario,
+  // Corpos): its bytes counted as they arrive, under its account, until the
+  // answer is sent (the place's end).
+  class TLugarCorpo {
+   public:
+    virtual ~TLugarCorpo() = default;
+    // The body has `bytes` read so far: 0 while they fit, else the
+    // refusal's status (429 the account's, 503 all) and `mensagem`.
+    virtual int Receber(std::uint64_t bytes, std::string& mensagem) = 0;
+  };
   // The body a request of this header may have: the largest (a login's,
   // or a request's with no live session, the smallest:
   // TLimites::CorpoEntrada) and, for a live session's body, its place
-  // among the bodies read at once (TLimites::CorposPorSessao, Corpos),
-  // held until the answer is sent; or the refusal (429, 503) to give
-  // before the body is read. `tamanho`: its Content-Length (0 and not
-  // `chunked`: no body).
+  // among the bodies read at once; or the refusal (429, 503) to give
+  // before the body is read, when its Content-Length alone would pass
+  // what is left now. `tamanho`: its Content-Length (0 and not `chunked`:
+  // no body).
   struct TCorpoPermitido {
     std::uint64_t Limite = 0;
     int Status = 0;  // the refusal's, 0 when the body may be read
     std::string Mensagem;
-    std::shared_ptr<void> Lugar;
+    std::shared_ptr<TLugarCorpo> Lugar;
   };
   TCorpoPermitido PermitirCorpo(const std::string& metodo, const std::string& alvo, const std::string& cookie,
                                 std::uint64_t tamanho, bool chunked);

@@ -12,6 +12,8 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/StrUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/ExecutarSQL.h"
 
 namespace web {
 
@@ -150,7 +152,11 @@ class TLeitorCorpo {
     pilha_.pop_back();
     return true;
   }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+  bool parse_error(std::size_t posicao, const std::string&, const nlohmann::detail::exception&) {
+    Posicao = posicao;
+    return false;
+  }
+  std::size_t Posicao = 0;  // of a syntax error
 
  private:
   using TMembros = json::object_t::Container;
@@ -250,7 +256,17 @@ json LerCorpo(const TPedido& p, const TLimites& l) {
       throw EnPedido(413, "O corpo do pedido, lido, ocuparia mais de " +
                               std::to_string((memoria + 1024 * 1024 - 1) / (1024 * 1024)) +
                               " MB de memória: envie menos valores de cada vez.");
-    return json(json::value_t::discarded);
+    // No body: the route says what it needs. A body that is no JSON (or no
+    // UTF-8) is told as such, never as a value missing.
+    if (pl::Trim(p.Corpo).empty()) return json(json::value_t::discarded);
+    for (std::size_t i = 0; i < p.Corpo.size();) {
+      const std::size_t inicio = i;
+      if (pl::Utf8Next(p.Corpo, i) >= 0x80 && i == inicio + 1)
+        throw EnPedido(400, "O corpo do pedido não é texto UTF-8 válido (byte " + std::to_string(inicio + 1) +
+                                "): envie o JSON em UTF-8.");
+    }
+    throw EnPedido(400, "O corpo do pedido não é um JSON válido (erro no byte " +
+                            std::to_string(std::max<std::size_t>(leitor.Posicao, 1)) + ").");
   }
   return std::move(leitor.Raiz);
 }
@@ -283,6 +299,8 @@ std::string TextoDoValor(const json& v, const TLimites& l, const std::string& no
   if (t.size() > l.TextoValor)
     throw pl::Exception("Valor" + de + " longo demais: no máximo " + std::to_string(l.TextoValor) +
                         " caracteres.");
+  // A value of the query string may be any bytes.
+  if (!pl::Utf8Valido(t)) throw pl::Exception("Valor" + de + " não é texto UTF-8 válido.");
   for (unsigned char c : t)
     if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7f)
       throw pl::Exception("Valor" + de + " com caractere de controle: não é aceito.");
@@ -350,6 +368,40 @@ TPares SelecaoDoPedido(const TPedido& p, const json& corpo, const TPares& daSess
       daConsulta[n.substr(8)] = v;
     }
   return dada ? LerSelecao(daConsulta, l) : daSessao;
+}
+
+std::optional<TResposta> RecusaDaSelecao(TContexto& ctx, const TPares& selecao) {
+  std::string empresa, periodo, nomeEmpresa, nomePeriodo;
+  for (const auto& [n, v] : selecao) {
+    if (pl::SameText(n, "CodigoEmpresa")) empresa = v, nomeEmpresa = n;
+    if (pl::SameText(n, "CodigoPerCalculo")) periodo = v, nomePeriodo = n;
+  }
+  // Codes only (LerSelecao): several companies are the runs' own refusal.
+  const auto codigo = [](const std::string& v) {
+    return !v.empty() && v.size() <= 9 && v.find_first_not_of("0123456789") == std::string::npos;
+  };
+  if (!codigo(empresa)) return std::nullopt;
+  const int e = std::stoi(empresa);
+  bool temEmpresa = false, temPeriodo = true;
+  {
+    const std::lock_guard<std::mutex> l(ctx.MBanco);
+    temEmpresa =
+        !pl::ExecutarSQL("select CODIGOEMPRESA from EMPRESA where CODIGOEMPRESA = :E", pl::Variant(e))->Eof();
+    if (temEmpresa && codigo(periodo))
+      temPeriodo = !pl::ExecutarSQL(
+                        "select CODIGOPERCALCULO from PERIODOCALCULO where CODIGOEMPRESA = :E and "
+                        "CODIGOPERCALCULO = :P",
+                        pl::VarArrayOf({e, std::stoi(periodo)}))
+                        ->Eof();
+  }
+  if (!temEmpresa)
+    return Json(422,
+                {{"erro", "Empresa " + std::to_string(e) + " não cadastrada."}, {"selecao", nomeEmpresa}});
+  if (!temPeriodo)
+    return Json(422, {{"erro", "Período de cálculo " + std::to_string(std::stoi(periodo)) +
+                                   " não cadastrado na empresa " + std::to_string(e) + "."},
+                      {"selecao", nomePeriodo}});
+  return std::nullopt;
 }
 
 std::vector<std::string> TContexto::Comando(std::initializer_list<std::string> inicio) const {

@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -69,6 +70,12 @@ TPares LerSelecao(const json& j, const TLimites& l);
 // that a tab runs what it shows whatever another tab of the session
 // confirmed since. Raises on a value that is no code.
 TPares SelecaoDoPedido(const TPedido& p, const json& corpo, const TPares& daSessao, const TLimites& l);
+
+struct TContexto;
+// The request's selection checked against the database, as the selection
+// bar offers it: a company of EMPRESA, and a period the company has. The
+// refusal (422, naming the selection's item in "selecao"), or nullopt.
+std::optional<TResposta> RecusaDaSelecao(TContexto& ctx, const TPares& selecao);
 
 // The configuration and the process's single connection (and its screen
 // registry), shared by the units.

@@ -87,8 +87,17 @@ struct TExecucao {
   std::string Mantido;
   Relogio::time_point PerguntaDesde, Fim;
   std::uint64_t Bytes = 0;  // its folder's files, once ended
+  // The bytes of the files sent with it: a run that concluded keeps them
+  // for its retention, counted by the caps of the runs kept.
+  std::uint64_t Enviados = 0;
   bool PerguntaExpirou = false;
   bool UsuarioEncerrou = false;  // cancelled: its user removed or the password changed
+  // The server stopped without seeing its end (killed, or it failed): taken
+  // back by the next one from its folder.
+  bool ServidorParou = false;
+  // The captions of the columns of the grids sent (grid or grid item ->
+  // column in upper case -> caption): a refused cell is named by them.
+  std::map<std::string, std::map<std::string, std::string>> Colunas;
   std::atomic<bool> Terminou{false};
   std::thread Leitor;
 };
@@ -144,6 +153,8 @@ void GravarFicha(const TExecucao& e) {
             {"empresas", e.Empresas},
             {"periodo", e.Periodo},
             {"competencia", e.Competencia},
+            {"enviados", e.Enviados},
+            {"colunas", e.Colunas},
             {"inicio", RelogioSistema::to_time_t(e.InicioSistema)}};
   if (e.Terminou) {
     f["fim"] = RelogioSistema::to_time_t(e.FimSistema);
@@ -152,6 +163,10 @@ void GravarFicha(const TExecucao& e) {
     // Why it was cancelled, told again by a server started anew.
     f["pergunta_expirou"] = e.PerguntaExpirou;
     f["usuario_encerrou"] = e.UsuarioEncerrou;
+    f["servidor_parou"] = e.ServidorParou;
+  } else if (e.Processo.Pid > 0) {
+    // Its process, for a server started again after this one stopped.
+    f["processo"] = e.Processo.Pid;
   }
   const fs::path tmp = e.Pasta / (std::string(kFicha) + ".tmp");
   {
@@ -191,6 +206,15 @@ std::vector<std::string> ArquivosDaExecucao(const TExecucao& e) {
   }
   std::sort(r.begin(), r.end());
   return r;
+}
+
+// Whether process `pid` is a run whose output folder is under `pasta` (its
+// command line names it): an earlier server's run still going.
+bool ProcessoDaExecucao(int pid, const fs::path& pasta) {
+  std::ifstream f("/proc/" + std::to_string(pid) + "/cmdline", std::ios::binary);
+  std::stringstream t;
+  t << f.rdbuf();
+  return t.str().find((pasta / "saida").string()) != std::string::npos;
 }
 
 // Bytes of the regular files under `pasta` (no links followed).
@@ -253,8 +277,12 @@ std::string SemPasta(std::string t, const TExecucao& e) {
     // Punctuation that ends the sentence is not the path's.
     while (fim > i + temp.size() && std::string_view(".,:;)").find(t[fim - 1]) != std::string_view::npos)
       --fim;
-    t.replace(i, fim - i, kTemp);
-    i += kTemp.size();
+    // A path in parentheses goes with them: "(pasta temporária do
+    // servidor)", never doubled.
+    std::size_t de = i;
+    if (de > 0 && t[de - 1] == '(' && fim < t.size() && t[fim] == ')') --de, ++fim;
+    t.replace(de, fim - de, kTemp);
+    i = de + kTemp.size();
   }
   // Any other path of the server (a bank file another run or the command
   // line recorded) goes by its file's name.
@@ -398,9 +426,28 @@ std::string SelecaoFaltanteEmPalavras(const json& nomes, const std::string& titu
          " da seleção. Escolha-os na barra de seleção, no alto da página, e clique em \"Confirmar seleção\".";
 }
 
+// A refused cell's words without the column's own name and type, which the
+// clerk reads as its caption beside them: "Valor inválido para a coluna
+// ReferEvento (decimal): "abc"" is "Valor inválido: "abc"".
+std::string MotivoDaCelula(const std::string& motivo, const std::string& coluna) {
+  if (coluna.empty()) return motivo;
+  for (const auto& [de, por] :
+       {std::pair{"Valor inválido para a coluna " + coluna, std::string("Valor inválido")},
+        std::pair{"O valor da coluna " + coluna, std::string("O valor")}}) {
+    if (motivo.rfind(de, 0) != 0) continue;
+    std::size_t fim = de.size();
+    if (motivo.compare(fim, 2, " (") == 0)
+      if (const std::size_t f = motivo.find(')', fim); f != std::string::npos) fim = f + 1;
+    if (fim < motivo.size() && motivo[fim] != ':' && motivo[fim] != ' ') continue;
+    return por + motivo.substr(fim);
+  }
+  return motivo;
+}
+
 // A grid file's refused line as the page marks it: the grid (or the grid
 // item) the file was written for, the row among the rows sent (the header
-// is the file's line 1) and the column; the words name no file.
+// is the file's line 1) and the column, named by its caption; the words
+// name no file.
 json RecusaDeGrade(const json& g, const TExecucao& e) {
   if (!g.is_object()) return nullptr;
   const fs::path arquivo(g.value("file", ""));
@@ -413,21 +460,40 @@ json RecusaDeGrade(const json& g, const TExecucao& e) {
   else
     return nullptr;
   const int linha = g.value("line", 0);
-  const std::string motivo = SemPasta(g.value("reason", ""), e);
+  const std::string coluna = g.value("column", "");
+  const std::string motivo = MotivoDaCelula(SemPasta(g.value("reason", ""), e), coluna);
   if (linha > 1) r["linha"] = linha - 1;
-  if (!g.value("column", "").empty()) r["coluna"] = g["column"];
+  if (!coluna.empty()) r["coluna"] = coluna;
   r["motivo"] = motivo;
-  r["erro"] = linha > 1    ? "Linha " + std::to_string(linha - 1) + ": " + motivo
+  std::string titulo = coluna;
+  if (const auto gi =
+          e.Colunas.find(r.contains("grade") ? r["grade"].get<std::string>() : r["item"].get<std::string>());
+      gi != e.Colunas.end())
+    if (const auto ci = gi->second.find(pl::UpperCase(coluna)); ci != gi->second.end()) titulo = ci->second;
+  r["erro"] = linha > 1 ? "Linha " + std::to_string(linha - 1) +
+                              (titulo.empty() ? std::string() : ", coluna \"" + titulo + "\"") + ": " + motivo
               : linha == 1 ? "Colunas da grade: " + motivo
                            : motivo;
   return r;
 }
 
-// "15 minutos", "2 segundos".
+// "3 dias", "15 minutos", "2 segundos".
 std::string Duracao(int segundos) {
+  if (segundos >= 86400 && segundos % 86400 == 0)
+    return std::to_string(segundos / 86400) + (segundos == 86400 ? " dia" : " dias");
+  if (segundos >= 3600 && segundos % 3600 == 0)
+    return std::to_string(segundos / 3600) + (segundos == 3600 ? " hora" : " horas");
   if (segundos >= 60 && segundos % 60 == 0)
     return std::to_string(segundos / 60) + (segundos == 60 ? " minuto" : " minutos");
   return std::to_string(segundos) + (segundos == 1 ? " segundo" : " segundos");
+}
+
+// "6,2 MB", "20 KB", "800 bytes".
+std::string Tamanho(std::uint64_t bytes) {
+  if (bytes < 1024) return std::to_string(bytes) + " bytes";
+  if (bytes < 1024 * 1024) return std::to_string((bytes + 512) / 1024) + " KB";
+  const std::uint64_t decimos = (bytes * 10 + 512 * 1024) / (1024 * 1024);
+  return std::to_string(decimos / 10) + (decimos % 10 ? "," + std::to_string(decimos % 10) : "") + " MB";
 }
 
 }  // namespace
@@ -454,6 +520,17 @@ TExecucoes::TAliasesSelecao TExecucoes::AliasesDaTela(const std::string& classe,
           i.value("dictionary", json()).is_string() ? i["dictionary"].get<std::string>() : "";
       if (pl::SameText(dic, "CODIGOEMPRESA")) as.Empresas.push_back(i["alias"].get<std::string>());
       if (pl::SameText(dic, "CODIGOPERCALCULO")) as.Periodos.push_back(i["alias"].get<std::string>());
+      if (i.value("path", json()).is_object() && i["path"].value("read", false)) as.LeArquivo = true;
+    }
+  // The captions the page heads each grid's columns with (a grid item's
+  // under its alias).
+  if (j.is_object() && j.value("grids", json()).is_array())
+    for (const json& g : j["grids"]) {
+      if (!g.is_object()) continue;
+      const std::string nome = g.value("item", "").empty() ? g.value("name", "") : g.value("item", "");
+      for (const json& c : g.value("columns", json::array()))
+        if (c.is_object() && !c.value("caption", "").empty())
+          as.Colunas[nome][pl::UpperCase(c.value("name", ""))] = c["caption"].get<std::string>();
     }
   const std::lock_guard<std::mutex> l(m_);
   aliases_[classe] = as;
@@ -535,6 +612,11 @@ std::string TExecucoes::Mensagem(const TExecucao& e) const {
   if (e.PerguntaExpirou)
     m = pl::Trim("A pergunta ficou sem resposta por " + Duracao(ctx_.Cfg.Limites.SegundosPergunta) +
                  ": a execução foi cancelada, como com Ctrl+C. " + m);
+  if (e.ServidorParou)
+    m = pl::Trim(
+        "O servidor parou durante a execução e não acompanhou o seu fim" +
+        std::string(e.Estado == "cancelada" ? ": ao reiniciar, ele a interrompeu, como com Ctrl+C. " : ". ") +
+        m);
   if (e.UsuarioEncerrou)
     m = pl::Trim(
         "O usuário foi removido ou teve a senha alterada: a execução foi cancelada, como com Ctrl+C. " + m);
@@ -670,6 +752,10 @@ void TExecucoes::Ler(std::shared_ptr<TExecucao> e) {
       e->Mantido =
           pl::Trim(erros.substr(fecha + 3, fim == std::string::npos ? std::string::npos : fim - fecha - 3));
   }
+  // A run that failed after keeping part of its work (a bank file written
+  // for the payees it could pay) says what, as a cancel does.
+  if (e->Mantido.empty() && e->Resultado.is_object() && e->Resultado.value("kept", json()).is_string())
+    e->Mantido = SemPasta(e->Resultado["kept"].get<std::string>(), *e);
   e->Pergunta = nullptr;
   e->Estado = codigo == 0 ? "concluida" : (codigo == 3 || e->Cancelando) ? "cancelada" : "falhou";
   e->Fim = Relogio::now();
@@ -791,6 +877,9 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
   for (const auto& [n, v] : selecao)
     if (pl::SameText(n, "CodigoEmpresa") && (v.find_first_not_of("0123456789") != std::string::npos))
       return Erro(422, "A interface web executa uma empresa por vez.");
+  // A company or period the database does not have is refused before any
+  // run starts.
+  if (auto recusa = RecusaDaSelecao(ctx_, selecao)) return *recusa;
   // The screen must exist; a calculation is refused at once while someone
   // else calculates the company.
   std::string classe, titulo;
@@ -811,6 +900,12 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
       titulo = pl::Trim(pl::ParametrosRelatorio(tela).Titulo);
     }
   }
+  // Files go only to a screen that reads one (an item of a path it reads).
+  std::uint64_t enviados = 0;
+  for (const auto& [nome, conteudo] : envios) enviados += conteudo.size();
+  if (!envios.empty() && !AliasesDaTela(classe, selecao).LeArquivo)
+    return Erro(422, "A tela \"" + (titulo.empty() ? classe : titulo) +
+                         "\" não lê arquivos: envie-a sem arquivos (\"arquivos\").");
   if (calculo) {
     // The selection's company, and the panel's (the one the server's runs
     // calculate).
@@ -822,17 +917,32 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
         if (const std::string m = EmpresaEmCalculo(std::stoi(t)); !m.empty()) return Erro(409, m);
       }
   }
-  // The caps on live runs, the user's and the server's.
+  // The caps on live runs, the user's and the server's; and on the files
+  // sent that runs keep (those alive, and those that concluded, kept with
+  // their folders for the retention; a run's first files always go).
   struct TReserva {
     TExecucoes& ex;
     std::string usuario;
+    std::uint64_t bytes;
     std::string motivo;
-    TReserva(TExecucoes& x, const std::string& u) : ex(x), usuario(u) {
+    TReserva(TExecucoes& x, const std::string& u, std::uint64_t enviados)
+        : ex(x), usuario(u), bytes(enviados) {
       const std::lock_guard<std::mutex> l(ex.m_);
       const TLimites& lim = ex.ctx_.Cfg.Limites;
       std::size_t minhas = ex.iniciando_.count(u) ? ex.iniciando_[u] : 0, todas = 0;
+      std::uint64_t meusBytes = ex.enviandoBytes_.count(u) ? ex.enviandoBytes_[u] : 0, todosBytes = 0;
       for (const auto& [n, c] : ex.iniciando_) todas += c;
+      for (const auto& [n, b] : ex.enviandoBytes_) todosBytes += b;
       for (const auto& [id, e] : ex.execucoes_) {
+        bool guarda = !e->Terminou;
+        if (!guarda) {
+          const std::lock_guard<std::mutex> le(e->M);
+          guarda = e->Estado == "concluida";
+        }
+        if (guarda) {
+          todosBytes += e->Enviados;
+          if (e->Conta == u) meusBytes += e->Enviados;
+        }
         if (e->Terminou) continue;
         ++todas;
         minhas += e->Conta == u;
@@ -843,8 +953,19 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
       else if (todas >= lim.Execucoes)
         motivo = "O servidor já tem " + std::to_string(todas) +
                  " execuções em andamento: aguarde uma terminar e tente de novo.";
-      else
-        ++ex.iniciando_[u];
+      else if (bytes > 0 && meusBytes > 0 && meusBytes + bytes > lim.BytesGuardadosPorUsuario)
+        motivo = "Os arquivos enviados com as suas execuções guardadas já somam " + Tamanho(meusBytes) +
+                 ", e estes " + Tamanho(bytes) + " passariam do limite de " +
+                 Tamanho(lim.BytesGuardadosPorUsuario) +
+                 " por usuário: aguarde que as mais antigas saiam da guarda (" +
+                 Duracao(lim.SegundosRetencao) + " depois do fim) e tente de novo.";
+      else if (bytes > 0 && todosBytes > 0 && todosBytes + bytes > lim.BytesGuardados)
+        motivo = "Os arquivos enviados com as execuções guardadas no servidor já somam " +
+                 Tamanho(todosBytes) + ", e estes " + Tamanho(bytes) + " passariam do limite de " +
+                 Tamanho(lim.BytesGuardados) + ": tente de novo quando as mais antigas saírem da guarda.";
+      if (!motivo.empty()) return;
+      ++ex.iniciando_[u];
+      ex.enviandoBytes_[u] += bytes;
     }
     // The run takes the reserved place in the list (counted there from now
     // on, not twice while it starts).
@@ -864,8 +985,9 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
     bool passou = false;
     void Liberar() {
       if (--ex.iniciando_[usuario] == 0) ex.iniciando_.erase(usuario);
+      if ((ex.enviandoBytes_[usuario] -= bytes) == 0) ex.enviandoBytes_.erase(usuario);
     }
-  } reserva(*this, s.Usuario.Conta);
+  } reserva(*this, s.Usuario.Conta, enviados);
   if (!reserva.motivo.empty()) return Erro(429, reserva.motivo);
   SegurarInicio(s.Usuario.Codigo);
   auto e = std::make_shared<TExecucao>();
@@ -875,6 +997,13 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
   e->Marca = s.Usuario.Marca;
   e->Tela = classe;
   e->Titulo = titulo.empty() ? classe : titulo;
+  e->Enviados = enviados;
+  if (!grades.empty() || !gradesItens.empty()) {
+    const TAliasesSelecao as = AliasesDaTela(classe, selecao);
+    for (const auto* lista : {&grades, &gradesItens})
+      for (const auto& [nome, csv] : *lista)
+        if (const auto it = as.Colunas.find(nome); it != as.Colunas.end()) e->Colunas[nome] = it->second;
+  }
   for (const auto& [n, v] : selecao) {
     const bool empresa = pl::SameText(n, "CodigoEmpresa"), periodo = pl::SameText(n, "CodigoPerCalculo");
     if ((empresa || periodo) && !v.empty() && v.size() <= 9 &&
@@ -969,6 +1098,7 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
     fs::remove_all(e->Pasta, ec);  // no run, no folder
     return Erro(500, x.what());
   }
+  GravarFicha(*e);  // with its process
   std::cerr << "web: usuário " << s.Usuario.Codigo << " executa " << classe << " (execução " << e->Id
             << ")\n";
   reserva.Passar(e);
@@ -1199,9 +1329,12 @@ void TExecucoes::Recarregar() {
     std::stringstream t;
     t << f.rdbuf();
     const json j = json::parse(t.str(), nullptr, false);
-    if (!j.is_object() || !j.contains("fim") || !j["fim"].is_number_integer() ||
-        !j.value("conta", json()).is_string() || j["conta"].get<std::string>().empty())
+    if (!j.is_object() || !j.value("conta", json()).is_string() || j["conta"].get<std::string>().empty())
       continue;
+    // A run whose server stopped without seeing its end (killed): ended
+    // by its own result, else now (its process, if it still goes, stopped
+    // as Ctrl+C stops it).
+    const bool semFim = !j.contains("fim") || !j["fim"].is_number_integer();
     auto e = std::make_shared<TExecucao>();
     e->Id = it->path().filename().string();
     e->Pasta = it->path();
@@ -1216,13 +1349,21 @@ void TExecucoes::Recarregar() {
     if (e->Empresas.empty() && e->Empresa > 0) e->Empresas = {e->Empresa};
     e->Periodo = j.value("periodo", 0LL);
     e->Competencia = j.value("competencia", "");
+    e->Enviados = j.value("enviados", std::uint64_t{0});
+    if (j.value("colunas", json()).is_object())
+      for (auto g = j["colunas"].begin(); g != j["colunas"].end(); ++g)
+        if (g.value().is_object())
+          for (auto c = g.value().begin(); c != g.value().end(); ++c)
+            if (c.value().is_string()) e->Colunas[g.key()][c.key()] = c.value().get<std::string>();
     e->InicioSistema = RelogioSistema::from_time_t(j.value("inicio", static_cast<std::time_t>(0)));
-    e->FimSistema = RelogioSistema::from_time_t(j["fim"].get<std::time_t>());
-    e->Fim = Relogio::now() - std::chrono::duration_cast<Relogio::duration>(agora - e->FimSistema);
-    e->Estado = j.value("estado", "falhou");
-    e->Codigo = j.value("codigo", -1);
+    if (!semFim) {
+      e->FimSistema = RelogioSistema::from_time_t(j["fim"].get<std::time_t>());
+      e->Estado = j.value("estado", "falhou");
+      e->Codigo = j.value("codigo", -1);
+    }
     e->PerguntaExpirou = j.value("pergunta_expirou", false);
     e->UsuarioEncerrou = j.value("usuario_encerrou", false);
+    e->ServidorParou = j.value("servidor_parou", false);
     std::ifstream r(e->Pasta / "resultado.json", std::ios::binary);
     std::stringstream u;
     u << r.rdbuf();
@@ -1232,6 +1373,27 @@ void TExecucoes::Recarregar() {
     std::stringstream v;
     v << g.rdbuf();
     e->Erros = v.str();
+    if (semFim) {
+      e->ServidorParou = true;
+      const int pid = j.value("processo", 0);
+      const bool viva = pid > 0 && ProcessoDaExecucao(pid, e->Pasta);
+      if (viva) ::kill(pid, SIGTERM);
+      const int codigo = e->Resultado.is_object() && e->Resultado.value("code", json()).is_number_integer()
+                             ? e->Resultado["code"].get<int>()
+                             : -1;
+      e->Codigo = viva ? 3 : codigo;
+      e->Estado = viva || codigo == 3 ? "cancelada" : codigo == 0 ? "concluida" : "falhou";
+      std::error_code e3;
+      const auto quando = fs::last_write_time(e->Pasta / "resultado.json", e3);
+      e->FimSistema = viva || e3 ? agora
+                                 : std::chrono::time_point_cast<RelogioSistema::duration>(
+                                       quando - fs::file_time_type::clock::now() + agora);
+      e->Terminou = true;
+      GravarFicha(*e);
+      std::cerr << "web: execução " << e->Id << " do usuário " << e->Usuario
+                << " retomada sem o seu fim (o servidor anterior parou durante ela)\n";
+    }
+    e->Fim = Relogio::now() - std::chrono::duration_cast<Relogio::duration>(agora - e->FimSistema);
     e->Bytes = BytesDaPasta(e->Pasta);
     e->Terminou = true;
     e->Eventos = true;
@@ -1330,9 +1492,18 @@ void TExecucoes::PodarGuardadas() {
     std::uint64_t Bytes;
   };
   std::vector<TGuardada> guardadas;
+  // The files sent with runs that concluded stay for the retention: they
+  // take their room under the same caps first.
+  std::map<std::string, std::uint64_t> enviadosConta;
+  std::uint64_t enviadosTodos = 0;
   for (const auto& e : terminadas) {
     const std::lock_guard<std::mutex> l(e->M);
-    if (e->Estado != "concluida") guardadas.push_back({e, e->Fim, e->Bytes});
+    if (e->Estado != "concluida") {
+      guardadas.push_back({e, e->Fim, e->Bytes});
+    } else {
+      enviadosConta[e->Conta] += e->Enviados;
+      enviadosTodos += e->Enviados;
+    }
   }
   // The newest first: once a cap is passed, that run and every older one
   // (of the user, or of all) go; the newest of each is always kept.
@@ -1344,6 +1515,8 @@ void TExecucoes::PodarGuardadas() {
   };
   std::map<std::string, TSoma> porConta;
   TSoma todas;
+  todas.Bytes = enviadosTodos;
+  for (const auto& [conta, b] : enviadosConta) porConta[conta].Bytes = b;
   std::vector<std::shared_ptr<TExecucao>> fora;
   for (const TGuardada& g : guardadas) {
     TSoma& u = porConta[g.E->Conta];

@@ -30,10 +30,13 @@ class TExecucoes {
   void Encerrar();
 
  private:
-  // The aliases of a screen's items that hold companies and periods (read
-  // once per screen, with `folha params`).
+  // The aliases of a screen's items that hold companies and periods, whether
+  // it reads a file (an item of a path it reads: an import's input), and its
+  // grids' columns' captions (read once per screen, with `folha params`).
   struct TAliasesSelecao {
     std::vector<std::string> Empresas, Periodos;
+    bool LeArquivo = false;
+    std::map<std::string, std::map<std::string, std::string>> Colunas;  // grid -> column -> caption
   };
   TAliasesSelecao AliasesDaTela(const std::string& classe, const TPares& selecao);
   std::shared_ptr<TExecucao> Do(const TSessao& s, const std::string& id);
@@ -69,8 +72,9 @@ class TExecucoes {
   std::mutex m_;
   std::map<std::string, std::shared_ptr<TExecucao>> execucoes_;
   // Runs being started, by account (counted by the caps before they are in
-  // execucoes_).
+  // execucoes_), and the bytes of the files sent with them.
   std::map<std::string, std::size_t> iniciando_;
+  std::map<std::string, std::uint64_t> enviandoBytes_;
   std::map<std::string, TAliasesSelecao> aliases_;  // by screen class
   std::thread vigia_;
   std::condition_variable pararVigia_;

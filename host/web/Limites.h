@@ -16,11 +16,16 @@ struct TLimites {
   std::uint64_t Corpo = 12 * 1024 * 1024;
   // A chunked body's size line with its extensions, and its trailer (bytes).
   std::size_t LinhaBloco = 256;
-  // Bytes of the bodies of one session, and of all, read or being answered
-  // at once (a body counted by its Content-Length, a chunked one by its
-  // cap); beyond, 429 and 503 before the body is read.
-  std::uint64_t CorposPorSessao = 24 * 1024 * 1024;
+  // Bytes of the bodies of one account (all its sessions), and of all, read
+  // or being answered at once, counted as they arrive (a body announced and
+  // never sent holds nothing); beyond, 429 and 503. Of all, the last
+  // CorposReserva are kept for small bodies (up to CorpoPequeno: a
+  // selection, an answer, a run's items) of an account that holds no more
+  // than two of them: a big body never takes them.
+  std::uint64_t CorposPorUsuario = 24 * 1024 * 1024;
   std::uint64_t Corpos = 64 * 1024 * 1024;
+  std::uint64_t CorposReserva = 8 * 1024 * 1024;
+  std::uint64_t CorpoPequeno = 1024 * 1024;
   std::size_t Conexoes = 128;
   std::size_t ConexoesPorEndereco = 32;
   // Deadlines (seconds): no read waits longer than SegundosOcioso (a

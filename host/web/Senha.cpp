@@ -20,9 +20,20 @@ constexpr const char* kAlgoritmo = "pbkdf2-sha256";
 constexpr const char* kAlgoritmoTeste = "pbkdf2-sha256-teste";
 constexpr int kTamanhoSal = 16;
 constexpr int kTamanhoHash = 32;
-// Bounds of a stored iteration count: a text altered to a huge count must
+// The largest stored iteration count: a text altered to a huge count must
 // not hold the server for hours.
-constexpr long kMinIteracoes = 1000, kMaxIteracoes = 10000000;
+constexpr long kMaxIteracoes = 10000000;
+
+// The stored text's iteration count (0: not a number).
+long Iteracoes(const std::string& texto) {
+  try {
+    std::size_t fim = 0;
+    const long n = std::stol(texto, &fim);
+    return fim == texto.size() ? n : 0;
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
 
 bool Derivar(std::string_view senha, const unsigned char* sal, int tamSal, int iteracoes,
              unsigned char* saida, int tamSaida) {
@@ -73,20 +84,20 @@ std::string GerarHashSenha(std::string_view senha, int iteracoes) {
   return r;
 }
 
+bool HashDeCustoBaixo(std::string_view armazenado) {
+  const std::vector<std::string> partes = pl::StrToStrArray(std::string(armazenado), "$");
+  return partes.size() == 4 && partes[0] == kAlgoritmo && Iteracoes(partes[1]) < kIteracoesSenha;
+}
+
 bool ConferirSenha(std::string_view senha, std::string_view armazenado) {
   const std::vector<std::string> partes = pl::StrToStrArray(std::string(armazenado), "$");
   if (partes.size() != 4) return false;
   const bool teste = partes[0] == kAlgoritmoTeste;
   if (partes[0] != kAlgoritmo && !(teste && CustoSenhaDeTeste() > 0)) return false;
-  long iteracoes = 0;
-  try {
-    std::size_t fim = 0;
-    iteracoes = std::stol(partes[1], &fim);
-    if (fim != partes[1].size()) return false;
-  } catch (const std::exception&) {
-    return false;
-  }
-  if (iteracoes < (teste ? 1 : kMinIteracoes) || iteracoes > kMaxIteracoes) return false;
+  // The program's name holds no fewer iterations than it writes; only the
+  // tests' own name, where they run, a cheaper cost.
+  const long iteracoes = Iteracoes(partes[1]);
+  if (iteracoes < (teste ? 1 : kIteracoesSenha) || iteracoes > kMaxIteracoes) return false;
   std::vector<unsigned char> sal, esperado;
   if (!pl::DeBase64(partes[2], sal) || !pl::DeBase64(partes[3], esperado) || esperado.empty() ||
       esperado.size() > 64)

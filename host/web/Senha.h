@@ -29,9 +29,15 @@ bool HashDeTeste(std::string_view armazenado);
 // shorter than kMinimoSenha.
 std::string GerarHashSenha(std::string_view senha, int iteracoes = 0);
 // True when the password gives the stored hash (compared in constant time);
-// false for an empty or malformed stored text, and for a hash of the tests'
-// cost where CustoSenhaDeTeste() is 0.
+// false for an empty or malformed stored text, for a hash of the tests'
+// cost where CustoSenhaDeTeste() is 0, and for a hash of the program's name
+// with fewer iterations than it writes (kIteracoesSenha): a text altered to
+// a cheap cost opens no session.
 bool ConferirSenha(std::string_view senha, std::string_view armazenado);
+// Whether the stored text is a hash of the program's name with fewer
+// iterations than it writes (refused by ConferirSenha; the password must be
+// set again).
+bool HashDeCustoBaixo(std::string_view armazenado);
 // "" when the password may be used, else why not (in Portuguese).
 std::string MotivoSenhaRecusada(std::string_view senha);
 

@@ -207,10 +207,14 @@ void Seguranca(http::response_header<>& h, bool tls) {
 // Reads the request's body into `parser` (its header read), one step of the
 // parser at a time: a chunk's size line with its extensions (the last one's
 // with the trailer) is kept to `linha` bytes, read or still waiting for its
-// end, as the body to its cap. False when a line passed that.
+// end, as the body to its cap. False when a line passed that. The body's
+// bytes, as they arrive, go to its place among those read at once
+// (`lugar`); `recusa` gets the place's refusal (and its words), which stops
+// the read.
 template <class Stream>
 bool LerCorpo(Stream& stream, beast::flat_buffer& buf, http::request_parser<http::string_body>& parser,
-              std::size_t linha, boost::system::error_code& ec) {
+              std::size_t linha, TApi::TLugarCorpo* lugar, int& recusa, std::string& mensagem,
+              boost::system::error_code& ec) {
   parser.eager(false);
   while (!parser.is_done()) {
     if (buf.size() > 0) {
@@ -220,6 +224,7 @@ bool LerCorpo(Stream& stream, beast::flat_buffer& buf, http::request_parser<http
       if (ec && ec != http::error::need_more) return true;
       const bool faltam = ec == http::error::need_more;
       ec = {};
+      if (lugar && (recusa = lugar->Receber(parser.get().body().size(), mensagem)) != 0) return true;
       // What the step read besides the body: a line and the line breaks
       // around it.
       if (parser.chunked() && usados - (parser.get().body().size() - antes) > linha + 4) return false;
@@ -267,7 +272,10 @@ void Atender(Stream& stream, TSocketComPrazo& prazo, const std::string& endereco
       else
         parser.body_limit(limite);
     }
-    if (!ec && permitido.Status == 0) linhaLonga = !LerCorpo(stream, buf, parser, lim.LinhaBloco, ec);
+    if (!ec && permitido.Status == 0) {
+      linhaLonga = !LerCorpo(stream, buf, parser, lim.LinhaBloco, permitido.Lugar.get(), permitido.Status,
+                             permitido.Mensagem, ec);
+    }
     if (ec == http::error::end_of_stream || ec == asio::error::timed_out || ec == asio::error::eof) return;
     prazo.Responder();
     if (ec || linhaLonga || permitido.Status != 0) {

@@ -70,7 +70,7 @@ std::optional<TSessao> TSessoes::Do(const TPedido& p) {
   return s;
 }
 
-bool TSessoes::Viva(const std::string& cookie, std::string* token) {
+bool TSessoes::Viva(const std::string& cookie, std::string* token, TUsuario* usuario) {
   const std::vector<std::string> tokens = ValoresCookie(cookie, NomeCookie());
   if (tokens.size() != 1) return false;
   const std::lock_guard<std::mutex> l(m_);
@@ -80,6 +80,7 @@ bool TSessoes::Viva(const std::string& cookie, std::string* token) {
   const bool viva = agora - it->second.Ultimo <= std::chrono::seconds(ctx_.Cfg.Limites.SessaoOcioso) &&
                     agora - it->second.Inicio <= std::chrono::seconds(ctx_.Cfg.Limites.SessaoMaximo);
   if (viva && token) *token = it->first;
+  if (viva && usuario) *usuario = it->second.Usuario;
   return viva;
 }
 
@@ -379,6 +380,10 @@ TResposta TSessoes::Entrar(const TPedido& p) {
               << " foi gravada com o custo de teste (FOLHA_TESTE_CUSTO_SENHA) e não vale neste servidor: "
                  "defina-a de novo com \"folha usuario senha "
               << codigo << "\"\n";
+  if (!certa && u && HashDeCustoBaixo(u->Marca))
+    std::cerr << "web: a senha do usuário " << codigo << " foi gravada com menos de " << kIteracoesSenha
+              << " iterações e não vale neste servidor: defina-a de novo com \"folha usuario senha " << codigo
+              << "\"\n";
   if (certa && u && u->Conta.empty()) {
     // A user stored without an account id gets one before its session.
     const std::lock_guard<std::mutex> b(ctx_.MBanco);

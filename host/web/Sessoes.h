@@ -34,8 +34,9 @@ class TSessoes {
   // The request's session (its cookie), when it is still alive.
   std::optional<TSessao> Do(const TPedido& p);
   // Whether the Cookie header names one live session (no database asked:
-  // the size a request's body may have); its token in `token`.
-  bool Viva(const std::string& cookie, std::string* token = nullptr);
+  // the size a request's body may have); its token in `token`, its user in
+  // `usuario`.
+  bool Viva(const std::string& cookie, std::string* token = nullptr, TUsuario* usuario = nullptr);
   // The 401 of a request without a live session; a request carrying the
   // session cookie twice has both cleared.
   TResposta SemSessao(const TPedido& p) const;

@@ -215,11 +215,14 @@ void Achar(const json& menu, const std::string& caminho, const std::vector<std::
 // The request's selection as the child's --selecao, or its refusal.
 std::optional<TResposta> SelecionarDoPedido(std::vector<std::string>& a, TContexto& ctx, const TPedido& p,
                                             const json& corpo, const TSessao& s) {
+  TPares sel;
   try {
-    Selecionar(a, SelecaoDoPedido(p, corpo, s.Selecao, ctx.Cfg.Limites));
+    sel = SelecaoDoPedido(p, corpo, s.Selecao, ctx.Cfg.Limites);
   } catch (const std::exception& e) {
     return Erro(422, e.what());
   }
+  if (auto recusa = RecusaDaSelecao(ctx, sel)) return recusa;
+  Selecionar(a, sel);
   return std::nullopt;
 }
 
@@ -243,6 +246,7 @@ TResposta BuscaMenu(TContexto& ctx, const TPedido& p, const TSessao& s) {
   for (const auto& [n, v] : LerConsulta(p.Consulta))
     if (n == "texto") texto = v;
   if (texto.size() > 200) return Erro(422, "Texto de busca longo demais: no máximo 200 caracteres.");
+  if (!pl::Utf8Valido(texto)) return Erro(422, "O texto de busca não é texto UTF-8 válido.");
   const std::vector<std::string> busca = Palavras(texto);
   std::string termo;
   for (const std::string& w : busca) termo += (termo.empty() ? "" : " ") + w;
@@ -291,6 +295,7 @@ TResposta DefinirSelecao(TContexto& ctx, TSessoes& sessoes, const TPedido& p, co
   } catch (const std::exception& e) {
     return Erro(422, e.what());
   }
+  if (auto recusa = RecusaDaSelecao(ctx, sel)) return *recusa;
   if (!sel.empty()) {
     // Confirmed by the modules' own selection, as `folha menu --selecao` does.
     std::vector<std::string> a = ctx.Comando({"menu", "--json"});
@@ -308,6 +313,9 @@ TResposta ItensDaTela(TContexto& ctx, const TPedido& p, const TSessao& s, const 
   std::vector<std::string> a = ctx.Comando({"params", classe, "--json"});
   if (auto recusa = SelecionarDoPedido(a, ctx, p, json(), s)) return *recusa;
   TSaidaProcesso r = RodarProcesso(ctx.Cfg.Programa, a);
+  // An unknown screen is not found; a selection the modules refuse is the
+  // request's fault, named ("Parâmetro Xpto: ...").
+  if (r.Codigo == 2 && pl::Trim(r.Erros).rfind("Parâmetro ", 0) == 0) return Erro(422, pl::Trim(r.Erros));
   if (r.Codigo == 2)
     return Erro(404, pl::Trim(r.Erros.rfind("erro: ", 0) == 0 ? r.Erros.substr(6) : r.Erros));
   return JsonDoFilho(r, [&ctx](json j) {
@@ -342,8 +350,8 @@ TResposta AvaliarTela(TContexto& ctx, const TPedido& p, const TSessao& s, const 
   json corpo = LerCorpo(p, ctx.Cfg.Limites);
   if (!corpo.is_object()) return Erro(400, "O corpo deve ser {\"selecao\": {...}, \"itens\": {...}}.");
   std::vector<std::string> a = ctx.Comando({"params", classe, "--json", "--avaliar"});
+  if (auto recusa = SelecionarDoPedido(a, ctx, p, corpo, s)) return *recusa;
   try {
-    Selecionar(a, SelecaoDoPedido(p, corpo, s.Selecao, ctx.Cfg.Limites));
     ItensComoParametros(a, corpo, ctx.Cfg.Limites);
   } catch (const std::exception& e) {
     return Erro(422, e.what());
@@ -374,8 +382,8 @@ TResposta Pesquisa(TContexto& ctx, const TPedido& p, const TSessao& s, const std
     alvo = g.get<std::string>() + ":" + alias;
   }
   std::vector<std::string> a = ctx.Comando({"params", classe, "--json", "--pesquisa", alvo});
+  if (auto recusa = SelecionarDoPedido(a, ctx, p, corpo, s)) return *recusa;
   try {
-    Selecionar(a, SelecaoDoPedido(p, corpo, s.Selecao, ctx.Cfg.Limites));
     ItensComoParametros(a, corpo, ctx.Cfg.Limites);
     const json filtro = corpo.value("filtro", json(""));
     if (!filtro.is_string()) throw pl::Exception("\"filtro\" deve ser um texto.");

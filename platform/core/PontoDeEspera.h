@@ -10,7 +10,14 @@
 // their temporary name, before the commit), "publicacao-arquivos" (the bank
 // file's number committed, before the file is moved to its name),
 // "arquivos-publicados" (the bank file in place, before its publishing is
-// recorded).
+// recorded). Reads of the clerk's entry screens before their write
+// transaction: "planilha-lida" and "planilha-conferida" (the sheet import:
+// the sheet read; the rows already in the period read), "lancamentos-
+// carregados" and "lancamentos-conferidos" (the event grid: its rows read;
+// the entries its rows replace read), "afastamentos-carregados" (the
+// absence grid's rows), "rascunho-lido" (the salary adjustment's draft),
+// "painel-lido" (the bulk variable-event entry's contracts and entries);
+// "importacao-linha-N" (the data import, before line N of its file).
 
 namespace pl {
 

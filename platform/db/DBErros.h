@@ -59,5 +59,7 @@ std::string FraseErroBanco(const std::string& frase, const std::string& mensagem
 // writes stops there rather than go on writing into the damaged file, even
 // where the failure reached it wrapped in another exception.
 bool BancoDanificado();
+// The engine could not write for want of space on the database's disk.
+bool DiscoDoBancoCheio(const EDatabaseError& e);
 
 }  // namespace pl

@@ -710,10 +710,31 @@ std::vector<std::string> ItensDaExpressao(TnpqDovodOroza& painel, const std::str
   return r;
 }
 
+// The value the selection gives an item ("" none): the selection's
+// variable of its alias ("g" + the alias without its "p": gCodigoPerCalculo
+// for "CodigoPerCalculo" and "pCodigoPerCalculo"). Not of its dictionary
+// type: a complementary period's item is no selection's.
+std::string ValorDaSelecao(const TnpqParamItem& item) {
+  const std::string nome = AliasSemP(item);
+  return nome.empty() ? std::string() : Trim(PegarValorExternalVar("g" + nome));
+}
+
+// Two texts of one value: the same text, or the same whole number ("02", "2").
+bool MesmoValor(const std::string& a, const std::string& b) {
+  const std::string x = Trim(a), y = Trim(b);
+  if (x == y) return true;
+  const auto inteiro = [](const std::string& t) {
+    return !t.empty() && t.size() < 18 && t.find_first_not_of("0123456789") == std::string::npos;
+  };
+  return inteiro(x) && inteiro(y) && std::stoll(x) == std::stoll(y);
+}
+
 // A value typed into an item the screen disables, or its clear expression
 // empties, would be dropped without a word (a processing group clears the
-// companies typed with it): refused, naming the item and what disables it.
-// A disabled item given the value it holds anyway is accepted.
+// companies typed with it), or taken past the selection in an item the
+// screen keeps to it (the period of the calculation): refused, naming the
+// item and what disables it. A disabled item given the value it holds
+// anyway, or the selection's, is accepted.
 void ConferirValoresDescartados(TnDMDovodOroza& tela, const std::vector<TValorDigitado>& digitados) {
   for (const TValorDigitado& d : digitados) {
     const TnpqParamItem& item = *d.item;
@@ -727,10 +748,20 @@ void ConferirValoresDescartados(TnDMDovodOroza& tela, const std::vector<TValorDi
       por = ItensDaExpressao(*tela.npqDovodOroza, limpo ? item.Expressoes.Clear : item.Expressoes.Enabled, item);
     if (por.empty() && limpo && !item.Enabled)
       por = ItensDaExpressao(*tela.npqDovodOroza, item.Expressoes.Enabled, item);
-    // A value kept in an item the screen always disables (filled from the
-    // selection) is read by it: only another item's value disabling it counts.
+    // A value kept in an item the screen always disables is read by it (a
+    // folder, the company of a run without a selection); but one the
+    // selection gives (the period of the calculation, of the bulk entries)
+    // is the selection's only.
     const bool desabilitadoPorOutro = !item.Enabled && agora != d.antes && !por.empty();
-    if (!limpo && !desabilitadoPorOutro) continue;
+    const std::string daSelecao = por.empty() && !item.Enabled ? ValorDaSelecao(item) : std::string();
+    const bool contraSelecao = !daSelecao.empty() && !MesmoValor(agora, daSelecao);
+    if (!limpo && !desabilitadoPorOutro && !contraSelecao) continue;
+    if (contraSelecao && !limpo)
+      throw EnParam(item,
+                    (item.Caption.empty() ? item.Alias : item.Caption) + ": o valor \"" + Trim(d.texto) +
+                        "\" não pode ser informado: o item fica desabilitado nesta tela, com o valor da "
+                        "seleção (" +
+                        daSelecao + ").");
     if (por.empty())
       for (const TValorDigitado& o : digitados)
         if (o.item != d.item && !o.item->IsNull()) por.push_back(ItemComValor(*o.item));
@@ -817,6 +848,8 @@ TnResultadoExecucao ExecutarTela(const TnPedidoExecucao& pedido) {
   TnComponent* comp = nullptr;
   TnDMDovodOroza* tela = nullptr;
   ArquivosGravados(true);
+  // What this run keeps, not an earlier one of the process.
+  const std::string mantidoAntes = TrabalhoMantido();
   try {
     TnActionList acoes;
     GerarActions(acoes, [](TnAction&) {});
@@ -833,7 +866,14 @@ TnResultadoExecucao ExecutarTela(const TnPedidoExecucao& pedido) {
     if (pedido.ConferirSelecao) {
       r.SelecaoFaltante = SelecaoFaltante(vs);
       if (!r.SelecaoFaltante.empty() && !pedido.Selecao.empty()) {
-        ConfirmarSelecao(pedido.Selecao, acoes);
+        // A selection refused (an unknown name, a company that does not
+        // exist) is told as what it is, not as one missing.
+        try {
+          ConfirmarSelecao(pedido.Selecao, acoes);
+        } catch (...) {
+          r.SelecaoFaltante.clear();
+          throw;
+        }
         r.SelecaoFaltante = SelecaoFaltante(vs);
       }
       if (!r.SelecaoFaltante.empty()) {
@@ -993,6 +1033,7 @@ TnResultadoExecucao ExecutarTela(const TnPedidoExecucao& pedido) {
   }
   r.Arquivos = ArquivosGravados(true);
   r.Legendas = Legendas(legendas, r.Arquivos);
+  if (r.Codigo != csConcluido && TrabalhoMantido() != mantidoAntes) r.Mantido = TrabalhoMantido();
   return r;
 }
 
@@ -1004,6 +1045,7 @@ std::string ResultadoParaJson(const TnResultadoExecucao& r, int indentacao) {
   j["alias"] = r.Alias;
   j["missingSelection"] = r.SelecaoFaltante;
   j["transaction"] = r.Transacao;
+  if (!r.Mantido.empty()) j["kept"] = r.Mantido;
   ojson msgs = ojson::array();
   for (const auto& [tipo, texto] : r.Mensagens) msgs.push_back({{"kind", tipo}, {"text", texto}});
   j["messages"] = std::move(msgs);

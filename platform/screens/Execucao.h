@@ -101,6 +101,10 @@ struct TnResultadoExecucao {
   std::string Alias;                             // the refused item (csParametro)
   std::vector<std::string> SelecaoFaltante;      // csSelecao
   std::string Transacao = "nenhuma";             // "confirmada", "desfeita" or "nenhuma"
+  // What a run that did not end as done kept of its work, in the clerk's
+  // words (pl::TrabalhoMantido: a bank file written for the payees it could
+  // pay); "" when it kept nothing.
+  std::string Mantido;
   TnListaMensagem Arvore;                        // the notice tree of the run
   std::vector<std::pair<int, std::string>> Mensagens;  // the plain message list
   std::vector<std::string> Arquivos;             // files written

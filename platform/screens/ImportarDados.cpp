@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Digitado.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Interrupcao.h"
+#include "platform/core/PontoDeEspera.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/DBErros.h"
@@ -225,15 +228,22 @@ bool TnDMDestinoImportacao::Gravar(const std::vector<std::pair<std::string, Vari
     ExecutarSQLDireto("UPDATE " + tabela + " SET " + sets + ondeU, Variant(args));
     return false;
   }
+  Incluir(valores);
+  return true;
+}
+
+void TnDMDestinoImportacao::Incluir(const std::vector<std::pair<std::string, Variant>>& valores) {
+  const std::string tabela = Tabela();
+  ValidarIdentificadorSQL(tabela);
   std::string colunas, marcas;
   std::vector<Variant> args;
   for (const auto& v : valores) {
+    ValidarIdentificadorSQL(v.first);
     colunas += std::string(colunas.empty() ? "" : ", ") + v.first;
     marcas += std::string(marcas.empty() ? "" : ", ") + ":V" + std::to_string(args.size());
     args.push_back(v.second);
   }
   ExecutarSQLDireto("INSERT INTO " + tabela + " (" + colunas + ") VALUES (" + marcas + ")", Variant(args));
-  return true;
 }
 
 // --- the module -------------------------------------------------------------------
@@ -298,6 +308,8 @@ void TnDMDovodOrozaImportarDados::Executar() {
   std::vector<TnLayoutImportacao> layouts;
   for (const std::string& c : caminhosLayout) layouts.push_back(LerLayoutImportacao(LerArquivo(c)));
   const std::vector<std::string> linhas = Linhas(LerArquivo(caminhoDados));
+  const char* espera = std::getenv("FOLHA_TESTE_ESPERA");
+  const bool esperas = espera && *espera;
   const bool podeAlterar = Item("pPodeAlterarDados").GetAsBoolean();
   const bool soValidar = Item("pValidarImportacao").GetAsBoolean();
   if (Item("pGerarBackup").GetAsBoolean())
@@ -311,7 +323,24 @@ void TnDMDovodOrozaImportarDados::Executar() {
     return;
 
   int importados = 0, recusados = 0;
+  const std::string nome = nomeArquivoAvisos_.empty() ? caminhoDados : nomeArquivoAvisos_;
+  // A failure of the database itself, not of the line: the import stops
+  // there, in one sentence, rather than refuse every line after it.
+  auto falhaDoBanco = [&](const EDatabaseError& e, const std::string& numero) {
+    if (DiscoDoBancoCheio(e))
+      throw Exception("O disco do banco de dados ficou cheio durante a importação de " + nome +
+                      " (na linha " + numero +
+                      "): a importação parou e nada foi gravado. Libere espaço no disco do banco de dados e "
+                      "importe o arquivo de novo.");
+    if (e.Tipo() == neBancoDanificado || e.Tipo() == neServidorSemResposta ||
+        dynamic_cast<const ETransacaoDesfeita*>(&e))
+      throw;
+  };
   TTransacao transacao;
+  if (antesDasLinhas_) antesDasLinhas_();
+  // A stop asked for before the transaction opened is heard here; one
+  // asked for later, at the next line or at the commit.
+  VerificarInterrupcao();
   for (const TnLayoutImportacao& layout : layouts) {
     TnComponent* dm = CriarDM(layout.DMClassName, nullptr, "ImportarDados");
     auto* destino = dynamic_cast<TnDMDestinoImportacao*>(dm);
@@ -324,6 +353,10 @@ void TnDMDovodOrozaImportarDados::Executar() {
         const std::string& linha = linhas[i];
         if (Trim(linha).empty() || linha[0] == '#') continue;
         const std::string numero = std::to_string(i + 1);
+        // Tests: the import held before a line of the file ("importacao-linha-N").
+        if (esperas) PontoDeEspera(("importacao-linha-" + numero).c_str());
+        // A stop is heard at every line: a long file ends at once, undone.
+        VerificarInterrupcao();
         const std::vector<std::string> colunas = StrToStrArray(linha, layout.Separador);
         const std::string identificador = colunas.empty() ? std::string() : colunas[0];
         // Hour conversions apply to the lines of the layout's record identifier.
@@ -367,8 +400,12 @@ void TnDMDovodOrozaImportarDados::Executar() {
           ++importados;
           lista_.Itens.push_back({ntMsgInformacao, soValidar ? "Registro validado" : "Registro importado",
                                   {novo ? "Incluído" : "Alterado", numero}});
+        } catch (const EAbort&) {
+          ponto.Desfazer();
+          throw;
         } catch (const EDatabaseError& e) {
           ponto.Desfazer();
+          falhaDoBanco(e, numero);
           // The key was looked for first: a clash at the write is another
           // transaction's row, not a fault of this line.
           if (e.Tipo() == neKeyViolation || e.Tipo() == neConflitoConcorrente)
@@ -393,7 +430,6 @@ void TnDMDovodOrozaImportarDados::Executar() {
     }
     DestruirDM(layout.DMClassName, "ImportarDados");
   }
-  const std::string nome = nomeArquivoAvisos_.empty() ? caminhoDados : nomeArquivoAvisos_;
   if (tudoOuNada_ && recusados > 0 && !soValidar) {
     // Undone: the lines that went in are told as checked, not stored.
     for (TnLinhaListaMensagem& item : lista_.Itens)

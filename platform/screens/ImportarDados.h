@@ -5,6 +5,7 @@
 // by the layout's index. Screens create the module by class name
 // ("TnDMDovodOrozaImportarDados"), fill its items and run it; its message
 // list reports per line.
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -64,6 +65,11 @@ class TnDMDestinoImportacao : public TnComponent {
   // changed only when `podeAlterar`; otherwise raises.
   virtual bool Gravar(const std::vector<std::pair<std::string, Variant>>& valores,
                       const std::vector<std::string>& indice, bool podeAlterar);
+
+ protected:
+  // Inserts the row as it stands, without looking for its key first (a key
+  // the module knows to be new).
+  void Incluir(const std::vector<std::pair<std::string, Variant>>& valores);
 };
 
 // --- the module -------------------------------------------------------------------
@@ -105,6 +111,10 @@ class TnDMDovodOrozaImportarDados : public TnDMDovodOroza {
   // is still checked (each refusal listed) and nothing is stored, so that
   // the file corrected can be imported again without storing a line twice.
   void SetTudoOuNada(bool v) { tudoOuNada_ = v; }
+  // Runs inside the import's transaction, before its first line is stored
+  // (what must be checked again under the transaction, a lock to take); an
+  // exception there stores nothing.
+  void SetAntesDasLinhas(std::function<void()> f) { antesDasLinhas_ = std::move(f); }
   bool GetExecucaoAutomatica() const { return execucaoAutomatica_; }
   TnFraListaMensagem* GetnFraListaMensagem() { return &lista_; }
 
@@ -114,6 +124,7 @@ class TnDMDovodOrozaImportarDados : public TnDMDovodOroza {
   bool decimaisImplicitos_ = false;
   bool tudoOuNada_ = false;
   std::string nomeArquivoAvisos_;
+  std::function<void()> antesDasLinhas_;
   TnFraListaMensagem lista_;
 };
 

@@ -109,9 +109,11 @@ const pl::ParamItemDef TnMoxDPCriarPeriodoCalculoAutomatico::Form[] = {
 void TnMoxDPCriarPeriodoCalculoAutomatico::GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l,
                                                            const pl::TnNotifyEvent& e) {
   pl::TnAction& a = pl::NovaAction(c, l, e);
-  a.Category = "00 Interno";
+  // The month's first step: in the web's menu, beside the calculation (the
+  // desktop keeps it among the internal screens).
+  a.Category = pl::EhHttpExe() ? "04 Cálculo" : "00 Interno";
   a.SetCaption("Criar Período Cálculo Automático");
-  a.MenuIndex = 300;
+  a.MenuIndex = pl::EhHttpExe() ? 10 : 300;
   a.SetControlaDireito(false);
 }
 

@@ -1,6 +1,8 @@
 #include "staffdesk/events/EventosMultiplosComum.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,8 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SQLDataSet.h"
 #include "platform/db/SqlFiltros.h"
+#include "platform/ledger/eSocialEnums.h"
+#include "platform/ledger/eSocialEventos.h"
 #include "platform/screens/Excecoes.h"
 #include "platform/screens/ParamItem.h"
 #include "platform/ui/Aviso.h"
@@ -138,5 +142,50 @@ bool PodeArredondarFracao(const std::string&, int referEvento) { return referEve
 double ArredondarFracaoAvisar(double refer, bool) { return std::round(refer * 2.0) / 2.0; }
 
 bool ConfirmarLctoEvVariavelPerCalcSuperior(int, int) { return true; }
+
+TPeriodoEntrada PeriodoDaEmpresa(int empresa, int periodo) {
+  TPeriodoEntrada r;
+  auto per = pl::ExecutarSQL(
+      "SELECT COALESCE(P.DATAINICIALFOLHA, P.COMPET), P.COMPET, P.CODIGOTIPOCALC, T.DESCRTIPOCALC "
+      "FROM PERIODOCALCULO P LEFT JOIN TIPOCALCULO T ON T.CODIGOTIPOCALC = P.CODIGOTIPOCALC "
+      "WHERE P.CODIGOEMPRESA = :E AND P.CODIGOPERCALCULO = :P",
+      pl::VarArrayOf({empresa, periodo}));
+  if (per->IsEmpty()) return r;
+  r.Existe = true;
+  if (!per->Fields(0)->IsNull()) r.Inicio = per->Fields(0)->AsDateTime();
+  if (!per->Fields(1)->IsNull()) {
+    r.Competencia = per->Fields(1)->AsDateTime();
+    r.Compet = pl::FormatDateTime("mm/yyyy", r.Competencia);
+  }
+  r.Tipo = per->Fields(2)->IsNull() ? 0 : per->Fields(2)->AsInteger();
+  r.DescricaoTipo = pl::Trim(per->Fields(3)->AsString());
+  if (r.DescricaoTipo.empty()) r.DescricaoTipo = "tipo " + std::to_string(r.Tipo);
+  return r;
+}
+
+std::string AvisoCompetenciaFechadaeSocial(int empresa, const TPeriodoEntrada& periodo,
+                                           const std::string& oque) {
+  if (periodo.Competencia <= 0) return {};
+  // The 13th salary's payrolls close the year's annual apuração.
+  const bool anual = periodo.Tipo == 21 || periodo.Tipo == 22 || periodo.Tipo == 23;
+  const std::int64_t fechamento =
+      pl::TnMoxeSocialGravarEventoS1299::PegarFechamentoVigente(empresa, periodo.Competencia, anual ? 2 : 1);
+  if (fechamento == 0) return {};
+  auto st = pl::ExecutarSQL(
+      "SELECT STATUS FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
+      pl::VarArrayOf({empresa, static_cast<long long>(fechamento)}));
+  if (st->IsEmpty()) return {};
+  const auto status = static_cast<pl::TneSocialStatusTransacao>(st->Fields(0)->AsInteger());
+  const auto& processados = pl::StatusProcessados();
+  if (std::find(processados.begin(), processados.end(), status) == processados.end()) return {};
+  const std::string competencia =
+      anual ? "A apuração anual (13º salário) de " + pl::FormatDateTime("yyyy", periodo.Competencia)
+            : "A competência " + periodo.Compet;
+  return competencia + " da empresa " + std::to_string(empresa) +
+         " está fechada no eSocial: o fechamento S-1299 (transação " + std::to_string(fechamento) +
+         ") foi processado. " + oque +
+         " não chegam ao eSocial enquanto ela estiver fechada: gere a reabertura (S-1298), recalcule e envie "
+         "os eventos da competência e um novo fechamento.";
+}
 
 }  // namespace staffdesk::eventos

@@ -42,6 +42,22 @@ std::string ReferenciasEscolhidas(const std::string& texto);
 // 'NNNN - description'
 std::string TextoEvento(int evento, const std::string& descricao);
 
+// A calculation period of a company as the entry screens name it.
+struct TPeriodoEntrada {
+  bool Existe = false;
+  pl::TDateTime Inicio = 0;  // its payroll's first day, else its competence (0: neither)
+  pl::TDateTime Competencia = 0;
+  std::string Compet;         // "mm/yyyy" ("" without competence)
+  int Tipo = 0;               // CODIGOTIPOCALC
+  std::string DescricaoTipo;  // the kind's name, else "tipo N"
+};
+TPeriodoEntrada PeriodoDaEmpresa(int empresa, int periodo);
+// When the period's competence is closed in eSocial (its S-1299 in force
+// processed), a warning naming the closing and what follows for entries
+// stored in it (`oque`: "os eventos variáveis gravados", say); "" when not.
+std::string AvisoCompetenciaFechadaeSocial(int empresa, const TPeriodoEntrada& periodo,
+                                           const std::string& oque);
+
 // Substituto: the suite's overtime-event rule — every posting is allowed.
 bool ValidarEventoHoraExtra(int empresa, int contrato, int evento, int periodo, double valorRef, pl::TnAviso& avisos);
 // Substituto: the suite's rule on fractional references — events of hour and day references take halves only.

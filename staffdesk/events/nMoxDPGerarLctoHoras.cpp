@@ -71,6 +71,7 @@ const pl::ParamItemDef TnMoxDPGerarLctoHoras::Form[] = {
     {.Alias = "pUsarRelac", .Caption = "Usar Relacionamento Evento", .Dicionario = "DICSIMNAO", .Value = "0"},
     {.Alias = "pOrdenar", .Caption = "Ordenar", .CtrlType = pl::ntcComboBox,
      .CtrlNameValues = "Contrato Empregado=1;Nome=2;Filial e Contrato Empregado=3;Filial e Nome=4", .Value = "1"},
+    kItemSubstituirVariaveis,
 };
 
 TnMoxDPGerarLctoHoras::TnMoxDPGerarLctoHoras() = default;
@@ -98,6 +99,8 @@ void TnMoxDPGerarLctoHoras::DepoisConfigurar(pl::TnFrmVisual& form) {
   pl::TnDMDovodOrozaTab::DepoisConfigurar(form);
   CriarTab("Wizard");
   FDMEvento = CriarTela<TnMoxDPLctoEvento>("TnMoxDPLctoEvento");
+  // What the events' recording tells reaches this screen's tree.
+  FDMEvento->SetMsgTreeLista(GetMsgTreeLista());
   FDMAfast = CriarTela<TnMoxDPLctoAfast>("TnMoxDPLctoAfast");
   FDMEvento->ConfigurarGrade(form.CriarGrade(&FDMEvento->Linhas(), "TnMoxDPLctoEvento"));
 }
@@ -162,7 +165,8 @@ void TnMoxDPGerarLctoHoras::Executar() {
     tela.Item("pCompetIni").SetValue(MesAno(FCompetIni));
     tela.Item("pCompetFim").SetValue(MesAno(FCompetFim));
   };
-  copiar(*FDMEvento, {"pCodigoEmpresa", "pCodigoEstab", "pCodigoFuncContr", "pUsarRelac", "pCodigoTipoCalc"});
+  copiar(*FDMEvento, {"pCodigoEmpresa", "pCodigoEstab", "pCodigoFuncContr", "pUsarRelac", "pCodigoTipoCalc",
+                      "pSubstituirVariaveis"});
   FDMEvento->Item("pDataPgto").SetValue(Param("pDataPgto"));
   FDMEvento->Executar();
 
@@ -301,7 +305,11 @@ void TnMoxDPGerarLctoHoras::actGravarExecute(void* sender) {
   try {
     const auto eventos = LinhasAGravar(FDMEvento->Linhas());
     const auto afast = FLancarAfastamentos ? LinhasAGravar(FDMAfast->Linhas()) : std::pair<int, int>{0, 0};
-    FDMEvento->Gravar();
+    if (!FDMEvento->Gravar()) {
+      // The clerk chose not to replace entries the grid did not show.
+      MsgTree(pl::ntMsgAviso, "Nenhum lançamento gravado: nem os eventos nem os afastamentos.");
+      return;
+    }
     if (FLancarAfastamentos) {
       try {
         FDMAfast->Gravar();
@@ -330,6 +338,8 @@ void TnMoxDPGerarLctoHoras::actGravarExecute(void* sender) {
     SetTemAlteracao(false);
   } catch (const pl::EAbort&) {
     throw;  // the run ends as stopped, not as failed
+  } catch (const pl::EnParam&) {
+    throw;  // refused as a parameter: nothing was recorded
   } catch (const std::exception& e) {
     MsgTree(pl::ntMsgErro, e.what());
   }

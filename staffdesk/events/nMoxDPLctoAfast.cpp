@@ -3,6 +3,8 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/Interrupcao.h"
+#include "platform/core/PontoDeEspera.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
@@ -101,6 +103,8 @@ void TnMoxDPLctoAfast::ConfigurarGrade(pl::TnGradeTela& g) {
 void TnMoxDPLctoAfast::Executar() {
   pl::TnDMDovodOrozaTab::Executar();
   Carregar();
+  // Tests: the grid's rows read, before its recording.
+  pl::PontoDeEspera("afastamentos-carregados");
 }
 
 void TnMoxDPLctoAfast::Carregar() {
@@ -187,6 +191,8 @@ void TnMoxDPLctoAfast::Gravar() {
   ds.DisableControls();
   pl::ComecarTransacao();
   try {
+    // A stop asked for while the rows were read undoes the recording here.
+    pl::VerificarInterrupcao();
     pl::TnDMSQLDataSet sql;
     for (; !ds.Eof(); ds.Next()) {
       const int status = Int(ds, "Status");

@@ -8,6 +8,8 @@
 #include "platform/core/Digitado.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/Interrupcao.h"
+#include "platform/core/PontoDeEspera.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
@@ -16,6 +18,7 @@
 #include "platform/screens/Excecoes.h"
 #include "platform/screens/Grade.h"
 #include "platform/ui/Dialogos.h"
+#include "staffdesk/events/EventosMultiplosComum.h"
 #include "staffdesk/events/LctoPeriodosAnteriores.h"
 #include "wagebase/shared-rules/nMoxUtilLctoEvento.h"
 #include "wagecore/run-and-flow/nmoxOControleCalculo.h"
@@ -63,6 +66,7 @@ const pl::ParamItemDef TnMoxDPLctoEvento::Form[] = {
     {.Alias = "pImportacaoESocial", .Dicionario = "DICSIMNAO", .Visible = false, .Value = "0"},
     {.Alias = "pIdeDmDev", .Caption = "Identificador de Demonstrativo de Remuneração", .Visible = false,
      .Tipo = pl::TnTipoValor::Texto},
+    kItemSubstituirVariaveis,
 };
 
 void TnMoxDPLctoEvento::GerarPrincAction(const pl::TnClassInfo& c, pl::TnActionList& l, const pl::TnNotifyEvent& e) {
@@ -147,6 +151,8 @@ void TnMoxDPLctoEvento::Executar() {
   FImportacaoESocial = Param("pImportacaoESocial") == "1";
   FUsarRelac = Param("pUsarRelac") == "1";
   Carregar();
+  // Tests: the grid's rows read, before its recording.
+  pl::PontoDeEspera("lancamentos-carregados");
 }
 
 void TnMoxDPLctoEvento::Carregar() {
@@ -165,6 +171,7 @@ void TnMoxDPLctoEvento::Carregar() {
   linhas_.DisableControls();
   linhas_.SetFilter("");
   linhas_.EmptyDataSet();
+  FVariaveisMostradas.clear();
   for (cur->First(); !cur->Eof(); cur->Next()) {
     linhas_.Append();
     for (const char* c : {"CodigoEmpresa", "Compet", "CodigoPerCalculo", "CodigoFuncContr", "CodigoEvento", "BaseEvento",
@@ -174,6 +181,10 @@ void TnMoxDPLctoEvento::Carregar() {
     linhas_.FieldByName("CodigoProfTipoAulaOld")->SetAsInteger(Int(*cur, "CODIGOPROFTIPOAULAOLD"));
     linhas_.FieldByName("Status")->SetAsInteger(slCarregada);
     linhas_.Post();
+    if (pl::Trim(cur->FieldByName("VARIAVEL")->AsString()) == "1")
+      FVariaveisMostradas.insert({Int(linhas_, "CodigoFuncContr"),
+                                  static_cast<int>(linhas_.FieldByName("Compet")->AsDateTime()),
+                                  Int(linhas_, "CodigoEvento")});
   }
   linhas_.First();
   linhas_.EnableControls();
@@ -305,9 +316,12 @@ void TnMoxDPLctoEvento::actGravarExecute(void* sender) {
   Gravar();
 }
 
-void TnMoxDPLctoEvento::Gravar() {
+bool TnMoxDPLctoEvento::Gravar() {
   pl::TnClientDataSet& ds = linhas_;
   ds.SetFilter("");
+  if (!FImportacaoESocial && !ConferirVariaveisSubstituidas()) return false;
+  // Tests: the entries the rows replace read, before the transaction.
+  pl::PontoDeEspera("lancamentos-conferidos");
   // Results of past periods change: not under a running calculation of
   // their companies, nor one under it.
   std::vector<int> empresas{FCodigoEmpresa};
@@ -322,7 +336,11 @@ void TnMoxDPLctoEvento::Gravar() {
   if (!FImportacaoESocial) pl::ComecarTransacao();
   // The row being written, named in a failure.
   std::string linhaAtual;
+  // The periods written into.
+  std::set<int> periodos;
   try {
+    // A stop asked for while the rows were read undoes the recording here.
+    if (!FImportacaoESocial) pl::VerificarInterrupcao();
     pl::TAdiamentoGravacao adiamento;
     int ultEmpresa = -1, ultContrato = -1;
     bool professor = false;
@@ -355,6 +373,7 @@ void TnMoxDPLctoEvento::Gravar() {
         ds.Post();
       }
       if (FImportacaoESocial && Int(ds, "ImportacaoGravar") != 1) continue;
+      periodos.insert(periodo);
       util.InserirFuncPerCalculo(contrato, periodo);
       // A teacher's variable entry is the one of the row's old class type (none:
       // without class type); anyone else's, every one of the event.
@@ -409,6 +428,15 @@ void TnMoxDPLctoEvento::Gravar() {
     ds.EmptyDataSet();
     ds.EnableControls();
     SetTemAlteracao(false);
+    // Results written into a competence eSocial has closed reach neither
+    // eSocial nor the net paid until it is reopened.
+    if (!FImportacaoESocial)
+      for (const int p : periodos)
+        if (const std::string fechada = eventos::AvisoCompetenciaFechadaeSocial(
+                FCodigoEmpresa, eventos::PeriodoDaEmpresa(FCodigoEmpresa, p),
+                "Os resultados e os lançamentos gravados pela grade");
+            !fechada.empty())
+          MsgTree(pl::ntMsgAviso, fechada);
   } catch (const std::exception& e) {
     if (!FImportacaoESocial) {
       try {
@@ -421,6 +449,119 @@ void TnMoxDPLctoEvento::Gravar() {
     throw pl::Exception(std::string("Houve problemas ao gravar os Eventos") +
                         (linhaAtual.empty() ? std::string(".") : " (" + linhaAtual + ").") + " \n" + e.what());
   }
+  return true;
+}
+
+namespace {
+
+// Who wrote a variable entry (EVENTOVARIAVEL.ORIGEMDADO), by the screen.
+std::string OrigemDoLancamento(int origem) {
+  switch (origem) {
+    case eventos::kOrigemEntradaMultipla:
+      return "\"Múltiplos Eventos Variáveis\"";
+    case 3:
+      return "\"Lançamento Períodos Anteriores\"";
+    case eventos::kOrigemImportacaoPlanilha:
+      return "\"Importação Planilha\"";
+  }
+  return "outra tela";
+}
+
+std::string Valores(double valor, double refer) {
+  return pl::FormatFloat("#,##0.00", valor) +
+         (refer != 0 ? " (referência " + pl::FormatFloat("#,##0.00", refer) + ")" : std::string());
+}
+
+}  // namespace
+
+bool TnMoxDPLctoEvento::ConferirVariaveisSubstituidas() {
+  pl::TnClientDataSet& ds = linhas_;
+  // The period of a competence of the rows' kind, as the recording finds it.
+  std::map<int, int> periodoDaCompet;
+  auto periodoDe = [&](pl::TDateTime compet) {
+    const int dia = static_cast<int>(compet);
+    auto it = periodoDaCompet.find(dia);
+    if (it != periodoDaCompet.end()) return it->second;
+    auto per = pl::ExecutarSQL(
+        "SELECT MIN(CODIGOPERCALCULO) FROM PERIODOCALCULO "
+        "WHERE CODIGOEMPRESA = :E AND CODIGOTIPOCALC = :T AND COMPET = :C",
+        pl::VarArrayOf({FCodigoEmpresa, FCodigoTipoCalcIns, Variant::FromDate(dia)}));
+    const int p = per->IsEmpty() || per->Fields(0)->IsNull() ? 0 : per->Fields(0)->AsInteger();
+    return periodoDaCompet.emplace(dia, p).first->second;
+  };
+  // The entries of each period, per (contract, event): count, totals, origin.
+  struct TEntradas {
+    int n = 0, origem = 0;
+    double valor = 0, refer = 0;
+  };
+  std::map<int, std::map<std::pair<int, int>, TEntradas>> entradas;
+  auto doPeriodo = [&](int periodo) -> const std::map<std::pair<int, int>, TEntradas>& {
+    auto it = entradas.find(periodo);
+    if (it != entradas.end()) return it->second;
+    auto& m = entradas[periodo];
+    auto e = pl::ExecutarSQL(
+        "SELECT CODIGOFUNCCONTR, CODIGOEVENTO, COUNT(*), COALESCE(SUM(VALOREVENTO), 0), "
+        "COALESCE(SUM(REFEREVENTO), 0), MAX(COALESCE(ORIGEMDADO, 0)) FROM EVENTOVARIAVEL "
+        "WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P "
+        "GROUP BY CODIGOFUNCCONTR, CODIGOEVENTO",
+        pl::VarArrayOf({FCodigoEmpresa, periodo}));
+    for (e->First(); !e->Eof(); e->Next())
+      m[{e->Fields(0)->AsInteger(), e->Fields(1)->AsInteger()}] = {
+          e->Fields(2)->AsInteger(), e->Fields(5)->AsInteger(), e->Fields(3)->AsFloat(),
+          e->Fields(4)->AsFloat()};
+    return m;
+  };
+  std::string lista;
+  std::set<std::tuple<int, int, int>> ditos;
+  for (ds.First(); !ds.Eof(); ds.Next()) {
+    const int status = Int(ds, "Status");
+    if (status == slCarregada) continue;
+    const int contrato = Int(ds, "CodigoFuncContr"), evento = Int(ds, "CodigoEvento");
+    const pl::TDateTime compet = ds.FieldByName("Compet")->AsDateTime();
+    const auto chave = std::make_tuple(contrato, static_cast<int>(compet), evento);
+    // A loaded row with its variable entry showed it; the clerk changed it.
+    if (FVariaveisMostradas.count(chave) || !ditos.insert(chave).second) continue;
+    int periodo = Int(ds, "CodigoPerCalculo");
+    if (periodo <= 0) periodo = periodoDe(compet);
+    if (periodo <= 0) continue;
+    const auto& m = doPeriodo(periodo);
+    const auto it = m.find({contrato, evento});
+    if (it == m.end()) continue;
+    const TEntradas& e = it->second;
+    const bool fica = status != slRemover && ds.FieldByName("Variavel")->AsString() != "0";
+    lista += "\r\nContrato " + std::to_string(contrato) + ", competência " +
+             pl::FormatDateTime("mm/yyyy", compet) + ", evento " + std::to_string(evento) + ": " +
+             (e.n == 1 ? std::string("o lançamento variável de ")
+                       : std::to_string(e.n) + " lançamentos variáveis, total ") +
+             Valores(e.valor, e.refer) + " (" + OrigemDoLancamento(e.origem) + ") " +
+             (fica ? std::string(e.n == 1 ? "passa" : "passam") + " a " +
+                         Valores(Num(ds, "ValorEvento"), Num(ds, "ReferEvento"))
+                   : std::string(e.n == 1 ? "é excluído" : "são excluídos")) +
+             ".";
+  }
+  ds.First();
+  if (lista.empty()) return true;
+  const std::string texto =
+      "A gravação substitui ou exclui lançamentos variáveis que a grade não mostra "
+      "(lançados em outra tela, ou ainda não calculados):" +
+      lista;
+  const std::string caption = Item("pSubstituirVariaveis").Caption;
+  const bool pedido = pl::Trim(Param("pSubstituirVariaveis")) == "1";
+  const int resposta = pedido
+                           ? 0
+                           : pl::nPerguntarAoEscriturario(texto + "\r\nSubstituir esses lançamentos?",
+                                                          pl::mtConfirmation, {"Substituir", "Não gravar"});
+  if (resposta == 0) {
+    MsgTree(pl::ntMsgAviso, texto + "\r\nOs lançamentos foram substituídos, como " +
+                                (pedido ? "pedido em \"" + caption + "\"." : std::string("respondido.")));
+    return true;
+  }
+  if (resposta < 0)
+    throw pl::EnParam(Item("pSubstituirVariaveis"),
+                      texto + "\r\nNada foi gravado. Para substituí-los, grave com \"" + caption +
+                          "\" = Substituir (pSubstituirVariaveis=1).");
+  MsgTree(pl::ntMsgAviso, texto + "\r\nNada foi gravado, como respondido.");
+  return false;
 }
 
 }  // namespace staffdesk

@@ -4,7 +4,9 @@
 #include "platform/core/DateUtils.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/Format.h"
+#include "platform/core/Interrupcao.h"
 #include "platform/core/ModeFlags.h"
+#include "platform/core/PontoDeEspera.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
@@ -32,12 +34,9 @@ pl::TDateTime CompetAtiva() {
 // The first day of a period (its payroll's start, else its competence) and
 // its competence "mm/yyyy"; 0 and "" when the company has no such period.
 std::pair<pl::TDateTime, std::string> InicioDoPeriodo(int empresa, int periodo) {
-  auto per = pl::ExecutarSQL(
-      "SELECT COALESCE(DATAINICIALFOLHA, COMPET), COMPET FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E AND "
-      "CODIGOPERCALCULO = :P",
-      pl::VarArrayOf({empresa, periodo}));
-  if (per->IsEmpty() || per->Fields(0)->IsNull()) return {0, {}};
-  return {per->Fields(0)->AsDateTime(), pl::FormatDateTime("mm/yyyy", per->Fields(1)->AsDateTime())};
+  const TPeriodoEntrada p = PeriodoDaEmpresa(empresa, periodo);
+  if (p.Inicio <= 0) return {0, {}};
+  return {p.Inicio, p.Compet};
 }
 }  // namespace
 
@@ -156,6 +155,12 @@ void TnmoxDPEventoVarMultiplo::DoProcess() {
     for (const char* dm : {"TnMoxDMEventoVariavel", "TnMoxDCEventoVariavel", "TnMoxDMEventoVarPaiFunc",
                            "TnMoxDMEventoVariavelEve"})
       pl::AtualizarDM(dm);
+  if (FRegAlterados)
+    if (const std::string fechada =
+            AvisoCompetenciaFechadaeSocial(FCodigoEmpresa, PeriodoDaEmpresa(FCodigoEmpresa, FCodigoPerCalc),
+                                           "Os eventos variáveis gravados");
+        !fechada.empty())
+      FAvisos->AddAviso(fechada, FCodigoEmpresa);
   if (!ok)
     FAvisos->AddErro("Operação realizada com erros!");
   else if (FRegAlterados)
@@ -250,8 +255,13 @@ bool TnmoxDPEventoVarMultiplo::InsertIntoEventoVar() {
   const std::string opcoes = Param("AtualizarIncluir");
   const double valorRef = pl::StrToFloatDef(Param("ValorRef"), 0);
   const pl::TDateTime compet = CompetAtiva();
+  int existentes = 0;
+  // Tests: the contracts and events read, before the transaction.
+  pl::PontoDeEspera("painel-lido");
   pl::ComecarTransacao();
   try {
+    // A stop asked for during the reads undoes the run as one asked for now.
+    pl::VerificarInterrupcao();
     auto ins = pl::GerarDBModelClientDataSet("EventoVariavelIns");
     int seq = pl::TnDMSQLDataSet().PegarProximoCodigoInt(
         "EVENTOVARIAVEL", "SEQ",
@@ -304,6 +314,7 @@ bool TnmoxDPEventoVarMultiplo::InsertIntoEventoVar() {
                 "CODIGOEMPRESA = " + pl::InteiroParaSQL(FCodigoEmpresa) + " and CODIGOPERCALCULO = " +
                     pl::InteiroParaSQL(FCodigoPerCalc) + " and CodigoFuncContr = " + pl::InteiroParaSQL(contrato) +
                     " and CODIGOEVENTO = " + pl::InteiroParaSQL(evento))) {
+          ++existentes;
           FAvisos->AddTituloMensagem("Não gerados por já existirem.", pl::ntMsgConfirmacao);
           FAvisos->AddAviso(linha, FCodigoEmpresa, contrato);
           continue;
@@ -336,6 +347,13 @@ bool TnmoxDPEventoVarMultiplo::InsertIntoEventoVar() {
     throw;
   }
   pl::ComitarTransacao();
+  // Nothing entered (the contracts already had the events) is no run done.
+  if (ok && !FRegAlterados) {
+    FAvisos->AddErro("Nenhum evento foi lançado" +
+                     std::string(existentes > 0 ? ": os contratos da seleção já têm esses eventos" : "") +
+                     " no período de cálculo " + std::to_string(FCodigoPerCalc) + ".");
+    ok = false;
+  }
   return ok;
 }
 
@@ -346,8 +364,10 @@ bool TnmoxDPEventoVarMultiplo::UpdateEventoVar() {
   const std::string opcoes = Param("AtualizarIncluir");
   const pl::TDateTime compet = CompetAtiva();
   auto cur = pl::ExecutarSQL(GerarSQL(2));
+  pl::PontoDeEspera("painel-lido");
   pl::ComecarTransacao();
   try {
+    pl::VerificarInterrupcao();
     auto upd = pl::GerarDBModelClientDataSet("EventoVariavelUpd");
     auto& prm = upd->Params();
     prm.ParamByName("CODIGOEMPRESA").SetValue(FCodigoEmpresa);
@@ -395,8 +415,10 @@ bool TnmoxDPEventoVarMultiplo::UpdateEventoVar() {
 
 bool TnmoxDPEventoVarMultiplo::DeleteFromEventoVar() {
   auto cur = pl::ExecutarSQL(GerarSQL(3));
+  pl::PontoDeEspera("painel-lido");
   pl::ComecarTransacao();
   try {
+    pl::VerificarInterrupcao();
     auto del = pl::GerarDBModelClientDataSet("EventoVariavelDel");
     TnMoxUtilLctoEvento util(FCodigoEmpresa, 0, 0, "", false, 0, 0);
     for (cur->First(); !cur->Eof(); cur->Next()) {

@@ -10,6 +10,7 @@
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/Interrupcao.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/PercentualAumento.h"
 #include "platform/core/StrUtils.h"
@@ -420,6 +421,8 @@ void TnLoteReajuste::Efetivar() {
   IniciarAviso("Efetivando reajustes", ntMsgAviso);
   std::size_t efetivadas = 0;
   try {
+    // A stop asked for while the batch was read undoes the run here.
+    VerificarInterrupcao();
     TBlockCommand& b = Block();
     // What a company has at a date, and the descriptions of the salaries in
     // force, read once per company and date (those a generation handed over

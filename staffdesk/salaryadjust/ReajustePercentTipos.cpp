@@ -12,6 +12,7 @@
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/Interrupcao.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
@@ -345,6 +346,8 @@ class TReajustePercentEfetivarReajuste : public TReajustePercentBase {
     try {
       try {
         Abrir();
+        // A stop asked for while the draft was read undoes the run here.
+        VerificarInterrupcao();
         aviso.AddTituloMensagem("Efetivando reajustes", ntMsgAviso);
         Efetivar(g, aviso);
         GetBlock().ExecuteBlock();

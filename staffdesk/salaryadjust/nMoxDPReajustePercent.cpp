@@ -12,6 +12,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/ModeFlags.h"
+#include "platform/core/PontoDeEspera.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
@@ -460,6 +461,8 @@ void TnMoxDPReajustePercentRascunho::Show() {
 void TnMoxDPReajustePercentRascunho::Executar() {
   TnMoxDPReajustePercentPagina::Executar();
   ExecutarTipo(static_cast<int>(TnTipoReajuste::trCarregarRascunho), &cdsRascunho_, nullptr);
+  // Tests: the draft read, before its effectuation's transaction.
+  PontoDeEspera("rascunho-lido");
 }
 
 void TnMoxDPReajustePercentRascunho::nActEfetivarReajustesRascunhoExecute() {

@@ -69,6 +69,8 @@ void TnmoxDPGRFCCalcAtraso::GerarPrincAction(const pl::TnClassInfo& c, pl::TnAct
   a.SetCaption("Cálculo GRFC Atraso");
   a.MenuIndex = 110;
   if (!pl::EhCloud()) a.ClassAreaTrabalho = "TnMoxDPAreaTrabalhoRescisao";
+  // A desktop entry: the web's termination area, menu and search leave it out.
+  if (pl::EhHttpExe()) a.CriarMenu = false;
 }
 
 std::span<const pl::ParamItemDef> TnmoxDPGRFCCalcAtraso::FormParams() const { return kForm; }

@@ -45,6 +45,8 @@ void TnmoxDPGeracaoITRD::GerarPrincAction(const pl::TnClassInfo& c, pl::TnAction
   a.SetCaption("Geração ITRD");
   a.MenuIndex = 120;
   if (!pl::EhCloud()) a.ClassAreaTrabalho = "TnMoxDPAreaTrabalhoRescisao";
+  // A desktop entry: the web's termination area, menu and search leave it out.
+  if (pl::EhHttpExe()) a.CriarMenu = false;
 }
 
 std::span<const pl::ParamItemDef> TnmoxDPGeracaoITRD::FormParams() const { return kForm; }

@@ -1,7 +1,9 @@
 // The clerk's entries on the demo (signals at the first write, a sheet
 // imported twice, a contract dismissed after the month, the amounts' bound)
-// on the embedded Firebird database.
-#include "staffdesk/tests/support/CasosEntradasDoEscriturario.h"
+// and what happens to them up to the commit (stops at every read, a long
+// sheet, concurrent imports, refusals, a full disk) on the embedded Firebird
+// database.
+#include "staffdesk/tests/support/CasosEntradasAteOCommit.h"
 
 namespace {
 
@@ -11,5 +13,6 @@ class EntradasDoEscriturarioFb : public teste_demo::CasosFolhaDemo {
 };
 
 CASOS_ENTRADAS_DO_ESCRITURARIO(EntradasDoEscriturarioFb)
+CASOS_ENTRADAS_ATE_O_COMMIT(EntradasDoEscriturarioFb)
 
 }  // namespace

@@ -235,7 +235,9 @@ TnLinhaLeiaute& TnLinhaLeiaute::Txt(std::string_view campo, std::string_view tex
   // Codes (keys, document numbers) keep their case: an e-mail key is lower case.
   const std::string b =
       arquivo_.TextoBancario() ? TextoParaBanco(texto, c.Tipo == TnTipoCampo::Texto) : BytesDe(texto);
-  if (c.Tipo == TnTipoCampo::Codigo) {
+  // A check digit is never cut: a digit of two characters in a field of one
+  // would go to the bank as another digit.
+  if (c.Tipo == TnTipoCampo::Codigo || c.Nome.rfind("Digito", 0) == 0) {
     Colocar(c, b, texto);
   } else {
     Encaixar(bytes_, b, c.Largura(), c.Preench, c.Direita);

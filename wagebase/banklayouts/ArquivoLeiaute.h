@@ -37,7 +37,8 @@ enum class TnTipoCampo : std::uint8_t {
             // format before its two decimals ("000000001,00")
   Credito,  // as Valor, and added to the batch and file totals
   Codigo,   // text filled to the width; refused when too wide
-  Texto,    // free text: filled, and cut to its first characters when too long
+  Texto,    // free text: filled, and cut to its first characters when too long (a field
+            // named "Digito..." is a check digit: refused when too long, never cut)
   Data,     // date in the pattern of `Fixo` ("ddmmyyyy", "hhnnss", "dd" ...)
   Literal,  // `Fixo` as it stands, blank-filled on the right
   Brancos,  // blanks

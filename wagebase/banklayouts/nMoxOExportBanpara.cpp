@@ -85,6 +85,11 @@ void TMoxOExportBanpara::ConfigurarGerador(pl::TGeneratorFile& g, const TArqSal&
 
 void TMoxOExportBanpara::Executar() {
   TmoxOExportBase::Executar();
+  // A payee whose account type has no product here stays out, named,
+  // instead of refusing the file of the others.
+  GetGerarSalario().FormaDoLeiaute = [](const TRegE& r) {
+    return r.TipoConta == 1 || r.TipoConta == 3 || r.TipoConta == 4 ? PegarProduto(r) : std::string();
+  };
   Indice = 0;
   std::unique_ptr<TArqSal> dados = GetGerarSalario().GerarDados();
   Exportar(*dados);

@@ -146,7 +146,7 @@ std::string TnMoxoExportSicoob240::GravarArquivo(const TArqSal& dados) {
   const int tipoInscricao = TnmoxUtilsExportSal::PegarTipoInscricao(dados.TipoInscr);
   const std::string numeroInscricao =
       TnmoxUtilsExportSal::PegarNumeroInscricao(dados.TipoInscr, dados.InscrFederal, dados.CpfRespCno);
-  const std::string digitoAgencia = Copy(dados.DigitoAgencia, 1, 1);
+  const std::string digitoAgencia = dados.DigitoAgencia;
   const std::string mensagem = MensagemLote(dados);
 
   // One batch per operation code, in the order the codes first appear; a
@@ -231,7 +231,7 @@ std::string TnMoxoExportSicoob240::GravarArquivo(const TArqSal& dados) {
             .Txt("CodigoCamara", PegarCodigoCamera(dados, idx))
             .Num("BancoFavorecido", r.CodigoBanco)
             .Num("NumeroAgencia", r.NumeroAgencia)
-            .Txt("DigitoAgencia", Copy(r.DigitoAgencia, 1, 1))
+            .Txt("DigitoAgencia", r.DigitoAgencia)
             .Num("NumeroConta", r.NumeroConta)
             .Txt("DigitoConta", r.DigitoConta)
             .Txt("Nome", r.Nome)

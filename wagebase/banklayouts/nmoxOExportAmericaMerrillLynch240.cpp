@@ -81,7 +81,8 @@ const TnRegistroLeiaute& TrailerArquivo() {
 }
 // clang-format on
 
-std::string Primeiro(const std::string& s) { return s.empty() ? std::string(" ") : Copy(s, 1, 1); }
+// A check digit as it stands, or a blank: never cut (a field too narrow refuses it).
+std::string DigitoOuBranco(const std::string& s) { return s.empty() ? std::string(" ") : s; }
 std::string SemAcentos(const std::string& s) { return ExcluiAcentosFuncao(s, false); }
 
 // A number zero-filled to `n` digits for the file name; refused when wider.
@@ -205,7 +206,7 @@ std::string TmoxOExportAmericaMerrillLynch240::GravarArquivo(const TArqSal& dado
         .Txt("Convenio", dados.NumeroContrato)
         .Num("AgenciaEmpresa", dados.AgenciaEmpresa)
         .Num("CodigoConta", dados.CodigoConta)
-        .Txt("DigitoConta", Primeiro(dados.DigitoConta))
+        .Txt("DigitoConta", DigitoOuBranco(dados.DigitoConta))
         .Txt("NomeEmpresa", dados.NomeEmpresa)
         .Txt("NomeBanco", dados.NomeBanco)
         .Data("DataGerac", dados.DataGerac)
@@ -233,9 +234,9 @@ std::string TmoxOExportAmericaMerrillLynch240::GravarArquivo(const TArqSal& dado
           .Num("NumeroInscricao", dados.InscrFederal)
           .Txt("Convenio", dados.NumeroContrato)
           .Num("AgenciaEmpresa", dados.AgenciaEmpresa)
-          .Txt("DigitoAgencia", Primeiro(dados.DigitoAgencia))
+          .Txt("DigitoAgencia", DigitoOuBranco(dados.DigitoAgencia))
           .Num("CodigoConta", dados.CodigoConta)
-          .Txt("DigitoConta", Primeiro(dados.DigitoConta))
+          .Txt("DigitoConta", DigitoOuBranco(dados.DigitoConta))
           .Txt("NomeEmpresa", dados.NomeEmpresa)
           .Txt("Logradouro", logradouro)
           .Txt("NumeroEndereco", SemAcentos(estab.Numero))
@@ -260,9 +261,9 @@ std::string TmoxOExportAmericaMerrillLynch240::GravarArquivo(const TArqSal& dado
             .Txt("CodigoCamara", camara)
             .Num("BancoFavorecido", r.CodigoBanco)
             .Num("NumeroAgencia", r.NumeroAgencia)
-            .Txt("DigitoAgencia", Primeiro(r.DigitoAgencia))
+            .Txt("DigitoAgencia", DigitoOuBranco(r.DigitoAgencia))
             .Num("NumeroConta", r.NumeroConta)
-            .Txt("DigitoConta", Primeiro(r.DigitoConta))
+            .Txt("DigitoConta", DigitoOuBranco(r.DigitoConta))
             .Txt("Nome", r.Nome)
             .Txt("NumeroDocumento", NumeroDocumento(r))
             .Data("DataPgto", r.DataPgto)

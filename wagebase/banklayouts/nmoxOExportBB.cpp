@@ -122,7 +122,7 @@ std::string TmoxOExportBB::GravarArquivo(const TArqSal& dados) {
   const int tipoInscricao = TnmoxUtilsExportSal::PegarTipoInscricao(dados.TipoInscr);
   const std::string numeroInscricao =
       TnmoxUtilsExportSal::PegarNumeroInscricao(dados.TipoInscr, dados.InscrFederal, dados.CpfRespCno);
-  const std::string digitoAgencia = Copy(dados.DigitoAgencia, 1, 1);
+  const std::string digitoAgencia = dados.DigitoAgencia;
   const std::string digitoConta = v084 ? PreencherDireita(dados.DigitoConta, 2, "0") : dados.DigitoConta;
   const std::string identifServico =
       dados.IdentifServico != 0 ? ComDigitos(dados.IdentifServico, 2) : (v084 ? "00" : "");
@@ -207,7 +207,7 @@ std::string TmoxOExportBB::GravarArquivo(const TArqSal& dados) {
             .Txt("CodigoCamara", codigos.PegarCodigoCamera())
             .Num("BancoFavorecido", r.CodigoBanco)
             .Num("NumeroAgencia", r.NumeroAgencia)
-            .Txt("DigitoAgencia", Copy(r.DigitoAgencia, 1, 1))
+            .Txt("DigitoAgencia", r.DigitoAgencia)
             .Num("NumeroConta", r.NumeroConta)
             .Txt("DigitoConta", r.DigitoConta)
             .Txt("Nome", r.Nome)

@@ -122,9 +122,9 @@ std::string TmoxOExportBB200::GravarArquivo(const TArqSal& dados) {
     auto l = arq.Linha(Header());
     l.Valor("ValorTarifa", dados.ValorTarifa)
         .Num("AgenciaEmpresa", dados.AgenciaEmpresa)
-        .Txt("DigitoAgencia", Copy(dados.DigitoAgencia, 1, 1))
+        .Txt("DigitoAgencia", dados.DigitoAgencia)
         .Num("CodigoConta", conta)
-        .Txt("DigitoConta", Copy(dados.DigitoConta, 1, 1))
+        .Txt("DigitoConta", dados.DigitoConta)
         .Txt("NomeEmpresa", dados.NomeEmpresa)
         .Txt("NumeroContrato", Copy(dados.NumeroContrato, 1, 6));
     arq.Gravar(l);

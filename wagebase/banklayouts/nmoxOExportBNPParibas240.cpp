@@ -100,7 +100,8 @@ const TnRegistroLeiaute& TrailerArquivo() {
 }
 // clang-format on
 
-std::string Primeiro(const std::string& s) { return s.empty() ? std::string(" ") : Copy(s, 1, 1); }
+// A check digit as it stands, or a blank: never cut (a field too narrow refuses it).
+std::string DigitoOuBranco(const std::string& s) { return s.empty() ? std::string(" ") : s; }
 
 std::string Favorecido(const TRegE& r) { return r.ChaveFavorecido + " (" + r.Nome + ")"; }
 
@@ -226,9 +227,9 @@ std::string TmoxOExportBNPParibas240::GravarArquivo(const TArqSal& dados) {
           .Txt("CodigoCamara", camara)
           .Num("BancoFavorecido", r.CodigoBanco)
           .Num("NumeroAgencia", r.NumeroAgencia)
-          .Txt("DigitoAgencia", Primeiro(r.DigitoAgencia))
+          .Txt("DigitoAgencia", DigitoOuBranco(r.DigitoAgencia))
           .Num("NumeroConta", r.NumeroConta)
-          .Txt("DigitoConta", Primeiro(r.DigitoConta))
+          .Txt("DigitoConta", DigitoOuBranco(r.DigitoConta))
           .Txt("Nome", r.Nome)
           .Txt("ChaveFavorecido", r.ChaveFavorecido)
           .Data("DataPgto", r.DataPgto)

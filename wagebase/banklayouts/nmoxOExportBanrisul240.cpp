@@ -169,7 +169,7 @@ std::string TmoxOExportBanrisul240::GravarArquivo(const TArqSal& dados) {
         .Num("BancoFavorecido", r.CodigoBanco)
         .Num("NumeroAgencia", r.NumeroAgencia)
         .Num("NumeroConta", r.NumeroConta)
-        .Txt("DigitoConta", Copy(r.DigitoConta, 1, 1))
+        .Txt("DigitoConta", r.DigitoConta)
         .Txt("Nome", LimparAcentuacao(r.Nome))
         .Txt("CodigoFavorecido", Copy(r.ChaveFavorecido, 2, 7))
         .Txt("ChaveFavorecido", r.ChaveFavorecido)

@@ -94,7 +94,8 @@ std::string Zeros(const std::string& s, std::size_t largura) {
   return s.size() >= largura ? s : std::string(largura - s.size(), '0') + s;
 }
 
-std::string Primeiro(const std::string& s) { return s.empty() ? std::string(" ") : Copy(s, 1, 1); }
+// A check digit as it stands, or a blank: never cut (a field too narrow refuses it).
+std::string DigitoOuBranco(const std::string& s) { return s.empty() ? std::string(" ") : s; }
 
 }  // namespace
 
@@ -139,7 +140,7 @@ std::string TmoxOExportCEF::ContaEmpresa(TnVersaoLeiauteCEF versao, const TArqSa
 }
 
 std::string TmoxOExportCEF::ContaFavorecido(TnVersaoLeiauteCEF versao, const TRegE& r) {
-  const std::string digito = Primeiro(r.DigitoConta);
+  const std::string digito = DigitoOuBranco(r.DigitoConta);
   switch (versao) {
     case TnVersaoLeiauteCEF::NSGD04:
       return Zeros(r.NumeroConta, 11) + digito + "  ";
@@ -184,7 +185,7 @@ std::string TmoxOExportCEF::GravarArquivo(const TArqSal& dados) {
     if (longo) {
       l.Num("AgenciaEmpresa", dados.AgenciaEmpresa)
           .Txt("ContaEmpresa", ContaEmpresa(versao, dados))
-          .Txt("DigitoConta", Primeiro(dados.DigitoConta));
+          .Txt("DigitoConta", DigitoOuBranco(dados.DigitoConta));
     }
     arq.Gravar(l);
   }

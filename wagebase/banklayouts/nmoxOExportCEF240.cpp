@@ -119,7 +119,8 @@ std::string ChaveLote(int tipoConta, pl::TDateTime dataPgto) {
   }
 }
 
-std::string Primeiro(const std::string& s) { return s.empty() ? std::string(" ") : Copy(s, 1, 1); }
+// A check digit as it stands, or a blank: never cut (a field too narrow refuses it).
+std::string DigitoOuBranco(const std::string& s) { return s.empty() ? std::string(" ") : s; }
 
 }  // namespace
 
@@ -166,9 +167,9 @@ std::string TmoxOExportCEF240::GravarArquivo(const TArqSal& dados) {
         .Txt("NumeroContrato", contrato)
         .Num("IdentifServico", dados.IdentifServico)
         .Num("AgenciaEmpresa", dados.AgenciaEmpresa)
-        .Txt("DigitoAgencia", Primeiro(dados.DigitoAgencia))
+        .Txt("DigitoAgencia", DigitoOuBranco(dados.DigitoAgencia))
         .Num("CodigoConta", dados.CodigoConta)
-        .Txt("DigitoConta", Primeiro(dados.DigitoConta))
+        .Txt("DigitoConta", DigitoOuBranco(dados.DigitoConta))
         .Txt("NomeEmpresa", dados.NomeEmpresa)
         .Data("DataGerac", dados.DataGerac)
         .Data("HoraGeracao", ModoTeste() ? EncodeTime(1, 1, 1) : HoraAtual())
@@ -213,9 +214,9 @@ std::string TmoxOExportCEF240::GravarArquivo(const TArqSal& dados) {
           .Num("ParteQuatroDigitos", ParteQuatroDigitos(dados.Razao))
           .Num("IdentifServico", dados.IdentifServico)
           .Num("AgenciaEmpresa", dados.AgenciaEmpresa)
-          .Txt("DigitoAgencia", Primeiro(dados.DigitoAgencia))
+          .Txt("DigitoAgencia", DigitoOuBranco(dados.DigitoAgencia))
           .Num("CodigoConta", dados.CodigoConta)
-          .Txt("DigitoConta", Primeiro(dados.DigitoConta))
+          .Txt("DigitoConta", DigitoOuBranco(dados.DigitoConta))
           .Txt("NomeEmpresa", dados.NomeEmpresa)
           .Txt("Logradouro", v030 ? std::string() : dados.Logradouro)
           .Txt("NumEnderEstab", v030 ? std::string() : dados.NumEnderEstab)
@@ -241,9 +242,9 @@ std::string TmoxOExportCEF240::GravarArquivo(const TArqSal& dados) {
           .Txt("CodigoCamara", camara)
           .Num("BancoFavorecido", r.CodigoBanco)
           .Num("NumeroAgencia", r.NumeroAgencia)
-          .Txt("DigitoAgencia", Primeiro(r.DigitoAgencia))
+          .Txt("DigitoAgencia", DigitoOuBranco(r.DigitoAgencia))
           .Num("NumeroConta", r.NumeroConta)
-          .Txt("DigitoConta", Primeiro(r.DigitoConta))
+          .Txt("DigitoConta", DigitoOuBranco(r.DigitoConta))
           .Txt("Nome", r.Nome)
           .Num("NumeroPagamento", NumeroPagamento)
           .Txt("TipoContaFavorecido", r.TipoConta == 1   ? "1"

@@ -77,8 +77,8 @@ const TnRegistroLeiaute& TrailerArquivo() {
 }
 // clang-format on
 
-// The first character of a text, or a blank.
-std::string Primeiro(const std::string& s) { return s.empty() ? std::string(" ") : Copy(s, 1, 1); }
+// A check digit as it stands, or a blank: never cut (a field too narrow refuses it).
+std::string DigitoOuBranco(const std::string& s) { return s.empty() ? std::string(" ") : s; }
 
 std::string FinalidadeDoc(const TRegE& r, int bancoArquivo) {
   if (r.CodigoBanco == bancoArquivo) return "  ";
@@ -153,7 +153,7 @@ std::string TmoxOExportCecred240::GravarArquivo(TArqSal& dados) {
 
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(), kTamanho);
   arq.SetEmpresa(dados.CodigoEmpresa);
-  const std::string digitoAgencia = Primeiro(dados.DigitoAgencia);
+  const std::string digitoAgencia = DigitoOuBranco(dados.DigitoAgencia);
   {
     auto l = arq.Linha(HeaderArquivo());
     l.Num("CodigoBanco", dados.CodigoBanco)
@@ -225,7 +225,7 @@ std::string TmoxOExportCecred240::GravarArquivo(TArqSal& dados) {
           .Num("Sequencia", registrosLote)
           .Num("BancoFavorecido", r.CodigoBanco)
           .Num("NumeroAgencia", r.NumeroAgencia)
-          .Txt("DigitoAgencia", Primeiro(r.DigitoAgencia))
+          .Txt("DigitoAgencia", DigitoOuBranco(r.DigitoAgencia))
           .Num("NumeroConta", r.NumeroConta)
           .Txt("DigitoConta", r.DigitoConta)
           .Txt("Nome", r.Nome)

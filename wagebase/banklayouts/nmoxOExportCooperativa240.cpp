@@ -87,8 +87,8 @@ const TnRegistroLeiaute& TrailerArquivo() {
 }
 // clang-format on
 
-// The first character of a text, or a blank.
-std::string Primeiro(const std::string& s) { return s.empty() ? std::string(" ") : Copy(s, 1, 1); }
+// A check digit as it stands, or a blank: never cut (a field too narrow refuses it).
+std::string DigitoOuBranco(const std::string& s) { return s.empty() ? std::string(" ") : s; }
 
 // The agreement filled with "0" on the right to `n` characters, never cut.
 std::string ConvenioNome(const std::string& convenio, int n) {
@@ -154,6 +154,12 @@ TnEnderecoCooperativa240 TmoxOExportCooperativa240::LerEnderecoEstab() const {
 
 void TmoxOExportCooperativa240::Executar() {
   TmoxOExportBase::Executar();
+  // A payee whose account type has no operation code here (a salary or an
+  // electronic account: the layout's table gives them none, and FEBRABAN's
+  // G029 has no form 00) stays out, named, instead of heading a batch the
+  // bank refuses whole.
+  if (!Diferencas().UmLote)
+    GetGerarSalario().FormaDoLeiaute = [](const TRegE& r) { return CodigoOperacao(r, 0); };
   std::unique_ptr<TArqSal> dados = GetGerarSalario().GerarDados();
   GravarArquivo(*dados, LerEnderecoEstab());
 }
@@ -187,9 +193,9 @@ std::string TmoxOExportCooperativa240::GravarArquivo(const TArqSal& dados,
         .Num("NumeroInscricao", numeroInscricao)
         .Txt("Convenio", dados.NumeroContrato)
         .Num("AgenciaEmpresa", dados.AgenciaEmpresa)
-        .Txt("DigitoAgencia", Primeiro(dados.DigitoAgencia))
+        .Txt("DigitoAgencia", DigitoOuBranco(dados.DigitoAgencia))
         .Num("CodigoConta", dados.CodigoConta)
-        .Txt("DigitoConta", Primeiro(dados.DigitoConta))
+        .Txt("DigitoConta", DigitoOuBranco(dados.DigitoConta))
         .Txt("NomeEmpresa", dados.NomeEmpresa)
         .Txt("NomeBanco", dif.NomeBanco)
         .Data("DataGerac", dados.DataGerac)
@@ -236,9 +242,9 @@ std::string TmoxOExportCooperativa240::GravarArquivo(const TArqSal& dados,
           .Num("NumeroInscricao", numeroInscricao)
           .Txt("Convenio", dados.NumeroContrato)
           .Num("AgenciaEmpresa", dados.AgenciaEmpresa)
-          .Txt("DigitoAgencia", Primeiro(dados.DigitoAgencia))
+          .Txt("DigitoAgencia", DigitoOuBranco(dados.DigitoAgencia))
           .Num("CodigoConta", dados.CodigoConta)
-          .Txt("DigitoConta", Primeiro(dados.DigitoConta))
+          .Txt("DigitoConta", DigitoOuBranco(dados.DigitoConta))
           .Txt("NomeEmpresa", dados.NomeEmpresa)
           .Txt("Logradouro", logradouro)
           .Txt("NumeroEndereco", SemAcentos(estab.Numero))
@@ -267,9 +273,9 @@ std::string TmoxOExportCooperativa240::GravarArquivo(const TArqSal& dados,
           .Txt("CodigoCamara", camara)
           .Num("BancoFavorecido", r.CodigoBanco)
           .Num("NumeroAgencia", r.NumeroAgencia)
-          .Txt("DigitoAgencia", Primeiro(r.DigitoAgencia))
+          .Txt("DigitoAgencia", DigitoOuBranco(r.DigitoAgencia))
           .Num("NumeroConta", r.NumeroConta)
-          .Txt("DigitoConta", Primeiro(r.DigitoConta))
+          .Txt("DigitoConta", DigitoOuBranco(r.DigitoConta))
           .Txt("Nome", r.Nome)
           .Txt("NumeroDocumento", dif.DocumentoChave
                                       ? r.ChaveFavorecido

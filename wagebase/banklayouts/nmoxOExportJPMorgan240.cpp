@@ -78,7 +78,8 @@ const TnRegistroLeiaute& TrailerArquivo() {
 }
 // clang-format on
 
-std::string Primeiro(const std::string& s) { return s.empty() ? std::string(" ") : Copy(s, 1, 1); }
+// A check digit as it stands, or a blank: never cut (a field too narrow refuses it).
+std::string DigitoOuBranco(const std::string& s) { return s.empty() ? std::string(" ") : s; }
 std::string SemAcentos(const std::string& s) { return ExcluiAcentosFuncao(s, false); }
 
 // A digit text zero-filled to `n` for the file name; refused when wider.
@@ -164,9 +165,9 @@ std::string TmoxOExportJPMorgan240::GravarArquivo(const TArqSal& dados, const Tn
         .Num("NumeroInscricao", numeroInscricao)
         .Txt("Convenio", dados.NumeroContrato)
         .Num("AgenciaEmpresa", dados.AgenciaEmpresa)
-        .Txt("DigitoAgencia", Primeiro(dados.DigitoAgencia))
+        .Txt("DigitoAgencia", DigitoOuBranco(dados.DigitoAgencia))
         .Num("CodigoConta", dados.CodigoConta)
-        .Txt("DigitoConta", Primeiro(dados.DigitoConta))
+        .Txt("DigitoConta", DigitoOuBranco(dados.DigitoConta))
         .Txt("NomeEmpresa", dados.NomeEmpresa)
         .Data("DataGerac", dados.DataGerac)
         .Data("HoraGeracao", HoraGeracaoArquivo())
@@ -209,9 +210,9 @@ std::string TmoxOExportJPMorgan240::GravarArquivo(const TArqSal& dados, const Tn
           .Num("NumeroInscricao", numeroInscricao)
           .Txt("Convenio", dados.NumeroContrato)
           .Num("AgenciaEmpresa", dados.AgenciaEmpresa)
-          .Txt("DigitoAgencia", Primeiro(dados.DigitoAgencia))
+          .Txt("DigitoAgencia", DigitoOuBranco(dados.DigitoAgencia))
           .Num("CodigoConta", dados.CodigoConta)
-          .Txt("DigitoConta", Primeiro(dados.DigitoConta))
+          .Txt("DigitoConta", DigitoOuBranco(dados.DigitoConta))
           .Txt("NomeEmpresa", dados.NomeEmpresa)
           .Txt("Logradouro", logradouro)
           .Txt("NumeroEndereco", SemAcentos(estab.Numero))
@@ -233,9 +234,9 @@ std::string TmoxOExportJPMorgan240::GravarArquivo(const TArqSal& dados, const Tn
             .Txt("CodigoCamara", util.PegarCodigoCamera())
             .Num("BancoFavorecido", r.CodigoBanco)
             .Num("NumeroAgencia", r.NumeroAgencia)
-            .Txt("DigitoAgencia", Primeiro(r.DigitoAgencia))
+            .Txt("DigitoAgencia", DigitoOuBranco(r.DigitoAgencia))
             .Num("NumeroConta", r.NumeroConta)
-            .Txt("DigitoConta", Primeiro(r.DigitoConta))
+            .Txt("DigitoConta", DigitoOuBranco(r.DigitoConta))
             .Txt("Nome", r.Nome)
             .Txt("ChaveFavorecido", r.ChaveFavorecido)
             .Data("DataPgto", r.DataPgto)

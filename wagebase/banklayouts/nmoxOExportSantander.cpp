@@ -98,7 +98,7 @@ std::string FormaDaConta(int tipoConta) {
 std::string CamaraDaForma(const std::string& forma) { return forma == "03" ? "018" : "000"; }
 
 // The first character of the payee's agency digit, a blank when it has none.
-std::string DigitoAgenciaFavorecido(const std::string& s) { return s.empty() ? std::string(" ") : Copy(s, 1, 1); }
+std::string DigitoAgenciaFavorecido(const std::string& s) { return s.empty() ? std::string(" ") : s; }
 
 }  // namespace
 

@@ -83,8 +83,8 @@ const TnRegistroLeiaute& TrailerArquivo() {
 }
 // clang-format on
 
-// The first character of a text, or a blank.
-std::string Primeiro(const std::string& s) { return s.empty() ? std::string(" ") : Copy(s, 1, 1); }
+// A check digit as it stands, or a blank: never cut (a field too narrow refuses it).
+std::string DigitoOuBranco(const std::string& s) { return s.empty() ? std::string(" ") : s; }
 
 std::string FormaDoLote(int tipoConta) {
   if (tipoConta == 2) return "05";
@@ -126,7 +126,7 @@ std::string TmoxOExportSantanderBanespa::GravarArquivo(const TArqSal& dados) {
   if (dados.TotalRegE() == 0) return {};
   TnArquivoLeiaute arq(kLeiaute, NomeArquivo(dados), kTamanho);
   arq.SetEmpresa(dados.CodigoEmpresa);
-  const std::string digitoConta = Primeiro(dados.DigitoConta);
+  const std::string digitoConta = DigitoOuBranco(dados.DigitoConta);
 
   {
     auto l = arq.Linha(HeaderArquivo());
@@ -197,9 +197,9 @@ std::string TmoxOExportSantanderBanespa::GravarArquivo(const TArqSal& dados) {
           .Txt("CodigoCamara", tipoContaLote == 3 ? "018" : "000")
           .Num("BancoFavorecido", r.CodigoBanco)
           .Num("NumeroAgencia", r.NumeroAgencia)
-          .Txt("DigitoAgencia", Primeiro(r.DigitoAgencia))
+          .Txt("DigitoAgencia", DigitoOuBranco(r.DigitoAgencia))
           .Num("NumeroConta", r.NumeroConta)
-          .Txt("DigitoConta", Primeiro(r.DigitoConta))
+          .Txt("DigitoConta", DigitoOuBranco(r.DigitoConta))
           .Txt("Nome", r.Nome)
           .Txt("ChaveFavorecido", r.ChaveFavorecido)
           .Data("DataPgto", r.DataPgto)

@@ -97,8 +97,8 @@ std::string ChaveLote(const TRegE& r, double valorTransfEletronica) {
   }
 }
 
-// The first character of a text, or a blank.
-std::string Primeiro(const std::string& s) { return s.empty() ? std::string(" ") : Copy(s, 1, 1); }
+// A check digit as it stands, or a blank: never cut (a field too narrow refuses it).
+std::string DigitoOuBranco(const std::string& s) { return s.empty() ? std::string(" ") : s; }
 
 }  // namespace
 
@@ -162,9 +162,9 @@ std::string TmoxOExportSicredi240::GravarArquivo(const TArqSal& dados, const TnE
         .Num("NumeroInscricao", numeroInscricao)
         .Txt("NumeroContrato", dados.NumeroContrato)
         .Num("AgenciaEmpresa", dados.AgenciaEmpresa)
-        .Txt("DigitoAgencia", Primeiro(dados.DigitoAgencia))
+        .Txt("DigitoAgencia", DigitoOuBranco(dados.DigitoAgencia))
         .Num("CodigoConta", dados.CodigoConta)
-        .Txt("DigitoConta", Primeiro(dados.DigitoConta))
+        .Txt("DigitoConta", DigitoOuBranco(dados.DigitoConta))
         .Txt("NomeEmpresa", dados.NomeEmpresa)
         .Data("DataGerac", dados.DataGerac)
         .Data("HoraGeracao", HoraAtual())
@@ -214,9 +214,9 @@ std::string TmoxOExportSicredi240::GravarArquivo(const TArqSal& dados, const TnE
           .Num("NumeroInscricao", numeroInscricao)
           .Txt("NumeroContrato", dados.NumeroContrato)
           .Num("AgenciaEmpresa", dados.AgenciaEmpresa)
-          .Txt("DigitoAgencia", Primeiro(dados.DigitoAgencia))
+          .Txt("DigitoAgencia", DigitoOuBranco(dados.DigitoAgencia))
           .Num("CodigoConta", dados.CodigoConta)
-          .Txt("DigitoConta", Primeiro(dados.DigitoConta))
+          .Txt("DigitoConta", DigitoOuBranco(dados.DigitoConta))
           .Txt("NomeEmpresa", dados.NomeEmpresa)
           .Txt("Logradouro", logradouro)
           .Txt("NumeroEndereco", numero)
@@ -236,9 +236,9 @@ std::string TmoxOExportSicredi240::GravarArquivo(const TArqSal& dados, const TnE
           .Txt("CodigoCamara", codigos.PegarCodigoCamera())
           .Num("BancoFavorecido", r.CodigoBanco)
           .Num("NumeroAgencia", r.NumeroAgencia)
-          .Txt("DigitoAgencia", Primeiro(r.DigitoAgencia))
+          .Txt("DigitoAgencia", DigitoOuBranco(r.DigitoAgencia))
           .Num("NumeroConta", r.NumeroConta)
-          .Txt("DigitoConta", Primeiro(r.DigitoConta))
+          .Txt("DigitoConta", DigitoOuBranco(r.DigitoConta))
           .Txt("Nome", r.Nome)
           .Txt("ChaveFavorecido", r.ChaveFavorecido)
           .Data("DataPgto", r.DataPgto)

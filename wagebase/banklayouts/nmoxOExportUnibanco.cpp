@@ -96,7 +96,8 @@ std::string AoMenos(const std::string& s, std::size_t n) {
   return s.size() >= n ? s : std::string(n - s.size(), '0') + s;
 }
 
-std::string Primeiro(const std::string& s) { return s.empty() ? std::string(" ") : s.substr(0, 1); }
+// A check digit as it stands, or a blank: never cut (a field too narrow refuses it).
+std::string DigitoOuBranco(const std::string& s) { return s.empty() ? std::string(" ") : s; }
 
 // (key + cents) x operation, in digits; a key that is not a number is left
 // as it is, for the writer to refuse.
@@ -134,7 +135,7 @@ TmoxOExportUnibanco::TConvenio TmoxOExportUnibanco::Convenio(const std::string& 
 
 std::string TmoxOExportUnibanco::ChaveConta(const TConvenio& convenio, const TRegE& r) {
   if (r.TipoConta == 5)
-    return convenio.Codigo + AoMenos(r.NumeroConta, 5) + Primeiro(r.DigitoConta) + "00" +
+    return convenio.Codigo + AoMenos(r.NumeroConta, 5) + DigitoOuBranco(r.DigitoConta) + "00" +
            (convenio.Curto ? AoMenos(std::to_string(r.NumeroAgencia), 4) : convenio.Agencia) + "00";
   return AoMenos(std::to_string(r.CodigoBanco), 4) + AoMenos(std::to_string(r.NumeroAgencia), 4) +
          AoMenos(r.NumeroConta, 10);
@@ -190,7 +191,7 @@ std::string TmoxOExportUnibanco::GravarArquivo(const TArqSal& dados) {
         .Num("ValorControle", ValorControle(chave, l.Creditado(), TipoOperacao));
     if (!convenio5)
       l.Num("CpfFunc", r.CpfFunc)
-          .Txt("DigitoAgencia", r.CodigoBanco == 409 ? "  " : " " + Primeiro(r.DigitoAgencia))
+          .Txt("DigitoAgencia", r.CodigoBanco == 409 ? "  " : " " + DigitoOuBranco(r.DigitoAgencia))
           .Txt("DigitoContaFavorecido", r.DigitoConta);
     l.Num("Sequencia", i + 2);
     arq.Gravar(l);

@@ -57,7 +57,8 @@ const TnRegistroLeiaute& TrailerArquivo() {
 }
 // clang-format on
 
-std::string Primeiro(const std::string& s) { return s.empty() ? std::string(" ") : Copy(s, 1, 1); }
+// A check digit as it stands, or a blank: never cut (a field too narrow refuses it).
+std::string DigitoOuBranco(const std::string& s) { return s.empty() ? std::string(" ") : s; }
 
 // The company account as a whole number; anything else stops the run before
 // the file is created.
@@ -125,7 +126,7 @@ std::string TmoxOExportUnicred240::GravarArquivo(const TArqSal& dados) {
         .Num("NumeroInscricao", dados.InscrFederal)
         .Txt("Convenio", dados.NumeroContrato)
         .Num("AgenciaEmpresa", dados.AgenciaEmpresa)
-        .Txt("DigitoAgencia", Primeiro(dados.DigitoAgencia))
+        .Txt("DigitoAgencia", DigitoOuBranco(dados.DigitoAgencia))
         .Num("CodigoConta", dados.CodigoConta)
         .Txt("DigitoConta", dados.DigitoConta)
         .Txt("NomeEmpresa", dados.NomeEmpresa)
@@ -175,7 +176,7 @@ std::string TmoxOExportUnicred240::GravarArquivo(const TArqSal& dados) {
           .Num("NumeroInscricao", dados.InscrFederal)
           .Txt("Convenio", dados.NumeroContrato)
           .Num("AgenciaEmpresa", dados.AgenciaEmpresa)
-          .Txt("DigitoAgencia", Primeiro(dados.DigitoAgencia))
+          .Txt("DigitoAgencia", DigitoOuBranco(dados.DigitoAgencia))
           .Num("CodigoConta", dados.CodigoConta)
           .Txt("DigitoConta", dados.DigitoConta)
           .Txt("NomeEmpresa", dados.NomeEmpresa)
@@ -198,7 +199,7 @@ std::string TmoxOExportUnicred240::GravarArquivo(const TArqSal& dados) {
           .Txt("CodigoCamara", camara)
           .Num("BancoFavorecido", r.CodigoBanco)
           .Num("NumeroAgencia", r.NumeroAgencia)
-          .Txt("DigitoAgencia", Primeiro(r.DigitoAgencia))
+          .Txt("DigitoAgencia", DigitoOuBranco(r.DigitoAgencia))
           .Num("NumeroConta", r.NumeroConta)
           .Txt("DigitoConta", r.DigitoConta)
           .Txt("Nome", r.Nome)

@@ -18,6 +18,7 @@
 #include "platform/ui/Aviso.h"
 #include "wagebase/banklayouts/ArquivoLeiaute.h"
 #include "wagebase/banklayouts/LeiauteCredito.h"
+#include "wagebase/salarypayment/DigitoBancario.h"
 
 using namespace pl;
 
@@ -722,8 +723,11 @@ const char* NomeTipoConta(int tipo) {
 }
 
 // Why the bank would refuse the payee's credit, the reasons joined by "; "
-// ("" when it would take it). `cpf` is the payee's CPF column as stored.
-std::string MotivosForaDoArquivo(const TmoxOGerarSalario& g, const TRegE& r, const std::string& cpf) {
+// ("" when it would take it). `cpf` is the payee's CPF column as stored,
+// `tipoRegistrado` the account type registered (before another bank's
+// account went to the transfers' type 3).
+std::string MotivosForaDoArquivo(const TmoxOGerarSalario& g, const TRegE& r, const std::string& cpf,
+                                 int tipoRegistrado) {
   std::vector<std::string> m;
   // A PIX by key needs no account data. (A cheque goes with the payee's
   // account too: not every layout writes it as a cheque.)
@@ -732,15 +736,31 @@ std::string MotivosForaDoArquivo(const TmoxOGerarSalario& g, const TRegE& r, con
   if (!porChave) {
     const std::string conta = Trim(r.NumeroConta);
     if (conta.find_first_not_of('0') == std::string::npos) m.push_back("sem número de conta");
-    if (Trim(r.DigitoConta).empty()) m.push_back("conta sem dígito verificador");
+    if (Trim(r.DigitoConta).empty())
+      m.push_back("conta sem dígito verificador");
+    else if (const std::string x = MotivoDigitoConta(r.CodigoBanco, r.NumeroAgencia, r.NumeroConta,
+                                                     r.DigitoConta, tipoRegistrado);
+             !x.empty())
+      m.push_back(x);
     // Banco do Brasil's and Bradesco's agencies carry a check digit (a PIX
-    // by account data goes without it).
-    if (!g.ConferirChavesPix && (r.CodigoBanco == 1 || r.CodigoBanco == 237) && Trim(r.DigitoAgencia).empty())
-      m.push_back("agência sem dígito verificador em Agências Bancárias");
+    // by account data goes without it); one registered is checked.
+    if (Trim(r.DigitoAgencia).empty()) {
+      if (!g.ConferirChavesPix && AgenciaComDigito(r.CodigoBanco))
+        m.push_back("agência sem dígito verificador em Agências Bancárias");
+    } else if (const std::string x = MotivoDigitoAgencia(r.CodigoBanco, r.NumeroAgencia, r.DigitoAgencia);
+               !x.empty()) {
+      m.push_back(x + " (Agências Bancárias)");
+    }
     if (!tipoOferecido) m.push_back("sem tipo de conta");
-    if (g.ExigirIspb && Trim(r.CodigoISPB).empty())
-      m.push_back("o banco " + std::to_string(r.CodigoBanco) +
-                  " não tem código ISPB cadastrado, pelo qual o PIX por dados da conta chega a ele");
+    if (g.ExigirIspb) {
+      // An ISPB that is no ISPB would send the credit to no bank, or to
+      // Banco do Brasil's (00000000).
+      if (Trim(r.CodigoISPB).empty())
+        m.push_back("o banco " + std::to_string(r.CodigoBanco) +
+                    " não tem código ISPB cadastrado, pelo qual o PIX por dados da conta chega a ele");
+      else if (const std::string x = MotivoIspb(r.CodigoBanco, r.CodigoISPB); !x.empty())
+        m.push_back(x + ", pelo qual o PIX por dados da conta chega a ele");
+    }
   }
   if (g.FormaDoLeiaute && tipoOferecido) {
     const std::string forma = g.FormaDoLeiaute(r);
@@ -806,6 +826,33 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
                         " não tem o convênio (número do contrato com o banco) cadastrado, pelo qual o banco "
                         "identifica a empresa no arquivo. Arquivo não gerado.");
       }
+      // The headers name the account the bank debits by its agency, its
+      // number and their digits: without a digit, or with one its bank's
+      // rule does not give, the bank cannot tell the account and refuses
+      // the whole file.
+      {
+        const std::string banco = " do banco " + std::to_string(CodigoBanco);
+        const std::string conta = "a conta " + std::to_string(AgenciaEmpresa) + "/" + CodigoConta + banco;
+        const std::string agencia = "a agência " + std::to_string(AgenciaEmpresa) + banco;
+        std::string falta;
+        if (arq->DigitoConta.empty()) {
+          falta = conta + " não tem o dígito verificador cadastrado";
+        } else if (const std::string x =
+                       MotivoDigitoConta(CodigoBanco, AgenciaEmpresa, CodigoConta, arq->DigitoConta);
+                   !x.empty()) {
+          falta = conta + ": " + x;
+        } else if (arq->DigitoAgencia.empty() && AgenciaComDigito(CodigoBanco)) {
+          falta = agencia + " não tem o dígito verificador cadastrado em Agências Bancárias";
+        } else if (const std::string y = MotivoDigitoAgencia(CodigoBanco, AgenciaEmpresa, arq->DigitoAgencia);
+                   !y.empty()) {
+          falta = agencia + ": " + y + " (Agências Bancárias)";
+        }
+        if (!falta.empty())
+          throw Exception(
+              quem + " - " + arq->NomeEstab + ": " + falta +
+              "; por ele o banco identifica a conta a debitar, e recusaria o arquivo. Arquivo não "
+              "gerado.");
+      }
       arq->CodigoEmpresa = CodigoEmpresa;
       arq->CodigoEstab = CodigoEstab;
       arq->CodigoBanco = CodigoBanco;
@@ -818,6 +865,23 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
       if (!emp->Eof()) arq->NomeEmpresa = Limpo(emp->Fields(0)->AsString());
     } else if (ValidarBanco) {
       throw Exception("Agência/Conta da Empresa não encontradas");
+    }
+  }
+
+  // A payment date typed on a holiday of the establishment's table: the
+  // bank credits on the next business day, or refuses the file.
+  if (DataPgto > 0 && GerenteAviso) {
+    auto f = ExecutarSQL("Feriado06", VarArrayOf({CodigoEmpresa, CodigoEstab, Variant::FromDate(DataPgto)}));
+    if (!f->Eof()) {
+      const std::string tabela = Trim(f->Fields(1)->AsString());
+      GerenteAviso->AddTituloMensagem("Data de pagamento em feriado", ntMsgAviso);
+      GerenteAviso->AddAviso(
+          "A data de pagamento " + FormatDateTime("dd/mm/yyyy", DataPgto) + " é feriado (" +
+              Trim(f->Fields(2)->AsString()) + ") na tabela de feriados " + f->Fields(0)->AsString() +
+              (tabela.empty() ? "" : " (" + tabela + ")") + " do estabelecimento " +
+              std::to_string(CodigoEstab) +
+              ": o banco não credita em feriado. Confira a data antes de enviar o arquivo.",
+          CodigoEmpresa);
     }
   }
 
@@ -1149,7 +1213,7 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
         (tipoRegistrado == 1 || tipoRegistrado == 2 || tipoRegistrado == 5))
       favorecido.TipoConta = 3;
     if (const std::string motivos =
-            MotivosForaDoArquivo(*this, favorecido, fav->Fields(cCPFFunc)->AsString());
+            MotivosForaDoArquivo(*this, favorecido, fav->Fields(cCPFFunc)->AsString(), tipoRegistrado);
         !motivos.empty()) {
       deixarFora(
           kTituloDadosRecusados,

@@ -17,6 +17,7 @@
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
 #include "platform/files/FileUtils.h"
+#include "platform/files/tests/XlsxRead.h"
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Dialogos.h"
 #include "wagebase/banklayouts/RegistroLeiautes.h"
@@ -150,10 +151,18 @@ class FavorecidosRecusados : public LeiautesCredito9Banco {
   static void Maria(const std::string& atribuicoes) {
     pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET " + atribuicoes + " WHERE CODIGOFUNCCONTR = 2");
   }
-  // Runs the layout with the payees in its bank (then `depois`, a statement
-  // on the contracts); the file's bytes (then removed; "" when none was written).
+  // Runs the layout with the payees in its bank, accounts 1001 and 1002 of
+  // agency 100 with the digits its rule gives them (then `depois`, a
+  // statement on the contracts); the file's bytes (then removed; "" when none
+  // was written).
   std::string Executar(const recusados::Leiaute& x, const std::string& depois = "") {
-    pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET CODIGOBANCO = :b", pl::Variant(x.CodigoBanco));
+    const int b = x.CodigoBanco;
+    pl::ExecutarSQLDireto(
+        "UPDATE FUNCCONTRATO SET CODIGOBANCO = :b, NUMEROAGENCIA = 100, NUMEROCONTA = CAST(1000 + "
+        "CODIGOFUNCCONTR AS VARCHAR(10)), DIGITOCONTA = CASE WHEN CODIGOFUNCCONTR = 1 THEN :d1 WHEN "
+        "TIPOCONTA = 1 "
+        "THEN :m1 WHEN TIPOCONTA IN (4, 5) THEN :m45 ELSE :m END",
+        pl::VarArrayOf({b, DigitoConta(b, "1001"), DigitoMaria(b, 1), DigitoMaria(b, 4), DigitoMaria(b, 2)}));
     if (!depois.empty()) pl::ExecutarSQLDireto(depois);
     e_ = CriarExportadorSalario(x.CodigoBanco, x.Banco);
     Configurar(*e_, x.CodigoBanco);
@@ -182,6 +191,14 @@ class FavorecidosRecusados : public LeiautesCredito9Banco {
     return r;
   }
   std::string Avisos() const { return e_->GetGerenteAviso().ParaTexto(); }
+  // Maria's digit of account 1002 (agency 100) with her account of type
+  // `tipo`: Caixa's follows the operation of the type, 0100 001, 037 and 023
+  // with 00001002 summing 18, 39 and 28, digits 4, 5 and 5 (013, her savings
+  // account's, 8); the other banks' do not.
+  static const char* DigitoMaria(int banco, int tipo) {
+    if (banco == 104) return tipo == 1 ? "4" : tipo == 4 || tipo == 5 ? "5" : "8";
+    return DigitoConta(banco, "1002");
+  }
 
   std::unique_ptr<TmoxOExportBase> e_;
 };
@@ -194,7 +211,7 @@ TEST_P(FavorecidosRecusados, SemContaDigitoOuCpfFicaForaEmCadaLeiaute) {
     const char* atribuicoes;  // on Maria's contract ("" none)
     const char* cpf;          // Maria's CPF (nullptr NULL)
     const char* motivo;       // nullptr: she is paid
-    bool soPix;               // only a PIX layout pays her so
+    bool soPix;               // only a PIX layout pays her so (her agency 200, without digit)
   } casos[] = {
       {"NUMEROCONTA = NULL", "12345678909", "Conta: 0 - sem número de conta", false},
       {"NUMEROCONTA = ''", "12345678909", "Conta: 0 - sem número de conta", false},
@@ -210,16 +227,21 @@ TEST_P(FavorecidosRecusados, SemContaDigitoOuCpfFicaForaEmCadaLeiaute) {
       {"NUMEROAGENCIA = 200", "12345678909", "agência sem dígito verificador em Agências Bancárias", true},
   };
   for (const Caso& c : casos) {
-    pl::ExecutarSQLDireto(
-        "UPDATE FUNCCONTRATO SET NUMEROCONTA = CAST(1000 + CODIGOFUNCCONTR AS VARCHAR(10)), DIGITOCONTA = "
-        "'7', "
-        "NUMEROAGENCIA = 100");
-    if (*c.atribuicoes) Maria(c.atribuicoes);
     pl::ExecutarSQLDireto("UPDATE FUNCPESSOA SET CPFFUNC = :c WHERE CODIGOFUNCPESSOA = 2",
                           c.cpf ? pl::Variant(c.cpf) : pl::Variant::Null());
     for (const recusados::Leiaute& x : recusados::kLeiautes) {
       SCOPED_TRACE(std::string(x.Nome) + ": " + c.atribuicoes + " CPF " + (c.cpf ? c.cpf : "NULL"));
-      const std::string bytes = Executar(x);
+      std::string maria = c.atribuicoes;
+      // Itaú's, Santander's and Caixa's account digit sums the agency too:
+      // 0200 01002, 2 + 1 + 4 = 7, digit 3; 0200 00 00001002, 4 + 1 + 6 = 11,
+      // digit 9; 0200 013 00001002, 14 + 3 + 6 + 5 + 4 = 32, x 10 mod 11 = 1.
+      if (c.soPix)
+        maria += x.CodigoBanco == 341   ? ", DIGITOCONTA = '3'"
+                 : x.CodigoBanco == 353 ? ", DIGITOCONTA = '9'"
+                 : x.CodigoBanco == 104 ? ", DIGITOCONTA = '1'"
+                                        : "";
+      const std::string bytes =
+          Executar(x, maria.empty() ? "" : "UPDATE FUNCCONTRATO SET " + maria + " WHERE CODIGOFUNCCONTR = 2");
       const std::vector<recusados::Pagamento> p = Pagamentos(x, bytes);
       const bool digitoAgencia = c.soPix;
       const bool fora = !(digitoAgencia && (x.Pix || (x.CodigoBanco != 1 && x.CodigoBanco != 237)));
@@ -406,19 +428,41 @@ TEST_P(FavorecidosRecusados, TipoDeContaSemFormaFicaForaENuncaLote00) {
   }
 }
 
-// A lower-case "x" check digit goes as the digit X.
+// A lower-case "x" check digit goes as the digit X where it is one: Maria's
+// account 10017 at Banco do Brasil (7x2 + 1x3 + 1x6 = 23, remainder 1, 10 as
+// "X"), or in a bank whose rule is not checked (Sicoob's). Itaú's modulo 10,
+// Santander's, Bradesco's and Caixa's rules (her savings account, operation
+// 013: 0100 013 00010017, 39 x 10 mod 11 = 5) give 10017 another digit, 1,
+// 2, "P" and 5: she stays out there, named with it.
 TEST_P(FavorecidosRecusados, DigitoXMinusculoVaiMaiusculo) {
-  Maria("DIGITOCONTA = 'x'");
   for (const recusados::Leiaute& x : recusados::kLeiautes) {
     SCOPED_TRACE(x.Nome);
-    const std::string bytes = Executar(x);
+    const std::string bytes = Executar(
+        x, "UPDATE FUNCCONTRATO SET NUMEROCONTA = '10017', DIGITOCONTA = 'x' WHERE CODIGOFUNCCONTR = 2");
+    const char* certo = x.CodigoBanco == 341   ? "1"
+                        : x.CodigoBanco == 353 ? "2"
+                        : x.CodigoBanco == 237 ? "P"
+                        : x.CodigoBanco == 104 ? "(operação 013) é 5"
+                                               : "";
+    if (*certo) {
+      EXPECT_EQ(e_->GetGerarSalario().ForaDoArquivo, 1) << Avisos();
+      EXPECT_NE(Avisos().find("o dígito da conta \"X\" não confere: pela regra do banco " +
+                              std::to_string(x.CodigoBanco) + ", o da conta 10017 " +
+                              (x.CodigoBanco == 104 ? "" : "é ") + certo + " - Valor: 500,00"),
+                std::string::npos)
+          << Avisos();
+      continue;
+    }
     EXPECT_EQ(e_->GetGerarSalario().ForaDoArquivo, 0) << Avisos();
     if (x.Detalhe) continue;
+    bool lida = false;
     for (const auto& q : Pagamentos(x, bytes))
       if (q.Nome == "MARIA") {
+        lida = true;
         EXPECT_NE(q.Digito.find('X'), std::string::npos) << q.Digito;
         EXPECT_EQ(q.Digito.find('x'), std::string::npos) << q.Digito;
       }
+    EXPECT_TRUE(lida);
   }
 }
 
@@ -439,6 +483,368 @@ TEST_P(FavorecidosRecusados, ConvenioVazioRecusadoNosLeiautesQueOUsam) {
                          "identifica a empresa no arquivo. Arquivo não gerado.");
       EXPECT_TRUE(std::filesystem::is_empty(pasta_));
     }
+  }
+}
+
+// Every credit layout of the export screen (bank code and layout
+// identifier, the FEBRABAN PIX as layout 0; the payslip files, which post
+// no credit, apart), with Maria's account of each type 0 to 8: she
+// is paid or left out by name, never both and never neither, and no batch of
+// a 240-position file is of form 00, which FEBRABAN's G029 has not (the
+// form at 12-13 of a batch header, record type 1 at position 8). José
+// (checking account) is paid in every file. Types 0, 7 and 8 are no type the
+// screen offers. A 240-position file is read by its FEBRABAN positions
+// (segment A's name at 44-73), a spreadsheet by the CPFs of its cells, the
+// others by the name in their bytes.
+TEST_P(FavorecidosRecusados, TiposDeConta0a8EmCadaLeiauteNuncaLote00) {
+  static const int leiautes[][2] = {
+      {1, 1},       {1, 10001},   {1, 20001},     {8, 1},   {27, 1},      {27, 10027},  {33, 1},
+      {37, 1},      {37, 10037},  {38, 1},        {41, 1},  {41, 10041},  {47, 1},      {70, 1},
+      {77, 1},      {85, 1},      {85, 30085},    {104, 1}, {104, 10104}, {130, 1},     {133, 133240},
+      {136, 1},     {190, 1},     {208, 1},       {212, 1}, {237, 1},     {237, 10237}, {237, 20237},
+      {237, 30237}, {237, 60237}, {246, 1},       {269, 1}, {341, 1},     {341, 10341}, {341, 20341},
+      {341, 30341}, {341, 40341}, {347, 1},       {353, 1}, {356, 1},     {356, 10356}, {376, 1},
+      {389, 1},     {399, 1},     {409, 1},       {422, 1}, {422, 10422}, {745, 1},     {748, 1},
+      {748, 10748}, {748, 20748}, {752, 1},       {755, 1}, {756, 1},     {756, 20756}, {999, 1},
+      {999, 10999}, {999, 20999}, {999, 1020999}, {341, 0}};
+  for (int banco : {8,   27,  33,  37,  38,  47,  70,  77,  85,  130, 136, 190, 208,
+                    246, 269, 347, 356, 376, 389, 399, 409, 745, 748, 752, 755, 999})
+    Convenio(banco);
+  // What some layouts need of the agreement and the period: Banpará writes
+  // the agreement and "01" in 5 positions, Banese in 2; Bradesco PagFor the
+  // instruction in 2; Original a history code of the calculation type (1,
+  // the monthly payroll).
+  pl::ExecutarSQLDireto("UPDATE ESTABAGENCIA SET NUMEROCONTRATO = '12' WHERE CODIGOBANCO IN (37, 47)");
+  pl::ExecutarSQLDireto("UPDATE ESTABAGENCIA SET CODIGOINSTRUCAO = '05' WHERE CODIGOBANCO = 237");
+  Inserir("TIPOCALCULO", "CODIGOTIPOCALC, DESCRTIPOCALC", pl::VarArrayOf({1, "Folha Mensal"}));
+  pl::ExecutarSQLDireto("UPDATE PERIODOCALCULO SET CODIGOTIPOCALC = 1");
+  // The digits of the rules checked; a number elsewhere (a layout that
+  // writes the digit inside a numeric key takes no letter).
+  const auto Digito = [](int banco, const char* d) -> std::string {
+    return std::string(d) == "X" && banco != 1 ? "7" : d;
+  };
+  for (const auto& [codigoBanco, banco] : leiautes) {
+    for (int tipo = 0; tipo <= 8; ++tipo) {
+      SCOPED_TRACE("banco " + std::to_string(codigoBanco) + ", leiaute " + std::to_string(banco) +
+                   ", tipo de conta " + std::to_string(tipo));
+      pl::ExecutarSQLDireto(
+          "UPDATE FUNCCONTRATO SET CODIGOBANCO = :b, DIGITOCONTA = CASE CODIGOFUNCCONTR WHEN 1 THEN :d1 ELSE "
+          ":d2 "
+          "END, TIPOCONTA = CASE CODIGOFUNCCONTR WHEN 1 THEN 1 ELSE :t END",
+          pl::VarArrayOf({codigoBanco, Digito(codigoBanco, DigitoConta(codigoBanco, "1001")),
+                          Digito(codigoBanco, DigitoMaria(codigoBanco, tipo)), tipo}));
+      e_ = CriarExportadorSalario(codigoBanco, banco);
+      Configurar(*e_, codigoBanco);
+      e_->Banco = banco;
+      e_->FormaLancamento = 2;
+      std::string erro;
+      try {
+        e_->Executar();
+      } catch (const std::exception& x) {
+        erro = x.what();
+      }
+      std::string conteudo, celulas;
+      int arquivos = 0;
+      for (const auto& f : std::filesystem::directory_iterator(pasta_)) {
+        ++arquivos;
+        const std::string nome = f.path().string();
+        if (f.path().extension() == ".xlsx") {
+          for (const auto& folha : xlsx_read::Read(nome).sheets)
+            for (const auto& [linha, valores] : folha)
+              for (const std::string& c : valores)
+                for (char ch : c)
+                  if (ch >= '0' && ch <= '9') celulas += ch;
+        } else {
+          conteudo += pl::LerArquivo(nome);
+        }
+        std::filesystem::remove(f.path());
+      }
+      if (!erro.empty() || arquivos == 0) {
+        ADD_FAILURE() << erro << Avisos();
+        continue;
+      }
+      const std::string a = Avisos();
+      const bool fora = a.find("Empregado 2 - Maria") != std::string::npos;
+      // José is paid in every file: by his name, or in a file without names
+      // by his CPF, or in one without either by his amount in cents or his
+      // account (zeros on the left); Maria is read as he is.
+      const std::string& texto = celulas.empty() ? conteudo : celulas;
+      const char* const jose[] = {"JOSE", "98765432100", "0100000", "0001001"};
+      const char* const maria[] = {"MARIA", "12345678909", "0050000", "0001002"};
+      int como = 0;
+      while (como < 4 && texto.find(jose[como]) == std::string::npos) ++como;
+      if (como == 4) {
+        ADD_FAILURE() << "José não está no arquivo: " << a;
+        continue;
+      }
+      const bool paga = texto.find(maria[como]) != std::string::npos;
+      EXPECT_NE(fora, paga) << a;
+      EXPECT_EQ(e_->GetGerarSalario().ForaDoArquivo, fora ? 1 : 0) << a;
+      if (fora) {
+        EXPECT_TRUE(a.find("não tem forma de lançamento neste leiaute - Valor: 500,00") !=
+                        std::string::npos ||
+                    a.find("sem tipo de conta - Valor: 500,00") != std::string::npos ||
+                    a.find("cartão salário de outro banco") != std::string::npos)
+            << a;
+      } else {
+        EXPECT_TRUE(tipo >= 1 && tipo <= 6) << a;
+      }
+      for (const std::string& l : leiautes_teste::Linhas(conteudo)) {
+        if (l.size() == 240 && l[7] == '1') {
+          EXPECT_NE(leiautes_teste::Campo(l, 12, 13), "00") << l;
+        }
+      }
+    }
+  }
+}
+
+// The company's own account in the headers: an agreement without its
+// account digit (NULL or empty), without its agency's digit where the
+// bank's agencies carry one (Banco do Brasil, Bradesco), or with a digit its
+// bank's rule does not give, is refused naming it in every layout family,
+// nothing written. Corrected, the same run writes its file.
+TEST_P(FavorecidosRecusados, ConvenioSemDigitoOuComDigitoErradoRecusado) {
+  enum Falta { ContaNula, ContaVazia, ContaErrada, AgenciaVazia, AgenciaErrada, Nenhuma };
+  for (Falta f : {ContaNula, ContaVazia, ContaErrada, AgenciaVazia, AgenciaErrada, Nenhuma}) {
+    for (const recusados::Leiaute& x : recusados::kLeiautes) {
+      const std::string b = std::to_string(x.CodigoBanco);
+      SCOPED_TRACE(std::string(x.Nome) + ": caso " + std::to_string(f));
+      // Account 555's digit by each rule is X, P, 2 or 8, never 4; agency
+      // 100's at Banco do Brasil and Bradesco is 7, never 9.
+      const std::string conta = f == ContaNula    ? "NULL"
+                                : f == ContaVazia ? "''"
+                                : f == ContaErrada
+                                    ? "'4'"
+                                    : "'" + std::string(DigitoConta(x.CodigoBanco, "555")) + "'";
+      const std::string agencia = f == AgenciaVazia ? "''"
+                                  : f == AgenciaErrada
+                                      ? "'9'"
+                                      : "'" + std::string(DigitoAgencia100(x.CodigoBanco)) + "'";
+      pl::ExecutarSQLDireto("UPDATE ESTABAGENCIA SET DIGITOCONTA = " + conta + " WHERE CODIGOBANCO = " + b);
+      pl::ExecutarSQLDireto("UPDATE AGENCIA SET DIGITOAGENCIA = " + agencia +
+                            " WHERE NUMEROAGENCIA = 100 AND CODIGOBANCO = " + b);
+      const bool comRegra =
+          x.CodigoBanco == 1 || x.CodigoBanco == 237 || x.CodigoBanco == 341 || x.CodigoBanco == 353;
+      const bool agenciaComDigito = x.CodigoBanco == 1 || x.CodigoBanco == 237;
+      std::string motivo;
+      if (f == ContaNula || f == ContaVazia)
+        motivo = "a conta 100/555 do banco " + b + " não tem o dígito verificador cadastrado";
+      else if (f == ContaErrada && comRegra)
+        motivo = "a conta 100/555 do banco " + b +
+                 ": o dígito da conta \"4\" não confere: pela regra do banco " + b + ", o da conta 555 é " +
+                 DigitoConta(x.CodigoBanco, "555");
+      else if (f == AgenciaVazia && agenciaComDigito)
+        motivo =
+            "a agência 100 do banco " + b + " não tem o dígito verificador cadastrado em Agências Bancárias";
+      else if (f == AgenciaErrada && agenciaComDigito)
+        motivo = "a agência 100 do banco " + b +
+                 ": o dígito da agência \"9\" não confere: pela regra do banco " + b +
+                 ", o da agência 100 é 7 (Agências Bancárias)";
+      std::string bytes;
+      const std::string msg = MensagemDe([&] { bytes = Executar(x); });
+      if (motivo.empty()) {
+        EXPECT_EQ(msg, "");
+        // Corrected (or a digit the bank's rule is not checked for): Maria's
+        // agency 100 digit is the agreement's, wrong for her where the bank
+        // checks it, so only José is sure to be paid.
+        if (f == Nenhuma) {
+          EXPECT_EQ(Pagamentos(x, bytes).size(), 2u) << Avisos();
+        }
+        continue;
+      }
+      EXPECT_EQ(
+          msg,
+          "Estabelecimento 1 - Matriz: " + motivo +
+              "; por ele o banco identifica a conta a debitar, e recusaria o arquivo. Arquivo não gerado.");
+      EXPECT_TRUE(std::filesystem::is_empty(pasta_));
+    }
+  }
+}
+
+// A PIX by account data reaches the payee's bank by its ISPB: only an ISPB
+// of 8 digits goes, and 00000000 only as Banco do Brasil's. Maria's bank
+// (Bradesco, or Banco do Brasil) with its ISPB NULL, empty, "0", 00000000,
+// "123" or "ABCDEFGH": she stays out, named with the bank, unless the ISPB
+// is her bank's; paid, segment B 233-240 carries it (FEBRABAN's PIX
+// segment B; Bradesco PIX writes it there too).
+TEST_P(FavorecidosRecusados, IspbQueNaoEUmIspbFicaForaNomeado) {
+  const recusados::Leiaute pix[] = {recusados::kLeiautes[7], recusados::kLeiautes[8]};
+  ASSERT_EQ(std::string(pix[0].Nome) + pix[1].Nome, "FEBRABAN PIXBradesco PIX");
+  struct Caso {
+    const char* ispb;  // nullptr NULL
+    const char* motivo237;
+    const char* motivo1;  // nullptr: paid
+  } casos[] = {
+      {nullptr, "o banco 237 não tem código ISPB cadastrado", "o banco 1 não tem código ISPB cadastrado"},
+      {"", "o banco 237 não tem código ISPB cadastrado", "o banco 1 não tem código ISPB cadastrado"},
+      {"0", "o código ISPB \"0\" do banco 237 não é um ISPB (8 algarismos)",
+       "o código ISPB \"0\" do banco 1 não é um ISPB (8 algarismos)"},
+      {"00000000", "o código ISPB 00000000 cadastrado no banco 237 é o do Banco do Brasil", nullptr},
+      {"123", "o código ISPB \"123\" do banco 237 não é um ISPB (8 algarismos)",
+       "o código ISPB \"123\" do banco 1 não é um ISPB (8 algarismos)"},
+      {"ABCDEFGH", "o código ISPB \"ABCDEFGH\" do banco 237 não é um ISPB (8 algarismos)",
+       "o código ISPB \"ABCDEFGH\" do banco 1 não é um ISPB (8 algarismos)"},
+  };
+  for (const Caso& c : casos) {
+    for (int banco : {237, 1}) {
+      pl::ExecutarSQLDireto("UPDATE BANCO SET CODIGOISPB = :i WHERE CODIGOBANCO = :b",
+                            pl::VarArrayOf({c.ispb ? pl::Variant(c.ispb) : pl::Variant::Null(), banco}));
+      for (const recusados::Leiaute& x : pix) {
+        SCOPED_TRACE(std::string(x.Nome) + ": banco " + std::to_string(banco) + " ISPB " +
+                     (c.ispb ? c.ispb : "NULL"));
+        const char* motivo = banco == 237 ? c.motivo237 : c.motivo1;
+        // José at Itaú, whose ISPB stays.
+        const std::string bytes =
+            Executar(x, "UPDATE FUNCCONTRATO SET CODIGOBANCO = CASE CODIGOFUNCCONTR WHEN 1 THEN 341 ELSE " +
+                            std::to_string(banco) + " END, DIGITOCONTA = CASE CODIGOFUNCCONTR WHEN 1 THEN '" +
+                            DigitoConta(341, "1001") + "' ELSE '" + DigitoConta(banco, "1002") + "' END");
+        const std::vector<recusados::Pagamento> p = Pagamentos(x, bytes);
+        std::string ispbMaria = "-";
+        for (const auto& q : p)
+          if (q.Nome == "MARIA") ispbMaria = q.Ispb;
+        EXPECT_EQ(e_->GetGerarSalario().ForaDoArquivo, motivo ? 1 : 0) << Avisos();
+        if (motivo) {
+          EXPECT_EQ(ispbMaria, "-");
+          EXPECT_NE(Avisos().find("Empregado 2 - Maria - Banco: " + std::to_string(banco) +
+                                  " - Agência: 100 - Conta: 1002 - " + motivo +
+                                  ", pelo qual o PIX por dados da conta chega a ele - Valor: 500,00"),
+                    std::string::npos)
+              << Avisos();
+        } else {
+          EXPECT_EQ(ispbMaria, "00000000");
+        }
+      }
+    }
+    pl::ExecutarSQLDireto("UPDATE BANCO SET CODIGOISPB = '60701190' WHERE CODIGOBANCO IN (1, 237)");
+  }
+}
+
+// The payee's check digits by the rule of her bank: right, she is paid and
+// segment A carries her digit (42, FEBRABAN's account digit); wrong, or a
+// character that is no digit, she stays out, named with the digit the rule
+// gives; in a bank whose rule is not checked (Sicoob's) any digit or letter
+// goes. A digit of two characters
+// is never cut: the rule refuses it, or a layout whose field has one
+// position refuses the file naming her.
+TEST_P(FavorecidosRecusados, DigitosPelaRegraDoBancoDoFavorecido) {
+  // Banco do Brasil's agency 300: 3x4 = 12, remainder 1, 10 as "X"; "5" is wrong.
+  Inserir("AGENCIA", "CODIGOBANCO, NUMEROAGENCIA, DIGITOAGENCIA", pl::VarArrayOf({1, 300, "5"}));
+  struct Caso {
+    int banco, agencia;
+    const char* conta;
+    const char* digito;
+    const char* motivo;  // nullptr: paid
+  } casos[] = {
+      // Banco do Brasil: 10015, 5x2 + 1x3 + 1x6 = 19, remainder 8, digit 3.
+      {1, 100, "10015", "3", nullptr},
+      {1, 100, "10015", "4",
+       "o dígito da conta \"4\" não confere: pela regra do banco 1, o da conta 10015 é 3"},
+      {1, 100, "10015", "-", "o dígito da conta \"-\" não é um algarismo nem uma letra"},
+      {1, 100, "10015", "?", "o dígito da conta \"?\" não é um algarismo nem uma letra"},
+      {1, 300, "10015", "3",
+       "o dígito da agência \"5\" não confere: pela regra do banco 1, o da agência 300 é X (Agências "
+       "Bancárias)"},
+      // Bradesco: 77001 by 2 to 7 from the right, 2 + 35 + 42 = 79, remainder 2, digit 9.
+      {237, 100, "77001", "9", nullptr},
+      {237, 100, "77001", "8",
+       "o dígito da conta \"8\" não confere: pela regra do banco 237, o da conta 77001 é 9"},
+      // Itaú: 0100 88002 by 2 1 2 1 ..., 1 + 7 + 8 + 4 = 20, digit 0.
+      {341, 100, "88002", "0", nullptr},
+      {341, 100, "88002", "00",
+       "o dígito da conta \"00\" não confere: pela regra do banco 341, o da conta 88002 é 0"},
+      // Santander: 0100 00 00001002, 7 + 1 + 6 = 14, digit 6.
+      {353, 100, "1002", "6", nullptr},
+      {353, 100, "1002", "5",
+       "o dígito da conta \"5\" não confere: pela regra do banco 353, o da conta 1002 é 6"},
+      // Caixa: 0100, her savings account's operation 013 and 00020021 by 8
+      // to 2, then 9 to 2: 7 + 3 + 6 + 12 + 6 + 2 = 36, x 10 = 360, mod 11 = 8.
+      {104, 100, "20021", "8", nullptr},
+      {104, 100, "20021", "5",
+       "o dígito da conta \"5\" não confere: pela regra do banco 104, o da conta 20021 (operação 013) é 8"},
+      {756, 100, "98765", "Z", nullptr},
+  };
+  for (const Caso& c : casos) {
+    for (const recusados::Leiaute& x : recusados::kLeiautes) {
+      if (x.CodigoBanco != c.banco) continue;
+      SCOPED_TRACE(std::string(x.Nome) + ": " + std::to_string(c.agencia) + "/" + c.conta + "-" + c.digito);
+      const std::string bytes = Executar(
+          x, "UPDATE FUNCCONTRATO SET NUMEROAGENCIA = " + std::to_string(c.agencia) + ", NUMEROCONTA = '" +
+                 c.conta + "', DIGITOCONTA = '" + c.digito + "' WHERE CODIGOFUNCCONTR = 2");
+      std::string digito = "-";
+      for (const auto& q : Pagamentos(x, bytes))
+        if (q.Nome == "MARIA") digito = q.Digito;
+      if (c.motivo) {
+        EXPECT_EQ(digito, "-");
+        EXPECT_EQ(e_->GetGerarSalario().ForaDoArquivo, 1);
+        EXPECT_NE(Avisos().find("Empregado 2 - Maria - Banco: " + std::to_string(c.banco) +
+                                " - Agência: " + std::to_string(c.agencia) + " - Conta: " + c.conta + " - " +
+                                c.motivo + " - Valor: 500,00"),
+                  std::string::npos)
+            << Avisos();
+      } else {
+        EXPECT_EQ(e_->GetGerarSalario().ForaDoArquivo, 0) << Avisos();
+        if (!x.Detalhe) {
+          EXPECT_EQ(pl::Trim(digito), c.digito);
+        }
+      }
+    }
+  }
+  // A digit of two characters in a bank whose rule is not checked: Sicoob's
+  // 240 takes two positions (42-43, the account's and the agency and
+  // account's digits); the cooperative 240 layouts have one, and refuse the
+  // file naming her, never writing "1" for "12".
+  Convenio(748);
+  const recusados::Leiaute sicoob = recusados::kLeiautes[4];
+  ASSERT_EQ(std::string(sicoob.Nome), "Sicoob 240");
+  const std::vector<recusados::Pagamento> p = Pagamentos(
+      sicoob, Executar(sicoob, "UPDATE FUNCCONTRATO SET DIGITOCONTA = '12' WHERE CODIGOFUNCCONTR = 2"));
+  ASSERT_EQ(p.size(), 2u) << Avisos();
+  EXPECT_EQ((p[0].Nome == "MARIA" ? p[0] : p[1]).Digito, "12");
+  const recusados::Leiaute semLinha{748, 20748, "Sicredi 240 sem a última linha", false, false, nullptr, 0, 0,
+                                    0,   0};
+  const std::string msg = MensagemDe(
+      [&] { Executar(semLinha, "UPDATE FUNCCONTRATO SET DIGITOCONTA = '12' WHERE CODIGOFUNCCONTR = 2"); });
+  EXPECT_EQ(msg,
+            "Leiaute Sicredi 240, Segmento A, posição 42 (DigitoConta), favorecido F000002 (empresa 1, "
+            "Empregado 2, "
+            "Maria): o valor \"12\" não cabe em 1 posição. Arquivo não gerado.");
+  EXPECT_TRUE(std::filesystem::is_empty(pasta_));
+}
+
+// A payment date typed on a holiday of the establishment's table is warned
+// of, naming the holiday and the table; the file is written. Another day,
+// or a holiday of another table, says nothing.
+TEST_P(FavorecidosRecusados, DataDePagamentoEmFeriadoAvisada) {
+  Inserir("TABELAFERIADO", "CODIGOTABFERIADO, DESCRTABFERIADO", pl::VarArrayOf({3, "Feriados de São Paulo"}));
+  Inserir("FERIADO", "CODIGOTABFERIADO, DATAFERIADO, DESCRFERIADO",
+          pl::VarArrayOf({3, D(2025, 7, 9), "Revolução Constitucionalista"}));
+  Inserir("TABELAFERIADO", "CODIGOTABFERIADO, DESCRTABFERIADO", pl::VarArrayOf({4, "Outra"}));
+  Inserir("FERIADO", "CODIGOTABFERIADO, DATAFERIADO, DESCRFERIADO",
+          pl::VarArrayOf({4, D(2025, 7, 4), "Outro"}));
+  pl::ExecutarSQLDireto("UPDATE ESTAB SET CODIGOTABFERIADO = 3");
+  const recusados::Leiaute bb = recusados::kLeiautes[0];
+  const std::string aviso =
+      "A data de pagamento 09/07/2025 é feriado (Revolução Constitucionalista) na tabela de feriados 3 "
+      "(Feriados de São Paulo) do estabelecimento 1: o banco não credita em feriado. Confira a data "
+      "antes de enviar o arquivo.";
+  for (const pl::TDateTime data : {pl::EncodeDate(2025, 7, 9), pl::EncodeDate(2025, 7, 4)}) {
+    e_ = CriarExportadorSalario(bb.CodigoBanco, bb.Banco);
+    Configurar(*e_, bb.CodigoBanco);
+    e_->DataPgto = data;
+    e_->Executar();
+    const bool feriado = data == pl::EncodeDate(2025, 7, 9);
+    EXPECT_EQ(Avisos().find(aviso) != std::string::npos, feriado) << Avisos();
+    EXPECT_EQ(Avisos().find("Data de pagamento em feriado") != std::string::npos, feriado) << Avisos();
+    EXPECT_FALSE(e_->GetGerenteAviso().FTemErros) << Avisos();
+    std::size_t arquivos = 0;
+    for (const auto& f : std::filesystem::directory_iterator(pasta_)) {
+      ++arquivos;
+      // The date the bank reads: segment A 94-101.
+      const std::vector<std::string> l = leiautes_teste::Linhas(pl::LerArquivo(f.path().string()));
+      EXPECT_EQ(leiautes_teste::Campo(l[2], 94, 101), feriado ? "09072025" : "04072025");
+      std::filesystem::remove(f.path());
+    }
+    EXPECT_EQ(arquivos, 1u);
   }
 }
 

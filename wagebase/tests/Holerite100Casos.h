@@ -249,9 +249,11 @@ namespace teste_regras {
 TEST_P(Holerite100, RunWithoutPayeesWritesNoFile) {
   // No payment of the period in the database: a warning, no file, no error.
   Inserir("BANCO", "CODIGOBANCO, NOMEBANCO", pl::VarArrayOf({237, "Banco 237"}));
-  Inserir("AGENCIA", "CODIGOBANCO, NUMEROAGENCIA", pl::VarArrayOf({237, 4321}));
-  Inserir("ESTABAGENCIA", "CODIGOEMPRESA, CODIGOESTAB, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA",
-          pl::VarArrayOf({1, 1, 237, 4321, "5678"}));
+  // Bradesco's digits: agency 4321, 4x5 + 3x4 + 2x3 + 1x2 = 40, remainder 7,
+  // digit 4; account 5678, 8x2 + 7x3 + 6x4 + 5x5 = 86, remainder 9, digit 2.
+  Inserir("AGENCIA", "CODIGOBANCO, NUMEROAGENCIA, DIGITOAGENCIA", pl::VarArrayOf({237, 4321, "4"}));
+  Inserir("ESTABAGENCIA", "CODIGOEMPRESA, CODIGOESTAB, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA, DIGITOCONTA",
+          pl::VarArrayOf({1, 1, 237, 4321, "5678", "2"}));
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
     std::unique_ptr<TmoxOExportBase> e;

@@ -73,8 +73,10 @@ class LeiautesCredito11Banco : public BancoRegras {
         "FUNCCONTRATO",
         "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, CATEGESOCIAL, MODOPGTO, "
         "CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA, DIGITOCONTA, TIPOCONTA",
+        // Itaú's digits, modulo 10 of 0100 and 01001 (01002) by 2 1 2 1 ...:
+        // 1 + 1 + 2 = 4, digit 6 (1 + 1 + 4 = 6, digit 4).
         pl::VarArrayOf({1, contr, contr, 1, D(2020, 1, 1), 101, 3, 341, 100, std::to_string(1000 + contr),
-                        "X", tipoConta}));
+                        contr == 1 ? "6" : "4", tipoConta}));
     Inserir("FUNCLOCAL", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, CLASSIFORGAN",
             pl::VarArrayOf({1, contr, D(2020, 1, 1), 1, "01"}));
     Inserir("FUNCPERCALCULO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, DATALOCAL, DATAPGTOFOLHA",

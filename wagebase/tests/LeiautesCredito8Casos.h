@@ -50,11 +50,15 @@ class LeiautesCredito8Banco : public BancoRegras {
     for (int banco : {237, 246}) {
       Inserir("BANCO", "CODIGOBANCO, NOMEBANCO, VALORTRANSFELETRONICA, CODIGOISPB",
               pl::VarArrayOf({banco, "Banco " + std::to_string(banco), 0.0, banco == 237 ? "60746948" : "28195667"}));
-      Inserir("AGENCIA", "CODIGOBANCO, NUMEROAGENCIA, DIGITOAGENCIA", pl::VarArrayOf({banco, 100, "5"}));
-      Inserir("ESTABAGENCIA",
-              "CODIGOEMPRESA, CODIGOESTAB, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA, DIGITOCONTA, TIPOCONTA, "
-              "NUMEROCONTRATO, RAZAO, NUMEROSEQARQ, CODIGOINSTRUCAO, VALIDACPFFUNCIONARIO",
-              pl::VarArrayOf({1, 1, banco, 100, "555", "9", 1, "0012", "", 7, "05", "1"}));
+      // Bradesco's digits, modulo 11: agency 0100 by 5 4 3 2, 4, 11 - 4 = 7;
+      // account 555 by 2 3 4, 45, remainder 1, "P" (ABC Brasil's are not checked).
+      Inserir("AGENCIA", "CODIGOBANCO, NUMEROAGENCIA, DIGITOAGENCIA",
+              pl::VarArrayOf({banco, 100, banco == 237 ? "7" : "5"}));
+      Inserir(
+          "ESTABAGENCIA",
+          "CODIGOEMPRESA, CODIGOESTAB, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA, DIGITOCONTA, TIPOCONTA, "
+          "NUMEROCONTRATO, RAZAO, NUMEROSEQARQ, CODIGOINSTRUCAO, VALIDACPFFUNCIONARIO",
+          pl::VarArrayOf({1, 1, banco, 100, "555", banco == 237 ? "P" : "9", 1, "0012", "", 7, "05", "1"}));
     }
     Inserir("TIPOCONTRATO", "CODIGOTIPOCONTR, DESCRTIPOCONTR, TIPOCONTR", pl::VarArrayOf({1, "Mensalista", "1"}));
     Inserir("TIPOCALCULO", "CODIGOTIPOCALC, DESCRTIPOCALC", pl::VarArrayOf({11, "Folha Mensal"}));
@@ -72,8 +76,9 @@ class LeiautesCredito8Banco : public BancoRegras {
         "FUNCCONTRATO",
         "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, CATEGESOCIAL, MODOPGTO, "
         "CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA, DIGITOCONTA, TIPOCONTA",
-        pl::VarArrayOf({1, contr, contr, 1, D(2020, 1, 1), 101, 3, 237, 100, std::to_string(1000 + contr), "X",
-                        tipoConta}));
+        // Bradesco's digits of 1001 and 1002: 1x2 + 1x5 = 7, digit 4; 2x2 + 1x5 = 9, digit 2.
+        pl::VarArrayOf({1, contr, contr, 1, D(2020, 1, 1), 101, 3, 237, 100, std::to_string(1000 + contr),
+                        contr == 1 ? "4" : "2", tipoConta}));
     Inserir("FUNCLOCAL", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, CLASSIFORGAN",
             pl::VarArrayOf({1, contr, D(2020, 1, 1), 1, "01"}));
     Inserir("FUNCPERCALCULO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, DATALOCAL, DATAPGTOFOLHA",

@@ -57,11 +57,49 @@ class LeiautesCredito9Banco : public BancoRegras {
   static void Convenio(int banco) {
     Inserir("BANCO", "CODIGOBANCO, NOMEBANCO, VALORTRANSFELETRONICA, CODIGOISPB",
             pl::VarArrayOf({banco, "Banco " + std::to_string(banco), 0.0, "60701190"}));
-    Inserir("AGENCIA", "CODIGOBANCO, NUMEROAGENCIA, DIGITOAGENCIA", pl::VarArrayOf({banco, 100, "5"}));
-    Inserir("ESTABAGENCIA",
-            "CODIGOEMPRESA, CODIGOESTAB, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA, DIGITOCONTA, TIPOCONTA, "
-            "NUMEROCONTRATO, RAZAO, NUMEROSEQARQ, CODIGOINSTRUCAO, VALIDACPFFUNCIONARIO",
-            pl::VarArrayOf({1, 1, banco, 100, "555", "9", 1, "0012", "", 7, "1707", "1"}));
+    Inserir("AGENCIA", "CODIGOBANCO, NUMEROAGENCIA, DIGITOAGENCIA",
+            pl::VarArrayOf({banco, 100, DigitoAgencia100(banco)}));
+    Inserir(
+        "ESTABAGENCIA",
+        "CODIGOEMPRESA, CODIGOESTAB, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA, DIGITOCONTA, TIPOCONTA, "
+        "NUMEROCONTRATO, RAZAO, NUMEROSEQARQ, CODIGOINSTRUCAO, VALIDACPFFUNCIONARIO",
+        pl::VarArrayOf({1, 1, banco, 100, "555", DigitoConta(banco, "555"), 1, "0012", "", 7, "1707", "1"}));
+  }
+  // Agency 100's check digit: Banco do Brasil's and Bradesco's modulo 11,
+  // 0100 by 5 4 3 2 = 4, 11 - 4 = 7; the other banks' agencies have none
+  // checked ("5").
+  static const char* DigitoAgencia100(int banco) { return banco == 1 || banco == 237 ? "7" : "5"; }
+  // The check digit of account 555 or 1001 to 1004 of agency 100 by its
+  // bank's rule, worked by hand ("9", then "X", where the rule is not
+  // checked):
+  //  - Banco do Brasil, modulo 11 by 2 to 9 from the right, the digit 11 -
+  //    remainder (10 as "X", 11 as 0): 555 gives 45, remainder 1, "X";
+  //    1001 to 1004, 2 + 5 = 7, 9, 11 and 13: 4, 2, 0 and 9;
+  //  - Bradesco, by 2 to 7 (remainder 1 as "P"): 555, 45, remainder 1, "P";
+  //    1001 to 1004 as Banco do Brasil's;
+  //  - Itaú, modulo 10 of 0100 and the account by 2 1 2 1 ... from the left,
+  //    the products' digits summed: 00555, 1 + 1 + 5 + 1 = 8, digit 2;
+  //    01001 to 01004, 1 + 1 + 2, 4, 6 and 8: 6, 4, 2 and 0;
+  //  - Santander, 0100 00 and the account (8 digits) by 9 7 3 1 0 0 9 7 1 3
+  //    1 9 7 3, the products' last digits summed: 555, 7 + 5 + 5 + 5 = 22,
+  //    10 - 2 = 8; 1001 to 1004, 7 + 1 + 3, 6, 9 and 2: 9, 6, 3 and 0;
+  //  - Caixa, 0100, the operation of the account's type (001 checking for
+  //    José, Pedro and Rita, 013 savings for Maria) and the account by 8 to
+  //    2 then 9 to 2, the digit (sum x 10) mod 11: 1001, 7 + 2 + 5 + 2 = 16,
+  //    6; 1002 (013), 7 + 3 + 6 + 5 + 4 = 25, 8; 1003, 20, 2; 1004, 22, 0
+  //    (the company's 555 is not checked).
+  static const char* DigitoConta(int banco, const std::string& conta) {
+    static const char* const digitos[][5] = {{"X", "4", "2", "0", "9"}, {"P", "4", "2", "0", "9"},
+                                             {"2", "6", "4", "2", "0"}, {"8", "9", "6", "3", "0"},
+                                             {"9", "6", "8", "2", "0"}, {"9", "X", "X", "X", "X"}};
+    const int i = conta == "555" ? 0 : std::stoi(conta) - 1000;
+    const int b = banco == 1                    ? 0
+                  : banco == 237                ? 1
+                  : banco == 341                ? 2
+                  : banco == 33 || banco == 353 ? 3
+                  : banco == 104                ? 4
+                                                : 5;
+    return digitos[b][i];
   }
   static void Contrato(int contr, const std::string& nome, const std::string& cpf, int tipoConta,
                        double liquido) {
@@ -71,7 +109,7 @@ class LeiautesCredito9Banco : public BancoRegras {
         "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, CATEGESOCIAL, MODOPGTO, "
         "CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA, DIGITOCONTA, TIPOCONTA",
         pl::VarArrayOf({1, contr, contr, 1, D(2020, 1, 1), 101, 3, 341, 100, std::to_string(1000 + contr),
-                        "X", tipoConta}));
+                        DigitoConta(341, std::to_string(1000 + contr)), tipoConta}));
     Inserir("FUNCLOCAL", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, CLASSIFORGAN",
             pl::VarArrayOf({1, contr, D(2020, 1, 1), 1, "01"}));
     Inserir("FUNCPERCALCULO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, DATALOCAL, DATAPGTOFOLHA",

@@ -333,7 +333,8 @@ TEST_P(LeiautesCredito9Banco, AsEscolhasQueDeixamFavorecidosForaOsNomeiam) {
   Inserir("FUNCPIX", "CODIGOEMPRESA, CODIGOFUNCCONTR, TIPOPIX, TIPOCHAVEPIX, CHAVEPIX",
           pl::VarArrayOf({1, 3, 1, "01", "11144477735"}));
   Contrato(4, "Rita", "52998224725", 1, 200.0);
-  pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET CODIGOBANCO = 1 WHERE CODIGOFUNCCONTR = 4");
+  pl::ExecutarSQLDireto(std::string("UPDATE FUNCCONTRATO SET CODIGOBANCO = 1, DIGITOCONTA = '") +
+                        DigitoConta(1, "1004") + "' WHERE CODIGOFUNCCONTR = 4");
   struct Caso {
     int qualBanco, forma;
     bool pedro, rita;  // named as left out
@@ -392,7 +393,7 @@ TEST_P(LeiautesCredito9Banco, PlanilhasOrdenadasPeloCpf) {
   const xlsx_read::Book bb = xlsx_read::Read(pasta_ + "/BRASIL0407.xlsx");
   ASSERT_EQ(bb.sheets.size(), 1u);
   ASSERT_EQ(bb.sheets[0].size(), 3u);
-  EXPECT_EQ(bb.sheets[0].at(1), (std::vector<std::string>{"123456789-09", "100-5", "1002-X", "500,00"}));
+  EXPECT_EQ(bb.sheets[0].at(1), (std::vector<std::string>{"123456789-09", "100-5", "1002-4", "500,00"}));
   EXPECT_EQ(bb.sheets[0].at(2).at(0), "987654321-00");
 }
 

@@ -20,6 +20,9 @@ class PagamentoSalario : public BancoRegras {
  protected:
   // Company 1 with establishment 1 and its agreement at Banco do Brasil
   // agency 100 account "555"; the June 2025 period 10 paid on 04/07/2025.
+  // The check digits by Banco do Brasil's modulo 11: agency 0100, 1x4 = 4,
+  // 11 - 4 = 7 (Bradesco's agency rule gives the same); account 555,
+  // 5x2 + 5x3 + 5x4 = 45, remainder 1, 11 - 1 = 10, "X".
   void Base() {
     Inserir("EMPRESA", "CODIGOEMPRESA, NOMEEMPRESA", pl::VarArrayOf({1, "Empresa Ação Teste"}));
     Inserir("TIPOLOGRADOURO", "CODIGOTIPOLOGR, DESCRTIPOLOGR", pl::VarArrayOf({2, "Avenida"}));
@@ -32,14 +35,14 @@ class PagamentoSalario : public BancoRegras {
     for (int banco : {1, 104, 212, 237, 341, 756}) {
       Inserir("BANCO", "CODIGOBANCO, NOMEBANCO, VALORTRANSFELETRONICA, CODIGOISPB",
               pl::VarArrayOf({banco, "Banco " + std::to_string(banco), 1000.0, "00000000"}));
-      Inserir("AGENCIA", "CODIGOBANCO, NUMEROAGENCIA, DIGITOAGENCIA", pl::VarArrayOf({banco, 100, " 5"}));
+      Inserir("AGENCIA", "CODIGOBANCO, NUMEROAGENCIA, DIGITOAGENCIA", pl::VarArrayOf({banco, 100, " 7"}));
     }
     Inserir(
         "ESTABAGENCIA",
         "CODIGOEMPRESA, CODIGOESTAB, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA, DIGITOCONTA, TIPOCONTA, "
         "NUMEROCONTRATO, RAZAO, NUMEROSEQARQ, IDENTIFSERVICO, DESCRTIPOSERV, VALORTARIFA, NUMEROSEQHOLERIT, "
         "NUMCONTRHOLERIT, HISTORICOPARACREDITO, CODIGOINSTRUCAO, VALIDACPFFUNCIONARIO",
-        pl::VarArrayOf({1, 1, 1, 100, "555", " 9", 1, "0012", " Razão ", 7, 12, " Folha ", 1.5, 3, "H1", "1",
+        pl::VarArrayOf({1, 1, 1, 100, "555", " x", 1, "0012", " Razão ", 7, 12, " Folha ", 1.5, 3, "H1", "1",
                         "INSTR-0001", "1"}));
     Inserir("TIPOCONTRATO", "CODIGOTIPOCONTR, DESCRTIPOCONTR, TIPOCONTR",
             pl::VarArrayOf({1, "Mensalista", "1"}));
@@ -63,7 +66,10 @@ class PagamentoSalario : public BancoRegras {
     return n;
   }
   // A contract paid by bank credit. `liquido` null: no net event. A short
-  // `cpf` is a code standing for a valid CPF (Cpf).
+  // `cpf` is a code standing for a valid CPF (Cpf). The account's check
+  // digit by its bank's rule: Banco do Brasil's and Bradesco's 1000, 1x5 =
+  // 5, 11 - 5 = 6; Itaú's modulo 10 of agency and account, 0200 01000:
+  // 2 + 1 = 3, digit 7 (agency 0100 01000: 1 + 1 = 2, digit 8).
   void Contrato(int contr, const std::string& nome, const std::string& cpf, int banco = 1, int agencia = 100,
                 const std::string& conta = "1000", int categ = 101,
                 const pl::Variant& dataDem = pl::Variant::Null(), int tipoConta = 1) {
@@ -73,8 +79,8 @@ class PagamentoSalario : public BancoRegras {
         "FUNCCONTRATO",
         "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, DATADEM, CATEGESOCIAL, "
         "MODOPGTO, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA, DIGITOCONTA, TIPOCONTA",
-        pl::VarArrayOf(
-            {1, contr, contr, 1, D(2020, 1, 1), dataDem, categ, 3, banco, agencia, conta, "X", tipoConta}));
+        pl::VarArrayOf({1, contr, contr, 1, D(2020, 1, 1), dataDem, categ, 3, banco, agencia, conta,
+                        banco == 341 ? (agencia == 200 ? "7" : "8") : "6", tipoConta}));
     Inserir("FUNCLOCAL", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, CLASSIFORGAN",
             pl::VarArrayOf({1, contr, D(2020, 1, 1), 1, "01"}));
   }
@@ -90,10 +96,11 @@ class PagamentoSalario : public BancoRegras {
   }
   void Beneficiario(int contr, int benef, const std::string& nome, double valor,
                     const std::string& cpf = "9") {
+    // Account 77: 7x2 + 7x3 = 35, remainder 2, digit 9.
     Inserir("PENSAOJUD",
             "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOBENEF, NOMEBENEF, CPFBENEF, MODOPGTO, CODIGOBANCO, "
             "NUMEROAGENCIA, NUMEROCONTA, DIGITOCONTA, TIPOCONTA, CEP",
-            pl::VarArrayOf({1, contr, benef, nome, Cpf(cpf), 3, 1, 100, "77", "3", 2, "1234"}));
+            pl::VarArrayOf({1, contr, benef, nome, Cpf(cpf), 3, 1, 100, "77", "9", 2, "1234"}));
     Inserir("CALCULOPENSAO",
             "CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOPERCALCULO, CODIGOBENEF, VALORPENSAO, DATAPGTO",
             pl::VarArrayOf({1, contr, benef, 10, benef, valor, D(2025, 7, 4)}));
@@ -101,9 +108,10 @@ class PagamentoSalario : public BancoRegras {
   // A third party paid to its bank register, with one payment per sequence.
   void Terceiro(int terc) {
     Inserir("TERCEIRO", "CODIGOTERC, NOMETERC, CPFTERC", pl::VarArrayOf({terc, "Prestador", "22233344405"}));
+    // Account 900: 9x4 = 36, remainder 3, digit 8.
     Inserir("TERCEIROBANCO",
             "CODIGOEMPRESA, CODIGOTERC, CODIGOBANCO, NUMEROAGENCIA, CONTA, DIGITOCONTA, TIPOCONTA, MODOPGTO",
-            pl::VarArrayOf({1, terc, 1, 100, "900", "1", 1, 3}));
+            pl::VarArrayOf({1, terc, 1, 100, "900", "8", 1, 3}));
   }
   void PagamentoTerceiro(int terc, int seq, double bruto, double irrf, int outEmp = 0) {
     Inserir("TERCEIROPGTO",
@@ -253,7 +261,7 @@ TEST_P(PagamentoSalario, PayeeRecordsAndHeaderAreFilledAndCleaned) {
   EXPECT_EQ(f.Endereco, "RUA ACAO");
   EXPECT_EQ(f.NomeMunic, "SAO PAULO");
   EXPECT_EQ(f.NumeroConta, "1000");
-  EXPECT_EQ(f.DigitoAgencia, "5");
+  EXPECT_EQ(f.DigitoAgencia, "7");
   EXPECT_EQ(f.Tipo, "F");
   EXPECT_EQ(f.Origem, "C");
   EXPECT_EQ(f.TipoServico, 30);
@@ -285,8 +293,8 @@ TEST_P(PagamentoSalario, PayeeRecordsAndHeaderAreFilledAndCleaned) {
   EXPECT_EQ(arq->GerarValor, "1");
   EXPECT_EQ(arq->NumeroContrato, "0012");
   EXPECT_EQ(arq->NumContrHolerit, "H1");
-  EXPECT_EQ(arq->DigitoAgencia, "5");
-  EXPECT_EQ(arq->DigitoConta, "9");
+  EXPECT_EQ(arq->DigitoAgencia, "7");
+  EXPECT_EQ(arq->DigitoConta, "X");
   EXPECT_EQ(arq->CodigoConta, "555");
   EXPECT_EQ(arq->Razao, "Razão");
   EXPECT_EQ(arq->DescrTipoServ, "Folha");
@@ -337,9 +345,9 @@ TEST_P(PagamentoSalario, AgreementOfTheOwnAndOfTheOtherCompany) {
   Inserir("OUTRAEMPEMP", "CODIGOEMPRESA, CODIGOOUTEMP", pl::VarArrayOf({1, 5}));
   Inserir(
       "OUTRAEMPRESAAGENCIABANCO",
-      "CODIGOEMPRESA, CODIGOOUTEMP, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA, NUMEROCONTRATO, IDENTSERVICO, "
-      "DESCTIPOSERVICO, CONTRATOEXPHOLERITE",
-      pl::VarArrayOf({1, 5, 1, 100, "777", "OUT1", 20, " Terceiros ", "HOL5"}));
+      "CODIGOEMPRESA, CODIGOOUTEMP, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA, DIGITOCONTA, NUMEROCONTRATO, "
+      "IDENTSERVICO, DESCTIPOSERVICO, CONTRATOEXPHOLERITE",
+      pl::VarArrayOf({1, 5, 1, 100, "777", "3", "OUT1", 20, " Terceiros ", "HOL5"}));
   TmoxOGerarSalario& o = Gerador("1");
   o.ValidarBanco = true;
   o.CodigoConta = "777";
@@ -730,10 +738,11 @@ TEST_P(PagamentoSalario, VacationAndAgreementReceiptsOfEmployeesAndBeneficiaries
           "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS, CODIGOEVENTO, "
           "VALOREVENTO",
           pl::VarArrayOf({1, 1, D(2024, 1, 1), D(2025, 7, 10), 1, 5020, 2000.0}));
+  // Banco do Brasil's digits of accounts 11 (1x2 + 1x3 = 5, 11 - 5 = 6) and 22 (10, digit 1).
   Inserir("PENSAOJUD",
           "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOBENEF, NOMEBENEF, CPFBENEF, MODOPGTO, CODIGOBANCO, "
           "NUMEROAGENCIA, NUMEROCONTA, DIGITOCONTA, TIPOCONTA",
-          pl::VarArrayOf({1, 1, 1, "Filha", "12345678909", 3, 1, 100, "11", "1", 1}));
+          pl::VarArrayOf({1, 1, 1, "Filha", "12345678909", 3, 1, 100, "11", "6", 1}));
   Inserir("CALCULOPENSAO",
           "CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, CODIGOBENEF, VALORPENSAO, DATAPGTO, DATAINICIAL, "
           "DATAINICIALFERIAS, "
@@ -851,8 +860,10 @@ TEST_P(PagamentoSalario, OtherCompanyRunPaysWhatIsApportionedToIt) {
   Base();
   Inserir("OUTRAEMPRESA", "CODIGOOUTEMP, NOMEOUTEMP", pl::VarArrayOf({5, "Tomadora"}));
   Inserir("OUTRAEMPEMP", "CODIGOEMPRESA, CODIGOOUTEMP", pl::VarArrayOf({1, 5}));
-  Inserir("OUTRAEMPRESAAGENCIABANCO", "CODIGOEMPRESA, CODIGOOUTEMP, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA",
-          pl::VarArrayOf({1, 5, 1, 100, "777"}));
+  // Account 777: 7x2 + 7x3 + 7x4 = 63, remainder 8, digit 3.
+  Inserir("OUTRAEMPRESAAGENCIABANCO",
+          "CODIGOEMPRESA, CODIGOOUTEMP, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA, DIGITOCONTA",
+          pl::VarArrayOf({1, 5, 1, 100, "777", "3"}));
   Contrato(1, "Rateado", "1");
   NoPeriodo(1, 1000.0);
   int seq = 0;

@@ -319,9 +319,11 @@ TEST_P(Santander200, RunWithoutPayeesWritesNoFile) {
   Inserir("AGENCIA", "CODIGOBANCO, NUMEROAGENCIA", pl::VarArrayOf({33, 4321}));
   Inserir("AGENCIA", "CODIGOBANCO, NUMEROAGENCIA", pl::VarArrayOf({33, 100}));
   pl::ExecutarSQLDireto("UPDATE TIPOCONTRATO SET TIPOCONTR = '1'");
+  // Santander's digit of 4321 00 00005678: the last digits of 4x9, 3x7, 2x3,
+  // 1x1, 5x1, 6x9, 7x7, 8x3 (6, 1, 6, 1, 5, 4, 9, 4) sum 36, 10 - 6 = 4.
   Inserir("ESTABAGENCIA",
-          "CODIGOEMPRESA, CODIGOESTAB, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA, NUMCONTRHOLERIT",
-          pl::VarArrayOf({1, 1, 33, 4321, "5678", "CONV123"}));
+          "CODIGOEMPRESA, CODIGOESTAB, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA, DIGITOCONTA, NUMCONTRHOLERIT",
+          pl::VarArrayOf({1, 1, 33, 4321, "5678", "4", "CONV123"}));
   auto configurar = [&](TmoxOExportBase& e) {
     e.PastaArq = pasta_;
     e.CodigoEmpresa = 1;

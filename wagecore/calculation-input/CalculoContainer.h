@@ -65,6 +65,17 @@ class TEventoeSocial {
   std::int64_t FCodigo = 0;
 };
 
+// A 13th advance a vacation receipt paid: its event of structure 04.01 as
+// FERIASEVENTO holds it.
+struct TAdto13Ferias {
+  int CodigoEvento = 0;
+  std::string CodigoEstrut;
+  pl::TDateTime DataInicialPerAquis = 0;
+  pl::TDateTime DataInicialFerias = 0;
+  int SeqReciboFerias = 0;
+  double Valor = 0;
+};
+
 class TFuncionario {
  public:
   TFuncionario(std::int64_t codigo, std::int64_t empresa) : FCodigo(codigo), FEmpresa(empresa) {}
@@ -296,6 +307,13 @@ class TCalculoContainer {
   void SetTemFerias();
   void VerificaTemFerias();
   bool TemReciboFeriasParcelas();
+  // The 13th's advance the current employee's vacation receipts of the
+  // competence's year paid and no earlier result holds: the monthly payroll
+  // of the vacation's month carries the receipt's advance into its own
+  // results; until it is calculated, the receipt's is the advance paid.
+  // Those of the vacation that starts in the competence month are left out
+  // of a monthly payroll, which carries them itself.
+  std::vector<const TAdto13Ferias*> Adto13FeriasNaoLevados();
   std::int32_t CalcularHorasDeFeriasNoMesTipoAula(int codigoProfTipoAula, pl::TDateTime inicio, pl::TDateTime fim,
                                                   pl::TDateTime inicioFerias, pl::TDateTime fimFerias,
                                                   int seqReciboFerias, bool diurnas);
@@ -532,6 +550,9 @@ class TCalculoContainer {
   std::vector<std::unique_ptr<TDadosFerias>> FDadosFeriasRecibo;  // insertion order
   std::vector<std::unique_ptr<TDadosFerias>> FListDadosFeriasReciboNasFerias;  // insertion order
   std::vector<std::unique_ptr<TDadosFeriasEvDcto>> FFeriasEvDcto;  // insertion order
+  // The 13th's advances of the vacation receipts of the competence's year,
+  // by company and contract (read after the run's removal).
+  std::map<std::pair<int, int>, std::vector<TAdto13Ferias>> FAdto13FeriasAno;
   std::map<int, std::unique_ptr<TContratoTipoAula>> FContratosTipoAula;  // by class type
   std::map<int, std::unique_ptr<TCalculoAvos>> FCalculoAvos;
   std::map<int, std::vector<TDadosFaixaINSS>> FListaFaixaINSS;

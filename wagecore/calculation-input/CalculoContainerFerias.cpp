@@ -388,6 +388,23 @@ bool TCalculoContainer::TemReciboFeriasParcelas() {
   return container_busca::Localizar(FcurFeriasEventoParcelado, {pl::Variant(FCodigoEmpresa), pl::Variant(FCodigoFuncContr)});
 }
 
+std::vector<const TAdto13Ferias*> TCalculoContainer::Adto13FeriasNaoLevados() {
+  std::vector<const TAdto13Ferias*> r;
+  auto it = FAdto13FeriasAno.find({FCodigoEmpresa, FCodigoFuncContr});
+  if (it == FAdto13FeriasAno.end()) return r;
+  for (const TAdto13Ferias& a : it->second) {
+    const pl::TDateTime mes = pl::DateOf(pl::StartOfTheMonth(a.DataInicialFerias));
+    if (FCodigoTipoCalc == tncfNormal && mes == pl::DateOf(FCompet)) continue;
+    if (Aberto(FcurCalculoEvento) && !FcurCalculoEvento->IsEmpty() &&
+        container_busca::Localizar(
+            FcurCalculoEvento,
+            {pl::Variant(a.CodigoEstrut), pl::Variant(a.CodigoEvento), pl::Variant::FromDate(mes)}))
+      continue;
+    r.push_back(&a);
+  }
+  return r;
+}
+
 bool TCalculoContainer::SimularPgtoFeriasHorista3() {
   return container_linhas::Int(curSindicato, 4) == 2 && container_linhas::Int(FcurFuncSalario, 2) == 2;
 }

@@ -282,6 +282,39 @@ void TmoxOCalculo::CarregarSQLAposLimparCalculo() {
   c.FcurFeriasEventoProf =
       ExecutarSQLTemp(PegarSQLFeriasEventoProf(c), "FeriasEventoProf", pl::Variant(), true, false, {});
 
+  // The 13th's advances the vacation receipts of the competence's year paid:
+  // one figure with what the calculations paid (Lei 4.749/1965 arts. 1 to 3).
+  c.FAdto13FeriasAno.clear();
+  if (pl::GerandoContantes() || Entre(tipo, {1, 20, 21, 23, 50, 52, 60, 61})) {
+    const int ano = pl::YearOf(c.FCompet);
+    auto ds = ExecutarSQLTemp(
+        "select RF.CodigoEmpresa, RF.CodigoFuncContr, FE.CodigoEvento, E.CodigoEstrut, RF.DataInicial, "
+        "RF.DataInicialFerias, RF.SeqReciboFerias, FE.ValorEvento "
+        "from CLCFOLHA TMP join RECIBOFERIAS RF on RF.CodigoEmpresa = TMP.CodigoEmpresa "
+        "and RF.CodigoFuncContr = TMP.CodigoFuncContr "
+        "join FERIASEVENTO FE on FE.CodigoEmpresa = RF.CodigoEmpresa and FE.CodigoFuncContr = "
+        "RF.CodigoFuncContr "
+        "and FE.DataInicial = RF.DataInicial and FE.DataInicialFerias = RF.DataInicialFerias "
+        "and FE.SeqReciboFerias = RF.SeqReciboFerias "
+        "join EVENTO E on E.CodigoEvento = FE.CodigoEvento "
+        "where TMP.IDCalculo = %0:d %1:S and RF.TipoRecibo in (1, 2) and E.CodigoEstrut >= '04.01' and "
+        "E.CodigoEstrut < '04.02' "
+        "and FE.ValorEvento > 0 and RF.DataInicialFerias between " +
+            Data(pl::EncodeDate(ano, 1, 1)) + " and " + Data(pl::EncodeDate(ano, 12, 31)) +
+            " order by 1, 2, 6, 7, 3",
+        "Adto13FeriasAno", pl::Variant(), true, false, {});
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      TAdto13Ferias a;
+      a.CodigoEvento = ds->Fields(2)->AsInteger();
+      a.CodigoEstrut = pl::Trim(ds->Fields(3)->AsString());
+      a.DataInicialPerAquis = pl::DateOf(ds->Fields(4)->AsDateTime());
+      a.DataInicialFerias = pl::DateOf(ds->Fields(5)->AsDateTime());
+      a.SeqReciboFerias = ds->Fields(6)->AsInteger();
+      a.Valor = ds->Fields(7)->AsFloat();
+      c.FAdto13FeriasAno[{ds->Fields(0)->AsInteger(), ds->Fields(1)->AsInteger()}].push_back(std::move(a));
+    }
+  }
+
   // 7. Terminations.
   if (pl::GerandoContantes() || Entre(tipo, {1, 2, 3, 4, 5, 6, 7, 61}) || c.FRecalcPlanoSaude ||
       c.FRecalcBaseImpostos || c.FRecalcINSSDesoneracao || c.FRecalcBaseReferImpostos) {

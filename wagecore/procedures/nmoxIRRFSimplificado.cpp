@@ -415,8 +415,11 @@ double TmoxIRRFSimplificado::SomaValorINSS() {
     return Mensal("98.02.01") + Mensal("98.02.07") + INSSIntermitenteAnterior("98.02.01") +
            INSSMultiVinculado("98.02.01") + INSSOutrosContratos("98.02.01");
   if (e == "98.06.02") {
+    // The other contracts' 13th INSS of the month weighs with this one's, as
+    // their 13th IRRF bases add to its base (Lei 7.713/1988 art. 7 par. 1).
     if (Um(t, {7, 21, 22, 23, 40, 41, 42, 60, 61}))
-      return Anual("98.02.04") + Anual("98.02.08") + INSSIntermitenteAnterior("98.02.04");
+      return Anual("98.02.04") + Anual("98.02.08") + INSSIntermitenteAnterior("98.02.04") +
+             INSSOutrosContratos("98.02.04");
     return Dezembro13SemDevolucao() ? Mensal("98.02.04") : 0;
   }
   if (e == "98.06.03") {

@@ -53,10 +53,43 @@ void TmoxOProced042::CalcularTipo(int ACodigoEventoRef, int ACodigoEventoUtil, i
     });
   }
 
-  if (c.FCodigoTipoCalc != tncfRescisao && c.FCodigoTipoCalc != tncfRescisaoCompl) return;
+  const int tipo = c.FCodigoTipoCalc;
+  const bool rescisao = tipo == tncfRescisao || tipo == tncfRescisaoCompl;
+  // The receipts of the period a termination reads below.
+  auto doPeriodo = [&](const TDadosFerias& recibo) {
+    return (recibo.TipoRecibo == 1 || recibo.TipoRecibo == 2) && recibo.DataInicialFerias >= c.FDataInicial;
+  };
+  auto linhaRecibo = [&](double valor, pl::TDateTime inicioPerAquis, pl::TDateTime inicioFerias) {
+    if (!c.FUtilMemCalc || valor == 0) return;
+    linhaEvento(valor);
+    pl::MemCalc()->AddMemCalc(
+        0, "Per Aquis: " + pl::DateToStr(inicioPerAquis) + ", " + "Férias: " + pl::DateToStr(inicioFerias),
+        std::fabs(valor), valor < 0 ? 2 : 1, idEvento);
+  };
+  // The 13th's advance a vacation receipt of the year paid and no earlier
+  // result holds: the advance paid in the year is one figure, whatever paid
+  // it, and the second instalment and a termination discount it (Lei
+  // 4.749/1965 arts. 1 and 3).
+  if ((tipo == tncfDecTerSal || tipo == tncfDecTerSalMesDif || rescisao) && !GetEhCalculoEventoProf()) {
+    for (const TAdto13Ferias* a : c.Adto13FeriasNaoLevados()) {
+      if (a->CodigoEvento != ACodigoEventoUtil || a->CodigoEstrut != estrutBase) continue;
+      bool contado = false;
+      if (rescisao)
+        for (const auto& recibo : c.FDadosFeriasRecibo)
+          if (doPeriodo(*recibo) && recibo->DataInicialFerias == a->DataInicialFerias &&
+              recibo->SeqReciboFerias == a->SeqReciboFerias)
+            contado = true;
+      if (contado) continue;
+      const double valor = a->Valor * ASinal;
+      total->Total += valor;
+      linhaRecibo(valor, a->DataInicialPerAquis, a->DataInicialFerias);
+    }
+  }
+
+  if (!rescisao) return;
   // In a termination, also what the vacation receipts of the period paid.
   for (const auto& recibo : c.FDadosFeriasRecibo) {
-    if ((recibo->TipoRecibo != 1 && recibo->TipoRecibo != 2) || recibo->DataInicialFerias < c.FDataInicial) continue;
+    if (!doPeriodo(*recibo)) continue;
     bool achou = false;
     double valor = 0;
     container_linhas::PercorrerFuncionario(c, c.FcurFeriasEvento, [&](pl::TnClientDataSet& ds) {
@@ -70,12 +103,7 @@ void TmoxOProced042::CalcularTipo(int ACodigoEventoRef, int ACodigoEventoUtil, i
     });
     if (!achou) continue;
     total->Total += valor;
-    if (!c.FUtilMemCalc || valor == 0) continue;
-    linhaEvento(valor);
-    pl::MemCalc()->AddMemCalc(0,
-                              "Per Aquis: " + pl::DateToStr(recibo->DataInicialPerAquis) + ", " +
-                                  "Férias: " + pl::DateToStr(recibo->DataInicialFerias),
-                              std::fabs(valor), valor < 0 ? 2 : 1, idEvento);
+    linhaRecibo(valor, recibo->DataInicialPerAquis, recibo->DataInicialFerias);
   }
 }
 

@@ -380,6 +380,14 @@ class TmoxOCalculo {
   // termination event discounts it (structure 04.01.01.02): the advance
   // would be paid twice.
   void ValidarDescontoAdiantamento13Rescisao();
+  // December's monthly payroll stops for a contract when it calculated a
+  // difference of the 13th (procedure 043) and the contract's 13th of the
+  // year is not calculated yet: the difference would be the whole average.
+  void ValidarDiferenca13Calculado();
+  // A termination that pays the overdue vacation stops for a contract with
+  // an acquisition period ended before the dismissal, days still due and no
+  // vacation receipt: the termination pays them through its receipts only.
+  void ValidarFeriasVencidasSemRecibo();
   // The structures of the events of the monthly payroll in use in the company
   // (calculation type 1, company event active); read once per company and run.
   virtual const std::set<std::string>& EstruturasEventosFolhaMensal(int codigoEmpresa);

@@ -3,7 +3,8 @@
 // of the competence, with no event of the monthly payroll that discounts
 // that kind of advance, would be paid a second time in the net pay; the
 // contract is stopped with a message naming it and the missing event. A
-// termination does the same with the 13th's advance paid in the year.
+// termination does the same with the 13th's advance paid in the year, and
+// December's payroll with the difference of a 13th not calculated yet.
 #include <cmath>
 #include <cstdio>
 #include <set>
@@ -137,14 +138,20 @@ void TmoxOCalculo::ValidarDescontoAdiantamento13Rescisao() {
   if ((tipo != tncfRescisao && tipo != tncfRescisaoCompl) || c.FRescisao13 != "Proporc" ||
       c.FCalculandoProvisao || c.FCalculandoReciboFeriasResc)
     return;
-  pl::TnClientDataSet* ds = c.FcurCalculoEvento.get();
-  if (ds == nullptr || !ds->Active() || ds->IsEmpty()) return;
-  // The advance the year's calculations recorded (Lei 4.749/1965 art. 3:
-  // the termination's 13th discounts it).
+  // The advance the year's calculations recorded and the vacation receipts
+  // paid (Lei 4.749/1965 art. 3: the termination's 13th discounts it).
   const int ano = pl::YearOf(c.FCompet);
-  const TPago pago = SomarPago(*ds, [&](const TColunasAnteriores& l) {
-    return ComecaCom(l.Estrut->AsString(), "04.01.01.01") && pl::YearOf(l.Compet->AsDateTime()) == ano;
-  });
+  pl::TnClientDataSet* ds = c.FcurCalculoEvento.get();
+  TPago pago;
+  if (ds != nullptr && ds->Active() && !ds->IsEmpty())
+    pago = SomarPago(*ds, [&](const TColunasAnteriores& l) {
+      return ComecaCom(l.Estrut->AsString(), "04.01.01.01") && pl::YearOf(l.Compet->AsDateTime()) == ano;
+    });
+  for (const TAdto13Ferias* a : c.Adto13FeriasNaoLevados()) {
+    if (!ComecaCom(a->CodigoEstrut, "04.01.01.01")) continue;
+    if (pago.Evento == 0) pago.Evento = a->CodigoEvento;
+    pago.Valor += a->Valor;
+  }
   if (pago.Evento == 0) return;
   // An event of the discount the termination calculates (a complementary
   // termination takes the termination's events).
@@ -168,4 +175,63 @@ void TmoxOCalculo::ValidarDescontoAdiantamento13Rescisao() {
       "), mas a rescisão não tem evento de desconto do adiantamento do 13º salário (estrutura "
       "04.01.01.02). O cálculo do contrato foi interrompido para não pagar o adiantamento de novo; "
       "cadastre o evento de desconto na rescisão (tipo de cálculo 60).");
+}
+
+void TmoxOCalculo::ValidarDiferenca13Calculado() {
+  TCalculoContainer& c = *FContainer;
+  if (c.FCodigoTipoCalc != tncfNormal || c.FCalculandoProvisao || c.FSimulado != 0 ||
+      pl::MonthOf(c.FCompet) != 12)
+    return;
+  // A difference of the 13th the payroll calculated (procedure 043, the 13th's
+  // complement's events December's payroll takes).
+  pl::TnClientDataSet* eventos = c.FCloneCurEvento.get();
+  if (eventos == nullptr || !eventos->Active()) return;
+  int diferenca = 0;
+  for (eventos->First(); !eventos->Eof() && diferenca == 0; eventos->Next()) {
+    TDadosEvento* e = nullptr;
+    if (eventos->FieldByName("CODIGOPROCED")->AsInteger() == 43 &&
+        ComecaCom(eventos->FieldByName("CODIGOESTRUT")->AsString(), "04.03") &&
+        c.GetEvento(eventos->FieldByName("CODIGOEVENTO")->AsInteger(), e) && e->Valor != 0)
+      diferenca = eventos->FieldByName("CODIGOEVENTO")->AsInteger();
+  }
+  if (diferenca == 0) return;
+  // The contract's 13th of the year, already calculated.
+  const int ano = pl::YearOf(c.FCompet);
+  pl::TnClientDataSet* ds = c.FcurCalculoEvento.get();
+  if (ds != nullptr && ds->Active() && !ds->IsEmpty()) {
+    const TPago pago = SomarPago(*ds, [&](const TColunasAnteriores& l) {
+      return l.TipoCalc != nullptr &&
+             (l.TipoCalc->AsInteger() == tncfDecTerSal || l.TipoCalc->AsInteger() == tncfDecTerSalMesDif) &&
+             pl::YearOf(l.Compet->AsDateTime()) == ano;
+    });
+    if (pago.Evento != 0) return;
+  }
+  // The difference is what the 13th paid short of the average (Decreto
+  // 57.155/1965 art. 2 sole paragraph): before the 13th there is none, and
+  // paying the whole average here would pay it again with the 13th.
+  std::string periodos;
+  auto ps = ExecutarSQL(
+      "select CODIGOPERCALCULO from PERIODOCALCULO where CODIGOEMPRESA = :CODIGOEMPRESA "
+      "and CODIGOTIPOCALC in (21, 23) and COMPET between :INICIO and :FIM order by COMPET, CODIGOPERCALCULO",
+      "PeriodosDecimoTerceiro",
+      pl::VarArrayOf({c.FCodigoEmpresa, pl::Variant::FromDate(pl::EncodeDate(ano, 1, 1)),
+                      pl::Variant::FromDate(pl::EncodeDate(ano, 12, 1))}),
+      true, false);
+  for (ps->First(); !ps->Eof(); ps->Next())
+    periodos += (periodos.empty() ? "" : ", ") + ps->Fields(0)->AsString();
+  const std::string onde =
+      periodos.empty()
+          ? "a empresa não tem período do 13º salário (tipo 21) de " + std::to_string(ano) +
+                ": crie-o e calcule-o antes da folha de dezembro"
+          : std::string("calcule antes o 13º salário do contrato (") +
+                (periodos.find(',') == std::string::npos ? "período de cálculo " : "períodos de cálculo ") +
+                periodos + ") e depois a folha de dezembro";
+  throw pl::Exception(
+      "Contrato " + std::to_string(c.FCodigoFuncContr) + " da empresa " + std::to_string(c.FCodigoEmpresa) +
+      ": a folha de " + pl::FormatDateTime("mm/yyyy", c.FCompet) +
+      " paga a diferença do 13º salário ao que ele pagou (evento " + std::to_string(diferenca) +
+      DescricaoEvento(c, diferenca) + "), mas o 13º salário de " + std::to_string(ano) +
+      " do contrato ainda não foi calculado. O cálculo do contrato foi interrompido para não pagar a "
+      "média do 13º duas vezes; " +
+      onde + ".");
 }

@@ -82,6 +82,7 @@ void TmoxOCalculo::ExecutarEventosGravarNormal() {
 
   MontarRateio();
   ExecutarEventos();
+  ValidarDiferenca13Calculado();
 
   switch (simulado) {
     case 2:

@@ -614,6 +614,7 @@ void TmoxOCalculo::ProcessarFuncionario() {
         Procurar13Integral(estrut);
       }
       ValidarDescontoAdiantamento13Rescisao();
+      ValidarFeriasVencidasSemRecibo();
     }
 
     ControlaPerdaPeriodoAquisitivoPorFaltas();

@@ -607,4 +607,92 @@ TEST_F(Avos13, ContratoDeAulaBaixadoTerminaNaSuaDataFinal) {
   EXPECT_EQ(calc->FCompetenciaAvos13, Meses(1, 8));
 }
 
+// A sickness leave takes from the 13th only the days of the benefit (Lei
+// 8.213/1991 art. 40): the employer's first 15 days are days of work (art. 60
+// par. 3), and a month with 15 days of work or more gives its twelfth (Lei
+// 4.090/1962 art. 1 par. 2). The leave as the guide enters it: situation 10
+// (the employer's days, out of the leave cursor) and then situation 3 from
+// the 16th day; or one row of situation 3 whose DIASLICMEDICA are the
+// employer's days. The company has the situation 10 row that made the
+// benefit's first month lose its days twice. December 2025, minDias 15.
+TEST_F(Avos13, OAuxilioDoencaTiraSoOsSeusDiasUmaVez) {
+  struct TCaso {
+    const char* nome;
+    int tipoCalc;
+    bool porDia;
+    std::vector<TAfast> afast;
+    int avos13;
+    pl::TDateTime demissao = 0;
+  };
+  const pl::TDateTime dez = EncodeDate(2025, 12, 1);
+  const TCaso casos[] = {
+      // From 08/10: 08-22/10 the employer's, the benefit 23/10-15/11:
+      // October 31 - 9 = 22 days, November 30 - 15 = 15: both count.
+      {"do dia 8, em dois registros",
+       tncfDecTerSal,
+       false,
+       {{EncodeDate(2025, 10, 23), EncodeDate(2025, 11, 15), "03"}},
+       12},
+      {"do dia 8, num registro com os 15 dias da empresa",
+       tncfDecTerSal,
+       false,
+       {{EncodeDate(2025, 10, 8), EncodeDate(2025, 11, 15), "03", false, 15}},
+       12},
+      // From 17/07: the benefit 01/08-10/08, August 31 - 10 = 21 days.
+      {"do dia 17", tncfDecTerSal, false, {{EncodeDate(2025, 8, 1), EncodeDate(2025, 8, 10), "03"}}, 12},
+      {"do dia 17, num registro",
+       tncfDecTerSal,
+       false,
+       {{EncodeDate(2025, 7, 17), EncodeDate(2025, 8, 10), "03", false, 15}},
+       12},
+      // From 01/03: the benefit 16/03-31/05, March 31 - 16 = 15 days counts,
+      // April and May none: 10.
+      {"do dia 1", tncfDecTerSal, false, {{EncodeDate(2025, 3, 16), EncodeDate(2025, 5, 31), "03"}}, 10},
+      // The benefit 23/10-20/11: November keeps 10 days and has no twelfth.
+      {"um mes com menos de 15 dias de trabalho",
+       tncfDecTerSal,
+       false,
+       {{EncodeDate(2025, 10, 23), EncodeDate(2025, 11, 20), "03"}},
+       11},
+      // AVOSUP15DIAS13 '1': the benefit's months keep their twelfths.
+      {"situacao que mantem o avo",
+       tncfDecTerSal,
+       false,
+       {{EncodeDate(2025, 3, 16), EncodeDate(2025, 5, 31), "03", true}},
+       12},
+      // A termination on 15/12 after the leave from 08/10: 12 twelfths.
+      {"na rescisao de 15/12",
+       tncfRescisao,
+       false,
+       {{EncodeDate(2025, 10, 8), EncodeDate(2025, 11, 15), "03", false, 15}},
+       12,
+       EncodeDate(2025, 12, 15)},
+      // By day: 365 days less the 10 of the benefit, once.
+      {"por dia, em dois registros",
+       tncfDecTerSal,
+       true,
+       {{EncodeDate(2025, 8, 1), EncodeDate(2025, 8, 10), "03"}},
+       355},
+      {"por dia, num registro",
+       tncfDecTerSal,
+       true,
+       {{EncodeDate(2025, 7, 17), EncodeDate(2025, 8, 10), "03", false, 15}},
+       355},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.nome);
+    Preparar({k.demissao != 0 ? pl::StartOfTheMonth(k.demissao) : dez, k.tipoCalc, EncodeDate(2020, 1, 6), 15,
+              12, 1, false, k.porDia, k.afast});
+    c->FcurSituacao =
+        Cursor({{"CODIGOSIT"}, {"C1"}, {"C2"}, {"C3"}, {"C4"}, {"C5"}}, {{10, 0, 0, 0, 0, 0}}, "CODIGOSIT");
+    if (k.demissao != 0) {
+      Rescindir(k.demissao, {});
+      calc->CalcularAvos13(c->FDataDemFunc, c->FDataDemFunc);
+    } else {
+      calc->CalcularAvos13(0, 0);
+    }
+    EXPECT_EQ(calc->FAvos13, k.avos13);
+  }
+}
+
 }  // namespace

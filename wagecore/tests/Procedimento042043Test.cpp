@@ -95,12 +95,40 @@ TEST_F(Procedimento042, RescisaoSomaAsFeriasDoPeriodo) {
   h.c.FDadosFeriasRecibo.push_back(recibo(2, EncodeDate(2024, 11, 10)));  // before the period
   teste::FeriasEventos(h, {{"04.01.01.01", kBase, EncodeDate(2024, 11, 10), 70},
                            {"04.01.01.01", kBase, EncodeDate(2024, 12, 2), 250},
-                           {"04.01.01.01", kBase, EncodeDate(2024, 12, 10), 40}});
+                           {"04.01.01.01", kBase, EncodeDate(2024, 12, 10), 40, 1, 0, 3}});
   h.Memoria(true);
   const auto r = h.Executar(kEvento);
   EXPECT_DOUBLE_EQ(r.Valor, 750.5);
   EXPECT_NE(r.Memoria.find("Férias: 02/12/2024"), std::string::npos) << r.Memoria;
   EXPECT_NE(r.Memoria.find("Per Calc: 3, Compet: "), std::string::npos) << r.Memoria;
+}
+
+// The advance a vacation receipt of the year paid whose month's payroll
+// holds none of it (05/08, no August result) is paid: the second instalment
+// and the termination discount it beside the results (Lei 4.749/1965 arts.
+// 1 and 3); the receipt of November is in November's results, counted once.
+TEST_F(Procedimento042, ORecebidoNasFeriasForaDosResultadosConta) {
+  const struct {
+    const char* Nome;
+    int Tipo;
+    const char* Rescisao13;
+    double Valor;
+  } casos[] = {{"2ª parcela", tncfDecTerSal, "", 650.5},
+               {"rescisão", tncfRescisao, "Proporc", 650.5},
+               {"folha mensal", tncfNormal, "", 0}};
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.Nome);
+    THarnessProcedimento h;
+    Preparar042(h, k.Tipo, k.Rescisao13, "04.01.01.01");
+    teste::FeriasEventos(h, {{"04.01.01.01", kBase, EncodeDate(2024, 8, 5), 150},
+                             {"04.01.01.01", kBase, EncodeDate(2024, 11, 10), 70}});
+    h.Memoria(true);
+    const auto r = h.Executar(kEvento);
+    EXPECT_DOUBLE_EQ(r.Valor, k.Valor);
+    if (k.Valor > 0) {
+      EXPECT_NE(r.Memoria.find("Férias: 05/08/2024"), std::string::npos) << r.Memoria;
+    }
+  }
 }
 
 // ---- 043 ----------------------------------------------------------------------------------------

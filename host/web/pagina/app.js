@@ -27,6 +27,9 @@ $('abrir-consultas').addEventListener('click', () => abrirConsultas());
 $('abrir-inicio').addEventListener('click', () => mostrarInicio());
 $('abrir-execucoes').addEventListener('click', () => mostrarExecucoes());
 window.addEventListener('popstate', () => abrirEndereco());
+// The keyboard's skip link moves the focus to the content: no new address,
+// so the open panel (or a run's result) stays as it is.
+document.querySelector('.pular').addEventListener('click', (ev) => { ev.preventDefault(); $('principal').focus(); });
 configurarPesquisa();
 configurarExecucao();
 configurarGrades();

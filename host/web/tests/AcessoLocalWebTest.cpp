@@ -76,25 +76,32 @@ TEST_F(AcessoLocalWeb, GuessesFromRotatingLoopbackAddressesShareTheUsersWait) {
 TEST_F(AcessoLocalWeb, ALoginFloodFromRotatingLoopbackAddressesLeavesTheClerksServed) {
   Iniciar();
   TClienteWeb ana = Ana();
-  std::atomic<bool> parar{false};
-  std::atomic<int> proximo{0};
+  std::atomic<bool> parar{false}, clerks{false};
+  std::atomic<int> proximo{0}, respondidas{0}, durante{0};
   // 32 threads posting a known code's wrong password, each attempt from an
-  // address of its own, at most 40 attempts each (bounded by count, ended
-  // once the clerks are done).
-  std::vector<std::future<int>> ataque;
+  // address of its own, at most 400 attempts each (bounded by count, ended
+  // once the clerks are done); the answers given while the clerks are
+  // served are counted.
+  std::vector<std::future<void>> ataque;
   for (int t = 0; t < 32; ++t)
     ataque.push_back(std::async(std::launch::async, [&] {
-      int feitos = 0;
-      for (int i = 0; i < 40 && !parar; ++i, ++feitos) {
+      for (int i = 0; i < 400 && !parar; ++i) {
         TClienteWeb c(servidor_->Porta(), Rotativo(proximo++));
         try {
-          c.Pedir("POST", "/api/sessao", R"({"usuario":"9","senha":"errada"})", false);
+          const int status =
+              c.Pedir("POST", "/api/sessao", R"({"usuario":"9","senha":"errada"})", false).status;
+          if (status == 401 || status == 429 || status == 503) {
+            ++respondidas;
+            if (clerks) ++durante;
+          }
         } catch (const std::exception&) {
           // A connection the server closed to make room: the flood goes on.
         }
       }
-      return feitos;
     }));
+  // The flood is under way before the clerks come.
+  ASSERT_TRUE(teste::AguardarCondicao([&] { return respondidas >= 32; }));
+  clerks = true;
   // The logged-in clerk's requests, the pages and another clerk's logins
   // are all answered meanwhile.
   int sessao = 0, paginas = 0, entradas = 0;
@@ -112,13 +119,13 @@ TEST_F(AcessoLocalWeb, ALoginFloodFromRotatingLoopbackAddressesLeavesTheClerksSe
       EXPECT_EQ(r.status, 200) << r.corpo;
     }
   }
+  clerks = false;
   parar = true;
-  int feitos = 0;
-  for (auto& a : ataque) feitos += a.get();
+  for (auto& a : ataque) a.get();
   EXPECT_EQ(sessao, 12);
   EXPECT_EQ(paginas, 12);
   EXPECT_EQ(entradas, 6);
-  EXPECT_GT(feitos, 0);
+  EXPECT_GT(durante.load(), 0) << "the flood was answered while the clerks were served";
   const std::string log = servidor_->Log();
   std::size_t checadas = 0;
   for (std::size_t i = 0; (i = log.find("entrada recusada do usuário 9", i)) != std::string::npos; ++i)

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "host/web/Senha.h"
 #include "host/web/tests/CasoWeb.h"
 #include "host/web/tests/ServidorWeb.h"
 #include "platform/core/Base64.h"
@@ -964,6 +965,42 @@ TEST_P(WebBanco, UsersLogInAndTheSelectionBarReadsTheDatabase) {
     ASSERT_EQ(ana.Entrar(7, teste::kSenhaAna).status, 200);
     EXPECT_EQ(conta(7).size(), 32u);
     EXPECT_NE(conta(7), conta(9));
+  }
+  std::error_code ec;
+  fs::remove_all(molde, ec);
+}
+
+// A hash of the program's name at a cheap cost written into the database
+// opens no session: the log says the password must be set again, and it
+// opens one once set so.
+TEST_P(WebBanco, AHashOfTheProgramsNameAtACheapCostIsRefusedAndLogged) {
+  auto banco = pl::TBancoTeste::Novo(GetParam());
+  if (!banco) GTEST_SKIP() << "FOLHA_PG não definido";
+  const std::string spec = (GetParam() == pl::TTipoCon::FireBird ? "fb:" : "pg:") + banco->Config().Banco;
+  std::string molde = (fs::temp_directory_path() / "folha-web-barata-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(molde.data()), nullptr);
+  {
+    TServidorWeb srv(molde, {}, spec);
+    {
+      banco->Abrir();
+      pl::TTransacao t;
+      pl::ExecutarSQLDireto("update USUARIO set SENHAUSUARIO = :SENHA where CODIGOUSUARIO = 7",
+                            pl::Variant(web::GerarHashSenha(teste::kSenhaAna, 1000)));
+      t.Commit();
+      pl::FecharConexao();
+    }
+    TClienteWeb c(srv.Porta());
+    EXPECT_EQ(c.Entrar(7, teste::kSenhaAna).status, 401);
+    const std::string log = srv.Log();
+    EXPECT_NE(log.find("web: a senha do usuário 7 foi gravada com menos de 600000 iterações e não vale neste "
+                       "servidor: defina-a de novo com \"folha usuario senha 7\""),
+              std::string::npos)
+        << log;
+    std::ofstream(fs::path(molde) / "senha.txt") << teste::kSenhaAna << "\n";
+    std::string s;
+    ASSERT_EQ(TServidorWeb::Folha("usuario senha 7 --db '" + spec + "' < " + molde + "/senha.txt", &s), 0)
+        << s;
+    EXPECT_EQ(c.Entrar(7, teste::kSenhaAna).status, 200);
   }
   std::error_code ec;
   fs::remove_all(molde, ec);

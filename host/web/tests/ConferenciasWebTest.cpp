@@ -80,6 +80,7 @@ TEST_F(ConferenciasWeb, AWebRunRefusesWhatTheCommandLineRefusesAndCalculatesNoth
       {"2", "8", {{"Empresas", "1"}}, "Empresas"},                 // another company's period
       {"1", "2", {{"Empresas", "987654"}}, "Empresas"},            // typed codes that name nothing
       {"1", "2", {{"Funcs", "999"}}, "Funcs"},
+      {"1", "2", {{"CodigoPerCalculo", "5"}}, "CodigoPerCalculo"},  // an item the screen always disables
   };
   const std::string antes = Calculados();
   for (const auto& c : casos) {
@@ -104,6 +105,45 @@ TEST_F(ConferenciasWeb, AWebRunRefusesWhatTheCommandLineRefusesAndCalculatesNoth
     EXPECT_EQ(r.Json().value("erro", ""), recusa) << r.corpo;
   }
   EXPECT_EQ(Calculados(), antes);
+}
+
+// A period typed into the entry screen's item, which the screen keeps to
+// the selection's, is refused naming it, and nothing is entered; without
+// it the entry goes to the selection's period.
+TEST_F(ConferenciasWeb, AnItemTheScreenAlwaysDisablesTakesNoValueThroughTheApi) {
+  TClienteWeb ana = Ana();
+  const auto lancados = [&] {
+    pl::AbrirConexao(pl::TConfigConexao::DeEspecificacao(servidor_->Banco()));
+    auto ds = pl::ExecutarSQL(
+        "select CODIGOPERCALCULO, count(*) from EVENTOVARIAVEL where CODIGOEMPRESA = 1 and CODIGOEVENTO = 40 "
+        "group by CODIGOPERCALCULO order by 1");
+    std::string r;
+    for (ds->First(); !ds->Eof(); ds->Next())
+      r += ds->Fields(0)->AsString() + ":" + ds->Fields(1)->AsString() + " ";
+    pl::FecharConexao();
+    return r;
+  };
+  const std::string antes = lancados();
+  json corpo = {
+      {"tela", "TnmoxDPEventoVarMultiplo"},
+      {"selecao", Selecao("1", "2")},
+      {"itens",
+       {{"Tipo", "1"}, {"Eventos", "40"}, {"ValorRef", "5"}, {"Funcs", "1"}, {"CodigoPerCalculo", "5"}}}};
+  const auto r = ana.Pedir("POST", "/api/execucoes", corpo.dump());
+  EXPECT_EQ(r.status, 422) << r.corpo;
+  EXPECT_EQ(r.Json().value("item", ""), "CodigoPerCalculo") << r.corpo;
+  EXPECT_EQ(
+      r.Json().value("erro", ""),
+      "Período de Cálculo: o valor \"5\" não pode ser informado: o item fica desabilitado nesta tela, com o "
+      "valor da seleção (2).")
+      << r.corpo;
+  EXPECT_EQ(lancados(), antes);
+  corpo["itens"].erase("CodigoPerCalculo");
+  const json e = Rodar(ana, corpo);
+  EXPECT_EQ(e["estado"], "concluida") << e.dump();
+  EXPECT_EQ(e["periodo"], 2) << e.dump();
+  EXPECT_NE(lancados(), antes);
+  EXPECT_NE(lancados().find("2:"), std::string::npos) << lancados();
 }
 
 // The panel's evaluation disables what the screen disables, so the page
@@ -363,9 +403,10 @@ TEST_F(ConferenciasWeb, RefusalsAreToldInTheClerksWordsBesideWhatTheyAreAbout) {
   EXPECT_EQ(recusa["grade"], "TnMoxDPLctoEvento") << recusa.dump();
   EXPECT_EQ(recusa["linha"], 1) << recusa.dump();
   EXPECT_EQ(recusa["coluna"], "ReferEvento") << recusa.dump();
-  EXPECT_EQ(recusa["motivo"], "Valor inválido para a coluna ReferEvento (decimal): \"abc\"") << recusa.dump();
-  EXPECT_EQ(recusa["erro"], "Linha 1: Valor inválido para a coluna ReferEvento (decimal): \"abc\"")
-      << recusa.dump();
+  // In the clerk's words: the column by its caption, never its internal
+  // name and type.
+  EXPECT_EQ(recusa["motivo"], "Valor inválido: \"abc\"") << recusa.dump();
+  EXPECT_EQ(recusa["erro"], "Linha 1, coluna \"Referência\": Valor inválido: \"abc\"") << recusa.dump();
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
 // Request bodies that would hold the server's memory: a chunked body's size
-// line and its extensions (plain and over TLS), a session's bodies read at
-// once and all sessions', a JSON body of many small values.
+// line and its extensions (plain and over TLS), a user's bodies read at
+// once and all users', one clerk's sessions holding bodies beside another
+// clerk's requests, a JSON body of many small values.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <stdlib.h>
+#include <sys/socket.h>
 
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -58,6 +62,24 @@ std::string Cabecalho(int porta, const std::string& pedido) {
   asio::ip::tcp::socket s(ioc);
   s.connect({asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(porta)});
   return Cabecalho(s, pedido);
+}
+
+// Writes a request's header alone and gives the answer the server gives
+// before its body ("" when it waits for the body: none within 15 s, which
+// a loaded machine may take for an answer).
+std::string SemCorpo(int porta, const std::string& pedido) {
+  asio::io_context ioc;
+  asio::ip::tcp::socket s(ioc);
+  s.connect({asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(porta)});
+  asio::write(s, asio::buffer(pedido));
+  std::string r;
+  char buf[4096];
+  for (pollfd p{s.native_handle(), POLLIN, 0}; ::poll(&p, 1, r.empty() ? 15000 : 500) > 0;) {
+    const ssize_t n = ::recv(s.native_handle(), buf, sizeof buf, 0);
+    if (n <= 0) break;
+    r.append(buf, static_cast<std::size_t>(n));
+  }
+  return r;
 }
 
 std::string Inicio(int porta, const std::string& metodo, const std::string& alvo,
@@ -143,12 +165,12 @@ TEST(CorposWebTls, UnderTlsAChunksSizeLineIsBoundedAsTheBodyIs) {
   fs::remove_all(pasta, ec);
 }
 
-TEST_F(CorposWeb, TheBodiesReadAtOnceAreCappedPerSessionAndInAll) {
+TEST_F(CorposWeb, TheBodiesReadAtOnceAreCappedPerUserAndInAll) {
   const fs::path fifo = Fifo("inicio");
   // A run held as it starts (the server's FOLHA_WEB_SEGURAR_INICIO): its
   // body, read, is still being answered.
   ::setenv("FOLHA_WEB_SEGURAR_INICIO", fifo.c_str(), 1);
-  Iniciar(std::string(kPrazos) + ",CorposPorSessao=3000000,Corpos=4000000");
+  Iniciar(std::string(kPrazos) + ",CorposPorUsuario=3000000,Corpos=4000000,CorposReserva=1000000");
   ::unsetenv("FOLHA_WEB_SEGURAR_INICIO");
   const int porta = servidor_->Porta();
   TClienteWeb ana = Ana();
@@ -185,6 +207,94 @@ TEST_F(CorposWeb, TheBodiesReadAtOnceAreCappedPerSessionAndInAll) {
   EXPECT_EQ(
       ana.Pedir("DELETE", "/api/execucoes/nenhuma", "{\"x\":\"" + std::string(1500000, 'b') + "\"}").status,
       404);
+}
+
+// A connection that sent a request's header and part of its body, and
+// holds it (as a slow client trickling the rest).
+struct TCorpoRetido {
+  asio::io_context ioc;
+  asio::ip::tcp::socket s{ioc};
+  TCorpoRetido(int porta, const std::string& cabecalho, std::size_t enviados) {
+    s.connect({asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(porta)});
+    asio::write(s, asio::buffer(cabecalho + std::string(enviados, 'a')));
+  }
+};
+
+// One clerk's sessions holding bodies announced and never sent, and bodies
+// partly sent: the other clerk's selection, run and answer are served, a
+// third session of the first clerk is refused by what her other two hold,
+// a big body never takes the room kept for small ones, and the minute's
+// log names whose bodies filled the server.
+TEST_F(CorposWeb, OneClerksSessionsHoldingBodiesShutNoOtherClerkOut) {
+  const std::string limites =
+      "SegundosPedido=60,SegundosOcioso=60,CorposPorUsuario=3500000,Corpos=4000000,CorposReserva=1000000,"
+      "CorpoPequeno=100000";
+  Iniciar(limites);
+  PararRelogio(8000, limites);
+  const int porta = servidor_->Porta();
+  std::vector<TClienteWeb> ana;
+  for (int i = 0; i < 3; ++i) {
+    ana.emplace_back(porta);
+    ASSERT_EQ(ana.back().Entrar(7, teste::kSenhaAna).status, 200);
+  }
+  auto cabecalho = [&](TClienteWeb& c, const std::string& metodo, const std::string& alvo,
+                       std::size_t bytes) {
+    return Inicio(porta, metodo, alvo,
+                  "Cookie: " + c.Cookie() + "\r\nX-CSRF-Token: " + c.Csrf() +
+                      "\r\nContent-Length: " + std::to_string(bytes) + "\r\n\r\n");
+  };
+  // Two bodies of 2 MB announced on each session, none of it sent.
+  std::vector<std::unique_ptr<TCorpoRetido>> retidos;
+  for (TClienteWeb& c : ana)
+    for (int i = 0; i < 2; ++i)
+      retidos.push_back(
+          std::make_unique<TCorpoRetido>(porta, cabecalho(c, "POST", "/api/execucoes", 2000000), 0));
+  // 1.5 MB received on each of two sessions but a byte, 2 999 999 bytes in
+  // all (the second's Content-Length, with the first's bytes in, still
+  // within what is left for big bodies: 3 000 000), the last byte held.
+  retidos.push_back(std::make_unique<TCorpoRetido>(
+      porta, cabecalho(ana[0], "DELETE", "/api/execucoes/nenhuma", 1500001), 1500000));
+  retidos.push_back(std::make_unique<TCorpoRetido>(
+      porta, cabecalho(ana[1], "DELETE", "/api/execucoes/nenhuma", 1500000), 1499999));
+  // A third session's body of 500 002 bytes is refused by its
+  // Content-Length once the other two's bytes are in, 3 500 001 past the
+  // user's 3 500 000 (before, the server waits for it, or refuses it as
+  // all's: the case sends none of it).
+  std::string recusa;
+  for (int i = 0; i < 12 && recusa.rfind("HTTP/1.1 429", 0) != 0; ++i) {
+    if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    recusa = SemCorpo(porta, cabecalho(ana[2], "DELETE", "/api/execucoes/nenhuma", 500002));
+  }
+  ASSERT_EQ(recusa.rfind("HTTP/1.1 429", 0), 0u) << recusa;
+  EXPECT_NE(
+      recusa.find("Você já está enviando outros pedidos grandes ao servidor (nesta ou em outra sessão)"),
+      std::string::npos)
+      << recusa;
+  // The other clerk selects, runs and answers her run's question.
+  TClienteWeb bia(porta);
+  ASSERT_EQ(bia.Entrar(9, teste::kSenhaBia).status, 200);
+  const auto sel = bia.Pedir("POST", "/api/selecao", R"({"CodigoEmpresa":"1","CodigoPerCalculo":"2"})");
+  EXPECT_EQ(sel.status, 200) << sel.corpo;
+  const auto run =
+      bia.Pedir("POST", "/api/execucoes", R"({"tela":"TnTstWebPergunta","itens":{"pCodigo":"5"}})");
+  ASSERT_EQ(run.status, 201) << run.corpo;
+  const std::string id = run.Json()["id"];
+  ASSERT_EQ(bia.Esperar(id, "aguardando_resposta")["estado"], "aguardando_resposta");
+  const auto resposta = bia.Pedir("POST", "/api/execucoes/" + id + "/resposta", R"({"botao":"Gravar"})");
+  EXPECT_EQ(resposta.status, 200) << resposta.corpo;
+  EXPECT_EQ(bia.Esperar(id)["estado"], "concluida");
+  // A big body of hers does not take the room of the small ones, nor a
+  // small one of the clerk who holds the bodies.
+  const std::string grande = Cabecalho(porta, cabecalho(bia, "DELETE", "/api/execucoes/nenhuma", 500000));
+  EXPECT_EQ(grande.rfind("HTTP/1.1 503", 0), 0u) << grande;
+  const std::string daAna = Cabecalho(porta, cabecalho(ana[2], "DELETE", "/api/execucoes/nenhuma", 10));
+  EXPECT_EQ(daAna.rfind("HTTP/1.1 503", 0), 0u) << daAna;
+  AcertarRelogio(8061);
+  EXPECT_TRUE(AguardarCondicao([&] {
+    return servidor_->Log().find(
+               "respostas 503 (servidor ocupado; recebendo os pedidos grandes de usuário 7 (2,9 MB))") !=
+           std::string::npos;
+  })) << servidor_->Log();
 }
 
 TEST_F(CorposWeb, AJsonBodyOfManySmallValuesIsRefusedBeyondTheMemoryItWouldTake) {

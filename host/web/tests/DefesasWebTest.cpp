@@ -492,4 +492,63 @@ TEST_F(DefesasWeb, ARunDoesNotInheritTheServersSockets) {
   EXPECT_EQ(ana.Esperar(id)["estado"], "cancelada");
 }
 
+// A client's wrong input, on every route, is a 4xx that names what was
+// wrong: a company or period the database does not have, a selection's
+// name no module knows, a body or a query that is no UTF-8; no run starts.
+TEST_F(DefesasWeb, AClientsWrongInputIsRefusedNamingItOnEveryRoute) {
+  Iniciar();
+  TClienteWeb ana = Ana();
+  const std::string ruim = "{\"tela\":\"TnmoxDPCalculo\xff\"}";
+  const json calculo = {{"tela", "TnmoxDPCalculo"}};
+  auto comSelecao = [](json corpo, const json& selecao) {
+    corpo["selecao"] = selecao;
+    return corpo.dump();
+  };
+  const json empresa99 = {{"CodigoEmpresa", "99"}, {"CodigoPerCalculo", "2"}};
+  const json periodo99 = {{"CodigoEmpresa", "1"}, {"CodigoPerCalculo", "99"}};
+  const struct {
+    const char* metodo;
+    std::string alvo, corpo;
+    int status;
+    const char* trecho;
+  } casos[] = {
+      {"POST", "/api/selecao", R"({"CodigoEmpresa":"999999999"})", 422, "Empresa 999999999 não cadastrada."},
+      {"POST", "/api/selecao", periodo99.dump(), 422, "Período de cálculo 99 não cadastrado na empresa 1."},
+      {"POST", "/api/selecao", R"({"Xpto":"1"})", 422, "Parâmetro de seleção desconhecido: Xpto"},
+      {"POST", "/api/selecao", ruim, 400, "O corpo do pedido não é texto UTF-8 válido (byte 24)"},
+      {"POST", "/api/selecao", "{\"CodigoEmpresa\":", 400, "O corpo do pedido não é um JSON válido"},
+      {"GET", "/api/menu?selecao.CodigoEmpresa=99", "", 422, "Empresa 99 não cadastrada."},
+      {"GET", "/api/menu/busca?texto=folha&selecao.CodigoEmpresa=1&selecao.CodigoPerCalculo=99", "", 422,
+       "Período de cálculo 99 não cadastrado na empresa 1."},
+      {"GET", "/api/menu/busca?texto=%ff", "", 422, "O texto de busca não é texto UTF-8 válido."},
+      {"GET", "/api/telas/TnmoxDPCalculo?selecao.CodigoEmpresa=99", "", 422, "Empresa 99 não cadastrada."},
+      {"GET", "/api/telas/TnmoxDPCalculo?selecao.CodigoEmpresa=%ff", "", 422, "CodigoEmpresa"},
+      {"GET", "/api/telas/TnmoxDPCalculo?selecao.Xpto=1", "", 422, "Parâmetro de seleção desconhecido: Xpto"},
+      {"GET", "/api/menu?selecao.Xpto=1", "", 422, "Parâmetro de seleção desconhecido: Xpto"},
+      {"POST", "/api/telas/TnmoxDPCalculo/avaliar", comSelecao(json::object(), empresa99), 422,
+       "Empresa 99 não cadastrada."},
+      {"POST", "/api/telas/TnmoxDPEventoFixoMultiplo/pesquisa/Funcs", comSelecao(json::object(), periodo99),
+       422, "Período de cálculo 99 não cadastrado na empresa 1."},
+      {"GET", "/api/consultas/ResultadoFolhaDemo01?CODIGOEMPRESA=%ff&CODIGOPERCALCULO=2", "", 422,
+       "Valor de CODIGOEMPRESA não é texto UTF-8 válido."},
+      {"POST", "/api/execucoes", comSelecao(calculo, empresa99), 422, "Empresa 99 não cadastrada."},
+      {"POST", "/api/execucoes", comSelecao(calculo, periodo99), 422,
+       "Período de cálculo 99 não cadastrado na empresa 1."},
+      {"POST", "/api/execucoes", comSelecao(calculo, {{"Xpto", "1"}}), 422,
+       "Parâmetro de seleção desconhecido: Xpto"},
+      {"POST", "/api/execucoes", ruim, 400, "O corpo do pedido não é texto UTF-8 válido (byte 24)"},
+      {"POST", "/api/sessao", "{\"usuario\":7,\"senha\":\"\xc3\"}", 400, "não é texto UTF-8 válido"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.metodo) + " " + c.alvo + " " + c.corpo);
+    const auto r = ana.Pedir(c.metodo, c.alvo, c.corpo);
+    EXPECT_EQ(r.status, c.status) << r.corpo;
+    EXPECT_NE(r.Json().value("erro", "").find(c.trecho), std::string::npos) << r.corpo;
+    EXPECT_EQ(r.Json().value("erro", "").find("precisa da empresa"), std::string::npos) << r.corpo;
+  }
+  // The refused runs left nothing, the company's own refused at once.
+  const json lista = ana.Pedir("GET", "/api/execucoes").Json();
+  for (const json& e : lista["execucoes"]) EXPECT_NE(e["empresa"], 99) << e.dump();
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -83,26 +84,31 @@ TEST_F(EntradasWeb, ACodeWithNoAccountNeverTakesTheAccountsPlaceAmongTheChecks) 
 TEST_F(EntradasWeb, AFloodOfUnknownCodesFromRotatingLoopbackAddressesLeavesTheClerksLoginsServed) {
   Iniciar("ConferenciasSenha=2");
   const int porta = servidor_->Porta();
-  std::atomic<bool> parar{false};
-  std::atomic<int> proximo{0};
+  std::atomic<bool> parar{false}, clerk{false};
+  std::atomic<int> proximo{0}, respondidas{0}, durante{0};
   // 16 threads posting codes with no account, each attempt a fresh code
-  // from an address of its own, at most 400 each (ended once the clerk is
-  // done).
-  std::vector<std::future<int>> ataque;
+  // from an address of its own, at most 2000 each (ended once the clerk is
+  // done); the answers given while the clerk logs in are counted.
+  std::vector<std::future<void>> ataque;
   for (int t = 0; t < 16; ++t)
     ataque.push_back(std::async(std::launch::async, [&] {
-      int feitos = 0;
-      for (int i = 0; i < 400 && !parar; ++i, ++feitos) {
+      for (int i = 0; i < 2000 && !parar; ++i) {
         const int n = proximo++;
         TClienteWeb c(porta, Rotativo(n));
         try {
-          c.Entrar(100000 + n, "senha-errada");
+          const int status = c.Entrar(100000 + n, "senha-errada").status;
+          if (status == 401 || status == 429 || status == 503) {
+            ++respondidas;
+            if (clerk) ++durante;
+          }
         } catch (const std::exception&) {
           // A connection the server closed to make room: the flood goes on.
         }
       }
-      return feitos;
     }));
+  // The flood is under way before the clerk comes.
+  ASSERT_TRUE(AguardarCondicao([&] { return respondidas >= 32; }));
+  clerk = true;
   int certas = 0;
   for (int i = 0; i < 10; ++i) {
     TClienteWeb ana(porta);
@@ -111,11 +117,38 @@ TEST_F(EntradasWeb, AFloodOfUnknownCodesFromRotatingLoopbackAddressesLeavesTheCl
     EXPECT_EQ(r.status, 200) << i << ": " << r.corpo;
     certas += r.status == 200;
   }
+  clerk = false;
   parar = true;
-  int feitos = 0;
-  for (auto& a : ataque) feitos += a.get();
+  for (auto& a : ataque) a.get();
   EXPECT_EQ(certas, 10);
-  EXPECT_GT(feitos, 0);
+  EXPECT_GT(durante.load(), 0) << "the flood was answered while the clerk logged in";
+}
+
+// An unknown code is checked against a fixed hash of the accounts' cost: it
+// is answered in about the time of a wrong password of an account (the
+// ratio of the two, with the tests' cost raised so that the check shows
+// beside a request's own time), so a code's account is not told by time.
+TEST_F(EntradasWeb, AnUnknownCodeIsAnsweredInTheTimeOfAWrongPassword) {
+  ::setenv("FOLHA_TESTE_CUSTO_SENHA", "150000", 1);
+  Iniciar("FalhasLivres=1000,TetoFalhasUsuario=1000");
+  ::setenv("FOLHA_TESTE_CUSTO_SENHA", "1000", 1);
+  const int porta = servidor_->Porta();
+  const auto tempo = [&](int codigo) {
+    TClienteWeb c(porta);
+    const auto inicio = std::chrono::steady_clock::now();
+    EXPECT_EQ(c.Entrar(codigo, "senha-errada").status, 401) << codigo;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+  };
+  std::vector<double> conta, semConta;
+  for (int i = 0; i < 7; ++i) {
+    conta.push_back(tempo(7));
+    semConta.push_back(tempo(40000 + i));
+  }
+  std::sort(conta.begin(), conta.end());
+  std::sort(semConta.begin(), semConta.end());
+  const double razao = semConta[3] / conta[3];
+  EXPECT_GT(razao, 0.5) << "unknown " << semConta[3] << " s, account " << conta[3] << " s";
+  EXPECT_LT(razao, 2.0) << "unknown " << semConta[3] << " s, account " << conta[3] << " s";
 }
 
 TEST_F(EntradasWeb, AUsersFailuresOutlastAFloodOfUnknownCodes) {

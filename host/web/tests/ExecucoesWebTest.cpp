@@ -3,6 +3,7 @@
 // owners, and runs that belong to the account, not to its code (a user made
 // again under a removed user's code reaches none of the other's runs).
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <filesystem>
 #include <fstream>
@@ -200,6 +201,35 @@ TEST_F(ExecucoesWeb, RunsKeptAcrossARestartKeepTheirOwnerAccount) {
   ASSERT_EQ(outra.Entrar(7, "senha-da-outra-7").status, 200);
   EXPECT_EQ(Minhas(outra), json::array());
   EXPECT_EQ(outra.Pedir("GET", "/api/execucoes/" + id + "/arquivos/codigo8.txt").status, 404);
+}
+
+// A server killed while a run waits on its question: the next one lists
+// the run as ended, saying the server stopped during it, and keeps it so
+// across another restart.
+TEST_F(ExecucoesWeb, ARunWhoseServerStoppedDuringItIsListedByTheNextServer) {
+  std::string id;
+  {
+    TClienteWeb ana = Ana();
+    id = ana.Pedir("POST", "/api/execucoes", Pergunta(6)).Json()["id"];
+    ASSERT_EQ(ana.Esperar(id, "aguardando_resposta")["estado"], "aguardando_resposta");
+  }
+  ASSERT_EQ(::kill(servidor_->Pid(), SIGKILL), 0);
+  for (int vez = 0; vez < 2; ++vez) {
+    SCOPED_TRACE(vez);
+    Reiniciar();
+    TClienteWeb ana = Ana();
+    const json lista = Minhas(ana);
+    ASSERT_EQ(lista.size(), 1u) << lista.dump();
+    EXPECT_EQ(lista[0]["id"], id);
+    EXPECT_TRUE(lista[0]["estado"] == "cancelada" || lista[0]["estado"] == "falhou") << lista.dump();
+    EXPECT_TRUE(lista[0]["fim"].is_string()) << lista.dump();
+    EXPECT_EQ(lista[0]["mensagem"].get<std::string>().rfind(
+                  "O servidor parou durante a execução e não acompanhou o seu fim", 0),
+              0u)
+        << lista.dump();
+    EXPECT_EQ(lista[0]["pergunta"], nullptr);
+    EXPECT_EQ(ana.Pedir("GET", "/api/execucoes/" + id).Json()["estado"], lista[0]["estado"]);
+  }
 }
 
 }  // namespace

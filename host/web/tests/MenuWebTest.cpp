@@ -102,6 +102,34 @@ TEST_F(MenuWeb, CategoriesOfTestsAndInternalWorkAreLeftOutOfTheClerksMenu) {
   EXPECT_TRUE(tem(classes, "TnTstWebPergunta"));
 }
 
+// The month's first step, which the desktop keeps among the internal
+// screens, is in the clerk's menu beside the calculation and found by the
+// search; the termination area's desktop entries are neither in the menu
+// nor found.
+TEST_F(MenuWeb, TheMonthsFirstStepIsInTheMenuAndTheDesktopsEntriesAreNot) {
+  TClienteWeb c = Ana();
+  const auto r = c.Pedir("GET", "/api/menu");
+  ASSERT_EQ(r.status, 200) << r.corpo;
+  std::map<std::string, std::string> categoria;  // class -> category
+  std::function<void(const json&, const std::string&)> ir = [&](const json& no, const std::string& nome) {
+    for (const json& t : no.value("telas", json::array())) categoria[t["classe"]] = nome;
+    for (const json& cat : no.value("categorias", json::array())) ir(cat, cat["nome"]);
+  };
+  ir(r.Json(), "");
+  EXPECT_EQ(categoria["TnMoxDPCriarPeriodoCalculoAutomatico"], "04 Cálculo");
+  EXPECT_EQ(categoria["TnmoxDPCalculo"], "04 Cálculo");
+  const std::vector<std::string> criar = Achadas(c, "criar período");
+  ASSERT_FALSE(criar.empty());
+  EXPECT_EQ(criar.front(), "TnMoxDPCriarPeriodoCalculoAutomatico");
+  for (const char* classe : {"TnmoxDPGRFCCalcAtraso", "TnmoxDPGeracaoITRD"}) {
+    EXPECT_EQ(categoria.count(classe), 0u) << classe;
+    for (const char* texto : {"GRFC", "ITRD", "atraso"}) {
+      const std::vector<std::string> achadas = Achadas(c, texto);
+      EXPECT_EQ(std::find(achadas.begin(), achadas.end(), classe), achadas.end()) << texto;
+    }
+  }
+}
+
 TEST_F(MenuWeb, PeriodKindsWithoutARowOfTheirOwnAreNamed) {
   TClienteWeb c = Ana();
   const json sel = c.Pedir("GET", "/api/selecao").Json();

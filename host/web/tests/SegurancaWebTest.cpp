@@ -18,6 +18,7 @@
 
 #include "host/web/tests/CasoWeb.h"
 #include "host/web/tests/ServidorWeb.h"
+#include "platform/core/Base64.h"
 #include "platform/db/BancoTeste.h"
 
 namespace {
@@ -303,12 +304,15 @@ TEST_F(SegurancaWeb, NoticesNeverShowAPathOfTheServersTemporaryFolder) {
   ASSERT_EQ(r.status, 201) << r.corpo;
   const json e = ana.Esperar(r.Json()["id"]);
   ASSERT_EQ(e["estado"], "concluida") << e.dump();
-  ASSERT_EQ(e["avisos"].size(), 2u) << e.dump();
+  ASSERT_EQ(e["avisos"].size(), 3u) << e.dump();
   EXPECT_EQ(e["avisos"][0]["texto"], "Cópia de trabalho em (pasta temporária do servidor).") << e.dump();
   const char* env = std::getenv("TMPDIR");
   const std::string temp = env && *env ? env : "/tmp";
   EXPECT_EQ(e["avisos"][1]["texto"],
             "Pasta (pasta temporária do servidor): sem espaço; " + std::string("/tmpx e a/tmp/b ficam."))
+      << e.dump();
+  // A path in parentheses takes them with it: never "((pasta ...))".
+  EXPECT_EQ(e["avisos"][2]["texto"], "Já está no arquivo 1 (pasta temporária do servidor), de 01/07/2025.")
       << e.dump();
   EXPECT_EQ(e.dump().find(temp + "/folha-tst"), std::string::npos) << e.dump();
 }
@@ -618,6 +622,67 @@ TEST_F(LimitesWeb, RunsThatDidNotConcludeAreKeptWithinTheirCapsTheOldestGoingFir
   EXPECT_FALSE(fs::exists(web / a3));
   EXPECT_EQ(ana.Pedir("GET", "/api/execucoes/" + concluida).status, 200);
   EXPECT_TRUE(fs::exists(web / concluida / "saida" / "codigo8.txt"));
+}
+
+// Files go only to a screen that reads one; the files sent with runs that
+// concluded, which keep them for the retention, are counted by the caps of
+// the runs kept, of one user and of all, across a restart too.
+TEST_F(LimitesWeb, FilesGoOnlyToAScreenThatReadsOneAndConcludedRunsKeepThemWithinTheCaps) {
+  const std::string limites = "BytesGuardadosPorUsuario=20000,BytesGuardados=30000";
+  Iniciar(limites);
+  const fs::path web = pasta_ / "out" / "web";
+  const auto pastas = [&] {
+    std::size_t n = 0;
+    for (const auto& e : fs::directory_iterator(web)) n += e.is_directory();
+    return n;
+  };
+  TClienteWeb ana(servidor_->Porta()), bia(servidor_->Porta());
+  ASSERT_EQ(ana.Entrar(7, teste::kSenhaAna).status, 200);
+  ASSERT_EQ(bia.Entrar(9, teste::kSenhaBia).status, 200);
+  const std::string bytes(8000, 'x');
+  const std::string arquivo = pl::Base64(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+  const std::size_t antes = pastas();
+  const auto semLeitura = ana.Pedir("POST", "/api/execucoes",
+                                    json{{"tela", "TnmoxDPCalculo"},
+                                         {"selecao", {{"CodigoEmpresa", "1"}, {"CodigoPerCalculo", "2"}}},
+                                         {"arquivos", {{"dados.txt", arquivo}}}}
+                                        .dump());
+  EXPECT_EQ(semLeitura.status, 422) << semLeitura.corpo;
+  EXPECT_EQ(semLeitura.Json().value("erro", ""),
+            "A tela \"Cálculo\" não lê arquivos: envie-a sem arquivos (\"arquivos\").");
+  EXPECT_EQ(pastas(), antes) << "nothing ran";
+  // Runs of code 62 conclude at once, each with a file of 8 000 bytes.
+  const auto comArquivo = [&](TClienteWeb& c) {
+    json corpo = json::parse(Pergunta(62));
+    corpo["arquivos"] = {{"dados.txt", arquivo}};
+    const auto r = c.Pedir("POST", "/api/execucoes", corpo.dump());
+    if (r.status == 201) {
+      EXPECT_EQ(c.Esperar(r.Json()["id"])["estado"], "concluida");
+    }
+    return r;
+  };
+  for (int i = 0; i < 2; ++i) ASSERT_EQ(comArquivo(ana).status, 201) << i;
+  const auto terceira = comArquivo(ana);
+  EXPECT_EQ(terceira.status, 429) << terceira.corpo;
+  EXPECT_EQ(terceira.Json().value("erro", ""),
+            "Os arquivos enviados com as suas execuções guardadas já somam 16 KB, e estes 8 KB passariam do "
+            "limite de 20 KB por usuário: aguarde que as mais antigas saiam da guarda (3 dias depois do fim) "
+            "e tente de novo.");
+  // A run sending nothing goes; the other clerk's first too, until all's.
+  const auto semArquivo = ana.Pedir("POST", "/api/execucoes", Pergunta(62));
+  ASSERT_EQ(semArquivo.status, 201) << semArquivo.corpo;
+  EXPECT_EQ(ana.Esperar(semArquivo.Json()["id"])["estado"], "concluida");
+  EXPECT_EQ(comArquivo(bia).status, 201);
+  const auto todas = comArquivo(bia);
+  EXPECT_EQ(todas.status, 429) << todas.corpo;
+  EXPECT_NE(todas.Json().value("erro", "").find("com as execuções guardadas no servidor já somam 23 KB"),
+            std::string::npos)
+      << todas.corpo;
+  // A server started again counts them as the one before.
+  Reiniciar(limites);
+  TClienteWeb denovo(servidor_->Porta());
+  ASSERT_EQ(denovo.Entrar(7, teste::kSenhaAna).status, 200);
+  EXPECT_EQ(comArquivo(denovo).status, 429);
 }
 
 class SegurancaWebPg : public ::testing::TestWithParam<pl::TTipoCon> {};

@@ -32,7 +32,7 @@ TEST(SenhaWeb, ShortPasswordsAndMalformedStoredTextsAreRefused) {
   EXPECT_THROW(web::GerarHashSenha("1234567"), std::exception);
   EXPECT_EQ(web::MotivoSenhaRecusada("1234567"), "A senha deve ter pelo menos 8 caracteres.");
   EXPECT_EQ(web::MotivoSenhaRecusada("çãõéíúâê"), "") << "counted in characters";
-  const std::string h = web::GerarHashSenha("correta-123", 1000);
+  const std::string h = web::GerarHashSenha("correta-123", web::kIteracoesSenha);
   std::string outroHash = h;
   outroHash[outroHash.size() - 5] = outroHash[outroHash.size() - 5] == 'A' ? 'B' : 'A';
   const std::string semIteracoes = "pbkdf2-sha256$$" + h.substr(h.find('$', 14) + 1);
@@ -53,12 +53,21 @@ TEST(SenhaWeb, TheTestsCheapCostIsTaggedAndAcceptedOnlyWhereItIsSet) {
   EXPECT_TRUE(web::HashDeTeste(barata));
   EXPECT_TRUE(web::ConferirSenha("correta-123", barata));
   EXPECT_FALSE(web::ConferirSenha("correta-124", barata));
-  const std::string comum = web::GerarHashSenha("correta-123", 1000);
+  const std::string comum = web::GerarHashSenha("correta-123", web::kIteracoesSenha);
   EXPECT_FALSE(web::HashDeTeste(comum));
+  EXPECT_FALSE(web::HashDeCustoBaixo(comum));
+  // The program's own name at a cheaper cost than it writes is no hash of
+  // its own, with the tests' setting or without.
+  const std::string baixo = web::GerarHashSenha("correta-123", web::kIteracoesSenha - 1);
+  EXPECT_EQ(baixo.rfind("pbkdf2-sha256$599999$", 0), 0u) << baixo;
+  EXPECT_TRUE(web::HashDeCustoBaixo(baixo));
+  EXPECT_FALSE(web::HashDeCustoBaixo(barata));
+  EXPECT_FALSE(web::ConferirSenha("correta-123", baixo));
   {
     const teste::TCustoReal real;
     EXPECT_FALSE(web::ConferirSenha("correta-123", barata)) << "no cheap hash outside the tests";
     EXPECT_TRUE(web::ConferirSenha("correta-123", comum));
+    EXPECT_FALSE(web::ConferirSenha("correta-123", baixo));
   }
   // Only a cost below the real one, in iterations.
   for (const char* ruim : {"0", "600000", "mil", "-5"}) {

@@ -2201,4 +2201,9 @@ TnDBErros ErroBanco(const std::exception& e) {
   }
   return neDesconhecido;
 }
+
+bool DiscoDoBancoCheio(const EDatabaseError& e) {
+  return e.SQLState() == "53100" ||
+         std::string_view(e.what()).find("No space left on device") != std::string_view::npos;
+}
 }  // namespace pl

@@ -82,7 +82,8 @@ class TnTstDPItensDesabilitados : public TnDMDovodOroza {
       {.Alias = "pModo", .Caption = "Modo", .CtrlType = ntcComboBox, .CtrlNameValues = "Um=1;Dois=2;"},
       {.Alias = "pA", .Caption = "Valor A", .Tipo = TnTipoValor::Inteiro, .ExprEnabled = "IGUAL(PMODO, 1)"},
       {.Alias = "pB", .Caption = "Valor B", .Tipo = TnTipoValor::Inteiro, .ExprClear = "IGUAL(PMODO, 2)"},
-      // Filled by the screen and read by it: a value typed into it stays.
+      // Filled by the screen and read by it: a value typed into it stays,
+      // but for one the selection gives it.
       {.Alias = "pFixo", .Caption = "Fixo", .Enabled = false, .Value = "5", .Tipo = TnTipoValor::Inteiro},
   };
 };
@@ -225,7 +226,8 @@ TEST_F(SelecoesCadastradas, ASelectionThatNamesNothingIsRefusedBeforeTheWorkAndA
 
 // A value typed into an item another disables, or its clear expression
 // empties, is refused naming both, whatever the order typed; an item the
-// screen itself disables keeps what is typed.
+// screen itself disables keeps what is typed, unless the selection gives
+// it a value: only that one is taken.
 TEST_F(SelecoesCadastradas, AValueInAnItemAnotherDisablesIsRefusedNamingBoth) {
   struct Caso {
     std::vector<std::pair<std::string, std::string>> valores;
@@ -257,6 +259,29 @@ TEST_F(SelecoesCadastradas, AValueInAnItemAnotherDisablesIsRefusedNamingBoth) {
       EXPECT_EQ(gExecucoes, 1);
     }
   }
+  // The selection gives the item its value: another is refused, whatever
+  // else is typed; the selection's own, however written, is taken.
+  SetarValorExternalVar("gFixo", "5");
+  for (const auto& [valores, recusa] :
+       {std::pair<std::vector<std::pair<std::string, std::string>>, bool>{{{"pFixo", "7"}}, true},
+        {{{"pModo", "2"}, {"pFixo", "8"}}, true},
+        {{{"pFixo", "05"}}, false}}) {
+    SCOPED_TRACE(valores.back().second);
+    gExecucoes = 0;
+    const TnResultadoExecucao r = ExecutarTela({"TnTstDPItensDesabilitados", valores});
+    if (recusa) {
+      EXPECT_EQ(r.Codigo, csParametro) << r.Mensagem;
+      EXPECT_EQ(r.Alias, "pFixo");
+      EXPECT_EQ(r.Mensagem, "Fixo: o valor \"" + valores.back().second +
+                                "\" não pode ser informado: o item fica desabilitado nesta tela, com o valor "
+                                "da seleção (5).");
+      EXPECT_EQ(gExecucoes, 0);
+    } else {
+      EXPECT_EQ(r.Codigo, csConcluido) << r.Mensagem;
+      EXPECT_EQ(gExecucoes, 1);
+    }
+  }
+  RemoverExternalVar("gFixo");
 }
 
 }  // namespace

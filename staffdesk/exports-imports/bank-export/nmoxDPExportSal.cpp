@@ -413,9 +413,28 @@ void TnmoxDPExportSal::Executar() {
     }
   }
   // The file stays written; the run ends as failed so the clerk pays the
-  // payees left out some other way.
-  if (FForaDoArquivo > 0 && !pl::EhCalcAutoFolha())
+  // payees left out some other way. What it kept is said as a cancel's is
+  // (the web's "trabalho_mantido"): an undone run keeps nothing.
+  if (FForaDoArquivo > 0 && !pl::EhCalcAutoFolha()) {
+    if (!FPublicados.empty()) pl::InformarTrabalhoMantido(ArquivoMantido());
     throw pl::Exception(ResumoForaDoArquivo(FForaDoArquivo, FValorForaDoArquivo));
+  }
+}
+
+std::string TnmoxDPExportSal::ArquivoMantido() const {
+  std::string nomes;
+  for (const std::string& n : FPublicados)
+    nomes += (nomes.empty() ? "" : ", ") + std::filesystem::path(n).filename().string();
+  const bool varios = FPublicados.size() > 1;
+  std::string t = (varios ? "Arquivos " : "Arquivo ") + nomes + (varios ? " gravados" : " gravado");
+  if (FNumeroRegistrado > 0)
+    t += FReenvio ? " como reenvio do número " + std::to_string(FNumeroRegistrado)
+                  : (varios ? " e registrados" : " e registrado") + std::string(" com o número ") +
+                        std::to_string(FNumeroRegistrado);
+  const std::string fora = FForaDoArquivo == 1 ? "1 favorecido ficou fora"
+                                               : std::to_string(FForaDoArquivo) + " favorecidos ficaram fora";
+  return t + ", com os outros favorecidos; " + fora + " (R$ " +
+         pl::FormatFloat("#,##0.00", FValorForaDoArquivo) + "), a pagar de outra forma.";
 }
 
 void TnmoxDPExportSal::DepoisExecutareFecharTransacao() {

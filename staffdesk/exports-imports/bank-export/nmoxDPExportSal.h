@@ -53,6 +53,9 @@ class TnmoxDPExportSal : public pl::TnDMDovodOroza, public pl::IWizardItem {
   // report output ("" when it can, or when none is asked): checked before
   // anything is written or numbered.
   std::string ImpedimentoCarta();
+  // What a run that left payees out kept: its files, their number and what
+  // stayed to be paid otherwise.
+  std::string ArquivoMantido() const;
   // The companies whose payroll the file pays: the panel's and those of
   // its company selection (pEmpresasGerar).
   std::vector<int> EmpresasDoArquivo();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <system_error>
 
 #include "platform/core/ClassRegistry.h"
@@ -13,8 +14,11 @@
 #include "platform/core/Digitado.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/PontoDeEspera.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/DBErros.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/files/FileUtils.h"
@@ -27,6 +31,25 @@
 namespace staffdesk {
 
 namespace {
+
+// The most entries (event cells with a figure) one sheet of a period takes:
+// twenty a contract for the largest payroll the system is measured with
+// (10.000 contracts); past it a sheet is a slip (rows pasted over and over).
+constexpr int kMaiorLancamentosPlanilha = 200000;
+// Contracts named in one message at most; the others are counted.
+constexpr std::size_t kContratosNomeados = 10;
+
+std::string Milhar(double n) { return pl::FormatFloat("#,##0", n); }
+
+// "4, 5 e 9" (the first ones and how many more).
+std::string ListaDeLinhas(const std::vector<int>& linhas) {
+  std::string r;
+  const std::size_t mostradas = std::min<std::size_t>(linhas.size(), 5);
+  for (std::size_t i = 0; i < mostradas; ++i)
+    r += (i == 0 ? "" : i + 1 == linhas.size() ? " e " : ", ") + std::to_string(linhas[i]);
+  if (mostradas < linhas.size()) r += " e mais " + Milhar(static_cast<double>(linhas.size() - mostradas));
+  return r;
+}
 
 // A work file of the private folder, written afresh: not one of the run's
 // outputs (those are put in place and counted as written).
@@ -230,6 +253,14 @@ const std::string& TnmoxDPImportacaoEventosVariaveis::PastaTrabalho() {
 
 void TnmoxDPImportacaoEventosVariaveis::Executar() {
   pl::TnDMDovodOroza::Executar();
+  const int empresa = pl::StrToIntDef(pl::Trim(Param("CodigoEmpresa")), 0);
+  const int periodo = pl::StrToIntDef(pl::Trim(Param("CodigoPerCalculo")), 0);
+  // A period the company does not have would keep rows no calculation pays.
+  FPeriodo = eventos::PeriodoDaEmpresa(empresa, periodo);
+  if (!FPeriodo.Existe)
+    throw pl::EnParam(Item("CodigoPerCalculo"), "Período de cálculo " + std::to_string(periodo) +
+                                                    " não cadastrado na empresa " + std::to_string(empresa) +
+                                                    ".");
   DoProcess();
 }
 
@@ -239,20 +270,28 @@ void TnmoxDPImportacaoEventosVariaveis::DoProcess() {
     FAvisos.clear();
     try {
       NormalizarArquivo();
+      // Tests: the sheet read, before what it holds is checked.
+      pl::PontoDeEspera("planilha-lida");
       if (!ValidarEventosReferencias()) {
         for (const std::string& a : FAvisos) MsgTree(pl::ntMsgErro, a);
         FAvisos.clear();
         return;
       }
+      FLancamentos = LancamentosDaPlanilha();
+      ConferirPeriodoEContratos();
       if (!ConferirJaLancados()) return;
+      // Tests: the rows already in the period read, before the transaction.
+      pl::PontoDeEspera("planilha-conferida");
       CriarLeiautes();
       ImportarArquivosLayouts();
     } catch (...) {
       FArquivoNormalizado.clear();
+      FLancamentos.clear();
       FAvisos.clear();
       throw;
     }
     FArquivoNormalizado.clear();
+    FLancamentos.clear();
     FAvisos.clear();
   } else if (FExcluirRegistrosAnterior) {
     ExcluirEventosImportados();
@@ -337,6 +376,8 @@ void TnmoxDPImportacaoEventosVariaveis::NormalizarArquivo() {
     FArquivoNormalizado.push_back("#;;" + Juntar(FReferencias));
   }
   FArquivoNormalizado.push_back(linhas[2].empty() ? std::string() : "#" + Juntar(colunasMantidas(Dividir(linhas[2]))));
+  FLinhasDaPlanilha.clear();
+  int lancamentos = 0;
   for (std::size_t i = 3; i < linhas.size(); ++i) {
     if (linhas[i].empty()) continue;
     const std::vector<std::string> cel = Dividir(linhas[i]);
@@ -346,6 +387,16 @@ void TnmoxDPImportacaoEventosVariaveis::NormalizarArquivo() {
       std::string v = cel[c];
       if (c == 0) v = " " + v;
       if (c >= 2 && !pl::Trim(v).empty()) {
+        if (++lancamentos > kMaiorLancamentosPlanilha)
+          throw pl::EnParam(
+              Item("NomeArq"),
+              "A planilha " + pl::Trim(Param("NomeArq")) + " tem mais de " +
+                  Milhar(kMaiorLancamentosPlanilha) +
+                  " lançamentos (células de evento preenchidas), mais do que a importação dos eventos "
+                  "variáveis de um período aceita (" +
+                  Milhar(kMaiorLancamentosPlanilha) +
+                  " por planilha): nada foi importado. Confira se as linhas não foram coladas mais "
+                  "de uma vez, ou divida a planilha.");
         double n = 0;
         const std::string celula = "A célula da linha " + std::to_string(i + 1) + ", coluna " +
                                    std::to_string(c + 1) + " da planilha ";
@@ -365,6 +416,7 @@ void TnmoxDPImportacaoEventosVariaveis::NormalizarArquivo() {
       saida.push_back(v);
     }
     FArquivoNormalizado.push_back(Juntar(saida));
+    FLinhasDaPlanilha.push_back(static_cast<int>(i) + 1);
   }
   std::string texto;
   for (const std::string& l : FArquivoNormalizado) texto += l + "\r\n";
@@ -403,20 +455,15 @@ bool TnmoxDPImportacaoEventosVariaveis::HoraNormal() {
   return !cfg->IsEmpty() && !cfg->Fields(0)->IsNull() && pl::Trim(cfg->Fields(0)->AsString()) == "0";
 }
 
-// The sheet's layouts add rows: a sheet imported again pays twice. When the
-// period holds variable rows of its events for its contracts, the clerk is
-// told the totals before and after and asked; under --yes the import is
-// refused unless JaLancados says to add.
-bool TnmoxDPImportacaoEventosVariaveis::ConferirJaLancados() {
-  const int empresa = pl::StrToIntDef(pl::Trim(Param("CodigoEmpresa")), 0);
-  const int periodo = pl::StrToIntDef(pl::Trim(Param("CodigoPerCalculo")), 0);
-  if (FEventos.empty()) return true;
-  // What the sheet adds, per column: the contracts with a figure and their
-  // total as stored (hours in minutes).
+std::vector<std::map<int, TnmoxDPImportacaoEventosVariaveis::TLancamentosContrato>>
+TnmoxDPImportacaoEventosVariaveis::LancamentosDaPlanilha() {
   const bool horaNormal = HoraNormal();
-  std::vector<std::map<int, double>> planilha(FEventos.size());
+  std::vector<std::map<int, TLancamentosContrato>> r(FEventos.size());
+  std::size_t dado = 0;
   for (const std::string& linha : FArquivoNormalizado) {
     if (linha.empty() || linha[0] == '#') continue;
+    const int numero = dado < FLinhasDaPlanilha.size() ? FLinhasDaPlanilha[dado] : 0;
+    ++dado;
     const std::vector<std::string> cel = Dividir(linha);
     int contrato = 0;
     if (cel.empty() || !pl::TryStrToInt(pl::Trim(cel[0]), contrato)) continue;
@@ -424,9 +471,148 @@ bool TnmoxDPImportacaoEventosVariaveis::ConferirJaLancados() {
       double v = 0;
       if (pl::Trim(cel[k + 2]).empty() || !pl::LerNumeroDigitado(pl::Trim(cel[k + 2]), v)) continue;
       if (FReferencias[k] == "H") v = pl::ConverterHoraParaMinuto(v, horaNormal ? 1 : 2);
-      planilha[k][contrato] += v;
+      TLancamentosContrato& l = r[k][contrato];
+      l.Total += v;
+      l.Linhas.push_back(numero);
     }
   }
+  return r;
+}
+
+namespace {
+
+std::string NumeroDaReferencia(const std::string& ref, double v) {
+  return ref == "H" ? pl::FormatarTipoData(pl::ntdMinutoParaHoras, v) + " horas"
+                    : pl::FormatFloat("#,##0.00", v);
+}
+
+std::string NomeDaReferencia(const std::string& ref) {
+  return ref == "V" ? "valor" : ref == "H" ? "horas" : "referência";
+}
+
+}  // namespace
+
+void TnmoxDPImportacaoEventosVariaveis::ConferirPeriodoEContratos() {
+  const int empresa = pl::StrToIntDef(pl::Trim(Param("CodigoEmpresa")), 0);
+  const int periodo = pl::StrToIntDef(pl::Trim(Param("CodigoPerCalculo")), 0);
+  const std::string nomePeriodo = "período de cálculo " + std::to_string(periodo) +
+                                  (FPeriodo.Compet.empty() ? "" : " (" + FPeriodo.Compet + ")");
+  std::string codigos;
+  for (std::size_t k = 0; k < FEventos.size(); ++k)
+    if (!FLancamentos[k].empty()) codigos += (codigos.empty() ? "" : ";") + pl::Trim(FEventos[k]);
+  if (codigos.empty()) return;
+  // The kinds of period an event is calculated in; a December monthly
+  // payroll calculates the 13th salary's events too.
+  std::set<int> tipos{FPeriodo.Tipo};
+  if (FPeriodo.Tipo == 1 && FPeriodo.Competencia > 0 && pl::MonthOf(FPeriodo.Competencia) == 12)
+    tipos.insert({21, 22, 23});
+  std::map<int, std::string> cadastrados;
+  auto ev = pl::ExecutarSQL("SELECT CODIGOEVENTO, DESCREVENTO FROM EVENTO WHERE " +
+                            pl::FilterInterval("CODIGOEVENTO", codigos, pl::tiNumeric, 0, false));
+  for (ev->First(); !ev->Eof(); ev->Next())
+    cadastrados[ev->Fields(0)->AsInteger()] = pl::Trim(ev->Fields(1)->AsString());
+  std::set<int> calculados;
+  auto tc = pl::ExecutarSQL("SELECT CODIGOEVENTO, CODIGOTIPOCALC FROM EVENTOTIPOCALC WHERE " +
+                            pl::FilterInterval("CODIGOEVENTO", codigos, pl::tiNumeric, 0, false));
+  for (tc->First(); !tc->Eof(); tc->Next())
+    if (tipos.count(tc->Fields(1)->AsInteger())) calculados.insert(tc->Fields(0)->AsInteger());
+  std::string fora;
+  for (std::size_t k = 0; k < FEventos.size(); ++k) {
+    const int evento = pl::StrToIntDef(pl::Trim(FEventos[k]), 0);
+    // An event not registered is refused at its lines, naming it.
+    if (FLancamentos[k].empty() || !cadastrados.count(evento) || calculados.count(evento)) continue;
+    fora += std::string(fora.empty() ? "" : ", ") + "o evento " + std::to_string(evento) +
+            (cadastrados[evento].empty() ? std::string() : " (" + cadastrados[evento] + ")");
+  }
+  if (!fora.empty())
+    throw pl::EnParam(
+        Item("CodigoPerCalculo"),
+        "O " + nomePeriodo + " da empresa " + std::to_string(empresa) + " é de " + FPeriodo.DescricaoTipo +
+            ", que não calcula " + fora +
+            " da planilha: o cálculo do período não pagaria esses lançamentos, e nada foi importado. "
+            "Importe a planilha num período de um tipo que calcule o evento, ou tire da planilha a "
+            "coluna dele.");
+  // A contract dismissed before the period gets nothing of it, as the
+  // bulk entry says.
+  if (FPeriodo.Inicio > 0) {
+    std::map<int, pl::TDateTime> demitidos;
+    auto dem = pl::ExecutarSQL(
+        "SELECT CODIGOFUNCCONTR, DATADEM FROM FUNCCONTRATO WHERE CODIGOEMPRESA = :E AND DATADEM < :I",
+        pl::VarArrayOf({empresa, pl::Variant::FromDate(static_cast<int>(FPeriodo.Inicio))}));
+    for (dem->First(); !dem->Eof(); dem->Next())
+      demitidos[dem->Fields(0)->AsInteger()] = dem->Fields(1)->AsDateTime();
+    std::map<int, int> naPlanilha;  // contract, its first line
+    for (const auto& coluna : FLancamentos)
+      for (const auto& [contrato, l] : coluna)
+        if (demitidos.count(contrato)) {
+          const int linha = *std::min_element(l.Linhas.begin(), l.Linhas.end());
+          auto [it, novo] = naPlanilha.emplace(contrato, linha);
+          if (!novo) it->second = std::min(it->second, linha);
+        }
+    if (!naPlanilha.empty()) {
+      std::string lista;
+      std::size_t n = 0;
+      for (const auto& [contrato, linha] : naPlanilha) {
+        if (++n > kContratosNomeados) break;
+        lista += "\r\nContrato " + std::to_string(contrato) + " (linha " + std::to_string(linha) +
+                 " da planilha): demitido em " + pl::DateToStr(demitidos[contrato]) + ".";
+      }
+      if (naPlanilha.size() > kContratosNomeados)
+        lista += "\r\nE mais " + Milhar(static_cast<double>(naPlanilha.size() - kContratosNomeados)) +
+                 " contrato(s) demitido(s) antes do período.";
+      throw pl::Exception(
+          "A planilha não foi importada: " +
+          std::string(naPlanilha.size() == 1 ? "um contrato dela foi demitido"
+                                             : Milhar(static_cast<double>(naPlanilha.size())) +
+                                                   " contratos dela foram demitidos") +
+          " antes do " + nomePeriodo +
+          ", e um contrato demitido não recebe eventos de um período depois da demissão; tire-os "
+          "da planilha e importe-a de novo. Nada foi gravado." +
+          lista);
+    }
+  }
+  // A contract's lines of one event are one amount of the month: past what
+  // the calculation holds, as a cell would be.
+  for (std::size_t k = 0; k < FEventos.size(); ++k) {
+    if (FReferencias[k] == "H") continue;
+    for (const auto& [contrato, l] : FLancamentos[k])
+      if (const std::string porque = pl::MotivoValorDigitado(l.Total); l.Linhas.size() > 1 && !porque.empty())
+        throw pl::Exception("A planilha não foi importada: as " +
+                            Milhar(static_cast<double>(l.Linhas.size())) + " linhas do contrato " +
+                            std::to_string(contrato) + " no evento " + pl::Trim(FEventos[k]) + " (linhas " +
+                            ListaDeLinhas(l.Linhas) + ") somam " +
+                            NumeroDaReferencia(FReferencias[k], l.Total) + ", que " + porque +
+                            " para o lançamento de um mês. Nada foi gravado.");
+  }
+  // The same contract in more than one line: its figures are summed, said
+  // with the total, as the rows already in the period are.
+  for (std::size_t k = 0; k < FEventos.size(); ++k) {
+    std::string lista;
+    std::size_t repetidos = 0;
+    for (const auto& [contrato, l] : FLancamentos[k]) {
+      if (l.Linhas.size() < 2) continue;
+      if (++repetidos <= kContratosNomeados)
+        lista += std::string(lista.empty() ? "" : "; ") + "contrato " + std::to_string(contrato) +
+                 ", linhas " + ListaDeLinhas(l.Linhas) + ", total " +
+                 NumeroDaReferencia(FReferencias[k], l.Total);
+    }
+    if (repetidos == 0) continue;
+    if (repetidos > kContratosNomeados)
+      lista += "; e mais " + Milhar(static_cast<double>(repetidos - kContratosNomeados)) + " contrato(s)";
+    MsgTree(pl::ntMsgAviso,
+            "Evento " + pl::Trim(FEventos[k]) + " (" + NomeDaReferencia(FReferencias[k]) +
+                "): " + Milhar(static_cast<double>(repetidos)) +
+                " contrato(s) em mais de uma linha da planilha; cada linha é um lançamento, e o "
+                "cálculo paga a soma deles (" +
+                lista + ").");
+  }
+}
+
+std::string TnmoxDPImportacaoEventosVariaveis::ResumoJaLancados(int& importados) {
+  const int empresa = pl::StrToIntDef(pl::Trim(Param("CodigoEmpresa")), 0);
+  const int periodo = pl::StrToIntDef(pl::Trim(Param("CodigoPerCalculo")), 0);
+  importados = 0;
+  if (FEventos.empty()) return {};
   std::string codigos;
   for (const std::string& e : FEventos) codigos += (codigos.empty() ? "" : ";") + pl::Trim(e);
   auto ds = pl::ExecutarSQL(
@@ -438,19 +624,14 @@ bool TnmoxDPImportacaoEventosVariaveis::ConferirJaLancados() {
           pl::FilterInterval("CODIGOEVENTO", codigos, pl::tiNumeric, 0, false) +
           " GROUP BY CODIGOFUNCCONTR, CODIGOEVENTO",
       pl::VarArrayOf({empresa, periodo}));
-  auto numero = [](const std::string& ref, double v) {
-    return ref == "H" ? pl::FormatarTipoData(pl::ntdMinutoParaHoras, v) + " horas"
-                      : pl::FormatFloat("#,##0.00", v);
-  };
   std::string resumo;
-  int importados = 0;
   for (std::size_t k = 0; k < FEventos.size(); ++k) {
     const int evento = pl::StrToIntDef(pl::Trim(FEventos[k]), 0);
     int linhas = 0, contratos = 0;
     double antes = 0, depois = 0;
     for (ds->First(); !ds->Eof(); ds->Next()) {
       if (ds->Fields(1)->AsInteger() != evento) continue;
-      if (!planilha[k].count(ds->Fields(0)->AsInteger())) continue;
+      if (!FLancamentos[k].count(ds->Fields(0)->AsInteger())) continue;
       linhas += ds->Fields(2)->AsInteger();
       importados += ds->Fields(5)->AsInteger();
       ++contratos;
@@ -458,27 +639,39 @@ bool TnmoxDPImportacaoEventosVariaveis::ConferirJaLancados() {
     }
     if (linhas == 0) continue;
     depois = antes;
-    for (const auto& [c, v] : planilha[k]) depois += v;
-    resumo += "\r\nEvento " + pl::Trim(FEventos[k]) + " (" +
-              (FReferencias[k] == "V"   ? "valor"
-               : FReferencias[k] == "H" ? "horas"
-                                        : "referência") +
+    for (const auto& [c, l] : FLancamentos[k]) depois += l.Total;
+    resumo += "\r\nEvento " + pl::Trim(FEventos[k]) + " (" + NomeDaReferencia(FReferencias[k]) +
               "): " + std::to_string(linhas) + " lançamento(s) de " + std::to_string(contratos) +
-              " contrato(s) da planilha, total " + numero(FReferencias[k], antes) + "; com a planilha, " +
-              numero(FReferencias[k], depois) + ".";
+              " contrato(s) da planilha, total " + NumeroDaReferencia(FReferencias[k], antes) +
+              "; com a planilha, " + NumeroDaReferencia(FReferencias[k], depois) + ".";
   }
-  if (resumo.empty()) return true;
-  const std::string texto =
-      "O período de cálculo " + std::to_string(periodo) + " da empresa " + std::to_string(empresa) +
-      " já tem eventos variáveis dos eventos desta planilha para contratos dela: a planilha acrescenta os "
-      "seus "
-      "lançamentos aos que já existem, e o cálculo paga os dois (uma planilha importada duas vezes paga em "
-      "dobro)." +
-      resumo +
-      (importados > 0
-           ? "\r\nPara trocar os lançamentos importados antes pelos desta planilha, exclua-os primeiro "
-             "(Processo \"Excluir\", com os eventos da planilha) e importe-a de novo."
-           : "\r\nNenhum deles veio de uma planilha: foram lançados por outras telas.");
+  return resumo;
+}
+
+std::string TnmoxDPImportacaoEventosVariaveis::TextoJaLancados(const std::string& resumo,
+                                                               int importados) const {
+  const int empresa = pl::StrToIntDef(pl::Trim(Param("CodigoEmpresa")), 0);
+  const int periodo = pl::StrToIntDef(pl::Trim(Param("CodigoPerCalculo")), 0);
+  return "O período de cálculo " + std::to_string(periodo) + " da empresa " + std::to_string(empresa) +
+         " já tem eventos variáveis dos eventos desta planilha para contratos dela: a planilha "
+         "acrescenta os seus lançamentos aos que já existem, e o cálculo paga os dois (uma planilha "
+         "importada duas vezes paga em dobro)." +
+         resumo +
+         (importados > 0
+              ? "\r\nPara trocar os lançamentos importados antes pelos desta planilha, exclua-os primeiro "
+                "(Processo \"Excluir\", com os eventos da planilha) e importe-a de novo."
+              : "\r\nNenhum deles veio de uma planilha: foram lançados por outras telas.");
+}
+
+// The sheet's layouts add rows: a sheet imported again pays twice. When the
+// period holds variable rows of its events for its contracts, the clerk is
+// told the totals before and after and asked; under --yes the import is
+// refused unless JaLancados says to add.
+bool TnmoxDPImportacaoEventosVariaveis::ConferirJaLancados() {
+  int importados = 0;
+  FResumoConferido = ResumoJaLancados(importados);
+  if (FResumoConferido.empty()) return true;
+  const std::string texto = TextoJaLancados(FResumoConferido, importados);
   const bool pedido = pl::Trim(Param("JaLancados")) == "1";
   const int resposta = pedido ? 0
                               : pl::nPerguntarAoEscriturario(
@@ -498,6 +691,52 @@ bool TnmoxDPImportacaoEventosVariaveis::ConferirJaLancados() {
                           Item("JaLancados").Caption + "\" = Acrescentar (JaLancados=1).");
   MsgTree(pl::ntMsgAviso, texto + "\r\nA planilha não foi importada: nada foi gravado.");
   return false;
+}
+
+void TnmoxDPImportacaoEventosVariaveis::ConferirSobATrava() {
+  const int empresa = pl::StrToIntDef(pl::Trim(Param("CodigoEmpresa")), 0);
+  const int periodo = pl::StrToIntDef(pl::Trim(Param("CodigoPerCalculo")), 0);
+  // The period's row held until the commit: another import of the period
+  // waits here, and then reads what this one stored.
+  pl::TnDMConexao* con = pl::nDMConexao();
+  const bool pg = con && con->PegarTipoCon() == pl::TTipoCon::PostgreSQL;
+  for (int tentativa = 0;; ++tentativa) {
+    pl::TSavePoint ponto(con);
+    try {
+      const std::int64_t n = pl::ExecutarSQLDireto(
+          "UPDATE PERIODOCALCULO SET CODIGOTIPOCALC = CODIGOTIPOCALC WHERE CODIGOEMPRESA = :E AND "
+          "CODIGOPERCALCULO = :P",
+          pl::VarArrayOf({empresa, periodo}));
+      ponto.Liberar();
+      if (n == 0)
+        throw pl::EnParam(Item("CodigoPerCalculo"), "Período de cálculo " + std::to_string(periodo) +
+                                                        " não cadastrado na empresa " +
+                                                        std::to_string(empresa) + ": nada foi importado.");
+      break;
+    } catch (const pl::EDatabaseError& e) {
+      // Firebird waits for the holder, then reports the conflict: taken again.
+      if (pg || e.Tipo() != pl::neConflitoConcorrente || tentativa == 1000) throw;
+      ponto.Desfazer();
+    }
+  }
+  int importados = 0;
+  const std::string resumo = ResumoJaLancados(importados);
+  if (resumo.empty() || resumo == FResumoConferido) return;
+  const std::string texto =
+      "Enquanto esta importação conferia a planilha, outra gravação (outra importação ou outra tela) gravou "
+      "eventos variáveis do período. " +
+      TextoJaLancados(resumo, importados);
+  if (pl::Trim(Param("JaLancados")) == "1") {
+    MsgTree(pl::ntMsgAviso, texto + "\r\nOs lançamentos da planilha foram acrescentados, como pedido em \"" +
+                                Item("JaLancados").Caption + "\".");
+    return;
+  }
+  throw pl::EnParam(Item("JaLancados"),
+                    texto +
+                        "\r\nNada foi importado. Confira os eventos variáveis do período; "
+                        "para acrescentar os lançamentos da planilha aos que já existem, "
+                        "importe-a com \"" +
+                        Item("JaLancados").Caption + "\" = Acrescentar (JaLancados=1).");
 }
 
 void TnmoxDPImportacaoEventosVariaveis::CriarLeiautes() {
@@ -538,6 +777,7 @@ void TnmoxDPImportacaoEventosVariaveis::ImportarArquivosLayouts() {
     imp->SetControlValues("pArquivo", FLocalArquivoNormalizado);
     // The notice names the sheet given, not its normalised work copy.
     imp->SetNomeArquivoAvisos(pl::Trim(Param("NomeArq")));
+    imp->SetAntesDasLinhas([this] { ConferirSobATrava(); });
     for (const char* a : {"pGerarBackup", "pPodeAlterarDados", "pValidarImportacao"}) imp->SetControlValues(a, "0");
     imp->CriarForm();
     try {
@@ -560,6 +800,15 @@ void TnmoxDPImportacaoEventosVariaveis::ImportarArquivosLayouts() {
         MsgTree(itens[k].Tipo, std::to_string(k + 1) + "-" + itens[k].Caption + " - " + s);
       }
     for (const std::string& a : FAvisos) MsgTree(pl::ntMsgInformacao, a);
+    const bool gravou = std::any_of(itens.begin(), itens.end(), [](const pl::TnLinhaListaMensagem& l) {
+      return l.Tipo == pl::ntMsgInformacao && l.Caption == "Registro importado";
+    });
+    if (gravou)
+      if (const std::string fechada =
+              eventos::AvisoCompetenciaFechadaeSocial(pl::StrToIntDef(pl::Trim(Param("CodigoEmpresa")), 0),
+                                                      FPeriodo, "Os eventos variáveis importados");
+          !fechada.empty())
+        MsgTree(pl::ntMsgAviso, fechada);
   } catch (...) {
     pl::DestruirDM("TnDMDovodOrozaImportarDados", "ADPImportarDados");
     throw;

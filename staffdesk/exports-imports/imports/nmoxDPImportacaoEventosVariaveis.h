@@ -4,11 +4,13 @@
 // the sheet is normalised into a CSV file with one import layout per event
 // column and handed to the platform's data import; the same screen deletes
 // what such imports wrote before.
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "platform/screens/DM.h"
+#include "staffdesk/events/EventosMultiplosComum.h"
 
 namespace staffdesk {
 
@@ -34,12 +36,37 @@ class TnmoxDPImportacaoEventosVariaveis : public pl::TnDMDovodOroza {
   bool ValidarEventosReferencias();
   bool HoraNormal();
   bool ConferirJaLancados();
+  // What the period holds of the sheet's events for its contracts, told
+  // per event ("" when nothing); `importados` counts the rows of a sheet.
+  std::string ResumoJaLancados(int& importados);
+  std::string TextoJaLancados(const std::string& resumo, int importados) const;
+  // Inside the import's transaction: the period's row locked (one import
+  // of the period at a time) and the rows already there read again.
+  void ConferirSobATrava();
+  // The period's kind calculates every event of the sheet; no contract of
+  // a line with figures was dismissed before the period; a contract in
+  // more than one line is said.
+  void ConferirPeriodoEContratos();
   void CriarLeiautes();
   void ImportarArquivosLayouts();
   void ExcluirEventosImportados();
 
   std::vector<std::string> FEventos, FReferencias, FArquivoNormalizado, FAvisos;
   const std::string& PastaTrabalho();
+  // One event column's figures: per contract, the total as stored (hours
+  // in minutes) and the sheet's lines that hold them.
+  struct TLancamentosContrato {
+    double Total = 0;
+    std::vector<int> Linhas;
+  };
+  std::vector<std::map<int, TLancamentosContrato>> LancamentosDaPlanilha();
+  std::vector<std::map<int, TLancamentosContrato>> FLancamentos;  // per event column
+
+  eventos::TPeriodoEntrada FPeriodo;
+  // The sheet's line of each data line of FArquivoNormalizado, in order.
+  std::vector<int> FLinhasDaPlanilha;
+  // What the check before the transaction found (and the clerk was told).
+  std::string FResumoConferido;
 
   std::string FLocalArquivosLayout, FLocalArquivoNormalizado, FPastaTrabalho;
   bool FExcluirRegistrosAnterior = false;

@@ -1,5 +1,6 @@
-// The clerk's entries on the demo on PostgreSQL (FOLHA_PG).
-#include "staffdesk/tests/support/CasosEntradasDoEscriturario.h"
+// The clerk's entries on the demo on PostgreSQL (FOLHA_PG), and what happens
+// to them up to the commit (stops, concurrent imports, refusals).
+#include "staffdesk/tests/support/CasosEntradasAteOCommit.h"
 
 namespace {
 
@@ -9,5 +10,6 @@ class EntradasDoEscriturarioPg : public teste_demo::CasosFolhaDemo {
 };
 
 CASOS_ENTRADAS_DO_ESCRITURARIO(EntradasDoEscriturarioPg)
+CASOS_ENTRADAS_ATE_O_COMMIT(EntradasDoEscriturarioPg)
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The main job end to end on PostgreSQL (FOLHA_PG).
 #include "staffdesk/tests/support/CasosFolhaDemo.h"
 #include "staffdesk/tests/support/CasosFolhaDemo13.h"
+#include "staffdesk/tests/support/CasosFolhaDemoCaminhos.h"
 #include "staffdesk/tests/support/CasosFolhaDemoCorrecoes.h"
 #include "staffdesk/tests/support/CasosFolhaDemoFerias.h"
 #include "staffdesk/tests/support/CasosFolhaDemoLei.h"
@@ -42,6 +43,11 @@ CASOS_FOLHA_DEMO_LEI_MATERNIDADE(FolhaDemoPg)
 CASOS_FOLHA_DEMO_LEI_DSR(FolhaDemoPg)
 CASOS_FOLHA_DEMO_LEI_JUSTACAUSA(FolhaDemoPg)
 CASOS_FOLHA_DEMO_LEI_RESCISAO_ADTO13(FolhaDemoPg)
+CASOS_FOLHA_DEMO_CAMINHOS_AUXILIO_DOENCA(FolhaDemoPg)
+CASOS_FOLHA_DEMO_CAMINHOS_IRRF13_OUTRO_CONTRATO(FolhaDemoPg)
+CASOS_FOLHA_DEMO_CAMINHOS_ADTO13_FERIAS(FolhaDemoPg)
+CASOS_FOLHA_DEMO_CAMINHOS_DEZEMBRO_ANTES_DO_13(FolhaDemoPg)
+CASOS_FOLHA_DEMO_CAMINHOS_FERIAS_VENCIDAS_SEM_RECIBO(FolhaDemoPg)
 CASOS_FOLHA_DEMO_RESCISAO_MES(FolhaDemoPg)
 CASOS_FOLHA_DEMO_DECIMO_TERCEIRO(FolhaDemoPg)
 CASOS_FOLHA_DEMO_SELECAO_E_ORDEM(FolhaDemoPg)

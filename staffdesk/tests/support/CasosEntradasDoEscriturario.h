@@ -22,23 +22,37 @@ inline std::string Planilha(const std::string& linhas) {
   return "Contrato;Nome;40\r\n;;V\r\nContrato;Nome;Valor\r\n" + linhas;
 }
 
+// What the writers' cases give the clerk's runs, written into a folder: the
+// sheet of contract 1's commission of 1.500,00, the grid's row of event 40
+// in 02/2025 and the bands of a salary adjustment; and the run that drafts
+// company 1's adjustment of 01/08/2025 from those bands.
+struct TEntradas {
+  std::filesystem::path Planilha, Eventos, Faixas;
+  std::string Rascunho(const std::string& especificacao) const {
+    return "run TnMoxDPWizardReajustePercent --db " + especificacao +
+           " pTipoReajuste=1 pData=01/08/2025 pCodigoMotivo=1 pEmpresas=1 pOndeAtu=1 --grade cdsIntervalo=" +
+           Faixas.string() + " --botao nActEfetivarReajustesIntervalo --yes";
+  }
+};
+
+inline TEntradas EscreverEntradas(const std::filesystem::path& pasta) {
+  TEntradas e{pasta / "comissao.csv", pasta / "eventos.csv", pasta / "faixas.csv"};
+  std::ofstream(e.Planilha, std::ios::binary) << Planilha("1;Ana;1.500\r\n");
+  std::ofstream(e.Eventos) << "CODIGOFUNCCONTR;COMPET;CODIGOEVENTO;CODIGOPROFTIPOAULA;VALOREVENTO\n"
+                              "1;01/02/2025;40;0;33\n";
+  std::ofstream(e.Faixas) << "SalInicial;SalFinal;PercSal\n0;3000;10\n3000,01;20000;5\n";
+  return e;
+}
+
 }  // namespace teste_entradas
 
 #define CASOS_ENTRADAS_DO_ESCRITURARIO(Fixture)                                                               \
   /* Each writer held at its first INSERT and sent the signal there: it ends */                               \
   /* with 3, its rows undone, and says so without claiming anything kept. */                                  \
   TEST_F(Fixture, ASignalAtTheFirstWriteStopsTheImportTheGridAndTheAdjustment) {                              \
-    const std::filesystem::path planilha = pasta_ / "comissao.csv";                                           \
-    std::ofstream(planilha, std::ios::binary) << teste_entradas::Planilha("1;Ana;1.500\r\n");                 \
-    const std::filesystem::path eventos = pasta_ / "eventos.csv";                                             \
-    std::ofstream(eventos) << "CODIGOFUNCCONTR;COMPET;CODIGOEVENTO;CODIGOPROFTIPOAULA;VALOREVENTO\n"          \
-                              "1;01/02/2025;40;0;33\n";                                                       \
-    const std::filesystem::path faixas = pasta_ / "faixas.csv";                                               \
-    std::ofstream(faixas) << "SalInicial;SalFinal;PercSal\n0;3000;10\n3000,01;20000;5\n";                     \
-    const teste_demo::TSaida rascunho = Rodar(                                                                \
-        "run TnMoxDPWizardReajustePercent --db " + Especificacao() +                                          \
-        " pTipoReajuste=1 pData=01/08/2025 pCodigoMotivo=1 pEmpresas=1 pOndeAtu=1 --grade cdsIntervalo=" +    \
-        faixas.string() + " --botao nActEfetivarReajustesIntervalo --yes");                                   \
+    const teste_entradas::TEntradas entradas = teste_entradas::EscreverEntradas(pasta_);                      \
+    const std::filesystem::path &planilha = entradas.Planilha, &eventos = entradas.Eventos;                   \
+    const teste_demo::TSaida rascunho = Rodar(entradas.Rascunho(Especificacao()));                            \
     ASSERT_EQ(rascunho.Codigo, 0) << rascunho.Out << rascunho.Err;                                            \
     struct Caso {                                                                                             \
       const char* nome;                                                                                       \

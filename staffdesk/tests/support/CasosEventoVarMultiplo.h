@@ -106,6 +106,26 @@ TEST_P(EventoVarMultiplo, IncluirContratoDemitidoNoPeriodoOuDepois) {
   EXPECT_EQ(Contar("EVENTOVARIAVEL"), 0);
 }
 
+// An inclusion whose contracts all have the events already enters nothing:
+// it says so and ends with errors, never as done; the rows stay as they
+// were.
+TEST_P(EventoVarMultiplo, IncluirDoQueJaExisteNaoTerminaComoFeito) {
+  const std::vector<std::pair<std::string, std::string>> base = {
+      {"Tipo", "1"}, {"Eventos", "150"}, {"ValorRef", "50"}, {"AtualizarIncluir", "1"}};
+  auto r = Rodar(base);
+  ASSERT_TRUE(Tem(r, "Operação realizada com sucesso!")) << Arvore(r);
+  const int lancados = Contar("EVENTOVARIAVEL", "CODIGOPERCALCULO = 1");
+  ASSERT_GT(lancados, 0);
+  r = Rodar(base);
+  EXPECT_TRUE(Tem(r, "Não gerados por já existirem.")) << Arvore(r);
+  EXPECT_TRUE(Tem(r, "Nenhum evento foi lançado: os contratos da seleção já têm esses eventos no período de "
+                     "cálculo 1."))
+      << Arvore(r);
+  EXPECT_TRUE(Tem(r, "Operação realizada com erros!")) << Arvore(r);
+  EXPECT_FALSE(Tem(r, "Operação realizada com sucesso!")) << Arvore(r);
+  EXPECT_EQ(Contar("EVENTOVARIAVEL", "CODIGOPERCALCULO = 1"), lancados);
+}
+
 // The amount typed is what the calculation can take: one past its bound,
 // or a negative one (the calculation would make it 0), is refused naming
 // the item, and nothing is entered.
@@ -172,8 +192,14 @@ TEST_P(EventoVarMultiplo, AtualizarEExcluirTambemDemitidos) {
   ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
   EXPECT_EQ(Contar("EVENTOVARIAVEL"), 1);
   EXPECT_EQ(Contar("EVENTOVARIAVEL", "CODIGOPERCALCULO = 2"), 1);
-  // A period given explicitly is the one the run works on.
+  // The period is the selection's: another typed into the item (which the
+  // screen keeps disabled) is refused naming it, and nothing is excluded.
   r = Rodar({{"Tipo", "3"}, {"Eventos", "150"}, {"CodigoPerCalculo", "2"}});
+  EXPECT_EQ(r.Codigo, pl::csParametro) << r.Mensagem;
+  EXPECT_EQ(r.Alias, "CodigoPerCalculo");
+  EXPECT_EQ(Contar("EVENTOVARIAVEL"), 1);
+  pl::SetarValorExternalVar("gCodigoPerCalculo", "2");
+  r = Rodar({{"Tipo", "3"}, {"Eventos", "150"}});
   ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
   EXPECT_EQ(Contar("EVENTOVARIAVEL"), 0);
 }

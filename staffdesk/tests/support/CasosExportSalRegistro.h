@@ -330,4 +330,70 @@ class CasosExportSalRegistro : public teste_demo::CasosFolhaDemo {
     const auto pagos = teste_demo::SegmentosA(pl::LerArquivo(Arquivos(depois)[0].string()));                 \
     EXPECT_EQ(pagos.size(), 4u);                                                                             \
     EXPECT_EQ(teste_demo::SegmentosA(pl::LerArquivo(Arquivos(antes)[0].string())), pagos);                   \
+  }                                                                                                             \
+                                                                                                             \
+  /* An agreement whose own account lacks its digit, or whose digit or */                                    \
+  /* agency digit Banco do Brasil's rule does not give (56789: 130, */                                       \
+  /* remainder 9, digit 2; agency 1234: 30, remainder 8, digit 3), is */                                     \
+  /* refused naming it: exit 1, no file, no number taken, nothing recorded. */                               \
+  /* Corrected, the same export writes its file with the next number. */                                     \
+  TEST_F(Fixture, AnAgreementWithoutItsDigitsOrWithWrongOnesIsRefusedAndTakesNoNumber) {                     \
+    ASSERT_EQ(Calcular(1).Codigo, 0);                                                                        \
+    const int n = SeqBB();                                                                                   \
+    auto gravar = [&](const std::string& sql) {                                                              \
+      Ler([&] {                                                                                              \
+        pl::TTransacao t;                                                                                    \
+        pl::ExecutarSQLDireto(sql);                                                                          \
+        t.Commit();                                                                                          \
+      });                                                                                                    \
+    };                                                                                                       \
+    const std::string conta = "UPDATE ESTABAGENCIA SET DIGITOCONTA = ";                                      \
+    const std::string onde = " WHERE CODIGOEMPRESA = 1 AND CODIGOBANCO = 1";                                 \
+    const std::string agencia = "UPDATE AGENCIA SET DIGITOAGENCIA = ";                                       \
+    const std::string daAgencia = " WHERE CODIGOBANCO = 1 AND NUMEROAGENCIA = 1234";                         \
+    const struct {                                                                                           \
+      std::string antes, depois;                                                                             \
+      const char* motivo;                                                                                    \
+    } casos[] = {                                                                                            \
+        {conta + "NULL" + onde, conta + "'2'" + onde,                                                        \
+         "a conta 1234/56789 do banco 1 não tem o dígito verificador cadastrado"},                           \
+        {conta + "''" + onde, conta + "'2'" + onde,                                                          \
+         "a conta 1234/56789 do banco 1 não tem o dígito verificador cadastrado"},                           \
+        {conta + "'4'" + onde, conta + "'2'" + onde,                                                         \
+         "a conta 1234/56789 do banco 1: o dígito da conta \"4\" não confere: pela regra do banco 1, o "     \
+         "da conta 56789 é 2"},                                                                              \
+        {agencia + "''" + daAgencia, agencia + "'3'" + daAgencia,                                            \
+         "a agência 1234 do banco 1 não tem o dígito verificador cadastrado em Agências Bancárias"},         \
+        {agencia + "'9'" + daAgencia, agencia + "'3'" + daAgencia,                                           \
+         "a agência 1234 do banco 1: o dígito da agência \"9\" não confere: pela regra do banco 1, o da "    \
+         "agência 1234 é 3 (Agências Bancárias)"},                                                           \
+    };                                                                                                       \
+    std::string remessas;                                                                                    \
+    Ler([&] {                                                                                                \
+      remessas = pl::ExecutarSQL("SELECT COUNT(*) FROM REMESSASALARIO")->Fields(0)->AsString();             \
+    });                                                                                                      \
+    int i = 0;                                                                                               \
+    for (const auto& c : casos) {                                                                            \
+      SCOPED_TRACE(c.antes);                                                                                 \
+      const std::filesystem::path pasta = pasta_ / ("c" + std::to_string(++i));                              \
+      gravar(c.antes);                                                                                       \
+      teste_demo::TSaida s = Rodar(ExportarBB(n + 1, pasta, "1..", "--yes"));                                \
+      EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                              \
+      const std::string recusa = std::string("Estabelecimento 1 - Comércio Demonstração Ltda - Matriz: ") +  \
+                                 c.motivo +                                                                  \
+                                 "; por ele o banco identifica a conta a debitar, e recusaria o arquivo. "   \
+                                 "Arquivo não gerado.";                                                      \
+      EXPECT_NE((s.Out + s.Err).find(recusa), std::string::npos)                                             \
+          << s.Out << s.Err;                                                                                 \
+      EXPECT_TRUE(Arquivos(pasta).empty());                                                                  \
+      EXPECT_EQ(SeqBB(), n);                                                                                 \
+      Ler([&] {                                                                                              \
+        EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) FROM REMESSASALARIO")->Fields(0)->AsString(), remessas);  \
+      });                                                                                                    \
+      gravar(c.depois);                                                                                      \
+    }                                                                                                        \
+    teste_demo::TSaida s = Rodar(ExportarBB(n + 1, pasta_ / "certo", "1..", "--yes"));                       \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+    EXPECT_EQ(teste_demo::NsaDoArquivo(ArquivoBB(pasta_ / "certo")), Nsa(n + 1));                            \
+    EXPECT_EQ(SeqBB(), n + 1);                                                                               \
   }

@@ -124,7 +124,8 @@
                                                                                                               \
   /* A processing group takes the place of the companies: the companies typed with it are refused (the item \
      is disabled), contracts and establishments narrow the group's run, read within its companies; a     \
-     value typed into an item another disables is refused on any screen, whatever the order typed. */     \
+     value typed into an item another disables is refused on any screen, whatever the order typed, and   \
+     one typed into an item the screen always disables (the period the selection gives). */              \
   TEST_F(Fixture, AGroupIsNarrowedByContractsAndAValueInADisabledItemIsRefused) {                           \
     const std::string calculo =                                                                               \
         "run TnmoxDPCalculo --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 --yes ";                  \
@@ -143,6 +144,13 @@
         {calculo + "Empresas=1 CodigoGrupoProc=1",                                                            \
          "Parâmetro Empresas: Empresas: o valor \"1\" não pode ser informado: o item fica desabilitado com " \
          "CodigoGrupoProc=1 (Grupo Processamento)."},                                                         \
+        {calculo + "CodigoPerCalculo=5",                                                                      \
+         "Parâmetro CodigoPerCalculo: Período de Cálculo: o valor \"5\" não pode ser informado: o item fica "  \
+         "desabilitado nesta tela, com o valor da seleção (2)."},                                             \
+        {"run TnmoxDPEventoVarMultiplo --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 Tipo=1 "        \
+         "Eventos=40 ValorRef=5 CodigoPerCalculo=5 --yes",                                                    \
+         "Parâmetro CodigoPerCalculo: Período de Cálculo: o valor \"5\" não pode ser informado: o item fica "  \
+         "desabilitado nesta tela, com o valor da seleção (2)."},                                             \
         {"run TnMoxDPCorrecaoPeriodoCalculo pReclassificar=1 pCodigoEmpresa=987654",                          \
          "Parâmetro pCodigoEmpresa: Empresa: o valor \"987654\" não pode ser informado: o item fica "        \
          "desabilitado com pReclassificar=1 (Reclassificar)."},                                               \
@@ -233,9 +241,10 @@
         {"run TnMoxDPGerareSocialIdeDmDevS1210 pCodigoEmpresa=1 pCodigoPerCalculo=8",                         \
          "Parâmetro pCodigoPerCalculo: Período de Cálculo: nenhum período de cálculo cadastrado em 8 na "     \
          "empresa 1"},                                                                                        \
+        /* the calculation's period is the selection's: another, one that names nothing too, is refused */   \
         {"run TnmoxDPCalculo --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 CodigoPerCalculo=987654 --yes", \
-         "Parâmetro CodigoPerCalculo: Período de Cálculo: nenhum período de cálculo cadastrado em 987654 na " \
-         "empresa 1"},                                                                                        \
+         "Parâmetro CodigoPerCalculo: Período de Cálculo: o valor \"987654\" não pode ser informado: o item "  \
+         "fica desabilitado nesta tela, com o valor da seleção (2)."},                                        \
         /* the destination branches are read in the destination companies */                                 \
         {"run TnMoxDPDuplicarOrganograma pCodigoEmpresa=1 pCodigoEstab=1 pCodigoEmpresaDest=2 "                \
          "pCodigoFilialDest=9 --yes",                                                                         \

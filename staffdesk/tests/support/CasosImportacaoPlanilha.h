@@ -1,7 +1,7 @@
 #pragma once
 // The variable-event spreadsheet import: company 1 (HORACENT '0') with
-// contracts 5 and 6 (union and place rows), events 101 and 202, calculation
-// period 3.
+// contracts 5 and 6 (union and place rows), events 101 and 202 (of the
+// monthly payroll), calculation period 3 (a monthly payroll).
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -42,6 +42,9 @@ inline std::vector<std::string> Fixture() {
       "DATE '2020-01-01', 1, '1')",
       "INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, REFEREVENTO) VALUES (101, 'Horas', 1)",
       "INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, REFEREVENTO) VALUES (202, 'Valor', 2)",
+      // Both calculated by the monthly payroll, the kind of period 3.
+      "INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC) VALUES (101, 1)",
+      "INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC) VALUES (202, 1)",
       "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET) VALUES (1, 3, 1, "
       "DATE '2025-03-01')",
   };
@@ -442,6 +445,70 @@ TEST_P(ImportacaoPlanilhaFixture, PlanilhaExclusaoDosImportados) {
   resp.Adicionar("Deseja excluir todos os Eventos importados*", "Sim");
   Rodar("", {{"SelecaoProcesso", "2"}, {"NomeArq", ""}, {"Eventos", "101"}});
   EXPECT_EQ(Eventos(), "6 101 1  20 2; ");
+}
+
+// The kind of period decides what is paid: a December monthly payroll also
+// calculates the 13th salary's events, another month's does not; refused,
+// the sheet names the period, its kind and the event, and stores nothing.
+TEST_P(ImportacaoPlanilhaFixture, PlanilhaDeEventoQueOTipoDoPeriodoNaoCalcula) {
+  pl::ExecutarSQLDireto(
+      "INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, REFEREVENTO) VALUES (303, 'Gratificação', 2)");
+  pl::ExecutarSQLDireto("INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC) VALUES (303, 21)");
+  pl::ExecutarSQLDireto("INSERT INTO TIPOCALCULO (CODIGOTIPOCALC, DESCRTIPOCALC) VALUES (1, 'Folha Mensal')");
+  pl::ExecutarSQLDireto(
+      "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET) VALUES "
+      "(1, 8, 1, DATE '2025-12-01')");
+  const std::string planilha = "C;N;202;303\r\n;;V;V\r\nC;N;Valor;Grat\r\n5;Ana;10;20\r\n";
+  const auto recusada = Rodar(planilha);
+  ASSERT_FALSE(recusada.Arvore.empty());
+  EXPECT_EQ(
+      recusada.Arvore[0],
+      "erro O período de cálculo 3 (03/2025) da empresa 1 é de Folha Mensal, que não calcula o evento 303 "
+      "(Gratificação) da planilha: o cálculo do período não pagaria esses lançamentos, e nada foi importado. "
+      "Importe a planilha num período de um tipo que calcule o evento, ou tire da planilha a coluna dele.");
+  EXPECT_EQ(Eventos(), "");
+  Rodar(planilha, {{"CodigoPerCalculo", "8"}});
+  EXPECT_EQ(Eventos(), "5 202 1  10 11; 5 303 2  20 11; ");
+}
+
+// The same contract in two lines: both stored (the calculation pays their
+// sum), and said with the lines and the total.
+TEST_P(ImportacaoPlanilhaFixture, PlanilhaComOMesmoContratoEmDuasLinhas) {
+  const auto r = Rodar("C;N;202\r\n;;V\r\nC;N;Valor\r\n5;Ana;10\r\n6;Beto;7\r\n5;Ana;20\r\n");
+  EXPECT_EQ(Eventos(), "5 202 1  10 11; 5 202 2  20 11; 6 202 1  7 11; ");
+  EXPECT_NE(
+      std::find(r.Arvore.begin(), r.Arvore.end(),
+                std::to_string(pl::ntMsgAviso) +
+                    " Evento 202 (valor): 1 contrato(s) em mais de uma linha da planilha; cada linha é um "
+                    "lançamento, e o cálculo paga a soma deles (contrato 5, linhas 4 e 6, total 30,00)."),
+      r.Arvore.end())
+      << ::testing::PrintToString(r.Arvore);
+  // Two lines whose sum passes what the calculation holds for one month.
+  const auto grande =
+      Rodar("C;N;202\r\n;;V\r\nC;N;Valor\r\n6;Beto;60.000.000,00\r\n6;Beto;40.000.000,00\r\n");
+  ASSERT_FALSE(grande.Arvore.empty());
+  EXPECT_EQ(
+      grande.Arvore[0],
+      "erro A planilha não foi importada: as 2 linhas do contrato 6 no evento 202 (linhas 4 e 5) somam "
+      "100.000.000,00, que é grande demais (o maior aceito é 99.999.999,99) para o lançamento de um mês. "
+      "Nada foi gravado.");
+  EXPECT_EQ(Eventos(), "5 202 1  10 11; 5 202 2  20 11; 6 202 1  7 11; ");
+}
+
+// A sheet of more entries than one import of a period takes is refused
+// naming the limit, before anything is read into the database.
+TEST_P(ImportacaoPlanilhaFixture, PlanilhaAlemDoQueUmPeriodoComporta) {
+  std::string planilha = "C;N;101;202\r\n;;H;V\r\nC;N;Horas;Valor\r\n";
+  for (int i = 0; i < 100001; ++i) planilha += "5;Ana;1;2\r\n";
+  const auto r = Rodar(planilha);
+  ASSERT_FALSE(r.Arvore.empty());
+  EXPECT_NE(
+      r.Arvore[0].find("tem mais de 200.000 lançamentos (células de evento preenchidas), mais do que a "
+                       "importação dos eventos variáveis de um período aceita (200.000 por planilha): nada "
+                       "foi importado."),
+      std::string::npos)
+      << r.Arvore[0];
+  EXPECT_EQ(Eventos(), "");
 }
 
 }  // namespace teste_importacao_planilha

@@ -19,7 +19,7 @@ namespace {
 // Columns of the earlier calculated events.
 enum ColunaCalculoEvento : int { ceEstrut = 0, ceEvento = 1, ceCompet = 2, ceValor = 6, ceTipoCalc = 7, ceDataPgto = 8 };
 // Columns of the vacation events.
-enum ColunaFeriasEvento : int { feEstrut = 2, feInicioFerias = 4, feValor = 11 };
+enum ColunaFeriasEvento : int { feEstrut = 2, feInicioFerias = 4 };
 // Columns of the union row.
 constexpr int kSindMesAdto13 = 13;       // 14: earlier advances do not count
 constexpr int kSindDescontaAdto13 = 14;  // "0": no second advance in the year
@@ -45,9 +45,10 @@ bool AdiantamentoAnteriorFolha(TCalculoContainer& c) {
   return false;
 }
 
-// An earlier 13th advance of the competence's year paid with a vacation.
+// An earlier 13th advance of the competence's year paid with a vacation (a
+// receipt of any month of the year, not only of the months the run reads).
 bool AdiantamentoAnteriorFerias(TCalculoContainer& c) {
-  bool achou = false;
+  bool achou = !c.Adto13FeriasNaoLevados().empty();
   const int ano = pl::YearOf(c.FCompet);
   container_linhas::PercorrerFuncionario(c, c.FcurFeriasEvento, [&](pl::TnClientDataSet& ds) {
     if (!achou && Prefixo(ds.Fields(feEstrut)->AsString(), "04.01") &&
@@ -128,19 +129,14 @@ bool TmoxOProcedBase::DescontarValoresJaPagos13(int ACodigoEvento) {
 }
 
 double TmoxOProcedBase::VlrRebFerMesAdiant13(int ACodigoEvento, const std::string& ACodigoEstrut) {
-  TCalculoContainer& c = *Container;
-  if (c.FCodigoTipoCalc == tncfNormal) return 0;
-  auto& fe = c.FcurFeriasEvento;
-  if (!Tem(fe) || !Localizar(fe, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr),
-                                  pl::Variant(ACodigoEstrut), pl::Variant(ACodigoEvento)}))
-    return 0;
-  const pl::TDateTime mes = pl::StartOfTheMonth(fe->Fields(feInicioFerias)->AsDateTime());
-  const double valor = fe->Fields(feValor)->AsFloat();
-  // Already among the calculated events of the vacation's month.
-  if (Tem(c.FcurCalculoEvento) && Localizar(c.FcurCalculoEvento, {pl::Variant(ACodigoEstrut),
-                                                                   pl::Variant(ACodigoEvento),
-                                                                   pl::Variant::FromDate(mes)}))
-    return 0;
+  // The advance the vacation receipts of the year paid with this event and
+  // no earlier result holds yet (the results were discounted above): the
+  // next advance is not due once it was paid (Lei 4.749/1965 art. 2). A
+  // monthly payroll reads them from the results of their months.
+  if (Container->FCodigoTipoCalc == tncfNormal) return 0;
+  double valor = 0;
+  for (const TAdto13Ferias* a : Container->Adto13FeriasNaoLevados())
+    if (a->CodigoEvento == ACodigoEvento && a->CodigoEstrut == ACodigoEstrut) valor += a->Valor;
   return valor;
 }
 

@@ -71,12 +71,11 @@ enum : int {
   faEvento = 2,
   faBase = 3,
   faRefer = 4,
-  // Events, vacation events, vacation receipt, situations, salary.
+  // Events, vacation events, vacation receipt, salary.
   evQtdeTempo = 4,
   feEstrut = 2,
   feData = 4,
   rfPaga13 = 10,
-  sitDescontaDias = 5,
   salTipo = 2,
 };
 
@@ -379,18 +378,15 @@ void TnMoxOCalculo13::CalcularPorDia() {
   int dias = Dias(inicio, fim);
   int licenca = 0, prorrog = 0;
 
-  const bool descontaDias = container_busca::Localizar(c.FcurSituacao, {pl::Variant(10)}) &&
-                            !Bool(c.FcurSituacao, sitDescontaDias);
+  // A sickness or accident leave takes off only the benefit's days, from
+  // the end of the employer's first days (Lei 8.213/1991 arts. 40 and 60
+  // par. 3), once.
   for (const TAfastamento& a : FAfastamentos) {
     const pl::TDateTime afast = a.Inicio;
     const pl::TDateTime termino = a.Termino;
     const std::string& t = a.Tipo;
     pl::TDateTime inicioPeca = afast;
-    if (t == "03" || t == "04") {
-      if (descontaDias && afast <= fim)
-        dias -= std::max(0, Dias(std::max(afast, inicio), std::min(termino, fim)));
-      inicioPeca = afast + a.DiasLicMedica;
-    }
+    if (t == "03" || t == "04") inicioPeca = afast + a.DiasLicMedica;
     if (a.AvoSup15Dias13 || t == "07" || (t == "14" && c.FCodigoTipoCalc == tncfDecTerAdiant) || inicioPeca > fim ||
         (termino != 0 && termino < inicio))
       continue;
@@ -461,8 +457,6 @@ void TnMoxOCalculo13::CalcularPorMes(pl::TDateTime dataDemArg, pl::TDateTime dat
     ConfigurarMesIniFimParaAvos(mesIni, mesFim);
   }
 
-  const bool descontaDias = container_busca::Localizar(c.FcurSituacao, {pl::Variant(10)}) &&
-                            !Bool(c.FcurSituacao, sitDescontaDias);
   const int folhaHoraDia = PegarFolhaHoraDia(Int(c.FcurCfgEmpresaMox, cfgFolhaHoraDia), Int(c.FcurFuncSalario, salTipo));
   int totalLicenca = 0, totalProrrog = 0;
 
@@ -483,13 +477,11 @@ void TnMoxOCalculo13::CalcularPorMes(pl::TDateTime dataDemArg, pl::TDateTime dat
       const pl::TDateTime afast = a.Inicio;
       const pl::TDateTime termino = a.Termino;
       const std::string& t = a.Tipo;
+      // The benefit's days leave the month once, below: the employer's first
+      // days of a sickness are days of work for the 13th (Lei 8.213/1991 art.
+      // 60 par. 3), and a month with 15 days of work counts (Lei 4.090/1962
+      // art. 1 par. 2).
       const pl::TDateTime inicioPeca = afast + a.DiasLicMedica;
-      if ((t == "03" || t == "04") && descontaDias && inicioPeca >= mes.Primeiro && inicioPeca <= mes.Ultimo) {
-        if (inicioPeca > mes.Primeiro)
-          dias -= termino > mes.Ultimo ? Dias(inicioPeca, mes.Ultimo) : std::max(0, Dias(afast, termino));
-        else
-          dias -= std::max(0, Dias(mes.Primeiro, std::min(termino, mes.Ultimo)));
-      }
       if (a.AvoSup15Dias13 || t == "07" || (t == "14" && c.FCodigoTipoCalc == tncfDecTerAdiant)) continue;
       if ((t == "27" || t == "99") && !((calculoFaltas == 1 || calculoFaltas == 2) && a.Perde13)) continue;
       if (inicioPeca > mes.Ultimo || (termino != 0 && termino < mes.Primeiro)) continue;

@@ -60,12 +60,18 @@ struct TFeriasEventoLinha {
   double Valor = 0;
   int Seq = 1;
   pl::TDateTime DataPgto = 0;
+  int TipoRecibo = 1;
 };
 
 // The vacation events, ordered by company, contract, structure and event.
 inline void FeriasEventos(THarnessProcedimento& h, const std::vector<TFeriasEventoLinha>& linhas) {
   using teste_container::D;
   std::vector<std::vector<pl::Variant>> rows;
+  // The 13th's advances of the receipts, as the run reads them apart.
+  for (const auto& l : linhas)
+    if (l.Estrut.rfind("04.01", 0) == 0 && (l.TipoRecibo == 1 || l.TipoRecibo == 2))
+      h.c.FAdto13FeriasAno[{THarnessProcedimento::kEmpresa, THarnessProcedimento::kContrato}].push_back(
+          {l.Evento, l.Estrut, l.InicioFerias, l.InicioFerias, l.Seq, l.Valor});
   for (const auto& l : linhas)
     rows.push_back({THarnessProcedimento::kEmpresa, THarnessProcedimento::kContrato, l.Estrut, l.Evento,
                     D(l.InicioFerias), l.Seq, D(l.InicioFerias), D(l.InicioFerias + 29), D(l.DataPgto), 0.0, 0.0,

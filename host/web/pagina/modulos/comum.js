@@ -33,13 +33,16 @@ export async function api(metodo, caminho, corpo) {
   }
   // A read the server turns away only because this page's own other look-ups
   // still hold its children (429) is asked again after a pause: the clerk's
-  // click is not lost behind a search typed a moment before.
+  // click is not lost behind a search typed a moment before. So is a request
+  // that changes nothing twice (the selection's confirmation, a panel's
+  // evaluation, a look-up); never a run.
+  const repetivel = metodo === 'GET' || caminho === '/api/selecao' || /^\/api\/telas\/[^/]+\/(avaliar$|pesquisa\/)/.test(caminho);
   let r, json = null;
   for (let tentativa = 0; ; ++tentativa) {
     r = await fetch(caminho, opcoes);
     json = null;
     try { json = await r.json(); } catch (e) { json = null; }
-    if (r.status !== 429 || metodo !== 'GET' || tentativa >= 20) break;
+    if (r.status !== 429 || !repetivel || tentativa >= 20) break;
     await new Promise((ok) => setTimeout(ok, 250 + 250 * Math.min(tentativa, 7)));
   }
   if (r.status === 401 && caminho !== '/api/sessao') aoTerminarSessao('Sua sessão terminou: entre de novo.');

@@ -18,10 +18,22 @@ const emPalavras = {
 };
 const viva = (e) => e.estado === 'executando' || e.estado === 'aguardando_resposta';
 
-// "2025-06-30T14:05:09-03:00" as the clerk reads it, "30/06/2025 14:05".
+// "2025-06-30T14:05:09-03:00" as the clerk reads it, "30/06/2025 14:05":
+// the date and the hour each whole (a narrow column puts the hour under
+// the date, never breaks either).
 function dataHora(t) {
   const m = /^(\d{4})-(\d{2})-(\d{2})T(\d{2}:\d{2})/.exec(t || '');
-  return m ? m[3] + '/' + m[2] + '/' + m[1] + ' ' + m[4] : '';
+  if (!m) return '';
+  return el('span', {}, el('span', { class: 'inteiro', texto: m[3] + '/' + m[2] + '/' + m[1] }), ' ',
+    el('span', { class: 'inteiro', texto: m[4] }));
+}
+
+// A message's text with its names of classes, files and folders (a long
+// word with "_", "/", "." or a capital inside: "nmoxRRTermoRescisaoCtroTrab:")
+// marked, the only words that may break anywhere to fit their column.
+function textoComNomes(texto) {
+  return (texto || '').split(/(\s+)/).map((p) =>
+    p.length >= 16 && /[_/.]|[a-z][A-Z]/.test(p) ? el('span', { class: 'identificador', texto: p }) : p);
 }
 
 function empresaDe(codigo) {
@@ -76,10 +88,10 @@ function linhaExecucao(e) {
   const p = e.empresa ? periodoDe(e.empresa, e.periodo) : null;
   const estadoCelula = el('td', { class: 'estado-' + e.estado }, emPalavras[e.estado] || e.estado);
   // What happened, beside the state: why it failed or was cancelled.
-  if ((e.estado === 'falhou' || e.estado === 'cancelada') && e.mensagem) estadoCelula.append(el('p', { class: 'motivo-execucao', texto: e.mensagem }));
+  if ((e.estado === 'falhou' || e.estado === 'cancelada') && e.mensagem) estadoCelula.append(el('p', { class: 'motivo-execucao' }, ...textoComNomes(e.mensagem)));
   if (e.pergunta) {
     // The question of a run that waits, with the screen's own buttons.
-    estadoCelula.append(el('p', { class: 'pergunta-execucao', texto: e.pergunta.texto }),
+    estadoCelula.append(el('p', { class: 'pergunta-execucao' }, ...textoComNomes(e.pergunta.texto)),
       el('p', { class: 'dica', texto: prazoDaPergunta(e.pergunta) }),
       el('div', { class: 'botoes-pergunta' }, ...e.pergunta.botoes.map((b) => el('button', {
         type: 'button', class: 'secundario', texto: b, onclick: async (ev) => {
@@ -97,8 +109,8 @@ function linhaExecucao(e) {
     el('td', { texto: (e.empresas && e.empresas.length ? e.empresas : e.empresa ? [e.empresa] : []).map(empresaDe).join('; ') }),
     // A run of a month of its own (a competence typed, no period) by its month.
     el('td', { texto: e.periodo ? e.periodo + (p ? ' - ' + nomePeriodo(p) : '') : e.competencia ? 'competência ' + e.competencia : '' }),
-    el('td', { texto: dataHora(e.inicio) }),
-    el('td', { texto: dataHora(e.fim) }),
+    el('td', {}, dataHora(e.inicio)),
+    el('td', {}, dataHora(e.fim)),
     el('td', {}, arquivos.length
       ? el('ul', { class: 'arquivos-execucao' }, ...arquivos.map((a) => itemArquivo(e.id, a.nome, { [a.nome]: a.legenda }, { [a.nome]: a.download })))
       : ''));

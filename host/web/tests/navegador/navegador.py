@@ -1079,6 +1079,28 @@ class Casos:
         self.texto_em("usuario-nome", "7 - Ana")
         assert self.nav.current_url.endswith("#execucoes"), self.nav.current_url
 
+    def pular_para_o_conteudo(self):
+        # The keyboard's skip link moves the focus to the content and keeps
+        # what is there: a panel with what was typed, a run's result.
+        def pular():
+            antes = self.nav.current_url
+            self.nav.execute_script("document.querySelector('a.pular').focus();")
+            self.nav.switch_to.active_element.send_keys(Keys.ENTER)
+            self.espera.until(lambda d: d.execute_script("return document.activeElement.id") == "principal")
+            assert self.nav.current_url == antes, (antes, self.nav.current_url)
+        self.abrir_tela("pergunta de teste", "TnTstWebPergunta")
+        campo = self.nav.find_element(By.ID, "item-pCodigo")
+        campo.send_keys("62")
+        pular()
+        assert self.nav.find_elements(By.CSS_SELECTOR, '#painel[data-classe="TnTstWebPergunta"]')
+        campo = self.nav.find_element(By.ID, "item-pCodigo")
+        assert campo.get_attribute("value") == "62", campo.get_attribute("value")
+        self.enter_executa(campo)
+        estado = self.esperar_fim()
+        assert estado.startswith("Concluída"), estado
+        pular()
+        assert self.nav.find_element(By.ID, "estado-execucao").text == estado
+
     def ultima_execucao(self):
         # The latest run of the clerk's list, as the server gives it.
         return self.nav.execute_async_script(
@@ -1415,6 +1437,21 @@ class Casos:
                 self.espera.until(lambda d: d.find_elements(By.CSS_SELECTOR, "#tabela-execucoes tbody tr"))
                 self.dentro_da_janela("#tabela-execucoes, #tabela-execucoes th:last-child, #tabela-execucoes td:last-child",
                                       "Minhas execuções")
+                # No word, date or hour of the list broken over two lines but
+                # at its own hyphen ("Escolha-/os"); the names of files and
+                # classes may be.
+                partidas = self.nav.execute_script(
+                    "const r = [];"
+                    "for (const td of document.querySelectorAll('#tabela-execucoes td')) {"
+                    "  const w = document.createTreeWalker(td, NodeFilter.SHOW_TEXT);"
+                    "  for (let n; (n = w.nextNode());) {"
+                    "    if (n.parentElement.closest('.detalhe, .arquivos-execucao a, .identificador')) continue;"
+                    "    for (const m of n.data.matchAll(/[^\\s-]+/g)) {"
+                    "      const g = document.createRange(); g.setStart(n, m.index); g.setEnd(n, m.index + m[0].length);"
+                    "      if (new Set(Array.from(g.getClientRects(), x => Math.round(x.top))).size > 1) r.push(m[0]);"
+                    "    } } }"
+                    "return r;")
+                assert not partidas, (largura, partidas)
                 self.capturar("execucoes-%d" % largura)
         finally:
             self.nav.set_window_size(1366, 900)
@@ -1541,7 +1578,7 @@ class Casos:
 
 
 # The month's cases, on each database; the test screens' cases on Firebird only.
-CASOS = ("entrar", "menu", "sem_selecao", "selecao_e_calculo", "pergunta", "holerites", "banco", "banco_pergunta", "entradas_erradas", "esocial",
+CASOS = ("entrar", "menu", "sem_selecao", "selecao_e_calculo", "pergunta", "pular_para_o_conteudo", "holerites", "banco", "banco_pergunta", "entradas_erradas", "esocial",
          "fgts_dctfweb", "importacao", "trct", "grade", "consulta",
          "pesquisa", "grade_horas", "horas", "recarregar_execucao", "empresa_digitada", "selecao_com_resultados", "duas_abas",
          "calculo_como_linha_de_comando", "largura", "cookie_de_outra_porta", "sair")

@@ -3,7 +3,8 @@
 // into the run's output folder; a code below 1 is refused by its check; code
 // 77 says, before its question, that part of its work is kept (as the
 // calculation does once employees are recorded), so a cancel must tell it;
-// code 13 names paths of the temporary folder in its notices and ends.
+// code 13 names paths of the temporary folder in its notices and ends; it
+// may be sent a file (an input item), which it does not read.
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -53,6 +54,8 @@ class TnTstWebPergunta : public TnDMDovodOroza {
     if (codigo == 13) {
       MsgTree(ntMsgInformacao, "Cópia de trabalho em " + PegarDirTemp() + "folha-tst-XYZ/dados.csv.");
       MsgTree(ntMsgInformacao, "Pasta " + PegarDirTemp() + ": sem espaço; /tmpx e a/tmp/b ficam.");
+      MsgTree(ntMsgInformacao,
+              "Já está no arquivo 1 (" + PegarDirTemp() + "folha-tst-XYZ/BB0001.0001), de 01/07/2025.");
       return;
     }
     auto progresso = CriarProgresso();
@@ -94,6 +97,8 @@ const ParamItemDef TnTstWebPergunta::Form[] = {
      .Enabled = false,
      .ExprRequired = "IGUAL(pTipo, 2)",
      .ExprEnabled = "IGUAL(pTipo, 2)"},
+    // A file the run may be sent (it reads none of it).
+    {.Alias = "pArquivoAbrir", .Caption = "Arquivo de entrada", .Dicionario = "DICARQUIVOABRIR"},
 };
 
 std::span<const ParamItemDef> TnTstWebPergunta::FormParams() const { return Form; }

@@ -1,0 +1,153 @@
+// A bank export run in the browser that leaves a payee out: it ends as
+// failed (exit 1, so the clerk pays her otherwise), and its state says what
+// it kept, the file written for the others with its number, as a cancel
+// that kept work says it; on both databases.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/web/tests/CasoWeb.h"
+#include "host/web/tests/ServidorWeb.h"
+#include "platform/core/Format.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/BancoTeste.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+using teste::TClienteWeb;
+
+class ExportacaoBancariaWeb : public teste::TCasoWeb, public ::testing::WithParamInterface<pl::TTipoCon> {
+ protected:
+  void SetUp() override {
+    const std::optional<std::string> banco = teste::BancoDemo(GetParam(), banco_);
+    if (!banco) GTEST_SKIP() << "FOLHA_PG não definido";
+    std::string molde = (fs::temp_directory_path() / "folha-web-banco-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(molde.data()), nullptr);
+    pasta_ = molde;
+    servidor_ = std::make_unique<teste::TServidorWeb>(pasta_.string(), std::string(), *banco);
+  }
+  void TearDown() override {
+    teste::TCasoWeb::TearDown();
+    banco_.reset();
+  }
+  json Rodar(TClienteWeb& c, const json& corpo) {
+    const auto r = c.Pedir("POST", "/api/execucoes", corpo.dump());
+    EXPECT_EQ(r.status, 201) << r.corpo;
+    if (r.status != 201) return r.Json();
+    return c.Esperar(r.Json()["id"]);
+  }
+  // The first column of the first row of `sql` on the server's database.
+  std::string Ler(const std::string& sql) {
+    pl::AbrirConexao(pl::TConfigConexao::DeEspecificacao(servidor_->Banco()));
+    auto ds = pl::ExecutarSQL(sql);
+    const std::string v = ds->Eof() ? "-" : ds->Fields(0)->AsString();
+    ds.reset();
+    pl::FecharConexao();
+    return v;
+  }
+  double LerValor(const std::string& sql) {
+    pl::AbrirConexao(pl::TConfigConexao::DeEspecificacao(servidor_->Banco()));
+    auto ds = pl::ExecutarSQL(sql);
+    const double v = ds->Eof() ? 0 : ds->Fields(0)->AsFloat();
+    ds.reset();
+    pl::FecharConexao();
+    return v;
+  }
+  void Gravar(const std::string& sql) {
+    pl::AbrirConexao(pl::TConfigConexao::DeEspecificacao(servidor_->Banco()));
+    {
+      pl::TTransacao t;
+      pl::ExecutarSQLDireto(sql);
+      t.Commit();
+    }
+    pl::FecharConexao();
+  }
+  std::unique_ptr<pl::TBancoTeste> banco_;
+};
+
+// Contract 5's Banco do Brasil account 10015 with the digit 4 (the bank's
+// modulo 11 gives 5x2 + 1x3 + 1x6 = 19, remainder 8, digit 3): she stays out
+// of the June file, which pays the others and is numbered; the run fails
+// with what was left out, and "trabalho_mantido" names the file, its number
+// and her amount; the file, read by its FEBRABAN positions, pays the others.
+TEST_P(ExportacaoBancariaWeb, AnExportThatLeavesAPayeeOutSaysTheFileItKept) {
+  TClienteWeb ana = Ana();
+  const json calculo = Rodar(ana, {{"tela", "TnmoxDPCalculo"},
+                                   {"selecao", {{"CodigoEmpresa", "1"}, {"CodigoPerCalculo", "2"}}},
+                                   {"itens", json::object()}});
+  ASSERT_EQ(calculo["estado"], "concluida") << calculo.dump();
+  Gravar("UPDATE FUNCCONTRATO SET DIGITOCONTA = '4' WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 5");
+  const double liquido = LerValor(
+      "SELECT VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 5 AND "
+      "CODIGOPERCALCULO = 2 AND CODIGOEVENTO = 5020");
+  const std::string antes =
+      Ler("SELECT NUMEROSEQARQ FROM ESTABAGENCIA WHERE CODIGOEMPRESA = 1 AND CODIGOBANCO = 1 AND NUMEROCONTA "
+          "= '56789'");
+  const json e = Rodar(ana, {{"tela", "TnmoxDPExportSal"},
+                             {"selecao", {{"CodigoEmpresa", "1"}, {"CodigoPerCalculo", "2"}}},
+                             {"itens",
+                              {{"CodigoEmpresa", "1"},
+                               {"Banco", "1"},
+                               {"AgenciaEmpresa", "1234"},
+                               {"NumeroConta1", "56789"},
+                               {"QualBanco", "2"},
+                               {"Funcs", "1.."},
+                               {"GerarVlr", "1"},
+                               {"CodigoPerCalc", "2"},
+                               {"CodigoEstab", "1"},
+                               {"DataGerac", "03/07/2025"},
+                               {"DataPgto", "04/07/2025"},
+                               {"DataInicial", "01/07/2025"},
+                               {"DataFinal", "31/07/2025"},
+                               {"pImprimirRel", "0"}}}});
+  EXPECT_EQ(e["estado"], "falhou") << e.dump();
+  EXPECT_EQ(e["codigo_saida"], 1) << e.dump();
+  const std::string numero =
+      Ler("SELECT NUMEROSEQARQ FROM ESTABAGENCIA WHERE CODIGOEMPRESA = 1 AND CODIGOBANCO = 1 AND NUMEROCONTA "
+          "= '56789'");
+  EXPECT_EQ(std::stoi(numero), std::stoi(antes) + 1);
+  const std::string valor = pl::FormatFloat("#,##0.00", liquido);
+  const std::string mantido = "Arquivo BB0001.0001 gravado e registrado com o número " + numero +
+                              ", com os outros favorecidos; 1 favorecido ficou fora (R$ " + valor +
+                              "), a pagar de outra forma.";
+  EXPECT_EQ(e["trabalho_mantido"], mantido) << e.dump();
+  EXPECT_NE(
+      e["mensagem"].get<std::string>().find("Favorecidos não incluídos no arquivo: 1, total de R$ " + valor),
+      std::string::npos)
+      << e.dump();
+  EXPECT_NE(e["mensagem"].get<std::string>().find(mantido), std::string::npos) << e.dump();
+  ASSERT_FALSE(e["avisos"].empty());
+  EXPECT_EQ(e["avisos"].back()["texto"], mantido);
+  EXPECT_NE(
+      e.dump().find("o dígito da conta \\\"4\\\" não confere: pela regra do banco 1, o da conta 10015 é 3"),
+      std::string::npos)
+      << e.dump();
+  ASSERT_EQ(e["arquivos"], json({"BB0001.0001"})) << e.dump();
+  // The file as the bank reads it: segments A (record 3, segment A at 14),
+  // the number at 158-163 of the file header.
+  const auto d = ana.Pedir("GET", "/api/execucoes/" + e["id"].get<std::string>() + "/arquivos/BB0001.0001");
+  ASSERT_EQ(d.status, 200);
+  std::vector<std::string> contas;
+  std::size_t linhas = 0;
+  for (std::size_t i = 0; i + 240 <= d.corpo.size(); i += 242, ++linhas) {
+    const std::string l = d.corpo.substr(i, 240);
+    if (linhas == 0) {
+      EXPECT_EQ(std::stoi(l.substr(157, 6)), std::stoi(numero));
+    }
+    if (l[7] == '3' && l[13] == 'A') contas.push_back(l.substr(29, 12));
+  }
+  EXPECT_FALSE(contas.empty());
+  for (const std::string& c : contas) EXPECT_NE(c, "000000010015");
+}
+
+INSTANTIATE_TEST_SUITE_P(Firebird, ExportacaoBancariaWeb, ::testing::Values(pl::TTipoCon::FireBird));
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, ExportacaoBancariaWeb, ::testing::Values(pl::TTipoCon::PostgreSQL));
+
+}  // namespace

@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <iterator>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -46,13 +46,41 @@ namespace {
 // writes what the demo data set writes into them, so a new database and the
 // demo have the same rows.
 constexpr const char* kTabelasCatalogo[] = {
-    "AGENCIA",        "ATIVFEDERAL",     "BANCO",         "CARGO",       "CAUSADEMISSAO",
-    "DIREITOFERIAS",  "DIRFERIASDET",    "ESCALA",        "ESCALADETALHE", "ESOCIALFASEAMENTO",
-    "ESOCIALMOTIVODESLIG", "ESTRUTURA",  "EVENTO",        "EVENTOBASE",  "EVENTOFORMULA",
-    "EVENTOTIPOCALC", "FAIXAINSS",       "FAIXAIRRF",     "FAIXASALFAM", "FERIADO",
-    "HORARIO",        "HORARIODETALHE",  "IMPOSTO",       "IMPOSTODETALHE", "MOTIVO",
-    "MUNICIPIO",      "OPCAOSISTEMA",    "REDUCAOIRRF",   "REGRAENCARGOESOCIAL", "SALARIOMINIMO",
-    "SITUACAO",       "TABELAINSSPER",   "TABELAIRRF",    "TIPOCALCULO", "TIPOCONTRATO",
+    "AGENCIA",
+    "ATIVFEDERAL",
+    "BANCO",
+    "CARGO",
+    "CAUSADEMISSAO",
+    "DIREITOFERIAS",
+    "DIRFERIASDET",
+    "ESCALA",
+    "ESCALADETALHE",
+    "ESOCIALFASEAMENTO",
+    "ESOCIALMOTIVODESLIG",
+    "ESTRUTURA",
+    "EVENTO",
+    "EVENTOBASE",
+    "EVENTOFORMULA",
+    "EVENTOTIPOCALC",
+    "FAIXAINSS",
+    "FAIXAIRRF",
+    "FAIXASALFAM",
+    "FERIADO",
+    "HORARIO",
+    "HORARIODETALHE",
+    "IMPOSTO",
+    "IMPOSTODETALHE",
+    "MOTIVO",
+    "MUNICIPIO",
+    "OPCAOSISTEMA",
+    "REDUCAOIRRF",
+    "REGRAENCARGOESOCIAL",
+    "SALARIOMINIMO",
+    "SITUACAO",
+    "TABELAINSSPER",
+    "TABELAIRRF",
+    "TIPOCALCULO",
+    "TIPOCONTRATO",
     "TIPOLOGRADOURO",
 };
 
@@ -69,7 +97,8 @@ std::string TabelaEscrita(std::string_view cmd) {
   std::size_t i = 0;
   const std::string verbo = palavra(i);
   if (verbo == "UPDATE") return palavra(i);
-  if ((verbo == "INSERT" && palavra(i) == "INTO") || (verbo == "DELETE" && palavra(i) == "FROM")) return palavra(i);
+  if ((verbo == "INSERT" && palavra(i) == "INTO") || (verbo == "DELETE" && palavra(i) == "FROM"))
+    return palavra(i);
   return {};
 }
 
@@ -95,9 +124,10 @@ void CarregarDemo(const pl::TConfigConexao& cfg, bool soCatalogo = false,
       }
     if (linhas)
       for (const char* tabela : kTabelasCatalogo) {
-        auto ds = pl::ExecutarSQL(std::string("SELECT COUNT(*) FROM ") + tabela, pl::Variant(), true, false, -1, {},
-                                  &con);
-        linhas->emplace_back(tabela, static_cast<long long>(pl::VarToInt64Def(ds->Fields(0)->AsVariant(), 0)));
+        auto ds = pl::ExecutarSQL(std::string("SELECT COUNT(*) FROM ") + tabela, pl::Variant(), true, false,
+                                  -1, {}, &con);
+        linhas->emplace_back(tabela,
+                             static_cast<long long>(pl::VarToInt64Def(ds->Fields(0)->AsVariant(), 0)));
       }
     t.Commit();
   } catch (...) {
@@ -232,7 +262,8 @@ void RegistrarComandoDb(CLI::App& app) {
   auto opcoes = [](CLI::App*) { return [] { return ConfigConexaoHost(); }; };
 
   CLI::App* criar = db->add_subcommand(
-      "create", "Cria um banco de dados com as tabelas da folha, vazio ou com o catálogo padrão (--catalogo)");
+      "create",
+      "Cria um banco de dados com as tabelas da folha, vazio ou com o catálogo padrão (--catalogo)");
   auto catalogo = std::make_shared<bool>(false);
   criar->add_flag("--catalogo", *catalogo,
                   "grava o catálogo padrão: as linhas das tabelas comuns a todas as empresas do banco, as\n"
@@ -244,7 +275,8 @@ void RegistrarComandoDb(CLI::App& app) {
       PrepararAmbienteBanco();
       std::vector<std::pair<std::string, long long>> linhas;
       if (*catalogo)
-        pl::CriarBancoDeDados(cfg, {}, [&linhas](const pl::TConfigConexao& c) { CarregarDemo(c, true, &linhas); });
+        pl::CriarBancoDeDados(cfg, {},
+                              [&linhas](const pl::TConfigConexao& c) { CarregarDemo(c, true, &linhas); });
       else
         pl::CriarBancoDeDados(cfg);
       std::cout << "Banco de dados criado: " << cfg.Descricao() << "\n";

@@ -48,11 +48,12 @@ std::map<std::string, std::multiset<std::string>> Linhas(const pl::TConfigConexa
   pl::TnDMConexao& con = pl::AbrirConexao(cfg);
   const bool pg = cfg.Tipo == pl::TTipoCon::PostgreSQL;
   std::map<std::string, std::multiset<std::string>> r;
-  auto tabelas = pl::ExecutarSQL(pg ? "SELECT UPPER(table_name) FROM information_schema.tables WHERE table_schema = "
-                                      "'public' AND table_type = 'BASE TABLE'"
-                                    : "SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE "
-                                      "COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL",
-                                 pl::Variant(), true, false, -1, {}, &con);
+  auto tabelas =
+      pl::ExecutarSQL(pg ? "SELECT UPPER(table_name) FROM information_schema.tables WHERE table_schema = "
+                           "'public' AND table_type = 'BASE TABLE'"
+                         : "SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE "
+                           "COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL",
+                      pl::Variant(), true, false, -1, {}, &con);
   std::vector<std::string> nomes;
   for (tabelas->First(); !tabelas->Eof(); tabelas->Next()) nomes.push_back(tabelas->Fields(0)->AsString());
   for (const std::string& t : nomes) {
@@ -61,7 +62,8 @@ std::map<std::string, std::multiset<std::string>> Linhas(const pl::TConfigConexa
     for (ds->First(); !ds->Eof(); ds->Next()) {
       std::string l;
       for (int i = 0; i < ds->FieldCount(); ++i)
-        l += ds->Fields(i)->FieldName() + "=" + (ds->Fields(i)->IsNull() ? "<nulo>" : ds->Fields(i)->AsString()) + "|";
+        l += ds->Fields(i)->FieldName() + "=" +
+             (ds->Fields(i)->IsNull() ? "<nulo>" : ds->Fields(i)->AsString()) + "|";
       r[t].insert(l);
     }
   }
@@ -130,12 +132,14 @@ TEST_P(Catalogo, ANewDatabaseHoldsTheDemosRowsOfTheCommonTablesAndNoCompanysRow)
     EXPECT_EQ(linhas, na->second) << tabela << ": linhas diferentes das da demonstração";
     // The output names each table with the rows it holds, but those the schema itself fills.
     if (!semCatalogo.count(tabela)) {
-      EXPECT_NE(novo.texto.find("  " + tabela + " " + std::to_string(linhas.size()) + "\n"), std::string::npos)
-          << tabela << " " << linhas.size() << "\n" << novo.texto;
+      EXPECT_NE(novo.texto.find("  " + tabela + " " + std::to_string(linhas.size()) + "\n"),
+                std::string::npos)
+          << tabela << " " << linhas.size() << "\n"
+          << novo.texto;
     }
   }
-  for (const char* t : {"EMPRESA", "ESTAB", "FUNCPESSOA", "FUNCCONTRATO", "PERIODOCALCULO", "EVENTOEMP", "SINDICATO",
-                        "INTEGRACAOFAP", "ESOCIALCFG", "CALCULOEVENTO"})
+  for (const char* t : {"EMPRESA", "ESTAB", "FUNCPESSOA", "FUNCCONTRATO", "PERIODOCALCULO", "EVENTOEMP",
+                        "SINDICATO", "INTEGRACAOFAP", "ESOCIALCFG", "CALCULOEVENTO"})
     EXPECT_FALSE(comCatalogo.count(t)) << t << ": linhas de uma empresa da demonstração no banco novo";
 }
 

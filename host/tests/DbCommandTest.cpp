@@ -70,8 +70,10 @@ TEST_F(DbCreate, ConsultaListaAsConsultasArmazenadas) {
   EXPECT_EQ(s.texto.find("AdtoFeriasUpd"), std::string::npos) << "a model is not a query";
   // A text the program completes (format arguments) is neither listed nor run: its %s would reach
   // the database.
-  EXPECT_EQ(s.texto.find("\nCalculoEvento08"), std::string::npos) << "a text with format arguments is not a query";
-  const Saida formato = Rodar(folha_ + " consulta CalculoEvento08 -p PCODIGOEMPRESA=1 -p PCODIGOPERCALCULO=2");
+  EXPECT_EQ(s.texto.find("\nCalculoEvento08"), std::string::npos)
+      << "a text with format arguments is not a query";
+  const Saida formato =
+      Rodar(folha_ + " consulta CalculoEvento08 -p PCODIGOEMPRESA=1 -p PCODIGOPERCALCULO=2");
   EXPECT_EQ(formato.codigo, 2) << formato.texto;
   EXPECT_NE(formato.texto.find("tem partes que o programa completa antes de rodá-la"), std::string::npos)
       << formato.texto;

@@ -1,6 +1,7 @@
 #include "platform/ledger/eSocialEventos.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -573,14 +574,19 @@ std::int64_t TnMoxeSocialGravarEventoS1200::GravarEventoS1200(int empresa, TDate
   const std::string descricao =
       "O evento S-1200 do CPF " + Digitos(c) + " de " + FormatDateTime(ind == 2 ? "yyyy" : "mm/yyyy", compet);
   const std::int64_t ultima = UltimaDoTrabalhador("S-1200", empresa, c, compet, ind);
-  std::int64_t substituida = 0;
-  const std::int64_t codigo =
-      GravarSucessor(empresa, "S-1200", compet, operacao,
-                     {{"COMPET", Data(compet)},
-                      {"CPFFUNC", Digitos(c)},
-                      {"INDAPURACAO", ind},
-                      {"CODIGOESTAB", EstabDe(estabs_, empresa, c)}},
-                     0, ultima, descricao, recusa, semRecibo, &substituida);
+  std::int64_t substituida = 0, codigo = 0;
+  try {
+    codigo = GravarSucessor(empresa, "S-1200", compet, operacao,
+                            {{"COMPET", Data(compet)},
+                             {"CPFFUNC", Digitos(c)},
+                             {"INDAPURACAO", ind},
+                             {"CODIGOESTAB", EstabDe(estabs_, empresa, c)}},
+                            0, ultima, descricao, recusa, semRecibo, &substituida);
+  } catch (const EnRubricaNaoDeclarada& e) {
+    // nothing recorded, the payroll rows candidates for the next generation
+    rubricasNaoDeclaradas_.push_back(e.what());
+    return 0;
+  }
   if (substituida != 0)
     substituidos_.push_back(DescricaoSubstituida("S-1200", c, FormatDateTime(ind == 2 ? "yyyy" : "mm/yyyy", compet),
                                                  substituida, codigo));
@@ -593,6 +599,18 @@ std::int64_t TnMoxeSocialGravarEventoS1200::GravarEventoS1200(int empresa, TDate
   if (codigo != 0 && ultima != 0)
     if (std::string aviso = AvisoPagamentosMantidos(empresa, c, compet, ind, codigo); !aviso.empty())
       pagamentosMantidos_.push_back(std::move(aviso));
+  // The payments never sent of its payslips go after it (eSocial takes a
+  // payment only of a payslip it holds declared).
+  if (codigo != 0) {
+    auto regravar = [this, empresa, c, compet, ind, codigo] {
+      for (std::string& p : RegravarPagamentosRemuneracao(empresa, c, compet, ind, codigo))
+        pagamentosRegravados_.push_back(std::move(p));
+    };
+    if (TnLoteGravacaoeSocial* lote = TnLoteGravacaoeSocial::Atual(); lote != nullptr)
+      lote->DepoisDasLinhas(regravar);
+    else
+      regravar();
+  }
   if (!MarcarPorChave(linhas_,
                       std::to_string(empresa) + "|" + std::to_string(static_cast<int>(compet)) + "|" +
                           std::to_string(ind) + "|" + c,
@@ -634,6 +652,11 @@ void TnMoxeSocialGravarEventoS1200::AtualizarTerceiroPgtoEnviadaEsocial(int empr
       "UPDATE TERCEIROPGTO SET GEROUTRANSACAOESOCIAL1200 = '0' WHERE CODIGOEMPRESA = :E AND CODIGOTERC = :T AND "
       "COMPET = :C",
       VarArrayOf({empresa, terceiro, Data(StartOfTheMonth(compet))}));
+}
+
+void TnMoxeSocialGravarEventoS1200::DesmarcarApuracao(int empresa, std::string_view cpf, TDateTime compet,
+                                                      int ind) {
+  MarcarS1200(empresa, Trim(cpf), StartOfTheMonth(compet), ind, 0);
 }
 
 void TnMoxeSocialGravarEventoS1200::AtualizarReciboIntermitenteEnviadaEsocial(int empresa, int convocacao,
@@ -879,6 +902,17 @@ std::int64_t TnMoxeSocialGravarEventoS1210::GravarEventoS1210(int empresa, TDate
                       std::to_string(empresa) + "|" + std::to_string(static_cast<int>(inicio)) + "|" + c,
                       "GEROUTRANSACAOESOCIAL1210", 1, empresa, descricao))
     MarcarS1210(empresa, c, inicio, EndOfTheMonth(inicio), 1);
+  // What it pays is no longer paid by another month's pending payment.
+  if (codigo != 0) {
+    auto acertar = [this, empresa, c, inicio, codigo] {
+      for (std::string& p : RegravarPagamentosOutrosMeses(empresa, c, inicio, codigo))
+        outrosMeses_.push_back(std::move(p));
+    };
+    if (TnLoteGravacaoeSocial* lote = TnLoteGravacaoeSocial::Atual(); lote != nullptr)
+      lote->DepoisDasLinhas(acertar);
+    else
+      acertar();
+  }
   MarcarTerceiro("GEROUTRANSACAOESOCIAL1210", empresa, c, " AND TP.DATAPGTO BETWEEN :DI AND :DF",
                  {Data(inicio), Data(EndOfTheMonth(inicio))}, "1");
   return codigo;
@@ -916,6 +950,10 @@ void TnMoxeSocialGravarEventoS1210::AtualizarTerceiroPgtoEnviadaEsocial(int empr
       "UPDATE TERCEIROPGTO SET GEROUTRANSACAOESOCIAL1210 = '0' WHERE CODIGOEMPRESA = :E AND CODIGOTERC = :T AND "
       "COMPET = :C",
       VarArrayOf({empresa, terceiro, Data(StartOfTheMonth(compet))}));
+}
+
+void TnMoxeSocialGravarEventoS1210::DesmarcarPagamentos(int empresa, std::string_view cpf, TDateTime compet) {
+  MarcarS1210(empresa, Trim(cpf), StartOfTheMonth(compet), DateOf(EndOfTheMonth(compet)), 0);
 }
 
 void TnMoxeSocialGravarEventoS1210::AtualizarReciboIntermitenteEnviadaEsocial(int empresa, int convocacao,
@@ -1360,12 +1398,19 @@ std::int64_t GravarNovamenteEventoTrabalhador(int empresa, std::string_view even
   return codigo;
 }
 
-std::vector<std::string> RegravarPagamentosRescisao(int empresa, std::string_view cpf,
-                                                    TDateTime desligamento) {
-  const std::string c = Digitos(cpf);
-  if (c.empty() || desligamento == 0) return {};
+namespace {
+
+// The worker's payments (S-1210) never sent of a code below `antesDe` (0:
+// any) and of a month other than `exceto` (0: any) with an infoPgto `paga`
+// takes (tpPgto, perRef, ideDmDev), recorded again from the payroll as it
+// is now, after what was recorded so far: each old one marked replaced;
+// one that pays nothing now withdrawn ("Excluída Não Processada"), the
+// pending closing of its month made again after it. One text per payment.
+std::vector<std::string> RegravarPagamentosPendentes(
+    int empresa, const std::string& c, std::int64_t antesDe, TDateTime exceto,
+    const std::function<bool(const std::string&, const std::string&, const std::string&)>& paga,
+    bool soSeMudou = false) {
   using S = TneSocialStatusTransacao;
-  const std::string perRef = FormatDateTime("yyyy-mm", desligamento);
   auto ds = ExecutarSQL(
       "SELECT T.CODIGOESOCIALTRANSACAO, D.COMPET, T.CODIGOESOCIALTRANSACAORETIF, X.XML FROM ESOCIALTRANSACAO "
       "T JOIN "
@@ -1385,6 +1430,8 @@ std::vector<std::string> RegravarPagamentosRescisao(int empresa, std::string_vie
   std::vector<TPagamento> pagam;
   for (ds->First(); !ds->Eof(); ds->Next()) {
     if (ds->Fields(3)->IsNull() || ds->Fields(1)->IsNull()) continue;
+    if (antesDe != 0 && ds->Fields(0)->AsLargeInt() >= antesDe) continue;
+    if (exceto != 0 && StartOfTheMonth(ds->Fields(1)->AsDateTime()) == StartOfTheMonth(exceto)) continue;
     TnXMLDocument doc;
     try {
       doc.LoadFromText(DescompactarXML(ds->Fields(3)->AsString()));
@@ -1392,12 +1439,11 @@ std::vector<std::string> RegravarPagamentosRescisao(int empresa, std::string_vie
       continue;
     }
     const TnXMLNode benef = doc.DocumentElement().FindElement("ideBenef");
-    bool paga = false;
-    for (const TnXMLNode& p : benef.ChildNodes("infoPgto")) {
-      const std::string tipo = Trim(p.ChildNode("tpPgto").Text());
-      paga = paga || ((tipo == "2" || tipo == "3") && Trim(p.ChildNode("perRef").Text()) == perRef);
-    }
-    if (paga)
+    bool deste = false;
+    for (const TnXMLNode& p : benef.ChildNodes("infoPgto"))
+      deste = deste || paga(Trim(p.ChildNode("tpPgto").Text()), Trim(p.ChildNode("perRef").Text()),
+                            Trim(p.ChildNode("ideDmDev").Text()));
+    if (deste)
       pagam.push_back({ds->Fields(0)->AsLargeInt(), ds->Fields(2)->IsNull() ? 0 : ds->Fields(2)->AsLargeInt(),
                        ds->Fields(1)->AsDateTime()});
   }
@@ -1410,6 +1456,12 @@ std::vector<std::string> RegravarPagamentosRescisao(int empresa, std::string_vie
     t.TransacaoRetificada = p.Retificada;
     std::int64_t novo = 0;
     try {
+      // one that still says what its month pays stays where it is
+      if (soSeMudou) {
+        t.SeIgualA = p.Codigo;
+        if (TransacaoeSocialSemMudanca(t)) continue;
+        t.SeIgualA = 0;
+      }
       novo = GravarTransacaoeSocial(t);
     } catch (const EnS1210SemPagamento&) {
       novo = 0;
@@ -1418,13 +1470,75 @@ std::vector<std::string> RegravarPagamentosRescisao(int empresa, std::string_vie
         "UPDATE ESOCIALTRANSACAO SET STATUS = :S WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
         {static_cast<int>(novo != 0 ? S::nstSubstituida : S::nstExcluidaNaoProcessada), empresa,
          static_cast<long long>(p.Codigo)});
-    if (novo != 0)
+    if (novo != 0) {
       r.push_back(DescricaoSubstituida("S-1210", c, mes, p.Codigo, novo));
-    else
-      r.push_back("S-1210 do CPF " + c + " de " + mes + " (transação " + std::to_string(p.Codigo) +
-                  ") retirada (situação Excluída Não Processada): não paga mais nada no mês");
+      continue;
+    }
+    r.push_back("S-1210 do CPF " + c + " de " + mes + " (transação " + std::to_string(p.Codigo) +
+                ") retirada (situação Excluída Não Processada): não paga mais nada no mês");
+    // the month's pending closing declared that payment
+    const std::int64_t fechamento =
+        TnMoxeSocialGravarEventoS1299::PegarFechamentoVigente(empresa, StartOfTheMonth(p.Compet), 1);
+    if (fechamento != 0 && NuncaEnviada(StatusDaTransacao(empresa, fechamento))) {
+      if (TnLoteGravacaoeSocial* lote = TnLoteGravacaoeSocial::Atual(); lote != nullptr)
+        lote->RenovarFechamento(empresa, fechamento);
+      else
+        RenovarFechamentoeSocial(empresa, fechamento);
+    }
   }
   return r;
+}
+
+}  // namespace
+
+std::vector<std::string> RegravarPagamentosRescisao(int empresa, std::string_view cpf,
+                                                    TDateTime desligamento) {
+  const std::string c = Digitos(cpf);
+  if (c.empty() || desligamento == 0) return {};
+  const std::string perRef = FormatDateTime("yyyy-mm", desligamento);
+  return RegravarPagamentosPendentes(
+      empresa, c, 0, 0, [&](const std::string& tipo, const std::string& ref, const std::string&) {
+        return (tipo == "2" || tipo == "3") && ref == perRef;
+      });
+}
+
+std::vector<std::string> RegravarPagamentosRemuneracao(int empresa, std::string_view cpf, TDateTime compet,
+                                                       int indApuracao, std::int64_t remuneracao) {
+  const std::string c = Digitos(cpf);
+  if (c.empty() || compet == 0) return {};
+  const std::string perRef = FormatDateTime(indApuracao == 2 ? "yyyy" : "yyyy-mm", StartOfTheMonth(compet));
+  return RegravarPagamentosPendentes(
+      empresa, c, remuneracao, 0, [&](const std::string& tipo, const std::string& ref, const std::string&) {
+        return tipo != "2" && tipo != "3" && ref == perRef;
+      });
+}
+
+std::vector<std::string> RegravarPagamentosOutrosMeses(int empresa, std::string_view cpf, TDateTime compet,
+                                                       std::int64_t pagamento) {
+  const std::string c = Digitos(cpf);
+  if (c.empty() || pagamento == 0) return {};
+  // what the new payment pays: (perRef, ideDmDev)
+  std::set<std::pair<std::string, std::string>> pagos;
+  auto x = ExecutarSQL("SELECT XML FROM ESOCIALXML WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
+                       VarArrayOf({empresa, static_cast<long long>(pagamento)}));
+  if (x->IsEmpty() || x->Fields(0)->IsNull()) return {};
+  TnXMLDocument doc;
+  try {
+    doc.LoadFromText(DescompactarXML(x->Fields(0)->AsString()));
+  } catch (const std::exception&) {
+    return {};
+  }
+  for (const TnXMLNode& p : doc.DocumentElement().FindElement("ideBenef").ChildNodes("infoPgto"))
+    pagos.insert({Trim(p.ChildNode("perRef").Text()), Trim(p.ChildNode("ideDmDev").Text())});
+  if (pagos.empty()) return {};
+  // eSocial takes partial payments of one payslip in several months: only
+  // one whose month pays something else now is recorded again.
+  return RegravarPagamentosPendentes(
+      empresa, c, pagamento, compet,
+      [&](const std::string&, const std::string& ref, const std::string& ide) {
+        return pagos.count({ref, ide}) > 0;
+      },
+      true);
 }
 
 std::string AvisoPagamentosMantidos(int empresa, std::string_view cpf, TDateTime compet, int ind,

@@ -57,7 +57,9 @@ class TnMoxeSocialGravarEventoS1200 {
                                                          std::string_view contratos, std::string_view terceiro,
                                                          int indApuracao);
   // Records the worker's S-1200 of the competence of `data` and marks his
-  // payroll rows sent; 0 when this object already recorded it. An earlier
+  // payroll rows sent; 0 when this object already recorded it, or (the
+  // reason in RubricasNaoDeclaradas, his rows left unmarked) when it names a
+  // rubric that cannot be declared. An earlier
   // S-1200 of the worker, competence and period that still counts is
   // replaced when it was never sent, rectified (indRetif 2) when it was
   // processed; nothing is recorded when it says the same, nor (the reason
@@ -74,6 +76,10 @@ class TnMoxeSocialGravarEventoS1200 {
   static void AtualizarFuncPerCalculoEnviadaEsocial(int empresa, int contrato, int periodo);
   // Clears the S-1200 mark of a third party's payments of the competence.
   static void AtualizarTerceiroPgtoEnviadaEsocial(int empresa, int terceiro, TDateTime compet);
+  // Clears the S-1200 marks of every payroll row of the worker that his
+  // event of the competence and apuração declares (those a preparation
+  // reads): the annual one's 13th salary instalments of the year too.
+  static void DesmarcarApuracao(int empresa, std::string_view cpf, TDateTime compet, int indApuracao);
   // The intermittent calculation's refresh of the worker's events after his
   // receipts changed: his intermittent receipts of the competence (of the
   // call, or all for call 0) and his payroll rows become candidates again
@@ -97,11 +103,18 @@ class TnMoxeSocialGravarEventoS1200 {
   // The events never sent replaced by a new one that says something else:
   // "S-1200 do CPF ... de mm/aaaa (transação A, substituída pela B)".
   const std::vector<std::string>& Substituidos() const { return substituidos_; }
+  // The payments never sent that paid a remuneration recorded since, recorded
+  // again after it (RegravarPagamentosRemuneracao), one text each.
+  const std::vector<std::string>& PagamentosRegravados() const { return pagamentosRegravados_; }
+  // The remunerations not recorded because they name a rubric that could
+  // not be declared (EnRubricaNaoDeclarada), one text each.
+  const std::vector<std::string>& RubricasNaoDeclaradas() const { return rubricasNaoDeclaradas_; }
 
  private:
   std::string empresa_;
   TDateTime compet_;
-  std::vector<std::string> recusas_, semRecibo_, pagamentosMantidos_, substituidos_;
+  std::vector<std::string> recusas_, semRecibo_, pagamentosMantidos_, substituidos_, pagamentosRegravados_,
+      rubricasNaoDeclaradas_;
   std::set<std::string> gravados_;      // "empresa|cpf|compet|ind" recorded by this object
   std::map<std::string, int> estabs_;   // "empresa|cpf" -> establishment of the last preparation
   // "empresa|cpf|compet|ind" -> the payroll rows of the last preparation,
@@ -165,6 +178,9 @@ class TnMoxeSocialGravarEventoS1210 {
   static std::set<std::string> CPFsComTransacao1210(int empresa, TDateTime compet);
   static void AtualizarFuncPerCalculoEnviadaEsocial(int empresa, int contrato, int periodo);
   static void AtualizarTerceiroPgtoEnviadaEsocial(int empresa, int terceiro, TDateTime compet);
+  // Clears the S-1210 marks of every payroll row of the worker paid in the
+  // month of `compet` (by payment date, whatever the row's competence).
+  static void DesmarcarPagamentos(int empresa, std::string_view cpf, TDateTime compet);
   void AtualizarReciboIntermitenteEnviadaEsocial(int empresa, int convocacao, TDateTime compet,
                                                  const std::string& cpf);
   void Aplicar();
@@ -182,11 +198,14 @@ class TnMoxeSocialGravarEventoS1210 {
   // (transação N)".
   const std::vector<std::string>& Retirados() const { return retirados_; }
   const std::vector<std::string>& Substituidos() const { return substituidos_; }
+  // The payments never sent of other months that paid what a payment
+  // recorded since pays, replaced or withdrawn (RegravarPagamentosOutrosMeses).
+  const std::vector<std::string>& OutrosMeses() const { return outrosMeses_; }
 
  private:
   std::string empresa_;
   TDateTime compet_;
-  std::vector<std::string> recusas_, semRecibo_, semPagamento_, substituidos_, retirados_;
+  std::vector<std::string> recusas_, semRecibo_, semPagamento_, substituidos_, retirados_, outrosMeses_;
   std::set<std::string> gravados_;
   std::map<std::string, int> estabs_;
   std::map<std::string, std::vector<TnLinhaFolhaLida>> linhas_;  // as in the S-1200 writer
@@ -350,6 +369,20 @@ class TnMoxeSocialGravarEventoS2399 {
 // "S-1210 do CPF ... de mm/aaaa (transação A, substituída pela B)".
 std::vector<std::string> RegravarPagamentosRescisao(int empresa, std::string_view cpf,
                                                     TDateTime desligamento);
+// The same for a remuneration (S-1200, transaction `remuneracao`) just
+// recorded: the worker's payments never sent, recorded before it, that pay
+// a payslip of its period (an infoPgto of tpPgto 1 or 4 whose perRef is the
+// period, "yyyy-mm", or "yyyy" for the annual one).
+std::vector<std::string> RegravarPagamentosRemuneracao(int empresa, std::string_view cpf, TDateTime compet,
+                                                       int indApuracao, std::int64_t remuneracao);
+// A payment (S-1210, transaction `pagamento`, written) of the month of
+// `compet` just recorded: the worker's payments never sent of other months
+// that pay a payslip it pays (the same perRef and ideDmDev: a payment date
+// moved to this month) and say something else than their month pays now
+// are recorded again, so that no net is declared paid twice: replaced by
+// what their month pays now, or withdrawn.
+std::vector<std::string> RegravarPagamentosOutrosMeses(int empresa, std::string_view cpf, TDateTime compet,
+                                                       std::int64_t pagamento);
 
 // A worker's S-1200 (apuração 1 or 2) or S-1210 (apuração 0) of a
 // competence, the transaction of its key that still counts, against the

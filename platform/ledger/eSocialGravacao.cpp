@@ -137,12 +137,19 @@ std::unique_ptr<TnClientDataSet> UltimoFechamento(int empresa, TDateTime compet,
       VarArrayOf({empresa, Variant::FromDate(DateOf(StartOfTheMonth(compet))), ind}));
 }
 
-// The closing a periodic event of the transaction comes after: the newest
-// S-1299 of its period that still counts, when not sent (0 otherwise);
-// raises when it was sent and waits for its return. A termination that
-// declares pay (`remuneracao`: its verbasResc) is a remuneration of its
-// month (the closing's evtRemun counts it) and comes before its closing too.
-std::int64_t FechamentoPendente(const TnTransacaoeSocial& t, bool remuneracao) {
+// The closing a periodic event of the transaction meets in its period: the
+// newest S-1299 that still counts, when not sent (Pendente: the event goes
+// before a new one), or processed and not reopened since (Processado: the
+// period is reopened before the event and closed again after it); raises
+// when it was sent and waits for its return. A termination that declares
+// pay (`remuneracao`: its verbasResc) is a remuneration of its month (the
+// closing's evtRemun counts it) and comes before its closing too.
+struct TFechamentoDoEvento {
+  std::int64_t Pendente = 0, Processado = 0;
+  TDateTime Compet = 0;
+  int Ind = 1;
+};
+TFechamentoDoEvento FechamentoDoEvento(const TnTransacaoeSocial& t, bool remuneracao) {
   static const char* const kPeriodicos[] = {"S-1200", "S-1202", "S-1207", "S-1210", "S-1250",
                                             "S-1260", "S-1270", "S-1280", "S-1300"};
   // The exclusion (S-3000) of a periodic event is of the event's period too.
@@ -152,22 +159,30 @@ std::int64_t FechamentoPendente(const TnTransacaoeSocial& t, bool remuneracao) {
       if (coluna == "EVENTOEXCLUIDO" && !valor.IsNull()) evento = Trim(valor.AsString());
   bool periodico = remuneracao && (evento == "S-2299" || evento == "S-2399");
   for (const char* e : kPeriodicos) periodico = periodico || evento == e;
-  if (!periodico) return 0;
+  TFechamentoDoEvento r;
+  if (!periodico) return r;
   TDateTime compet = t.Data;
   int ind = 1;
   for (const auto& [coluna, valor] : t.Dados) {
     if (coluna == "COMPET" && !valor.IsNull() && !valor.IsClear()) compet = valor.AsDateTime();
     if (coluna == "INDAPURACAO" && !valor.IsNull() && !valor.IsClear()) ind = VarToIntDef(valor, 1);
   }
-  if (compet == 0) return 0;
+  if (compet == 0) return r;
+  // an S-1210 is of the monthly period whatever its data row says
+  if (evento == "S-1210") ind = 1;
+  r.Compet = StartOfTheMonth(compet);
+  r.Ind = ind;
   using S = TneSocialStatusTransacao;
   auto ds = UltimoFechamento(t.Empresa, compet, ind);
-  if (ds->IsEmpty()) return 0;
+  if (ds->IsEmpty()) return r;
   const std::int64_t codigo = ds->Fields(0)->AsLargeInt();
   switch (static_cast<S>(ds->Fields(1)->AsInteger())) {
     case S::nstProcessado:
     case S::nstProcessadoAdvertencia:
-      return 0;  // closed: the reopening (S-1298) is the screens' to record first
+      // closed, unless a reopening (S-1298) recorded since stands
+      if (TnMoxeSocialGravarEventoS1299::PegarFechamentoVigente(t.Empresa, compet, ind) == codigo)
+        r.Processado = codigo;
+      return r;
     case S::nstEmLote:
     case S::nstAgendadaFalhaComunicacao:
     case S::nstErroDesconhecidoServidor:
@@ -179,8 +194,50 @@ std::int64_t FechamentoPendente(const TnTransacaoeSocial& t, bool remuneracao) {
           "depois do fechamento. Processe o retorno do fechamento (e reabra o período com o S-1298) "
           "antes de gravar o evento.");
     default:
-      return codigo;
+      r.Pendente = codigo;
+      return r;
   }
+}
+
+std::string Periodo(TDateTime compet, int ind) {
+  return FormatDateTime(ind == 2 ? "yyyy" : "mm/yyyy", compet);
+}
+
+// The period closed by the processed closing `f` reopened now (S-1298),
+// before the event `t`; 0 when a batch around already reopened it.
+std::int64_t ReabrirAntes(const TnTransacaoeSocial& t, const TFechamentoDoEvento& f) {
+  const std::string chave = std::to_string(t.Empresa) + "|" + std::to_string(static_cast<int>(f.Compet)) +
+                            "|" + std::to_string(f.Ind);
+  for (TnLoteGravacaoeSocial* l = tLote; l != nullptr; l = l->Anterior())
+    if (l->Reabertos().count(chave)) return 0;
+  const std::int64_t s1298 = TnMoxeSocialGravarEventoS1298::GravarEventoS1298(
+      t.Empresa, f.Compet, TneSocialTipoOperacao::ntoInclusao, f.Ind);
+  if (tLote != nullptr) tLote->Reabertos().insert(chave);
+  return s1298;
+}
+
+// The period reopened before an event closed again after it, as the
+// processed closing `fechamento` closed it (its indicators of the S-1250
+// exclusion and the DCTFWeb transmission), told among the closings renewed.
+void FecharDeNovo(int empresa, std::int64_t fechamento, std::int64_t reabertura, const std::string& evento) {
+  auto d = ExecutarSQL(
+      "SELECT D.COMPET, COALESCE(D.INDAPURACAO, 1), D.INDEXCAPURS1250, D.TRANSDCTFWEB FROM ESOCIALDADOSS1299 "
+      "D "
+      "WHERE D.CODIGOEMPRESA = :E AND D.CODIGOESOCIALTRANSACAO = :C",
+      VarArrayOf({empresa, static_cast<long long>(fechamento)}));
+  if (d->IsEmpty()) return;
+  const TDateTime compet = d->Fields(0)->AsDateTime();
+  const int ind = d->Fields(1)->AsInteger();
+  auto sim = [&](int i) { return !d->Fields(i)->IsNull() && Trim(d->Fields(i)->AsString()) == "S" ? 1 : 0; };
+  const std::int64_t novo = TnMoxeSocialGravarEventoS1299::GravarEventoS1299(
+      empresa, compet, TneSocialTipoOperacao::ntoInclusao, ind, sim(2), sim(3));
+  tFechamentosRenovados.push_back(
+      "Empresa " + std::to_string(empresa) + ", período " + Periodo(compet, ind) +
+      ": fechado pelo S-1299 processado (transação " + std::to_string(fechamento) +
+      "), reaberto pela reabertura S-1298 (transação " + std::to_string(reabertura) + ") antes do evento " +
+      evento + " e fechado de novo pelo S-1299 (transação " + std::to_string(novo) +
+      ") depois dos eventos do período (o eSocial recusa um evento periódico de um período fechado). A "
+      "reabertura pede a retificação da DCTFWeb do período.");
 }
 
 thread_local std::vector<std::pair<bool, std::string>> tRubricasDeclaradas;
@@ -249,21 +306,71 @@ std::vector<TRubricaUsada> RubricasDoXML(const std::string& xml, int empresa) {
 
 // The S-1010 of the rubrics the event names and the company never declared,
 // recorded now; true when one was (the event then takes a code after it).
+// A remuneration (S-1200) that names a rubric which cannot be declared is
+// refused (EnRubricaNaoDeclarada): eSocial would refuse it, and recorded it
+// would stand as generated, so that once the register is set right no
+// generation would declare the rubric nor the remuneration again. The other
+// events are recorded with a warning that says how to generate them again.
 bool DeclararRubricas(const TnTransacaoeSocial& t, const std::string& xml) {
   if (t.Evento != "S-1200" && t.Evento != "S-1202" && t.Evento != "S-1207" && t.Evento != "S-2299" &&
       t.Evento != "S-2399")
     return false;
+  const bool recusar = t.Evento == "S-1200";
   const std::vector<TRubricaUsada> usadas = RubricasDoXML(xml, t.Empresa);
   if (usadas.empty()) return false;
   std::set<std::string> lidas;
+  std::map<std::string, std::string> semDeclaracao;
   if (tLote == nullptr) lidas = LerRubricasDeclaradas(t.Empresa);
   std::set<std::string>& declaradas = tLote != nullptr ? tLote->RubricasDeclaradas(t.Empresa) : lidas;
-  bool gravou = false;
+  // what the batch could not declare: told once, refused every time
+  std::map<std::string, std::string>& naoDeclaraveis =
+      tLote != nullptr ? tLote->RubricasNaoDeclaraveis(t.Empresa) : semDeclaracao;
+  const std::string empresa = std::to_string(t.Empresa);
+  auto recusa = [&](const std::string& rubrica) {
+    std::string cpf;
+    int ind = 1;
+    for (const auto& [coluna, valor] : t.Dados) {
+      if (valor.IsNull() || valor.IsClear()) continue;
+      if (coluna == "CPFFUNC") cpf = Trim(valor.AsString());
+      if (coluna == "INDAPURACAO") ind = VarToIntDef(valor, 1);
+    }
+    return "Empresa " + empresa + ": o evento " + t.Evento + (cpf.empty() ? "" : " do CPF " + cpf) + " de " +
+           FormatDateTime(ind == 2 ? "yyyy" : "mm/yyyy", t.Data) + " não foi gravado: " + rubrica +
+           ". O eSocial recusa a remuneração que usa uma rubrica não declarada; acerte o cadastro e gere o "
+           "evento de novo: a rubrica é declarada (S-1010) antes dele.";
+  };
+  // What each rubric not declared yet is (its register row), or why it
+  // cannot be declared: all read before any is recorded, so that a refused
+  // remuneration leaves no declaration of its own behind.
+  struct TCandidata {
+    const TRubricaUsada* Usada;
+    std::unique_ptr<TnClientDataSet> Linha;
+    std::string Quem, Nome, Motivo;
+  };
+  std::vector<TCandidata> candidatas;
+  auto naoDeclarada = [&](const TCandidata& k) {
+    const std::string texto = std::string(k.Usada->Servico ? "o " : "a ") + k.Quem + k.Nome +
+                              " não pôde ser declarad" + (k.Usada->Servico ? "o" : "a") +
+                              " ao eSocial (S-1010): " + k.Motivo;
+    naoDeclaraveis[k.Usada->Codigo] = texto;
+    if (recusar) throw EnRubricaNaoDeclarada(recusa(texto));
+    tRubricasDeclaradas.emplace_back(
+        false, "Empresa " + empresa + ": " + k.Quem + k.Nome + ", usada pelo evento " + t.Evento +
+                   ", não foi declarada ao eSocial (S-1010): " + k.Motivo +
+                   ". O eSocial recusa o evento que a usa até que ela seja declarada; acerte o cadastro, "
+                   "retire o evento ainda não enviado (Excluir Transações Não Processadas, "
+                   "TnMoxDPExclusaoESocialTransacao) e gere-o de novo: a rubrica é declarada (S-1010) antes "
+                   "dele.");
+  };
   for (const TRubricaUsada& u : usadas) {
     if (declaradas.count(u.Codigo)) continue;
-    declaradas.insert(u.Codigo);  // tried once per batch, declared or not
-    const std::string empresa = std::to_string(t.Empresa);
-    auto linha = ExecutarSQL(
+    if (auto n = naoDeclaraveis.find(u.Codigo); n != naoDeclaraveis.end()) {
+      if (recusar) throw EnRubricaNaoDeclarada(recusa(n->second));
+      continue;
+    }
+    TCandidata k;
+    k.Usada = &u;
+    k.Linha = ExecutarSQL(
         u.Servico
             ? "SELECT CAST(" + empresa +
                   " AS INTEGER) AS CODIGOEMPRESA, ST.CODIGOSERVICO, ST.CODIGOEVENTOESOCIAL, ST.DESCRSERVICO, "
@@ -273,38 +380,40 @@ bool DeclararRubricas(const TnTransacaoeSocial& t, const std::string& xml) {
                   " AS INTEGER) AS CODIGOEMPRESA, E.CODIGOEVENTO, E.CODIGOEVENTOESOCIAL, E.DESCREVENTO FROM "
                   "EVENTO E WHERE E.CODIGOEVENTO = :C ORDER BY E.DATAINICIAL DESC",
         VarArrayOf({std::stoi(u.Codigo)}));
-    const std::string quem = (u.Servico ? "serviço " : "rubrica ") + u.Codigo;
-    const std::string nome = linha->IsEmpty() || linha->Fields(3)->IsNull()
-                                 ? std::string()
-                                 : " (" + Trim(linha->Fields(3)->AsString()) + ")";
-    std::string motivo;
-    if (linha->IsEmpty())
-      motivo =
+    k.Quem = (u.Servico ? "serviço " : "rubrica ") + u.Codigo;
+    k.Nome = k.Linha->IsEmpty() || k.Linha->Fields(3)->IsNull()
+                 ? std::string()
+                 : " (" + Trim(k.Linha->Fields(3)->AsString()) + ")";
+    if (k.Linha->IsEmpty())
+      k.Motivo =
           u.Servico ? "o serviço não está cadastrado (SERVICOTERC)" : "o evento não está cadastrado (EVENTO)";
-    else if (linha->Fields(2)->IsNull() || Trim(linha->Fields(2)->AsString()).empty())
-      motivo = std::string("sem a natureza da rubrica do eSocial (") +
-               (u.Servico ? "SERVICOTERC" : "EVENTO") + ".CODIGOEVENTOESOCIAL)";
-    if (motivo.empty()) {
-      try {
-        const std::int64_t codigo = eSocialMox().GravarOperacao(
-            *linha, u.Servico ? "SERVICOTERCEMPRESA" : "EVENTOEMP", "S-1010",
-            TneSocialTipoOperacao::ntoCargaInicial, DataAtual(),
-            "Rubrica usada por um evento " + t.Evento + " e ainda não declarada ao eSocial");
-        tRubricasDeclaradas.emplace_back(true, "Empresa " + empresa + ": " + quem + nome +
-                                                   " declarada (S-1010, transação " + std::to_string(codigo) +
-                                                   ") antes do evento " + t.Evento +
-                                                   " que a usa: a carga inicial não a tinha enviado.");
-        gravou = true;
-        continue;
-      } catch (const std::exception& e) {
-        motivo = e.what();
-      }
+    else if (k.Linha->Fields(2)->IsNull() || Trim(k.Linha->Fields(2)->AsString()).empty())
+      k.Motivo = std::string("sem a natureza da rubrica do eSocial (") +
+                 (u.Servico ? "SERVICOTERC" : "EVENTO") + ".CODIGOEVENTOESOCIAL)";
+    candidatas.push_back(std::move(k));
+  }
+  for (const TCandidata& k : candidatas)
+    if (!k.Motivo.empty()) naoDeclarada(k);
+  bool gravou = false;
+  for (TCandidata& k : candidatas) {
+    if (!k.Motivo.empty()) continue;
+    try {
+      const std::int64_t codigo = eSocialMox().GravarOperacao(
+          *k.Linha, k.Usada->Servico ? "SERVICOTERCEMPRESA" : "EVENTOEMP", "S-1010",
+          TneSocialTipoOperacao::ntoCargaInicial, DataAtual(),
+          "Rubrica usada por um evento " + t.Evento + " e ainda não declarada ao eSocial");
+      declaradas.insert(k.Usada->Codigo);
+      tRubricasDeclaradas.emplace_back(true, "Empresa " + empresa + ": " + k.Quem + k.Nome +
+                                                 " declarada (S-1010, transação " + std::to_string(codigo) +
+                                                 ") antes do evento " + t.Evento +
+                                                 " que a usa: a carga inicial não a tinha enviado.");
+      gravou = true;
+    } catch (const EnRubricaNaoDeclarada&) {
+      throw;
+    } catch (const std::exception& e) {
+      k.Motivo = e.what();
+      naoDeclarada(k);
     }
-    tRubricasDeclaradas.emplace_back(
-        false, "Empresa " + empresa + ": " + quem + nome + ", usada pelo evento " + t.Evento +
-                   ", não foi declarada ao eSocial (S-1010): " + motivo +
-                   ". O eSocial recusa o evento que a usa até que ela seja declarada; "
-                   "acerte o cadastro e gere o evento de novo.");
   }
   return gravou;
 }
@@ -371,14 +480,31 @@ void TnLoteGravacaoeSocial::RenovarFechamento(int empresa, std::int64_t fechamen
   fechamentos_.emplace_back(empresa, fechamento);
 }
 
+void TnLoteGravacaoeSocial::DepoisDasLinhas(std::function<void()> trabalho) {
+  depois_.push_back(std::move(trabalho));
+}
+
 void TnLoteGravacaoeSocial::Concluir() {
-  // The rows, then the closings the batch's periodic events came after
-  // (their new rows written in turn).
+  // The rows, the work that follows them, then the closings the batch's
+  // periodic events came after (their new rows written in turn).
   for (;;) {
     auto pendentes = std::move(pendentes_);
     pendentes_.clear();
     for (auto& [sql, linhas] : pendentes) ExecutarSQLLote(sql, linhas);
-    if (fechamentos_.empty() && pendentes_.empty()) break;
+    if (!depois_.empty()) {
+      auto depois = std::move(depois_);
+      depois_.clear();
+      for (const auto& trabalho : depois) trabalho();
+      continue;
+    }
+    if (fechamentos_.empty() && pendentes_.empty()) {
+      // last, the periods reopened before an event closed again
+      if (fecharDeNovo_.empty()) break;
+      auto fechar = std::move(fecharDeNovo_);
+      fecharDeNovo_.clear();
+      for (const auto& f : fechar) f();
+      continue;
+    }
     auto fechamentos = std::move(fechamentos_);
     fechamentos_.clear();
     for (const auto& [empresa, fechamento] : fechamentos) Renovar(empresa, fechamento);
@@ -549,7 +675,19 @@ std::int64_t GravarTransacaoeSocial(const TnTransacaoeSocial& t) {
       if ((coluna == "CODIGOEVENTO" || coluna == "CODIGOSERVICO") && !valor.IsNull() && !valor.IsClear() &&
           VarToIntDef(valor, 0) > 0)
         tLote->RubricasDeclaradas(t.Empresa).insert(std::to_string(VarToIntDef(valor, 0)));
-  const std::int64_t fechamento = FechamentoPendente(t, xml.find("<verbasResc>") != std::string::npos);
+  const TFechamentoDoEvento periodo = FechamentoDoEvento(t, xml.find("<verbasResc>") != std::string::npos);
+  const std::int64_t fechamento = periodo.Pendente;
+  // A period closed at eSocial is reopened first: the event takes a code after the reopening's.
+  std::int64_t reabertura = 0;
+  if (periodo.Processado != 0) {
+    reabertura = ReabrirAntes(t, periodo);
+    if (reabertura != 0) {
+      c.Codigo =
+          tLote != nullptr ? tLote->ProximoCodigo() : PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO");
+      c.IdEvento = IdEvento(c);
+      xml = montador ? montador(c) : MontarXMLMinimoeSocial(c);
+    }
+  }
   const TnDMConexao* con = nDMConexao();
   const Variant nulo = Variant::Null();
   executar(
@@ -582,6 +720,15 @@ std::int64_t GravarTransacaoeSocial(const TnTransacaoeSocial& t) {
       tLote->RenovarFechamento(t.Empresa, fechamento);
     else
       Renovar(t.Empresa, fechamento);
+  }
+  if (reabertura != 0) {
+    const int empresa = t.Empresa;
+    const std::int64_t processado = periodo.Processado;
+    const std::string evento = t.Evento;
+    if (tLote != nullptr)
+      tLote->FecharDeNovo([=] { FecharDeNovo(empresa, processado, reabertura, evento); });
+    else
+      FecharDeNovo(empresa, processado, reabertura, evento);
   }
   return c.Codigo;
 }

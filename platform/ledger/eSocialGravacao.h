@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Exceptions.h"
 #include "platform/core/Variant.h"
 #include "platform/ledger/eSocialEnums.h"
 
@@ -112,9 +113,21 @@ class TnLoteGravacaoeSocial {
   // A pending closing (S-1299) a periodic event of the batch came after:
   // renewed at Concluir, after the batch's rows, once.
   void RenovarFechamento(int empresa, std::int64_t fechamento);
+  // Work that reads what the batch recorded (an event's stored XML) or must
+  // record after all of it: run at Concluir once the rows are written, its
+  // own recordings written in turn, before the closings are renewed.
+  void DepoisDasLinhas(std::function<void()> trabalho);
+  // A period reopened before an event of the batch (a closing eSocial
+  // processed), closed again at Concluir after everything else; the
+  // periods ("empresa|compet|ind") reopened by the batch.
+  void FecharDeNovo(std::function<void()> fechamento) { fecharDeNovo_.push_back(std::move(fechamento)); }
+  std::set<std::string>& Reabertos() { return reabertos_; }
+  TnLoteGravacaoeSocial* Anterior() const { return anterior_; }
   // The rubric codes (S-1010) the company declared, as this batch and the
   // ones around it know them (read once, then kept with what they record).
   std::set<std::string>& RubricasDeclaradas(int empresa);
+  // The rubric codes the batch could not declare, with why.
+  std::map<std::string, std::string>& RubricasNaoDeclaraveis(int empresa) { return naoDeclaraveis_[empresa]; }
 
  private:
   TnLoteGravacaoeSocial* anterior_;
@@ -122,7 +135,10 @@ class TnLoteGravacaoeSocial {
   std::int64_t proximo_ = 0, limite_ = -1;
   std::vector<std::pair<std::string, std::vector<std::vector<Variant>>>> pendentes_;
   std::vector<std::pair<int, std::int64_t>> fechamentos_;
+  std::vector<std::function<void()>> depois_, fecharDeNovo_;
+  std::set<std::string> reabertos_;
   std::map<int, std::set<std::string>> rubricas_;
+  std::map<int, std::map<std::string, std::string>> naoDeclaraveis_;
 };
 
 // A periodic event (S-1200, S-1210, ...) of a period whose closing (S-1299)
@@ -130,9 +146,11 @@ class TnLoteGravacaoeSocial {
 // periodic event after its period's closing: the closing is then replaced
 // (marked "Substituída") by a new one of the same indicators recorded after
 // the event (inside a batch, once at its Concluir). A closing sent and
-// waiting for its return refuses the event, naming it. The notices of the
-// closings replaced since the last call, taken by the screens ("Empresa 1,
-// período 06/2025: ..."), of the calling thread.
+// waiting for its return refuses the event, naming it. A closing eSocial
+// processed, not reopened since, is reopened (S-1298) before the event and
+// closed again (S-1299, its indicators) after the period's events. The
+// notices of the closings replaced or reopened since the last call, taken
+// by the screens ("Empresa 1, período 06/2025: ..."), of the calling thread.
 std::vector<std::string> TomarFechamentoseSocialRenovados();
 
 // The pending closing (S-1299 not sent) of the competence and apuração
@@ -147,7 +165,9 @@ std::int64_t RenovarFechamentoPendenteeSocial(int empresa, TDateTime compet, int
 // never declared is recorded after that rubric's S-1010, recorded first as
 // the initial load would (valid from the start of the company's tables);
 // eSocial refuses an event whose rubric it does not know. A rubric that
-// cannot be declared (no eSocial nature, say) leaves the event as it is.
+// cannot be declared (no eSocial nature, say) refuses a remuneration
+// (S-1200: EnRubricaNaoDeclarada, nothing recorded) and leaves the other
+// events as they are, with a warning.
 // The notices since the last call, of the calling thread: what was declared
 // before which event (true), and what could not be (false).
 std::vector<std::pair<bool, std::string>> TomarRubricaseSocialDeclaradas();
@@ -159,6 +179,13 @@ void RenovarFechamentoeSocial(int empresa, std::int64_t fechamento);
 // The XML of an event without what tells two recordings of the same content
 // apart: the event's Id, indRetif and nrRecibo.
 std::string ConteudoXMLeSocial(std::string_view xml);
+
+// Raised by the recording of a remuneration (S-1200) that names a rubric
+// which cannot be declared (S-1010): the text names the event and the rubric.
+class EnRubricaNaoDeclarada : public Exception {
+ public:
+  using Exception::Exception;
+};
 
 // Statuses of a transaction that no longer counts (replaced, excluded).
 const std::vector<TneSocialStatusTransacao>& StatusDescartados();

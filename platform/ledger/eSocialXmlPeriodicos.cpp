@@ -52,6 +52,9 @@ struct TCalculo {
   std::vector<TItemAnterior> Anteriores;
   double Liquido = 0;
   bool TemLiquido = false;
+  // The net the calculation recorded (event 5020) of a row whose pay it
+  // marked as the termination's (GERARESOCIAL 2); -1 when none.
+  double LiquidoRescisao = -1;
   // The instalments of its net, each with its payment date (FUNCPERCALCULOPGTO:
   // a split payment, or the payments an import recorded from S-1210).
   std::vector<std::pair<TDateTime, double>> Parcelas;
@@ -212,6 +215,25 @@ TCalculosPorCPF LerCalculosDe(int empresa, const std::string* cpf, const std::st
     }
   }
   if (pagamentos) {
+    // A monthly row whose pay the termination carries: its own net, 0.00
+    // when the termination paid it (its payment is the termination's).
+    auto lq = ExecutarSQL(
+        "SELECT CE.CODIGOFUNCCONTR, CE.CODIGOPERCALCULO, CE.VALOREVENTO FROM CALCULOEVENTO CE "
+        "JOIN FUNCPERCALCULO FP ON FP.CODIGOEMPRESA = CE.CODIGOEMPRESA AND FP.CODIGOFUNCCONTR = "
+        "CE.CODIGOFUNCCONTR AND FP.CODIGOPERCALCULO = CE.CODIGOPERCALCULO "
+        "JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = FP.CODIGOEMPRESA AND PC.CODIGOPERCALCULO = "
+        "FP.CODIGOPERCALCULO "
+        "JOIN FUNCCONTRATO F ON F.CODIGOEMPRESA = FP.CODIGOEMPRESA AND F.CODIGOFUNCCONTR = "
+        "FP.CODIGOFUNCCONTR "
+        "JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA "
+        "WHERE CE.CODIGOEMPRESA = :E AND FP.GERARESOCIAL = 2 AND CE.CODIGOEVENTO = 5020" +
+            doCpf + condicao,
+        Variant(v));
+    for (lq->First(); !lq->Eof(); lq->Next()) {
+      auto p = pos.find({lq->Fields(0)->AsInteger(), lq->Fields(1)->AsInteger()});
+      if (p == pos.end() || lq->Fields(2)->IsNull()) continue;
+      (*p->second.first)[p->second.second].LiquidoRescisao = lq->Fields(2)->AsFloat();
+    }
     std::vector<Variant> vp = {empresa};
     if (cpf != nullptr) vp.push_back(*cpf);
     auto pg = ExecutarSQL(
@@ -830,6 +852,9 @@ std::string MontarXMLS1210(const TnContextoXMLeSocial& c) {
     g.PerRef = PerApur(k.Compet, EhDecimoTerceiro(k.TipoCalc) ? 2 : 1);
     g.Ide = k.IdeDmDev;
     if (k.TipoCalc == 60 || k.TipoCalc == 61 || k.GerarESocial == 2) {
+      // a monthly row the termination paid (its net 0.00) pays nothing again
+      if (k.TipoCalc != 60 && k.TipoCalc != 61 && k.LiquidoRescisao >= 0 && !k.TemLiquido)
+        liquido = k.LiquidoRescisao;
       g.Tipo = semVinculo(k.Categoria) ? 3 : 2;
       g.PerRef = FormatDateTime("yyyy-mm", k.Demissao > 0 ? k.Demissao : k.Compet);
       g.Ide = k.IdeDmDevRescisao.empty() ? IdeDmDevPadrao(k.Periodo, k.Contrato) : k.IdeDmDevRescisao;

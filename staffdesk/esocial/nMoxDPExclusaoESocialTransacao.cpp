@@ -159,37 +159,27 @@ const pl::ParamItemDef TnMoxDPExclusaoESocialTransacao::Form[] = {
 };
 std::span<const pl::ParamItemDef> TnMoxDPExclusaoESocialTransacao::FormParams() const { return Form; }
 
-// The marks of a worker's payroll rows of the competence: his contracts'
-// periods of the apuração (the full 13th salary for 2, the others for 1),
-// his payments as a third party and his intermittent receipts.
+// The marks of the worker's payroll rows the withdrawn event declared: an
+// S-1200 the rows of its apuração (the annual one the full 13th salary and
+// the year's instalments, the monthly one the month's other periods), an
+// S-1210 the rows paid in its month; his payments as a third party and his
+// intermittent receipts of the competence too.
 void TnMoxDPExclusaoESocialTransacao::LimparMarcasTrabalhador(const std::string& evento, int empresa,
                                                              const std::string& cpf, pl::TDateTime compet,
                                                              int indApuracao) {
   const bool s1200 = evento == "S-1200";
-  auto periodos = pl::ExecutarSQL(
-      "SELECT FPC.CODIGOFUNCCONTR, FPC.CODIGOPERCALCULO FROM FUNCPERCALCULO FPC "
-      "JOIN FUNCCONTRATO FC ON FC.CODIGOEMPRESA = FPC.CODIGOEMPRESA AND FC.CODIGOFUNCCONTR = FPC.CODIGOFUNCCONTR "
-      "JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA "
-      "JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = FPC.CODIGOEMPRESA AND PC.CODIGOPERCALCULO = FPC.CODIGOPERCALCULO "
-      "WHERE FPC.CODIGOEMPRESA = :E AND FP.CPFFUNC = :CPF AND PC.COMPET = :C AND " +
-          std::string(!s1200 ? "1 = 1" : indApuracao == 2 ? "PC.CODIGOTIPOCALC = 11" : "PC.CODIGOTIPOCALC <> 11"),
-      pl::VarArrayOf({empresa, cpf, pl::Variant::FromDate(compet)}));
   auto terceiros = pl::ExecutarSQL("SELECT CODIGOTERC FROM TERCEIRO WHERE CPFTERC = :CPF", pl::VarArrayOf({cpf}));
   const std::string empresaTexto = std::to_string(empresa);
   if (s1200) {
     pl::TnMoxeSocialGravarEventoS1200 escritor(empresaTexto, compet, 0, true);
-    for (periodos->First(); !periodos->Eof(); periodos->Next())
-      escritor.AtualizarFuncPerCalculoEnviadaEsocial(empresa, periodos->Fields(0)->AsInteger(),
-                                                     periodos->Fields(1)->AsInteger());
+    pl::TnMoxeSocialGravarEventoS1200::DesmarcarApuracao(empresa, cpf, compet, indApuracao);
     for (terceiros->First(); !terceiros->Eof(); terceiros->Next())
       escritor.AtualizarTerceiroPgtoEnviadaEsocial(empresa, terceiros->Fields(0)->AsInteger(), compet);
     if (indApuracao != 2) escritor.AtualizarReciboIntermitenteEnviadaEsocial(empresa, 0, compet, cpf);
     escritor.Aplicar();
   } else {
     pl::TnMoxeSocialGravarEventoS1210 escritor(empresaTexto, compet, 0, true);
-    for (periodos->First(); !periodos->Eof(); periodos->Next())
-      escritor.AtualizarFuncPerCalculoEnviadaEsocial(empresa, periodos->Fields(0)->AsInteger(),
-                                                     periodos->Fields(1)->AsInteger());
+    pl::TnMoxeSocialGravarEventoS1210::DesmarcarPagamentos(empresa, cpf, compet);
     for (terceiros->First(); !terceiros->Eof(); terceiros->Next())
       escritor.AtualizarTerceiroPgtoEnviadaEsocial(empresa, terceiros->Fields(0)->AsInteger(), compet);
     escritor.AtualizarReciboIntermitenteEnviadaEsocial(empresa, 0, compet, cpf);

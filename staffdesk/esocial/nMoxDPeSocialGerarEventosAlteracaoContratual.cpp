@@ -1,6 +1,7 @@
 // Contract-change events dated on a given day for every admitted contract of
 // the chosen companies: S-2206 for contracts with an employment bond, S-2306
 // for workers without one.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,11 +17,13 @@
 #include "platform/db/SqlFiltros.h"
 #include "platform/ledger/TnUtilDataFaseamentoeSocial.h"
 #include "platform/ledger/eSocialEventos.h"
+#include "platform/ledger/eSocialGravacao.h"
 #include "platform/ledger/eSocialMox.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Painel.h"
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Progresso.h"
+#include "staffdesk/esocial/nmoxOGerarEventosIniciaisPeriodicos.h"
 #include "staffdesk/salaryadjust/ReajustePercent.h"
 
 namespace staffdesk {
@@ -76,6 +79,11 @@ class TnMoxOGerarEventosAlteracaoContratual {
   void CarregarContratos(TEmpresa& e);
   void Gerar();
 
+  // What the run recorded, per company and event; the contract changes of
+  // the date already recorded ("1/3 (transação 4211)"), and of those the
+  // ones whose data changed since, with what to do.
+  std::map<int, std::map<std::string, int>> FGravados;
+  std::vector<std::string> FJaGravadas, FMudaram;
   const TnMoxOParamGerarEventosAlteracaoContratual& FParams;
   pl::TnAviso FAvisos;
   pl::ITreeMessager* FMsgLista;
@@ -162,6 +170,41 @@ void TnMoxOGerarEventosAlteracaoContratual::Gerar() {
       // each event in a short transaction of its own
       pl::TTransacao t;
       std::int64_t codigo = 0;
+      const char* evento = c->ComVinculo ? "S-2206" : "S-2306";
+      // A change of the date already recorded is not recorded a second time
+      // (eSocial refuses a second original): said, with what to do when the
+      // contract's data changed since.
+      const std::int64_t existente = c->ComVinculo
+                                         ? pl::TnMoxeSocialGravarEventoS2206::PegarTransacaoS2206(
+                                               e->Codigo, c->CodigoFuncionario, FParams.DataAlteracao)
+                                         : pl::TnMoxeSocialGravarEventoS2306::PegarTransacaoS2306(
+                                               e->Codigo, c->CodigoFuncionario, FParams.DataAlteracao);
+      if (existente != 0) {
+        const std::string quem = std::to_string(e->Codigo) + "/" + std::to_string(c->CodigoFuncionario) +
+                                 " (transação " + std::to_string(existente) + ")";
+        pl::TnTransacaoeSocial agora;
+        agora.Empresa = e->Codigo;
+        agora.Evento = evento;
+        agora.Data = FParams.DataAlteracao;
+        agora.Dados = {{"CODIGOFUNCCONTR", c->CodigoFuncionario},
+                       {"DATAALTERACAO", pl::Variant::FromDate(pl::DateOf(FParams.DataAlteracao))},
+                       {"TABELA", std::string("FUNCCONTRATO")}};
+        agora.SeIgualA = existente;
+        FJaGravadas.push_back(quem);
+        if (!pl::TransacaoeSocialSemMudanca(agora)) {
+          auto st = pl::ExecutarSQL(
+              "SELECT STATUS FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
+              pl::VarArrayOf({e->Codigo, static_cast<long long>(existente)}));
+          const int status = st->IsEmpty() ? 0 : st->Fields(0)->AsInteger();
+          bool processada = false;
+          for (pl::TneSocialStatusTransacao p : pl::StatusProcessados())
+            processada = processada || status == static_cast<int>(p);
+          FMudaram.push_back(quem + (processada
+                                         ? ": retifique-a (TnMoxDPRetificacaoESocialTransacao)"
+                                         : ": retire-a (TnMoxDPExclusaoESocialTransacao) e gere de novo"));
+        }
+        continue;
+      }
       if (c->ComVinculo)
         codigo = pl::TnMoxeSocialGravarEventoS2206::GravarEventoS2206(e->Codigo, c->CodigoFuncionario,
                                                                       FParams.DataAlteracao, "FUNCCONTRATO",
@@ -174,8 +217,23 @@ void TnMoxOGerarEventosAlteracaoContratual::Gerar() {
                             "CODIGOESOCIALTRANSACAO = :C",
                             pl::VarArrayOf({kObservacaoAlteracao, e->Codigo, static_cast<long long>(codigo)}));
       t.Commit();
+      if (codigo != 0) ++FGravados[e->Codigo][evento];
     }
   }
+  // What was recorded, what was there already.
+  pl::TnAviso fim;
+  const std::string data = pl::FormatDateTime("dd/mm/yyyy", FParams.DataAlteracao);
+  if (!FJaGravadas.empty())
+    fim.AddAviso((FGravados.empty() ? std::string("Nenhum evento gravado: a") : std::string("A")) +
+                 " alteração contratual (S-2206/S-2306) de " + data +
+                 " já está gravada para o(s) contrato(s) " + JuntarTextos(FJaGravadas, ", ") +
+                 " (empresa/contrato): o eSocial recusa um segundo original.");
+  if (!FMudaram.empty())
+    fim.AddAviso("Os dados do contrato mudaram desde a alteração gravada: " + JuntarTextos(FMudaram, "; ") +
+                 ".");
+  for (const std::string& g : TextoEventosPorEmpresa(FGravados, "gravado(s)")) fim.AddInformacao(g);
+  if (FGravados.empty() && FJaGravadas.empty()) fim.AddInformacao("Nenhum evento gravado.");
+  if (FMsgLista != nullptr) fim.Listar(*FMsgLista);
 }
 
 class TnMoxDPeSocialGerarEventosAlteracaoContratual : public pl::TnDMDovodOroza {

@@ -798,26 +798,43 @@ void TnMoxDPeSocialGerarEventosIniciais::EtapasTabela() {
           true, [&](pl::TnClientDataSet& ds) { Gravar(ds, "OUTRAEMPEMP", "S-1005"); });
   }
   if (Ligado(1010))
-    Etapa(1010, "Rubricas",
-          "SELECT X.CODIGOEVENTO, E.CODIGOEVENTOESOCIAL, E.DESCREVENTO, X.CODIGOEMPRESA, X.DATAINICIAL FROM "
-          "EVENTOEMP X JOIN EVENTO E ON E.CODIGOEVENTO = X.CODIGOEVENTO" +
-              FJOIN_eSocial_CFG +
-              "WHERE X.STATUS = 1 AND E.GERARESOCIAL = '1' AND (X.CODIGOEVENTO < 5000 OR (X.CODIGOEVENTO > "
-              "5000 AND "
-              "E.CODIGOESTRUT = '99.02.01.02.025'))" +
-              emp + PegarFiltroNaoGerado(1010) + " ORDER BY X.CODIGOEVENTO, X.CODIGOEMPRESA, X.DATAINICIAL",
-          true, [&](pl::TnClientDataSet& ds) {
-            if (ds.FieldByName("CODIGOEVENTOESOCIAL")->IsNull()) {
-              Inconsistencia("Evento não relacionado com a Natureza da Rubrica: " +
-                                 Texto(ds, "CODIGOEVENTO") + "-" + Texto(ds, "DESCREVENTO"),
-                             Inteiro(ds, "CODIGOEMPRESA"));
+    Etapa(
+        1010, "Rubricas",
+        "SELECT X.CODIGOEVENTO, E.CODIGOEVENTOESOCIAL, E.DESCREVENTO, X.CODIGOEMPRESA, X.DATAINICIAL, CASE "
+        "WHEN "
+        "E.CODIGOEVENTOESOCIAL IS NOT NULL THEN 0 WHEN EXISTS (SELECT 1 FROM CALCULOEVENTO CE WHERE "
+        "CE.CODIGOEMPRESA = X.CODIGOEMPRESA AND CE.CODIGOEVENTO = X.CODIGOEVENTO) THEN 1 ELSE 0 END AS USADO "
+        "FROM "
+        "EVENTOEMP X JOIN EVENTO E ON E.CODIGOEVENTO = X.CODIGOEVENTO" +
+            FJOIN_eSocial_CFG +
+            "WHERE X.STATUS = 1 AND E.GERARESOCIAL = '1' AND (X.CODIGOEVENTO < 5000 OR (X.CODIGOEVENTO > "
+            "5000 AND "
+            "E.CODIGOESTRUT = '99.02.01.02.025'))" +
+            emp + PegarFiltroNaoGerado(1010) + " ORDER BY X.CODIGOEVENTO, X.CODIGOEMPRESA, X.DATAINICIAL",
+        true, [&](pl::TnClientDataSet& ds) {
+          const bool enviada = LinhaJaEnviada("S-1010", "ESOCIALDADOSS1010", "CODIGOEVENTO",
+                                              Inteiro(ds, "CODIGOEMPRESA"), Inteiro(ds, "CODIGOEVENTO"));
+          if (ds.FieldByName("CODIGOEVENTOESOCIAL")->IsNull()) {
+            Inconsistencia("Evento não relacionado com a Natureza da Rubrica: " + Texto(ds, "CODIGOEVENTO") +
+                               "-" + Texto(ds, "DESCREVENTO"),
+                           Inteiro(ds, "CODIGOEMPRESA"));
+            // a rubric sent already is declared; one the payroll calculated
+            // leaves its remunerations without their rubric at eSocial: the
+            // load is incomplete
+            if (enviada) return;
+            if (Inteiro(ds, "USADO") == 1)
+              NaoGravado(Inteiro(ds, "CODIGOEMPRESA"), 1010, "S-1010 da rubrica " + Texto(ds, "CODIGOEVENTO"),
+                         "evento(s) calculado(s) pela folha sem a natureza da rubrica do eSocial, "
+                         "EVENTO.CODIGOEVENTOESOCIAL: o eSocial recusa a remuneração que o usa",
+                         true);
+            else
               NaoGravado(Inteiro(ds, "CODIGOEMPRESA"), 1010, "S-1010",
                          "evento(s) sem a natureza da rubrica do eSocial (EVENTO.CODIGOEVENTOESOCIAL)",
                          false);
-            } else if (!LinhaJaEnviada("S-1010", "ESOCIALDADOSS1010", "CODIGOEVENTO",
-                                       Inteiro(ds, "CODIGOEMPRESA"), Inteiro(ds, "CODIGOEVENTO")))
-              Gravar(ds, "EVENTOEMP", "S-1010");
-          });
+          } else if (!enviada) {
+            Gravar(ds, "EVENTOEMP", "S-1010");
+          }
+        });
   if (Ligado(10102))
     Etapa(10102, "Rubricas",
           "SELECT DISTINCT ST.CODIGOSERVICO, ST.CODIGOEVENTOESOCIAL, ST.DESCRSERVICO, X.CODIGOEMPRESA FROM "

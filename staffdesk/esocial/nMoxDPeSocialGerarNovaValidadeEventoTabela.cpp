@@ -1,7 +1,8 @@
 // The table events S-1000 to S-1020 issued again from a new start of
 // validity: the pending transactions of the ticked events are withdrawn
 // (13) and every registration row gets one new inclusion carrying the new
-// validity, all in one transaction.
+// validity, all in one transaction; a rubric without its eSocial nature is
+// left out and named.
 #include <map>
 #include <memory>
 #include <string>
@@ -96,6 +97,9 @@ class TnMoxDPeSocialGerarNovaValidadeEventoTabela : public pl::TnDMDovodOroza {
   std::map<int, std::map<std::string, int>> gravados_;
   std::map<std::string, std::vector<std::string>> emVigor_;
   std::vector<std::string> encerradas_;
+  // The rubrics left out for want of their eSocial nature: the ones the
+  // payroll calculated, and the others.
+  std::vector<std::string> semNaturezaUsadas_, semNatureza_;
   int codigoGrupoProc_ = 0;
   static const pl::ParamItemDef Form[];
 };
@@ -131,6 +135,31 @@ void TnMoxDPeSocialGerarNovaValidadeEventoTabela::Bloco(const char* evento, cons
     if (!s1000 && pl::TneSocialUtil::EsocialEmpresaKivBaixaCnpj(empresa)) continue;
     ++linhas_;
     const std::string t = tabela != nullptr ? std::string(tabela) : pl::Trim(ds->FieldByName("TABELA")->AsString());
+    // A rubric without its eSocial nature cannot be declared in a published
+    // layout: left out and named, as the initial load leaves it; the others
+    // are renewed.
+    if (pl::TField* natureza = ds->FindField("CODIGOEVENTOESOCIAL");
+        std::string(evento) == "S-1010" && natureza != nullptr &&
+        (natureza->IsNull() || pl::Trim(natureza->AsString()).empty()) &&
+        pl::eSocialMox().VersaoLeiauteEmpresaCache(empresa) != pl::TneSocialVersaoLeiaute::nvlNenhuma) {
+      const bool servico = t == "SERVICOTERCEMPRESA";
+      const std::string codigo = ds->FieldByName(servico ? "CODIGOSERVICO" : "CODIGOEVENTO")->AsString();
+      pl::TField* descricao = ds->FindField(servico ? "DESCRSERVICO" : "DESCREVENTO");
+      const std::string nome =
+          (servico ? "serviço " : "rubrica ") + codigo +
+          (descricao == nullptr || descricao->IsNull() ? std::string()
+                                                       : " (" + pl::Trim(descricao->AsString()) + ")") +
+          " da empresa " + std::to_string(empresa);
+      // one the payroll calculated is what the company's remunerations name
+      const bool usado =
+          !servico && !pl::ExecutarSQL(
+                           "SELECT 1 FROM EMPRESA WHERE CODIGOEMPRESA = :E AND EXISTS (SELECT 1 FROM "
+                           "CALCULOEVENTO CE WHERE CE.CODIGOEMPRESA = :E2 AND CE.CODIGOEVENTO = :C)",
+                           pl::VarArrayOf({empresa, empresa, pl::StrToIntDef(codigo, 0)}))
+                           ->IsEmpty();
+      (usado ? semNaturezaUsadas_ : semNatureza_).push_back(nome);
+      continue;
+    }
     // A registration in force at eSocial is not included a second time.
     std::int64_t vigente = 0;
     const std::vector<std::int64_t> gravadas = pl::eSocialMox().GravarNovaValidade(
@@ -168,6 +197,8 @@ void TnMoxDPeSocialGerarNovaValidadeEventoTabela::Executar() {
   gravados_.clear();
   emVigor_.clear();
   encerradas_.clear();
+  semNaturezaUsadas_.clear();
+  semNatureza_.clear();
   std::int64_t retiradas = 0;
   try {
     {
@@ -266,10 +297,30 @@ void TnMoxDPeSocialGerarNovaValidadeEventoTabela::Executar() {
                   "incluída de novo a partir de " +
                   validade + " (" + texto + ").");
     }
+    if (!semNaturezaUsadas_.empty())
+      MsgTree(pl::ntMsgErro, "S-1010: " + std::to_string(semNaturezaUsadas_.size()) +
+                                 " rubrica(s) calculada(s) pela folha sem a natureza da rubrica do eSocial "
+                                 "(EVENTO.CODIGOEVENTOESOCIAL), não incluída(s) com a nova validade: " +
+                                 JuntarTextos(semNaturezaUsadas_, "; ") +
+                                 ". O eSocial recusa a remuneração que a usa; acerte o cadastro e gere a "
+                                 "nova validade de novo.");
+    if (!semNatureza_.empty())
+      MsgTree(
+          pl::ntMsgAviso,
+          "S-1010: " + std::to_string(semNatureza_.size()) +
+              " rubrica(s) sem a natureza da rubrica do eSocial (CODIGOEVENTOESOCIAL), não incluída(s) com a "
+              "nova validade: " +
+              JuntarTextos(semNatureza_, "; ") +
+              ". Acerte o cadastro antes de a folha usá-la(s) e gere a nova validade de novo.");
     const std::vector<std::string> porEmpresa = TextoEventosPorEmpresa(gravados_, "gravado(s)");
     for (const std::string& g : porEmpresa) MsgTree(pl::ntMsgInformacao, g);
-    if (!porEmpresa.empty())
-      MsgTree(5, "Processo executado com sucesso.");
+    if (!porEmpresa.empty()) {
+      // a rubric the remunerations need left out is no success
+      if (semNaturezaUsadas_.empty()) MsgTree(5, "Processo executado com sucesso.");
+    } else if (!semNaturezaUsadas_.empty() || !semNatureza_.empty())
+      MsgTree(pl::ntMsgAviso,
+              "Nenhum evento gravado: os cadastros dos eventos marcados já estão em vigor no "
+              "eSocial ou ficaram de fora (acima).");
     else if (linhas_ == 0)
       MsgTree(pl::ntMsgAviso,
               "Nenhum evento gravado: nenhum cadastro dos eventos marcados nas empresas selecionadas cuja "

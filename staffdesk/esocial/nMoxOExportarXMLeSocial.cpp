@@ -1,5 +1,6 @@
 #include "staffdesk/esocial/nMoxOExportarXMLeSocial.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <filesystem>
@@ -149,6 +150,28 @@ std::string TnMoxOExportarXMLeSocial::ResumoDeixadas() const {
   return std::to_string(total) + " transação(ões) não exportada(s) para envio: " + partes + ".";
 }
 
+std::string TnMoxOExportarXMLeSocial::ResumoAnteriores() const {
+  std::size_t total = 0;
+  std::string partes;
+  for (const auto& [evento, codigos] : FAnteriores) {
+    total += codigos.size();
+    std::string lista;
+    for (std::size_t i = 0; i < codigos.size() && i < 5; ++i)
+      lista += (lista.empty() ? "" : ", ") + std::to_string(codigos[i]);
+    if (codigos.size() > 5) lista += " …";
+    partes += (partes.empty() ? "" : "; ") + evento + " " + std::to_string(codigos.size()) +
+              (codigos.size() == 1 ? " (transação " : " (transações ") + lista + ")";
+  }
+  if (total == 0) return {};
+  return std::to_string(total) +
+         " transação(ões) ainda não enviada(s) de outros eventos, gravada(s) antes das exportadas, "
+         "ficou(aram) "
+         "fora da pasta: " +
+         partes +
+         ". O eSocial recebe os eventos na ordem das transações e recusaria os exportados sem elas: exporte "
+         "também esses eventos (sem pEventos, a exportação leva tudo o que falta enviar).";
+}
+
 std::string TnMoxOExportarXMLeSocial::ResumoSemRetorno() const {
   if (FSemRetorno == 0) return {};
   return std::to_string(FSemRetorno) +
@@ -229,6 +252,45 @@ int TnMoxOExportarXMLeSocial::Executar() {
     motivos.push_back(m);
     if (m == nullptr) ++aEnviar;
     if (!ds->Fields(3)->IsNull()) ++comRetorno;
+  }
+  // Asked by event types, the pending transactions of the other events that
+  // come before the last one written (an S-1010 a generation recorded for a
+  // new rubric, a reopening, an exclusion) and not in the folder yet are
+  // named: eSocial takes the events in transaction order, and would refuse
+  // the folder sent without them.
+  FAnteriores.clear();
+  if (FParams.TemEventos() && (FParams.FTipoXml == 1 || FParams.FTipoXml == 3)) {
+    std::map<int, std::int64_t> ultima;  // company -> its last transaction written
+    std::size_t linha = 0;
+    for (ds->First(); !ds->Eof(); ds->Next(), ++linha)
+      if (motivos[linha] == nullptr) {
+        std::int64_t& u = ultima[ds->Fields(0)->AsInteger()];
+        u = std::max(u, ds->Fields(1)->AsLargeInt());
+      }
+    for (const auto& [empresa, codigo] : ultima) {
+      auto outros = pl::ExecutarSQL(
+          "SELECT T.CODIGOESOCIALTRANSACAO, T.EVENTO, T.STATUS FROM ESOCIALTRANSACAO T JOIN ESOCIALXML X ON "
+          "X.CODIGOEMPRESA = T.CODIGOEMPRESA AND X.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE "
+          "T.CODIGOEMPRESA = :E AND T.CODIGOESOCIALTRANSACAO < :C AND T.EVENTO LIKE 'S-%' AND X.XML IS NOT "
+          "NULL "
+          "AND T.EVENTO NOT IN " +
+              ListaEventos(FParams.FEventos) + " ORDER BY T.CODIGOESOCIALTRANSACAO",
+          pl::VarArrayOf({empresa, static_cast<long long>(codigo)}));
+      for (outros->First(); !outros->Eof(); outros->Next()) {
+        const std::string evento = pl::Trim(outros->Fields(1)->AsString());
+        if (MotivoForaDoEnvio(empresa, outros->Fields(0)->AsLargeInt(), evento,
+                              outros->Fields(2)->AsInteger()) != nullptr)
+          continue;
+        // one an earlier export wrote into the folder is in it
+        TnXMLeSocial x;
+        x.CodigoEmpresa = empresa;
+        x.CodigoeSocialTransacao = outros->Fields(0)->AsLargeInt();
+        x.Evento = evento;
+        x.PastaDestino = FParams.FPastaDestino;
+        if (!std::filesystem::exists(pl::JuntarCaminho(x.Pasta(), x.NomeArquivo(1))))
+          FAnteriores[evento].push_back(x.CodigoeSocialTransacao);
+      }
+    }
   }
   progresso->ConfigurarProgressoTotal(*ds, "Exportando XMLs...");
   int arquivos = 0;

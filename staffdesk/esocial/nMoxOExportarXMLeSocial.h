@@ -1,11 +1,15 @@
 #pragma once
 // Export of the stored eSocial XML (sent and returned) of chosen companies
 // and events to files: one folder per company ("Empresa_0007"), one file per
-// transaction and kind ("S-1200_0007_000000012345_Envio.xml").
+// transaction and kind ("S-1200_0007_000000012345_Envio.xml"; the twelve
+// digits, the transaction's code, give the order eSocial takes them in).
+// The files to send of chosen events name the pending transactions of other
+// events recorded before them, which eSocial needs first.
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace staffdesk {
 
@@ -68,10 +72,14 @@ class TnMoxOExportarXMLeSocial {
   // The transactions of the last run whose return file was not written
   // because no return is stored ("" when none).
   std::string ResumoSemRetorno() const;
+  // The pending transactions of events not asked for that come before the
+  // last one the run wrote to send, by event ("" when none).
+  std::string ResumoAnteriores() const;
 
  private:
   const TnParamsExportarXMLeSocial& FParams;
   std::map<std::string, int> FDeixadas;
+  std::map<std::string, std::vector<std::int64_t>> FAnteriores;
   int FSemRetorno = 0;
 };
 

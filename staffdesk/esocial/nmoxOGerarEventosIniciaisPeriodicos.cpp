@@ -165,7 +165,7 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
   FEventoS1200 = std::make_unique<pl::TnMoxeSocialGravarEventoS1200>(empresas, FCompetInicial, 0, true);
   FEventoS1202 = std::make_unique<pl::TnMoxeSocialGravarEventoS1202>(empresas, FCompetInicial, 0, true);
   FEventoS1210 = std::make_unique<pl::TnMoxeSocialGravarEventoS1210>(empresas, FCompetInicial, 0, true);
-  recusasS1200_ = recusasS1210_ = recusasSemGravacao_ = 0;
+  recusasS1200_ = recusasS1210_ = recusasSemGravacao_ = rubricasS1200_ = 0;
   FFechamentosProcessados.clear();
   struct TLiberarEscritores {
     TnmoxOGerarEventosIniciaisPeriodicos& g;
@@ -229,6 +229,8 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
   const std::vector<std::string> pagamentosMantidos = FEventoS1200->PagamentosMantidos();
   std::vector<std::string> substituidos = FEventoS1200->Substituidos();
   for (const std::string& e : FEventoS1210->Substituidos()) substituidos.push_back(e);
+  const std::vector<std::string> pagamentosRegravados = FEventoS1200->PagamentosRegravados();
+  const std::vector<std::string> outrosMeses = FEventoS1210->OutrosMeses();
   FEventoS1200.reset();
   FEventoS1202.reset();
   FEventoS1210.reset();
@@ -282,6 +284,23 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
                                          "diferentes: " +
                                          lista + ".");
   }
+  // The pending payments of a remuneration recorded again, after it.
+  if (!pagamentosRegravados.empty())
+    AddMensagem(
+        pl::ntMsgInformacao,
+        std::to_string(pagamentosRegravados.size()) +
+            " pagamento(s) (S-1210) ainda não enviado(s) que paga(m) uma remuneração (S-1200) gravada "
+            "agora, gravado(s) de novo depois dela (o eSocial só aceita o pagamento de um "
+            "demonstrativo que um evento já recebido declara): " +
+            JuntarTextos(pagamentosRegravados, "; ") + ".");
+  // Another month's pending payments of what this month pays now.
+  if (!outrosMeses.empty())
+    AddMensagem(pl::ntMsgAviso,
+                std::to_string(outrosMeses.size()) +
+                    " pagamento(s) (S-1210) ainda não enviado(s) de outro mês que pagava(m) um demonstrativo "
+                    "que o mês gerado paga agora (a data de pagamento mudou) acertado(s), para que nenhum "
+                    "líquido seja declarado pago duas vezes: " +
+                    JuntarTextos(outrosMeses, "; ") + ".");
   // The pending closings the recorded events came after, replaced by new ones.
   for (const std::string& f : pl::TomarFechamentoseSocialRenovados()) AddMensagem(pl::ntMsgAviso, f);
   // The rubrics the events named and the initial load had not sent.
@@ -483,13 +502,23 @@ void TnmoxOGerarEventosIniciaisPeriodicos::GerarEventosEmpresa() {
         FOperacao = pl::TneSocialTipoOperacao::ntoInclusao;
         EmTransacao([&] { GerarS1299(1); });
       }
+      // A month closed with payments only is reopened as it was closed.
+      const bool reabrir = Ligado(12981) && FUltimoEstab &&
+                           !pl::TnMoxeSocialGravarEventoS1299::PegarEventoFechamentoCompetencia(
+                                FCodigoEmpresa, FCompetAtual, FCompetAtual, 1)
+                                .empty() &&
+                           AtendeFaseamentoEmpresa();
+      if (reabrir) {
+        FOperacao = pl::TneSocialTipoOperacao::ntoInclusao;
+        EmTransacao([&] { GerarS1298(1); });
+      }
       // The company is named for what it could not send: any event but the
-      // payments and the closing it sent.
-      bool outros = false;
-      for (std::int64_t c : {12001, 12002, 1200, 12021, 12022, 1202, 1250, 1260, 1270, 12801, 12802, 12951, 12952,
-                             12981, 12982, 12992, 1300})
+      // payments, the closing and the reopening it sent.
+      bool outros = Ligado(12981) && !reabrir;
+      for (std::int64_t c : {12001, 12002, 1200, 12021, 12022, 1202, 1250, 1260, 1270, 12801, 12802, 12951,
+                             12952, 12982, 12992, 1300})
         outros = outros || Ligado(c);
-      if (outros || (AlemDoS1210() && !fechar))
+      if (outros || (AlemDoS1210() && !fechar && !reabrir))
         FEmpresasIgnorar[pl::StartOfTheMonth(FCompetAtual)] += std::to_string(FCodigoEmpresa) + ";";
     } else if (AtendeFaseamentoEmpresa()) {
       FProgresso->ConfigurarProgressoTotal(10, pl::Format("Geração dos Eventos Iniciais - Periódicos - %d",

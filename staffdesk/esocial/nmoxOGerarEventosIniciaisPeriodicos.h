@@ -129,7 +129,7 @@ class TnmoxOGerarEventosIniciaisPeriodicos {
   bool TemPeriodoDecimoTerceiro(int a) const;
   bool ValidarEventoEspecificoS1299() const;
   void AvisarRecusas(const std::vector<std::string>& recusas, std::size_t& avisadas);
-  std::size_t recusasS1200_ = 0, recusasS1210_ = 0, recusasSemGravacao_ = 0;
+  std::size_t recusasS1200_ = 0, recusasS1210_ = 0, recusasSemGravacao_ = 0, rubricasS1200_ = 0;
   std::string Msg(const char* formato) const;
   template <class F>
   void PercorrerLinhas(std::unique_ptr<pl::TnClientDataSet> ds, const std::string& titulo, F&& gravar);

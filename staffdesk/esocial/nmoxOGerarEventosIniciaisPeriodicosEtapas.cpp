@@ -105,6 +105,10 @@ void TnmoxOGerarEventosIniciaisPeriodicos::GerarS1200(int a) {
                                                     FOperacao, a, false);
                   });
   AvisarRecusas(FEventoS1200->Recusas(), recusasS1200_);
+  // The remunerations left out for a rubric eSocial would not know: errors,
+  // told as they come (the automated calculation lists nothing at the end).
+  for (const auto& r = FEventoS1200->RubricasNaoDeclaradas(); rubricasS1200_ < r.size(); ++rubricasS1200_)
+    AddMensagem(pl::ntMsgErro, r[rubricasS1200_]);
 }
 
 // The refusals of a writer not told yet (an earlier event of the worker

@@ -505,6 +505,8 @@ void TnMoxDPFichaFinancEvento::GerarEventoeSocial(int ACodigoEmpresa, int ACodig
     TnMoxeSocialGravarEventoS1200 s1200(IntToStr(ACodigoEmpresa), ACompet, contrato, true);
     s1200.GravarEventoS1200(ACodigoEmpresa, ACompet, cpf, TneSocialTipoOperacao::ntoAlteracao,
                             IndApuracao(ACodigoTipoCalc), true);
+    // a rubric eSocial would not know leaves the remuneration, and so its payment, unrecorded
+    if (!s1200.RubricasNaoDeclaradas().empty()) throw Exception(s1200.RubricasNaoDeclaradas().front());
   }
   // The payment is of the month it is paid in (the contract's payment date,
   // else the period's), not of the payroll's competence.

@@ -88,6 +88,20 @@ class XmlPeriodicoseSocial : public ::testing::TestWithParam<std::tuple<TTipoCon
          "VALUES (1, 2, 1, 'FOLHA-2025-07-B')");
     // Both bonds admitted by an S-2200 of their own (processed).
     for (int c = 1; c <= 2; ++c) Admitido(c);
+    // The rubrics the payslips name declared to eSocial (a processed S-1010 each).
+    for (int r = 1; r <= 3; ++r) RubricaDeclarada(r);
+  }
+  // A rubric of the company's table (an event, or a self-employed worker's
+  // service) declared to eSocial: a processed S-1010.
+  static void RubricaDeclarada(int codigo, bool servico = false) {
+    const int transacao = 950000 + (servico ? 10000 : 0) + codigo;
+    ExecutarSQLDireto(
+        "INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, STATUS, DATA, "
+        "OPERACAO) VALUES (1, :T, 'S-1010', 8, DATE '2018-02-01', 1)",
+        VarArrayOf({transacao}));
+    ExecutarSQLDireto(std::string("INSERT INTO ESOCIALDADOSS1010 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, ") +
+                          (servico ? "CODIGOSERVICO" : "CODIGOEVENTO") + ") VALUES (1, :T, :E)",
+                      VarArrayOf({transacao, codigo}));
   }
   static void Admitido(int contrato) {
     ExecutarSQLDireto("INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, STATUS, DATA) "
@@ -764,6 +778,7 @@ TEST_P(XmlPeriodicoseSocial, S1200QuantidadeEFatorPorTipoDeReferencia) {
   Exec("DELETE FROM CALCULOEVENTO WHERE CODIGOFUNCCONTR = 1 AND CODIGOPERCALCULO = 1");
   for (const auto& c : casos) {
     Evento(c.evento, c.tipo, 1000);
+    RubricaDeclarada(c.evento);
     ExecutarSQLDireto("UPDATE EVENTO SET REFEREVENTO = :K WHERE CODIGOEVENTO = :E", VarArrayOf({c.tipoReferencia, c.evento}));
     Item(1, 1, c.evento, c.referencia, c.valor);
   }
@@ -816,6 +831,7 @@ TEST_P(XmlPeriodicoseSocial, AutonomoRemuneracaoEPagamento) {
                           "INSERT INTO SERVICOTERC (CODIGOSERVICO, DESCRSERVICO, TIPOEVENTO) VALUES (502, 'INSS', 3)",
                           "INSERT INTO SERVICOTERC (CODIGOSERVICO, DESCRSERVICO, TIPOEVENTO) VALUES (503, 'IRRF', 3)"})
     Exec(sql);
+  for (int servico : {501, 502, 503}) RubricaDeclarada(servico, true);
   Exec("INSERT INTO TERCEIROPGTO (CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, CODIGOESTAB, DATAPGTO) VALUES (1, 1, DATE "
        "'2025-07-01', 1, 1, DATE '2025-07-25')");
   for (const auto& [servico, valor] : std::vector<std::pair<int, double>>{{501, 2000.00}, {502, 220.00}, {503, 45.00}})

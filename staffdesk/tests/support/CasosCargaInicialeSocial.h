@@ -224,13 +224,15 @@ TEST_P(CargaInicialeSocial, TabelasMatrizEFilial) {
   EXPECT_TRUE(Contem(r, "Evento não relacionado com a Natureza da Rubrica: 200-Evento 200")) << Arvore(r);
   // nothing to send for company 2's S-1000 and S-1010, yet they are booked;
   // company 1's rubrics, one left out (200 has no nature), are not: a later
-  // load sends it once it has one, and the run says so
+  // load sends it once it has one, and the run says so, as an error since
+  // the payroll calculated it (its remunerations would be refused)
   for (int e : {1, 2})
     for (int t : {1000, 1005, 1010})
       EXPECT_EQ(Faseamentos(e, t), e == 1 && t == 1010 ? 0 : 1) << e << " " << t;
   EXPECT_TRUE(Contem(r,
-                     "[Aviso] Empresa 1: evento(s) da carga inicial não gravado(s): S-1010 (evento(s) sem a "
-                     "natureza da rubrica do eSocial (EVENTO.CODIGOEVENTOESOCIAL))"))
+                     "[Erro] Empresa 1: evento(s) da carga inicial não gravado(s): S-1010 da rubrica 200 "
+                     "(evento(s) calculado(s) pela folha sem a natureza da rubrica do eSocial, "
+                     "EVENTO.CODIGOEVENTOESOCIAL: o eSocial recusa a remuneração que o usa)"))
       << Arvore(r);
   EXPECT_EQ(Nivel(1), "1");
   EXPECT_EQ(Nivel(2), "1");
@@ -289,7 +291,13 @@ TEST_P(CargaInicialeSocial, CargaSemEmpregadorRetidaECompletadaDepois) {
   Exec("INSERT INTO CFGESTABMOX (CODIGOEMPRESA, CODIGOESTAB, CODIGOTABFERESCALA) VALUES (1, 2, 1)");
   const auto r2 = Iniciais("1;3", "0", "1000;1005;1010", "2200");
   ASSERT_EQ(r2.Codigo, pl::csConcluido) << r2.Mensagem << Arvore(r2);
-  EXPECT_FALSE(Contem(r2, "[Erro]")) << Arvore(r2);
+  // no event held back any more; only the calculated rubric 200, without
+  // its nature, is still left out
+  EXPECT_FALSE(Contem(r2, "S-1000 (nenhuma filial")) << Arvore(r2);
+  EXPECT_FALSE(Contem(r2, "retido(s)")) << Arvore(r2);
+  EXPECT_TRUE(
+      Contem(r2, "[Erro] Empresa 1: evento(s) da carga inicial não gravado(s): S-1010 da rubrica 200 "))
+      << Arvore(r2);
   // the employer first, then the rest, in transaction order
   auto ds = pl::ExecutarSQL(
       "SELECT EVENTO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 ORDER BY "

@@ -140,10 +140,12 @@
     const std::string desligamento = linhas(                                                                 \
         "SELECT MAX(CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 2 AND EVENTO = "     \
         "'S-2299' AND STATUS = 8")[0];                                                                       \
-    const teste_demo::TSaida x = rodar("run TnMoxDPExclusaoESocialTransacao --selecao CodigoEmpresa=2" + db +\
-                                           " pCodigoEmpresa=2 --yes pCodigoeSocialTransacao=" + desligamento,\
-                                       2);                                                                   \
-    EXPECT_NE((x.Out + x.Err).find("Para " + desligamento + " (S-2299), nenhuma tela deste sistema grava o S-3000"),\
+    const teste_demo::TSaida x =                                                                             \
+        rodar("run TnMoxDPExclusaoESocialTransacao --selecao CodigoEmpresa=2" + db +                         \
+                  " pCodigoEmpresa=2 --yes pCodigoeSocialTransacao=" + desligamento,                         \
+              2);                                                                                            \
+    EXPECT_NE((x.Out + x.Err)                                                                                \
+                  .find("Para " + desligamento + " (S-2299), nenhuma tela deste sistema grava o S-3000"),    \
               std::string::npos)                                                                             \
         << x.Out << x.Err;                                                                                   \
     EXPECT_EQ((x.Out + x.Err).find("TnMoxDPExcluirFunc"), std::string::npos) << x.Out << x.Err;              \
@@ -151,8 +153,8 @@
                                                                                                              \
   /* June's payroll of company 1 paid on 04/07: its S-1210 of 07/2025 */                                     \
   /* recorded, not sent; the payment date corrected to 30/06 and the payroll */                              \
-  /* calculated again: June's payments recorded, July's withdrawn or */                                      \
-  /* replaced, no net declared paid twice. */                                                                \
+  /* calculated again: June's payments recorded, and by that generation */                                   \
+  /* alone July's withdrawn or replaced, no net declared paid twice. */                                      \
   TEST_F(Fixture, APaymentMovedToAnotherMonthLeavesNoPaymentInTheOldOne) {                                   \
     CASOS_RECEPCAO_PREAMBULO();                                                                              \
     calcular(1, 2);                                                                                          \
@@ -174,13 +176,22 @@
     sql("UPDATE PERIODOCALCULO SET DATAPGTO = DATE '2025-06-30' WHERE CODIGOEMPRESA = 1 AND "                \
         "CODIGOPERCALCULO = 2");                                                                             \
     calcular(1, 2);                                                                                          \
-    periodicos(1, "06/2025", "1210");                                                                        \
-    const teste_demo::TSaida s = periodicos(1, "07/2025", "1210");                                           \
-    /* paid nothing more in July: withdrawn, named; the advance's two replaced */                            \
-    EXPECT_NE(                                                                                               \
-        s.Out.find("5 pagamento(s) (S-1210) ainda não enviado(s) retirado(s) (Excluída Não Processada)"),    \
-        std::string::npos)                                                                                   \
+    /* June's generation alone: what paid nothing more in July withdrawn, */                                 \
+    /* the advance's two replaced, each named */                                                             \
+    const teste_demo::TSaida s = periodicos(1, "06/2025", "1210");                                           \
+    EXPECT_NE(s.Out.find("7 pagamento(s) (S-1210) ainda não enviado(s) de outro mês que pagava(m) um "     \
+                         "demonstrativo que o mês gerado paga agora"),                                       \
+              std::string::npos)                                                                             \
         << s.Out;                                                                                            \
+    std::size_t retiradas = 0;                                                                               \
+    for (std::size_t p = s.Out.find("retirada (situação Excluída Não Processada)"); p != std::string::npos;  \
+         p = s.Out.find("retirada (situação Excluída Não Processada)", p + 1))                               \
+      ++retiradas;                                                                                           \
+    EXPECT_EQ(retiradas, 5u) << s.Out;                                                                       \
+    EXPECT_EQ(julho().size(), 2u);                                                                           \
+    /* July generated again finds what it would write already there */                                       \
+    const teste_demo::TSaida julhoDeNovo = periodicos(1, "07/2025", "1210");                                 \
+    EXPECT_NE(julhoDeNovo.Out.find("Nenhum evento gravado."), std::string::npos) << julhoDeNovo.Out;         \
     EXPECT_EQ(julho().size(), 2u);                                                                           \
     EXPECT_EQ(                                                                                               \
         linhas("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND EVENTO = 'S-1210' AND "    \

@@ -26,7 +26,7 @@ from decimal import Decimal
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cnab240  # noqa: E402
 import verificar  # noqa: E402
-from verificar import achar, dec, falha, ler_csv, ok, pendente, texto  # noqa: E402
+from verificar import achar, dec, falha, ler_csv, ok, texto  # noqa: E402
 
 D = Decimal
 RITA, SERGIO = "1", "2"
@@ -388,7 +388,7 @@ def verificar_ordem(eventos):
     (S-2200) after the worker's remuneration, a demonstrative paid (S-1210) before the
     remuneration (S-1200) or termination (S-2299) that declares it, a periodic event after
     its period's closing (S-1299)."""
-    erros, adiantamento = [], []
+    erros = []
     declarada, admitido, demonstrativo, fechado = {}, {}, {}, {}
     for ev in eventos:
         if ev.sigla == "S-1010":
@@ -410,12 +410,7 @@ def verificar_ordem(eventos):
             for p in achar(ev.evento, "infoPgto"):
                 chave = (cpf, texto(p, "ideDmDev"))
                 if chave not in demonstrativo:
-                    # The 13th's first instalment, paid in November, is a demonstrative of the year's
-                    # remuneration, which is generated with the second instalment in December.
-                    if re.fullmatch(r"\d{4}", texto(p, "perRef")) and texto(p, "dtPgto")[5:7] == "11":
-                        adiantamento.append(f"{texto(p, 'ideDmDev')} ({ev.nome})")
-                    else:
-                        erros.append(f"{ev.nome}: paga {chave[1]}, que nenhuma remuneração anterior declara")
+                    erros.append(f"{ev.nome}: paga {chave[1]}, que nenhuma remuneração anterior declara")
         if ev.sigla in ("S-1200", "S-1210"):
             periodo = (texto(ev.evento, "indApuracao") or "1", texto(ev.evento, "perApur"))
             if periodo in fechado:
@@ -427,10 +422,6 @@ def verificar_ordem(eventos):
     else:
         ok(f"eSocial, ordem de envio: os {len(eventos)} eventos na ordem das transações, cada um depois do que ele "
            "pede")
-    if adiantamento:
-        pendente("eSocial, ordem de envio: o pagamento da 1ª parcela do 13º (S-1210 de 11/2025) vai antes da "
-                 "remuneração anual que declara o seu demonstrativo, gerada em dezembro com a 2ª parcela: "
-                 + ", ".join(adiantamento))
 
 
 def main():

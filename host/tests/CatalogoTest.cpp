@@ -3,11 +3,8 @@
 // on both databases: every table it fills holds the demo's rows, and no row of
 // a company comes with it.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -21,26 +18,15 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/Schema.h"
+#include "platform/testmain/Processos.h"
 
 namespace catalogo {
 
 namespace fs = std::filesystem;
 
-struct Saida {
-  int codigo = -1;
-  std::string texto;  // standard output and error
-};
-
-Saida Rodar(const std::string& args) {
-  Saida s;
-  FILE* p = ::popen((pl::JuntoAoPrograma(FOLHA_BIN) + " " + args + " 2>&1").c_str(), "r");
-  if (!p) return s;
-  std::array<char, 4096> buf;
-  size_t n;
-  while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) s.texto.append(buf.data(), n);
-  const int st = ::pclose(p);
-  s.codigo = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return s;
+// The program's command line run to its end: its exit code and output (standard output and error).
+teste::TSaidaComando Rodar(const std::string& args) {
+  return teste::RodarComando(pl::JuntoAoPrograma(FOLHA_BIN) + " " + args + " 2>&1");
 }
 
 // Every row of every table of the database, one text per row.
@@ -110,11 +96,11 @@ class Catalogo : public ::testing::TestWithParam<pl::TTipoCon> {
 };
 
 TEST_P(Catalogo, ANewDatabaseHoldsTheDemosRowsOfTheCommonTablesAndNoCompanysRow) {
-  const Saida demo = Rodar("db demo " + Db(demo_));
+  const teste::TSaidaComando demo = Rodar("db demo " + Db(demo_));
   ASSERT_EQ(demo.codigo, 0) << demo.texto;
-  const Saida novo = Rodar("db create --catalogo " + Db(novo_));
+  const teste::TSaidaComando novo = Rodar("db create --catalogo " + Db(novo_));
   ASSERT_EQ(novo.codigo, 0) << novo.texto;
-  const Saida vazio = Rodar("db create " + Db(vazio_));
+  const teste::TSaidaComando vazio = Rodar("db create " + Db(vazio_));
   ASSERT_EQ(vazio.codigo, 0) << vazio.texto;
 
   const auto comDemo = Linhas(demo_);

@@ -298,8 +298,11 @@ def verificar_holerites(pasta, pdftotext):
                     erros.append(f"{compet}, {NOME[contrato]}: sem \"{rotulo} {br(valor)}\"")
             if f"Pagamento: {pagamento}" not in p or f"Competência: {compet[:2]}/{compet[2:]}" not in p:
                 erros.append(f"{compet}, {NOME[contrato]}: sem a competência e o pagamento {pagamento}")
-            if not re.search(r"FGTS do Mês .*? " + re.escape(br(fgts)) + r"\b", p):
-                erros.append(f"{compet}, {NOME[contrato]}: sem o FGTS do mês {br(fgts)}")
+            # The bases' row under its heads: salary, INSS, FGTS base, FGTS of the month, ...
+            bases = re.search(r"Dep\. IRRF ([\d.,]+) ([\d.,]+) ([\d.,]+) ([\d.,]+) ", p)
+            if not bases or bases.group(4) != br(fgts):
+                erros.append(f"{compet}, {NOME[contrato]}: FGTS do mês {bases.group(4) if bases else 'ausente'}, "
+                             f"esperado {br(fgts)}")
         sem = [NOME[c] for c in (RITA, SERGIO) if c not in contratos and any(NOME[c] in p for p in paginas)]
         if sem:
             erros.append(f"{compet}: holerite de {', '.join(sem)}, que não tem líquido no mês")

@@ -8,22 +8,43 @@
 -- Companies with calculated events of the competence that bear social
 -- security or FGTS: a month whose only calculation is the 13th's advance
 -- (FGTS deposited in the month, no INSS until the 13th is paid whole) has
--- its FGTS bases too. %0:s: the company condition on "PC.".
+-- its FGTS bases too, and one whose only calculation is a termination
+-- period's (the terminations dated in its dates, paid in them as a
+-- complement, or naming it) its terminations' bases. %0:s: the company
+-- condition on "PC.".
 -- name: CalcPatronal01  kind: query  dialect: any
 -- params: COMPET DATE
 -- columns: CODIGOEMPRESA
 -- format: PC.CODIGOEMPRESA = 1
-SELECT PC.CODIGOEMPRESA
-  FROM EVENTO E
-  JOIN CALCULOEVENTO CE ON CE.CODIGOEVENTO = E.CODIGOEVENTO
-  JOIN PERIODOCALCULO PC
-    ON PC.CODIGOEMPRESA = CE.CODIGOEMPRESA
-   AND PC.CODIGOPERCALCULO = CE.CODIGOPERCALCULO
- WHERE (E.INCIDESOCIALCP NOT IN (0, 1, 25, 26) OR E.INCIDESOCIALFGTS <> 0)
-   AND %0:s
-   AND PC.COMPET = :COMPET
- GROUP BY PC.CODIGOEMPRESA
- ORDER BY PC.CODIGOEMPRESA
+SELECT X.CODIGOEMPRESA
+  FROM (SELECT PC.CODIGOEMPRESA
+          FROM EVENTO E
+          JOIN CALCULOEVENTO CE ON CE.CODIGOEVENTO = E.CODIGOEVENTO
+          JOIN PERIODOCALCULO PC
+            ON PC.CODIGOEMPRESA = CE.CODIGOEMPRESA
+           AND PC.CODIGOPERCALCULO = CE.CODIGOPERCALCULO
+         WHERE (E.INCIDESOCIALCP NOT IN (0, 1, 25, 26) OR E.INCIDESOCIALFGTS <> 0)
+           AND %0:s
+           AND PC.COMPET = :COMPET
+        UNION
+        SELECT PC.CODIGOEMPRESA
+          FROM PERIODOCALCULO PC
+          JOIN RESCISAO R
+            ON R.CODIGOEMPRESA = PC.CODIGOEMPRESA
+           AND (R.CODIGOPERCALCULO = PC.CODIGOPERCALCULO
+                OR R.DATARESC BETWEEN PC.DATAINICIALFOLHA AND PC.DATAFINALFOLHA
+                OR (R.TIPORESCISAO = 4 AND R.DATAPGTORESC BETWEEN PC.DATAINICIALFOLHA AND PC.DATAFINALFOLHA))
+          JOIN RESCISAOEVENTO RE
+            ON RE.CODIGOEMPRESA = R.CODIGOEMPRESA
+           AND RE.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR
+           AND RE.COMPLEMENTAR = R.COMPLEMENTAR
+          JOIN EVENTO E ON E.CODIGOEVENTO = RE.CODIGOEVENTO
+         WHERE PC.CODIGOTIPOCALC IN (60, 61)
+           AND (E.INCIDESOCIALCP NOT IN (0, 1, 25, 26) OR E.INCIDESOCIALFGTS <> 0)
+           AND %0:s
+           AND PC.COMPET = :COMPET) X
+ GROUP BY X.CODIGOEMPRESA
+ ORDER BY X.CODIGOEMPRESA
 
 -- Companies with service payments of the competence that bear social
 -- security. %0:s: the company condition on "TS.".
@@ -147,7 +168,8 @@ DELETE FROM %1:s
 
 -- Removal of the stored rows of the selected employees of the company in the
 -- competence window (%1:s: CALCULOESOCIAL or CALCULOENCARGOS, whose rows
--- carry the calculation period).
+-- carry the calculation period: a termination's period holds no payroll row
+-- of its contracts, so the contracts are those of the stored rows).
 -- name: CalcPatronalDel02  kind: command  dialect: any
 -- params: CODIGOEMPRESA INTEGER, COMPET DATE, FIMCOMPET TIMESTAMP
 -- format: AND SQL.CODIGOFUNCCONTR = 1 | CALCULOESOCIAL
@@ -162,10 +184,6 @@ DELETE FROM %1:s
                  JOIN %1:s CE
                    ON CE.CODIGOEMPRESA = FC.CODIGOEMPRESA
                   AND CE.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR
-                 JOIN FUNCPERCALCULO FP
-                   ON FP.CODIGOEMPRESA = CE.CODIGOEMPRESA
-                  AND FP.CODIGOPERCALCULO = CE.CODIGOPERCALCULO
-                  AND FP.CODIGOFUNCCONTR = CE.CODIGOFUNCCONTR
                  JOIN FUNCLOCAL FL
                    ON FL.CODIGOEMPRESA = FC.CODIGOEMPRESA
                   AND FL.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR

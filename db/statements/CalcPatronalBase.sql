@@ -136,6 +136,59 @@ SELECT %0:s
    AND SD.DATAHOMOLOGACAO BETWEEN :COMPET AND :FIMCOMPET %1:s
  GROUP BY %2:s
 
+-- Terminations of the competence whose results no calculated monthly
+-- payroll of it holds (a monthly payroll takes the terminations of its
+-- month in, as its own events): the events of each termination in its
+-- termination period of the competence (kind 60 or 61: the termination
+-- dated in the period's dates, a complement of other amounts paid in them,
+-- or one naming the period; the lowest such period when several fit), so
+-- that a month whose only payroll is a termination declares it. The
+-- termination's apportionment (RESCISAORATEIO) stands for its events as
+-- the payroll's does.
+-- name: CalcPatronalBase10  kind: query  dialect: any
+-- params: COMPET DATE, CODIGOEMPRESA INTEGER
+-- columns: CODIGOEMPRESA
+-- format: T.CODIGOEMPRESA | AND T.CODIGOEMPRESA = :CODIGOEMPRESA | T.CODIGOEMPRESA
+SELECT %0:s
+  FROM (SELECT R.CODIGOEMPRESA, R.CODIGOFUNCCONTR, R.COMPLEMENTAR, RE.CODIGOEVENTO, RE.VALOREVENTO,
+               (SELECT MIN(P.CODIGOPERCALCULO)
+                  FROM PERIODOCALCULO P
+                 WHERE P.CODIGOEMPRESA = R.CODIGOEMPRESA
+                   AND P.CODIGOTIPOCALC IN (60, 61)
+                   AND P.COMPET = :COMPET
+                   AND (R.CODIGOPERCALCULO = P.CODIGOPERCALCULO
+                        OR R.DATARESC BETWEEN P.DATAINICIALFOLHA AND P.DATAFINALFOLHA
+                        OR (R.TIPORESCISAO = 4 AND R.DATAPGTORESC BETWEEN P.DATAINICIALFOLHA
+                                                                     AND P.DATAFINALFOLHA))) AS CODIGOPERCALCULO
+          FROM RESCISAO R
+          JOIN RESCISAOEVENTO RE
+            ON RE.CODIGOEMPRESA = R.CODIGOEMPRESA
+           AND RE.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR
+           AND RE.COMPLEMENTAR = R.COMPLEMENTAR
+         WHERE R.CODIGOEMPRESA = :CODIGOEMPRESA) T
+  JOIN PERIODOCALCULO PC
+    ON PC.CODIGOEMPRESA = T.CODIGOEMPRESA
+   AND PC.CODIGOPERCALCULO = T.CODIGOPERCALCULO
+  JOIN EVENTO E ON E.CODIGOEVENTO = T.CODIGOEVENTO
+  JOIN FUNCCONTRATO FC
+    ON FC.CODIGOEMPRESA = T.CODIGOEMPRESA
+   AND FC.CODIGOFUNCCONTR = T.CODIGOFUNCCONTR
+  LEFT JOIN RESCISAORATEIO RR
+    ON RR.CODIGOEMPRESA = T.CODIGOEMPRESA
+   AND RR.CODIGOFUNCCONTR = T.CODIGOFUNCCONTR
+   AND RR.COMPLEMENTAR = T.COMPLEMENTAR
+   AND RR.CODIGOEVENTO = T.CODIGOEVENTO
+ WHERE NOT EXISTS (SELECT 1
+                     FROM CALCULOEVENTO C
+                     JOIN PERIODOCALCULO PM
+                       ON PM.CODIGOEMPRESA = C.CODIGOEMPRESA
+                      AND PM.CODIGOPERCALCULO = C.CODIGOPERCALCULO
+                    WHERE C.CODIGOEMPRESA = T.CODIGOEMPRESA
+                      AND C.CODIGOFUNCCONTR = T.CODIGOFUNCCONTR
+                      AND PM.COMPET = PC.COMPET
+                      AND PM.CODIGOTIPOCALC = 1) %1:s
+ GROUP BY %2:s
+
 -- The employees' bases: the selections of every tax group (%0:s) with the
 -- establishment of the employee's latest work place, the employee's latest
 -- union, positive sums only, the employee filter (%1:s); rows of one key

@@ -10,7 +10,9 @@
 // their temporary name, before the commit), "publicacao-arquivos" (the bank
 // file's number committed, before the file is moved to its name),
 // "arquivos-publicados" (the bank file in place, before its publishing is
-// recorded). Reads of the clerk's entry screens before their write
+// recorded), "apuracao-lida" (the federal apuração's companies marked and
+// the competence's charges read, before its first debit is written).
+// Reads of the clerk's entry screens before their write
 // transaction: "planilha-lida" and "planilha-conferida" (the sheet import:
 // the sheet read; the rows already in the period read), "lancamentos-
 // carregados" and "lancamentos-conferidos" (the event grid: its rows read;

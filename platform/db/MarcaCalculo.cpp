@@ -12,6 +12,8 @@ std::string NomeTrabalhoDaMarca(long long idCalculo) {
     case -4: return "a transferência de um contrato";
     case -5: return "a exclusão de um período de cálculo";
     case -6: return "o lançamento de eventos em períodos já calculados";
+    case -7: return "a apuração dos impostos e contribuições";
+    case -8: return "a contabilização da folha";
     default: return "um cálculo";
   }
 }

@@ -463,22 +463,41 @@ TEST_P(ImpFedApuracaoBanco, DebitosFGTSDasEmpresasEFuncionarios) {
   EXPECT_EQ(Contar("DEBITOFGTSFUNC", "CHAVEDEBITOFGTS = 1"), 2);
 }
 
-// FGTS Digital on, but the month has no FGTS charges (calculated with it
-// off): the run says why and keeps the debits recorded before.
+// FGTS Digital on, but the month has no FGTS charges: the run says why and
+// keeps the debits recorded before. Nothing calculated in the competence is
+// nothing to charge; a month calculated with FGTS Digital off is one to
+// calculate again.
 TEST_P(ImpFedApuracaoBanco, DebitosFGTSSemEncargosDizemPorqueEMantemOsAnteriores) {
   Inserir("DEBITOFGTS", "CODIGOEMPRESA, CHAVEDEBITOFGTS, CODIGOIMPOSTO, DATALCTOCTR",
           VarArrayOf({1, 1, 1000, Dia(2025, 6, 1)}));
   pl::nConfig().SetValor("HabilitaFGTSDigital", "1");
-  TTelaImpFed t;
-  const std::string arvore = t.Rodar("06/2025", "1", "1");
-  EXPECT_NE(arvore.find("Nenhum débito de FGTS gerado para 06/2025: a competência não tem o FGTS de cada "
-                        "trabalhador (código 1000)"),
-            std::string::npos)
-      << arvore;
-  EXPECT_NE(arvore.find("Os débitos de FGTS gravados antes para a competência foram mantidos."), std::string::npos)
-      << arvore;
-  EXPECT_EQ(arvore.find("Nenhum registro encontrado"), std::string::npos) << arvore;
-  EXPECT_EQ(Contar("DEBITOFGTS", "CODIGOEMPRESA = 1 AND CODIGOIMPOSTO = 1000"), 1);
+  const char* semFGTS =
+      "Nenhum débito de FGTS gerado para 06/2025: a competência não tem o FGTS de cada "
+      "trabalhador (código 1000)";
+  const char* semCalculo =
+      "Nenhum débito de FGTS gerado para 06/2025: nenhum período da competência das empresas "
+      "da apuração tem resultados calculados, e não há FGTS a cobrar.";
+  for (const bool calculado : {false, true}) {
+    SCOPED_TRACE(calculado ? "mês calculado sem o FGTS Digital" : "nada calculado na competência");
+    if (calculado) {
+      Inserir("ESOCIALCFG", "CODIGOEMPRESA, DATAINICIAL", VarArrayOf({1, Dia(2020, 1, 1)}));
+      Inserir("CFGEMPRESAMOX", "CODIGOEMPRESA, COMPETOPCAOCALCPATRONAL", VarArrayOf({1, Dia(2025, 1, 1)}));
+      Inserir("PERIODOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET",
+              VarArrayOf({1, 1, 1, Dia(2025, 6, 1)}));
+      Inserir("CALCULOEVENTO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, CODIGOEVENTO, VALOREVENTO",
+              VarArrayOf({1, 1, 1, 1, 1000.00}));
+    }
+    TTelaImpFed t;
+    const std::string arvore = t.Rodar("06/2025", "1", "1");
+    EXPECT_EQ(arvore.find(semFGTS) != std::string::npos, calculado) << arvore;
+    EXPECT_EQ(arvore.find(semCalculo) != std::string::npos, !calculado) << arvore;
+    EXPECT_EQ(arvore.find("calcule o mês de novo") != std::string::npos, calculado) << arvore;
+    EXPECT_NE(arvore.find("Os débitos de FGTS gravados antes para a competência foram mantidos."),
+              std::string::npos)
+        << arvore;
+    EXPECT_EQ(arvore.find("Nenhum registro encontrado"), std::string::npos) << arvore;
+    EXPECT_EQ(Contar("DEBITOFGTS", "CODIGOEMPRESA = 1 AND CODIGOIMPOSTO = 1000"), 1);
+  }
 }
 
 // The FGTS fine of a dismissal (Lei 8.036/1990 art. 18 § 1) is in no FGTS

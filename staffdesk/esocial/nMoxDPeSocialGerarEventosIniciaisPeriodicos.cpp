@@ -9,14 +9,15 @@
 
 #include "platform/brand/CalcAutoUteis.h"
 #include "platform/core/ClassRegistry.h"
-#include "platform/core/Format.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
+#include "platform/ledger/eSocialEventos.h"
 #include "platform/ledger/eSocialMox.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Excecoes.h"
@@ -228,12 +229,36 @@ void TnMoxDPeSocialGerarEventosIniciaisPeriodicos::Executar() {
                             " evento(s) recusado(s), cada um nomeado acima (o evento anterior do trabalhador "
                             "aguarda o retorno do eSocial).");
   }
-  // Federal tax follow-up of a closing.
+  // Federal tax follow-up of a closing; a closing asked that left a
+  // company's competence without one ends with an error after it (the
+  // apuração stands on its own). A competence closed already, pending or
+  // processed, is nothing to do.
   std::string empresas;
   for (int e : EmpresasCalculoPatronal()) empresas += (empresas.empty() ? "" : ";") + std::to_string(e);
-  if (empresas.empty() && pl::Trim(Param("pCodigoGrupoProc")).empty()) return;
-  if (Ligado(lista, "12991")) GerarImpostoFederal(empresas, 1, "ADMImpostoFederalMensal");
-  if (Ligado(lista, "12992") && pl::MonthOf(compet) == 12) GerarImpostoFederal(empresas, 2, "ADMImpostoFederalAnual");
+  if (!empresas.empty() || !pl::Trim(Param("pCodigoGrupoProc")).empty()) {
+    if (Ligado(lista, "12991")) GerarImpostoFederal(empresas, 1, "ADMImpostoFederalMensal");
+    if (Ligado(lista, "12992") && pl::MonthOf(compet) == 12)
+      GerarImpostoFederal(empresas, 2, "ADMImpostoFederalAnual");
+  }
+  std::vector<int> apuracoes;
+  if (Ligado(lista, "12991")) apuracoes.push_back(1);
+  if (Ligado(lista, "12992") && pl::MonthOf(compet) == 12) apuracoes.push_back(2);
+  if (apuracoes.empty()) return;
+  std::string abertas;
+  const auto selecao = pl::CriarListaEmpresa(Empresas());
+  for (selecao->First(); !selecao->Eof(); selecao->Next()) {
+    const int empresa = selecao->Fields(0)->AsInteger();
+    if (!pl::TnMoxeSocialGravarEventoS1299::ValidarGeracaoEventoS1299Matriz(empresa)) continue;
+    for (int ind : apuracoes)
+      if (pl::TnMoxeSocialGravarEventoS1299::PegarFechamentoVigente(empresa, pl::StartOfTheMonth(compet),
+                                                                    ind) == 0)
+        abertas += (abertas.empty() ? "" : ", ") + std::to_string(empresa) + (ind == 2 ? " (13º)" : "");
+  }
+  if (!abertas.empty())
+    MsgTree(pl::ntMsgErro,
+            "Competência " + pl::FormatDateTime("mm/yyyy", compet) +
+                " não fechada: nenhum fechamento dos eventos periódicos (S-1299) da(s) empresa(s) " +
+                abertas + "; as linhas acima dizem por quê.");
 }
 
 }  // namespace staffdesk

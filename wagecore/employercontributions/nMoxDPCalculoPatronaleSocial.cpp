@@ -228,6 +228,8 @@ void TnMoxDPCalculoPatronaleSocial::ExecutarCalculo(pl::TnAviso* aviso) {
   c.CalcularFuncionarios = pl::BitLigado(Param("FuncTerc"), 1);
   c.CalcularTerceiros = pl::BitLigado(Param("FuncTerc"), 2);
   c.Aviso = FAviso ? FAviso.get() : aviso;
+  // Run from its screen (no caller's notices): recording nothing fails.
+  c.ExigirGravacao = aviso == nullptr;
   c.ExecutarCalculo();
   if (FAviso && GetMsgTreeExibir()) FAviso->Listar();
 }

@@ -329,6 +329,7 @@ void TBaseCalculo::InserirBaseCalcNormal() {
       IncParcial();
     }
   });
+  Gravadas += ds.RecordCount();
 }
 
 void TBaseCalculo::InserirBaseCalcTerceiro() {
@@ -358,6 +359,7 @@ void TBaseCalculo::InserirBaseCalcTerceiro() {
       IncParcial();
     }
   });
+  Gravadas += ds.RecordCount();
 }
 
 void TBaseCalculo::InserirBaseCalcRescisao() {
@@ -389,6 +391,7 @@ void TBaseCalculo::InserirBaseCalcRescisao() {
       IncParcial();
     }
   });
+  Gravadas += ds.RecordCount();
 }
 
 void TBaseCalculo::DestruirCursores() {
@@ -405,13 +408,87 @@ TCalculoPatronal::~TCalculoPatronal() = default;
 void TCalculoPatronal::ExecutarCalculo() {
   if (Aviso) Aviso->AddTituloMensagem("Geração Cálculo Patronal eSocial", 5);
   PeriodoDissidioAvulso();
+  FBasesGravadas = FEncargosGravados = 0;
+  // The screen asked for nothing else: what it did not do is a failure.
+  const int falha = ExigirGravacao ? pl::ntMsgErro : pl::ntMsgInformacao;
   if (!ValidarEmpresa()) {
-    if (Aviso) Aviso->AddMensagemFinal(4, "A(s) empresa(s) selecionada(s) não tem configuração para o calculo patronal!");
+    if (Aviso)
+      Aviso->AddMensagemFinal(falha,
+                              "A(s) empresa(s) selecionada(s) não tem configuração para o calculo patronal!");
     return;
   }
+  if (EventosSemIncidencia()) return;
+  const std::string empresas = Empresas;
   ExecutarCalculoPatronal();
   ExecutarCalculoPatronalParaFuncMultiplosVinculos();
-  if (Aviso) Aviso->AddMensagemFinal(4, "Cálculo Patronal eSocial Concluído");
+  if (!Aviso) return;
+  const std::string compet = pl::FormatDateTime("mm/yyyy", Compet);
+  const std::string nomes = pl::StringReplace(empresas, ";", ", ");
+  if (FBasesGravadas == 0 && FEncargosGravados == 0) {
+    const bool selecao = !pl::Trim(Estabs + Organogramas + Sindicatos + Funcs + TiposContrs).empty();
+    Aviso->AddMensagemFinal(
+        falha, "Cálculo Patronal eSocial de " + compet + ": nada gravado para a(s) empresa(s) " + nomes +
+                   ", nenhum evento calculado na competência" +
+                   (selecao ? " dos contratos selecionados" : "") +
+                   " tem incidência do eSocial de contribuição previdenciária, FGTS ou PIS." +
+                   (ExigirGravacao ? " Calcule antes os períodos da competência." : ""));
+    return;
+  }
+  Aviso->AddMensagemFinal(pl::ntMsgInformacao,
+                          "Cálculo Patronal eSocial Concluído: " + compet + ", empresa(s) " + nomes + ", " +
+                              std::to_string(FBasesGravadas) + " base(s) e " +
+                              std::to_string(FEncargosGravados) + " encargo(s) gravado(s).");
+}
+
+bool TCalculoPatronal::EventosSemIncidencia() {
+  if (!CalcularFuncionarios) return false;
+  const std::string contratos =
+      pl::Trim(Funcs).empty()
+          ? std::string()
+          : pl::FilterInterval("X.CODIGOFUNCCONTR", pl::Trim(Funcs), pl::tiNumeric, 0, true);
+  auto q = pl::ExecutarSQL(
+      pl::Format(Sql::GetSQLEventosSemIncidencia(), {TBaseCalculo::ListaEmpresas("X.", Empresas), contratos}),
+      Data(pl::DateOf(Compet)));
+  if (q->IsEmpty()) return false;
+  const std::string compet = pl::FormatDateTime("mm/yyyy", Compet);
+  // One line per event, with the companies where it was calculated.
+  struct TEvento {
+    std::string Descr, Empresas;
+    bool Natureza = false, CP = false, FGTS = false, PIS = false;
+  };
+  std::vector<std::pair<int, TEvento>> eventos;
+  for (q->First(); !q->Eof(); q->Next()) {
+    const int codigo = q->FieldByName("CODIGOEVENTO")->AsInteger();
+    if (eventos.empty() || eventos.back().first != codigo) eventos.emplace_back(codigo, TEvento{});
+    TEvento& e = eventos.back().second;
+    e.Descr = pl::Trim(q->FieldByName("DESCREVENTO")->AsString());
+    e.Empresas += (e.Empresas.empty() ? "" : ", ") + q->FieldByName("CODIGOEMPRESA")->AsString();
+    e.Natureza = e.Natureza || q->FieldByName("SEMNATUREZA")->AsInteger() == 1;
+    e.CP = e.CP || q->FieldByName("SEMCP")->AsInteger() == 1;
+    e.FGTS = e.FGTS || q->FieldByName("SEMFGTS")->AsInteger() == 1;
+    e.PIS = e.PIS || q->FieldByName("SEMPIS")->AsInteger() == 1;
+  }
+  if (!Aviso) return true;
+  for (const auto& [codigo, e] : eventos) {
+    std::vector<std::string> faltam;
+    if (e.Natureza) faltam.push_back("a natureza da rubrica (CODIGOEVENTOESOCIAL)");
+    if (e.CP) faltam.push_back("a incidência da contribuição previdenciária (INCIDESOCIALCP)");
+    if (e.FGTS) faltam.push_back("a do FGTS (INCIDESOCIALFGTS)");
+    if (e.PIS) faltam.push_back("a do PIS/PASEP (CODINCPISPASEP)");
+    std::string lista;
+    for (std::size_t i = 0; i < faltam.size(); ++i)
+      lista += (i == 0 ? "" : i + 1 == faltam.size() ? " e " : ", ") + faltam[i];
+    Aviso->AddErro(
+        "O evento " + std::to_string(codigo) + " (" + e.Descr + ") tem valor calculado em " + compet +
+        " na(s) empresa(s) " + e.Empresas + " e o cadastro dele (EVENTO) não tem " + lista +
+        " do eSocial: sem elas o valor dele ficaria fora das bases dos encargos, do FGTS e da DCTFWeb.");
+  }
+  Aviso->AddMensagemFinal(pl::ntMsgErro,
+                          "Cálculo Patronal eSocial de " + compet +
+                              " não executado: informe no cadastro de cada evento acima o que falta e "
+                              "rode o cálculo de novo. Ele não gravou nenhuma base nem encargo; os "
+                              "encargos gravados antes para a competência continuam como estavam.");
+  return true;
 }
 
 void TCalculoPatronal::PeriodoDissidioAvulso() {
@@ -488,6 +565,7 @@ void TCalculoPatronal::GerarBasesCalculo() {
   base.CalcularTerceiros = CalcularTerceiros;
   base.CalcularFuncionarios = CalcularFuncionarios;
   base.ExecutarCalculo();
+  FBasesGravadas += base.Gravadas;
   FCDSBaseCalculoNormal = std::move(base.CDSBaseCalcNormal);
   FCDSBaseCalculoTerceiro = std::move(base.CDSBaseCalcTerceiro);
 }
@@ -506,6 +584,7 @@ void TCalculoPatronal::GerarCalculoEncargos() {
   encargo.CalcularTerceiros = CalcularTerceiros;
   encargo.CalcularFuncionarios = CalcularFuncionarios;
   encargo.GerarCalculoEncargo();
+  FEncargosGravados += encargo.Gravados;
 }
 
 void TCalculoPatronal::ArredondarValoresImpostos() {

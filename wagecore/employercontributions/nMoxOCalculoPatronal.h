@@ -30,6 +30,9 @@ class TBaseCalculo {
   bool CalcularFuncionarios = true;
   bool CalcularTerceiros = true;
   pl::TnFraProgresso* FProgresso = nullptr;  // borrowed; may be absent
+  // Base rows recorded by the run (employees', terminations' FGTS, third
+  // parties').
+  long long Gravadas = 0;
 
   // Base rows of all processed companies; absent when none was built. The
   // run takes them over.
@@ -88,6 +91,9 @@ class TCalculoPatronal {
   pl::TnAviso* Aviso = nullptr;  // borrowed
   bool CalcularTerceiros = true;
   bool CalcularFuncionarios = true;
+  // The clerk asked for this calculation itself (its screen, not the
+  // payroll run that ends with it): a run that records nothing fails.
+  bool ExigirGravacao = false;
 
   // The whole request: title, competence of a separate collective-agreement
   // period, company check, calculation pass, multiple-bond pass, final
@@ -96,6 +102,11 @@ class TCalculoPatronal {
 
   void PeriodoDissidioAvulso();
   bool ValidarEmpresa();
+  // Names, as errors, the events of the competence's bases with a value
+  // and without the nature of the rubric or an eSocial incidence the bases
+  // take (the calculation would declare less than was paid); true when one
+  // was found and nothing may be recorded.
+  bool EventosSemIncidencia();
   bool EmpresasUsamPatronal();
   // One pass over the current selection, in one transaction: removals,
   // bases, charges, rounding and totals are kept together or not at all.
@@ -118,6 +129,10 @@ class TCalculoPatronal {
   // The totals steps proper, called when their kind is calculated.
   virtual void ExecutarAtualizacaoImpostoCalculo();
   virtual void ExecutarAtualizacaoTerceiroPGTOServico();
+
+  // What the request recorded: base and charge rows.
+  long long FBasesGravadas = 0;
+  long long FEncargosGravados = 0;
 
  private:
   std::unique_ptr<pl::TnClientDataSet> FCDSBaseCalculoNormal;

@@ -78,6 +78,27 @@ bool Buscar(TnClientDataSet* ds, const std::vector<Variant>& chave) {
   return ds->FindKey(chave);
 }
 
+// A termination's period (kinds 60 and 61), whose contracts have no payroll
+// row (FUNCPERCALCULO) of it.
+bool PeriodoDeRescisao(int tipoCalc) { return tipoCalc == 60 || tipoCalc == 61; }
+
+// Makes current the contract's latest work place dated up to `ate` (the
+// work places indexed by company, contract and date).
+bool LocalAte(TnClientDataSet* ds, int empresa, int func, TDateTime ate) {
+  if (!Buscar(ds, {Variant(empresa), Variant(func)})) return false;
+  TBookmark achado;
+  for (; !ds->Eof(); ds->Next()) {
+    if (ds->FieldByName("CODIGOEMPRESA")->AsInteger() != empresa ||
+        ds->FieldByName("CODIGOFUNCCONTR")->AsInteger() != func ||
+        DateOf(ds->FieldByName("DATATRANSF")->AsDateTime()) > ate)
+      break;
+    achado = ds->GetBookmark();
+  }
+  if (!achado.Valid()) return false;
+  ds->GotoBookmark(achado);
+  return true;
+}
+
 std::string CondicaoEmpresas(std::string_view alias, std::string_view empresas, bool comAnd = false) {
   return FilterInterval(std::string(alias) + "CODIGOEMPRESA", Trim(empresas), tiNumeric, 0, comAnd);
 }
@@ -668,11 +689,19 @@ void TCalculoEncargo::GerarCalculoEncargos(TnClientDataSet* baseCursor) {
     const int periodo = Inteiro(base, "CODIGOPERCALCULO");
     const int func = Inteiro(base, "CODIGOFUNCCONTR");
     const std::string aviso = "Funcionário " + Num(func) + " não processado.";
-    // Workplace of the period: without it the row cannot be placed.
+    // Workplace of the period: without it the row cannot be placed. A
+    // termination's period has no payroll row: its latest workplace up to
+    // the end of the competence, as the bases take it.
+    if (Buscar(FCDSPeriodoCalculo.get(), {c.Empresa, periodo})) {
+      c.TipoCalc = Inteiro(*FCDSPeriodoCalculo, "CODIGOTIPOCALC", -1);
+      c.TipoIntegracao = Inteiro(*FCDSPeriodoCalculo, "TIPOINTEGRACAO", -1);
+    }
     bool temLocal = Buscar(FCDSFuncPerCalculo.get(), {c.Empresa, periodo, func});
     if (temLocal) {
       const TDateTime dataLocal = DateOf(FCDSFuncPerCalculo->FieldByName("DATALOCAL")->AsDateTime());
       temLocal = Buscar(FCDSFuncLocal.get(), {c.Empresa, func, Variant::FromDate(dataLocal)});
+    } else if (PeriodoDeRescisao(c.TipoCalc)) {
+      temLocal = LocalAte(FCDSFuncLocal.get(), c.Empresa, func, DateOf(EndOfTheMonth(Compet)));
     }
     if (!temLocal) {
       Mensagem("Vincule lotação da configuração da filial", aviso + " Filial " + Num(Inteiro(base, "CODIGOESTAB")));
@@ -715,10 +744,6 @@ void TCalculoEncargo::GerarCalculoEncargos(TnClientDataSet* baseCursor) {
     c.Fontes.DesoneracaoAnual = [this, empresa, estabBase](double aliquota) {
       return BuscarAliquotaFatorDesoneracaoAnual(aliquota, Compet, empresa, estabBase);
     };
-    if (Buscar(FCDSPeriodoCalculo.get(), {c.Empresa, periodo})) {
-      c.TipoCalc = Inteiro(*FCDSPeriodoCalculo, "CODIGOTIPOCALC", -1);
-      c.TipoIntegracao = Inteiro(*FCDSPeriodoCalculo, "TIPOINTEGRACAO", -1);
-    }
 
     const TDateTime competApur = DateOf(base.FieldByName("COMPETPERAPUR")->AsDateTime());
     const int indApuracao = Inteiro(base, "INDAPURACAO");
@@ -773,7 +798,9 @@ void TCalculoEncargo::GerarCalculoEncargos(TnClientDataSet* baseCursor) {
         if (!ValidaInteiroEmString(Inteiro(base, "INCIDESOCIAL"), Texto(f, "INCIDESOCIAL"), true) ||
             !ValidaInteiroEmString(indApuracao, Texto(f, "INDAPURACAO"), true) ||
             !ValidaInteiroEmString(Inteiro(base, "CATEGESOCIAL"), Texto(f, "CATEGESOCIAL"), true) ||
-            !ValidaInteiroEmString(c.TipoCalc, Texto(f, "CODIGOTIPOCALC"), true) ||
+            // A termination no monthly payroll holds is the month's FGTS.
+            !ValidaInteiroEmString(PeriodoDeRescisao(c.TipoCalc) ? 1 : c.TipoCalc, Texto(f, "CODIGOTIPOCALC"),
+                                   true) ||
             !ValidaInteiroEmString(c.TipoIntegracao, Texto(f, "TIPOINTEGRACAO"), true))
           continue;
         const double aliquota = Real(f, "ALIQUOTA");
@@ -828,9 +855,10 @@ std::string InsertComParametros(const std::string& texto, int n) {
 }
 
 // Writes the in-memory rows in one transaction: all of them or none.
-void GravarBloco(TnClientDataSet* ds, const std::string& sql,
-                 const std::function<std::vector<Variant>(TnClientDataSet&)>& valores) {
-  if (ds == nullptr || ds->IsEmpty()) return;
+// Records the rows of `ds` in one block; returns how many.
+long long GravarBloco(TnClientDataSet* ds, const std::string& sql,
+                      const std::function<std::vector<Variant>(TnClientDataSet&)>& valores) {
+  if (ds == nullptr || ds->IsEmpty()) return 0;
   TnDMConexao* con = nDMConexao();
   if (con == nullptr) throw Exception("Sem conexão com o banco de dados.");
   con->StartTransaction(1);
@@ -844,6 +872,7 @@ void GravarBloco(TnClientDataSet* ds, const std::string& sql,
     con->RollBack(1);
     throw;
   }
+  return ds->RecordCount();
 }
 
 Variant Nulo(TnClientDataSet& ds, std::string_view campo) {
@@ -856,7 +885,7 @@ Variant Nulo(TnClientDataSet& ds, std::string_view campo) {
 void TCalculoEncargo::inserirCalculoEncargos() {
   if (!FCDSCalculoEncargosNormal || FCDSCalculoEncargosNormal->IsEmpty()) return;
   const std::string sql = InsertComParametros(SQLCalculoPatronal().GetSQLInsertCalculoEncargos(false), 23);
-  GravarBloco(FCDSCalculoEncargosNormal.get(), sql, [](TnClientDataSet& ds) {
+  Gravados += GravarBloco(FCDSCalculoEncargosNormal.get(), sql, [](TnClientDataSet& ds) {
     return std::vector<Variant>{
         Inteiro(ds, "CODIGOIMPOSTO"), Inteiro(ds, "VARIACAOIMPOSTO"),
         Variant::FromDate(DateOf(ds.FieldByName("COMPETPERAPUR")->AsDateTime())), Inteiro(ds, "CODIGOEMPRESA"),
@@ -979,7 +1008,7 @@ void TCalculoEncargo::InserirTerceiroPgtoEncargos(TnClientDataSet* baseCursor) {
 
   if (ds.IsEmpty()) return;
   const std::string sql = InsertComParametros(SQLCalculoPatronal().GetSQLInsertCalculoEncargos(true), 21);
-  GravarBloco(FCDSTerceiroPgtoEncargos.get(), sql, [](TnClientDataSet& d) {
+  Gravados += GravarBloco(FCDSTerceiroPgtoEncargos.get(), sql, [](TnClientDataSet& d) {
     return std::vector<Variant>{
         Inteiro(d, "CODIGOIMPOSTO"), Inteiro(d, "VARIACAOIMPOSTO"),
         Variant::FromDate(DateOf(d.FieldByName("COMPETPERAPUR")->AsDateTime())), Inteiro(d, "CODIGOEMPRESA"),

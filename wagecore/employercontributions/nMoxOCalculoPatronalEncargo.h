@@ -77,6 +77,8 @@ class TCalculoEncargo {
   pl::TnAviso* Aviso = nullptr;
   pl::TnFraProgresso* FProgresso = nullptr;
   bool CalcularTerceiros = false, CalcularFuncionarios = false;
+  // Charge rows recorded (employees' and third parties').
+  long long Gravados = 0;
 
   // The whole step: periods, cursors, rules, employee charges, third-party
   // charges, cursors released.

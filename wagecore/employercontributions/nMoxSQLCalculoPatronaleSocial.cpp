@@ -97,20 +97,30 @@ std::string Grupos(bool pis) {
   return s;
 }
 
-// The summed rows of the four selections spread over the tax groups, each
+// The summed rows of the five selections spread over the tax groups, each
 // group taking the rows its incidence (and, for "82", its categories)
 // admits, summed again per the group's key: the rows the selections of each
-// group give one by one.
+// group give one by one. The fifth, the terminations no monthly payroll
+// holds, reads the termination's events (T.) and apportionment (RR.).
 std::string BasesTodosGrupos(bool pis) {
+  struct TSelecao {
+    const char* nome;
+    const char* p1;
+    const char* p2;
+    const char* p3;
+  };
+  const TSelecao lista[] = {{"CalcPatronalBase01", "CE.", "CR.", "CF."},
+                            {"CalcPatronalBase02", "CE.", "CR.", "CF."},
+                            {"CalcPatronalBase03", "CE.", "CR.", "CF."},
+                            {"CalcPatronalBase04", "DT.", "DT.", "DT."},
+                            {"CalcPatronalBase10", "T.", "RR.", "RR."}};
   std::string selecoes;
   int origem = 0;
-  for (const char* nome : {"CalcPatronalBase01", "CalcPatronalBase02", "CalcPatronalBase03", "CalcPatronalBase04"}) {
+  for (const TSelecao& sel : lista) {
     ++origem;
-    const bool dissidio = origem == 4;
     const std::string compet = origem == 3 ? PrimeiroDia("OUTINF.DATAHOMOLG") : "PC.COMPET";
     if (!selecoes.empty()) selecoes += "\n UNION ALL\n";
-    selecoes += VarianteTodosGrupos(nome, origem, dissidio ? "DT." : "CE.", dissidio ? "DT." : "CR.",
-                                    dissidio ? "DT." : "CF.", compet, pis);
+    selecoes += VarianteTodosGrupos(sel.nome, origem, sel.p1, sel.p2, sel.p3, compet, pis);
   }
   const std::string incidencia =
       "CASE WHEN G.GRUPO = '80' THEN B.INC80 WHEN G.GRUPO = '82' THEN B.INC82 ELSE CAST(B.INC83 AS INTEGER) END";
@@ -275,7 +285,9 @@ const char* const kTotaisImpostoCalculo[] = {
 // ---- Companies, configuration and special periods ----------------------------------
 
 std::string Sql::GetSQLIncidencia(bool EhTerceiro) {
-  return pl::Format(Armazenado(EhTerceiro ? "CalcPatronal02" : "CalcPatronal01"), {std::string("%s")});
+  // The employees' text names its company condition twice.
+  return pl::Format(Armazenado(EhTerceiro ? "CalcPatronal02" : "CalcPatronal01"),
+                    {std::string(EhTerceiro ? "%s" : "%0:s")});
 }
 
 std::string Sql::GetSQLEmpresasRescisao() {
@@ -287,6 +299,39 @@ std::string Sql::GetSQLESocialCFG() { return pl::Format(Armazenado("CalcPatronal
 std::string Sql::GetSQLPeriodoCalculoComplementarDissidioAvulsa() { return Armazenado("CalcPatronal04"); }
 
 std::string Sql::BuscarFuncMultiplosVinculos() { return Armazenado("CalcPatronal05"); }
+
+std::string Sql::GetSQLEventosSemIncidencia() {
+  return "SELECT X.CODIGOEVENTO, E.DESCREVENTO, X.CODIGOEMPRESA,\n"
+         "       MAX(CASE WHEN E.CODIGOEVENTOESOCIAL IS NULL THEN 1 ELSE 0 END) AS SEMNATUREZA,\n"
+         "       MAX(CASE WHEN E.INCIDESOCIALCP IS NULL THEN 1 ELSE 0 END) AS SEMCP,\n"
+         "       MAX(CASE WHEN E.INCIDESOCIALFGTS IS NULL THEN 1 ELSE 0 END) AS SEMFGTS,\n"
+         "       MAX(CASE WHEN E.CODINCPISPASEP IS NULL OR TRIM(E.CODINCPISPASEP) = '' THEN 1 ELSE 0 END) AS "
+         "SEMPIS\n"
+         "  FROM (SELECT CE.CODIGOEMPRESA, CE.CODIGOFUNCCONTR, CE.CODIGOEVENTO\n"
+         "          FROM CALCULOEVENTO CE\n"
+         "          JOIN PERIODOCALCULO PC\n"
+         "            ON PC.CODIGOEMPRESA = CE.CODIGOEMPRESA AND PC.CODIGOPERCALCULO = CE.CODIGOPERCALCULO\n"
+         "         WHERE PC.COMPET = :COMPET AND CE.VALOREVENTO <> 0\n"
+         "           AND (PC.CODIGOTIPOCALC IN (1, 8, 10, 12, 15, 20, 21, 23, 80)\n"
+         "                OR (PC.CODIGOTIPOCALC = 7 AND PC.TIPODCTOCOMPL IN (1, 3)))\n"
+         "        UNION\n"
+         "        SELECT R.CODIGOEMPRESA, R.CODIGOFUNCCONTR, RE.CODIGOEVENTO\n"
+         "          FROM PERIODOCALCULO PC\n"
+         "          JOIN RESCISAO R ON " +
+         CondicaoRescisaoDoPeriodo("R.", "PC.") +
+         "\n"
+         "          JOIN RESCISAOEVENTO RE\n"
+         "            ON RE.CODIGOEMPRESA = R.CODIGOEMPRESA AND RE.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR\n"
+         "           AND RE.COMPLEMENTAR = R.COMPLEMENTAR\n"
+         "         WHERE PC.COMPET = :COMPET AND PC.CODIGOTIPOCALC IN (60, 61) AND RE.VALOREVENTO <> 0) X\n"
+         "  JOIN EVENTO E ON E.CODIGOEVENTO = X.CODIGOEVENTO\n"
+         " WHERE E.TIPOEVENTO IN (1, 2, 3, 5, 6)\n"
+         "   AND (E.CODIGOEVENTOESOCIAL IS NULL OR E.INCIDESOCIALCP IS NULL OR E.INCIDESOCIALFGTS IS NULL\n"
+         "        OR E.CODINCPISPASEP IS NULL OR TRIM(E.CODINCPISPASEP) = '')\n"
+         "   AND %0:s %1:s\n"
+         " GROUP BY X.CODIGOEVENTO, E.DESCREVENTO, X.CODIGOEMPRESA\n"
+         " ORDER BY X.CODIGOEVENTO, X.CODIGOEMPRESA";
+}
 
 // ---- Employee filter -------------------------------------------------------------------
 

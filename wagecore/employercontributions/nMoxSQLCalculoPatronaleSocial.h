@@ -27,6 +27,13 @@ class TnMoxSQLCalculoPatronaleSocial : public TnMoxSQLCalculoPatronaleSocialDebi
   // COMPET of a separate collective-agreement period (:CODIGOCOMPET,
   // :CODIGOEMPRESA).
   static std::string GetSQLPeriodoCalculoComplementarDissidioAvulsa();
+  // The events the competence's bases read (:COMPET), of the kinds that
+  // pay or discount, with a value and without the nature of the rubric or
+  // one of the eSocial incidences the bases take (social security, FGTS,
+  // PIS): one row per event and company, with a flag per missing column.
+  // %0:s a company condition on "X.", %1:s conditions on "X." (each
+  // beginning with AND) or empty.
+  static std::string GetSQLEventosSemIncidencia();
   // Bonds of employees with several bonds (:COMPET, :CODIGOEMPRESA,
   // :FIMCOMPET); %0:s the employee filter.
   static std::string BuscarFuncMultiplosVinculos();

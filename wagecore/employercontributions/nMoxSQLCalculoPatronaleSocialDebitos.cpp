@@ -218,6 +218,14 @@ std::string TnMoxSQLCalculoPatronaleSocialDebitos::GetSQLAgregadoPeriodos(pl::TT
   return "LIST(DISTINCT CAST(CODIGOPERCALCULO AS VARCHAR(60)), ';') PERIODOCALCULO";
 }
 
+std::string TnMoxSQLCalculoPatronaleSocialDebitos::CondicaoRescisaoDoPeriodo(const std::string& r,
+                                                                             const std::string& p) {
+  return r + "CODIGOEMPRESA = " + p + "CODIGOEMPRESA AND (" + r + "CODIGOPERCALCULO = " + p +
+         "CODIGOPERCALCULO OR " + r + "DATARESC BETWEEN " + p + "DATAINICIALFOLHA AND " + p +
+         "DATAFINALFOLHA OR (" + r + "TIPORESCISAO = 4 AND " + r + "DATAPGTORESC BETWEEN " + p +
+         "DATAINICIALFOLHA AND " + p + "DATAFINALFOLHA))";
+}
+
 std::string TnMoxSQLCalculoPatronaleSocialDebitos::GetSQLDebitoFGTS() {
   return R"(SELECT CODIGOEMPRESA, CODIGOIMPOSTO, VARIACAOIMPOSTO, COMPETPERAPUR, SUM(BASECALCULO) AS BASECALCULO,
        SUM(VALOR) AS VALOR, %0:s

@@ -41,4 +41,10 @@ class TnMoxSQLCalculoPatronaleSocialDebitos {
   // between them, as column PERIODOCALCULO, in the connection's syntax: the
   // first placeholder of the FGTS debit texts.
   static std::string GetSQLAgregadoPeriodos(pl::TTipoCon tipoCon);
+
+  // The condition that the termination of alias `r` is one of the
+  // termination period of alias `p` (kinds 60 and 61, as the period's
+  // calculation selects them): of its company, dated in the period's dates,
+  // a complement of other amounts paid in them, or naming the period.
+  static std::string CondicaoRescisaoDoPeriodo(const std::string& r, const std::string& p);
 };

@@ -25,6 +25,8 @@ enum class TnTrabalhoMarca {
   TransferenciaContrato = 4,
   ExclusaoPeriodoCalculo = 5,
   LancamentoEventos = 6,
+  ApuracaoImpostos = 7,
+  ContabilizacaoFolha = 8,
 };
 
 // "a geração dos eventos periódicos do eSocial", ... ("um cálculo" for Nenhum).

@@ -8,6 +8,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/Format.h"
+#include "platform/core/PontoDeEspera.h"
 #include "platform/core/Rounding.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
@@ -25,6 +26,7 @@
 #include "wagebase/fgts-sefip/nMoxMultaRescisoriaFGTS.h"
 #include "wagebase/shared-rules/VencimentoImposto.h"
 #include "wagecore/employercontributions/nMoxSQLCalculoPatronaleSocialDebitos.h"
+#include "wagecore/run-and-flow/nmoxOControleCalculo.h"
 
 using namespace pl;
 using TSQL = TnMoxSQLCalculoPatronaleSocialDebitos;
@@ -147,14 +149,27 @@ void TnDPGerarImpostoFederal::ValidarIndApuracao() {
     throw Exception("Só é possível utilizar a Indicação de Apuração Anual na competência Dezembro");
 }
 
+std::vector<int> TnDPGerarImpostoFederal::EmpresasDaApuracao() const {
+  std::vector<int> r;
+  auto q = ExecutarSQL("SELECT CODIGOEMPRESA FROM CFGEMPRESAMOX WHERE " + FiltroEmpresas("CODIGOEMPRESA") +
+                       " ORDER BY CODIGOEMPRESA");
+  for (q->First(); !q->Eof(); q->Next()) r.push_back(q->Fields(0)->AsInteger());
+  return r;
+}
+
 void TnDPGerarImpostoFederal::Executar() {
   TnDMDovodOroza::Executar();
   IniciarAvisos();
   try {
     LerParametros();
     ValidarIndApuracao();
+    // The debits are made of what the calculation records: not beside a
+    // running one (refused naming its holder, nothing written), and no
+    // calculation starts under the apuração.
+    const TnMarcaCalculoTrabalho marca(EmpresasDaApuracao(), TnTrabalhoMarca::ApuracaoImpostos);
     FVencimentos.clear();
     CarregarEncargos();
+    PontoDeEspera("apuracao-lida");
     try {
       FBlock = std::make_unique<TAutoExecBlockCommand>(nDMConexao(), nDMConexao()->PegarTipoCon(), 0);
       GerarImpostosFederais();
@@ -293,8 +308,32 @@ void TnDPGerarImpostoFederal::InserirDebitoFederal() {
             " AND CE.INDAPURACAO = :I)",
         VarArrayOf({empresa, e.FieldByName("VARIACAOIMPOSTO")->AsInteger(),
                     Variant::FromDate(e.FieldByName("COMPETPERAPUR")->AsDateTime()), FIndApuracao}));
-    if (!segurados->IsEmpty() && !segurados->Fields(0)->IsNull())
-      base = RoundValor(segurados->Fields(0)->AsFloat(), 2);
+    // A termination no monthly payroll holds has no tax-calculation row:
+    // its base is the one of its INSS events, as the termination recorded it.
+    const std::string incidencias = FIndApuracao == 2 ? "32" : "31, 32";
+    auto rescisoes = ExecutarSQL(
+        "SELECT SUM(RE.BASEEVENTO) FROM PERIODOCALCULO P JOIN RESCISAO R ON " +
+            TSQL::CondicaoRescisaoDoPeriodo("R.", "P.") + R"(
+           JOIN RESCISAOEVENTO RE ON RE.CODIGOEMPRESA = R.CODIGOEMPRESA
+            AND RE.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR AND RE.COMPLEMENTAR = R.COMPLEMENTAR
+           JOIN EVENTO EV ON EV.CODIGOEVENTO = RE.CODIGOEVENTO
+          WHERE P.CODIGOEMPRESA = :E AND P.CODIGOTIPOCALC IN (60, 61) AND EV.INCIDESOCIALCP IN ()" +
+            incidencias + R"()
+            AND EXISTS (SELECT 1 FROM CALCULOENCARGOS CE
+                         WHERE CE.CODIGOEMPRESA = P.CODIGOEMPRESA AND CE.CODIGOPERCALCULO = P.CODIGOPERCALCULO
+                           AND CE.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR AND CE.CODIGOIMPOSTO = 1082
+                           AND CE.VARIACAOIMPOSTO = :V AND CE.COMPETPERAPUR = :C AND CE.INDAPURACAO = :I)
+            AND NOT EXISTS (SELECT 1 FROM IMPOSTOCALCULO IC
+                             WHERE IC.CODIGOEMPRESA = P.CODIGOEMPRESA AND IC.CODIGOPERCALCULO = P.CODIGOPERCALCULO
+                               AND IC.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR))",
+        VarArrayOf({empresa, e.FieldByName("VARIACAOIMPOSTO")->AsInteger(),
+                    Variant::FromDate(e.FieldByName("COMPETPERAPUR")->AsDateTime()), FIndApuracao}));
+    const bool temSegurados = !segurados->IsEmpty() && !segurados->Fields(0)->IsNull();
+    const bool temRescisoes = !rescisoes->IsEmpty() && !rescisoes->Fields(0)->IsNull();
+    if (temSegurados || temRescisoes)
+      base = RoundValor((temSegurados ? segurados->Fields(0)->AsFloat() : 0) +
+                            (temRescisoes ? rescisoes->Fields(0)->AsFloat() : 0),
+                        2);
   }
   std::string inscr = ValorParaSQL(std::string());
   std::string tipoInscr = "0";

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "platform/core/Variant.h"
 #include "platform/screens/DM.h"
@@ -48,6 +49,9 @@ class TnDPGerarImpostoFederal : public pl::TnDMDovodOroza {
   // What the company lacks of the employer calculation's configuration in
   // the competence, after its code ("1 não tem ..."); "" when nothing.
   std::string FaltaCalculoPatronal(int empresa) const;
+  // The companies of the run (of the group and the selection, every one
+  // when neither is given) with a payroll configuration.
+  std::vector<int> EmpresasDaApuracao() const;
   // The establishment of the company has a fiscal configuration.
   bool EstabPossuiCfgFiscal(int codigoEmpresa, int codigoEstab);
 
@@ -68,6 +72,9 @@ class TnDPGerarImpostoFederal : public pl::TnDMDovodOroza {
   // says which periods were calculated and why none was taken. False when a
   // period was left out.
   bool AvisarPeriodosSemEncargos(bool semEncargos);
+  // Some period of the competence of the run's companies has calculated
+  // results (payroll events, or a termination period's terminations).
+  bool TemPeriodoCalculado() const;
   pl::Variant PegarDataVencimento();
   // Generates the due dates of a tax for a range (another module's process).
   virtual void GerarVencimentos(int codigoImposto, int variacaoImposto, pl::TDateTime inicio,

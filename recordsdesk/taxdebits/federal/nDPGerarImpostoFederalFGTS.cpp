@@ -118,6 +118,14 @@ void TnDPGerarImpostoFederal::GerarDebitosFGTS() {
                         "competência foram mantidos.");
       return;
     }
+    if (!TemPeriodoCalculado()) {
+      FAvisos->AddAviso(
+          "Nenhum débito de FGTS gerado para " + FormatDateTime("mm/yyyy", FCompet) +
+          ": nenhum período da competência das empresas da apuração tem resultados calculados, e "
+          "não há FGTS a cobrar. Os débitos de FGTS gravados antes para a competência foram "
+          "mantidos.");
+      return;
+    }
     FAvisos->AddAviso("Nenhum débito de FGTS gerado para " + FormatDateTime("mm/yyyy", FCompet) +
                       ": a competência não tem o FGTS de cada trabalhador (código 1000) que o cálculo patronal "
                       "eSocial grava quando o FGTS Digital está ligado no cálculo do mês (pela data da lei a partir de 03/2024, "

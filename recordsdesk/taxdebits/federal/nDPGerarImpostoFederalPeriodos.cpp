@@ -13,6 +13,7 @@
 #include "platform/ui/Aviso.h"
 #include "recordsdesk/taxdebits/federal/nDPGerarImpostoFederal.h"
 #include "wagebase/shared-rules/nSingletonCursorCfgEmpresaMox.h"
+#include "wagecore/employercontributions/nMoxSQLCalculoPatronaleSocialDebitos.h"
 
 using namespace pl;
 
@@ -20,7 +21,9 @@ namespace {
 
 // The calculation types whose results the employer calculation takes by
 // the period's competence; type 21 (the 13th salary) is the annual
-// apuração's, the others the month's.
+// apuração's, the others the month's; a termination period's (60, 61)
+// results are taken with the month's payroll or, when none holds them, as
+// the period's own.
 bool TomadoPeloCalculoPatronal(int tipo, int tipoDctoCompl) {
   switch (tipo) {
     case 1:
@@ -31,6 +34,8 @@ bool TomadoPeloCalculoPatronal(int tipo, int tipoDctoCompl) {
     case 20:
     case 21:
     case 23:
+    case 60:
+    case 61:
     case 80:
       return true;
     case 7:
@@ -44,32 +49,64 @@ int ApuracaoDoTipo(int tipo) { return tipo == 21 ? 2 : 1; }
 
 std::string NomeApuracao(int ind) { return ind == 2 ? "Anual (13º salário)" : "Mensal"; }
 
+// The terminations of period P with recorded events (a termination period
+// holds no payroll row of its own: its results are the terminations').
+std::string RescisoesDoPeriodo(const std::string& colunas, const std::string& resto) {
+  return "SELECT " + colunas + R"( FROM RESCISAO R
+                 JOIN RESCISAOEVENTO RE ON RE.CODIGOEMPRESA = R.CODIGOEMPRESA
+                  AND RE.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR AND RE.COMPLEMENTAR = R.COMPLEMENTAR )" +
+         resto + " WHERE P.CODIGOTIPOCALC IN (60, 61) AND " +
+         TnMoxSQLCalculoPatronaleSocialDebitos::CondicaoRescisaoDoPeriodo("R.", "P.");
+}
+
 // The competence's periods of the companies with calculated events, with
 // their events bearing the INSS, their stored employer bases and their
-// charges of the social-security groups of the apuração.
-const char* const kPeriodos = R"(
+// charges of the social-security groups of the apuração; a termination
+// period's are those of its terminations' contracts in the competence,
+// wherever the month put them.
+std::string Periodos() {
+  const std::string incidencias = "(11, 12, 13, 14, 15, 16, 21, 22, 31, 32)";
+  const std::string doContrato = " AND (X.CODIGOPERCALCULO = P.CODIGOPERCALCULO OR EXISTS (" +
+                                 RescisoesDoPeriodo("1", "") + " AND R.CODIGOFUNCCONTR = X.CODIGOFUNCCONTR))";
+  return R"(
 SELECT P.CODIGOEMPRESA, P.CODIGOPERCALCULO, P.CODIGOTIPOCALC, COALESCE(P.TIPODCTOCOMPL, 0) AS TIPODCTOCOMPL,
        T.DESCRTIPOCALC,
        (SELECT COUNT(*) FROM CALCULOEVENTO C JOIN EVENTO E ON E.CODIGOEVENTO = C.CODIGOEVENTO
          WHERE C.CODIGOEMPRESA = P.CODIGOEMPRESA AND C.CODIGOPERCALCULO = P.CODIGOPERCALCULO
-           AND E.INCIDESOCIALCP IN (11, 12, 13, 14, 15, 16, 21, 22, 31, 32) AND C.VALOREVENTO <> 0) AS EVENTOSCP,
-       (SELECT COUNT(*) FROM CALCULOESOCIAL B
-         WHERE B.CODIGOEMPRESA = P.CODIGOEMPRESA AND B.CODIGOPERCALCULO = P.CODIGOPERCALCULO
-           AND B.CODIGOGRUPOIMPOSTO = '80' AND B.COMPETPERAPUR = :C AND B.INDAPURACAO = :I) AS BASES,
-       (SELECT COUNT(*) FROM CALCULOENCARGOS CE
-         WHERE CE.CODIGOEMPRESA = P.CODIGOEMPRESA AND CE.CODIGOPERCALCULO = P.CODIGOPERCALCULO
-           AND CE.COMPETPERAPUR = :C AND CE.INDAPURACAO = :I
+           AND E.INCIDESOCIALCP IN )" +
+         incidencias + R"( AND C.VALOREVENTO <> 0)
+     + ()" +
+         RescisoesDoPeriodo("COUNT(*)", "JOIN EVENTO E ON E.CODIGOEVENTO = RE.CODIGOEVENTO") +
+         " AND E.INCIDESOCIALCP IN " + incidencias + R"( AND RE.VALOREVENTO <> 0) AS EVENTOSCP,
+       (SELECT COUNT(*) FROM CALCULOESOCIAL X
+         WHERE X.CODIGOEMPRESA = P.CODIGOEMPRESA)" +
+         doContrato + R"(
+           AND X.CODIGOGRUPOIMPOSTO = '80' AND X.COMPETPERAPUR = :C AND X.INDAPURACAO = :I) AS BASES,
+       (SELECT COUNT(*) FROM CALCULOENCARGOS X
+         WHERE X.CODIGOEMPRESA = P.CODIGOEMPRESA)" +
+         doContrato + R"(
+           AND X.COMPETPERAPUR = :C AND X.INDAPURACAO = :I
            AND EXISTS (SELECT 1 FROM REGRAENCARGOESOCIAL R
-                        WHERE R.CODIGOIMPOSTO = CE.CODIGOIMPOSTO AND R.VARIACAOIMPOSTO = CE.VARIACAOIMPOSTO
-                          AND R.REGRA = CE.REGRA AND R.CODIGOGRUPOIMPOSTO IN (80, 83))) AS ENCARGOS
+                        WHERE R.CODIGOIMPOSTO = X.CODIGOIMPOSTO AND R.VARIACAOIMPOSTO = X.VARIACAOIMPOSTO
+                          AND R.REGRA = X.REGRA AND R.CODIGOGRUPOIMPOSTO IN (80, 83))) AS ENCARGOS
   FROM PERIODOCALCULO P
   LEFT JOIN TIPOCALCULO T ON T.CODIGOTIPOCALC = P.CODIGOTIPOCALC
  WHERE P.COMPET = :C AND %s
-   AND EXISTS (SELECT 1 FROM CALCULOEVENTO C
-                WHERE C.CODIGOEMPRESA = P.CODIGOEMPRESA AND C.CODIGOPERCALCULO = P.CODIGOPERCALCULO)
+   AND (EXISTS (SELECT 1 FROM CALCULOEVENTO C
+                 WHERE C.CODIGOEMPRESA = P.CODIGOEMPRESA AND C.CODIGOPERCALCULO = P.CODIGOPERCALCULO)
+        OR EXISTS ()" +
+         RescisoesDoPeriodo("1", "") + R"())
  ORDER BY P.CODIGOEMPRESA, P.CODIGOPERCALCULO)";
+}
 
 }  // namespace
+
+bool TnDPGerarImpostoFederal::TemPeriodoCalculado() const {
+  TParams p;
+  p.Add("C", ftDate).SetAsDateTime(StartOfTheMonth(FCompet));
+  p.Add("I", ftInteger).SetAsInteger(FIndApuracao);
+  return !ExecutarSQL(Format(Periodos(), {FiltroEmpresas("P.CODIGOEMPRESA")}), p)->IsEmpty();
+}
 
 bool TnDPGerarImpostoFederal::AvisarPeriodosSemEncargos(bool semEncargos) {
   // The configuration as the database holds it now.
@@ -77,7 +114,7 @@ bool TnDPGerarImpostoFederal::AvisarPeriodosSemEncargos(bool semEncargos) {
   TParams p;
   p.Add("C", ftDate).SetAsDateTime(StartOfTheMonth(FCompet));
   p.Add("I", ftInteger).SetAsInteger(FIndApuracao);
-  auto q = ExecutarSQL(Format(kPeriodos, {FiltroEmpresas("P.CODIGOEMPRESA")}), p);
+  auto q = ExecutarSQL(Format(Periodos(), {FiltroEmpresas("P.CODIGOEMPRESA")}), p);
   const std::string compet = FormatDateTime("mm/yyyy", FCompet);
   std::vector<std::string> semDebito;
   bool deixados = false;

@@ -14,6 +14,7 @@
 #include "platform/screens/Painel.h"
 #include "platform/ui/Progresso.h"
 #include "wagebase/accounting/run/nmoxOContabilizacao.h"
+#include "wagecore/run-and-flow/nmoxOControleCalculo.h"
 
 namespace staffdesk {
 
@@ -249,6 +250,15 @@ void TnmoxDPContabilizacao::DoProcess() {
     }
   } fim{*this, progresso};
   if (calcAuto) etapas.AtualizarStatusEtapaConfigTodasEmp(pl::tExecutarContabilizacao, pl::tsecaProcessando, "");
+
+  // The postings are made of what the calculation records: not beside a
+  // running one (refused naming its holder, nothing written), and no
+  // calculation starts under them.
+  std::vector<int> empresas;
+  const auto lista = pl::CriarListaEmpresa(pl::EmpresasGrupoCalculo(
+      pl::StrToIntDef(pl::Trim(Param("CodigoGrupoProc")), 0), Param("Empresas"), true));
+  for (lista->First(); !lista->Eof(); lista->Next()) empresas.push_back(lista->Fields(0)->AsInteger());
+  const TnMarcaCalculoTrabalho marca(empresas, TnTrabalhoMarca::ContabilizacaoFolha);
 
   FSou = CriarContabilizacao();
   FSou->GerarArqSeparado = pl::StrToIntDef(pl::Trim(Param("pGerarArqSeparado")), 0) == 1;

@@ -189,6 +189,54 @@ inline std::vector<std::string> DebitosFederais(const std::string& csv) {
     }                                                                                                        \
   }                                                                                                          \
                                                                                                              \
+  /* The 13th's employer rules sum the 13th (12) and the 13th's base that is  */                             \
+  /* the employer's own (14), never the 13th of the maternity pay (22, no     */                             \
+  /* employer contribution: STF, RE 576.967). Company 1's 13th given two more */                             \
+  /* items, 1,000.00 of incidence 14 to 1/1 and 500.00 of 22 to 1/2: the      */                             \
+  /* employer's base 13,681.55 + 1,000.00 = 14,681.55; 1138 20 % 2,936.31,    */                             \
+  /* 1646 1 % 146.8155 -> 146.81, each third party truncated: 1170 2.5 %      */                             \
+  /* 367.03875 -> 367.03, 1176 0.2 % 29.3631 -> 29.36, 1191 1 % 146.81, 1196  */                             \
+  /* 1.5 % 220.22325 -> 220.22, 1200 0.6 % 88.0893 -> 88.08; 1082 the INSS    */                             \
+  /* withheld as it was, 1,259.94.                                            */                             \
+  TEST_F(Fixture, The13thsAnnualChargesTakeTheEmployersOwnBaseAndLeaveTheMaternitysOut) {                    \
+    CalcularTiposAte(7);                                                                                     \
+    if (HasFatalFailure()) return;                                                                           \
+    Ler([] {                                                                                                 \
+      pl::TTransacao t;                                                                                      \
+      for (const char* sql :                                                                                 \
+           {"INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, TIPOEVENTO, CODIGOEVENTOESOCIAL, INCIDESOCIALCP, " \
+            "INCIDESOCIALIRRF, INCIDESOCIALFGTS, CODINCPISPASEP) VALUES (95, '13º Exclusivo do Empregador', 1, 5001, " \
+            "14, 12, 0, '00')",                                                                              \
+            "INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, TIPOEVENTO, CODIGOEVENTOESOCIAL, INCIDESOCIALCP, " \
+            "INCIDESOCIALIRRF, INCIDESOCIALFGTS, CODINCPISPASEP) VALUES (96, '13º Salário-Maternidade', 1, 4051, " \
+            "22, 12, 0, '00')",                                                                              \
+            "INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, "    \
+            "VALOREVENTO) VALUES (1, 1, 7, 95, 1000.00)",                                                    \
+            "INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, "    \
+            "VALOREVENTO) VALUES (1, 2, 7, 96, 500.00)"})                                                    \
+        pl::ExecutarSQLDireto(sql);                                                                          \
+      t.Commit();                                                                                            \
+    });                                                                                                      \
+    teste_demo::TSaida s = Rodar("run TnMoxDPCalculoPatronaleSocial --db " + Especificacao() +               \
+                                 " --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=7 CodigoEmpresa=1 "  \
+                                 "Empresas=1 --yes");                                                        \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+    s = Rodar("--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) + " run TnDPGerarImpostoFederal --db " + \
+              Especificacao() + " pCompet=12/2025 pIndApuracao=2 pCodigoEmpresa=1 --yes");                   \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+    const teste_demo::TSaida c = Rodar("consulta DebitosDemo02 --db " + Especificacao() +                    \
+                                       " -p CODIGOEMPRESA=1 -p DATAINICIAL=01/12/2025 -p DATAFINAL=31/12/2025 " \
+                                       "--formato csv");                                                     \
+    ASSERT_EQ(c.Codigo, 0) << c.Err;                                                                         \
+    EXPECT_EQ(teste_demo::DebitosFederais(c.Out),                                                            \
+              (std::vector<std::string>{                                                                     \
+                  "561 10806.34 369.81 20/01/2026 Mensal", "1082 13681.55 1259.94 19/12/2025 Anual",         \
+                  "1138 14681.55 2936.31 19/12/2025 Anual", "1170 14681.55 367.03 19/12/2025 Anual",         \
+                  "1176 14681.55 29.36 19/12/2025 Anual", "1191 14681.55 146.81 19/12/2025 Anual",           \
+                  "1196 14681.55 220.22 19/12/2025 Anual", "1200 14681.55 88.08 19/12/2025 Anual",           \
+                  "1646 14681.55 146.81 19/12/2025 Anual"}));                                                \
+  }                                                                                                          \
+                                                                                                             \
   /* A termination's 13th is in the employer base of its month (Decreto   */                                 \
   /* 3.048/1999 art. 214 § 6), as its INSS withheld is in the month's     */                                \
   /* 1082: August 2025 of company 2 with a monthly payroll, the month's    */                                \

@@ -78,6 +78,35 @@ inline void AplicarSql(const std::vector<std::string>& sql) {
   t.Commit();
 }
 
+// The charge rules as text, one row a line.
+inline std::string RegrasEncargos() {
+  std::string r;
+  auto ds = pl::ExecutarSQL(
+      "SELECT CODIGOIMPOSTO, VARIACAOIMPOSTO, REGRA, DATAINICIAL, CODIGOGRUPOIMPOSTO, INDAPURACAO, "
+      "CATEGESOCIAL, CODIGOFPAS, INCIDESOCIALSOMA, TIPOALIQUOTA, ALIQUOTA FROM REGRAENCARGOESOCIAL "
+      "ORDER BY 1, 2, 3, 4");
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    for (int i = 0; i < ds->FieldCount(); ++i) r += pl::Trim(ds->Fields(i)->AsString()) + "|";
+    r += "\n";
+  }
+  return r;
+}
+
+// The statements the office installation page gives an earlier version's
+// database for its charge rules (its ```sql block after the rules' text).
+inline std::vector<std::string> ComandosRegrasDaPagina() {
+  std::ifstream f(fs::path(FOLHA_SOURCE_DIR) / "docs" / "guia" / "instalacao-escritorio.md",
+                  std::ios::binary);
+  std::stringstream t;
+  t << f.rdbuf();
+  const std::string texto = t.str();
+  const std::size_t regras = texto.find("As regras dos encargos patronais (`REGRAENCARGOESOCIAL`)");
+  const std::size_t ini = texto.find("```sql\n", regras);
+  const std::size_t fim = texto.find("```", ini + 7);
+  if (regras == std::string::npos || ini == std::string::npos || fim == std::string::npos) return {};
+  return pl::SepararComandos(texto.substr(ini + 7, fim - ini - 7));
+}
+
 // Each expected event's recorded value (0 when the event was not recorded).
 template <class Esperados>
 void ConferirEventos(const std::map<int, double>& ev, const Esperados& esperados) {
@@ -688,45 +717,150 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
     }                                                                                                       \
   }
 
-#define CASOS_FOLHA_DEMO_LEI_MATERNIDADE(Fixture)                                                           \
-  /* The maternity pay is the whole remuneration (Lei 8.213/1991 art. 72),  */                              \
-  /* paid by the employer and deducted from the contributions (§ 1): 1/7's  */                             \
-  /* June (2,860.00 and the allowance 300.00 for 30 days), a maternity      */                              \
-  /* leave from 10/06 (situation 17): the salary 9 days 858.00, the         */                              \
-  /* allowance 300.00 x 9 / 30 = 90.00, the maternity pay (event 35) the 21 */                              \
-  /* days at the hour of both, 3,160.00 / 220 x 154 h = 2,212.00. The       */                              \
-  /* month's remuneration stays whole: gross 858.00 + 90.00 + 2,212.00 +    */                              \
-  /* the overtime 258.55 = 3,418.55, and the INSS, IRRF, FGTS and net of    */                              \
-  /* the demo's June (291.16, 20.89, 265.16, 3,002.50, the 8 h of absence  */                               \
-  /* 104.00 taken); the employer's INSS base (5041) leaves the maternity    */                              \
-  /* pay out: 3,418.55 - 104.00 - 2,212.00 = 1,102.55. Priced at the        */                              \
-  /* salary's hour alone the maternity pay would be 2,002.00, 210.00 short. */                              \
-  TEST_F(Fixture, TheMaternityPayIsTheWholeRemunerationOfTheLeaveDays) {                                    \
-    const std::string limpar =                                                                              \
-        "DELETE FROM AFASTAMENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7 AND DATAAFAST < DATE "     \
-        "'2025-07-01'";                                                                                     \
-    const std::string licenca =                                                                             \
-        "INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT, DATATERMINO, " \
-        "PERDEDSR, PERDEFERIAS, PERDE13) VALUES (1, 7, DATE '2025-06-10', 1, 17, DATE '2025-10-07', '0', "  \
-        "'0', '0')";                                                                                        \
-    Ler([&] { teste_demo::AplicarSql({limpar, licenca}); });                                                \
-    const teste_demo::TSaida s = Calcular(1, 2, "'Funcs=7'");                                               \
-    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                               \
-    const auto r = Resultados(2);                                                                           \
-    auto it = r.find({1, 7});                                                                               \
-    ASSERT_NE(it, r.end());                                                                                 \
-    EXPECT_NEAR(it->second.Bruto, 3418.55, 0.001);                                                          \
-    EXPECT_NEAR(it->second.INSS, 291.16, 0.001);                                                            \
-    EXPECT_NEAR(it->second.IRRF, 20.89, 0.001);                                                             \
-    EXPECT_NEAR(it->second.FGTS, 265.16, 0.001);                                                            \
-    EXPECT_NEAR(it->second.Liquido, 3002.50, 0.001);                                                        \
-    Ler([&] {                                                                                               \
-      const auto ev = teste_demo::EventosCalculados(1, 7, 2);                                               \
-      const std::pair<int, double> esperados[] = {                                                          \
-          {1, 858.00}, {40, 90.00}, {35, 2212.00}, {20, 258.55}, {5041, 1102.55}};                          \
-      teste_demo::ConferirEventos(ev, esperados);                                                           \
-    });                                                                                                     \
-  }
+#define CASOS_FOLHA_DEMO_LEI_MATERNIDADE(Fixture)                                                            \
+  /* The maternity pay is the whole remuneration (Lei 8.213/1991 art. 72),  */                               \
+  /* paid by the employer and deducted from the contributions (§ 1): 1/7's  */                               \
+  /* June (2,860.00 and the allowance 300.00 for 30 days), a maternity      */                               \
+  /* leave from 10/06 (situation 17): the salary 9 days 858.00, the         */                               \
+  /* allowance 300.00 x 9 / 30 = 90.00, the maternity pay (event 35) the 21 */                               \
+  /* days at the hour of both, 3,160.00 / 220 x 154 h = 2,212.00. The       */                               \
+  /* month's remuneration stays whole: gross 858.00 + 90.00 + 2,212.00 +    */                               \
+  /* the overtime 258.55 = 3,418.55, and the INSS, IRRF, FGTS and net of    */                               \
+  /* the demo's June (291.16, 20.89, 265.16, 3,002.50, the 8 h of absence   */                               \
+  /* 104.00 taken); the employer's INSS base (5041) leaves the maternity    */                               \
+  /* pay out: 3,418.55 - 104.00 - 2,212.00 = 1,102.55. Priced at the        */                               \
+  /* salary's hour alone the maternity pay would be 2,002.00, 210.00 short. */                               \
+  /* The demo's event 35 has no nature nor eSocial incidences: the employer */                               \
+  /* step names it and records nothing (the month's debits would leave the  */                               \
+  /* 2,212.00 out). Given them (nature 4050, social security 21, the        */                               \
+  /* employer's maternity pay, IRRF, FGTS and PIS 11), the month's debits   */                               \
+  /* of 1/7: the employee's INSS on the whole 3,314.55 (1082 291.16); the   */                               \
+  /* employer's on 1,102.55 alone (STF, RE 576.967: none on maternity pay), */                               \
+  /* 1138 20 % = 220.51, 1646 RAT 1 % x FAP 1 = 11.0255 -> 11.02, the third */                               \
+  /* parties of FPAS 515 each truncated at the cent: 1170 2.5 % 27.56375 -> */                               \
+  /* 27.56, 1176 0.2 % 2.2051 -> 2.20, 1191 1 % 11.02, 1196 1.5 % 16.53825  */                               \
+  /* -> 16.53, 1200 0.6 % 6.6153 -> 6.61; the FGTS on the whole, 8 % of     */                               \
+  /* 3,314.55 = 265.164 -> 265.16. With 21 among the employer's rules they  */                               \
+  /* were charged on 3,314.55 (1138 662.91).                                */                               \
+  TEST_F(Fixture, TheMaternityPayIsTheWholeRemunerationOfTheLeaveDays) {                                     \
+    const std::string limpar =                                                                               \
+        "DELETE FROM AFASTAMENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7 AND DATAAFAST < DATE "      \
+        "'2025-07-01'";                                                                                      \
+    const std::string licenca =                                                                              \
+        "INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT, DATATERMINO, "  \
+        "PERDEDSR, PERDEFERIAS, PERDE13) VALUES (1, 7, DATE '2025-06-10', 1, 17, DATE '2025-10-07', '0', "   \
+        "'0', '0')";                                                                                         \
+    Ler([&] { teste_demo::AplicarSql({limpar, licenca}); });                                                 \
+    auto linhasPatronais = [&] {                                                                             \
+      int n = 0;                                                                                             \
+      Ler([&] {                                                                                              \
+        for (const char* t : {"CALCULOESOCIAL", "CALCULOENCARGOS"})                                          \
+          n += pl::ExecutarSQL(std::string("SELECT COUNT(*) FROM ") + t + " WHERE CODIGOEMPRESA = 1")        \
+                   ->Fields(0)                                                                               \
+                   ->AsInteger();                                                                            \
+      });                                                                                                    \
+      return n;                                                                                              \
+    };                                                                                                       \
+    teste_demo::TSaida s = Calcular(1, 2, "'Funcs=7'");                                                      \
+    EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                                \
+    EXPECT_NE(s.Out.find("[Erro] O evento 35 (Salário-Maternidade) tem valor calculado em 06/2025 na(s) "    \
+                         "empresa(s) 1 e o cadastro dele (EVENTO) não tem a natureza da rubrica "            \
+                         "(CODIGOEVENTOESOCIAL), a incidência da contribuição previdenciária (INCIDESOCIALCP), " \
+                         "a do FGTS (INCIDESOCIALFGTS) e a do PIS/PASEP (CODINCPISPASEP) do eSocial"),       \
+              std::string::npos)                                                                             \
+        << s.Out;                                                                                            \
+    EXPECT_EQ(s.Out.find("Cálculo Patronal eSocial Concluído"), std::string::npos) << s.Out;                 \
+    EXPECT_EQ(linhasPatronais(), 0);                                                                         \
+    Ler([] {                                                                                                 \
+      teste_demo::AplicarSql({"UPDATE EVENTO SET CODIGOEVENTOESOCIAL = 4050, INCIDESOCIALCP = 21, "          \
+                              "INCIDESOCIALIRRF = 11, INCIDESOCIALFGTS = 11, CODINCPISPASEP = '11', "        \
+                              "TETOREMUN = 'S' WHERE CODIGOEVENTO = 35"});                                   \
+    });                                                                                                      \
+    s = Calcular(1, 2, "'Funcs=7'");                                                                         \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+    EXPECT_NE(s.Out.find("Cálculo Patronal eSocial Concluído: 06/2025, empresa(s) 1"), std::string::npos) << s.Out; \
+    const auto r = Resultados(2);                                                                            \
+    auto it = r.find({1, 7});                                                                                \
+    ASSERT_NE(it, r.end());                                                                                  \
+    EXPECT_NEAR(it->second.Bruto, 3418.55, 0.001);                                                           \
+    EXPECT_NEAR(it->second.INSS, 291.16, 0.001);                                                             \
+    EXPECT_NEAR(it->second.IRRF, 20.89, 0.001);                                                              \
+    EXPECT_NEAR(it->second.FGTS, 265.16, 0.001);                                                             \
+    EXPECT_NEAR(it->second.Liquido, 3002.50, 0.001);                                                         \
+    Ler([&] {                                                                                                \
+      const auto ev = teste_demo::EventosCalculados(1, 7, 2);                                                \
+      const std::pair<int, double> esperados[] = {                                                           \
+          {1, 858.00}, {40, 90.00}, {35, 2212.00}, {20, 258.55}, {5041, 1102.55}};                           \
+      teste_demo::ConferirEventos(ev, esperados);                                                            \
+    });                                                                                                      \
+    s = Rodar("--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) + " run TnDPGerarImpostoFederal --db " + \
+              Especificacao() + " pCompet=06/2025 pIndApuracao=1 pCodigoEmpresa=1 --yes");                   \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+    Ler([] {                                                                                                 \
+      std::map<int, std::pair<double, double>> debitos;                                                      \
+      auto ds = pl::ExecutarSQL("SELECT CODIGOIMPOSTO, SUM(BASECALCULO), SUM(VALORDEBITO) FROM DEBITOFEDERAL " \
+                                "WHERE CODIGOEMPRESA = 1 AND DATALCTOCTR = DATE '2025-06-01' AND "           \
+                                "CHAVEORIGEM = 'MOX-DCTFWEB' GROUP BY CODIGOIMPOSTO");                       \
+      for (ds->First(); !ds->Eof(); ds->Next())                                                              \
+        debitos[ds->Fields(0)->AsInteger()] = {ds->Fields(1)->AsFloat(), ds->Fields(2)->AsFloat()};          \
+      const struct {                                                                                         \
+        int Imposto;                                                                                         \
+        double Base, Valor;                                                                                  \
+      } esperados[] = {{1082, 3314.55, 291.16}, {1138, 1102.55, 220.51}, {1646, 1102.55, 11.02},             \
+                       {1170, 1102.55, 27.56},  {1176, 1102.55, 2.20},   {1191, 1102.55, 11.02},             \
+                       {1196, 1102.55, 16.53},  {1200, 1102.55, 6.61}};                                      \
+      EXPECT_EQ(debitos.size(), std::size(esperados));                                                       \
+      for (const auto& e : esperados) {                                                                      \
+        SCOPED_TRACE(e.Imposto);                                                                             \
+        ASSERT_EQ(debitos.count(e.Imposto), 1u);                                                             \
+        EXPECT_NEAR(debitos.at(e.Imposto).first, e.Base, 0.001);                                             \
+        EXPECT_NEAR(debitos.at(e.Imposto).second, e.Valor, 0.001);                                           \
+      }                                                                                                      \
+      auto f = pl::ExecutarSQL("SELECT SUM(BASECALCULO), SUM(VALORDEVIDO) FROM DEBITOFGTSFUNC WHERE "        \
+                               "CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7 AND TIPOFGTS = 6 AND DATALCTOCTR = " \
+                               "DATE '2025-06-01'");                                                         \
+      EXPECT_NEAR(f->Fields(0)->AsFloat(), 3314.55, 0.001);                                                  \
+      EXPECT_NEAR(f->Fields(1)->AsFloat(), 265.16, 0.001);                                                   \
+    });                                                                                                      \
+  }                                                                                                          \
+                                                                                                             \
+  /* A database made by an earlier version keeps the charge rules it was      */                             \
+  /* made with: the last one's monthly rules with the maternity pay (21, 22)  */                             \
+  /* among the employer's and its annual ones with 22, an older one's monthly */                             \
+  /* '11;13;21' and no annual rule. The update page's statements, run in one  */                             \
+  /* transaction, leave the rules a new database has (the demo's), and run    */                             \
+  /* again change nothing.                                                    */                             \
+  TEST_F(Fixture, TheUpdatePagesStatementsGiveAnEarlierDatabaseTheNewRules) {                                \
+    const std::vector<std::string> comandos = teste_demo::ComandosRegrasDaPagina();                          \
+    ASSERT_EQ(comandos.size(), 3u);                                                                          \
+    std::string novas;                                                                                       \
+    Ler([&] { novas = teste_demo::RegrasEncargos(); });                                                      \
+    ASSERT_EQ(novas.find("21;22"), std::string::npos) << novas;                                              \
+    const struct {                                                                                           \
+      const char* Nome;                                                                                      \
+      std::vector<std::string> Antes;                                                                        \
+    } casos[] = {                                                                                            \
+        {"a versão anterior",                                                                                \
+         {"UPDATE REGRAENCARGOESOCIAL SET INCIDESOCIALSOMA = '11;12;13;14;21;22' WHERE INDAPURACAO = 1 AND " \
+          "CODIGOIMPOSTO <> 1082",                                                                           \
+          "UPDATE REGRAENCARGOESOCIAL SET INCIDESOCIALSOMA = '12;14;22' WHERE INDAPURACAO = 2 AND "          \
+          "CODIGOIMPOSTO <> 1082"}},                                                                         \
+        {"uma versão mais antiga",                                                                           \
+         {"DELETE FROM REGRAENCARGOESOCIAL WHERE INDAPURACAO = 2",                                           \
+          "UPDATE REGRAENCARGOESOCIAL SET INCIDESOCIALSOMA = '11;13;21' WHERE CODIGOIMPOSTO <> 1082"}},      \
+    };                                                                                                       \
+    for (const auto& k : casos) {                                                                            \
+      SCOPED_TRACE(k.Nome);                                                                                  \
+      Ler([&] {                                                                                              \
+        teste_demo::AplicarSql(k.Antes);                                                                     \
+        EXPECT_NE(teste_demo::RegrasEncargos(), novas);                                                      \
+        for (int vez = 0; vez < 2; ++vez) {                                                                  \
+          teste_demo::AplicarSql(comandos);                                                                  \
+          EXPECT_EQ(teste_demo::RegrasEncargos(), novas) << vez;                                             \
+        }                                                                                                    \
+      });                                                                                                    \
+    }                                                                                                        \
+  }                                                                                                          \
 
 #define CASOS_FOLHA_DEMO_LEI_JUSTACAUSA(Fixture)                                                             \
   /* A dismissal for just cause gives no indemnified notice (CLT art. 487), */                               \

@@ -106,6 +106,16 @@ struct TCasoLinha {
         {t3.c_str(), 2, "Contrato 44 não cadastrado na empresa de origem 1."},                              \
         {t4.c_str(), 2, "Empresa de destino 9 não cadastrada."},                                            \
         {t5.c_str(), 2, "Organograma 77 não cadastrado na filial 1 da empresa de destino 2."},              \
+        /* The employer calculation asked for on its own: a month with nothing */                           \
+        /* calculated, a competence before the company's option. */                                         \
+        {"run TnMoxDPCalculoPatronaleSocial --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 "        \
+         "CodigoEmpresa=1 Empresas=1 --yes", 1,                                                             \
+         "[Erro] Cálculo Patronal eSocial de 06/2025: nada gravado para a(s) empresa(s) 1, nenhum evento "  \
+         "calculado na competência tem incidência do eSocial de contribuição previdenciária, FGTS ou PIS. " \
+         "Calcule antes os períodos da competência."},                                                      \
+        {"run TnMoxDPCalculoPatronaleSocial --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=1 "        \
+         "CodigoEmpresa=1 Empresas=1 --yes", 1,                                                             \
+         "[Erro] A(s) empresa(s) selecionada(s) não tem configuração para o calculo patronal!"},           \
     };                                                                                                      \
     std::string antes;                                                                                      \
     Ler([&] { antes = teste_demo::ContagemTabelas(); });                                                    \

@@ -34,6 +34,31 @@ inline std::map<int, std::pair<double, double>> DebitosFGTSDigital() {
   return r;
 }
 
+// Company 2's debits of 08/2025 as "base/value": the DCTFWeb's by code and
+// variation ("1138/1"), the FGTS Digital's of the company ("FGTS 1000/11")
+// and of each worker ("FGTS 3/11", contract and modality).
+inline std::map<std::string, std::pair<double, double>> DebitosDoMes() {
+  std::map<std::string, std::pair<double, double>> r;
+  const pl::Variant compet = pl::Variant::FromDate(pl::EncodeDate(2025, 8, 1));
+  const char* consultas[] = {
+      "SELECT CAST(CODIGOIMPOSTO AS VARCHAR(10)) || '/' || CAST(VARIACAOIMPOSTO AS VARCHAR(10)), "
+      "SUM(BASECALCULO), SUM(VALORDEBITO) FROM DEBITOFEDERAL WHERE CODIGOEMPRESA = 2 AND "
+      "DATALCTOCTR = :C AND CHAVEORIGEM = 'MOX-DCTFWEB' GROUP BY CODIGOIMPOSTO, VARIACAOIMPOSTO",
+      "SELECT 'FGTS ' || CAST(CODIGOIMPOSTO AS VARCHAR(10)) || '/' || CAST(VARIACAOIMPOSTO AS VARCHAR(10)), "
+      "SUM(BASECALCULO), SUM(VALORDEBITO) FROM DEBITOFGTS WHERE CODIGOEMPRESA = 2 AND DATALCTOCTR = :C "
+      "GROUP BY CODIGOIMPOSTO, VARIACAOIMPOSTO",
+      "SELECT 'FGTS ' || CAST(CODIGOFUNCCONTR AS VARCHAR(10)) || '/' || "
+      "CAST(MODALIDADEARQUIVO AS VARCHAR(10)), SUM(BASECALCULO), SUM(VALORDEVIDO) FROM DEBITOFGTSFUNC "
+      "WHERE CODIGOEMPRESA = 2 AND TIPOFGTS = 6 AND DATALCTOCTR = :C GROUP BY CODIGOFUNCCONTR, "
+      "MODALIDADEARQUIVO"};
+  for (const char* sql : consultas) {
+    auto ds = pl::ExecutarSQL(sql, compet);
+    for (ds->First(); !ds->Eof(); ds->Next())
+      r[pl::Trim(ds->Fields(0)->AsString())] = {ds->Fields(1)->AsFloat(), ds->Fields(2)->AsFloat()};
+  }
+  return r;
+}
+
 // The termination items stored, as "contract/event=value", and the rows of
 // the month's payroll and employer bases of company 2 in 08/2025.
 inline std::map<std::string, double> ItensRescisao() {
@@ -143,7 +168,8 @@ inline void ConferirFalhaDesfeita(const std::string& erro, const std::string& fr
                                                                                                           \
   /* The employer step failing on the database (a check the test adds to  */                             \
   /* the termination bases) undoes the calculation whole, in the month's   */                             \
-  /* period (no payroll row, no base) and in the terminations' (their      */                             \
+  /* period (no payroll row, no base but the terminations' period's) and   */                             \
+  /* in the terminations' (their                                           */                             \
   /* items as they were: a stale 1.00 the calculation rewrites stays); the */                             \
   /* clerk reads what was being recorded, of which contract, and that      */                             \
   /* nothing was kept.                                                     */                             \
@@ -182,7 +208,12 @@ inline void ConferirFalhaDesfeita(const std::string& erro, const std::string& fr
         d.Commit();                                                                                       \
       });                                                                                                 \
     };                                                                                                    \
-    verificar("mês", 0);                                                                                  \
+    /* Before the month's payroll, the month holds the bases of the       */                             \
+    /* terminations' period alone.                                         */                             \
+    int doPeriodo = 0;                                                                                    \
+    Ler([&] { doPeriodo = teste_demo::LinhasDoMes(); });                                                  \
+    ASSERT_GT(doPeriodo, 0);                                                                              \
+    verificar("mês", doPeriodo);                                                                          \
     s = Calcular(2, 13);                                                                                  \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
     int linhas = 0;                                                                                       \
@@ -333,4 +364,86 @@ inline void ConferirFalhaDesfeita(const std::string& erro, const std::string& fr
       const std::map<std::string, double> bases = {{"3/11", 1800.00}, {"3/12", 3900.00}, {"3/21", 6480.00}}; \
       EXPECT_EQ(teste_demo::BasesRescisaoFGTS(12), bases);                                                \
     });                                                                                                   \
+  }                                                                                                       \
+                                                                                                             \
+  /* A month whose only payroll is a termination period's (company 2's         */                            \
+  /* 08/2025: 2/2 and 2/3 dismissed, no monthly payroll) declares what the     */                            \
+  /* terminations paid (Lei 8.212/1991 arts. 22 and 30 I b; Lei 8.036/1990     */                            \
+  /* art. 15), as the same month does with a monthly payroll of the two        */                            \
+  /* calculated beside it, and as it does when 2/3's termination row names     */                            \
+  /* its own period (the monthly payroll then leaves 2/3 out). By hand, the    */                            \
+  /* bases: 2/2 1,050.00 (11) + 1,400.00 (12), 2/3 1,800.00 + 2,700.00 (12:    */                            \
+  /* 2,400.00 + 300.00): 6,950.00; FPAS 507, RAT 3 %: 1138 20 % 1,390.00,      */                            \
+  /* 1646 208.50, 1170 2.5 % 173.75, 1176 0.2 % 13.90, 1181 1 % 69.50, 1184    */                            \
+  /* 1.5 % 104.25, 1200 0.6 % 41.70; 1082 the INSS withheld, 78.75 + 105.00    */                            \
+  /* + 139.23 + 220.23 = 543.21, on the INSS bases 6,950.00. FGTS Digital: the */                            \
+  /* month's 1,050.00 + 1,800.00 + 3,600.00 + 2,880.00 = 9,330.00 x 8 % =      */                            \
+  /* 746.40, the 13th's 1,400.00 + 2,700.00 = 4,100.00 x 8 % = 328.00; 2/2     */                            \
+  /* 84.00 + 112.00, 2/3 662.40 + 216.00.                                      */                            \
+  TEST_F(Fixture, AMonthWhoseOnlyPayrollIsATerminationDeclaresIt) {                                          \
+    const std::map<std::string, std::pair<double, double>> esperados = {                                     \
+        {"1082/1", {6950.00, 543.21}},      {"1138/1", {6950.00, 1390.00}},    {"1646/1", {6950.00, 208.50}}, \
+        {"1170/1", {6950.00, 173.75}},      {"1176/1", {6950.00, 13.90}},      {"1181/1", {6950.00, 69.50}}, \
+        {"1184/1", {6950.00, 104.25}},      {"1200/1", {6950.00, 41.70}},                                    \
+        {"FGTS 1000/11", {9330.00, 746.40}}, {"FGTS 1000/12", {4100.00, 328.00}}, {"FGTS 2/11", {1050.00, 84.00}}, \
+        {"FGTS 2/12", {1400.00, 112.00}},   {"FGTS 3/11", {8280.00, 662.40}},  {"FGTS 3/12", {2700.00, 216.00}}}; \
+    const std::string apurar = "--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) +                       \
+                               " run TnDPGerarImpostoFederal --db " + Especificacao() +                      \
+                               " pCompet=08/2025 pIndApuracao=1 pCodigoEmpresa=2 --yes";                     \
+    auto debitos = [&] {                                                                                     \
+      std::map<std::string, std::pair<double, double>> d;                                                    \
+      Ler([&] { d = teste_demo::DebitosDoMes(); });                                                          \
+      EXPECT_EQ(d.size(), esperados.size());                                                                 \
+      for (const auto& [chave, e] : esperados) {                                                             \
+        SCOPED_TRACE(chave);                                                                                 \
+        ASSERT_EQ(d.count(chave), 1u);                                                                       \
+        EXPECT_NEAR(d.at(chave).first, e.first, 0.001);                                                      \
+        EXPECT_NEAR(d.at(chave).second, e.second, 0.001);                                                    \
+      }                                                                                                      \
+    };                                                                                                       \
+    auto conferir = [&](const char* caminho) {                                                               \
+      SCOPED_TRACE(caminho);                                                                                 \
+      const teste_demo::TSaida s = Rodar(apurar);                                                            \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                              \
+      EXPECT_NE(s.Out.find("Impostos Federais gerados com sucesso!"), std::string::npos) << s.Out;           \
+      EXPECT_EQ(s.Out.find("Nenhum período da competência tem eventos calculados"), std::string::npos) << s.Out; \
+      EXPECT_EQ(s.Out.find("Nenhum débito de FGTS gerado"), std::string::npos) << s.Out;                     \
+      debitos();                                                                                             \
+    };                                                                                                       \
+    teste_demo::TSaida s = Calcular(2, 8, "'Funcs=2;3'");                                                    \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+    EXPECT_NE(s.Out.find("Cálculo Patronal eSocial Concluído: 08/2025, empresa(s) 2"), std::string::npos) << s.Out; \
+    /* The closing of the month (S-1299 and the apuração after it): no   */                                  \
+    /* S-1299 without a monthly period, said as an error, the debits of */                                   \
+    /* the terminations written all the same.                           */                                   \
+    s = Rodar("--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) +                                        \
+              " run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " + Especificacao() +                  \
+              " pCodigoEmpresa=2 pCompet=08/2025 pEventoInicialPeriodico=12991 --yes");                      \
+    EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                                \
+    EXPECT_NE(s.Out.find("[Erro] Competência 08/2025 não fechada: nenhum fechamento dos eventos periódicos " \
+                         "(S-1299) da(s) empresa(s) 2"),                                                     \
+              std::string::npos)                                                                             \
+        << s.Out;                                                                                            \
+    debitos();                                                                                               \
+    conferir("só a rescisão");                                                                               \
+    s = Rodar("run TnMoxDPCriarPeriodoCalculoAutomatico --db " + Especificacao() +                           \
+              " pCodigoTipoCalc=1 pCompetencia=08/2025 pEmpresas=2");                                        \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+    s = Calcular(2, 13, "'Funcs=2;3'");                                                                      \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+    conferir("a folha mensal dos dois ao lado");                                                             \
+    Ler([] {                                                                                                 \
+      teste_demo::AplicarSql({"UPDATE RESCISAO SET CODIGOPERCALCULO = 8 WHERE CODIGOEMPRESA = 2 AND "        \
+                              "CODIGOFUNCCONTR = 3"});                                                       \
+    });                                                                                                      \
+    s = Calcular(2, 13, "'Funcs=2;3'");                                                                      \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+    Ler([] {                                                                                                 \
+      EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 2 AND "            \
+                                "CODIGOPERCALCULO = 13 AND CODIGOFUNCCONTR = 3")                             \
+                    ->Fields(0)                                                                              \
+                    ->AsInteger(),                                                                           \
+                0);                                                                                          \
+    });                                                                                                      \
+    conferir("a rescisão de 2/3 nomeando o próprio período");                                                \
   }

@@ -23,14 +23,17 @@ inline int LinhasDeRescisao(int contrato) {
 
 // Company 1's "Horas Extras 100%" (event 22), the union's overtime as the
 // demo's 50 % (event 20): at the contract salary's hour with the function
-// allowance's (base type 16), and 1 h of it posted for 1/7 in June.
+// allowance's (base type 16), with the nature and the eSocial incidences of
+// the 50 %'s, and 1 h of it posted for 1/7 in June.
 inline const std::vector<std::string> kHorasExtras100 = {
     "INSERT INTO ESTRUTURA (CODIGOESTRUT, TIPOCONTA, DESCRESTRUT) VALUES ('01.01.03.03', 2, 'Horas Extras 100%')",
     "INSERT INTO EVENTO (CODIGOEVENTO, DATAINICIAL, DESCREVENTO, CODIGOESTRUT, ORDEMCALCULO, CODIGOPROCED, "
     "REFEREVENTO, TIPOEVENTO, VALORCALCULO, VALORMIN, VALORMAX, GRAVAREVENTO, GERARESOCIAL, ORIGEMDADO, INSSMENSAL, "
     "INSS13, INSSFERIAS, INSSMENSALEMP, INSS13EMP, INSSFERIASEMP, FGTSMENSAL, FGTS13, FGTSFERIAS, IRRFMENSAL, IRRF13, "
-    "IRRFFERIAS, IRRFLUCRO, PISMENSAL, PIS13, PISFERIAS) VALUES (22, DATE '2000-01-01', 'Horas Extras 100%', "
-    "'01.01.03.03', 0, 2, 1, 1, 100, 0, 0, '1', '1', 1, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 0, 1, 0, 0)",
+    "IRRFFERIAS, IRRFLUCRO, PISMENSAL, PIS13, PISFERIAS, CODIGOEVENTOESOCIAL, INCIDESOCIALCP, INCIDESOCIALIRRF, "
+    "INCIDESOCIALFGTS, CODINCPISPASEP, TETOREMUN) VALUES (22, DATE '2000-01-01', 'Horas Extras 100%', "
+    "'01.01.03.03', 0, 2, 1, 1, 100, 0, 0, '1', '1', 1, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 0, 1, 0, 0, 1003, 11, 11, "
+    "11, '11', 'S')",
     "INSERT INTO EVENTOBASE (CODIGOEVENTO, OPERADOR, CODIGOEVENTOBASE, CODIGOTIPO) VALUES (22, 1, 5002, 16)",
     "INSERT INTO EVENTOFORMULA (CODIGOEVENTO, CODIGOTIPO, FORMULA) VALUES (22, 16, "
     "'EventoTipo(40; 8) / (vCargaHoraMensal / 60)')",

@@ -344,6 +344,11 @@ inline void InserirOutroContratoDaPessoa(const char* salario8, const char* salar
       pl::ExecutarSQLDireto("INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, "    \
                             "CODIGOSIT, DATATERMINO, PERDEDSR, PERDEFERIAS, PERDE13) VALUES (1, 8, "      \
                             "DATE '2025-03-01', 1, 14, NULL, '0', '0', '0')");                           \
+      /* The maternity pay the leave pays, with its eSocial nature and     */                            \
+      /* incidences (the employer calculation refuses it without them).   */                             \
+      pl::ExecutarSQLDireto("UPDATE EVENTO SET CODIGOEVENTOESOCIAL = 4050, INCIDESOCIALCP = 21, "        \
+                            "INCIDESOCIALIRRF = 11, INCIDESOCIALFGTS = 11, CODINCPISPASEP = '11' "       \
+                            "WHERE CODIGOEVENTO = 35");                                                  \
       t.Commit();                                                                                        \
     });                                                                                                  \
     ASSERT_EQ(Calcular(1, 2).Codigo, 0);                                                                 \

@@ -25,6 +25,7 @@
 #include "platform/files/FileUtils.h"
 #include "platform/ledger/eSocialUtil.h"
 #include "staffdesk/tests/support/CasosExportSalDemo.h"
+#include "staffdesk/tests/support/CasosFolhaDemoRecusas.h"
 #include "staffdesk/tests/support/CasosSucessaoeSocialDemo.h"
 
 namespace teste_demo {
@@ -116,6 +117,33 @@ class TProcessoFolha {
 };
 
 inline constexpr const char kMarcaDeCalculo[] = "Há outro usuário efetuando cálculo na empresa neste momento.";
+inline constexpr const char kMarcaDeApuracao[] =
+    "Há outro usuário executando a apuração dos impostos e contribuições na empresa neste momento (nenhum "
+    "cálculo está em andamento).  Usuário: ";
+
+// Company 1's DCTFWeb debits of 06/2025 written from the employer charges,
+// value by revenue code.
+inline std::map<int, double> DebitosJunhoEmpresa1() {
+  std::map<int, double> r;
+  auto ds = pl::ExecutarSQL(
+      "SELECT CODIGOIMPOSTO, SUM(VALORDEBITO) FROM DEBITOFEDERAL WHERE CODIGOEMPRESA = 1 AND "
+      "DATALCTOCTR = DATE '2025-06-01' AND CHAVEORIGEM = 'MOX-DCTFWEB' GROUP BY CODIGOIMPOSTO");
+  for (ds->First(); !ds->Eof(); ds->Next()) r[ds->Fields(0)->AsInteger()] = ds->Fields(1)->AsFloat();
+  return r;
+}
+
+// The files of a folder with their contents.
+inline std::map<std::string, std::string> ArquivosDaPasta(const fs::path& pasta) {
+  std::map<std::string, std::string> r;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(pasta, ec)) {
+    std::ifstream f(e.path(), std::ios::binary);
+    std::stringstream t;
+    t << f.rdbuf();
+    r[e.path().filename().string()] = t.str();
+  }
+  return r;
+}
 inline constexpr const char kMarcaDeGeracao[] =
     "Há outro usuário executando a geração dos eventos periódicos do eSocial na empresa neste momento (nenhum "
     "cálculo está em andamento).  Usuário: ";
@@ -481,4 +509,93 @@ inline constexpr const char kMarcaDeGeracao[] =
         << depois.Out;                                                                                         \
     EXPECT_EQ(depois.Out.find("não chegou à pasta"), std::string::npos) << depois.Out;                         \
     EXPECT_EQ(teste_demo::NsaDoArquivo(arquivo), nsa(numero + 3));                                             \
+  }                                                                                                            \
+                                                                                                               \
+  /* The apuração and the accounting file read what a calculation records:  */                                 \
+  /* beside a recalculation of the company (held once its companies are     */                                 \
+  /* marked) each is refused naming the holder, exit 1, and writes nothing  */                                 \
+  /* (the debits and the file of the month as they were); after it, they    */                                 \
+  /* write the recalculated month. By hand, company 1's June: the bases     */                                 \
+  /* 27,992.55, 1138 20 % 5,598.51, the INSS withheld 1082 2,621.76; 1/1's  */                                 \
+  /* salary 4,850.00 corrected by 100.00: its INSS 488.60 + 100.00 x 14 % = */                                 \
+  /* 502.60, so 1082 2,635.76 and 1138 20 % of 28,092.55 = 5,618.51. The    */                                 \
+  /* other order: a recalculation started while the apuração holds the      */                                 \
+  /* company is refused naming the apuração and changes nothing (a second  */                                 \
+  /* correction of the salary stays uncalculated).                          */                                 \
+  TEST_F(Fixture, TheApuracaoAndTheAccountingFileBesideARecalculationAreRefused) {                             \
+    ASSERT_EQ(Calcular(1, 2).Codigo, 0);                                                                       \
+    const std::filesystem::path ctb = pasta_ / "contabilidade";                                                \
+    std::filesystem::create_directories(ctb);                                                                  \
+    const std::string apurar = "--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) +                         \
+                               " run TnDPGerarImpostoFederal --db " + Especificacao() +                        \
+                               " pCompet=06/2025 pIndApuracao=1 pCodigoEmpresa=1 --yes";                       \
+    const std::string contabilizar = "run TnmoxDPContabilizacao --db " + Especificacao() +                     \
+                                     " --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 Empresas=1 TipoCtb=2 " \
+                                     "TipoArqTexto=2 PastaArq=" + ctb.string() + " --yes";                     \
+    const std::string calcular = "run TnmoxDPCalculo --db " + Especificacao() +                                \
+                                 " --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 --yes";              \
+    auto debitos = [&] {                                                                                       \
+      std::map<int, double> d;                                                                                 \
+      Ler([&] { d = teste_demo::DebitosJunhoEmpresa1(); });                                                    \
+      return d;                                                                                                \
+    };                                                                                                         \
+    for (const std::string* r : {&apurar, &contabilizar}) {                                                    \
+      const teste_demo::TSaida s = Rodar(*r);                                                                  \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+    }                                                                                                          \
+    const std::map<int, double> antes = debitos();                                                             \
+    EXPECT_NEAR(antes.at(1082), 2621.76, 0.001);                                                               \
+    EXPECT_NEAR(antes.at(1138), 5598.51, 0.001);                                                               \
+    const auto arquivos = teste_demo::ArquivosDaPasta(ctb);                                                    \
+    ASSERT_EQ(arquivos.size(), 1u);                                                                            \
+    Ler([] {                                                                                                   \
+      pl::TTransacao t;                                                                                        \
+      pl::ExecutarSQLDireto("UPDATE FUNCSALARIO SET VALORSAL = VALORSAL + 100 WHERE CODIGOEMPRESA = 1 AND "    \
+                            "CODIGOFUNCCONTR = 1");                                                            \
+      t.Commit();                                                                                              \
+    });                                                                                                        \
+    {                                                                                                          \
+      SCOPED_TRACE("o cálculo marca primeiro");                                                                \
+      teste_demo::TProcessoFolha recalculo(pasta_, "recalculo", ambiente_, calcular, "calculo-marcado");       \
+      ASSERT_TRUE(recalculo.Chegou()) << recalculo.Terminar().Err;                                             \
+      for (const std::string* r : {&apurar, &contabilizar}) {                                                  \
+        const teste_demo::TSaida s = Rodar(*r);                                                                \
+        EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                              \
+        EXPECT_NE((s.Out + s.Err).find(std::string(teste_demo::kMarcaDeCalculo) + "  Usuário: "), std::string::npos) \
+            << s.Out << s.Err;                                                                                 \
+        EXPECT_NE((s.Out + s.Err).find("Operação abortada: nada foi alterado."), std::string::npos) << s.Out << s.Err; \
+      }                                                                                                        \
+      EXPECT_EQ(teste_demo::ArquivosDaPasta(ctb), arquivos);                                                   \
+      const teste_demo::TSaida c = recalculo.Terminar();                                                       \
+      EXPECT_EQ(c.Codigo, 0) << c.Out << c.Err;                                                                \
+      EXPECT_EQ(debitos(), antes);                                                                             \
+    }                                                                                                          \
+    {                                                                                                          \
+      SCOPED_TRACE("a apuração marca primeiro");                                                               \
+    const std::string salario = "SELECT VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND "           \
+                                "CODIGOFUNCCONTR = 1 AND CODIGOPERCALCULO = 2 AND CODIGOEVENTO = 1";           \
+    double calculado = 0;                                                                                      \
+    Ler([&] {                                                                                                  \
+      calculado = pl::ExecutarSQL(salario)->Fields(0)->AsFloat();                                              \
+      pl::TTransacao t;                                                                                        \
+      pl::ExecutarSQLDireto("UPDATE FUNCSALARIO SET VALORSAL = VALORSAL + 100 WHERE CODIGOEMPRESA = 1 AND "    \
+                            "CODIGOFUNCCONTR = 1");                                                            \
+      t.Commit();                                                                                              \
+    });                                                                                                        \
+    EXPECT_NEAR(calculado, 4950.00, 0.001);                                                                    \
+    teste_demo::TProcessoFolha apuracao(pasta_, "apuracao", ambiente_, apurar, "apuracao-lida");               \
+    ASSERT_TRUE(apuracao.Chegou()) << apuracao.Terminar().Err;                                                 \
+    const teste_demo::TSaida c = Rodar(calcular);                                                              \
+    EXPECT_EQ(c.Codigo, 1) << c.Out << c.Err;                                                                  \
+    EXPECT_NE((c.Out + c.Err).find(teste_demo::kMarcaDeApuracao), std::string::npos) << c.Out << c.Err;        \
+    const teste_demo::TSaida a = apuracao.Terminar();                                                          \
+    EXPECT_EQ(a.Codigo, 0) << a.Out << a.Err;                                                                  \
+    Ler([&] { EXPECT_NEAR(pl::ExecutarSQL(salario)->Fields(0)->AsFloat(), calculado, 0.001); });               \
+  }                                                                                                            \
+  const std::map<int, double> novos = debitos();                                                               \
+    EXPECT_NEAR(novos.at(1082), 2635.76, 0.001);                                                               \
+    EXPECT_NEAR(novos.at(1138), 5618.51, 0.001);                                                               \
+    const teste_demo::TSaida s = Rodar(contabilizar);                                                          \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    EXPECT_NE(teste_demo::ArquivosDaPasta(ctb), arquivos) << "o arquivo traz o mês recalculado";               \
   }

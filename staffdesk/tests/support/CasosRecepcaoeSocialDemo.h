@@ -318,11 +318,19 @@
     calcular(2, 2);                                                                                          \
     carga(2);                                                                                                \
     ASSERT_EQ(recusas(enviar(2)), "");                                                                       \
-    teste_demo::TSaida s = periodicos(2, "10/2025", "12991");                                                \
+    /* Without its period the competence stays open: the run ends with 1. */                                \
+    teste_demo::TSaida s = rodar("--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) +                     \
+                                     " run TnMoxDPeSocialGerarEventosIniciaisPeriodicos" + db +              \
+                                     " pCodigoEmpresa=2 pCompet=10/2025 'pEventoInicialPeriodico=12991' --yes", \
+                                 1);                                                                         \
     EXPECT_NE(                                                                                               \
         s.Out.find("Uma competência sem movimento é fechada assim: crie o período de cálculo mensal da " \
                    "competência (TnMoxDPCriarPeriodoCalculoAutomatico, pCodigoTipoCalc=1)"),                 \
         std::string::npos)                                                                                   \
+        << s.Out;                                                                                            \
+    EXPECT_NE(s.Out.find("[Erro] Competência 10/2025 não fechada: nenhum fechamento dos eventos periódicos " \
+                         "(S-1299) da(s) empresa(s) 2"),                                                     \
+              std::string::npos)                                                                             \
         << s.Out;                                                                                            \
     rodar("run TnMoxDPCriarPeriodoCalculoAutomatico" + db +                                                  \
           " pCodigoTipoCalc=1 pCompetencia=10/2025 pEmpresas=2");                                            \

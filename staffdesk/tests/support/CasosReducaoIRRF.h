@@ -102,13 +102,15 @@ inline void MudarPagamento(int periodo, const char* pgto) {
 
 // Discount events of the month priced at the hour value (salary / 220) like
 // the demo's absence (30): lateness (31) and a lost weekly rest (32), both
-// out of the INSS, FGTS and IRRF bases.
+// out of the INSS, FGTS and IRRF bases, with the absence's eSocial
+// incidences and a nature of their own.
 inline void InserirEventosDescontoHoras() {
   const struct {
     int Codigo;
     const char* Estrut;
     const char* Descr;
-  } eventos[] = {{31, "02.07.02.01", "Atrasos (horas)"}, {32, "02.07.03.01", "DSR Descontado (horas)"}};
+    const char* Natureza;
+  } eventos[] = {{31, "02.07.02.01", "Atrasos (horas)", "9208"}, {32, "02.07.03.01", "DSR Descontado (horas)", "9209"}};
   for (const auto& e : eventos) {
     const std::string c = std::to_string(e.Codigo);
     pl::ExecutarSQLDireto(std::string("INSERT INTO ESTRUTURA (CODIGOESTRUT, TIPOCONTA, DESCRESTRUT) VALUES ('") +
@@ -117,9 +119,11 @@ inline void InserirEventosDescontoHoras() {
         "INSERT INTO EVENTO (CODIGOEVENTO, DATAINICIAL, DESCREVENTO, CODIGOESTRUT, ORDEMCALCULO, CODIGOPROCED, "
         "REFEREVENTO, TIPOEVENTO, VALORCALCULO, VALORMIN, VALORMAX, GRAVAREVENTO, GERARESOCIAL, ORIGEMDADO, "
         "INSSMENSAL, INSS13, INSSFERIAS, INSSMENSALEMP, INSS13EMP, INSSFERIASEMP, FGTSMENSAL, FGTS13, FGTSFERIAS, "
-        "IRRFMENSAL, IRRF13, IRRFFERIAS, IRRFLUCRO, PISMENSAL, PIS13, PISFERIAS) VALUES (" + c +
+        "IRRFMENSAL, IRRF13, IRRFFERIAS, IRRFLUCRO, PISMENSAL, PIS13, PISFERIAS, CODIGOEVENTOESOCIAL, "
+        "INCIDESOCIALCP, INCIDESOCIALIRRF, INCIDESOCIALFGTS, CODINCPISPASEP) VALUES (" + c +
         ", DATE '2000-01-01', '" + e.Descr + "', '" + e.Estrut +
-        "', 0, 2, 1, 3, 0, 0, 0, '1', '1', 1, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, 0, -1, 0, 0)");
+        "', 0, 2, 1, 3, 0, 0, 0, '1', '1', 1, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, 0, -1, 0, 0, " + e.Natureza +
+        ", 11, 11, 11, '11')");
     pl::ExecutarSQLDireto("INSERT INTO EVENTOBASE (CODIGOEVENTO, OPERADOR, CODIGOEVENTOBASE, CODIGOTIPO) VALUES (" +
                           c + ", 1, 5002, 16)");
     pl::ExecutarSQLDireto("INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC) VALUES (" + c + ", 1)");

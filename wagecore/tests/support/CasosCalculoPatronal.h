@@ -111,9 +111,11 @@ class CasosCalculoPatronal : public ::testing::TestWithParam<pl::TTipoCon> {
         "VALUES (:E, :C, :P, :V, :X)",
         Variant{empresa, contrato, periodo, evento, valor});
   }
+  // An event with its eSocial incidences and a nature of the rubric, as the
+  // employer calculation requires of an event with a value.
   void Evento(int codigo, int tipo, int cp, int fgts, const char* pis) {
-    Sql("INSERT INTO EVENTO (CODIGOEVENTO, TIPOEVENTO, INCIDESOCIALCP, INCIDESOCIALFGTS, CODINCPISPASEP) "
-        "VALUES (:C, :T, :P, :F, :S)",
+    Sql("INSERT INTO EVENTO (CODIGOEVENTO, TIPOEVENTO, INCIDESOCIALCP, INCIDESOCIALFGTS, CODINCPISPASEP, "
+        "CODIGOEVENTOESOCIAL) VALUES (:C, :T, :P, :F, :S, 1000)",
         Variant{codigo, tipo, cp, fgts, pis});
   }
   void Empresa(int codigo) {
@@ -531,6 +533,90 @@ TEST_P(CasosCalculoPatronal, APassIsOneTransactionSoAFailingChargeStepKeepsTheEa
   EXPECT_EQ(Gravadas(), antes);
   EXPECT_FALSE(pl::nDMConexao()->InTransaction(1));
   EXPECT_EQ(segundo.CDSBaseCalculoNormal(), nullptr);
+}
+
+// An event that pays or discounts a value in the competence's bases without
+// the nature of the rubric or an eSocial incidence the bases read (social
+// security, FGTS, PIS) stops the run before anything is removed or
+// recorded, named with its companies and what it lacks: its value would be
+// left out of the bases. A memo event, one without a value, one of another
+// competence stop nothing; a termination's event of the competence's
+// termination period is read as the payroll's.
+TEST_P(CasosCalculoPatronal, AnEventWithAValueAndNoNatureOrIncidenceStopsTheRunNamingIt) {
+  const Variant nulo = Variant::Null();
+  struct TCaso {
+    const char* Nome;
+    int Tipo;
+    Variant Natureza, CP, FGTS, PIS;
+    double Valor;
+    const char* Onde;   // "mes", "rescisao", "abril"
+    const char* Falta;  // "" when the run goes on
+  };
+  const TCaso casos[] = {
+      {"sem a natureza", 1, nulo, 11, 11, "11", 100.00, "mes",
+       "a natureza da rubrica (CODIGOEVENTOESOCIAL) do eSocial"},
+      {"sem a contribuição", 1, 1000, nulo, 11, "11", 100.00, "mes",
+       "a incidência da contribuição previdenciária (INCIDESOCIALCP) do eSocial"},
+      {"um desconto sem o FGTS", 3, 1000, 11, nulo, "11", 100.00, "mes",
+       "a do FGTS (INCIDESOCIALFGTS) do eSocial"},
+      {"sem o PIS", 1, 1000, 11, 11, nulo, 100.00, "mes", "a do PIS/PASEP (CODINCPISPASEP) do eSocial"},
+      {"o PIS em branco", 1, 1000, 11, 11, "  ", 100.00, "mes", "a do PIS/PASEP (CODINCPISPASEP) do eSocial"},
+      {"sem nada", 1, nulo, nulo, nulo, nulo, 100.00, "mes",
+       "a natureza da rubrica (CODIGOEVENTOESOCIAL), a incidência da contribuição previdenciária "
+       "(INCIDESOCIALCP), a do FGTS (INCIDESOCIALFGTS) e a do PIS/PASEP (CODINCPISPASEP) do eSocial"},
+      {"de uma rescisão do período de rescisão", 1, nulo, 11, 11, "11", 100.00, "rescisao",
+       "a natureza da rubrica (CODIGOEVENTOESOCIAL) do eSocial"},
+      {"de informação", 4, nulo, nulo, nulo, nulo, 100.00, "mes", ""},
+      {"sem valor", 1, nulo, nulo, nulo, nulo, 0.00, "mes", ""},
+      {"de outra competência", 1, nulo, nulo, nulo, nulo, 100.00, "abril", ""},
+  };
+  Periodo(1, 2, 1, D(2024, 4, 1));
+  Sql("INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, "
+      "DATAINICIALFOLHA, DATAFINALFOLHA) VALUES (1, 3, 60, :C, :I, :F)",
+      Variant{D(2024, 3, 1), D(2024, 3, 1), D(2024, 3, 31)});
+  Contrato(1, 4, 101);
+  Sql("INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, TIPORESCISAO) "
+      "VALUES (1, 4, 0, :D, 1)",
+      D(2024, 3, 15));
+  for (const TCaso& k : casos) {
+    SCOPED_TRACE(k.Nome);
+    Sql("INSERT INTO EVENTO (CODIGOEVENTO, DESCREVENTO, TIPOEVENTO, CODIGOEVENTOESOCIAL, INCIDESOCIALCP, "
+        "INCIDESOCIALFGTS, CODINCPISPASEP) VALUES (90, 'Evento novo', :T, :N, :P, :F, :S)",
+        Variant{k.Tipo, k.Natureza, k.CP, k.FGTS, k.PIS});
+    if (std::string(k.Onde) == "rescisao")
+      Sql("INSERT INTO RESCISAOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, "
+          "VALOREVENTO) VALUES (1, 4, 0, 90, :V)",
+          Variant(k.Valor));
+    else
+      Calculado(1, std::string(k.Onde) == "abril" ? 2 : 1, 1, 90, k.Valor);
+    pl::TnAviso aviso;
+    TCalculoPatronalTeste c;
+    c.Compet = EncodeDate(2024, 3, 1);
+    c.Empresas = "1";
+    c.Aviso = &aviso;
+    c.ExecutarCalculo();
+    const std::string texto = aviso.ParaTexto();
+    if (*k.Falta != '\0') {
+      EXPECT_TRUE(c.passes.empty());
+      const std::string linha =
+          "O evento 90 (Evento novo) tem valor calculado em 03/2024 na(s) empresa(s) 1 "
+          "e o cadastro dele (EVENTO) não tem " +
+          std::string(k.Falta) + ": sem elas o valor dele ficaria fora das bases";
+      EXPECT_NE(texto.find(linha), std::string::npos) << texto;
+      EXPECT_NE(texto.find("Cálculo Patronal eSocial de 03/2024 não executado"), std::string::npos) << texto;
+      EXPECT_TRUE(aviso.FTemErros);
+      EXPECT_EQ(Contar("SELECT COUNT(*) FROM CALCULOESOCIAL"), 0);
+    } else {
+      EXPECT_EQ(c.passes, (std::vector<std::string>{"1||T"}));
+      EXPECT_EQ(texto.find("O evento 90"), std::string::npos) << texto;
+      EXPECT_FALSE(aviso.FTemErros) << texto;
+    }
+    Sql("DELETE FROM CALCULOESOCIAL");
+    Sql("DELETE FROM CALCULORESCISAOESOCIAL");
+    Sql("DELETE FROM CALCULOEVENTO WHERE CODIGOEVENTO = 90");
+    Sql("DELETE FROM RESCISAOEVENTO WHERE CODIGOEVENTO = 90");
+    Sql("DELETE FROM EVENTO WHERE CODIGOEVENTO = 90");
+  }
 }
 
 TEST_P(CasosCalculoPatronal, CompaniesWithoutConfigurationAreDropped) {

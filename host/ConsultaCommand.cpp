@@ -183,6 +183,11 @@ void ComandoConsulta(const std::string& nome, const std::vector<std::string>& it
     if (!armazenado) return Recusar("Consulta \"" + nome + "\" desconhecida: não há instrução armazenada com esse nome.");
     const std::string texto = pl::PegarSQL(nome);
     if (!EhConsulta(texto)) return Recusar("A instrução \"" + nome + "\" não é uma consulta.");
+    // A text the program completes before running it (its format arguments) is no query of its own.
+    if (armazenado->temFormato)
+      return Recusar("A consulta \"" + nome +
+                     "\" tem partes que o programa completa antes de rodá-la (format:, %s): não roda pela "
+                     "linha de comando, e folha consulta --lista não a mostra.");
     const std::vector<std::string> parametros = Parametros(texto);
     std::vector<std::pair<std::string, std::string>> dados;
     for (const std::string& t : itens) {
@@ -234,7 +239,8 @@ void ComandoConsulta(const std::string& nome, const std::vector<std::string>& it
   }
 }
 
-// The stored queries that `consulta` runs, one line each: name, the
+// The stored queries that `consulta` runs (not the texts the program
+// completes before running them), one line each: name, the
 // description a clerk reads (when the query has one), parameters with their
 // types, and the file they come from; with --json an array of
 // {"name", "caption", "params": [{"name", "type", "caption"}], "columns": [{"name", "caption"}], "file"}.
@@ -243,7 +249,7 @@ void ListarConsultas() {
   int n = 0;
   nlohmann::ordered_json lista = nlohmann::ordered_json::array();
   for (const pl::TSQLArmazenado* s : pl::RepositorioSQLAtivo().Todos()) {
-    if (s->dialetoPg || !EhConsulta(s->texto)) continue;
+    if (s->dialetoPg || !EhConsulta(s->texto) || s->temFormato) continue;
     ++n;
     if (OpcoesHost().Json) {
       nlohmann::ordered_json params = nlohmann::ordered_json::array();

@@ -7,10 +7,16 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <iostream>
+#include <iterator>
 #include <map>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Format.h"
@@ -31,8 +37,81 @@ TConjuntoEmbutido ArquivosDemo();
 
 namespace {
 
-// Writes the demo data set into a database just created, in one transaction.
-void CarregarDemo(const pl::TConfigConexao& cfg) {
+// The standard catalogue: the tables whose rows belong to no company and
+// serve every company of a database (official tables, contract and
+// calculation kinds, events with their structures, bases, kinds, natures and
+// incidences, schedules and holidays, situations, dismissal causes, the
+// vacation right, positions, reasons, taxes and the employer's charge rules,
+// banks, municipalities, the eSocial phasing). `folha db create --catalogo`
+// writes what the demo data set writes into them, so a new database and the
+// demo have the same rows.
+constexpr const char* kTabelasCatalogo[] = {
+    "AGENCIA",
+    "ATIVFEDERAL",
+    "BANCO",
+    "CARGO",
+    "CAUSADEMISSAO",
+    "DIREITOFERIAS",
+    "DIRFERIASDET",
+    "ESCALA",
+    "ESCALADETALHE",
+    "ESOCIALFASEAMENTO",
+    "ESOCIALMOTIVODESLIG",
+    "ESTRUTURA",
+    "EVENTO",
+    "EVENTOBASE",
+    "EVENTOFORMULA",
+    "EVENTOTIPOCALC",
+    "FAIXAINSS",
+    "FAIXAIRRF",
+    "FAIXASALFAM",
+    "FERIADO",
+    "HORARIO",
+    "HORARIODETALHE",
+    "IMPOSTO",
+    "IMPOSTODETALHE",
+    "MOTIVO",
+    "MUNICIPIO",
+    "OPCAOSISTEMA",
+    "REDUCAOIRRF",
+    "REGRAENCARGOESOCIAL",
+    "SALARIOMINIMO",
+    "SITUACAO",
+    "TABELAINSSPER",
+    "TABELAIRRF",
+    "TIPOCALCULO",
+    "TIPOCONTRATO",
+    "TIPOLOGRADOURO",
+};
+
+// The table a statement writes (INSERT INTO, UPDATE, DELETE FROM), upper
+// case; "" for any other statement.
+std::string TabelaEscrita(std::string_view cmd) {
+  auto palavra = [&cmd](std::size_t& i) {
+    while (i < cmd.size() && std::isspace(static_cast<unsigned char>(cmd[i]))) ++i;
+    std::string p;
+    while (i < cmd.size() && (std::isalnum(static_cast<unsigned char>(cmd[i])) || cmd[i] == '_'))
+      p += static_cast<char>(std::toupper(static_cast<unsigned char>(cmd[i++])));
+    return p;
+  };
+  std::size_t i = 0;
+  const std::string verbo = palavra(i);
+  if (verbo == "UPDATE") return palavra(i);
+  if ((verbo == "INSERT" && palavra(i) == "INTO") || (verbo == "DELETE" && palavra(i) == "FROM"))
+    return palavra(i);
+  return {};
+}
+
+bool TabelaDoCatalogo(const std::string& tabela) {
+  return std::any_of(std::begin(kTabelasCatalogo), std::end(kTabelasCatalogo),
+                     [&tabela](const char* t) { return tabela == t; });
+}
+
+// Writes the demo data set into a database just created, in one transaction:
+// every statement, or with `soCatalogo` only those that write a table of the
+// catalogue; with `linhas`, the rows each catalogue table then holds.
+void CarregarDemo(const pl::TConfigConexao& cfg, bool soCatalogo = false,
+                  std::vector<std::pair<std::string, long long>>* linhas = nullptr) {
   pl::TnDMConexao& con = pl::AbrirConexao(cfg);
   try {
     pl::TTransacao t(&con);
@@ -40,7 +119,15 @@ void CarregarDemo(const pl::TConfigConexao& cfg) {
     for (std::size_t i = 0; i < demo.quantidade; ++i)
       for (const std::string& cmd : pl::SepararComandos({demo.arquivos[i].texto, demo.arquivos[i].tamanho})) {
         pl::VerificarInterrupcao();
+        if (soCatalogo && !TabelaDoCatalogo(TabelaEscrita(cmd))) continue;
         pl::ExecutarSQLDireto(cmd, pl::Variant(), &con);
+      }
+    if (linhas)
+      for (const char* tabela : kTabelasCatalogo) {
+        auto ds = pl::ExecutarSQL(std::string("SELECT COUNT(*) FROM ") + tabela, pl::Variant(), true, false,
+                                  -1, {}, &con);
+        linhas->emplace_back(tabela,
+                             static_cast<long long>(pl::VarToInt64Def(ds->Fields(0)->AsVariant(), 0)));
       }
     t.Commit();
   } catch (...) {
@@ -174,14 +261,29 @@ void RegistrarComandoDb(CLI::App& app) {
   // The database comes from the shared --db or --ini [--config].
   auto opcoes = [](CLI::App*) { return [] { return ConfigConexaoHost(); }; };
 
-  CLI::App* criar = db->add_subcommand("create", "Cria um banco de dados vazio com as tabelas da folha");
+  CLI::App* criar = db->add_subcommand(
+      "create",
+      "Cria um banco de dados com as tabelas da folha, vazio ou com o catálogo padrão (--catalogo)");
+  auto catalogo = std::make_shared<bool>(false);
+  criar->add_flag("--catalogo", *catalogo,
+                  "grava o catálogo padrão: as linhas das tabelas comuns a todas as empresas do banco, as\n"
+                  "mesmas da demonstração");
   auto cfgCriar = opcoes(criar);
-  criar->callback([cfgCriar]() {
+  criar->callback([cfgCriar, catalogo]() {
     try {
       pl::TConfigConexao cfg = cfgCriar();
       PrepararAmbienteBanco();
-      pl::CriarBancoDeDados(cfg);
+      std::vector<std::pair<std::string, long long>> linhas;
+      if (*catalogo)
+        pl::CriarBancoDeDados(cfg, {},
+                              [&linhas](const pl::TConfigConexao& c) { CarregarDemo(c, true, &linhas); });
+      else
+        pl::CriarBancoDeDados(cfg);
       std::cout << "Banco de dados criado: " << cfg.Descricao() << "\n";
+      if (*catalogo) {
+        std::cout << "Catálogo padrão gravado (linhas por tabela):\n";
+        for (const auto& [tabela, n] : linhas) std::cout << "  " << tabela << " " << n << "\n";
+      }
     } catch (const std::exception& e) {
       std::cerr << "erro: " << e.what() << "\n";
       throw CLI::RuntimeError(1);
@@ -282,7 +384,7 @@ void RegistrarComandoDb(CLI::App& app) {
       pl::TConfigConexao cfg = cfgDemo();
       PrepararAmbienteBanco();
       // Schema and demo rows are in place before the database gets its name.
-      pl::CriarBancoDeDados(cfg, {}, CarregarDemo);
+      pl::CriarBancoDeDados(cfg, {}, [](const pl::TConfigConexao& c) { CarregarDemo(c); });
       std::cout << "Banco de dados de demonstração criado: " << cfg.Descricao() << "\n";
     } catch (const std::exception& e) {
       std::cerr << "erro: " << e.what() << "\n";

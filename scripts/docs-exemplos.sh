@@ -304,7 +304,7 @@ executar_pagina() {
 nova_pasta() {
   mkdir -p "$1/out" "$1/build/bin"
   cp "$tmp/demo/demo.fdb" "$1/out/demo.fdb"
-  # The data files a page loads (db/demo/*.sql, db/banco-novo.sql), read in place.
+  # The data files a page loads (db/demo/*.sql), read in place.
   ln -s "$raiz/db" "$1/db"
   printf '#!/bin/sh\nexec %q "$@"\n' "$folha" >"$1/build/bin/folha"
   chmod +x "$1/build/bin/folha"

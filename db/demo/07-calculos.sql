@@ -1,10 +1,9 @@
 -- The calculations of 2025 besides the monthly payroll, each a period of
 -- its own calculation type, with the events and data they need. Each event
 -- row carries its nature of the rubric and its eSocial incidences (as
--- 15-esocial.sql and db/banco-novo.sql give the other events), so that a
--- database that copies the rows (the guide's "Cadastrar um cliente") has
--- them: the employer calculation refuses an event with a value without
--- them.
+-- 15-esocial.sql gives the other events), so that a new database's standard
+-- catalogue, which copies these rows, has them: the employer calculation
+-- refuses an event with a value without them.
 
 -- Salary advance of July 2025 (calculation type 8), paid on 20/07/2025:
 -- the advance percentage of the contract over its salary (procedure 012),

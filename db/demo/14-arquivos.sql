@@ -84,7 +84,8 @@ UPDATE RESCISAO SET TIPOCONTRHOMOLOGNET = 1;
 -- notice (with its proportional part of Law 12.506: the form's field gives
 -- the notice's days in all), 70 the notice's 13th salary, 71 the notice's
 -- vacation; deductions 112.1 social security and 112.2 its 13th-salary
--- line, 114.1 income tax and 114.2 its 13th-salary line.
+-- line, 114.1 income tax and 114.2 its 13th-salary line; 102 the 13th
+-- salary's advance a termination after the first instalment discounts.
 -- Sources: Portaria 1.057/2012,
 -- https://www.trt2.jus.br/geral/tribunal2/Orgaos/MTE/Portaria/P1057_12.html,
 -- and the Anexo I model, http://www.llconsult.com.br/nll/n10272.htm.
@@ -100,3 +101,4 @@ UPDATE EVENTO SET CAMPORESCISAO = '112.1' WHERE CODIGOEVENTO = 800;
 UPDATE EVENTO SET CAMPORESCISAO = '112.2' WHERE CODIGOEVENTO = 802;
 UPDATE EVENTO SET CAMPORESCISAO = '114.1' WHERE CODIGOEVENTO = 810;
 UPDATE EVENTO SET CAMPORESCISAO = '114.2' WHERE CODIGOEVENTO = 812;
+UPDATE EVENTO SET CAMPORESCISAO = '102' WHERE CODIGOEVENTO = 320;

@@ -60,13 +60,23 @@ class DbCreate : public ::testing::Test {
 };
 
 // The stored queries are listed without a database: each query once with
-// its parameters and file, the models left out, and a count at the end; a
-// run without a name says how to list them.
+// its parameters and file, the models and the texts the program completes
+// left out, and a count at the end; a run without a name says how to list
+// them.
 TEST_F(DbCreate, ConsultaListaAsConsultasArmazenadas) {
   Saida s = Rodar(folha_ + " consulta --lista");
   ASSERT_EQ(s.codigo, 0) << s.texto;
   EXPECT_NE(s.texto.find("AcrescimoSAT01"), std::string::npos) << s.texto;
   EXPECT_EQ(s.texto.find("AdtoFeriasUpd"), std::string::npos) << "a model is not a query";
+  // A text the program completes (format arguments) is neither listed nor run: its %s would reach
+  // the database.
+  EXPECT_EQ(s.texto.find("\nCalculoEvento08"), std::string::npos)
+      << "a text with format arguments is not a query";
+  const Saida formato =
+      Rodar(folha_ + " consulta CalculoEvento08 -p PCODIGOEMPRESA=1 -p PCODIGOPERCALCULO=2");
+  EXPECT_EQ(formato.codigo, 2) << formato.texto;
+  EXPECT_NE(formato.texto.find("tem partes que o programa completa antes de rodá-la"), std::string::npos)
+      << formato.texto;
   EXPECT_NE(s.texto.find(" consultas armazenadas."), std::string::npos) << s.texto;
   // A query a clerk reads is listed by its description; one without stays a name.
   EXPECT_NE(

@@ -789,6 +789,7 @@ CAMPOS_TRCT = {
     "05.13": "70",      # the 13th salary of the indemnified notice
     "05.18": "70",
     "05.20": "71",      # the vacation of the indemnified notice
+    "04.01.01.02": "102",  # the 13th salary's advance discounted
     "98.02.01": "112.1",  # social security
     "98.02.03": "112.1",
     "98.02.04": "112.2",  # social security on the 13th salary
@@ -810,7 +811,7 @@ def campo_trct(estrutura):
     return CAMPOS_TRCT[max(achados, key=len)] if achados else None
 
 
-def verificar_rescisao(pasta, rescisoes, campos=None, eventos=None):
+def verificar_rescisao(pasta, rescisoes, campos=None, eventos=None, competencia="08/2025"):
     """Each recorded termination has its TRCT page (found by the worker's
     name) whose "VALOR LÍQUIDO" is the net the termination recorded; each
     term numbered by itself ("Página 1 de 1" on a one-page term), every
@@ -824,7 +825,7 @@ def verificar_rescisao(pasta, rescisoes, campos=None, eventos=None):
     if not rescisoes:
         return
     if not pdfs:
-        falha(f"TRCT: nenhum PDF em {pasta} para as {len(rescisoes)} rescisão(ões) de 08/2025")
+        falha(f"TRCT: nenhum PDF em {pasta} para as {len(rescisoes)} rescisão(ões) de {competencia}")
         return
     paginas = []
     for a in pdfs:
@@ -910,7 +911,7 @@ def verificar_rescisao(pasta, rescisoes, campos=None, eventos=None):
         falha("TRCT: " + "; ".join(erros))
     else:
         soma = sum((dec(l["LIQUIDO"]) for l in rescisoes), Decimal(0))
-        ok(f"TRCT: o líquido de cada um dos {len(rescisoes)} termos é o da rescisão gravada em 08/2025 ({soma:.2f})" +
+        ok(f"TRCT: o líquido de cada um dos {len(rescisoes)} termos é o da rescisão gravada em {competencia} ({soma:.2f})" +
            ("; cada termo numerado por si, cada verba com o seu campo" +
             (" (o do modelo oficial para o seu evento)" if eventos is not None else "") +
             ", campos 21 e 23 como gravados" if campos is not None else ""))

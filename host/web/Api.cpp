@@ -72,10 +72,28 @@ struct TApi::Impl {
     if (ocupantes.size() > 3) ocupantes.resize(3);
     return 503;
   }
-  void AnotarOcupantes(const std::vector<std::pair<int, std::uint64_t>>& ocupantes) {
-    if (ocupantes.empty()) return;
-    const std::lock_guard<std::mutex> l(MRecusas);
-    for (const auto& [u, b] : ocupantes) Ocupantes[u] = std::max(Ocupantes[u], b);
+  // Caber under MCorpos, the bytes counted under the account (user
+  // `usuario`) when they fit and `contar`; the users holding the most at a
+  // 503 noted for the log.
+  int Pedir(const std::string& conta, int usuario, std::uint64_t mais, bool pequeno, bool contar,
+            std::string& mensagem) {
+    std::vector<std::pair<int, std::uint64_t>> ocupantes;
+    int status = 0;
+    {
+      const std::lock_guard<std::mutex> l(MCorpos);
+      status = Caber(conta, mais, pequeno, mensagem, ocupantes);
+      if (status == 0 && contar) {
+        auto& c = CorposConta[conta];
+        c.Usuario = usuario;
+        c.Bytes += mais;
+        CorposTodos += mais;
+      }
+    }
+    if (!ocupantes.empty()) {
+      const std::lock_guard<std::mutex> l(MRecusas);
+      for (const auto& [u, b] : ocupantes) Ocupantes[u] = std::max(Ocupantes[u], b);
+    }
+    return status;
   }
 
   explicit Impl(TConfigApi c) : Ctx(std::move(c)) {}
@@ -248,37 +266,13 @@ TApi::TCorpoPermitido TApi::PermitirCorpo(const std::string& metodo, const std::
   Impl* impl = impl_.get();
   // A body its Content-Length alone would take past what is left is
   // refused before it is read; what it holds is what it sent.
-  {
-    std::vector<std::pair<int, std::uint64_t>> ocupantes;
-    int status = 0;
-    {
-      const std::lock_guard<std::mutex> l(impl->MCorpos);
-      status = impl->Caber(conta, anunciado, anunciado <= lim.CorpoPequeno, r.Mensagem, ocupantes);
-    }
-    impl->AnotarOcupantes(ocupantes);
-    if (status != 0) {
-      r.Status = status;
-      return r;
-    }
-  }
   const int codigo = usuario.Codigo;
+  r.Status = impl->Pedir(conta, codigo, anunciado, anunciado <= lim.CorpoPequeno, false, r.Mensagem);
+  if (r.Status != 0) return r;
   r.Lugar = std::make_shared<TLugarDeCorpo>(
       anunciado, lim.CorpoPequeno,
       [impl, conta, codigo](std::uint64_t mais, bool pequeno, std::string& mensagem) {
-        std::vector<std::pair<int, std::uint64_t>> ocupantes;
-        int status = 0;
-        {
-          const std::lock_guard<std::mutex> l(impl->MCorpos);
-          status = impl->Caber(conta, mais, pequeno, mensagem, ocupantes);
-          if (status == 0) {
-            auto& c = impl->CorposConta[conta];
-            c.Usuario = codigo;
-            c.Bytes += mais;
-            impl->CorposTodos += mais;
-          }
-        }
-        impl->AnotarOcupantes(ocupantes);
-        return status;
+        return impl->Pedir(conta, codigo, mais, pequeno, true, mensagem);
       },
       [impl, conta](std::uint64_t bytes) {
         if (bytes == 0) return;

@@ -204,26 +204,6 @@ TEST_F(ConferenciasWeb, AScreenIsDrawnWithTheSelectionTheRequestGives) {
   EXPECT_EQ(ana.Pedir("GET", "/api/menu?selecao.CodigoEmpresa=2&selecao.CodigoPerCalculo=8").status, 200);
 }
 
-json Exportacao() {
-  return {{"tela", "TnmoxDPExportSal"},
-          {"selecao", Selecao("1", "2")},
-          {"itens",
-           {{"CodigoEmpresa", "1"},
-            {"Banco", "1"},
-            {"AgenciaEmpresa", "1234"},
-            {"NumeroConta1", "56789"},
-            {"QualBanco", "2"},
-            {"Funcs", "1.."},
-            {"GerarVlr", "1"},
-            {"CodigoPerCalc", "2"},
-            {"CodigoEstab", "1"},
-            {"DataGerac", "03/07/2025"},
-            {"DataPgto", "04/07/2025"},
-            {"DataInicial", "01/07/2025"},
-            {"DataFinal", "31/07/2025"},
-            {"pImprimirRel", "0"}}}};
-}
-
 // The regular files of the run's folder, hidden ones too.
 std::vector<std::string> NaPasta(const fs::path& pasta) {
   std::vector<std::string> r;
@@ -254,12 +234,12 @@ TEST_F(ConferenciasWeb, ABankFileWaitingOnItsQuestionIsNeitherListedNorServed) {
   std::string linha = "run TnmoxDPExportSal --db '" + servidor_->Banco() + "' --out '" + cli.string() +
                       "' --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 PastaArq='" + cli.string() +
                       "'";
-  const json itens = Exportacao()["itens"];
+  const json itens = teste::ExportacaoDeSalarios()["itens"];
   for (auto it = itens.begin(); it != itens.end(); ++it)
     linha += " '" + it.key() + "=" + it.value().get<std::string>() + "'";
   std::string saida;
   ASSERT_EQ(TServidorWeb::Folha(linha, &saida), 0) << saida;
-  json e = Rodar(ana, Exportacao(), "aguardando_resposta");
+  json e = Rodar(ana, teste::ExportacaoDeSalarios(), "aguardando_resposta");
   ASSERT_EQ(e["estado"], "aguardando_resposta") << e.dump();
   const std::string id = e["id"];
   const std::string texto = e["pergunta"]["texto"];

@@ -90,23 +90,7 @@ TEST_P(ExportacaoBancariaWeb, AnExportThatLeavesAPayeeOutSaysTheFileItKept) {
   const std::string antes =
       Ler("SELECT NUMEROSEQARQ FROM ESTABAGENCIA WHERE CODIGOEMPRESA = 1 AND CODIGOBANCO = 1 AND NUMEROCONTA "
           "= '56789'");
-  const json e = Rodar(ana, {{"tela", "TnmoxDPExportSal"},
-                             {"selecao", {{"CodigoEmpresa", "1"}, {"CodigoPerCalculo", "2"}}},
-                             {"itens",
-                              {{"CodigoEmpresa", "1"},
-                               {"Banco", "1"},
-                               {"AgenciaEmpresa", "1234"},
-                               {"NumeroConta1", "56789"},
-                               {"QualBanco", "2"},
-                               {"Funcs", "1.."},
-                               {"GerarVlr", "1"},
-                               {"CodigoPerCalc", "2"},
-                               {"CodigoEstab", "1"},
-                               {"DataGerac", "03/07/2025"},
-                               {"DataPgto", "04/07/2025"},
-                               {"DataInicial", "01/07/2025"},
-                               {"DataFinal", "31/07/2025"},
-                               {"pImprimirRel", "0"}}}});
+  const json e = Rodar(ana, teste::ExportacaoDeSalarios());
   EXPECT_EQ(e["estado"], "falhou") << e.dump();
   EXPECT_EQ(e["codigo_saida"], 1) << e.dump();
   const std::string numero =

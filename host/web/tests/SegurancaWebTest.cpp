@@ -204,33 +204,12 @@ TEST_F(SegurancaWeb, APasswordChangeOrTheUserRemovedEndsTheUsersSessions) {
   EXPECT_EQ(bia.Entrar(9, teste::kSenhaBia).status, 401);
 }
 
-json Exportacao(const std::string& pasta) {
-  return {{"tela", "TnmoxDPExportSal"},
-          {"selecao", {{"CodigoEmpresa", "1"}, {"CodigoPerCalculo", "2"}}},
-          {"itens",
-           {{"CodigoEmpresa", "1"},
-            {"Banco", "1"},
-            {"AgenciaEmpresa", "1234"},
-            {"NumeroConta1", "56789"},
-            {"QualBanco", "2"},
-            {"Funcs", "1.."},
-            {"PastaArq", pasta},
-            {"GerarVlr", "1"},
-            {"CodigoPerCalc", "2"},
-            {"CodigoEstab", "1"},
-            {"DataGerac", "03/07/2025"},
-            {"DataPgto", "04/07/2025"},
-            {"DataInicial", "01/07/2025"},
-            {"DataFinal", "31/07/2025"},
-            {"pImprimirRel", "0"}}}};
-}
-
 TEST_F(SegurancaWeb, PathItemsAreNamesInsideTheRunsFolderAndItsFilesAreListedAndDownloaded) {
   TClienteWeb ana = Ana();
   const fs::path fora = pasta_ / "fora";
   fs::create_directories(fora);
   for (const std::string& p : {fora.string(), std::string("../fora"), std::string("banco/../../fora")}) {
-    const auto r = ana.Pedir("POST", "/api/execucoes", Exportacao(p).dump());
+    const auto r = ana.Pedir("POST", "/api/execucoes", teste::ExportacaoDeSalarios(p).dump());
     EXPECT_EQ(r.status, 422) << p << ": " << r.corpo;
     EXPECT_EQ(r.Json().value("item", ""), "PastaArq") << r.corpo;
     EXPECT_EQ(r.corpo.find((pasta_ / "out").string()), std::string::npos) << "no server path: " << r.corpo;
@@ -254,7 +233,7 @@ TEST_F(SegurancaWeb, PathItemsAreNamesInsideTheRunsFolderAndItsFilesAreListedAnd
   // Empty: the run's own folder; a name: a folder inside it. Each file the
   // export wrote is listed by its name inside the folder and downloads.
   for (const std::string& p : {std::string(), std::string("banco")}) {
-    const auto r = ana.Pedir("POST", "/api/execucoes", Exportacao(p).dump());
+    const auto r = ana.Pedir("POST", "/api/execucoes", teste::ExportacaoDeSalarios(p).dump());
     ASSERT_EQ(r.status, 201) << r.corpo;
     const std::string id = r.Json()["id"];
     json e = ana.Esperar(id);

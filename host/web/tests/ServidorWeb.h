@@ -100,6 +100,23 @@ class TCustoReal {
 // server's options that serve TLS with them ("" when openssl failed).
 std::string OpcoesTls(const std::string& pasta);
 
+// The request of a run of the salaries' bank export (TnmoxDPExportSal) of
+// the demo's company 1, period 2, to bank 1's account 56789; `pasta`, when
+// given, its PastaArq item.
+inline nlohmann::json ExportacaoDeSalarios(const std::optional<std::string>& pasta = std::nullopt) {
+  nlohmann::json itens = {{"CodigoEmpresa", "1"},      {"Banco", "1"},
+                          {"AgenciaEmpresa", "1234"},  {"NumeroConta1", "56789"},
+                          {"QualBanco", "2"},          {"Funcs", "1.."},
+                          {"GerarVlr", "1"},           {"CodigoPerCalc", "2"},
+                          {"CodigoEstab", "1"},        {"DataGerac", "03/07/2025"},
+                          {"DataPgto", "04/07/2025"},  {"DataInicial", "01/07/2025"},
+                          {"DataFinal", "31/07/2025"}, {"pImprimirRel", "0"}};
+  if (pasta) itens["PastaArq"] = *pasta;
+  return {{"tela", "TnmoxDPExportSal"},
+          {"selecao", {{"CodigoEmpresa", "1"}, {"CodigoPerCalculo", "2"}}},
+          {"itens", std::move(itens)}};
+}
+
 inline const char* kSenhaAna = "senha-da-ana-1";
 inline const char* kSenhaBia = "senha-da-bia-2";
 

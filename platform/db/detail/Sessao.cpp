@@ -369,6 +369,11 @@ std::string ArquivoFirebirdEmPortugues(const std::string& msg, const std::string
 
 namespace {
 std::atomic<bool> g_bancoDanificado{false};  // BancoDanificado
+
+// The engine's words (or PostgreSQL's SQLSTATE) for a full database disk.
+bool DiscoCheio(std::string_view msg, std::string_view estado) {
+  return estado == "53100" || msg.find("No space left on device") != std::string_view::npos;
+}
 }  // namespace
 
 void LancarErroBanco(const std::exception& e, const std::string& sql) {
@@ -454,7 +459,7 @@ void LancarErroBanco(const std::exception& e, const std::string& sql) {
     g_bancoDanificado = true;
   }
   // A full disk said in the system's words before the engine's own report.
-  if (msg.find("No space left on device") != std::string::npos || estado == "53100")
+  if (DiscoCheio(msg, estado))
     msg = "O disco do banco de dados está cheio: não há espaço livre para gravar.\n" + msg;
   else if (const std::string arquivo = ArquivoFirebirdEmPortugues(msg); !arquivo.empty() && firebird) {
     // The file's fault, not the statement's: said without it.
@@ -2202,8 +2207,5 @@ TnDBErros ErroBanco(const std::exception& e) {
   return neDesconhecido;
 }
 
-bool DiscoDoBancoCheio(const EDatabaseError& e) {
-  return e.SQLState() == "53100" ||
-         std::string_view(e.what()).find("No space left on device") != std::string_view::npos;
-}
+bool DiscoDoBancoCheio(const EDatabaseError& e) { return detail::DiscoCheio(e.what(), e.SQLState()); }
 }  // namespace pl

@@ -496,6 +496,8 @@ std::string ComDigitos(std::int64_t valor, int digitos) {
   return valor < 0 ? "-" + t : t;
 }
 
+std::string DigitoOuBranco(const std::string& s) { return s.empty() ? std::string(" ") : s; }
+
 void AvisarArquivoGerado(TnAviso& aviso, bool comFavorecidos, const std::string& caminho) {
   if (!comFavorecidos) return;
   if (!EhCalcAutoFolha()) aviso.AddTituloMensagem("Arquivo gerado com sucesso", 5);

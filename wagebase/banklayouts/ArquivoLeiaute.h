@@ -291,3 +291,5 @@ void AvisarArquivoGerado(pl::TnAviso& aviso, bool comFavorecidos, const std::str
 void ExecutarGeradorLeiaute(pl::TGeneratorFile& g, const std::string& leiaute);
 // A whole number with at least `digitos` digits ("n digits" of the file names).
 std::string ComDigitos(std::int64_t valor, int digitos);
+// A check digit as it stands, or a blank: never cut (a field too narrow refuses it).
+std::string DigitoOuBranco(const std::string& s);

@@ -81,8 +81,6 @@ const TnRegistroLeiaute& TrailerArquivo() {
 }
 // clang-format on
 
-// A check digit as it stands, or a blank: never cut (a field too narrow refuses it).
-std::string DigitoOuBranco(const std::string& s) { return s.empty() ? std::string(" ") : s; }
 std::string SemAcentos(const std::string& s) { return ExcluiAcentosFuncao(s, false); }
 
 // A number zero-filled to `n` digits for the file name; refused when wider.

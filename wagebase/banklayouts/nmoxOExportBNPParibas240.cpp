@@ -100,9 +100,6 @@ const TnRegistroLeiaute& TrailerArquivo() {
 }
 // clang-format on
 
-// A check digit as it stands, or a blank: never cut (a field too narrow refuses it).
-std::string DigitoOuBranco(const std::string& s) { return s.empty() ? std::string(" ") : s; }
-
 std::string Favorecido(const TRegE& r) { return r.ChaveFavorecido + " (" + r.Nome + ")"; }
 
 }  // namespace

@@ -94,9 +94,6 @@ std::string Zeros(const std::string& s, std::size_t largura) {
   return s.size() >= largura ? s : std::string(largura - s.size(), '0') + s;
 }
 
-// A check digit as it stands, or a blank: never cut (a field too narrow refuses it).
-std::string DigitoOuBranco(const std::string& s) { return s.empty() ? std::string(" ") : s; }
-
 }  // namespace
 
 TnVersaoLeiauteCEF TmoxOExportCEF::Versaolayout(std::string_view razao) {

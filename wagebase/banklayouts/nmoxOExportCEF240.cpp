@@ -119,9 +119,6 @@ std::string ChaveLote(int tipoConta, pl::TDateTime dataPgto) {
   }
 }
 
-// A check digit as it stands, or a blank: never cut (a field too narrow refuses it).
-std::string DigitoOuBranco(const std::string& s) { return s.empty() ? std::string(" ") : s; }
-
 }  // namespace
 
 std::string TmoxOExportCEF240::VersaoLote(std::string_view razao) { return ParteRazao(razao, 7, 3, "030"); }

@@ -77,9 +77,6 @@ const TnRegistroLeiaute& TrailerArquivo() {
 }
 // clang-format on
 
-// A check digit as it stands, or a blank: never cut (a field too narrow refuses it).
-std::string DigitoOuBranco(const std::string& s) { return s.empty() ? std::string(" ") : s; }
-
 std::string FinalidadeDoc(const TRegE& r, int bancoArquivo) {
   if (r.CodigoBanco == bancoArquivo) return "  ";
   if (r.TipoConta == 2) return "11";

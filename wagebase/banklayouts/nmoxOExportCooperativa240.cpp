@@ -87,9 +87,6 @@ const TnRegistroLeiaute& TrailerArquivo() {
 }
 // clang-format on
 
-// A check digit as it stands, or a blank: never cut (a field too narrow refuses it).
-std::string DigitoOuBranco(const std::string& s) { return s.empty() ? std::string(" ") : s; }
-
 // The agreement filled with "0" on the right to `n` characters, never cut.
 std::string ConvenioNome(const std::string& convenio, int n) {
   return Length(convenio) >= n ? convenio : PreencherDireita(convenio, n, "0");

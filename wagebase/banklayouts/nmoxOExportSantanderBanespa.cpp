@@ -83,9 +83,6 @@ const TnRegistroLeiaute& TrailerArquivo() {
 }
 // clang-format on
 
-// A check digit as it stands, or a blank: never cut (a field too narrow refuses it).
-std::string DigitoOuBranco(const std::string& s) { return s.empty() ? std::string(" ") : s; }
-
 std::string FormaDoLote(int tipoConta) {
   if (tipoConta == 2) return "05";
   if (tipoConta == 3) return "03";

@@ -97,9 +97,6 @@ std::string ChaveLote(const TRegE& r, double valorTransfEletronica) {
   }
 }
 
-// A check digit as it stands, or a blank: never cut (a field too narrow refuses it).
-std::string DigitoOuBranco(const std::string& s) { return s.empty() ? std::string(" ") : s; }
-
 }  // namespace
 
 std::string TmoxOExportSicredi240::PegarMes(TDateTime data) {

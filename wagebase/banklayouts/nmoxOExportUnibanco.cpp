@@ -96,9 +96,6 @@ std::string AoMenos(const std::string& s, std::size_t n) {
   return s.size() >= n ? s : std::string(n - s.size(), '0') + s;
 }
 
-// A check digit as it stands, or a blank: never cut (a field too narrow refuses it).
-std::string DigitoOuBranco(const std::string& s) { return s.empty() ? std::string(" ") : s; }
-
 // (key + cents) x operation, in digits; a key that is not a number is left
 // as it is, for the writer to refuse.
 std::string ValorControle(const std::string& chave, std::int64_t centavos, int tipoOperacao) {

@@ -57,9 +57,6 @@ const TnRegistroLeiaute& TrailerArquivo() {
 }
 // clang-format on
 
-// A check digit as it stands, or a blank: never cut (a field too narrow refuses it).
-std::string DigitoOuBranco(const std::string& s) { return s.empty() ? std::string(" ") : s; }
-
 // The company account as a whole number; anything else stops the run before
 // the file is created.
 std::int64_t ContaEmpresa(const TArqSal& dados) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/core/CodigoArrecadacao.h"
 #include "wagebase/banklayouts/nmoxOExportCEF.h"
 
 namespace {
@@ -79,13 +80,8 @@ std::optional<TRegra> RegraConta(int banco, int agencia, const std::string& cont
     }
     case 341: {
       if (conta.size() > 5 || ag.size() > 4) return TRegra{5, ""};
-      const std::string t = ComZeros(ag, 4) + ComZeros(conta, 5);
-      int soma = 0;
-      for (std::size_t i = 0; i < t.size(); ++i) {
-        const int p = (t[i] - '0') * (i % 2 == 0 ? 2 : 1);
-        soma += p / 10 + p % 10;
-      }
-      return TRegra{5, std::to_string((10 - soma % 10) % 10)};
+      // Nine digits: weights 2 and 1 from the left are those from the right.
+      return TRegra{5, std::to_string(pl::Modulo10Arrecadacao(ComZeros(ag, 4) + ComZeros(conta, 5)))};
     }
     case 104: {
       const std::string operacao = OperacaoCaixa(tipoConta);

@@ -11,6 +11,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
+#include "wagebase/shared-rules/nMoxRegrasFerias.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/CalculoContainerLinhas.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
@@ -20,16 +21,6 @@ namespace {
 // Columns of the termination cursor (stored statement Rescisao01).
 constexpr int kRescData = 8;
 constexpr int kRescPagaFeriasVenc = 24;
-
-// Days of vacation of an acquisition period by its absences (CLT art. 130),
-// for a contract type without a vacation-right table.
-int DiasDireitoClt(int faltas) {
-  if (faltas <= 5) return 30;
-  if (faltas <= 14) return 24;
-  if (faltas <= 23) return 18;
-  if (faltas <= 32) return 12;
-  return 0;
-}
 
 }  // namespace
 
@@ -59,7 +50,8 @@ void TmoxOCalculo::ValidarFeriasVencidasSemRecibo() {
   std::vector<std::string> periodos;
   for (ds->First(); !ds->Eof(); ds->Next()) {
     const int faltas = ds->Fields(4)->IsNull() ? 0 : ds->Fields(4)->AsInteger();
-    const int direito = tabela ? c.DiasDireitoFerias(faltas).DiasDireito : DiasDireitoClt(faltas);
+    const int direito =
+        tabela ? c.DiasDireitoFerias(faltas).DiasDireito : regras_ferias::DiasDirFerias(faltas).DiasDireito;
     const int devidos = direito - (ds->Fields(2)->IsNull() ? 0 : ds->Fields(2)->AsInteger()) -
                         (ds->Fields(3)->IsNull() ? 0 : ds->Fields(3)->AsInteger());
     if (devidos <= 0) continue;

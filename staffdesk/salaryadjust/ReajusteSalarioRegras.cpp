@@ -6,6 +6,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Rounding.h"
 #include "platform/core/StrUtils.h"
+#include "platform/db/SQLDataSet.h"
 #include "platform/db/SqlFiltros.h"
 
 namespace staffdesk {
@@ -15,6 +16,12 @@ std::string RecusaValorSalario(std::string_view campo, double valor) {
   if (porque.empty()) return {};
   return "Valor inválido para o campo " + std::string(campo) + ": \"" + pl::FormatFloat("#,##0.00", valor) +
          "\" " + porque + ".";
+}
+
+bool MotivoCadastrado(int codigo) {
+  return !pl::nDMSQLDataSet().PegarTemRegistro("MOTIVO", "CODIGOMOTIVO", "1 = 1") ||
+         pl::nDMSQLDataSet().PegarTemRegistro("MOTIVO", "CODIGOMOTIVO",
+                                              "CODIGOMOTIVO = " + pl::IntToStr(codigo));
 }
 
 std::string DescrTipoSalario(int tipo) {

@@ -54,6 +54,10 @@ double CalcularParcelaDissidio(std::string_view aplicar, int item, double anteri
 // bound: each screen keeps its own rule for a zero or negative salary.
 std::string RecusaValorSalario(std::string_view campo, double valor);
 
+// A reason a salary row stores (MOTIVO.CODIGOMOTIVO) is registered; a
+// database without reasons registers none to compare with, and takes any.
+bool MotivoCadastrado(int codigo);
+
 // The codes in runs of consecutive values (first, last), in ascending order;
 // repeated codes count once.
 std::vector<std::pair<int, int>> FaixasConsecutivas(std::vector<int> codigos);

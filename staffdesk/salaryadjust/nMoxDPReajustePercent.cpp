@@ -16,7 +16,6 @@
 #include "platform/core/StrUtils.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
-#include "platform/db/SQLDataSet.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/screens/Excecoes.h"
 #include "platform/screens/Grade.h"
@@ -192,10 +191,7 @@ void TnMoxDPReajustePercentPagina::ConferirValoresDigitados() {
   // ones); a database without reasons registers none to compare with.
   const TnpqParamItem& motivo = Item("pCodigoMotivo");
   const std::string codigo = Trim(motivo.GetText());
-  if (!codigo.empty() && codigo != "0" && nDMConexao() &&
-      nDMSQLDataSet().PegarTemRegistro("MOTIVO", "CODIGOMOTIVO", "1 = 1") &&
-      !nDMSQLDataSet().PegarTemRegistro("MOTIVO", "CODIGOMOTIVO",
-                                        "CODIGOMOTIVO = " + IntToStr(motivo.GetAsInteger())))
+  if (!codigo.empty() && codigo != "0" && nDMConexao() && !MotivoCadastrado(motivo.GetAsInteger()))
     throw EnParam(motivo, (motivo.Caption.empty() ? motivo.Alias : motivo.Caption) +
                               ": nenhum motivo cadastrado em " + codigo);
 }

@@ -226,10 +226,7 @@ void TnMoxDPLancSalario::DepoisConfigurar(TnFrmVisual& form) {
     // written); a database without reasons registers none to compare with,
     // as the panel's codes.
     TField* motivo = ds.FieldByName("CodigoMotivo");
-    if (!motivo->IsNull() && motivo->AsInteger() != 0 &&
-        nDMSQLDataSet().PegarTemRegistro("MOTIVO", "CODIGOMOTIVO", "1 = 1") &&
-        !nDMSQLDataSet().PegarTemRegistro("MOTIVO", "CODIGOMOTIVO",
-                                          "CODIGOMOTIVO = " + IntToStr(motivo->AsInteger())))
+    if (!motivo->IsNull() && motivo->AsInteger() != 0 && !MotivoCadastrado(motivo->AsInteger()))
       throw EnField(*motivo, "Motivo " + IntToStr(motivo->AsInteger()) + " não cadastrado.");
     // The amounts as the calculation holds them, refused on the line before anything is stored.
     for (const auto& [coluna, nome] : kCamposValor) {

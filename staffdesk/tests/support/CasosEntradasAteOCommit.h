@@ -98,10 +98,7 @@ inline bool Terminou(pid_t pid) {
     for (const Caso& c : casos) {                                                                                    \
       auto contar = [&] {                                                                                            \
         std::string r;                                                                                               \
-        Ler([&] {                                                                                                    \
-          for (const std::string& t : c.linhas)                                                                      \
-            r += t + " " + pl::ExecutarSQL("SELECT COUNT(*) FROM " + t)->Fields(0)->AsString() + "; ";               \
-        });                                                                                                          \
+        Ler([&] { r = teste_entradas::Contagens(c.linhas); });                                                       \
         return r;                                                                                                    \
       };                                                                                                             \
       const std::string antes = contar();                                                                            \

@@ -35,6 +35,14 @@ struct TEntradas {
   }
 };
 
+// "T n; " for each table: the rows it holds, read on the open connection.
+inline std::string Contagens(const std::vector<std::string>& tabelas) {
+  std::string r;
+  for (const std::string& t : tabelas)
+    r += t + " " + pl::ExecutarSQL("SELECT COUNT(*) FROM " + t)->Fields(0)->AsString() + "; ";
+  return r;
+}
+
 inline TEntradas EscreverEntradas(const std::filesystem::path& pasta) {
   TEntradas e{pasta / "comissao.csv", pasta / "eventos.csv", pasta / "faixas.csv"};
   std::ofstream(e.Planilha, std::ios::binary) << Planilha("1;Ana;1.500\r\n");
@@ -88,10 +96,7 @@ inline TEntradas EscreverEntradas(const std::filesystem::path& pasta) {
       SCOPED_TRACE(c.nome);                                                                                   \
       auto contar = [&] {                                                                                     \
         std::string r;                                                                                        \
-        Ler([&] {                                                                                             \
-          for (const std::string& t : c.linhas)                                                               \
-            r += t + " " + pl::ExecutarSQL("SELECT COUNT(*) FROM " + t)->Fields(0)->AsString() + "; ";        \
-        });                                                                                                   \
+        Ler([&] { r = teste_entradas::Contagens(c.linhas); });                                                \
         return r;                                                                                             \
       };                                                                                                      \
       const std::string antes = contar();                                                                     \

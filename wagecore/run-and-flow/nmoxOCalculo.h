@@ -16,6 +16,7 @@
 #include "platform/core/Variant.h"
 #include "platform/data/Params.h"
 #include "wagebase/payroll-records/DadosCalculo.h"
+#include "wagebase/payroll-records/ResultadosAlterados.h"
 #include "wagebase/payroll-records/TiposFolha.h"
 #include "wagecore/calculation-input/nMoxCalculoRecord.h"
 #include "wagecore/averages/nmoxOConsMedResult.h"
@@ -883,6 +884,15 @@ class TmoxOCalculo {
   bool RemoverRescisoesForaDoPeriodo();
   // One contract's part of a removal written for the contract selection.
   void RemoverDoContrato(TnRemocao remocao, int empresa, int contrato);
+  // The sources whose stored results the run changed or took away, for the
+  // makers of what was handed out from them (bank files, eSocial events,
+  // debits): the contracts the run recorded under its kind, and those whose
+  // results it removed (FFontesRemovidas, gathered on the way).
+  std::vector<TnFonteAlterada> FFontesRemovidas;
+  std::vector<TnFonteAlterada> FontesAlteradasDaExecucao() const;
+  // After the run committed: every maker names its stale artifacts in the
+  // run's notices.
+  void NomearArtefatosDaExecucao();
   // How a run that stopped half-way left the payroll, in the clerk's words.
   std::string TextoCalculoParcial() const;
   void AdicionarIRRFParaSincronizacaoVroz(int codigoImposto, int variacaoImposto);

@@ -290,9 +290,20 @@ bool TmoxOCalculo::RemoverRescisoesForaDoPeriodo() {
   const std::vector<TnRescisaoForaDoPeriodo> removidas = ::RemoverRescisoesForaDoPeriodo(c);
   if (removidas.empty()) return false;
   const int empresa = EmpresaUnicaRemocao(c.FEmpresas);
-  if (c.FGerenteAviso != nullptr)
-    for (const TnRescisaoForaDoPeriodo& r : removidas)
+  for (const TnRescisaoForaDoPeriodo& r : removidas) {
+    if (c.FGerenteAviso != nullptr)
       c.FGerenteAviso->AddAviso(TextoRescisaoForaDoPeriodo(empresa, r), empresa, r.Contrato);
+    TnFonteAlterada f;
+    f.Tipo = TnTipoFonte::Rescisao;
+    f.Empresa = empresa;
+    f.Contrato = r.Contrato;
+    f.Periodo = c.FCodigoPerCalc;
+    f.TipoCalc = c.FCodigoTipoCalc;
+    f.Competencia = pl::DateOf(c.FCompet);
+    f.Removida = true;
+    f.Competencias = {f.Competencia};
+    FFontesRemovidas.push_back(f);
+  }
   return true;
 }
 

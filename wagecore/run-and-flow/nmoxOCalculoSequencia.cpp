@@ -365,6 +365,7 @@ void TmoxOCalculo::CalcularFolha(TnIntegrando Integrando, TnTipoCalculoFolha Cod
     FRemocaoPorFuncionario = false;
     FContratosVistos.clear();
     FContratosComFalha.clear();
+    FFontesRemovidas.clear();
     FFuncionariosGravados = 0;
     pl::LimparTrabalhoMantido();
     {
@@ -453,6 +454,7 @@ void TmoxOCalculo::CalcularFolha(TnIntegrando Integrando, TnTipoCalculoFolha Cod
     if (Integrando != tiSimulado &&
         (c.FCodigoTipoCalc == tncfRescisao || c.FCodigoTipoCalc == tncfRescisaoCompl))
       GerarGRRFAutomaticamente();
+    NomearArtefatosDaExecucao();
     FMensagemTempo += "\r\nTotal Tempo Cálculo: " + Decorrido(FHoraComeco);
     LiberarProvisao();
     SincronizarVrozIRRF0561();

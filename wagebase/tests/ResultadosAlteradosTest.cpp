@@ -1,0 +1,63 @@
+// The makers of artifacts from changed results: each is given the run's
+// changed sources, in its name's order; one that fails is named and the
+// others still run.
+#include <gtest/gtest.h>
+
+#include "platform/core/DateUtils.h"
+#include "platform/ui/Aviso.h"
+#include "wagebase/payroll-records/ResultadosAlterados.h"
+
+namespace {
+
+TEST(ResultadosAlterados, EveryMakerSeesTheSourcesAndAFailingOneIsNamed) {
+  std::vector<std::string> ordem;
+  RegistrarNomeadorArtefatos("b-arquivos", [&](const std::vector<TnFonteAlterada>& f, pl::TnAviso& a) {
+    ordem.push_back("b" + std::to_string(f.size()));
+    a.AddAviso("arquivo desatualizado");
+  });
+  RegistrarNomeadorArtefatos("a-eventos", [&](const std::vector<TnFonteAlterada>&, pl::TnAviso&) {
+    ordem.push_back("a");
+    throw std::runtime_error("sem conexão");
+  });
+  TnFonteAlterada f;
+  f.Empresa = 1;
+  f.Contrato = 2;
+  pl::TnAviso aviso;
+  NomearArtefatosDesatualizados({}, aviso);
+  EXPECT_TRUE(ordem.empty());
+  NomearArtefatosDesatualizados({f, f}, aviso);
+  RemoverNomeadorArtefatos("a-eventos");
+  RemoverNomeadorArtefatos("b-arquivos");
+  EXPECT_EQ(ordem, (std::vector<std::string>{"a", "b2"}));
+  EXPECT_NE(aviso.ParaTexto().find("Não foi possível conferir a-eventos feitos dos resultados alterados: sem conexão"),
+            std::string::npos)
+      << aviso.ParaTexto();
+  EXPECT_EQ(aviso.TotalAvisos(pl::ntMsgAviso), 1);
+  EXPECT_TRUE(NomeadoresArtefatos().empty());
+}
+
+TEST(ResultadosAlterados, ASourceIsDescribedInTheClerksWords) {
+  TnFonteAlterada r;
+  r.Tipo = TnTipoFonte::ReciboFerias;
+  r.Empresa = 1;
+  r.Contrato = 2;
+  r.DataInicialFerias = pl::EncodeDate(2026, 3, 16);
+  r.DataInicialPerAquis = pl::EncodeDate(2024, 6, 15);
+  EXPECT_EQ(DescreverFonte(r),
+            "recibo de férias de 16/03/2026 (período aquisitivo de 15/06/2024) do contrato 2 da empresa 1");
+  TnFonteAlterada t;
+  t.Tipo = TnTipoFonte::Rescisao;
+  t.Empresa = 2;
+  t.Contrato = 3;
+  EXPECT_EQ(DescreverFonte(t), "rescisão do contrato 3 da empresa 2");
+  t.Complementar = 2;
+  EXPECT_EQ(DescreverFonte(t), "rescisão complementar 2 do contrato 3 da empresa 2");
+  TnFonteAlterada p;
+  p.Empresa = 1;
+  p.Contrato = 2;
+  p.Periodo = 14;
+  p.Competencia = pl::EncodeDate(2026, 3, 1);
+  EXPECT_EQ(DescreverFonte(p), "cálculo do período 14 (03/2026) do contrato 2 da empresa 1");
+}
+
+}  // namespace

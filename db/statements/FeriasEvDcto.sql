@@ -40,3 +40,13 @@ SELECT DISTINCT F.CODIGOFUNCCONTR, F.CODIGOEVENTO
  WHERE F.CODIGOEMPRESA = :CODIGOEMPRESA
    AND F.CODIGOPERCALCULO = :CODIGOPERCALCULO
  ORDER BY F.CODIGOFUNCCONTR, F.CODIGOEVENTO
+
+-- Removes the vacation shares a monthly payroll recorded for a contract in
+-- its period, before the period is calculated again (each month's share of
+-- a receipt once, whatever the number of runs).
+-- name: FeriasEvDctoDel1  kind: model  dialect: any
+-- params: CODIGOEMPRESA INTEGER, CODIGOFUNCCONTR INTEGER, CODIGOPERCALCULO INTEGER
+DELETE FROM FERIASEVDCTO
+ WHERE CODIGOEMPRESA = :CODIGOEMPRESA
+   AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR
+   AND CODIGOPERCALCULO = :CODIGOPERCALCULO

@@ -494,6 +494,16 @@ void TnmoxDPCalculo::ConferirRescisoesDosContratos(int periodo) {
       pl::FilterInterval("F.CODIGOFUNCCONTR", pl::Trim(Param("Funcs"))) + " and not" +
       CondicaoRescisaoDoPeriodo("PC.DATAINICIALFOLHA", "PC.DATAFINALFOLHA", "PC.CODIGOPERCALCULO",
                                 "coalesce(PC.CODIGOSINDDISSIDIOEMP, 0)") +
+      // A termination calculated in the period and moved out of it since,
+      // or withdrawn: the run takes its results away.
+      " and not exists (select 1 from RESCISAO R where R.CODIGOEMPRESA = F.CODIGOEMPRESA and "
+      "R.CODIGOFUNCCONTR = "
+      "F.CODIGOFUNCCONTR and R.COMPLEMENTAR = 0 and R.DATARESCCALCULO between PC.DATAINICIALFOLHA and "
+      "PC.DATAFINALFOLHA) and not exists (select 1 from RESCISAOEVENTO RE where RE.CODIGOEMPRESA = "
+      "F.CODIGOEMPRESA "
+      "and RE.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR and not exists (select 1 from RESCISAO R2 where "
+      "R2.CODIGOEMPRESA = "
+      "RE.CODIGOEMPRESA and R2.CODIGOFUNCCONTR = RE.CODIGOFUNCCONTR and R2.COMPLEMENTAR = RE.COMPLEMENTAR))"
       " order by 1, 2");
   if (ds->IsEmpty()) return;
   std::string sem;

@@ -44,6 +44,42 @@ std::string DescreverFonte(const TnFonteAlterada& f) {
   return t + " " + DoContrato(f);
 }
 
+std::string DescreverPeriodo(int periodo, int tipoCalc, pl::TDateTime competencia) {
+  std::string tipo;
+  switch (tipoCalc) {
+    case 1:
+      tipo = "folha mensal";
+      break;
+    case 8:
+      tipo = "adiantamento";
+      break;
+    case 20:
+      tipo = "1ª parcela do 13º salário";
+      break;
+    case 21:
+      tipo = "13º salário";
+      break;
+    case 50:
+      tipo = "férias";
+      break;
+    case 52:
+      tipo = "férias coletivas";
+      break;
+    case 60:
+      tipo = "rescisão";
+      break;
+    case 61:
+      tipo = "rescisão complementar";
+      break;
+    default:
+      tipo = "cálculo do tipo " + std::to_string(tipoCalc);
+      break;
+  }
+  std::string t = "período " + std::to_string(periodo) + " (" + tipo;
+  if (competencia > 0) t += " de " + pl::FormatDateTime("mm/yyyy", competencia);
+  return t + ")";
+}
+
 void RegistrarNomeadorArtefatos(const std::string& nome, TnNomeadorArtefatos nomeador) {
   const std::lock_guard<std::mutex> g(Trava());
   Nomeadores()[nome] = std::move(nomeador);

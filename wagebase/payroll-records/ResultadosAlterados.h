@@ -48,6 +48,10 @@ struct TnFonteAlterada {
 // "cálculo do período 14 (03/2026) do contrato 2 da empresa 1".
 std::string DescreverFonte(const TnFonteAlterada& f);
 
+// "período 15 (folha mensal de 04/2026)", "período 7 (13º salário de
+// 12/2025)": a calculation period as the clerk reads it.
+std::string DescreverPeriodo(int periodo, int tipoCalc, pl::TDateTime competencia);
+
 // A maker of artifacts: names in `aviso` each artifact of its kind made
 // from the results of `fontes` that no longer matches them.
 using TnNomeadorArtefatos = std::function<void(const std::vector<TnFonteAlterada>& fontes, pl::TnAviso& aviso)>;

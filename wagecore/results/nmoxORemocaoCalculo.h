@@ -37,9 +37,9 @@ struct TComandoRemocao {
 // The statements that remove one employee's earlier results, in the order
 // they run; the period is the container's for the employee's company.
 // The removals of the results recorded beside the period row (events,
-// shares, taxes, IRRF, memory, alimony, health plan, GRCS, history), run
-// right after the period row's.
-extern const char* const kResultadosPeriodo[12];
+// shares, taxes, IRRF, memory, alimony, health plan, GRCS, history, the
+// vacation shares shown in the month), run right after the period row's.
+extern const char* const kResultadosPeriodo[13];
 std::vector<TComandoRemocao> ComandosRemocaoRecalc(const TCalculoContainer& c, bool removerCaged,
                                                    bool podeCalcularContribSindical);
 

@@ -14,6 +14,7 @@
 #include "wagecore/results/nmoxORemocaoCalculo.h"
 #include "wagecore/results/nmoxORemocaoIntermitente.h"
 #include "wagecore/results/nmoxORemocaoProvisao.h"
+#include "wagecore/results/nmoxOResultadosDaFonte.h"
 
 namespace {
 
@@ -111,17 +112,11 @@ void DeletarDadosFeriasColet(TCalculoContainer& c, pl::TnDMConexao* con) {
   try {
     pl::TnClientDataSet* rf = c.curReciboFerias.get();
     if (rf == nullptr || !rf->Active()) return;
-    static const char* const kComandos[] = {
-        "AdtoFeriasUpd1", "CalculoPensaoDel1", "CalculoFuncPlanoSaudeDel1", "CalculoProfDel1",
-        "IRRFFolhaDel3",  "DebitoFolhaDel3",   "ValeParcelaDel1",          "ValeDel1",
-        "FeriasEventoDel", "CalculoEventoDifDel2", "MemoriaCalculoDel2"};
-    for (rf->First(); !rf->Eof(); rf->Next()) {
-      // Company, contract, acquisition-period start, vacation start, sequence.
-      const pl::Variant valores({rf->Fields(0)->AsInteger(), rf->Fields(1)->AsInteger(),
-                                 DataSQL(rf->Fields(5)->AsDateTime()), DataSQL(rf->Fields(4)->AsDateTime()),
-                                 rf->Fields(6)->IsNull() ? 1 : rf->Fields(6)->AsInteger()});
-      for (const char* nome : kComandos) pl::ExecutarSQLDireto(nome, valores, con);
-    }
+    for (rf->First(); !rf->Eof(); rf->Next())
+      RemoverLinhasRecibo(
+          {rf->Fields(0)->AsInteger(), rf->Fields(1)->AsInteger(), pl::DateOf(rf->Fields(5)->AsDateTime()),
+           pl::DateOf(rf->Fields(4)->AsDateTime()), rf->Fields(6)->IsNull() ? 1 : rf->Fields(6)->AsInteger()},
+          con);
   } catch (const std::exception& e) {
     throw pl::Exception(std::string("Remoção dados férias coletivas, erro: \r\n") + e.what());
   }
@@ -133,35 +128,20 @@ void DeletarDadosRescisao(TCalculoContainer& c, const TnApoioRemocaoFerias& apoi
     const int tipo = c.FCodigoTipoCalc;
     const int compl_ = c.FRescisaoComplementar;
     const int periodo = CarregarCurPerCalcFerResc(c, empresa, con);
-    const pl::Variant chave({compl_, empresa});
-    auto doCompl = [&](const std::string& a) { return " " + a + ".COMPLEMENTAR = :COMPL" + DaExecucao(c, a); };
-
     if (periodo != 0)
       Executar("DELETE FROM FERIASEVDCTO X WHERE X.CODIGOPERCALCULO = :PERIODO" + DaExecucao(c, "X"),
                pl::Variant({periodo, empresa}), con);
     if (tipo == 60)
       Executar("DELETE FROM CAGEDREMUN X WHERE X.COMPET = :COMPET" + DaExecucao(c, "X"),
                pl::Variant({DataSQL(c.FCompet), empresa}), con);
-    Executar("DELETE FROM CALCULOPENSAO X WHERE" + doCompl("X"), chave, con);
-    Executar("DELETE FROM CALCULOFUNCPLANOSAUDE X WHERE" + doCompl("X"), chave, con);
-    Executar("DELETE FROM CALCULOPROF X WHERE" + doCompl("X"), chave, con);
-    Executar("DELETE FROM IRRFFOLHA X WHERE X.ORIGEMIRRF = :ORIGEM AND" + doCompl("X"),
-             pl::Variant({tipo == 60 ? 8 : 9, compl_, empresa}), con);
-    if (SimulacaoComCredito(c))
-      Executar("DELETE FROM CREDITOFOLHA WHERE CHAVEDEBITOFOLHA IN (SELECT X.CHAVEDEBITOFOLHA FROM DEBITOFOLHA X "
-               "WHERE" + doCompl("X") + ")",
-               chave, con);
-    Executar("DELETE FROM DEBITOFOLHA X WHERE" + doCompl("X"), chave, con);
-    const char* eventos = c.FSimulado == tsRescisaoSimulada ? "RESCISAOEVENTOSIMUL" : "RESCISAOEVENTO";
-    Executar(std::string("DELETE FROM ") + eventos + " X WHERE" + doCompl("X"), chave, con);
-    if (c.FSimulado != tsRescisaoSimulada) {
-      // What the termination's recording wrote beside its events: the
-      // apportionment and, under new sequences, the differences and the
-      // memory lines.
-      Executar("DELETE FROM RESCISAORATEIO X WHERE" + doCompl("X"), chave, con);
-      Executar("DELETE FROM CALCULOEVENTODIF X WHERE" + doCompl("X"), chave, con);
-      Executar("DELETE FROM MEMORIACALCULO X WHERE" + doCompl("X"), chave, con);
-    }
+    TnLinhasRescisao linhas;
+    linhas.Empresa = empresa;
+    linhas.Contratos = c.FFuncs;
+    linhas.Complementar = compl_;
+    linhas.OrigemIRRF = tipo == 60 ? 8 : 9;
+    linhas.Simulada = c.FSimulado == tsRescisaoSimulada;
+    linhas.ComCredito = SimulacaoComCredito(c);
+    RemoverLinhasRescisao(linhas, con);
 
     // Rows of the monthly period the termination is paid in.
     const std::string daRescisao =
@@ -212,32 +192,23 @@ std::vector<TnRescisaoForaDoPeriodo> RemoverRescisoesForaDoPeriodo(TCalculoConta
     for (const TnRescisaoForaDoPeriodo& x : r) {
       const pl::Variant chave({empresa, x.Contrato});
       const std::string doContrato = " X.CODIGOEMPRESA = :EMPRESA AND X.CODIGOFUNCCONTR = :CONTRATO";
-      for (const char* tabela : {"RESCISAOEVENTO", "RESCISAORATEIO", "CALCULOEVENTODIF", "MEMORIACALCULO",
-                                 "CALCULOPENSAO", "CALCULOFUNCPLANOSAUDE", "CALCULOPROF", "DEBITOFOLHA"})
-        Executar(std::string("DELETE FROM ") + tabela + " X WHERE X.COMPLEMENTAR = 0 AND" + doContrato, chave,
-                 con);
-      Executar("DELETE FROM IRRFFOLHA X WHERE X.ORIGEMIRRF = 8 AND X.COMPLEMENTAR = 0 AND" + doContrato,
-               chave, con);
+      // Everything its recording and the employer step wrote for it, in
+      // every competence (the termination is no longer of this period).
+      TnLinhasRescisao linhas;
+      linhas.Empresa = empresa;
+      linhas.Contratos = std::to_string(x.Contrato);
+      linhas.Encargos = true;
+      RemoverLinhasRescisao(linhas, con);
       Executar("DELETE FROM FERIASEVENTO X WHERE" + doContrato +
                    " AND EXISTS (SELECT 1 FROM RECIBOFERIAS R WHERE R.CODIGOEMPRESA = X.CODIGOEMPRESA AND "
                    "R.CODIGOFUNCCONTR = X.CODIGOFUNCCONTR AND R.DATAINICIAL = X.DATAINICIAL AND "
                    "R.DATAINICIALFERIAS = X.DATAINICIALFERIAS AND R.TIPORECIBO = 3)",
                chave, con);
-      // The competence's rows the termination wrote beside them: the
-      // employer bases and the CAGED remuneration (kept when the month's
-      // payroll, which writes the same row, has the contract).
-      const pl::Variant daCompetencia({empresa, x.Contrato, DataSQL(c.FCompet)});
-      for (const char* tabela : {"CALCULORESCISAOESOCIAL", "CALCULORESCISAOENCARGOS"})
-        Executar(std::string("DELETE FROM ") + tabela + " X WHERE X.COMPLEMENTAR = 0 AND" + doContrato +
-                     " AND X.COMPETPERAPUR = :COMPET",
-                 daCompetencia, con);
-      Executar(
-          "DELETE FROM CAGEDREMUN X WHERE" + doContrato +
-              " AND X.COMPET = :COMPET AND NOT EXISTS (SELECT 1 FROM FUNCPERCALCULO F JOIN PERIODOCALCULO P "
-              "ON P.CODIGOEMPRESA = F.CODIGOEMPRESA AND P.CODIGOPERCALCULO = F.CODIGOPERCALCULO WHERE "
-              "F.CODIGOEMPRESA = X.CODIGOEMPRESA AND F.CODIGOFUNCCONTR = X.CODIGOFUNCCONTR AND "
-              "P.CODIGOTIPOCALC = 1 AND P.COMPET = X.COMPET)",
-          daCompetencia, con);
+      // The CAGED remuneration of the competence: the month's payroll that
+      // wrote it beside the termination is named to be calculated again,
+      // and writes it anew when it is still due.
+      Executar("DELETE FROM CAGEDREMUN X WHERE" + doContrato + " AND X.COMPET = :COMPET",
+               pl::Variant({empresa, x.Contrato, DataSQL(c.FCompet)}), con);
       Executar(
           "UPDATE RESCISAO SET DATARESCCALCULO = NULL WHERE CODIGOEMPRESA = :EMPRESA AND "
           "CODIGOFUNCCONTR = :CONTRATO AND COMPLEMENTAR = 0",

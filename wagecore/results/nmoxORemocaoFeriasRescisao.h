@@ -43,8 +43,8 @@ void DeletarDadosFeriasNormal(TCalculoContainer& c, const TnApoioRemocaoFerias& 
 // type 60 runs (not the recalculation of a termination's vacation
 // receipts), what its recording wrote is removed (events, apportionment,
 // differences, memory, pension, health plan, class types, IRRF, debits, the
-// events of its vacation receipts of type 3, and of the run's competence the
-// employer bases and the CAGED remuneration no monthly payroll shares) and
+// events of its vacation receipts of type 3, its employer bases and charges
+// of every competence, and the run's competence's CAGED remuneration) and
 // the recorded date cleared; returns each contract with both dates.
 // Whatever the run's contracts: none of the company keeps such results.
 // Failures raise with "Remoção dados rescisão fora do período, erro: ".

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "platform/core/Enums.h"
@@ -18,8 +19,9 @@
 #include "wagebase/payroll-records/DadosCalculo.h"
 #include "wagebase/payroll-records/ResultadosAlterados.h"
 #include "wagebase/payroll-records/TiposFolha.h"
-#include "wagecore/calculation-input/nMoxCalculoRecord.h"
 #include "wagecore/averages/nmoxOConsMedResult.h"
+#include "wagecore/calculation-input/nMoxCalculoRecord.h"
+#include "wagecore/results/nmoxOResultadosDaFonte.h"
 
 namespace pl {
 class TCommandInsert;
@@ -890,9 +892,44 @@ class TmoxOCalculo {
   // results it removed (FFontesRemovidas, gathered on the way).
   std::vector<TnFonteAlterada> FFontesRemovidas;
   std::vector<TnFonteAlterada> FontesAlteradasDaExecucao() const;
-  // After the run committed: every maker names its stale artifacts in the
-  // run's notices.
+  // After the run committed: the run's notices of what it took away of
+  // sources that no longer exist, the other periods whose results were
+  // made from a source the run changed (each to be calculated again), and
+  // every maker's stale artifacts.
   void NomearArtefatosDaExecucao();
+  // Results of sources that no longer exist (a receipt whose key moved or
+  // that was withdrawn, a termination withdrawn), of every company of the
+  // run, whatever its contracts: taken away before the run's own removal
+  // (`ensaio` the trial's, which tells nothing).
+  void RemoverFontesRetiradas(bool ensaio);
+  struct TAvisoFonte {
+    std::string Texto;
+    int Empresa = 0, Contrato = 0;
+  };
+  std::vector<TAvisoFonte> FAvisosFontes;
+  // (company, contract, period) the notices already name to calculate again.
+  std::set<std::tuple<int, int, int>> FPeriodosNomeados;
+  // What each contract's source held before the run (its events, or the
+  // vacation shares of the month), to tell after it whether the run changed
+  // what other periods were made from.
+  struct TFotografiaFonte {
+    std::string Texto;
+    std::set<TnChaveRecibo> Recibos;  // the receipts its rows name
+  };
+  std::map<std::pair<int, int>, TFotografiaFonte> FFotografiaAntes;
+  struct TJanelaFontes {
+    pl::TDateTime Inicio = 0, Fim = 0, Compet = 0;
+    int Tipo = 0, Complementar = 0;
+    std::set<int> Empresas;
+  } FJanelaFontes;
+  std::map<std::pair<int, int>, TFotografiaFonte> FotografiasDaExecucao() const;
+  void FotografarFontes();
+  // The other periods made from a source the run changed, named.
+  void NomearPeriodosDependentes();
+  // " O período 13 (folha mensal de 08/2025) foi calculado com ela:
+  // calcule-o de novo ...": the month's payrolls of `compet` holding results
+  // of the contract that integrated a termination now gone from there ("" none).
+  std::string PeriodosMensaisComRescisao(int empresa, int contrato, pl::TDateTime compet);
   // How a run that stopped half-way left the payroll, in the clerk's words.
   std::string TextoCalculoParcial() const;
   void AdicionarIRRFParaSincronizacaoVroz(int codigoImposto, int variacaoImposto);

@@ -239,11 +239,14 @@ void TmoxOCalculo::PreencherParametrosChave(pl::TParams& prm) {
     perAquis.SetAsDate(c.curReciboFerias->FieldByName("DATAINICIAL")->AsDateTime());
     inicioFerias.SetAsDate(c.curReciboFerias->FieldByName("DATAINICIALFERIAS")->AsDateTime());
   }
+  // The termination's (or the resilição's) own number, by which its removal
+  // finds these rows again: the cursor's COMPLEMENTAR, not its contract.
   p = limpar("Complementar");
   if (p != nullptr && (tipo == tncfRescisao || tipo == tncfRescisaoCompl) && !c.FCalculandoResilicao && c.curRescisao)
-    p->SetAsInteger(c.curRescisao->Fields(1)->AsInteger());
+    p->SetAsInteger(c.curRescisao->FieldByName("COMPLEMENTAR")->AsInteger());
   p = limpar("ResilicaoSeq");
-  if (p != nullptr && c.FCalculandoResilicao && c.curRescisao) p->SetAsInteger(c.curRescisao->Fields(1)->AsInteger());
+  if (p != nullptr && c.FCalculandoResilicao && c.curRescisao)
+    p->SetAsInteger(c.curRescisao->FieldByName("COMPLEMENTAR")->AsInteger());
   const bool intermitente =
       tipo == tncfIntermitenteMensal || tipo == tncfIntermitenteCompl || tipo == tncfIntermitenteAdiant;
   p = limpar("CodigoConvocacao");

@@ -563,8 +563,13 @@ bool TmoxOCalculo::CarregarFuncionario() {
     // moved out of it still go, and the run says so.
     if (c.FCodigoTipoCalc == tncfRescisao && c.FOpcoesFiltroImpostos == 0) {
       pl::TTransacao t;
-      if (RemoverRescisoesForaDoPeriodo()) {
+      FFontesRemovidas.clear();
+      FAvisosFontes.clear();
+      RemoverFontesRetiradas(false);
+      const bool retiradas = !FFontesRemovidas.empty();
+      if (RemoverRescisoesForaDoPeriodo() || retiradas) {
         t.Commit();
+        NomearArtefatosDaExecucao();
         return false;
       }
     }

@@ -1,12 +1,19 @@
-// The run's changed sources (what it recorded anew or took away) and the
-// naming of what was handed out from their earlier results.
+// The run's changed sources (what it recorded anew or took away), the
+// results of sources that no longer exist, the other periods made from what
+// the run changed, and the naming of what was handed out from them.
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "platform/core/DateUtils.h"
+#include "platform/core/Format.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/SqlFiltros.h"
 #include "platform/ui/Aviso.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/results/nmoxOResultadosDaFonte.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
 namespace {
@@ -26,6 +33,65 @@ std::vector<pl::TDateTime> MesesEntre(pl::TDateTime inicio, pl::TDateTime fim) {
   return r;
 }
 
+bool Ferias(int tipo) { return tipo == tncfFerias || tipo == tncfFeriasColet; }
+bool Rescisao(int tipo) { return tipo == tncfRescisao || tipo == tncfRescisaoCompl; }
+bool DecimoTerceiro(int tipo) { return tipo >= tncfDecTerAdiant && tipo <= tncfDecTerSalMesDif; }
+
+// A period of the company as the notices name it.
+struct TPeriodo {
+  int Codigo = 0, Tipo = 0;
+  pl::TDateTime Compet = 0;
+  bool operator<(const TPeriodo& o) const {
+    return Compet != o.Compet ? Compet < o.Compet : Codigo < o.Codigo;
+  }
+};
+
+std::vector<TPeriodo> LerPeriodos(const std::string& sql, const pl::Variant& valores) {
+  std::vector<TPeriodo> r;
+  auto ds = pl::ExecutarSQL(sql, valores);
+  for (ds->First(); !ds->Eof(); ds->Next())
+    r.push_back(
+        {ds->Fields(0)->AsInteger(), ds->Fields(1)->AsInteger(), pl::DateOf(ds->Fields(2)->AsDateTime())});
+  return r;
+}
+
+// The periods of kind 1 to 7 (the month's payrolls) of the competences
+// given that hold results of the contract.
+std::vector<TPeriodo> PeriodosMensaisDoContrato(int empresa, int contrato,
+                                                const std::vector<pl::TDateTime>& meses, int exceto) {
+  std::vector<TPeriodo> r;
+  for (pl::TDateTime m : meses) {
+    auto lidos = LerPeriodos(
+        "SELECT P.CODIGOPERCALCULO, P.CODIGOTIPOCALC, P.COMPET FROM PERIODOCALCULO P WHERE P.CODIGOEMPRESA = "
+        ":E AND "
+        "P.CODIGOTIPOCALC BETWEEN 1 AND 7 AND P.COMPET = :C AND P.CODIGOPERCALCULO <> :X AND EXISTS (SELECT "
+        "1 FROM "
+        "CALCULOEVENTO CE WHERE CE.CODIGOEMPRESA = P.CODIGOEMPRESA AND CE.CODIGOPERCALCULO = "
+        "P.CODIGOPERCALCULO AND "
+        "CE.CODIGOFUNCCONTR = :F) ORDER BY P.CODIGOPERCALCULO",
+        pl::Variant({empresa, Data(m), exceto, contrato}));
+    r.insert(r.end(), lidos.begin(), lidos.end());
+  }
+  return r;
+}
+
+// "período 14 (folha mensal de 03/2026)", "períodos 14 (folha mensal de
+// 03/2026) e 15 (folha mensal de 04/2026)".
+std::string ListaPeriodos(const std::vector<TPeriodo>& ps) {
+  std::string t = ps.size() == 1 ? "período " : "períodos ";
+  for (std::size_t i = 0; i < ps.size(); ++i) {
+    if (i > 0) t += i + 1 == ps.size() ? " e " : ", ";
+    t += DescreverPeriodo(ps[i].Codigo, ps[i].Tipo, ps[i].Compet).substr(std::string("período ").size());
+  }
+  return t;
+}
+
+// "calcule-o de novo" / "calcule-os de novo, nesta ordem", for the contract.
+std::string CalculeDeNovo(const std::vector<TPeriodo>& ps, int contrato) {
+  return ps.size() == 1 ? "calcule-o de novo com o contrato " + std::to_string(contrato) + "."
+                        : "calcule-os de novo com o contrato " + std::to_string(contrato) + ", nesta ordem.";
+}
+
 }  // namespace
 
 std::vector<TnFonteAlterada> TmoxOCalculo::FontesAlteradasDaExecucao() const {
@@ -33,8 +99,8 @@ std::vector<TnFonteAlterada> TmoxOCalculo::FontesAlteradasDaExecucao() const {
   std::vector<TnFonteAlterada> r = FFontesRemovidas;
   // A provision's or a resilição's run is not a source of handed-out files.
   if (c.FCalculandoProvisao || c.FCalculandoResilicao) return r;
-  const int tipo = c.FCodigoTipoCalc;
-  const pl::TDateTime compet = pl::DateOf(c.FCompet);
+  const int tipo = FJanelaFontes.Tipo;
+  const pl::TDateTime compet = FJanelaFontes.Compet;
   for (const auto& [empresa, contrato] : FContratosVistos) {
     if (ContratoNaoGravado(empresa, contrato)) continue;
     TnFonteAlterada base;
@@ -43,13 +109,14 @@ std::vector<TnFonteAlterada> TmoxOCalculo::FontesAlteradasDaExecucao() const {
     base.Periodo = c.FCodigoPerCalc;
     base.TipoCalc = tipo;
     base.Competencia = compet;
-    if (tipo == tncfFerias || tipo == tncfFeriasColet) {
+    if (Ferias(tipo)) {
       // The receipts the run calculated: their vacation starts in its dates.
       auto ds = pl::ExecutarSQL(
           "SELECT DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS, DATAFINALFERIAS FROM RECIBOFERIAS WHERE "
-          "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND DATAINICIALFERIAS BETWEEN :I AND :T AND TIPORECIBO <> 3 "
+          "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND DATAINICIALFERIAS BETWEEN :I AND :T AND "
+          "TIPORECIBO <> 3 "
           "ORDER BY DATAINICIALFERIAS, SEQRECIBOFERIAS",
-          pl::Variant({empresa, contrato, Data(c.FDataInicial), Data(std::max(c.FDataInicial, c.FDataFinal))}));
+          pl::Variant({empresa, contrato, Data(FJanelaFontes.Inicio), Data(FJanelaFontes.Fim)}));
       for (ds->First(); !ds->Eof(); ds->Next()) {
         TnFonteAlterada f = base;
         f.Tipo = TnTipoFonte::ReciboFerias;
@@ -62,9 +129,9 @@ std::vector<TnFonteAlterada> TmoxOCalculo::FontesAlteradasDaExecucao() const {
       }
       continue;
     }
-    if (tipo == tncfRescisao || tipo == tncfRescisaoCompl) {
+    if (Rescisao(tipo)) {
       base.Tipo = TnTipoFonte::Rescisao;
-      base.Complementar = c.FRescisaoComplementar;
+      base.Complementar = FJanelaFontes.Complementar;
     }
     base.Competencias = {compet};
     r.push_back(base);
@@ -72,8 +139,279 @@ std::vector<TnFonteAlterada> TmoxOCalculo::FontesAlteradasDaExecucao() const {
   return r;
 }
 
+// ---- Sources that no longer exist ---------------------------------------------------
+
+void TmoxOCalculo::RemoverFontesRetiradas(bool ensaio) {
+  TCalculoContainer& c = *FContainer;
+  if (c.FSimulado != tsNenhum || c.FCalculandoProvisao || c.FCalculandoResilicao ||
+      c.FCalculandoReciboFeriasResc || c.FOpcoesFiltroImpostos != 0 || pl::nDMConexao() == nullptr)
+    return;
+  // Every company of the run, whatever its contracts.
+  std::set<int> empresas;
+  auto lista = pl::ExecutarSQL("SELECT CODIGOEMPRESA FROM EMPRESA WHERE 1 = 1" +
+                               pl::FilterInterval("CODIGOEMPRESA", c.FEmpresas) + " ORDER BY 1");
+  for (lista->First(); !lista->Eof(); lista->Next()) empresas.insert(lista->Fields(0)->AsInteger());
+  const bool mensal = c.FCodigoTipoCalc >= tncfNormal && c.FCodigoTipoCalc <= 7;
+  for (int empresa : empresas) {
+    for (const TnChaveRecibo& k : RecibosRetirados(empresa)) {
+      // The monthly payrolls that showed its share (this one rewrites its own).
+      std::vector<TPeriodo> dependentes;
+      for (int p : PeriodosComParteDoRecibo(k, mensal ? c.FCodigoPerCalc : 0)) {
+        auto lidos = LerPeriodos(
+            "SELECT CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E "
+            "AND "
+            "CODIGOPERCALCULO = :P",
+            pl::Variant({empresa, p}));
+        dependentes.insert(dependentes.end(), lidos.begin(), lidos.end());
+      }
+      std::sort(dependentes.begin(), dependentes.end());
+      RemoverLinhasRecibo(k);
+      if (ensaio) continue;
+      for (const TPeriodo& p : dependentes) FPeriodosNomeados.insert({empresa, k.Contrato, p.Codigo});
+      TnFonteAlterada f;
+      f.Tipo = TnTipoFonte::ReciboFerias;
+      f.Empresa = empresa;
+      f.Contrato = k.Contrato;
+      f.DataInicialPerAquis = k.DataInicial;
+      f.DataInicialFerias = k.DataInicialFerias;
+      f.SeqRecibo = k.Seq;
+      f.TipoCalc = tncfFerias;
+      f.Competencia = pl::EncodeDate(pl::YearOf(k.DataInicialFerias), pl::MonthOf(k.DataInicialFerias), 1);
+      f.Removida = true;
+      f.Competencias = {f.Competencia};
+      for (const TPeriodo& p : dependentes)
+        if (std::find(f.Competencias.begin(), f.Competencias.end(), p.Compet) == f.Competencias.end())
+          f.Competencias.push_back(p.Compet);
+      std::sort(f.Competencias.begin(), f.Competencias.end());
+      FFontesRemovidas.push_back(f);
+      std::string texto = "O " + DescreverFonte(f) +
+                          " não existe mais (as datas do recibo mudaram ou ele foi excluído): os resultados "
+                          "gravados dele foram removidos.";
+      if (!dependentes.empty())
+        texto += std::string(dependentes.size() == 1 ? " O " : " Os ") + ListaPeriodos(dependentes) +
+                 (dependentes.size() == 1 ? " mostra" : " mostram") +
+                 " a parte dele: " + CalculeDeNovo(dependentes, k.Contrato);
+      FAvisosFontes.push_back({texto, empresa, k.Contrato});
+    }
+    for (const auto& [contrato, complementar] : RescisoesRetiradas(empresa)) {
+      // The competences its employer bases were written for: the month's
+      // payroll of each holds what the termination integrated.
+      std::vector<pl::TDateTime> meses;
+      auto ds = pl::ExecutarSQL(
+          "SELECT DISTINCT COMPETPERAPUR FROM CALCULORESCISAOESOCIAL WHERE CODIGOEMPRESA = :E AND "
+          "CODIGOFUNCCONTR = :F "
+          "AND COMPLEMENTAR = :K UNION SELECT DISTINCT COMPET FROM IRRFFOLHA WHERE CODIGOEMPRESA = :E2 AND "
+          "CODIGOFUNCCONTR = :F2 AND ORIGEMIRRF IN (8, 9) ORDER BY 1",
+          pl::Variant({empresa, contrato, complementar, empresa, contrato}));
+      for (ds->First(); !ds->Eof(); ds->Next())
+        if (!ds->Fields(0)->IsNull()) meses.push_back(pl::DateOf(ds->Fields(0)->AsDateTime()));
+      const std::vector<TPeriodo> dependentes =
+          PeriodosMensaisDoContrato(empresa, contrato, meses, mensal ? c.FCodigoPerCalc : 0);
+      TnLinhasRescisao linhas;
+      linhas.Empresa = empresa;
+      linhas.Contratos = std::to_string(contrato);
+      linhas.Complementar = complementar;
+      linhas.OrigemIRRF = complementar == 0 ? 8 : 9;
+      linhas.Encargos = true;
+      RemoverLinhasRescisao(linhas);
+      // The CAGED remuneration it wrote for its competences.
+      if (complementar == 0)
+        for (pl::TDateTime m : meses)
+          pl::ExecutarSQLDireto(
+              "DELETE FROM CAGEDREMUN WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND COMPET = :C",
+              pl::Variant({empresa, contrato, Data(m)}));
+      if (ensaio) continue;
+      for (const TPeriodo& p : dependentes) FPeriodosNomeados.insert({empresa, contrato, p.Codigo});
+      TnFonteAlterada f;
+      f.Tipo = TnTipoFonte::Rescisao;
+      f.Empresa = empresa;
+      f.Contrato = contrato;
+      f.Complementar = complementar;
+      f.TipoCalc = complementar == 0 ? tncfRescisao : tncfRescisaoCompl;
+      f.Competencia = meses.empty() ? 0 : meses.front();
+      f.Removida = true;
+      f.Competencias = meses;
+      FFontesRemovidas.push_back(f);
+      std::string texto =
+          "A " + DescreverFonte(f) +
+          " não existe mais (o registro da rescisão foi excluído): os resultados gravados dela foram "
+          "removidos.";
+      if (!dependentes.empty())
+        texto += std::string(dependentes.size() == 1 ? " O " : " Os ") + ListaPeriodos(dependentes) +
+                 (dependentes.size() == 1 ? " foi calculado" : " foram calculados") +
+                 " com ela: " + CalculeDeNovo(dependentes, contrato);
+      FAvisosFontes.push_back({texto, empresa, contrato});
+    }
+  }
+}
+
+// ---- What the run's sources held before, and after ----------------------------------
+
+std::map<std::pair<int, int>, TmoxOCalculo::TFotografiaFonte> TmoxOCalculo::FotografiasDaExecucao() const {
+  std::map<std::pair<int, int>, TFotografiaFonte> r;
+  const TJanelaFontes& j = FJanelaFontes;
+  for (int empresa : j.Empresas) {
+    std::string sql;
+    pl::Variant valores;
+    if (Ferias(j.Tipo)) {
+      sql =
+          "SELECT X.CODIGOFUNCCONTR, X.DATAINICIAL, X.DATAINICIALFERIAS, X.SEQRECIBOFERIAS, X.CODIGOEVENTO, "
+          "X.VALOREVENTO FROM FERIASEVENTO X WHERE X.CODIGOEMPRESA = :E AND X.DATAINICIALFERIAS BETWEEN :I "
+          "AND :T "
+          "ORDER BY 1, 2, 3, 4, 5";
+      valores = pl::Variant({empresa, Data(j.Inicio), Data(j.Fim)});
+    } else if (Rescisao(j.Tipo)) {
+      sql =
+          "SELECT X.CODIGOFUNCCONTR, X.CODIGOEVENTO, X.VALOREVENTO FROM RESCISAOEVENTO X WHERE "
+          "X.CODIGOEMPRESA = "
+          ":E AND X.COMPLEMENTAR = :K ORDER BY 1, 2";
+      valores = pl::Variant({empresa, j.Complementar});
+    } else if (DecimoTerceiro(j.Tipo)) {
+      sql =
+          "SELECT X.CODIGOFUNCCONTR, X.CODIGOPERCALCULO, X.CODIGOEVENTO, X.VALOREVENTO FROM CALCULOEVENTO X "
+          "JOIN "
+          "PERIODOCALCULO P ON P.CODIGOEMPRESA = X.CODIGOEMPRESA AND P.CODIGOPERCALCULO = X.CODIGOPERCALCULO "
+          "WHERE X.CODIGOEMPRESA = :E AND P.CODIGOTIPOCALC = :T AND P.COMPET = :C ORDER BY 1, 2, 3";
+      valores = pl::Variant({empresa, j.Tipo, Data(j.Compet)});
+    } else if (j.Tipo == tncfNormal) {
+      // The month's vacation shares: a later month's share follows them.
+      sql =
+          "SELECT X.CODIGOFUNCCONTR, X.DATAINICIAL, X.DATAINICIALFERIAS, X.SEQRECIBOFERIAS, X.CODIGOEVENTO, "
+          "X.VALOREVENTO FROM FERIASEVDCTO X JOIN PERIODOCALCULO P ON P.CODIGOEMPRESA = X.CODIGOEMPRESA AND "
+          "P.CODIGOPERCALCULO = X.CODIGOPERCALCULO WHERE X.CODIGOEMPRESA = :E AND P.CODIGOTIPOCALC = 1 AND "
+          "P.COMPET = :C ORDER BY 1, 2, 3, 4, 5, 6";
+      valores = pl::Variant({empresa, Data(j.Compet)});
+    } else {
+      continue;
+    }
+    // Vacation rows begin with the receipt's key.
+    const bool comRecibo = Ferias(j.Tipo) || j.Tipo == tncfNormal;
+    auto ds = pl::ExecutarSQL(sql, valores);
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      const int contrato = ds->Fields(0)->AsInteger();
+      TFotografiaFonte& f = r[{empresa, contrato}];
+      for (int i = 1; i < ds->FieldCount(); ++i)
+        f.Texto += (ds->Fields(i)->IsNull() ? std::string("-") : ds->Fields(i)->AsString()) +
+                   (i + 1 < ds->FieldCount() ? ";" : "\n");
+      if (comRecibo)
+        f.Recibos.insert({empresa, contrato, pl::DateOf(ds->Fields(1)->AsDateTime()),
+                          pl::DateOf(ds->Fields(2)->AsDateTime()),
+                          ds->Fields(3)->IsNull() ? 1 : ds->Fields(3)->AsInteger()});
+    }
+  }
+  return r;
+}
+
+void TmoxOCalculo::FotografarFontes() {
+  const TCalculoContainer& c = *FContainer;
+  FFotografiaAntes.clear();
+  FJanelaFontes = {};
+  FJanelaFontes.Inicio = pl::DateOf(c.FDataInicial);
+  FJanelaFontes.Fim = pl::DateOf(std::max(c.FDataInicial, c.FDataFinal));
+  FJanelaFontes.Compet = pl::DateOf(c.FCompet);
+  FJanelaFontes.Tipo = c.FCodigoTipoCalc;
+  FJanelaFontes.Complementar = c.FRescisaoComplementar;
+  if (c.FSimulado != tsNenhum || c.FCalculandoProvisao || c.FCalculandoResilicao ||
+      c.FCalculandoReciboFeriasResc || c.FOpcoesFiltroImpostos != 0)
+    return;
+  if (pl::TnClientDataSet* func = c.FcurFuncionario.get(); func != nullptr && func->Active())
+    for (func->First(); !func->Eof(); func->Next())
+      FJanelaFontes.Empresas.insert(func->Fields(1)->AsInteger());
+  FFotografiaAntes = FotografiasDaExecucao();
+}
+
+void TmoxOCalculo::NomearPeriodosDependentes() {
+  const TCalculoContainer& c = *FContainer;
+  if (FJanelaFontes.Empresas.empty() || c.FGerenteAviso == nullptr) return;
+  const TJanelaFontes& j = FJanelaFontes;
+  const auto depois = FotografiasDaExecucao();
+  const int ano = pl::YearOf(j.Compet);
+  for (const auto& [empresa, contrato] : FContratosVistos) {
+    if (ContratoNaoGravado(empresa, contrato) || j.Empresas.count(empresa) == 0) continue;
+    const auto antes = FFotografiaAntes.find({empresa, contrato});
+    const auto agora = depois.find({empresa, contrato});
+    const TFotografiaFonte vazia;
+    const TFotografiaFonte& a = antes == FFotografiaAntes.end() ? vazia : antes->second;
+    const TFotografiaFonte& b = agora == depois.end() ? vazia : agora->second;
+    if (a.Texto == b.Texto) continue;
+    std::vector<TPeriodo> dependentes;
+    auto juntar = [&](const std::vector<TPeriodo>& ps) {
+      for (const TPeriodo& p : ps)
+        if (FPeriodosNomeados.insert({empresa, contrato, p.Codigo}).second) dependentes.push_back(p);
+    };
+    if (Ferias(j.Tipo) || j.Tipo == tncfNormal) {
+      std::set<TnChaveRecibo> recibos = a.Recibos;
+      recibos.insert(b.Recibos.begin(), b.Recibos.end());
+      for (const TnChaveRecibo& k : recibos) {
+        // A vacation run: every month that shows the receipt; a monthly
+        // payroll: the later months, whose share follows this one's.
+        const pl::TDateTime desde = Ferias(j.Tipo) ? 0 : j.Compet;
+        juntar(LerPeriodos(
+            "SELECT P.CODIGOPERCALCULO, P.CODIGOTIPOCALC, P.COMPET FROM PERIODOCALCULO P WHERE "
+            "P.CODIGOEMPRESA = :E "
+            "AND P.CODIGOTIPOCALC = 1 AND P.COMPET > :C AND EXISTS (SELECT 1 FROM FERIASEVDCTO X WHERE "
+            "X.CODIGOEMPRESA = P.CODIGOEMPRESA AND X.CODIGOPERCALCULO = P.CODIGOPERCALCULO AND "
+            "X.CODIGOFUNCCONTR = :F "
+            "AND X.DATAINICIAL = :I AND X.DATAINICIALFERIAS = :D AND X.SEQRECIBOFERIAS = :S) ORDER BY "
+            "P.COMPET, "
+            "P.CODIGOPERCALCULO",
+            pl::Variant(
+                {empresa, Data(desde), contrato, Data(k.DataInicial), Data(k.DataInicialFerias), k.Seq})));
+        if (!Ferias(j.Tipo)) continue;
+        // The months the vacation touches, calculated without it.
+        auto rf = pl::ExecutarSQL(
+            "SELECT DATAINICIALFERIAS, DATAFINALFERIAS FROM RECIBOFERIAS WHERE CODIGOEMPRESA = :E AND "
+            "CODIGOFUNCCONTR = :F AND DATAINICIAL = :I AND DATAINICIALFERIAS = :D AND SEQRECIBOFERIAS = :S",
+            pl::Variant({empresa, contrato, Data(k.DataInicial), Data(k.DataInicialFerias), k.Seq}));
+        if (!rf->Eof())
+          juntar(PeriodosMensaisDoContrato(
+              empresa, contrato,
+              MesesEntre(rf->Fields(0)->AsDateTime(),
+                         rf->Fields(1)->IsNull() ? rf->Fields(0)->AsDateTime() : rf->Fields(1)->AsDateTime()),
+              0));
+      }
+    } else if (Rescisao(j.Tipo)) {
+      // The month's payroll integrates the termination.
+      juntar(PeriodosMensaisDoContrato(empresa, contrato, {j.Compet}, 0));
+    } else if (DecimoTerceiro(j.Tipo)) {
+      // December's payroll pays the difference of the 13th's averages; the
+      // second instalment discounts the first.
+      const std::string sql =
+          "SELECT P.CODIGOPERCALCULO, P.CODIGOTIPOCALC, P.COMPET FROM PERIODOCALCULO P WHERE P.CODIGOEMPRESA "
+          "= :E AND "
+          "((P.CODIGOTIPOCALC = 1 AND P.COMPET = :D) OR (:T = 20 AND P.CODIGOTIPOCALC = 21 AND P.COMPET "
+          "BETWEEN :I "
+          "AND :D2)) AND EXISTS (SELECT 1 FROM CALCULOEVENTO CE WHERE CE.CODIGOEMPRESA = P.CODIGOEMPRESA AND "
+          "CE.CODIGOPERCALCULO = P.CODIGOPERCALCULO AND CE.CODIGOFUNCCONTR = :F) ORDER BY P.COMPET, "
+          "P.CODIGOPERCALCULO";
+      const pl::TDateTime dezembro = pl::EncodeDate(ano, 12, 1);
+      juntar(LerPeriodos(sql, pl::Variant({empresa, Data(dezembro), j.Tipo, Data(pl::EncodeDate(ano, 1, 1)),
+                                           Data(dezembro), contrato})));
+    }
+    std::sort(dependentes.begin(), dependentes.end());
+    if (dependentes.empty()) continue;
+    c.FGerenteAviso->AddAviso(
+        "Contrato " + std::to_string(contrato) + " da empresa " + std::to_string(empresa) + ": " +
+            (dependentes.size() == 1 ? "o " : "os ") + ListaPeriodos(dependentes) +
+            (dependentes.size() == 1 ? " já foi calculado" : " já foram calculados") +
+            " com os resultados que este cálculo mudou; " + CalculeDeNovo(dependentes, contrato),
+        empresa, contrato);
+  }
+}
+
+std::string TmoxOCalculo::PeriodosMensaisComRescisao(int empresa, int contrato, pl::TDateTime compet) {
+  const std::vector<TPeriodo> ps = PeriodosMensaisDoContrato(empresa, contrato, {pl::DateOf(compet)}, 0);
+  if (ps.empty()) return {};
+  for (const TPeriodo& p : ps) FPeriodosNomeados.insert({empresa, contrato, p.Codigo});
+  return std::string(ps.size() == 1 ? " O " : " Os ") + ListaPeriodos(ps) +
+         (ps.size() == 1 ? " foi calculado" : " foram calculados") +
+         " com ela: " + CalculeDeNovo(ps, contrato);
+}
+
 void TmoxOCalculo::NomearArtefatosDaExecucao() {
   TCalculoContainer& c = *FContainer;
   if (c.FSimulado != tsNenhum || c.FGerenteAviso == nullptr) return;
+  for (const TAvisoFonte& a : FAvisosFontes) c.FGerenteAviso->AddAviso(a.Texto, a.Empresa, a.Contrato);
+  NomearPeriodosDependentes();
   NomearArtefatosDesatualizados(FontesAlteradasDaExecucao(), *c.FGerenteAviso);
 }

@@ -18,6 +18,7 @@
 #include "wagecore/results/nmoxORemocaoFeriasRescisao.h"
 #include "wagecore/results/nmoxORemocaoIntermitente.h"
 #include "wagecore/results/nmoxORemocaoProvisao.h"
+#include "wagecore/results/nmoxOResultadosDaFonte.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 #include "wagecore/run-and-flow/nmoxOCalculoGravarRescisao.h"
 
@@ -118,6 +119,10 @@ void TmoxOCalculo::RemoverDadosJaCalculados() {
   FPlanoRemocao.reset();
   if (c.FSimulado == tsCalMen || c.FSimulado == tsCalXml) return;
   if (FProgresso) FProgresso->ConfigurarProgressoParcial(2, "Removendo dados");
+  // What the run's sources hold now, and the results of sources that no
+  // longer exist (on trial here, as the rest).
+  FotografarFontes();
+  RemoverFontesRetiradas(true);
   const TnRemocao remocao = EscolherRemocao(c);
   auto plano = std::make_unique<TnPlanoRemocao>();
   // The removals written for a contract selection: a routine per employee
@@ -170,14 +175,10 @@ void TmoxOCalculo::RemoverDadosJaCalculados() {
       break;
     case TnRemocao::FeriasColet: {
       // Each receipt of the run, under its contract.
-      static const char* const kComandos[] = {
-          "AdtoFeriasUpd1", "CalculoPensaoDel1", "CalculoFuncPlanoSaudeDel1", "CalculoProfDel1",
-          "IRRFFolhaDel3",  "DebitoFolhaDel3",   "ValeParcelaDel1",          "ValeDel1",
-          "FeriasEventoDel", "CalculoEventoDifDel2", "MemoriaCalculoDel2"};
       if (pl::TnClientDataSet* rf = c.curReciboFerias.get(); rf != nullptr && rf->Active())
         for (rf->First(); !rf->Eof(); rf->Next()) {
           const int empresa = rf->Fields(0)->AsInteger(), contrato = rf->Fields(1)->AsInteger();
-          for (const char* nome : kComandos)
+          for (const char* nome : kRemocaoRecibo)
             plano->Adicionar(empresa, contrato, nome,
                              {pl::Variant(empresa), pl::Variant(contrato), DataRemocao(rf->Fields(5)->AsDateTime()),
                               DataRemocao(rf->Fields(4)->AsDateTime()),
@@ -292,7 +293,9 @@ bool TmoxOCalculo::RemoverRescisoesForaDoPeriodo() {
   const int empresa = EmpresaUnicaRemocao(c.FEmpresas);
   for (const TnRescisaoForaDoPeriodo& r : removidas) {
     if (c.FGerenteAviso != nullptr)
-      c.FGerenteAviso->AddAviso(TextoRescisaoForaDoPeriodo(empresa, r), empresa, r.Contrato);
+      c.FGerenteAviso->AddAviso(
+          TextoRescisaoForaDoPeriodo(empresa, r) + PeriodosMensaisComRescisao(empresa, r.Contrato, c.FCompet),
+          empresa, r.Contrato);
     TnFonteAlterada f;
     f.Tipo = TnTipoFonte::Rescisao;
     f.Empresa = empresa;

@@ -366,6 +366,10 @@ void TmoxOCalculo::CalcularFolha(TnIntegrando Integrando, TnTipoCalculoFolha Cod
     FContratosVistos.clear();
     FContratosComFalha.clear();
     FFontesRemovidas.clear();
+    FAvisosFontes.clear();
+    FPeriodosNomeados.clear();
+    FFotografiaAntes.clear();
+    FJanelaFontes = {};
     FFuncionariosGravados = 0;
     pl::LimparTrabalhoMantido();
     {
@@ -412,6 +416,7 @@ void TmoxOCalculo::CalcularFolha(TnIntegrando Integrando, TnTipoCalculoFolha Cod
     if (!c.FCalculandoReciboFeriasResc) {
       if (con != nullptr && patronal) con->StartTransaction(1);
       try {
+        RemoverFontesRetiradas(false);
         LoopFuncionarios();
         const int tipo = c.FCodigoTipoCalc;
         if (tipo == tncfNormal || tipo == tncfFolhaApurDifSalRascunhoCalc || tipo == tncfFolhaDissidioColet ||

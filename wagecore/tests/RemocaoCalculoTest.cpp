@@ -68,7 +68,7 @@ TEST(RemocaoCalculo, ComandosDoRecalculoNaOrdem) {
   EXPECT_EQ(Nomes(cmds), esperado);
   EXPECT_EQ(cmds[2].valor.AsInteger(), 12);
   EXPECT_EQ(cmds[4].valor.AsInteger(), 12);  // the results of the period
-  EXPECT_DOUBLE_EQ(cmds[4 + 12].valor.AsDateTime(), pl::EncodeDate(2024, 3, 1));
+  EXPECT_DOUBLE_EQ(cmds[4 + std::size(kResultadosPeriodo)].valor.AsDateTime(), pl::EncodeDate(2024, 3, 1));
 
   // Simulations 3 to 5 first remove the payroll credits.
   for (TnTipoSimulado s : {tsCalMedia, tsCalMediaComMemCalculo, tsRescisaoSimulada}) {
@@ -82,7 +82,7 @@ TEST(RemocaoCalculo, ComandosDoRecalculoNaOrdem) {
   c.FSimulado = tsNenhum;
   c.FCodigoTipoCalc = 60;
   cmds = ComandosRemocaoRecalc(c, false, false);
-  ASSERT_EQ(cmds.size(), 4u + 12u);
+  ASSERT_EQ(cmds.size(), 4u + std::size(kResultadosPeriodo));
   const auto nomes = Nomes(cmds);
   EXPECT_EQ(std::vector<std::string>(nomes.begin(), nomes.begin() + 4),
             (std::vector<std::string>{"DebitoFolhaDel2", "FuncPerCalculoUpd1", "CalcUpValeParcela4",

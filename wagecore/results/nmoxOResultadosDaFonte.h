@@ -1,0 +1,69 @@
+#pragma once
+// Every row the calculation of a source wrote, in every month and table,
+// found from the source itself, so that one call takes them all away before
+// the source is calculated again, after it moved to other dates or another
+// month, or after it was withdrawn: a vacation receipt (its RECIBOFERIAS
+// key), a termination (its contract and complementary number). Each runs in
+// the caller's transaction and raises on failure.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/core/Variant.h"
+
+namespace pl {
+class TnDMConexao;
+}
+
+// A vacation receipt's key.
+struct TnChaveRecibo {
+  int Empresa = 0, Contrato = 0;
+  pl::TDateTime DataInicial = 0, DataInicialFerias = 0;  // acquisition-period start, vacation start
+  int Seq = 1;
+  bool operator<(const TnChaveRecibo& o) const;
+  bool operator==(const TnChaveRecibo& o) const;
+};
+
+// The stored statements that remove one receipt's rows, each bound to the
+// receipt's key (company, contract, acquisition-period start, vacation
+// start, sequence): the 13th advance's link, alimony, health plan, class
+// types, IRRF, debits, vouchers and their instalments, events, differences,
+// memory lines and the receipt's history row. The vacation shares a monthly
+// payroll showed stay with that payroll (its recalculation takes them).
+extern const char* const kRemocaoRecibo[12];
+// Runs them for `k`; returns the rows touched.
+std::int64_t RemoverLinhasRecibo(const TnChaveRecibo& k, pl::TnDMConexao* con = nullptr);
+
+// The receipts of the company whose results are recorded (events or IRRF)
+// and whose RECIBOFERIAS row no longer exists under that key: moved to other
+// dates, or withdrawn. In key order.
+std::vector<TnChaveRecibo> RecibosRetirados(int empresa, pl::TnDMConexao* con = nullptr);
+
+// The monthly periods of the company (their codes, in order) that show a
+// share of receipt `k` (FERIASEVDCTO), other than `exceto`.
+std::vector<int> PeriodosComParteDoRecibo(const TnChaveRecibo& k, int exceto = 0,
+                                          pl::TnDMConexao* con = nullptr);
+
+// A termination's rows, for the contracts of a selection of one company.
+struct TnLinhasRescisao {
+  int Empresa = 0;
+  std::string Contratos;  // a checked selection of the company's contracts; "" every one
+  int Complementar = 0;   // 0 the termination itself, above 0 a complement
+  int OrigemIRRF = 8;     // 8 the termination's IRRF, 9 a complement's
+  bool Simulada = false;  // a simulation: its own events table only
+  bool ComCredito = false;
+  // Also its employer bases and charges of every competence, and of the
+  // company's termination periods (a termination taken away, or moved).
+  bool Encargos = false;
+};
+// Removes what the termination's recording wrote: its events (or the
+// simulation's), apportionment, differences, memory lines, alimony, health
+// plan, class types, IRRF, debits and credits, and with `Encargos` its
+// employer bases and charges. Rows an earlier version wrote under the
+// contract's code instead of the complementary number go with the
+// termination itself. Returns the rows touched.
+std::int64_t RemoverLinhasRescisao(const TnLinhasRescisao& r, pl::TnDMConexao* con = nullptr);
+
+// Terminations of the company whose events are recorded and whose RESCISAO
+// row no longer exists (withdrawn): contract and complementary number.
+std::vector<std::pair<int, int>> RescisoesRetiradas(int empresa, pl::TnDMConexao* con = nullptr);

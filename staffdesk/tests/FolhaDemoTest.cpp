@@ -12,6 +12,8 @@
 #include "staffdesk/tests/support/CasosFolhaDemoSelecaoEOrdem.h"
 #include "staffdesk/tests/support/CasosFolhaDemoSelecoes.h"
 #include "staffdesk/tests/support/CasosFolhaDemoUtilitarios.h"
+#include "staffdesk/tests/support/CasosFolhaDemoUmaPassagem.h"
+#include "staffdesk/tests/support/CasosFolhaDemoRescisaoFerias.h"
 
 namespace {
 
@@ -53,5 +55,7 @@ CASOS_FOLHA_DEMO_DECIMO_TERCEIRO(FolhaDemoFb)
 CASOS_FOLHA_DEMO_SELECAO_E_ORDEM(FolhaDemoFb)
 CASOS_FOLHA_DEMO_FERIAS(FolhaDemoFb)
 CASOS_FOLHA_DEMO_CORRECOES(FolhaDemoFb)
+CASOS_FOLHA_DEMO_UMA_PASSAGEM(FolhaDemoFb)
+CASOS_FOLHA_DEMO_RESCISAO_FERIAS(FolhaDemoFb)
 
 }  // namespace

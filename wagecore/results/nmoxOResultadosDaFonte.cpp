@@ -6,6 +6,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
+#include "wagecore/results/nmoxORemocaoCalculo.h"
 
 namespace {
 
@@ -140,5 +141,33 @@ std::vector<std::pair<int, int>> RescisoesRetiradas(int empresa, pl::TnDMConexao
   std::vector<std::pair<int, int>> r;
   for (ds->First(); !ds->Eof(); ds->Next())
     r.emplace_back(ds->Fields(0)->AsInteger(), ds->Fields(1)->AsInteger());
+  return r;
+}
+
+std::int64_t RemoverLinhasDoPeriodo(int empresa, int contrato, int periodo, pl::TnDMConexao* con) {
+  const pl::Variant chave({empresa, contrato, periodo});
+  std::int64_t linhas = 0;
+  for (const char* nome : {"DebitoFolhaDel2", "FuncPerCalculoUpd1", "CalcUpValeParcela3", "FuncPerCalculoDel"})
+    linhas += pl::ExecutarSQLDireto(nome, chave, con);
+  for (const char* nome : kResultadosPeriodo) linhas += pl::ExecutarSQLDireto(nome, chave, con);
+  for (const char* tabela : {"CALCULOESOCIAL", "CALCULOENCARGOS"})
+    linhas += pl::ExecutarSQLDireto(std::string("DELETE FROM ") + tabela +
+                                        " WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND CODIGOPERCALCULO = :P",
+                                    chave, con);
+  return linhas;
+}
+
+std::vector<TnDecimoTerceiroSubstituido> DecimosTerceirosSubstituidos(int empresa, pl::TnDMConexao* con) {
+  auto ds = pl::ExecutarSQL(
+      "SELECT F.CODIGOFUNCCONTR, P.CODIGOPERCALCULO, P.CODIGOTIPOCALC, P.COMPET, F.DATADEM FROM PERIODOCALCULO P "
+      "JOIN FUNCCONTRATO F ON F.CODIGOEMPRESA = P.CODIGOEMPRESA AND F.DATADEM BETWEEN P.DATAINICIALFOLHA AND "
+      "P.DATAFINALFOLHA AND F.DATADEM < P.DATAPGTO WHERE P.CODIGOEMPRESA = :E AND P.CODIGOTIPOCALC IN (21, 23) AND EXISTS (SELECT 1 FROM "
+      "CALCULOEVENTO CE WHERE CE.CODIGOEMPRESA = P.CODIGOEMPRESA AND CE.CODIGOPERCALCULO = P.CODIGOPERCALCULO AND "
+      "CE.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR) ORDER BY 1, 2",
+      pl::Variant({empresa}), true, false, -1, {}, con);
+  std::vector<TnDecimoTerceiroSubstituido> r;
+  for (ds->First(); !ds->Eof(); ds->Next())
+    r.push_back({ds->Fields(0)->AsInteger(), ds->Fields(1)->AsInteger(), ds->Fields(2)->AsInteger(),
+                 pl::DateOf(ds->Fields(3)->AsDateTime()), pl::DateOf(ds->Fields(4)->AsDateTime())});
   return r;
 }

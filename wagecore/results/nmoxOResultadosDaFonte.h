@@ -67,3 +67,20 @@ std::int64_t RemoverLinhasRescisao(const TnLinhasRescisao& r, pl::TnDMConexao* c
 // Terminations of the company whose events are recorded and whose RESCISAO
 // row no longer exists (withdrawn): contract and complementary number.
 std::vector<std::pair<int, int>> RescisoesRetiradas(int empresa, pl::TnDMConexao* con = nullptr);
+
+// A contract's results of one calculation period (its payroll rows, events,
+// taxes, IRRF, memory, alimony, health plan, history, vacation shares, and
+// the employer bases and charges of the period), as the period's own
+// recalculation removes them. Returns the rows touched.
+std::int64_t RemoverLinhasDoPeriodo(int empresa, int contrato, int periodo, pl::TnDMConexao* con = nullptr);
+
+// The 13th's results (kinds 21 and 23) of contracts dismissed inside the
+// period's dates before its payment date: the termination pays that 13th,
+// and one calculation of the period leaves such a contract out. A 13th paid
+// before the dismissal stands (the termination pays none of it again). Contract, period, its competence and the
+// dismissal date.
+struct TnDecimoTerceiroSubstituido {
+  int Contrato = 0, Periodo = 0, TipoCalc = 0;
+  pl::TDateTime Competencia = 0, Demissao = 0;
+};
+std::vector<TnDecimoTerceiroSubstituido> DecimosTerceirosSubstituidos(int empresa, pl::TnDMConexao* con = nullptr);

@@ -33,6 +33,9 @@ std::vector<pl::TDateTime> MesesEntre(pl::TDateTime inicio, pl::TDateTime fim) {
   return r;
 }
 
+// The notices' title of what a correction took away and left to calculate again.
+constexpr const char* kTituloCorrecoes = "Resultados de outros cálculos: o que foi removido e o que calcular de novo";
+
 bool Ferias(int tipo) { return tipo == tncfFerias || tipo == tncfFeriasColet; }
 bool Rescisao(int tipo) { return tipo == tncfRescisao || tipo == tncfRescisaoCompl; }
 bool DecimoTerceiro(int tipo) { return tipo >= tncfDecTerAdiant && tipo <= tncfDecTerSalMesDif; }
@@ -193,6 +196,28 @@ void TmoxOCalculo::RemoverFontesRetiradas(bool ensaio) {
                  " a parte dele: " + CalculeDeNovo(dependentes, k.Contrato);
       FAvisosFontes.push_back({texto, empresa, k.Contrato});
     }
+    for (const TnDecimoTerceiroSubstituido& d : DecimosTerceirosSubstituidos(empresa)) {
+      // This run recalculates its own period: the contract is left out and
+      // its removal plan takes the rows.
+      RemoverLinhasDoPeriodo(empresa, d.Contrato, d.Periodo);
+      if (ensaio) continue;
+      TnFonteAlterada f;
+      f.Empresa = empresa;
+      f.Contrato = d.Contrato;
+      f.Periodo = d.Periodo;
+      f.TipoCalc = d.TipoCalc;
+      f.Competencia = d.Competencia;
+      f.Removida = true;
+      f.Competencias = {d.Competencia};
+      FFontesRemovidas.push_back(f);
+      FAvisosFontes.push_back(
+          {"Contrato " + std::to_string(d.Contrato) + " da empresa " + std::to_string(empresa) + ": o " +
+               DescreverPeriodo(d.Periodo, d.TipoCalc, d.Competencia) + " foi calculado antes do desligamento em " +
+               pl::FormatDateTime("dd/mm/yyyy", d.Demissao) +
+               ", e o 13º salário desse mês é pago pela rescisão: os resultados desse período gravados do contrato "
+               "foram removidos.",
+           empresa, d.Contrato});
+    }
     for (const auto& [contrato, complementar] : RescisoesRetiradas(empresa)) {
       // The competences its employer bases were written for: the month's
       // payroll of each holds what the termination integrated.
@@ -214,7 +239,14 @@ void TmoxOCalculo::RemoverFontesRetiradas(bool ensaio) {
       linhas.OrigemIRRF = complementar == 0 ? 8 : 9;
       linhas.Encargos = true;
       RemoverLinhasRescisao(linhas);
-      // The CAGED remuneration it wrote for its competences.
+      // The events of its vacation receipts (type 3), and the CAGED
+      // remuneration it wrote for its competences.
+      if (complementar == 0)
+        pl::ExecutarSQLDireto(
+            "DELETE FROM FERIASEVENTO X WHERE X.CODIGOEMPRESA = :E AND X.CODIGOFUNCCONTR = :F AND EXISTS (SELECT 1 "
+            "FROM RECIBOFERIAS R WHERE R.CODIGOEMPRESA = X.CODIGOEMPRESA AND R.CODIGOFUNCCONTR = X.CODIGOFUNCCONTR "
+            "AND R.DATAINICIAL = X.DATAINICIAL AND R.DATAINICIALFERIAS = X.DATAINICIALFERIAS AND R.TIPORECIBO = 3)",
+            pl::Variant({empresa, contrato}));
       if (complementar == 0)
         for (pl::TDateTime m : meses)
           pl::ExecutarSQLDireto(
@@ -390,6 +422,7 @@ void TmoxOCalculo::NomearPeriodosDependentes() {
     }
     std::sort(dependentes.begin(), dependentes.end());
     if (dependentes.empty()) continue;
+    c.FGerenteAviso->AddTituloMensagem(kTituloCorrecoes, pl::ntMsgAviso);
     c.FGerenteAviso->AddAviso(
         "Contrato " + std::to_string(contrato) + " da empresa " + std::to_string(empresa) + ": " +
             (dependentes.size() == 1 ? "o " : "os ") + ListaPeriodos(dependentes) +
@@ -411,6 +444,7 @@ std::string TmoxOCalculo::PeriodosMensaisComRescisao(int empresa, int contrato, 
 void TmoxOCalculo::NomearArtefatosDaExecucao() {
   TCalculoContainer& c = *FContainer;
   if (c.FSimulado != tsNenhum || c.FGerenteAviso == nullptr) return;
+  if (!FAvisosFontes.empty()) c.FGerenteAviso->AddTituloMensagem(kTituloCorrecoes, pl::ntMsgAviso);
   for (const TAvisoFonte& a : FAvisosFontes) c.FGerenteAviso->AddAviso(a.Texto, a.Empresa, a.Contrato);
   NomearPeriodosDependentes();
   NomearArtefatosDesatualizados(FontesAlteradasDaExecucao(), *c.FGerenteAviso);

@@ -11,6 +11,7 @@
 #include "staffdesk/tests/support/CasosFolhaDemoRescisaoMes.h"
 #include "staffdesk/tests/support/CasosFolhaDemoSelecaoEOrdem.h"
 #include "staffdesk/tests/support/CasosFolhaDemoSelecoes.h"
+#include "staffdesk/tests/support/CasosFolhaDemoSomaDoMes.h"
 #include "staffdesk/tests/support/CasosFolhaDemoUtilitarios.h"
 
 namespace {
@@ -53,5 +54,6 @@ CASOS_FOLHA_DEMO_DECIMO_TERCEIRO(FolhaDemoFb)
 CASOS_FOLHA_DEMO_SELECAO_E_ORDEM(FolhaDemoFb)
 CASOS_FOLHA_DEMO_FERIAS(FolhaDemoFb)
 CASOS_FOLHA_DEMO_CORRECOES(FolhaDemoFb)
+CASOS_FOLHA_DEMO_SOMA_DO_MES(FolhaDemoFb)
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "staffdesk/tests/support/CasosFolhaDemoRescisaoMes.h"
 #include "staffdesk/tests/support/CasosFolhaDemoSelecaoEOrdem.h"
 #include "staffdesk/tests/support/CasosFolhaDemoSelecoes.h"
+#include "staffdesk/tests/support/CasosFolhaDemoSomaDoMes.h"
 #include "staffdesk/tests/support/CasosFolhaDemoUtilitarios.h"
 
 namespace {
@@ -53,5 +54,6 @@ CASOS_FOLHA_DEMO_DECIMO_TERCEIRO(FolhaDemoPg)
 CASOS_FOLHA_DEMO_SELECAO_E_ORDEM(FolhaDemoPg)
 CASOS_FOLHA_DEMO_FERIAS(FolhaDemoPg)
 CASOS_FOLHA_DEMO_CORRECOES(FolhaDemoPg)
+CASOS_FOLHA_DEMO_SOMA_DO_MES(FolhaDemoPg)
 
 }  // namespace

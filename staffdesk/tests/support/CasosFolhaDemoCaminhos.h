@@ -340,6 +340,34 @@ inline std::vector<std::string> LicencaMedica(int empresa, int contrato, const c
       });                                                                                                     \
     }                                                                                                         \
   }                                                                                                           \
+  /* The same receipt paid in two payments of 50 % (27/06 and 25/07, by the */                              \
+  /* multiple-payments screen: sequences 2 and 3 of the receipt of 01/07    */                              \
+  /* beside the first): the advance it paid is still one, 1,580.00, and     */                              \
+  /* December discounts it once; 1/7's second instalment as the demo's.     */                              \
+  TEST_F(Fixture, The13thsAdvanceOfAReceiptPaidInInstalmentsIsDiscountedOnce) {                             \
+    CASOS_FOLHA_DEMO_CAMINHOS_FERIAS_COM_ADTO13();                                                            \
+    const std::filesystem::path pagamentos = pasta_ / "pagamentos.csv";                                       \
+    std::ofstream(pagamentos) << "Data;Percentual\n27/06/2025;50\n25/07/2025;50\n";                          \
+    teste_demo::TSaida s = Rodar("run actTnMoxDPFeriasMultiplosPagamentos --db " + Especificacao() +          \
+                                 " pInicioFeriasDE=01/07/2025 pInicioFeriasATE=31/07/2025 "                   \
+                                 "pAjutaReciboOriginalFerias=0 pCodigoFuncContr=7 pDataPgto=@" +              \
+                                 pagamentos.string());                                                        \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                 \
+    Ler([] {                                                                                                  \
+      EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) FROM RECIBOFERIAS WHERE CODIGOEMPRESA = 1 AND "              \
+                                "CODIGOFUNCCONTR = 7 AND DATAINICIALFERIAS = DATE '2025-07-01'")              \
+                    ->Fields(0)                                                                               \
+                    ->AsInteger(),                                                                            \
+                3);                                                                                           \
+    });                                                                                                       \
+    s = Calcular(1, 7, "'Funcs=7'");                                                                          \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                 \
+    teste_demo::ConferirContratos(Resultados(7), std::span(teste_demo::kCasos13Salario).subspan(3, 1));       \
+    Ler([] {                                                                                                  \
+      teste_demo::ConferirEventos(teste_demo::EventosCalculados(1, 7, 7),                                     \
+                                  std::map<int, double>{{310, 3160.00}, {320, 1580.00}, {822, 128.12}});      \
+    });                                                                                                       \
+  }                                                                                                           \
   /* The advance paid by a receipt of the termination's own period: 1/7's   */                              \
   /* vacation moved to 01/09-30/09/2025 (paid on 29/08) paying the advance  */                              \
   /* 3,160.00 x 50 % = 1,580.00 (June's payroll not calculated: no average),*/                              \

@@ -676,30 +676,48 @@ void TmoxOCalculo::SQLFeriasEventoOutro() {
                             {"AnoPgto", pl::ftInteger},
                             {"MesPgto", pl::ftInteger},
                             {"AnoInicial", pl::ftInteger},
-                            {"MesInicial", pl::ftInteger}});
+                            {"MesInicial", pl::ftInteger},
+                            {"InscrFederal", pl::ftString}});
   prm.Items(0).SetAsInteger(c.FCodigoEmpresa);
   prm.Items(1).SetAsInteger(c.FCodigoFuncContr);
   prm.Items(2).SetAsInteger(pl::YearOf(c.FDataPgto));
   prm.Items(3).SetAsInteger(pl::MonthOf(c.FDataPgto));
   prm.Items(4).SetAsInteger(pl::YearOf(c.FDataInicial));
   prm.Items(5).SetAsInteger(pl::MonthOf(c.FDataInicial));
+  prm.Items(6).SetAsString(CpfDoFuncionario());
   if (c.FcurFeriasEventoOutro) {
     pl::RefreshSQL(*c.FcurFeriasEventoOutro, prm, true);
     return;
   }
-  c.FcurFeriasEventoOutro = ExecutarSQL(
+  // The receipts of the contracts the employee registers as its other
+  // contracts, and of the CPF's other employments in the company (with their
+  // calculation order; -1 for the former).
+  const std::string colunas =
       "select F.CODIGOEMPRESA, F.CodigoFuncContr, E.CODIGOESTRUT, FE.BASEEVENTO, FE.VALOREVENTO, "
-      "F.DATAINICIALFERIAS, F.DATAPGTO "
-      "from FUNCOUTROCONTR FOC join RECIBOFERIAS F on F.CODIGOEMPRESA = FOC.CODIGOEMPRESAOUTRO "
-      "and F.CODIGOFUNCCONTR = FOC.CODIGOFUNCCONTROUTRO "
+      "F.DATAINICIALFERIAS, F.DATAPGTO, ";
+  const std::string resto =
+      " join RECIBOFERIAS F on F.CODIGOEMPRESA = O.CodigoEmpresa and F.CODIGOFUNCCONTR = O.CodigoFuncContr "
       "join FERIASEVENTO FE on FE.CODIGOEMPRESA = F.CODIGOEMPRESA and FE.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR "
       "and FE.DATAINICIAL = F.DATAINICIAL and FE.DATAINICIALFERIAS = F.DATAINICIALFERIAS "
       "and FE.SEQRECIBOFERIAS = F.SEQRECIBOFERIAS "
       "join EVENTO E on E.CODIGOEVENTO = FE.CODIGOEVENTO "
-      "where FOC.CODIGOEMPRESA = :CodigoEmpresa and FOC.CODIGOFUNCCONTR = :CodigoFuncContr and F.TIPORECIBO <> 3 "
+      "where F.TIPORECIBO <> 3 "
       "and (({EXTRACT(YEAR, F.DATAPGTO)} = :AnoPgto and {EXTRACT(MONTH, F.DATAPGTO)} = :MesPgto) "
-      "or ({EXTRACT(YEAR, F.DATAINICIALFERIAS)} = :AnoInicial and {EXTRACT(MONTH, F.DATAINICIALFERIAS)} = :MesInicial)) "
-      "order by 1, 2, 3",
+      "or ({EXTRACT(YEAR, F.DATAINICIALFERIAS)} = :AnoInicial and {EXTRACT(MONTH, F.DATAINICIALFERIAS)} = "
+      ":MesInicial)) ";
+  c.FcurFeriasEventoOutro = ExecutarSQL(
+      colunas + "cast(-1 as integer) as ORDEMCALCULO from " +
+          "(select FOC.CODIGOEMPRESAOUTRO CodigoEmpresa, FOC.CODIGOFUNCCONTROUTRO CodigoFuncContr "
+          "from FUNCOUTROCONTR FOC where FOC.CODIGOEMPRESA = :CodigoEmpresa and FOC.CODIGOFUNCCONTR = "
+          ":CodigoFuncContr and not exists (select 1 from MULTIPLOVINCULOFUNC MV "
+          "where MV.CodigoEmpresa = FOC.CODIGOEMPRESAOUTRO and MV.CodigoFuncContr = "
+          "FOC.CODIGOFUNCCONTROUTRO)) O" +
+          resto + " union " + colunas + "cast(O.ORDEMCALCULO as integer) from " +
+          "(select distinct MV.CodigoEmpresa, MV.CodigoFuncContr, MV.ORDEMCALCULO from MULTIPLOVINCULOFUNC "
+          "MV "
+          "where MV.CodigoEmpresa = :CodigoEmpresa and MV.InscrFederal = :InscrFederal "
+          "and MV.CodigoFuncContr <> :CodigoFuncContr and MV.TIPOVINCULO in (1, 3)) O" +
+          resto + "order by 1, 2, 3",
       "FeriasEventoOutro", &prm, true, true);
 }
 

@@ -378,9 +378,10 @@ double TmoxIRRFSimplificado::INSSOutrosContratos(const std::string& AEstrutura) 
                      const pl::Variant empresa = pl::Variant(Int(oc, "CODIGOEMPRESAOUTRO"));
                      const pl::Variant contrato = pl::Variant(Int(oc, "CODIGOFUNCCONTROUTRO"));
                      // A termination of the other contract paid in the month
-                     // stands for its normal calculations, as for its base.
+                     // stands for its normal calculations, as for its base;
+                     // a dismissed contract's payment is its termination.
                      bool achou = false;
-                     if (rescisao) {
+                     if (rescisao || !Nulo(oc, "DATADEM")) {
                        auto& ro = c.curRescisaoEventoOutro;
                        for (const char* s : {"98.03.01", "99.02.01.03.013"})
                          Percorrer(ro, {empresa, contrato, pl::Variant(s)}, {0, 1, 2}, [&] {
@@ -415,11 +416,12 @@ double TmoxIRRFSimplificado::SomaValorINSS() {
     return Mensal("98.02.01") + Mensal("98.02.07") + INSSIntermitenteAnterior("98.02.01") +
            INSSMultiVinculado("98.02.01") + INSSOutrosContratos("98.02.01");
   if (e == "98.06.02") {
-    // The other contracts' 13th INSS of the month weighs with this one's, as
-    // their 13th IRRF bases add to its base (Lei 7.713/1988 art. 7 par. 1).
+    // The other contracts' and the CPF's earlier employments' 13th INSS of the
+    // month weighs with this one's, as their 13th IRRF bases add to its base
+    // (Lei 7.713/1988 art. 7 par. 1).
     if (Um(t, {7, 21, 22, 23, 40, 41, 42, 60, 61}))
       return Anual("98.02.04") + Anual("98.02.08") + INSSIntermitenteAnterior("98.02.04") +
-             INSSOutrosContratos("98.02.04");
+             INSSMultiVinculado("98.02.04") + INSSOutrosContratos("98.02.04");
     return Dezembro13SemDevolucao() ? Mensal("98.02.04") : 0;
   }
   if (e == "98.06.03") {

@@ -292,6 +292,8 @@ class TFluxo080 {
     p_.SetarEstruturasOutros();
     if (!p_.TemMultiploVinculo()) {
       p_.AcumularOutrosContratos();
+    } else if (Um(tipo_, {50, 52})) {
+      p_.AcumularFeriasMultVinculo();
     } else if (c_.FCalculoComProcessos && Um(tipo_, {1, 5, 6, 7, 21, 60, 61})) {
       p_.LimparListaMultiploVinculoForaTovaris();
       if (e8_ == "98.02.01" && CalculandoRescisao()) p_.BuscarBaseMultiploVinculoNoRescisorioINSS();

@@ -90,6 +90,11 @@ class TmoxOProced080 : public TmoxOProcedBaseImpostos {
 
   // ---- Other contracts and employments outside the system (later work) ------
   void AcumularOutrosContratos();
+  // Vacation receipts of the competence of another contract of the person
+  // (of its calculation orders below AOrdemAte when it is above 0), and of
+  // the CPF's employments calculated before this one.
+  void AcumularFeriasOutro(int AEmpresa, int AContrato, int AOrdemAte = 0);
+  void AcumularFeriasMultVinculo();
   void LimparListaMultiploVinculoForaTovaris();
   void BuscarBaseMultiploContratoForaTovaris();
   void BuscarBaseMultiploContratoTerc();

@@ -961,6 +961,7 @@ void TmoxOProced080::AcumularOutrosContratos() {
   };
   for (; !oc->Eof() && c.MesmoFuncionario(*oc, 0, 1); oc->Next()) {
     if (ordem_outros_contratos::CalculadoDepois(*oc, ordem)) break;
+    bool auxTermino = false;
     const int tipoOutro = CampoInt(*oc, "TIPOOUTRO");
     if (tipoOutro == 2) {
       // A contract outside the system: its bases typed by month.
@@ -999,7 +1000,7 @@ void TmoxOProced080::AcumularOutrosContratos() {
           if (!Prefixo(s, FEstrutAux)) return;
           FBaseOutroAux += base;
           somarValor(valor);
-          if (mem) termino ? (void)MCRescisaoOutroContrBs(base) : (void)MCPerCalcOutroContrBs(base);
+          auxTermino = termino;
         };
       };
       if (rescisao)
@@ -1009,17 +1010,7 @@ void TmoxOProced080::AcumularOutrosContratos() {
     }
 
     if (tipo == 50 || tipo == 52) {
-      LinhasDoContrato(c.FcurFeriasEventoOutro, empOutro, contrOutro, [&](pl::TnClientDataSet& fe) {
-        if (!EhCompetencia(CampoData(fe, "DATAINICIALFERIAS"))) return;
-        const std::string s = CampoTexto(fe, "CODIGOESTRUT");
-        if (s == estrut) {
-          FBaseOutroLimiteFaixa += Campo(fe, "BASEEVENTO");
-          somarValor(Campo(fe, "VALOREVENTO"));
-        } else if (Prefixo(s, FEstrutOutro)) {
-          FBaseOutro += Campo(fe, "VALOREVENTO");
-          if (mem) MCFeriasOutroContrBs(Campo(fe, "VALOREVENTO"));
-        }
-      });
+      AcumularFeriasOutro(empOutro, contrOutro);
     } else {
       // The contribution is on the month's whole remuneration, bands and
       // ceiling once (Lei 8.212/1991 art. 28 I): the other contract's base
@@ -1027,7 +1018,9 @@ void TmoxOProced080::AcumularOutrosContratos() {
       // its INSS event.
       bool achou = false, informada = false;
       double baseINSS = 0;
-      if (rescisao)
+      // A dismissed contract's month is its termination, whichever of the
+      // two is calculated first.
+      if (rescisao || demitido)
         rescisoes([&](const std::string& s, double base, double valor) {
           if (s == estrut) {
             FBaseOutroLimiteFaixa += base;
@@ -1056,6 +1049,9 @@ void TmoxOProced080::AcumularOutrosContratos() {
         FBaseOutro += baseINSS;
         if (mem) achou ? (void)MCRescisaoOutroContrBs(baseINSS) : (void)MCPerCalcOutroContrBs(baseINSS);
       }
+      // That base is the other contract's whole month, its vacation share
+      // included: the share's INSS counts (above), its base not again.
+      if (!achou && (informada || baseINSS != 0)) FBaseOutroAux = 0;
     }
 
     if (temFora && colBase != nullptr) {
@@ -1074,8 +1070,56 @@ void TmoxOProced080::AcumularOutrosContratos() {
       }
     }
 
+    if (mem && FBaseOutroAux != 0)
+      auxTermino ? (void)MCRescisaoOutroContrBs(FBaseOutroAux) : (void)MCPerCalcOutroContrBs(FBaseOutroAux);
     FBaseOutro += FBaseOutroAux;
     if (FBaseOutro < 0) FBaseOutro = 0;
     FBaseOutroAux = 0;
   }
+}
+
+// The vacation of another contract of the person, of a receipt starting in
+// the competence: one ceiling over both receipts (Lei 8.212/1991 art. 28
+// par. 5). Its base is its base-information event or, where it keeps none,
+// the base of its vacation INSS event; its INSS was withheld.
+void TmoxOProced080::AcumularFeriasOutro(int AEmpresa, int AContrato, int AOrdemAte) {
+  TCalculoContainer& c = *Container;
+  const std::string estrut = GetEstruturaEvento();
+  bool informada = false;
+  double baseINSS = 0;
+  LinhasDoContrato(c.FcurFeriasEventoOutro, AEmpresa, AContrato, [&](pl::TnClientDataSet& fe) {
+    if (!EhCompetencia(CampoData(fe, "DATAINICIALFERIAS"))) return;
+    if (AOrdemAte > 0 && CampoInt(fe, "ORDEMCALCULO") >= AOrdemAte) return;
+    const std::string s = CampoTexto(fe, "CODIGOESTRUT");
+    if (s == estrut) {
+      FBaseOutroLimiteFaixa += Campo(fe, "BASEEVENTO");
+      baseINSS += Campo(fe, "BASEEVENTO");
+      SetResultadoValor(GetResultadoValor() + Campo(fe, "VALOREVENTO"));
+    } else if (Prefixo(s, FEstrutOutro)) {
+      FBaseOutro += Campo(fe, "VALOREVENTO");
+      if (c.FUtilMemCalc) MCFeriasOutroContrBs(Campo(fe, "VALOREVENTO"));
+      informada = true;
+    }
+  });
+  if (!informada && baseINSS != 0) {
+    FBaseOutro += baseINSS;
+    if (c.FUtilMemCalc) MCFeriasOutroContrBs(baseINSS);
+  }
+}
+
+// The vacation of the CPF's employments in the company calculated before
+// this one (a lower order of multiple employment).
+void TmoxOProced080::AcumularFeriasMultVinculo() {
+  TCalculoContainer& c = *Container;
+  const int ordem = OrdemFuncionario();
+  if (ordem <= 0 || !container_busca::Aberto(c.FcurFeriasEventoOutro)) return;
+  std::vector<std::pair<int, int>> outros;
+  auto& fe = *c.FcurFeriasEventoOutro;
+  for (fe.First(); !fe.Eof(); fe.Next()) {
+    const int o = CampoInt(fe, "ORDEMCALCULO");
+    const std::pair<int, int> k{CampoInt(fe, "CODIGOEMPRESA"), CampoInt(fe, "CODIGOFUNCCONTR")};
+    if (o > 0 && o < ordem && std::find(outros.begin(), outros.end(), k) == outros.end()) outros.push_back(k);
+  }
+  for (const auto& [empresa, contrato] : outros) AcumularFeriasOutro(empresa, contrato, ordem);
+  if (FBaseOutro < 0) FBaseOutro = 0;
 }

@@ -150,6 +150,7 @@ class TmoxOProced081 : public TmoxOProcedBaseImpostos {
   void SomarOutroContratoRetido(int AEmpresa, int AContrato);
   void SomarRescisaoOutro(int AEmpresa, int AContrato, bool& AAchou);
   void SomarCalculoOutro(int AEmpresa, int AContrato);
+  void SomarFeriasOutro(int AEmpresa, int AContrato);
   int MemLinha(const std::string& ATexto, double AValor, int AOperacao);
   void ComporBase(int ACodigoEvento, TTrabalhoIRRF& T, double S, bool& ACalcularTabela);
   // N the dependants; AS the simplified deduction taken out of the base.

@@ -1,5 +1,9 @@
 // Procedure 081: IRRF bases and withheld tax of the employee's other
 // contracts and multiple employments in the payment month.
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "platform/brand/MemoriaCalculo.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/procedures/OrdemOutrosContratos.h"
@@ -21,7 +25,7 @@ enum : int { coBaseEvento = 4, coValorEvento = 5, coDataPgto = 7, coCodigoTipoCa
 // Termination events of other contracts.
 enum : int { roBaseEvento = 3, roValorEvento = 4, roDataPgtoResc = 6 };
 // Vacation events of other contracts.
-enum : int { foValorEvento = 4, foDataPgto = 6 };
+enum : int { foValorEvento = 4, foDataPgto = 6, foOrdemCalculo = 7 };
 
 bool Eh(const std::string& e, const char* s) { return e.rfind(s, 0) == 0; }
 
@@ -115,6 +119,32 @@ void TmoxOProced081::SomarCalculoOutro(int AEmpresa, int AContrato) {
   });
 }
 
+// The vacation receipts of another contract of the person paid in the
+// payment month up to this one's date: their IRRF base and tax withheld (one
+// paying source withholds on the sum, Lei 7.713/1988 art. 7 par. 1).
+void TmoxOProced081::SomarFeriasOutro(int AEmpresa, int AContrato) {
+  TCalculoContainer& c = *Container;
+  const pl::TDateTime d0 = Mes(c.FDataPgto);
+  auto& fe = c.FcurFeriasEventoOutro;
+  auto ferias = [&](const std::string& e, bool base) {
+    Percorrer(fe, {pl::Variant(AEmpresa), pl::Variant(AContrato), pl::Variant(e)}, {0, 1, 2}, [&] {
+      const pl::TDateTime pgto = Data(fe, foDataPgto);
+      if (Dia(pgto) <= Dia(c.FDataPgto) && Mes(pgto) == d0) {
+        const double v = Num(fe, foValorEvento);
+        if (!base) {
+          SetResultadoValor(GetResultadoValor() + v);
+        } else {
+          FBaseOutro += v;
+          if (c.FUtilMemCalc) MCFeriasOutroContrBs(v);
+        }
+      }
+      return true;
+    });
+  };
+  ferias(GetEstruturaEvento(), false);
+  ferias(FEstrutOutro, true);
+}
+
 void TmoxOProced081::SomarOutroContratoRetido(int AEmpresa, int AContrato) {
   TCalculoContainer& c = *Container;
   const pl::TDateTime d0 = Mes(c.FDataPgto);
@@ -203,6 +233,19 @@ void TmoxOProced081::AcumularValoresOutrosContratosMultiploVinculo() {
       if (!achou && Nulo(mv, kMvDataDemVinculo)) SomarCalculoOutro(empresa, contrato);
       return true;
     });
+    // The receipts of the CPF's other employments in the company (the rows
+    // of the vacation cursor with an order of multiple employment).
+    if (c.FCodigoTipoCalc == tncfFerias || c.FCodigoTipoCalc == tncfFeriasColet) {
+      std::vector<std::pair<int, int>> outros;
+      PercorrerTodos(c.FcurFeriasEventoOutro, [&] {
+        const std::pair<int, int> k{Int(c.FcurFeriasEventoOutro, 0), Int(c.FcurFeriasEventoOutro, 1)};
+        if (Int(c.FcurFeriasEventoOutro, foOrdemCalculo) >= 0 &&
+            std::find(outros.begin(), outros.end(), k) == outros.end())
+          outros.push_back(k);
+        return true;
+      });
+      for (const auto& [empresa, contrato] : outros) SomarFeriasOutro(empresa, contrato);
+    }
     return;
   }
 
@@ -222,25 +265,9 @@ void TmoxOProced081::AcumularValoresOutrosContratosMultiploVinculo() {
     } else if (tipo == 1) {
       bool achou = false;
       if (c.FCodigoTipoCalc == tncfFerias || c.FCodigoTipoCalc == tncfFeriasColet) {
-        auto& fe = c.FcurFeriasEventoOutro;
-        auto ferias = [&](const std::string& e, bool base) {
-          Percorrer(fe, {pl::Variant(empresa), pl::Variant(contrato), pl::Variant(e)}, {0, 1, 2}, [&] {
-            const pl::TDateTime pgto = Data(fe, foDataPgto);
-            if (Dia(pgto) <= Dia(c.FDataPgto) && Mes(pgto) == d0) {
-              const double v = Num(fe, foValorEvento);
-              if (!base) {
-                SetResultadoValor(GetResultadoValor() + v);
-              } else {
-                FBaseOutro += v;
-                if (c.FUtilMemCalc) MCFeriasOutroContrBs(v);
-              }
-            }
-            return true;
-          });
-        };
-        ferias(estrut, false);
-        ferias(FEstrutOutro, true);
-      } else if (CalculandoRescisao()) {
+        SomarFeriasOutro(empresa, contrato);
+      } else if (CalculandoRescisao() || !Nulo(oc, "DATADEM")) {
+        // A dismissed contract's payment of the month is its termination.
         SomarRescisaoOutro(empresa, contrato, achou);
       }
       if (!achou && Nulo(oc, "DATADEM")) SomarCalculoOutro(empresa, contrato);

@@ -11,6 +11,7 @@
 #include "staffdesk/tests/support/CasosFolhaDemoRescisaoMes.h"
 #include "staffdesk/tests/support/CasosFolhaDemoSelecaoEOrdem.h"
 #include "staffdesk/tests/support/CasosFolhaDemoSelecoes.h"
+#include "staffdesk/tests/support/CasosFolhaDemoSomaDoMes.h"
 #include "staffdesk/tests/support/CasosFolhaDemoUtilitarios.h"
 #include "staffdesk/tests/support/CasosFolhaDemoUmaPassagem.h"
 #include "staffdesk/tests/support/CasosFolhaDemoRescisaoFerias.h"
@@ -57,5 +58,6 @@ CASOS_FOLHA_DEMO_FERIAS(FolhaDemoPg)
 CASOS_FOLHA_DEMO_CORRECOES(FolhaDemoPg)
 CASOS_FOLHA_DEMO_UMA_PASSAGEM(FolhaDemoPg)
 CASOS_FOLHA_DEMO_RESCISAO_FERIAS(FolhaDemoPg)
+CASOS_FOLHA_DEMO_SOMA_DO_MES(FolhaDemoPg)
 
 }  // namespace

@@ -369,6 +369,16 @@ class CasosFolhaDemo : public ::testing::Test {
     t.Commit();
     pl::FecharConexao();
   }
+  // The demo afresh in the fixture's database, for a table whose rows each
+  // start from it.
+  void RecriarDemo() {
+    pl::FecharConexao();
+    if (Tipo() != pl::TTipoCon::FireBird) return CriarDemoServidor();
+    std::error_code ec;
+    fs::remove(cfg_.Banco, ec);
+    const auto demo = teste::CriarDemoFirebird(pl::JuntoAoPrograma(FOLHA_BIN), cfg_.Banco);
+    ASSERT_EQ(demo.codigo, 0) << demo.saida;
+  }
   void TearDown() override {
     pl::FecharConexao();
     banco_.reset();
@@ -421,6 +431,26 @@ class CasosFolhaDemo : public ::testing::Test {
     return Rodar("run TnmoxDPCalculo --db " + Especificacao() + " --selecao CodigoEmpresa=" +
                  std::to_string(empresa) + " --selecao CodigoPerCalculo=" + std::to_string(periodo) + " --yes " +
                  extra);
+  }
+
+  // Company 1's period of a kind and competence ("08/2025") as the automatic
+  // period screen opens it: its code (0 when there is none).
+  int AbrirPeriodo(int tipo, const std::string& competencia) {
+    const TSaida s =
+        Rodar("run TnMoxDPCriarPeriodoCalculoAutomatico --db " + Especificacao() +
+              " pCodigoTipoCalc=" + std::to_string(tipo) + " pCompetencia=" + competencia + " pEmpresas=1");
+    EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;
+    const pl::TDateTime compet =
+        pl::EncodeDate(std::stoi(competencia.substr(3)), std::stoi(competencia.substr(0, 2)), 1);
+    int periodo = 0;
+    Ler([&] {
+      auto ds = pl::ExecutarSQL(
+          "SELECT CODIGOPERCALCULO FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOTIPOCALC = :T AND "
+          "COMPET = :C",
+          pl::VarArrayOf({tipo, pl::Variant::FromDate(compet)}));
+      if (!ds->Eof()) periodo = ds->Fields(0)->AsInteger();
+    });
+    return periodo;
   }
 
   // The demo's kinds in the main job's order, both companies, up to the

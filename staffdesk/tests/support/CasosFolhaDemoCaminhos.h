@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "staffdesk/tests/support/CasosFolhaDemoFerias.h"
 #include "staffdesk/tests/support/CasosFolhaDemoLei.h"
 #include "staffdesk/tests/support/CasosFolhaMultiploVinculo.h"
 
@@ -105,7 +106,8 @@ inline std::vector<std::string> LicencaMedica(int empresa, int contrato, const c
 // clang-format off
 #define CASOS_FOLHA_DEMO_CAMINHOS_IRRF13_OUTRO_CONTRATO(Fixture)                                             \
   /* The 13th's IRRF of one person's two contracts, the second registering  */                              \
-  /* the first as its other contract (FUNCOUTROCONTR kind 1): one paying    */                              \
+  /* the first as its other contract (FUNCOUTROCONTR kind 1), or both       */                              \
+  /* employments of her CPF (MULTIPLOVINCULOFUNC, 8 first): one paying      */                              \
   /* source withholds on the sum of what it pays in the month (Lei          */                              \
   /* 7.713/1988 art. 7 par. 1), the 13th taxed apart from the other income, */                              \
   /* on its whole (art. 26), as the INSS is on the sum (2025 tables):       */                              \
@@ -118,58 +120,109 @@ inline std::vector<std::string> LicencaMedica(int empresa, int contrato, const c
   /* The advance (28/11) 1,000.00 and 1,500.00, FGTS 80.00 and 120.00; the  */                              \
   /* second instalment FGTS on the rest, 80.00 and 120.00; nets 2,000.00 -  */                              \
   /* 1,000.00 - 157.23 = 842.77 and 3,000.00 - 1,500.00 - 352.37 - 312.89 = */                              \
-  /* 834.74, in one run, and 9 calculated again alone.                      */                              \
-  /* 9 resigning on 15/12 (notice worked from 15/11, paid on 22/12) after   */                              \
-  /* 8's second instalment: balance 1,500.00, 13th 12/12 3,000.00 less the  */                              \
+  /* 834.74, in one run, and 9 calculated again alone (by either           */                              \
+  /* registration).                                                         */                              \
+  /* 9 resigning on 15/12 (notice worked from 15/11, paid on 22/12, the    */                              \
+  /* termination's own date) after 8's second instalment, registered as     */                              \
+  /* the other contract: balance 1,500.00, 13th 12/12 3,000.00 less the     */                              \
   /* advance; the month's INSS 112.50 and IRRF none (1,500.00 - 607.20),    */                              \
   /* the 13th's INSS 352.37 and IRRF 312.89 as above; FGTS 120.00 + 120.00; */                              \
   /* net 4,500.00 - 1,500.00 - 112.50 - 352.37 - 312.89 = 2,222.24.         */                              \
   TEST_F(Fixture, The13thsIRRFOfAPersonsTwoContractsIsOnTheirSum) {                                         \
-    Ler([] { teste_demo::InserirOutroContratoDaPessoa("2000.00", "3000.00"); });                              \
     const teste_demo::TCasoTipoDemo adiantamento[] = {{1, 8, 1000.00, 0, 0, 80.00, 1000.00},                   \
                                                       {1, 9, 1500.00, 0, 0, 120.00, 1500.00}};                 \
     const teste_demo::TCasoTipoDemo segunda[] = {{1, 8, 2000.00, 157.23, 0, 80.00, 842.77},                    \
                                                  {1, 9, 3000.00, 352.37, 312.89, 120.00, 834.74}};             \
+    const teste_demo::TCasoTipoDemo rescisao[] = {{1, 9, 4500.00, 464.87, 312.89, 240.00, 2222.24}};          \
+    for (const auto& [nome, outroContrato] : {std::pair{"outro contrato", true},                              \
+                                              std::pair{"múltiplos vínculos", false}}) {                      \
+      SCOPED_TRACE(nome);                                                                                     \
+      if (!outroContrato) RecriarDemo();                                                                      \
+      if (::testing::Test::HasFatalFailure()) return;                                                         \
+      Ler([&] {                                                                                               \
+        if (outroContrato)                                                                                    \
+          teste_demo::InserirOutroContratoDaPessoa("2000.00", "3000.00");                                     \
+        else                                                                                                  \
+          teste_demo::InserirDoisContratosMesmaPessoa();                                                      \
+      });                                                                                                     \
+      teste_demo::TSaida s = Calcular(1, 6, "'Funcs=8;9'");                                                   \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                               \
+      teste_demo::ConferirContratos(Resultados(6), adiantamento);                                             \
+      for (const char* funcs : {"'Funcs=8;9'", "'Funcs=9'"}) {                                                \
+        SCOPED_TRACE(funcs);                                                                                  \
+        s = Calcular(1, 7, funcs);                                                                            \
+        ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
+        teste_demo::ConferirContratos(Resultados(7), segunda);                                                \
+      }                                                                                                       \
+      if (!outroContrato) continue;                                                                           \
+      Ler([] {                                                                                                \
+        teste_demo::AplicarSql(                                                                               \
+            {"DELETE FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 9 AND CODIGOPERCALCULO = 7", \
+             "DELETE FROM FUNCPERCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 9 AND CODIGOPERCALCULO = 7", \
+             "INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, DATAPGTORESC, "    \
+             "TIPORESCISAO, DIASPGTOMES, AVOSFERIASPROP, AVOSFERIASAVISO, DIASAVISOPREVIO, DATAAVISOPREVIO, "   \
+             "PERCMULTAFGTS, SALDOFGTS, PAGAFERIASVENC, PAGAFERIASPROPMENOSANO, PAGAFERIASPROPMAISANO, "        \
+             "PAGA13MENOSANO, PAGA13MAISANO, PAGA13AVISOMENOSANO, PAGA13AVISOMAISANO, CODIGOCAUSA, "           \
+             "AVISOPREVIOPROP, DIASAVISOPREVIOPROP, AVISOPROP13, AVISOPROPFERIAS) VALUES (1, 9, 0, DATE "      \
+             "'2025-12-15', DATE '2025-12-22', 1, 15, 0, 0, 0, DATE '2025-11-15', 0, 0, '0', '0', '0', '1', "  \
+             "'1', '0', '0', 3, '0', 0, 0, 0)",                                                               \
+             "INSERT INTO FUNCAVISOPREVIO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, AVISOPREVIO, "        \
+             "DATAAVPREVIO, CODIGOCAUSA, SEQ, DATARESC) VALUES (1, 9, 0, 1, DATE '2025-11-15', 3, 1, DATE "   \
+             "'2025-12-15')",                                                                                 \
+             "UPDATE FUNCCONTRATO SET DATADEM = DATE '2025-12-15' WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = " \
+             "9"});                                                                                           \
+      });                                                                                                     \
+      s = Rodar("run TnMoxDPCriarPeriodoCalculoAutomatico --db " + Especificacao() +                          \
+                " pCodigoTipoCalc=60 pCompetencia=12/2025 pEmpresas=1");                                      \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                               \
+      s = Calcular(1, 13, "'Funcs=9'");                                                                       \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                               \
+      teste_demo::ConferirContratos(Resultados(13, "ResultadoFolhaDemo03"), rescisao);                        \
+      Ler([] {                                                                                                \
+        teste_demo::ConferirEventos(teste_demo::EventosRescisao(1, 9),                                        \
+                                    std::map<int, double>{{320, 1500.00}, {802, 352.37}, {812, 312.89}});     \
+      });                                                                                                     \
+    }                                                                                                         \
+  }                                                                                                           \
+  /* The termination first: 8 resigning on 15/12 (notice worked from 15/11, */                              \
+  /* paid on 17/12) before 9's second instalment (paid on 19/12). The        */                              \
+  /* termination pays the balance 15 days 1,000.00 (INSS 75.00) and the 13th */                              \
+  /* 12/12 2,000.00 less the advance (INSS 157.23, IRRF none, its IRRF base  */                              \
+  /* 1,842.77 recorded), FGTS 80.00 + (2,000.00 - 1,000.00) x 8 % = 80.00,  */                              \
+  /* net 3,000.00 - 1,000.00 - 232.23 = 1,767.77; 9's second instalment     */                              \
+  /* after it takes the sum as with 8's second instalment: INSS 352.37,     */                              \
+  /* IRRF 312.89 (it saw no dismissed contract: 253.41 and none).           */                              \
+  TEST_F(Fixture, The13thOfAPersonsContractAfterHerOtherContractsTerminationIsOnTheirSum) {                \
+    Ler([] { teste_demo::InserirOutroContratoDaPessoa("2000.00", "3000.00"); });                              \
     teste_demo::TSaida s = Calcular(1, 6, "'Funcs=8;9'");                                                     \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                 \
-    teste_demo::ConferirContratos(Resultados(6), adiantamento);                                               \
-    for (const char* funcs : {"'Funcs=8;9'", "'Funcs=9'"}) {                                                  \
-      SCOPED_TRACE(funcs);                                                                                    \
-      s = Calcular(1, 7, funcs);                                                                              \
-      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                               \
-      teste_demo::ConferirContratos(Resultados(7), segunda);                                                  \
-    }                                                                                                         \
     Ler([] {                                                                                                  \
       teste_demo::AplicarSql(                                                                                 \
-          {"DELETE FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 9 AND CODIGOPERCALCULO = 7", \
-           "DELETE FROM FUNCPERCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 9 AND CODIGOPERCALCULO = 7", \
-           "INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, DATAPGTORESC, "      \
+          {"INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, DATAPGTORESC, "      \
            "TIPORESCISAO, DIASPGTOMES, AVOSFERIASPROP, AVOSFERIASAVISO, DIASAVISOPREVIO, DATAAVISOPREVIO, "     \
            "PERCMULTAFGTS, SALDOFGTS, PAGAFERIASVENC, PAGAFERIASPROPMENOSANO, PAGAFERIASPROPMAISANO, "          \
            "PAGA13MENOSANO, PAGA13MAISANO, PAGA13AVISOMENOSANO, PAGA13AVISOMAISANO, CODIGOCAUSA, "             \
-           "AVISOPREVIOPROP, DIASAVISOPREVIOPROP, AVISOPROP13, AVISOPROPFERIAS) VALUES (1, 9, 0, DATE "        \
-           "'2025-12-15', DATE '2025-12-22', 1, 15, 0, 0, 0, DATE '2025-11-15', 0, 0, '0', '0', '0', '1', '1', " \
+           "AVISOPREVIOPROP, DIASAVISOPREVIOPROP, AVISOPROP13, AVISOPROPFERIAS) VALUES (1, 8, 0, DATE "        \
+           "'2025-12-15', DATE '2025-12-17', 1, 15, 0, 0, 0, DATE '2025-11-15', 0, 0, '0', '0', '0', '1', '1', " \
            "'0', '0', 3, '0', 0, 0, 0)",                                                                      \
            "INSERT INTO FUNCAVISOPREVIO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, AVISOPREVIO, "          \
-           "DATAAVPREVIO, CODIGOCAUSA, SEQ, DATARESC) VALUES (1, 9, 0, 1, DATE '2025-11-15', 3, 1, DATE "      \
+           "DATAAVPREVIO, CODIGOCAUSA, SEQ, DATARESC) VALUES (1, 8, 0, 1, DATE '2025-11-15', 3, 1, DATE "     \
            "'2025-12-15')",                                                                                   \
-           "UPDATE FUNCCONTRATO SET DATADEM = DATE '2025-12-15' WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 9"}); \
+           "UPDATE FUNCCONTRATO SET DATADEM = DATE '2025-12-15' WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 8"}); \
     });                                                                                                       \
-    s = Rodar("run TnMoxDPCriarPeriodoCalculoAutomatico --db " + Especificacao() +                            \
-              " pCodigoTipoCalc=60 pCompetencia=12/2025 pEmpresas=1");                                        \
+    const int periodo = AbrirPeriodo(60, "12/2025");                                                          \
+    ASSERT_GT(periodo, 0);                                                                                    \
+    s = Calcular(1, periodo, "'Funcs=8'");                                                                    \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                 \
+    const teste_demo::TCasoTipoDemo rescisao[] = {{1, 8, 3000.00, 232.23, 0, 160.00, 1767.77}};               \
+    teste_demo::ConferirContratos(Resultados(periodo, "ResultadoFolhaDemo03"), rescisao);                     \
     Ler([] {                                                                                                  \
-      teste_demo::AplicarSql({"UPDATE PERIODOCALCULO SET DATAPGTO = DATE '2025-12-22' WHERE CODIGOEMPRESA = " \
-                              "1 AND CODIGOPERCALCULO = 13"});                                                \
+      teste_demo::ConferirEventos(teste_demo::EventosRescisao(1, 8), std::map<int, double>{{5033, 1842.77}}); \
     });                                                                                                       \
-    s = Calcular(1, 13, "'Funcs=9'");                                                                         \
+    s = Calcular(1, 7, "'Funcs=9'");                                                                          \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                 \
-    const teste_demo::TCasoTipoDemo rescisao[] = {{1, 9, 4500.00, 464.87, 312.89, 240.00, 2222.24}};          \
-    teste_demo::ConferirContratos(Resultados(13, "ResultadoFolhaDemo03"), rescisao);                          \
-    Ler([] {                                                                                                  \
-      teste_demo::ConferirEventos(teste_demo::EventosRescisao(1, 9),                                          \
-                                  std::map<int, double>{{320, 1500.00}, {802, 352.37}, {812, 312.89}});       \
-    });                                                                                                       \
+    const teste_demo::TCasoTipoDemo segunda[] = {{1, 9, 3000.00, 352.37, 312.89, 120.00, 834.74}};            \
+    teste_demo::ConferirContratos(Resultados(7), segunda);                                                    \
   }
 // clang-format on
 
@@ -286,6 +339,83 @@ inline std::vector<std::string> LicencaMedica(int empresa, int contrato, const c
                                                           {820, 126.40}, {825, 63.20}});                      \
       });                                                                                                     \
     }                                                                                                         \
+  }                                                                                                           \
+  /* The same receipt paid in two payments of 50 % (27/06 and 25/07, by the */                              \
+  /* multiple-payments screen: sequences 2 and 3 of the receipt of 01/07    */                              \
+  /* beside the first): the advance it paid is still one, 1,580.00, and     */                              \
+  /* December discounts it once; 1/7's second instalment as the demo's.     */                              \
+  TEST_F(Fixture, The13thsAdvanceOfAReceiptPaidInInstalmentsIsDiscountedOnce) {                             \
+    CASOS_FOLHA_DEMO_CAMINHOS_FERIAS_COM_ADTO13();                                                            \
+    const std::filesystem::path pagamentos = pasta_ / "pagamentos.csv";                                       \
+    std::ofstream(pagamentos) << "Data;Percentual\n27/06/2025;50\n25/07/2025;50\n";                          \
+    teste_demo::TSaida s = Rodar("run actTnMoxDPFeriasMultiplosPagamentos --db " + Especificacao() +          \
+                                 " pInicioFeriasDE=01/07/2025 pInicioFeriasATE=31/07/2025 "                   \
+                                 "pAjutaReciboOriginalFerias=0 pCodigoFuncContr=7 pDataPgto=@" +              \
+                                 pagamentos.string());                                                        \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                 \
+    Ler([] {                                                                                                  \
+      EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) FROM RECIBOFERIAS WHERE CODIGOEMPRESA = 1 AND "              \
+                                "CODIGOFUNCCONTR = 7 AND DATAINICIALFERIAS = DATE '2025-07-01'")              \
+                    ->Fields(0)                                                                               \
+                    ->AsInteger(),                                                                            \
+                3);                                                                                           \
+    });                                                                                                       \
+    s = Calcular(1, 7, "'Funcs=7'");                                                                          \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                 \
+    teste_demo::ConferirContratos(Resultados(7), std::span(teste_demo::kCasos13Salario).subspan(3, 1));       \
+    Ler([] {                                                                                                  \
+      teste_demo::ConferirEventos(teste_demo::EventosCalculados(1, 7, 7),                                     \
+                                  std::map<int, double>{{310, 3160.00}, {320, 1580.00}, {822, 128.12}});      \
+    });                                                                                                       \
+  }                                                                                                           \
+  /* The advance paid by a receipt of the termination's own period: 1/7's   */                              \
+  /* vacation moved to 01/09-30/09/2025 (paid on 29/08) paying the advance  */                              \
+  /* 3,160.00 x 50 % = 1,580.00 (June's payroll not calculated: no average),*/                              \
+  /* then a resignation on 30/09 (notice worked from 31/08, paid on 08/10). */                              \
+  /* The termination's 13th 9/12 2,370.00 discounts the advance once (Lei   */                              \
+  /* 4.749/1965 art. 3), whether the receipt is read as the year's advance  */                              \
+  /* or as the period's: without September's payroll, and with it         */                              \
+  /* calculated before the resignation was entered (it shows the receipt    */                              \
+  /* and its advance again).                                                */                              \
+  TEST_F(Fixture, ATerminationInTheVacationsMonthDiscountsItsAdvanceOnce) {                                 \
+    for (const auto& [nome, mes] : {std::pair{"sem a folha de setembro", false},                              \
+                                    std::pair{"depois da folha de setembro", true}}) {                        \
+      SCOPED_TRACE(nome);                                                                                     \
+      if (mes) RecriarDemo();                                                                                 \
+      if (::testing::Test::HasFatalFailure()) return;                                                         \
+      Ler([] {                                                                                                \
+        teste_demo::AplicarSql(                                                                               \
+            {"UPDATE RECIBOFERIAS SET DATAINICIALFERIAS = DATE '2025-09-01', DATAFINALFERIAS = DATE "         \
+             "'2025-09-30', DATAPGTO = DATE '2025-08-29', PAGAADTO13 = '1' WHERE CODIGOEMPRESA = 1 AND "       \
+             "CODIGOFUNCCONTR = 7",                                                                           \
+             "UPDATE AFASTAMENTO SET DATAAFAST = DATE '2025-09-01', DATATERMINO = DATE '2025-09-30' WHERE "   \
+             "CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7 AND CODIGOSIT = 2"});                                 \
+      });                                                                                                     \
+      const int periodos[3] = {AbrirPeriodo(50, "09/2025"), AbrirPeriodo(1, "09/2025"),                        \
+                               AbrirPeriodo(60, "09/2025")};                                                  \
+      for (int periodo : periodos) ASSERT_GT(periodo, 0);                                                     \
+      /* The receipt, and September's payroll before the resignation. */                                     \
+      for (int i : mes ? std::vector<int>{0, 1} : std::vector<int>{0}) {                                      \
+        const teste_demo::TSaida s = Calcular(1, periodos[i], "'Funcs=7'");                                   \
+        ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
+      }                                                                                                       \
+      Ler([&] {                                                                                               \
+        teste_demo::ConferirEventos(teste_demo::EventosFerias(1, 7, "2024-03-01"),                            \
+                                    std::map<int, double>{{300, 1580.00}});                                   \
+        if (mes) {                                                                                            \
+          teste_demo::ConferirEventos(teste_demo::EventosCalculados(1, 7, periodos[1]),                       \
+                                      std::map<int, double>{{300, 1580.00}});                                 \
+        }                                                                                                     \
+        teste_demo::AplicarSql(teste_demo::PedidoDeDemissao(7, "2025-09-30", "2025-10-08", "2025-08-31", 30,  \
+                                                            7, "2025-03-01", "2025-10-01", "2025-10-17", 17.5)); \
+      });                                                                                                     \
+      const teste_demo::TSaida s = Calcular(1, periodos[2], "'Funcs=7'");                                     \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                               \
+      Ler([] {                                                                                                \
+        teste_demo::ConferirEventos(teste_demo::EventosRescisao(1, 7),                                        \
+                                    std::map<int, double>{{402, 2370.00}, {320, 1580.00}});                   \
+      });                                                                                                     \
+    }                                                                                                         \
   }
 // clang-format on
 
@@ -350,8 +480,9 @@ inline std::vector<std::string> LicencaMedica(int empresa, int contrato, const c
   /* with a second period of 10 absences (24 days, CLT art. 130 II) both    */                              \
   /* are named; with the receipts, 410 pays 3,600.00 (and 2,880.00 for the  */                              \
   /* 24 days), 411 the third 1,200.00 (960.00): net 11,820.54 + 4,800.00 =  */                              \
-  /* 16,620.54. Not paying the vested vacation (PAGAFERIASVENC '0') is      */                              \
-  /* calculated as before.                                                  */                              \
+  /* 16,620.54; a lost period (SITPERIODO 4, CLT art. 133) is owed nothing  */                              \
+  /* and named by none. Not paying the vested vacation (PAGAFERIASVENC '0') */                              \
+  /* is calculated as before.                                               */                              \
   TEST_F(Fixture, ATerminationPayingVestedVacationNamesAPeriodWithoutItsReceipt) {                         \
     using teste_demo::ReciboRescisao;                                                                         \
     Ler([] {                                                                                                  \
@@ -380,6 +511,11 @@ inline std::vector<std::string> LicencaMedica(int empresa, int contrato, const c
         {"os recibos dos dois períodos",                                                                      \
          {ReciboRescisao(3, "2024-07-03", 30), ReciboRescisao(3, "2023-07-03", 24)}, nullptr,                \
          11820.54 + 3600.00 + 1200.00 + 2880.00 + 960.00},                                                    \
+        {"e um período perdido, sem recibo",                                                                  \
+         {"INSERT INTO PERIODOAQUIS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL, DATALIMPGTO, "   \
+          "SITPERIODO, DIASJAPAGOS, DIASABONO, DIASFALTAS) VALUES (2, 3, DATE '2022-07-03', DATE "            \
+          "'2023-07-02', DATE '2024-07-02', 4, 0, 0, 0)"},                                                     \
+         nullptr, 11820.54 + 3600.00 + 1200.00 + 2880.00 + 960.00},                                           \
         {"sem pagar as férias vencidas",                                                                      \
          {"DELETE FROM RECIBOFERIAS WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 AND DATAINICIAL < DATE "  \
           "'2025-07-03'",                                                                                     \

@@ -45,7 +45,39 @@ struct TFigurasContrato {
   double Bruto, INSS, IRRF, FGTS, Liquido;
 };
 
+// A period of company 1 opened by the automatic period screen and
+// calculated: its kind and competence, the contracts selected, the figures
+// of each contract, and how many contracts it records (0: not counted).
+struct TMesFerias {
+  int Tipo;
+  const char *Competencia, *Funcs;
+  std::vector<TFigurasContrato> Figuras;
+  std::size_t Registrados = 0;
+};
+
 }  // namespace teste_demo
+
+// Each period of `meses` in turn, in a test body: opened, calculated and
+// checked.
+// clang-format off
+#define CASOS_FOLHA_DEMO_FERIAS_MESES(meses)                                                                    \
+  for (const teste_demo::TMesFerias& m : meses) {                                                               \
+    SCOPED_TRACE(std::string(m.Competencia) + " tipo " + std::to_string(m.Tipo));                               \
+    const int periodo = AbrirPeriodo(m.Tipo, m.Competencia);                                                    \
+    ASSERT_GT(periodo, 0);                                                                                      \
+    const teste_demo::TSaida s = Calcular(1, periodo, m.Funcs);                                                 \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                   \
+    const auto r = Resultados(periodo, m.Tipo == 50 ? "ResultadoFolhaDemo02" : "ResultadoFolhaDemo01");         \
+    if (m.Registrados != 0) {                                                                                   \
+      EXPECT_EQ(r.size(), m.Registrados);                                                                       \
+    }                                                                                                           \
+    for (const teste_demo::TFigurasContrato& f : m.Figuras) {                                                   \
+      SCOPED_TRACE("contrato " + std::to_string(f.Contrato));                                                   \
+      teste_demo::ConferirTotais(r, {1, f.Contrato}, f.Bruto, f.INSS, f.IRRF, f.Liquido);                       \
+      EXPECT_NEAR(r.at({1, f.Contrato}).FGTS, f.FGTS, 0.001);                                                   \
+    }                                                                                                           \
+  }
+// clang-format on
 
 // clang-format off
 #define CASOS_FOLHA_DEMO_FERIAS(Fixture)                                                                        \
@@ -104,45 +136,73 @@ struct TFigurasContrato {
         sql.insert(sql.end(), r.begin(), r.end());                                                              \
       teste_demo::AplicarSql(sql);                                                                              \
     });                                                                                                         \
-    struct TMes {                                                                                               \
-      int Tipo;                                                                                                 \
-      const char *Competencia, *Compet, *Funcs;                                                                 \
-      std::vector<teste_demo::TFigurasContrato> Figuras;                                                        \
-    };                                                                                                          \
-    const TMes meses[] = {                                                                                      \
-        {50, "12/2025", "2025-12-01", "Funcs=2", {{2, 5200.00, 537.60, 288.23, 0, 4374.17}}},                   \
-        {1, "12/2025", "2025-12-01", "", {{2, 4420.00, 428.40, 115.29, 353.60, 2126.64}}},                      \
-        {1, "01/2026", "2026-01-01", "", {{2, 4680.00, 456.71, 172.94, 374.40, 1425.85}}},                      \
-        {1, "02/2026", "2026-02-01", "", {{2, 3900.00, 356.60, 0, 312.00, 3543.40}}},                           \
-        {50, "03/2026", "2026-03-01", "'Funcs=1;5'",                                                            \
+    /* A monthly payroll records every contract of the company.              */                                 \
+    const teste_demo::TMesFerias meses[] = {                                                                    \
+        {50, "12/2025", "Funcs=2", {{2, 5200.00, 537.60, 288.23, 0, 4374.17}}},                   \
+        {1, "12/2025", "", {{2, 4420.00, 428.40, 115.29, 353.60, 2126.64}}, 7},                   \
+        {1, "01/2026", "", {{2, 4680.00, 456.71, 172.94, 374.40, 1425.85}}, 7},                   \
+        {1, "02/2026", "", {{2, 3900.00, 356.60, 0, 312.00, 3543.40}}, 7},                        \
+        {50, "03/2026", "'Funcs=1;5'",                                                            \
          {{1, 4311.11, 405.93, 0, 0, 3905.18}, {5, 6666.67, 734.85, 631.53, 0, 5300.29}}},                      \
-        {1, "03/2026", "2026-03-01", "",                                                                        \
-         {{1, 5927.78, 631.40, 0, 474.22, 1391.20}, {5, 5888.89, 625.96, 336.82, 471.11, 2099.29}}},            \
-        {1, "04/2026", "2026-04-01", "",                                                                        \
-         {{1, 4850.00, 480.51, 0, 388.00, 4369.49}, {5, 5777.78, 610.40, 294.71, 462.22, 2399.20}}},            \
+        {1, "03/2026", "",                                                                        \
+         {{1, 5927.78, 631.40, 0, 474.22, 1391.20}, {5, 5888.89, 625.96, 336.82, 471.11, 2099.29}}, 7},         \
+        {1, "04/2026", "",                                                                        \
+         {{1, 4850.00, 480.51, 0, 388.00, 4369.49}, {5, 5777.78, 610.40, 294.71, 462.22, 2399.20}}, 7},         \
     };                                                                                                          \
-    for (const TMes& m : meses) {                                                                               \
-      SCOPED_TRACE(std::string(m.Competencia) + " tipo " + std::to_string(m.Tipo));                             \
-      teste_demo::TSaida s = Rodar("run TnMoxDPCriarPeriodoCalculoAutomatico --db " + Especificacao() +         \
-                                   " pCodigoTipoCalc=" + std::to_string(m.Tipo) +                               \
-                                   " pCompetencia=" + m.Competencia + " pEmpresas=1");                          \
-      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                 \
-      int periodo = 0;                                                                                          \
-      Ler([&] { periodo = teste_demo::PeriodoDaEmpresa1(m.Tipo, m.Compet); });                                  \
-      ASSERT_GT(periodo, 0);                                                                                    \
-      s = Calcular(1, periodo, m.Funcs);                                                                        \
-      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                 \
-      const auto r = Resultados(periodo, m.Tipo == 50 ? "ResultadoFolhaDemo02" : "ResultadoFolhaDemo01");       \
-      /* A monthly payroll records every contract of the company.           */                                  \
-      if (m.Tipo == 1) {                                                                                        \
-        EXPECT_EQ(r.size(), 7u);                                                                                \
+    CASOS_FOLHA_DEMO_FERIAS_MESES(meses);                                                                       \
+  }                                                                                                             \
+                                                                                                                \
+  /* A vacation over three months: 1/1 at 4,999.99 from 31/01 to 01/03/2026 */                                 \
+  /* (30 days, paid 29/01): 4,999.99 + one-third 1,666.66 = 6,666.65; INSS   */                                 \
+  /* 121.575 + 115.3656 + 174.1716 + 2,312.38 x 14 % = 323.7332: 734.85;     */                                 \
+  /* IRRF (6,666.65 - 734.85) x 27.5 % - 908.73 = 722.52 less the reduction  */                                 \
+  /* 978.62 - 0.133145 x 6,666.65 = 90.99: 631.53; net 5,300.27. January has */                                 \
+  /* 1 day of it, February all its 28 (of a month of 30: 2 days worked),     */                                 \
+  /* March 1. A month shows its days' share of the receipt, the last one     */                                 \
+  /* what the others left, so the shares add up to it and each month's       */                                 \
+  /* remuneration is declared in its competence (Lei 8.212/1991 art. 28 I):  */                                 \
+  /* - January: 29 days 4,833.32 + 166.67 + 55.56 = 5,055.55; INSS ... +     */                                 \
+  /*   701.28 x 14 % = 98.1792: 509.29 (24.50 of the receipt); IRRF 21.05    */                                 \
+  /*   shown; FGTS 404.44; net 4,833.32 - 484.79 = 4,348.53.                 */                                 \
+  /* - February: 2 days 333.33 + 28/30 of it: 4,666.66 + 1,555.55 =          */                                 \
+  /*   6,555.54; INSS ... + 2,201.27 x 14 % = 308.1778: 719.29 (685.86 of    */                                 \
+  /*   the receipt, 734.85 x 28 / 30); IRRF 589.43 shown; FGTS 524.44; net   */                                 \
+  /*   333.33 - 33.43 = 299.90.                                              */                                 \
+  /* - March: 29 days 4,833.32 + the rest 166.66 + 55.55 = 5,055.53; INSS    */                                 \
+  /*   509.29 (the rest 24.49); IRRF the rest 21.05; FGTS 404.44; net        */                                 \
+  /*   4,833.32 - 484.80 = 4,348.52.                                         */                                 \
+  /* February paid 2 + 27 days (6,333.31, INSS 688.18) and March 29 + 2      */                                 \
+  /* (5,277.76): the middle month took off what January had taken.           */                                 \
+  TEST_F(Fixture, AVacationOverThreeMonthsGivesEachMonthItsDays) {                                              \
+    Ler([] {                                                                                                    \
+      std::vector<std::string> sql = {                                                                          \
+          "UPDATE FUNCSALARIO SET VALORSAL = 4999.99 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1"};         \
+      const auto recibo =                                                                                       \
+          teste_demo::ReciboFerias(1, "2025-02-01", "2026-01-31", "2026-03-01", 30, "2026-01-29");              \
+      sql.insert(sql.end(), recibo.begin(), recibo.end());                                                      \
+      teste_demo::AplicarSql(sql);                                                                              \
+    });                                                                                                         \
+    const teste_demo::TMesFerias meses[] = {                                                                    \
+        {50, "01/2026", "'Funcs=1'", {{1, 6666.65, 734.85, 631.53, 0, 5300.27}}},                 \
+        {1, "01/2026", "'Funcs=1'", {{1, 5055.55, 509.29, 21.05, 404.44, 4348.53}}},              \
+        {1, "02/2026", "'Funcs=1'", {{1, 6555.54, 719.29, 589.43, 524.44, 299.90}}},              \
+        {1, "03/2026", "'Funcs=1'", {{1, 5055.53, 509.29, 21.05, 404.44, 4348.52}}},              \
+    };                                                                                                          \
+    CASOS_FOLHA_DEMO_FERIAS_MESES(meses);                                                                       \
+    Ler([] {                                                                                                    \
+      auto ds = pl::ExecutarSQL(                                                                                \
+          "SELECT D.VALOREVENTO FROM FERIASEVDCTO D JOIN PERIODOCALCULO P ON P.CODIGOEMPRESA = "                \
+          "D.CODIGOEMPRESA AND P.CODIGOPERCALCULO = D.CODIGOPERCALCULO WHERE D.CODIGOEMPRESA = 1 AND "          \
+          "D.CODIGOFUNCCONTR = 1 AND D.CODIGOEVENTO = 200 ORDER BY P.COMPET");                                  \
+      const double partes[] = {166.67, 4666.66, 166.66};                                                        \
+      ds->First();                                                                                              \
+      for (double parte : partes) {                                                                             \
+        ASSERT_FALSE(ds->Eof());                                                                                \
+        EXPECT_NEAR(ds->Fields(0)->AsFloat(), parte, 0.001);                                                    \
+        ds->Next();                                                                                             \
       }                                                                                                         \
-      for (const teste_demo::TFigurasContrato& f : m.Figuras) {                                                 \
-        SCOPED_TRACE("contrato " + std::to_string(f.Contrato));                                                 \
-        teste_demo::ConferirTotais(r, {1, f.Contrato}, f.Bruto, f.INSS, f.IRRF, f.Liquido);                     \
-        EXPECT_NEAR(r.at({1, f.Contrato}).FGTS, f.FGTS, 0.001);                                                 \
-      }                                                                                                         \
-    }                                                                                                           \
+      EXPECT_TRUE(ds->Eof());                                                                                   \
+    });                                                                                                         \
   }                                                                                                             \
                                                                                                                 \
   /* The days a calculated receipt pays are days off (CLT art. 142): the     */                                 \

@@ -128,6 +128,44 @@ inline std::string ReciboRescisao(int contrato, const char* inicio, double dias,
          pl::FloatToStr(dias) + ", 0, NULL, 0, DATE '2025-08-25', '1', 3, '0', " + pl::FloatToStr(dobro) + ")";
 }
 
+// A number as SQL writes it (a point before the decimals).
+inline std::string NumeroSql(double v) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%.2f", v);
+  return b;
+}
+
+// A resignation of company 1 with the notice worked from `aviso` (no
+// notice paid, no FGTS fine), as the demo's 2/2: `dias` of balance, the
+// 13th's twelfths, `avos` twelfths of vacation paid by a receipt of `diasFerias`
+// days of the acquisition period from `aquisitivo`, and the dismissal date.
+inline std::vector<std::string> PedidoDeDemissao(int contrato, const char* desligamento,
+                                                 const char* pagamento, const char* aviso, int dias, int avos,
+                                                 const char* aquisitivo, const char* inicioFerias,
+                                                 const char* fimFerias, double diasFerias) {
+  const std::string chave = "1, " + std::to_string(contrato);
+  const std::string d = std::string("DATE '") + desligamento + "'";
+  return {
+      "INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, DATAPGTORESC, "
+      "TIPORESCISAO, DIASPGTOMES, AVOSFERIASPROP, AVOSFERIASAVISO, DIASAVISOPREVIO, DATAAVISOPREVIO, "
+      "PERCMULTAFGTS, SALDOFGTS, PAGAFERIASVENC, PAGAFERIASPROPMENOSANO, PAGAFERIASPROPMAISANO, "
+      "PAGA13MENOSANO, PAGA13MAISANO, PAGA13AVISOMENOSANO, PAGA13AVISOMAISANO, CODIGOCAUSA, "
+      "AVISOPREVIOPROP, DIASAVISOPREVIOPROP, AVISOPROP13, AVISOPROPFERIAS) VALUES (" +
+          chave + ", 0, " + d + ", DATE '" + pagamento + "', 1, " + std::to_string(dias) + ", " +
+          std::to_string(avos) + ", 0, 0, DATE '" + aviso +
+          "', 0, 0, '0', '1', '1', '1', '1', '0', '0', 3, '0', 0, 0, 0)",
+      "INSERT INTO FUNCAVISOPREVIO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, AVISOPREVIO, DATAAVPREVIO, "
+      "CODIGOCAUSA, SEQ, DATARESC) VALUES (" +
+          chave + ", 0, 1, DATE '" + aviso + "', 3, 1, " + d + ")",
+      "INSERT INTO RECIBOFERIAS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, "
+      "SEQRECIBOFERIAS, DATAFINALFERIAS, DIASFERIAS, DIASABONO, DATAABONO, DIASREMUN, DATAPGTO, PAGAUMTERCO, "
+      "TIPORECIBO, PAGAADTO13) VALUES (" +
+          chave + ", DATE '" + aquisitivo + "', DATE '" + inicioFerias + "', 1, DATE '" + fimFerias + "', " +
+          NumeroSql(diasFerias) + ", 0, NULL, 0, DATE '" + pagamento + "', '1', 3, '0')",
+      "UPDATE FUNCCONTRATO SET DATADEM = " + d +
+          " WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = " + std::to_string(contrato)};
+}
+
 }  // namespace teste_demo
 
 #define CASOS_FOLHA_DEMO_LEI(Fixture)                                                                     \

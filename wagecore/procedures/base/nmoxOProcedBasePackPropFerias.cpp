@@ -527,9 +527,11 @@ bool TmoxOProcedBasePack::_CalcularPropFerias(int ACodigoEvento) {
             parcela.Zerar();
           }
         }
-        // What earlier periods already took of this receipt.
+        // The period where the receipt ends takes what earlier periods left of
+        // it; a month inside a longer receipt (31/01 to 01/03: February) takes
+        // only its own days, as the first does.
         const bool abonoInteiro = regra71 == 2 && abonoRelacionado;
-        if (!(iniciaNoPeriodo && !terminaNoPeriodo) && !abonoInteiro) {
+        if (terminaNoPeriodo && !abonoInteiro) {
           percorrerDescontos(r, [&](pl::TnClientDataSet& d) {
             if (d.Fields(fdPeriodo)->AsInteger() == c.FCodigoPerCalc) return false;
             if (pularDesconto(d)) return true;

@@ -1,0 +1,215 @@
+#pragma once
+// What one paying source pays a person in a month, taxed on the sum: a
+// termination paid after the month's payroll, one person's two contracts on
+// vacation. Worked by hand on copies of the demo. Included by the Firebird
+// and PostgreSQL programs after CasosFolhaDemoFerias.h.
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "staffdesk/tests/support/CasosFolhaDemoCaminhos.h"
+#include "staffdesk/tests/support/CasosFolhaDemoFerias.h"
+#include "staffdesk/tests/support/CasosFolhaDemoLei.h"
+
+namespace teste_demo {
+
+// How one person's two contracts are registered.
+enum class TRegistroDosContratos { OutroContrato, CadaUmOOutro, MultiplosVinculos };
+
+// 1/1 (3,000.00) and 1/6 (4,000.00) made one person's two contracts: 1/6
+// registering 1/1 as its other contract (FUNCOUTROCONTR kind 1), each the
+// other, or both as employments of the person's CPF in the company
+// (MULTIPLOVINCULOFUNC, 1/1 first). Run with the connection open.
+inline std::vector<std::string> UmaPessoaEmDoisContratos(TRegistroDosContratos registro) {
+  std::vector<std::string> sql = {
+      "UPDATE FUNCSALARIO SET VALORSAL = 3000 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1",
+      "UPDATE FUNCSALARIO SET VALORSAL = 4000 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 6",
+      "UPDATE FUNCCONTRATO SET CODIGOFUNCPESSOA = 1 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 6"};
+  if (registro != TRegistroDosContratos::MultiplosVinculos) {
+    const char* outro =
+        "INSERT INTO FUNCOUTROCONTR (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, TIPOOUTRO, "
+        "CODIGOEMPRESAOUTRO, CODIGOFUNCCONTROUTRO) VALUES ";
+    sql.push_back(std::string(outro) + "(1, 6, 1, 1, 1, 1)");
+    if (registro == TRegistroDosContratos::CadaUmOOutro)
+      sql.push_back(std::string(outro) + "(1, 1, 1, 1, 1, 6)");
+    return sql;
+  }
+  const std::string cpf = pl::Trim(
+      pl::ExecutarSQL("SELECT CPFFUNC FROM FUNCPESSOA WHERE CODIGOFUNCPESSOA = 1")->Fields(0)->AsString());
+  sql.push_back("INSERT INTO MULTIPLOVINCULO (TIPOMULTVINCULO, INSCRFEDERAL) VALUES (1, '" + cpf + "')");
+  for (const char* contrato : {"1, 1", "1, 6"})
+    sql.push_back(
+        "INSERT INTO MULTIPLOVINCULOFUNC (TIPOMULTVINCULO, INSCRFEDERAL, CODIGOEMPRESA, CODIGOFUNCCONTR, "
+        "COMPETINI, TIPOVINCULO, COMPETFIM, ORDEMCALCULO) VALUES (1, '" +
+        cpf + "', " + contrato + ", DATE '2025-01-01', 1, NULL, " +
+        (std::string(contrato) == "1, 1" ? "1" : "2") + ")");
+  return sql;
+}
+
+}  // namespace teste_demo
+
+// clang-format off
+#define CASOS_FOLHA_DEMO_SOMA_DO_MES(Fixture)                                                                   \
+  /* 1/5 (9,500.00, admitted 14/10/2019) resigns with the notice worked     */                                  \
+  /* 16/07-15/08/2025, paid on 25/08, after July's payroll paid on 06/08    */                                  \
+  /* (base 9,500.00 - 951.63 = 8,548.37, IRRF 1,442.07). Balance 15 days    */                                  \
+  /* 4,750.00; 13th 8/12 6,333.33; vacation 10/12 of the period from        */                                  \
+  /* 14/10/2024 (25 days) 7,916.67 + one-third 2,638.89; gross 21,638.89.   */                                  \
+  /* INSS of the month 113.85 + 114.8292 + 167.634 + 559.17 x 14 % =        */                                  \
+  /* 78.2838: 474.60; of the 13th 396.3132 + 2,142.50 x 14 % = 299.95:      */                                  \
+  /* 696.26; 1,170.86. The tax of the month is on what the source paid in   */                                  \
+  /* it, less what it withheld on it (Lei 7.713/1988 art. 7 par. 1), with   */                                  \
+  /* the deductions, not the simplified discount, as their INSS 1,426.23 is */                                  \
+  /* above 607.20 (Lei 9.250/1995 art. 4): (8,548.37 + 4,750.00 - 474.60 =  */                                  \
+  /* 12,823.77) x 27.5 % - 908.73 = 2,617.81 less 1,442.07 = 1,175.74; the  */                                  \
+  /* 13th apart (6,333.33 - 696.26) x 27.5 % - 908.73 = 641.46. FGTS 380.00 */                                  \
+  /* + 506.67; net 21,638.89 - 1,170.86 - 1,817.20 = 18,650.83. The period  */                                  \
+  /* the automatic screen opens is paid on 05/09: by it the termination     */                                  \
+  /* summed July's base without crediting its tax and took the simplified   */                                  \
+  /* rest 607.20 - 474.60 on top of the INSS (IRRF 3,222.80); the IRRF rows */                                  \
+  /* are of the termination's own payment date.                             */                                  \
+  TEST_F(Fixture, ATerminationPaidAfterTheMonthsPayrollTaxesTheMonthsSum) {                                    \
+    for (int periodo : {3, 5}) {                                                                                \
+      const teste_demo::TSaida s = Calcular(1, periodo, "'Funcs=5'");                                           \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                 \
+    }                                                                                                           \
+    teste_demo::ConferirContratos(Resultados(5), std::span(teste_demo::kCasosFolhaFerias).subspan(2, 1));       \
+    Ler([] {                                                                                                    \
+      teste_demo::AplicarSql(teste_demo::PedidoDeDemissao(5, "2025-08-15", "2025-08-25", "2025-07-16", 15, 10,  \
+                                                          "2024-10-14", "2025-08-16", "2025-09-09", 25));       \
+    });                                                                                                         \
+    const int periodo = AbrirPeriodo(60, "08/2025");                                                            \
+    ASSERT_GT(periodo, 0);                                                                                      \
+    const teste_demo::TSaida s = Calcular(1, periodo, "'Funcs=5'");                                             \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                   \
+    const teste_demo::TCasoTipoDemo rescisao[] = {{1, 5, 21638.89, 1170.86, 1817.20, 886.67, 18650.83}};        \
+    teste_demo::ConferirContratos(Resultados(periodo, "ResultadoFolhaDemo03"), rescisao);                       \
+    Ler([&] {                                                                                                   \
+      teste_demo::ConferirEventos(teste_demo::EventosRescisao(1, 5),                                            \
+                                  std::map<int, double>{{810, 1175.74}, {812, 641.46}, {860, 0}});              \
+      auto ds = pl::ExecutarSQL("SELECT DATAPGTO, VALORIRRF FROM IRRFFOLHA WHERE CODIGOEMPRESA = 1 AND "        \
+                                "CODIGOFUNCCONTR = 5 AND ORIGEMIRRF = 8 ORDER BY VALORIRRF");                   \
+      ds->First();                                                                                              \
+      for (double irrf : {641.46, 1175.74}) {                                                                   \
+        ASSERT_FALSE(ds->Eof());                                                                                \
+        EXPECT_EQ(pl::DateOf(ds->Fields(0)->AsDateTime()), pl::EncodeDate(2025, 8, 25));                        \
+        EXPECT_NEAR(ds->Fields(1)->AsFloat(), irrf, 0.001);                                                     \
+        ds->Next();                                                                                             \
+      }                                                                                                         \
+      EXPECT_TRUE(ds->Eof());                                                                                   \
+    });                                                                                                         \
+  }                                                                                                             \
+                                                                                                                \
+  /* 1/1 and 1/6, one person's two contracts (above), on vacation           */                                  \
+  /* 16/07-14/08/2026, paid on 14/07, by either registration; 2026 tables   */                                  \
+  /* (INSS bands 1,621.00, 2,902.84, 4,354.27, 8,475.55: ceiling 121.575 +  */                                  \
+  /* 115.3656 + 174.1716 + 576.9792 = 988.09; the IRRF reduction of Lei     */                                  \
+  /* 15.270/2025 up to an income of 7,350.00). One ceiling over both        */                                  \
+  /* contracts (Lei 8.212/1991 art. 28 par. 5) and the tax of the sum (Lei  */                                  \
+  /* 7.713/1988 art. 7 par. 1), the second taking what the first left:      */                                  \
+  /* - receipts: 1/1 3,000.00 + 1,000.00 = 4,000.00, INSS 121.575 +         */                                  \
+  /*   115.3656 + 1,097.16 x 12 % = 131.6592: 368.60, IRRF (4,000.00 -      */                                  \
+  /*   607.20) x 15 % - 394.16 = 114.76 reduced to none (income up to       */                                  \
+  /*   5,000.00), net 3,631.40; 1/6 4,000.00 + 1,333.33 = 5,333.33, INSS of */                                  \
+  /*   9,333.33 the ceiling 988.09 less 368.60 = 619.49, IRRF (9,333.33 -   */                                  \
+  /*   988.09 = 8,345.24) x 27.5 % - 908.73 = 1,386.21 (no reduction) less  */                                  \
+  /*   0, net 3,327.63;                                                     */                                  \
+  /* - July, 14 days worked and 16/30 of each receipt: 1/1 1,400.00 +       */                                  \
+  /*   2,133.33 = 3,533.33, INSS alone 121.575 + 115.3656 + 630.49 x 12 % = */                                  \
+  /*   75.6588: 312.60 (196.59 of the receipt), FGTS 282.67, net 1,400.00 - */                                  \
+  /*   116.01 = 1,283.99; 1/6 1,866.67 + 2,844.44 = 4,711.11, INSS of       */                                  \
+  /*   8,244.44: ... + 3,890.17 x 14 % = 544.6238: 955.74 less 312.60 =     */                                  \
+  /*   643.14 (330.39 of the receipt), IRRF 739.31 shown (the month's own   */                                  \
+  /*   on an income of 3,266.67 reduced to none), FGTS 376.89, net          */                                  \
+  /*   1,866.67 - 312.75 = 1,553.92;                                        */                                  \
+  /* - August, 16 days worked and 14/30: 1/1 1,600.00 + 1,866.67 =          */                                  \
+  /*   3,466.67, INSS 121.575 + 115.3656 + 563.83 x 12 % = 67.6596: 304.60  */                                  \
+  /*   (172.01 of the receipt), FGTS 277.33, net 1,467.41; 1/6 2,133.33 +   */                                  \
+  /*   2,488.89 = 4,622.22, INSS of 8,088.89: ... + 3,734.62 x 14 % =       */                                  \
+  /*   522.8468: 933.96 less 304.60 = 629.36 (289.10 of the receipt), IRRF  */                                  \
+  /*   646.90 shown, FGTS 369.78, net 2,133.33 - 340.26 = 1,793.07.         */                                  \
+  /* Each registration gave 1/6's receipt 179.58 or 548.18 of INSS and      */                                  \
+  /* 122.45 of IRRF; the other contract's months 988.09, its vacation share */                                  \
+  /* counted twice.                                                         */                                  \
+  TEST_F(Fixture, APersonsTwoContractsOnVacationPayOneCeilingAndTheTaxOfTheirSum) {                            \
+    using teste_demo::TRegistroDosContratos;                                                                    \
+    const teste_demo::TMesFerias meses[] = {                                                                    \
+        {50, "07/2026", "'Funcs=1;6'",                                                            \
+         {{1, 4000.00, 368.60, 0, 0, 3631.40}, {6, 5333.33, 619.49, 1386.21, 0, 3327.63}}},                     \
+        {1, "07/2026", "'Funcs=1;6'",                                                             \
+         {{1, 3533.33, 312.60, 0, 282.67, 1283.99}, {6, 4711.11, 643.14, 739.31, 376.89, 1553.92}}},            \
+        {1, "08/2026", "'Funcs=1;6'",                                                             \
+         {{1, 3466.67, 304.60, 0, 277.33, 1467.41}, {6, 4622.22, 629.36, 646.90, 369.78, 1793.07}}},            \
+    };                                                                                                          \
+    for (const auto& [nome, registro] :                                                                         \
+         {std::pair{"outro contrato", TRegistroDosContratos::OutroContrato},                                    \
+          std::pair{"múltiplos vínculos", TRegistroDosContratos::MultiplosVinculos}}) {                         \
+      SCOPED_TRACE(nome);                                                                                       \
+      if (registro != TRegistroDosContratos::OutroContrato) RecriarDemo();                                      \
+      if (::testing::Test::HasFatalFailure()) return;                                                           \
+      Ler([&] {                                                                                                 \
+        std::vector<std::string> sql = teste_demo::UmaPessoaEmDoisContratos(registro);                          \
+        for (const auto& [contrato, aquisitivo] : {std::pair{1, "2025-02-01"}, std::pair{6, "2025-06-16"}}) {   \
+          const auto r = teste_demo::ReciboFerias(contrato, aquisitivo, "2026-07-16", "2026-08-14", 30,          \
+                                                  "2026-07-14");                                                \
+          sql.insert(sql.end(), r.begin(), r.end());                                                            \
+        }                                                                                                       \
+        teste_demo::AplicarSql(sql);                                                                            \
+      });                                                                                                       \
+      CASOS_FOLHA_DEMO_FERIAS_MESES(meses);                                                                     \
+    }                                                                                                           \
+  }                                                                                                             \
+                                                                                                                \
+  /* The same person, each contract registering the other: 1/6 resigns on   */                                  \
+  /* 30/04/2026 (notice worked from 31/03, paid on 08/05) while 1/1 works   */                                  \
+  /* April (3,000.00). The termination: balance 30 days 4,000.00, 13th 4/12 */                                  \
+  /* 1,333.33 (INSS 7.5 %: 100.00, IRRF none), vacation 11/12 of the period */                                  \
+  /* from 16/06/2025 (27.5 days) 3,666.67 + 1,222.22: gross 10,222.22, FGTS */                                  \
+  /* 320.00 + 106.67. April's INSS is on the month's 7,000.00, one ceiling  */                                  \
+  /* (Lei 8.212/1991 art. 28 par. 5): 121.575 + 115.3656 + 174.1716 +       */                                  \
+  /* 2,645.73 x 14 % = 370.4022: 781.51, in either order: the termination   */                                  \
+  /* first 4,000.00 alone 368.60, then April 781.51 - 368.60 = 412.91; April */                                 \
+  /* first 3,000.00 alone 248.60, then the termination 532.91. The IRRF of   */                                 \
+  /* May's payments (April's payroll and the termination) is on their sum   */                                  \
+  /* (Lei 7.713/1988 art. 7 par. 1): (7,000.00 - 781.51 = 6,218.49) x 27.5 % */                                 \
+  /* - 908.73 = 801.35 less the reduction 978.62 - 0.133145 x 7,000.00 =     */                                 \
+  /* 46.61: 754.74, withheld by the second (the first alone is exempt). The */                                  \
+  /* month calculated after the termination did not see it (INSS 248.60,    */                                  \
+  /* 617.20 in all).                                                        */                                  \
+  TEST_F(Fixture, APersonsMonthAndTerminationOfHerOtherContractPayOneCeilingInEitherOrder) {                   \
+    const struct {                                                                                              \
+      const char* Nome;                                                                                         \
+      bool RescisaoPrimeiro;                                                                                    \
+      teste_demo::TCasoTipoDemo Mes, Rescisao;                                                                  \
+    } casos[] = {                                                                                               \
+        {"a rescisão antes da folha", true, {1, 1, 3000.00, 412.91, 754.74, 240.00, 1832.35},                   \
+         {1, 6, 10222.22, 468.60, 0, 426.67, 9753.62}},                                                         \
+        {"a folha antes da rescisão", false, {1, 1, 3000.00, 248.60, 0, 240.00, 2751.40},                       \
+         {1, 6, 10222.22, 632.91, 754.74, 426.67, 8834.57}},                                                    \
+    };                                                                                                          \
+    for (const auto& k : casos) {                                                                               \
+      SCOPED_TRACE(k.Nome);                                                                                     \
+      if (!k.RescisaoPrimeiro) RecriarDemo();                                                                   \
+      if (::testing::Test::HasFatalFailure()) return;                                                           \
+      Ler([] {                                                                                                  \
+        std::vector<std::string> sql =                                                                          \
+            teste_demo::UmaPessoaEmDoisContratos(teste_demo::TRegistroDosContratos::CadaUmOOutro);              \
+        const auto r = teste_demo::PedidoDeDemissao(6, "2026-04-30", "2026-05-08", "2026-03-31", 30, 11,         \
+                                                    "2025-06-16", "2026-05-01", "2026-05-28", 27.5);            \
+        sql.insert(sql.end(), r.begin(), r.end());                                                              \
+        teste_demo::AplicarSql(sql);                                                                            \
+      });                                                                                                       \
+      const int periodos[2] = {AbrirPeriodo(1, "04/2026"), AbrirPeriodo(60, "04/2026")};                       \
+      ASSERT_GT(periodos[0], 0);                                                                                \
+      ASSERT_GT(periodos[1], 0);                                                                                \
+      const std::pair<int, const char*> ordem[] = {{periodos[1], "'Funcs=6'"}, {periodos[0], "'Funcs=1'"}};     \
+      for (int i : k.RescisaoPrimeiro ? std::vector<int>{0, 1} : std::vector<int>{1, 0}) {                      \
+        const teste_demo::TSaida s = Calcular(1, ordem[i].first, ordem[i].second);                              \
+        ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                               \
+      }                                                                                                         \
+      teste_demo::ConferirContratos(Resultados(periodos[0]), std::span(&k.Mes, 1));                             \
+      teste_demo::ConferirContratos(Resultados(periodos[1], "ResultadoFolhaDemo03"), std::span(&k.Rescisao, 1)); \
+    }                                                                                                           \
+  }
+// clang-format on

@@ -169,6 +169,10 @@ void GravarFicha(const TExecucao& e) {
             {"inicio", RelogioSistema::to_time_t(e.InicioSistema)}};
   if (e.Terminou) {
     f["fim"] = RelogioSistema::to_time_t(e.FimSistema);
+    // To the millisecond: the runs kept go oldest first, and several end
+    // within a second.
+    f["fim_ms"] =
+        std::chrono::duration_cast<std::chrono::milliseconds>(e.FimSistema.time_since_epoch()).count();
     f["estado"] = e.Estado;
     f["codigo"] = e.Codigo;
     // Why it was cancelled, told again by a server started anew.
@@ -465,7 +469,6 @@ std::string TextoEmpresas(const std::vector<long long>& empresas) {
 // it does not say (a screen that reads no company) stays the request's
 // selection. Under e.M.
 void AplicarTrabalho(TExecucao& e, const json& empresas, const json& periodo, const json& competencia) {
-  e.Trabalhou = true;
   std::vector<long long> codigos;
   if (empresas.is_array())
     for (const json& c : empresas)
@@ -473,6 +476,7 @@ void AplicarTrabalho(TExecucao& e, const json& empresas, const json& periodo, co
   if (!codigos.empty()) {
     e.Empresas = codigos;
     e.Empresa = codigos.front();
+    e.Trabalhou = true;
   }
   // "07/2025" as the names take it, "07-2025".
   std::string mes = competencia.is_string() ? competencia.get<std::string>() : std::string();
@@ -481,6 +485,7 @@ void AplicarTrabalho(TExecucao& e, const json& empresas, const json& periodo, co
   if (p > 0 || !mes.empty()) {
     e.Periodo = p;
     e.Competencia = mes;
+    e.Trabalhou = true;
   }
 }
 
@@ -852,15 +857,15 @@ void TExecucoes::Concluir(TExecucao& e, int codigo, json resultado, std::string 
   if (e.Mantido.empty() && e.Resultado.is_object() && e.Resultado.value("kept", json()).is_string())
     e.Mantido = SemPasta(e.Resultado["kept"].get<std::string>(), e);
   e.Pergunta = nullptr;
-  // Refused before its checks passed (a parameter, a missing selection):
-  // nothing was done, and the run goes by the request's selection, not by
-  // the items it refused.
-  const bool recusada = (codigo == 2 || codigo == 4) && !e.Trabalhou && !e.Cancelando;
+  // A parameter or a missing selection refused, nothing kept: nothing was
+  // done. Refused before it said what it works on, the run goes by the
+  // request's selection, not by the items it refused.
+  const bool recusada = (codigo == 2 || codigo == 4) && !e.Cancelando && e.Mantido.empty();
   e.Estado = codigo == 0                       ? "concluida"
              : (codigo == 3 || e.Cancelando)   ? "cancelada"
              : recusada                        ? "recusada"
                                                : "falhou";
-  if (recusada && !e.ServidorParou) {
+  if (recusada && !e.Trabalhou && !e.ServidorParou) {
     e.Empresa = e.EmpresaSelecao;
     e.Empresas = e.EmpresaSelecao > 0 ? std::vector<long long>{e.EmpresaSelecao} : std::vector<long long>{};
     e.Periodo = e.PeriodoSelecao;
@@ -1483,6 +1488,9 @@ void TExecucoes::Recarregar() {
     e->InicioSistema = RelogioSistema::from_time_t(j.value("inicio", static_cast<std::time_t>(0)));
     if (!semFim) {
       e->FimSistema = RelogioSistema::from_time_t(j["fim"].get<std::time_t>());
+      if (j.value("fim_ms", json()).is_number_integer())
+        e->FimSistema = RelogioSistema::time_point(std::chrono::duration_cast<RelogioSistema::duration>(
+            std::chrono::milliseconds(j["fim_ms"].get<long long>())));
       e->Estado = j.value("estado", "falhou");
       e->Codigo = j.value("codigo", -1);
     }
@@ -1494,7 +1502,6 @@ void TExecucoes::Recarregar() {
     // start.
     json resultado = LerResultadoGuardado(e->Pasta, LimitesDoResultado(ctx_.Cfg.Limites), true);
     std::string erros = FimDoArquivo(e->Pasta / "erros.txt", kErrosLidos);
-    e->Trabalhou = resultado.is_object() && resultado.contains("work");
     if (semFim) {
       e->ServidorParou = true;
       const int pid = j.value("processo", 0);

@@ -1,5 +1,6 @@
 #include "host/web/Resultado.h"
 
+#include <cstdlib>
 #include <deque>
 #include <map>
 #include <string>
@@ -12,7 +13,7 @@ namespace web {
 
 namespace {
 
-using json = nlohmann::json;
+using json = nlohmann::ordered_json;
 
 // Members of an object, elements of a list that is no list of notices.
 constexpr std::size_t kMembros = 2000;
@@ -186,7 +187,11 @@ class TLeitor {
       importantes = importantes || Importante(tipo);
     }
     const int tipo = importantes ? 1 : 4;
+    // The counts, for a later read of what was kept to go on from them.
+    json contagem = json::object();
+    for (const auto& [t, n] : q.PorTipo) contagem[std::to_string(t)] = n;
     json a = {{"kind", tipo},
+              {"omitted", std::move(contagem)},
               {"text", "… e mais " + Milhar(q.Omitidos) + (q.Omitidos == 1 ? " aviso" : " avisos") + " (" + tipos +
                            "), não guardados: de uma lista longa, a interface web guarda os primeiros avisos, os "
                            "de erro e de aviso e os últimos."}};
@@ -222,6 +227,20 @@ class TLeitor {
       return true;
     }
     const std::uint64_t custo = Custo(v);
+    if (v.is_object() && v.contains("omitted") && v["omitted"].is_object()) {
+      // Told by an earlier read in place of others: they stay counted, after
+      // the last ones held before it.
+      Devolver(custo);
+      for (const auto& [u, c] : q.Cauda) Omitir(q, u, c);
+      q.Cauda.clear();
+      for (auto it = v["omitted"].begin(); it != v["omitted"].end(); ++it) {
+        if (!it.value().is_number_unsigned()) continue;
+        const std::uint64_t n = it.value().get<std::uint64_t>();
+        q.Omitidos += n;
+        q.PorTipo[std::atoi(it.key().c_str())] += n;
+      }
+      return true;
+    }
     if (q.Cabeca < l_.AvisosPorLista && Cabe()) {
       FecharLacuna(q);
       q.Valor.push_back(std::move(v));

@@ -21,7 +21,7 @@ struct TLimitesResultado {
 };
 
 struct TResultadoLido {
-  nlohmann::json Resultado;  // discarded when the input is no JSON
+  nlohmann::ordered_json Resultado;  // discarded when the input is no JSON
   bool Cortado = false;      // something was left out: the input is larger than Resultado
 };
 

@@ -84,7 +84,7 @@ TEST_F(ConferenciasWeb, AWebRunRefusesWhatTheCommandLineRefusesAndCalculatesNoth
       {"1", "2", {{"CodigoPerCalculo", ""}}, "CodigoPerCalculo"},   // emptied
       // Always disabled and no selection's: the run reads them from the period.
       {"1", "2", {{"Compet", "07/2025"}}, "Compet"},
-      {"1", "2", {{"DataInicial", "01/07/2025"}, {"DataFinal", "31/07/2025"}}, "DataInicial"},
+      {"1", "2", {{"DataInicial", "01/07/2025"}, {"DataFinal", "31/07/2025"}}, "DataFinal"},  // in name order
       {"1", "2", {{"DataPgto", "05/01/2026"}}, "DataPgto"},
   };
   const std::string antes = Calculados();

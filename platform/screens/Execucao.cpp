@@ -785,11 +785,12 @@ void ConferirValoresDescartados(TnDMDovodOroza& tela, const std::vector<TValorDi
     // An item the screen always disables that no selection fills (the
     // calculation's dates, which it reads from the period) takes no value
     // of its own: but for the one it holds anyway.
-    // A code read against its table (a period the screen fills) is
-    // checked as a selection; a name a module's selection takes is the
-    // company of a run without a selection.
-    if (sempre && daSelecao.empty() && !MesmoValor(d.texto, d.antes) && !DicionarioCadastrado(item.Dicionario) &&
-        !NomeDeSelecao(AliasSemP(item)))
+    // A folder the screen writes to (chosen by a dialog on the desktop) is
+    // read by it; a code read against its table (a period the screen
+    // fills) is checked as a selection; a name a module's selection takes
+    // is the company of a run without a selection.
+    if (sempre && daSelecao.empty() && !MesmoValor(d.texto, d.antes) && !ItemDeCaminho(item) &&
+        !DicionarioCadastrado(item.Dicionario) && !NomeDeSelecao(AliasSemP(item)))
       throw EnParam(item, (item.Caption.empty() ? item.Alias : item.Caption) + ": o valor \"" + Trim(d.texto) +
                               "\" não pode ser informado: o item fica sempre desabilitado nesta tela.");
     if (!limpo && !desabilitadoPorOutro && !contraSelecao) continue;

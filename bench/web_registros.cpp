@@ -93,19 +93,22 @@ void Medir(benchmark::State& state, int linhas, int leituras) {
   pl::FecharConexao();
   const std::string db = "fb:" + banco->Config().Banco;
   std::ofstream(pasta / "senha.txt") << kSenha << "\n";
-  if (std::system((bench_web::Host() + " usuario criar 7 Medidor --db " + bench_web::Citar(db) + " >/dev/null && " +
-                   bench_web::Host() + " usuario senha 7 --db " + bench_web::Citar(db) + " < " +
-                   (pasta / "senha.txt").string() + " >/dev/null")
+  if (std::system((bench_web::Host() + " usuario criar 7 Medidor --db " + bench_web::Citar(db) +
+                   " >/dev/null && " + bench_web::Host() + " usuario senha 7 --db " + bench_web::Citar(db) +
+                   " < " + (pasta / "senha.txt").string() + " >/dev/null")
                       .c_str()) != 0)
     return state.SkipWithError("o usuário não foi criado");
   std::string planilha = "Contrato;Nome;20\r\n; ;V\r\nContrato;Nome;Valor\r\n";
-  for (int i = 0; i < linhas; ++i) planilha += std::to_string(1 + i % 3) + ";X;" + std::to_string(1 + i % 9) + ",00\r\n";
+  for (int i = 0; i < linhas; ++i)
+    planilha += std::to_string(1 + i % 3) + ";X;" + std::to_string(1 + i % 9) + ",00\r\n";
   const json pedido = {
       {"tela", "TnmoxDPImportacaoEventosVariaveis"},
       {"selecao", {{"CodigoEmpresa", "1"}, {"CodigoPerCalculo", "2"}}},
-      {"itens", {{"CodigoEmpresa", "1"}, {"CodigoPerCalculo", "2"}, {"NomeArq", "planilha.csv"}, {"JaLancados", "1"}}},
+      {"itens",
+       {{"CodigoEmpresa", "1"}, {"CodigoPerCalculo", "2"}, {"NomeArq", "planilha.csv"}, {"JaLancados", "1"}}},
       {"arquivos",
-       {{"planilha.csv", pl::Base64(reinterpret_cast<const unsigned char*>(planilha.data()), planilha.size())}}}};
+       {{"planilha.csv",
+         pl::Base64(reinterpret_cast<const unsigned char*>(planilha.data()), planilha.size())}}}};
   std::string id;
   double antes = 0, depoisLeituras = 0, picoLeituras = 0, picoConsulta = 0, reinicio = 0;
   std::size_t resposta = 0, consulta = 0, consultaLinhas = 0;
@@ -144,9 +147,9 @@ void Medir(benchmark::State& state, int linhas, int leituras) {
     resposta = tamanhos.empty() ? 0 : tamanhos.front();
     depoisLeituras = bench_web::MemoriaMb(srv.pid, "VmRSS");
     picoLeituras = bench_web::MemoriaMb(srv.pid, "VmHWM");
-    const TResposta c = Http(srv.porta, http::verb::get,
-                             "/api/consultas/EventoVariavel01?CODIGOEMPRESA=1&CODIGOFUNCCONTR=1&CODIGOPERCALC=2",
-                             sessao, csrf);
+    const TResposta c = Http(
+        srv.porta, http::verb::get,
+        "/api/consultas/EventoVariavel01?CODIGOEMPRESA=1&CODIGOFUNCCONTR=1&CODIGOPERCALC=2", sessao, csrf);
     consulta = c.corpo.size();
     consultaLinhas = json::parse(c.corpo, nullptr, false).value("linhas", json::array()).size();
     picoConsulta = bench_web::MemoriaMb(srv.pid, "VmHWM");
@@ -157,7 +160,8 @@ void Medir(benchmark::State& state, int linhas, int leituras) {
     reinicio = bench_web::MemoriaMb(srv.pid, "VmRSS");
   }
   std::error_code ec;
-  state.counters["registro_kb"] = static_cast<double>(fs::file_size(pasta / "web" / "web" / id / "resultado.json", ec)) / 1024;
+  state.counters["registro_kb"] =
+      static_cast<double>(fs::file_size(pasta / "web" / "web" / id / "resultado.json", ec)) / 1024;
   state.counters["resposta_kb"] = static_cast<double>(resposta) / 1024;
   state.counters["consulta_kb"] = static_cast<double>(consulta) / 1024;
   state.counters["consulta_linhas"] = static_cast<double>(consultaLinhas);

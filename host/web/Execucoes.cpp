@@ -841,7 +841,8 @@ void TExecucoes::Concluir(TExecucao& e, int codigo, json resultado, std::string 
   e.Resultado = SemAvisos(std::move(resultado));
   if (e.Resultado.is_object() && e.Resultado.value("work", json()).is_object()) {
     const json& t = e.Resultado["work"];
-    AplicarTrabalho(e, t.value("companies", json()), t.value("period", json()), t.value("competence", json()));
+    AplicarTrabalho(e, t.value("companies", json()), t.value("period", json()),
+                    t.value("competence", json()));
   }
   e.Erros = std::move(erros);
   // "folha: comando interrompido (SIGTERM). <what it kept>"
@@ -861,10 +862,10 @@ void TExecucoes::Concluir(TExecucao& e, int codigo, json resultado, std::string 
   // done. Refused before it said what it works on, the run goes by the
   // request's selection, not by the items it refused.
   const bool recusada = (codigo == 2 || codigo == 4) && !e.Cancelando && e.Mantido.empty();
-  e.Estado = codigo == 0                       ? "concluida"
-             : (codigo == 3 || e.Cancelando)   ? "cancelada"
-             : recusada                        ? "recusada"
-                                               : "falhou";
+  e.Estado = codigo == 0                     ? "concluida"
+             : (codigo == 3 || e.Cancelando) ? "cancelada"
+             : recusada                      ? "recusada"
+                                             : "falhou";
   if (recusada && !e.Trabalhou && !e.ServidorParou) {
     e.Empresa = e.EmpresaSelecao;
     e.Empresas = e.EmpresaSelecao > 0 ? std::vector<long long>{e.EmpresaSelecao} : std::vector<long long>{};
@@ -1430,7 +1431,8 @@ TResposta TExecucoes::Atender(const TPedido& p, const TSessao& s, const std::vec
     if (seg.size() == 3 && m == "GET") return Json(200, EstadoJson(*e));
     if (seg.size() == 3 && m == "DELETE") {
       if (e->Terminou)
-        return Erro(409, "A execução já terminou: não há o que cancelar (ela fica na lista até sair da guarda).");
+        return Erro(409,
+                    "A execução já terminou: não há o que cancelar (ela fica na lista até sair da guarda).");
       Cancelar(*e);
       return Json(202, EstadoJson(*e));
     }
@@ -1753,8 +1755,9 @@ void TExecucoes::PodarGuardadas() {
       if (e->Leitor.joinable()) e->Leitor.join();
       std::error_code ec;
       fs::remove_all(e->Pasta, ec);
-      std::cerr << "web: execução " << e->Id << " do usuário " << e->Usuario << " removida (além das execuções "
-                << (lista == &fora ? "não concluídas" : "concluídas") << " guardadas)\n";
+      std::cerr << "web: execução " << e->Id << " do usuário " << e->Usuario
+                << " removida (além das execuções " << (lista == &fora ? "não concluídas" : "concluídas")
+                << " guardadas)\n";
     }
 }
 

@@ -183,18 +183,20 @@ class TLeitor {
     bool importantes = false;
     for (const auto& [tipo, n] : q.PorTipo) {
       const std::string rotulo = pl::RotuloTipoMensagem(tipo);
-      tipos += (tipos.empty() ? "" : ", ") + (rotulo.empty() ? std::string("sem tipo") : rotulo) + ": " + Milhar(n);
+      tipos += (tipos.empty() ? "" : ", ") + (rotulo.empty() ? std::string("sem tipo") : rotulo) + ": " +
+               Milhar(n);
       importantes = importantes || Importante(tipo);
     }
     const int tipo = importantes ? 1 : 4;
     // The counts, for a later read of what was kept to go on from them.
     json contagem = json::object();
     for (const auto& [t, n] : q.PorTipo) contagem[std::to_string(t)] = n;
-    json a = {{"kind", tipo},
-              {"omitted", std::move(contagem)},
-              {"text", "… e mais " + Milhar(q.Omitidos) + (q.Omitidos == 1 ? " aviso" : " avisos") + " (" + tipos +
-                           "), não guardados: de uma lista longa, a interface web guarda os primeiros avisos, os "
-                           "de erro e de aviso e os últimos."}};
+    json a = {
+        {"kind", tipo},
+        {"omitted", std::move(contagem)},
+        {"text", "… e mais " + Milhar(q.Omitidos) + (q.Omitidos == 1 ? " aviso" : " avisos") + " (" + tipos +
+                     "), não guardados: de uma lista longa, a interface web guarda os primeiros avisos, os "
+                     "de erro e de aviso e os últimos."}};
     if (secao_ == 0) {
       a["kindName"] = pl::NomeTipoMensagem(tipo);
       a["company"] = nullptr;

@@ -14,15 +14,15 @@
 namespace web {
 
 struct TLimitesResultado {
-  std::size_t AvisosPorLista = 200;   // the first ones of a list (as many again of error and warning)
-  std::size_t UltimosPorLista = 20;   // and its last ones
+  std::size_t AvisosPorLista = 200;  // the first ones of a list (as many again of error and warning)
+  std::size_t UltimosPorLista = 20;  // and its last ones
   std::uint64_t BytesPorArvore = 1024 * 1024;  // of "tree", and again of "messages"
-  std::size_t Texto = 16 * 1024;      // bytes of one text
+  std::size_t Texto = 16 * 1024;               // bytes of one text
 };
 
 struct TResultadoLido {
   nlohmann::ordered_json Resultado;  // discarded when the input is no JSON
-  bool Cortado = false;      // something was left out: the input is larger than Resultado
+  bool Cortado = false;              // something was left out: the input is larger than Resultado
 };
 
 TResultadoLido LerResultado(std::istream& in, const TLimitesResultado& l);

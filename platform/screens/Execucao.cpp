@@ -791,7 +791,8 @@ void ConferirValoresDescartados(TnDMDovodOroza& tela, const std::vector<TValorDi
     // is the company of a run without a selection.
     if (sempre && daSelecao.empty() && !MesmoValor(d.texto, d.antes) && !ItemDeCaminho(item) &&
         !DicionarioCadastrado(item.Dicionario) && !NomeDeSelecao(AliasSemP(item)))
-      throw EnParam(item, (item.Caption.empty() ? item.Alias : item.Caption) + ": o valor \"" + Trim(d.texto) +
+      throw EnParam(item, (item.Caption.empty() ? item.Alias : item.Caption) + ": o valor \"" +
+                              Trim(d.texto) +
                               "\" não pode ser informado: o item fica sempre desabilitado nesta tela.");
     if (!limpo && !desabilitadoPorOutro && !contraSelecao) continue;
     if (contraSelecao && (!limpo || vazio))

@@ -452,7 +452,8 @@ bool TnmoxDPEventoVarMultiplo::DeleteFromEventoVar() {
     FAvisos->AddAviso("Nenhum evento variável " +
                           std::string(FEhImportacaoEventosVariaveis ? "importado de planilha " : "") +
                           "do período de cálculo " + std::to_string(FCodigoPerCalc) + " da empresa " +
-                          std::to_string(FCodigoEmpresa) + " atende aos filtros informados: nada foi excluído.",
+                          std::to_string(FCodigoEmpresa) +
+                          " atende aos filtros informados: nada foi excluído.",
                       FCodigoEmpresa);
   return true;
 }

@@ -67,7 +67,8 @@ class RegistrosWeb : public teste::TCasoWeb {
   }
   // A sample screen's run answered "Gravar": it concludes with one file.
   std::string Concluida(TClienteWeb& c, int codigo) {
-    const std::string id = Rodar(c, {{"tela", "TnTstWebPergunta"}, {"itens", {{"pCodigo", std::to_string(codigo)}}}});
+    const std::string id =
+        Rodar(c, {{"tela", "TnTstWebPergunta"}, {"itens", {{"pCodigo", std::to_string(codigo)}}}});
     EXPECT_EQ(c.Esperar(id, "aguardando_resposta")["estado"], "aguardando_resposta");
     EXPECT_EQ(c.Pedir("POST", "/api/execucoes/" + id + "/resposta", R"({"botao":"Gravar"})").status, 200);
     EXPECT_EQ(c.Esperar(id)["estado"], "concluida");
@@ -101,8 +102,8 @@ nlohmann::ordered_json Importacao(const nlohmann::ordered_json& itens, const std
                                   {"selecao", {{"CodigoEmpresa", "1"}, {"CodigoPerCalculo", "2"}}},
                                   {"itens", i}};
   if (!planilha.empty())
-    corpo["arquivos"] = {
-        {"planilha.csv", pl::Base64(reinterpret_cast<const unsigned char*>(planilha.data()), planilha.size())}};
+    corpo["arquivos"] = {{"planilha.csv", pl::Base64(reinterpret_cast<const unsigned char*>(planilha.data()),
+                                                     planilha.size())}};
   return corpo;
 }
 
@@ -117,14 +118,16 @@ TEST_P(RegistrosWebBanco, ASheetOfManyRowsLeavesABoundedRecordThatSaysWhatItLeft
   TClienteWeb ana = Ana();
   const auto excluir = Importacao({{"SelecaoProcesso", "2"}, {"Eventos", "20"}});
   for (const auto& [botao, aviso] :
-       {std::pair{"Sim",
-                  "Nenhum evento variável importado de planilha do período de cálculo 2 da empresa 1 atende aos "
-                  "filtros informados: nada foi excluído."},
+       {std::pair{
+            "Sim",
+            "Nenhum evento variável importado de planilha do período de cálculo 2 da empresa 1 atende aos "
+            "filtros informados: nada foi excluído."},
         std::pair{"Não", "A exclusão dos eventos importados não foi confirmada: nada foi excluído."}}) {
     SCOPED_TRACE(botao);
     const std::string id = Rodar(ana, excluir);
     ASSERT_EQ(ana.Esperar(id, "aguardando_resposta")["estado"], "aguardando_resposta");
-    ASSERT_EQ(ana.Pedir("POST", "/api/execucoes/" + id + "/resposta", json{{"botao", botao}}.dump()).status, 200);
+    ASSERT_EQ(ana.Pedir("POST", "/api/execucoes/" + id + "/resposta", json{{"botao", botao}}.dump()).status,
+              200);
     const json e = ana.Esperar(id);
     EXPECT_EQ(e["estado"], "concluida") << e.dump();
     std::vector<std::string> textos;
@@ -139,9 +142,9 @@ TEST_P(RegistrosWebBanco, ASheetOfManyRowsLeavesABoundedRecordThatSaysWhatItLeft
   }
 
   std::string planilha = "Contrato;Nome;20\r\n; ;V\r\nContrato;Nome;Valor\r\n";
-  for (int i = 0; i < 2000; ++i) planilha += std::to_string(1 + i % 3) + ";X;" + std::to_string(10 + i % 7) + ",00\r\n";
-  const std::string id =
-      Rodar(ana, Importacao({{"NomeArq", "planilha.csv"}, {"JaLancados", "1"}}, planilha));
+  for (int i = 0; i < 2000; ++i)
+    planilha += std::to_string(1 + i % 3) + ";X;" + std::to_string(10 + i % 7) + ",00\r\n";
+  const std::string id = Rodar(ana, Importacao({{"NomeArq", "planilha.csv"}, {"JaLancados", "1"}}, planilha));
   const json e = ana.Esperar(id);
   ASSERT_EQ(e["estado"], "concluida") << e.dump().substr(0, 2000);
   const json& avisos = e["avisos"];
@@ -176,13 +179,14 @@ TEST_P(RegistrosWebBanco, AKilledServersCalculationIsFollowedToItsEndWithTheWork
     fs::remove_all(espera);
     GTEST_SKIP() << "FOLHA_PG não definido";
   }
-  const fs::path chegou = espera / "calculo-funcionario-3.chegou", segue = espera / "calculo-funcionario-3.segue";
+  const fs::path chegou = espera / "calculo-funcionario-3.chegou",
+                 segue = espera / "calculo-funcionario-3.segue";
   // The first two employees, calculated, then calculated again.
   std::string mantido =
       "Foram calculados e gravados os resultados completos de 2 funcionários; os demais funcionários não "
       "foram calculados.";
   const nlohmann::ordered_json calculo = {{"tela", "TnmoxDPCalculo"},
-                        {"selecao", {{"CodigoEmpresa", "1"}, {"CodigoPerCalculo", "2"}}}};
+                                          {"selecao", {{"CodigoEmpresa", "1"}, {"CodigoPerCalculo", "2"}}}};
   {
     TClienteWeb ana = Ana();
     const std::string id = Rodar(ana, calculo);
@@ -201,8 +205,9 @@ TEST_P(RegistrosWebBanco, AKilledServersCalculationIsFollowedToItsEndWithTheWork
   }
   fs::remove(chegou);
   fs::remove(segue);
-  mantido = "Foram recalculados e gravados 2 funcionários; os demais funcionários mantêm os resultados do cálculo "
-            "anterior.";
+  mantido =
+      "Foram recalculados e gravados 2 funcionários; os demais funcionários mantêm os resultados do cálculo "
+      "anterior.";
   std::string id;
   {
     TClienteWeb ana = Ana();
@@ -221,10 +226,11 @@ TEST_P(RegistrosWebBanco, AKilledServersCalculationIsFollowedToItsEndWithTheWork
     EXPECT_EQ(e["codigo_saida"], 3) << e.dump();
     EXPECT_EQ(e["trabalho_mantido"], mantido) << e.dump();
     const std::string mensagem = e["mensagem"];
-    EXPECT_EQ(mensagem.rfind("O servidor parou durante a execução e não acompanhou o seu fim: ao reiniciar, ele "
-                             "a interrompeu, como com Ctrl+C.",
-                             0),
-              0u)
+    EXPECT_EQ(
+        mensagem.rfind("O servidor parou durante a execução e não acompanhou o seu fim: ao reiniciar, ele "
+                       "a interrompeu, como com Ctrl+C.",
+                       0),
+        0u)
         << mensagem;
     EXPECT_EQ(Ocorrencias(mensagem, mantido), 1u) << mensagem;
     EXPECT_EQ(mensagem.find("pelo usuário"), std::string::npos) << mensagem;
@@ -253,8 +259,9 @@ TEST_F(RegistrosWeb, ConcludedRunsAreKeptWithinTheirCapsTheOldestGoingFirst) {
     return r;
   };
   // As the third concluded: the first went.
-  EXPECT_TRUE(AguardarCondicao([&] { return guardadas(ana) == std::set<std::string>{ids[1], ids[2]}; }))
-      << Minhas(ana).dump();
+  EXPECT_TRUE(AguardarCondicao([&] {
+    return guardadas(ana) == std::set<std::string>{ids[1], ids[2]};
+  })) << Minhas(ana).dump();
   EXPECT_FALSE(fs::exists(PastaDa(ids[0])));
   EXPECT_EQ(guardadas(bia), std::set<std::string>{daBia});
   EXPECT_EQ(ana.Pedir("GET", "/api/execucoes/" + ids[0] + "/arquivos/codigo41.txt").status, 404);
@@ -297,7 +304,8 @@ TEST_F(RegistrosWeb, ARefusedRunIsListedAsRefusedUnderItsSelection) {
   EXPECT_EQ(e["competencia"], "06/2025") << e.dump();
   EXPECT_EQ(e["mensagem"], r.Json()["erro"]) << e.dump();
   const std::string log = servidor_->Log();
-  EXPECT_NE(log.find("web: execução " + id + " do usuário 7 (TnmoxDPCalculo) recusada ao iniciar"), std::string::npos)
+  EXPECT_NE(log.find("web: execução " + id + " do usuário 7 (TnmoxDPCalculo) recusada ao iniciar"),
+            std::string::npos)
       << log;
   EXPECT_EQ(log.find("executa TnmoxDPCalculo"), std::string::npos) << log;
   EXPECT_EQ(ana.Pedir("DELETE", "/api/execucoes/" + id).status, 409);

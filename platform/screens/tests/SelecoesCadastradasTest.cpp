@@ -98,7 +98,8 @@ PL_REGISTER_CLASS(TnTstDPItensDesabilitados);
 class TnTstDPSelecaoDaEmpresa : public TnDMSelecao {
  public:
   void SetarValor(std::string_view nome, std::string_view) override {
-    if (!SameText(nome, "CodigoEmpresa")) throw EnParam(std::string(nome), "Parâmetro de seleção desconhecido");
+    if (!SameText(nome, "CodigoEmpresa"))
+      throw EnParam(std::string(nome), "Parâmetro de seleção desconhecido");
   }
   void DepoisConfirmacao() override {}
 };
@@ -250,17 +251,23 @@ TEST_F(SelecoesCadastradas, AValueInAnItemAnotherDisablesIsRefusedNamingBoth) {
     const char* recusa;
   } casos[] = {
       {{{"pModo", "1"}, {"pA", "3"}}, "", ""},
-      {{{"pModo", "2"}, {"pA", "3"}}, "pA",
+      {{{"pModo", "2"}, {"pA", "3"}},
+       "pA",
        "Valor A: o valor \"3\" não pode ser informado: o item fica desabilitado com pModo=2 (Modo)."},
-      {{{"pA", "3"}, {"pModo", "2"}}, "pA",
+      {{{"pA", "3"}, {"pModo", "2"}},
+       "pA",
        "Valor A: o valor \"3\" não pode ser informado: o item fica desabilitado com pModo=2 (Modo)."},
-      {{{"pB", "4"}, {"pModo", "2"}}, "pB",
+      {{{"pB", "4"}, {"pModo", "2"}},
+       "pB",
        "Valor B: o valor \"4\" não pode ser informado: o item é limpo com pModo=2 (Modo)."},
       {{{"pModo", "1"}, {"pB", "4"}}, "", ""},
-      {{{"pFixo", "7"}}, "pFixo", "Fixo: o valor \"7\" não pode ser informado: o item fica sempre desabilitado nesta tela."},
+      {{{"pFixo", "7"}},
+       "pFixo",
+       "Fixo: o valor \"7\" não pode ser informado: o item fica sempre desabilitado nesta tela."},
       {{{"pFixo", "05"}}, "", ""},  // the value it holds
       {{{"pFixo", ""}}, "", ""},    // nothing typed into it
-      {{{"pCodigoEmpresa", "3"}}, "pCodigoEmpresa",
+      {{{"pCodigoEmpresa", "3"}},
+       "pCodigoEmpresa",
        "Empresa: o valor \"3\" não pode ser informado: o item fica sempre desabilitado nesta tela."},
       {{{"pModo", "2"}, {"pA", ""}}, "", ""},  // nothing typed into it
   };

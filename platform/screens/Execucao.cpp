@@ -764,7 +764,10 @@ void ConferirValoresDescartados(TnDMDovodOroza& tela, const std::vector<TValorDi
     // Nothing typed, but into an item the screen keeps to the selection's
     // value: emptied, the run would go without it.
     const bool vazio = Trim(d.texto).empty();
-    const bool sempre = !item.Enabled && !LeOutroItem(*tela.npqDovodOroza, item.Expressoes.Enabled, item);
+    // Declared always disabled: an enabled expression that reads no item
+    // ("NOT(1)"), not one the screen's code enables or fills as it goes.
+    const bool sempre = !item.Enabled && !item.Expressoes.Enabled.empty() &&
+                        !LeOutroItem(*tela.npqDovodOroza, item.Expressoes.Enabled, item);
     if (vazio && !(sempre && !ValorDaSelecao(item).empty())) continue;
     const std::string agora = item.GetAsString();
     // An enabled item emptied by the screen's own code (options it unticks)

@@ -87,9 +87,13 @@ class TnTstDPItensDesabilitados : public TnDMDovodOroza {
       // Filled by the screen and read by it: a value typed into it stays,
       // but for one the selection gives it.
       {.Alias = "pFixo", .Caption = "Fixo", .Enabled = false, .Value = "5", .Tipo = TnTipoValor::Inteiro},
+      // Declared always disabled and filled by the screen: no value typed
+      // but the one it holds, or the selection's.
+      {.Alias = "pConstante", .Caption = "Constante", .Value = "5", .Tipo = TnTipoValor::Inteiro,
+       .ExprEnabled = "NOT(1)"},
       // Always disabled, but a selection's name: the company of a run
       // without a selection.
-      {.Alias = "pCodigoEmpresa", .Caption = "Empresa", .Enabled = false, .Tipo = TnTipoValor::Inteiro},
+      {.Alias = "pCodigoEmpresa", .Caption = "Empresa", .Tipo = TnTipoValor::Inteiro, .ExprEnabled = "NOT(1)"},
   };
 };
 PL_REGISTER_CLASS(TnTstDPItensDesabilitados);
@@ -242,8 +246,10 @@ TEST_F(SelecoesCadastradas, ASelectionThatNamesNothingIsRefusedBeforeTheWorkAndA
 
 // A value typed into an item another disables, or its clear expression
 // empties, is refused naming both, whatever the order typed; an item the
-// screen itself always disables takes only the value it holds, or the
-// selection's: a selection's name with no selection takes what is typed.
+// screen itself disables keeps what is typed, unless the selection gives
+// it a value: only that one is taken. One declared always disabled takes
+// only the value it holds, or the selection's (an empty one refused): a
+// selection's name with no selection takes what is typed.
 TEST_F(SelecoesCadastradas, AValueInAnItemAnotherDisablesIsRefusedNamingBoth) {
   struct Caso {
     std::vector<std::pair<std::string, std::string>> valores;
@@ -261,11 +267,12 @@ TEST_F(SelecoesCadastradas, AValueInAnItemAnotherDisablesIsRefusedNamingBoth) {
        "pB",
        "Valor B: o valor \"4\" não pode ser informado: o item é limpo com pModo=2 (Modo)."},
       {{{"pModo", "1"}, {"pB", "4"}}, "", ""},
-      {{{"pFixo", "7"}},
-       "pFixo",
-       "Fixo: o valor \"7\" não pode ser informado: o item fica sempre desabilitado nesta tela."},
-      {{{"pFixo", "05"}}, "", ""},  // the value it holds
-      {{{"pFixo", ""}}, "", ""},    // nothing typed into it
+      {{{"pFixo", "7"}}, "", ""},
+      {{{"pConstante", "7"}},
+       "pConstante",
+       "Constante: o valor \"7\" não pode ser informado: o item fica sempre desabilitado nesta tela."},
+      {{{"pConstante", "05"}}, "", ""},  // the value it holds
+      {{{"pConstante", ""}}, "", ""},    // nothing typed into it
       {{{"pCodigoEmpresa", "3"}},
        "pCodigoEmpresa",
        "Empresa: o valor \"3\" não pode ser informado: o item fica sempre desabilitado nesta tela."},
@@ -302,7 +309,6 @@ TEST_F(SelecoesCadastradas, AValueInAnItemAnotherDisablesIsRefusedNamingBoth) {
   for (const auto& [valores, recusa] :
        {std::pair<std::vector<std::pair<std::string, std::string>>, bool>{{{"pFixo", "7"}}, true},
         {{{"pModo", "2"}, {"pFixo", "8"}}, true},
-        {{{"pFixo", ""}}, true},
         {{{"pFixo", "05"}}, false}}) {
     SCOPED_TRACE(valores.back().second);
     gExecucoes = 0;
@@ -320,6 +326,16 @@ TEST_F(SelecoesCadastradas, AValueInAnItemAnotherDisablesIsRefusedNamingBoth) {
     }
   }
   RemoverExternalVar("gFixo");
+  // Emptied, one declared always disabled would go without the selection's.
+  SetarValorExternalVar("gConstante", "4");
+  gExecucoes = 0;
+  const TnResultadoExecucao r = ExecutarTela({"TnTstDPItensDesabilitados", {{"pConstante", ""}}});
+  RemoverExternalVar("gConstante");
+  EXPECT_EQ(r.Codigo, csParametro) << r.Mensagem;
+  EXPECT_EQ(r.Mensagem,
+            "Constante: o valor \"\" não pode ser informado: o item fica desabilitado nesta tela, com o valor da "
+            "seleção (4).");
+  EXPECT_EQ(gExecucoes, 0);
 }
 
 }  // namespace

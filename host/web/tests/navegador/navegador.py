@@ -729,6 +729,23 @@ class Casos:
         assert any(t.endswith("Criado Leiaute Variável para o evento 20") for t in itens[-3:]), itens[-3:]
         nos = self.nav.execute_script("return document.getElementsByTagName('*').length")
         assert nos < 3000, nos
+        # The rows imported removed ("Excluir", answered "Sim"): the cases
+        # after this one enter event 20 in the period themselves.
+        fim = self.nav.execute_async_script(
+            "const fim = arguments[arguments.length - 1];"
+            "import('/modulos/comum.js').then(async m => {"
+            "  const r = await m.api('POST', '/api/execucoes', {tela: 'TnmoxDPImportacaoEventosVariaveis',"
+            "    selecao: {CodigoEmpresa: '1', CodigoPerCalculo: '2'}, itens: {CodigoEmpresa: '1',"
+            "    CodigoPerCalculo: '2', SelecaoProcesso: '2', Eventos: '20'}});"
+            "  for (let i = 0; i < 600; i++) {"
+            "    const e = (await m.api('GET', '/api/execucoes/' + r.json.id)).json;"
+            "    if (e.estado === 'aguardando_resposta') await m.api('POST', '/api/execucoes/' + r.json.id + '/resposta', {botao: 'Sim'});"
+            "    else if (e.estado !== 'executando') return fim(e);"
+            "    await new Promise(p => setTimeout(p, 100));"
+            "  }"
+            "  fim(null);"
+            "});")
+        assert fim and fim["estado"] == "concluida", fim
 
     def execucao_recusada(self):
         # A run refused at its start (a period typed into the calculation's

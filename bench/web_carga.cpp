@@ -43,6 +43,7 @@
 
 #include "bench/DemoEmpresa.h"
 #include "bench/DespejoTabelas.h"
+#include "bench/ServidorWebBench.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
@@ -58,6 +59,9 @@ namespace http = beast::http;
 using json = nlohmann::json;
 using Relogio = std::chrono::steady_clock;
 using namespace pl;
+using bench_web::Citar;
+using bench_web::Host;
+using bench_web::TServidor;
 
 constexpr int kEmpresas = 4;
 constexpr int kSessoesPorUsuario = 5;
@@ -75,16 +79,6 @@ int EnvInt(const char* nome, int padrao) {
 
 std::string TextoDb(TTipoCon tipo, const TConfigConexao& cfg) {
   return tipo == TTipoCon::FireBird ? "fb:" + cfg.Banco : "pg:" + cfg.Banco;
-}
-
-std::string Citar(const std::string& s) {
-  std::string r = "'";
-  for (char c : s) r += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return r + "'";
-}
-
-std::string Host() {
-  return pl::JuntoAoPrograma(FOLHA_BIN) + " --plugin " + pl::JuntoAoPrograma(STAFFDESK_PLUGIN);
 }
 
 int Shell(const std::string& linha) {
@@ -171,31 +165,6 @@ struct TNavegador {
     if (r.status != 200 || !r.corpo.is_object()) return false;
     csrf = r.corpo.value("csrf", "");
     return true;
-  }
-};
-
-// `folha web` on a free port, stopped at the end.
-struct TServidor {
-  pid_t pid = -1;
-  int porta = 0;
-  fs::path log;
-  TServidor(const std::string& db, const fs::path& pasta) : log(pasta / "web.log") {
-    pid = Iniciar("exec " + Host() + " web --porta 0 --db " + Citar(db) + " --out " +
-                  (pasta / "web").string() + " >" + log.string() + " 2>&1");
-    const std::string marca = "://127.0.0.1:";
-    for (int i = 0; i < 600 && porta == 0 && pid > 0; ++i) {
-      std::ifstream f(log);
-      std::stringstream t;
-      t << f.rdbuf();
-      if (const auto p = t.str().find(marca); p != std::string::npos)
-        porta = std::atoi(t.str().c_str() + p + marca.size());
-      if (porta == 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-  }
-  ~TServidor() {
-    if (pid <= 0) return;
-    ::kill(pid, SIGTERM);
-    Esperar(pid);
   }
 };
 

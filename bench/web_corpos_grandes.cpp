@@ -41,6 +41,7 @@
 #include <vector>
 
 #include "bench/DemoEmpresa.h"
+#include "bench/ServidorWebBench.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
 
@@ -51,56 +52,12 @@ namespace {
 namespace fs = std::filesystem;
 namespace asio = boost::asio;
 using Relogio = std::chrono::steady_clock;
+using bench_web::Citar;
+using bench_web::Host;
+using bench_web::MemoriaMb;
+using bench_web::TServidor;
 
 constexpr std::size_t kCorpo = 11u * 1024 * 1024;
-
-std::string Host() {
-  return pl::JuntoAoPrograma(FOLHA_BIN) + " --plugin " + pl::JuntoAoPrograma(STAFFDESK_PLUGIN);
-}
-
-std::string Citar(const std::string& s) {
-  std::string r = "'";
-  for (char c : s) r += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return r + "'";
-}
-
-// A line of /proc/PID/status ("VmHWM", "VmRSS") in MB; -1 when unread.
-double MemoriaMb(pid_t pid, const std::string& campo) {
-  std::ifstream f("/proc/" + std::to_string(pid) + "/status");
-  std::string linha;
-  while (std::getline(f, linha))
-    if (linha.rfind(campo + ":", 0) == 0) return std::atof(linha.c_str() + campo.size() + 1) / 1024.0;
-  return -1;
-}
-
-// `folha web` on a free port of the demo (exec: the process is the server).
-struct TServidor {
-  pid_t pid = -1;
-  int porta = 0;
-  TServidor(const std::string& db, const fs::path& pasta) {
-    const fs::path log = pasta / "web.log";
-    const std::string linha = "exec " + Host() + " web --porta 0 --db " + Citar(db) + " --out " +
-                              (pasta / "web").string() + " >" + log.string() + " 2>&1";
-    const char* argv[] = {"/bin/sh", "-c", linha.c_str(), nullptr};
-    if (::posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0)
-      pid = -1;
-    const std::string marca = "://127.0.0.1:";
-    for (int i = 0; i < 600 && porta == 0 && pid > 0; ++i) {
-      std::ifstream f(log);
-      std::stringstream t;
-      t << f.rdbuf();
-      if (const auto p = t.str().find(marca); p != std::string::npos)
-        porta = std::atoi(t.str().c_str() + p + marca.size());
-      if (porta == 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-  }
-  ~TServidor() {
-    if (pid <= 0) return;
-    ::kill(pid, SIGTERM);
-    int st = 0;
-    ::waitpid(pid, &st, 0);
-  }
-};
 
 // One client from a loopback address of its own (127.9.x.y: beyond the cap
 // of one address's connections): `inicio` (the header and the body's

@@ -348,6 +348,10 @@ TPares LerSelecao(const json& j, const TLimites& l) {
   if (!j.is_object()) throw pl::Exception("\"selecao\" deve ser um objeto {\"CodigoEmpresa\": \"1\", ...}.");
   for (auto it = j.begin(); it != j.end(); ++it) {
     if (!NomeSimples(it.key())) throw pl::Exception("Nome de seleção inválido: \"" + Curto(it.key()) + "\".");
+    // true/false is no code (an item's check box reads it as 1 and 0).
+    if (it.value().is_boolean())
+      throw pl::Exception("O valor da seleção " + it.key() + " deve ser um código (número inteiro): " +
+                          (it.value().get<bool>() ? "true" : "false") + ".");
     const std::string v = pl::Trim(TextoDoValor(it.value(), l, it.key()));
     if (v.empty()) continue;
     if (!std::all_of(v.begin(), v.end(), [](unsigned char c) { return std::isdigit(c); }) || v.size() > 9)

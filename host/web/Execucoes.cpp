@@ -20,6 +20,7 @@
 #include <string_view>
 #include <thread>
 
+#include "host/web/Resultado.h"
 #include "platform/core/Base64.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Exceptions.h"
@@ -86,12 +87,22 @@ struct TExecucao {
   // undid all.
   std::string Mantido;
   Relogio::time_point PerguntaDesde, Fim;
-  std::uint64_t Bytes = 0;  // its folder's files, once ended
+  std::uint64_t Bytes = 0, Arquivos = 0;  // its folder's files, once ended
   // The bytes of the files sent with it: a run that concluded keeps them
   // for its retention, counted by the caps of the runs kept.
   std::uint64_t Enviados = 0;
   bool PerguntaExpirou = false;
   bool UsuarioEncerrou = false;  // cancelled: its user removed or the password changed
+  // Its process still went when a server started again took it back: sent
+  // a stop and followed by the watch until it ends (no child of this one).
+  bool Orfa = false;
+  // The run said what it works on (its checks passed): a refusal after it
+  // is a failure, before it the run's refusal at its start.
+  bool Trabalhou = false;
+  // What the request's selection names (company, companies, period, month):
+  // a run refused at its start goes by it, not by the items it refused.
+  long long EmpresaSelecao = 0, PeriodoSelecao = 0;
+  std::string CompetenciaSelecao;
   // The server stopped without seeing its end (killed, or it failed): taken
   // back by the next one from its folder.
   bool ServidorParou = false;
@@ -158,12 +169,18 @@ void GravarFicha(const TExecucao& e) {
             {"inicio", RelogioSistema::to_time_t(e.InicioSistema)}};
   if (e.Terminou) {
     f["fim"] = RelogioSistema::to_time_t(e.FimSistema);
+    // To the millisecond: the runs kept go oldest first, and several end
+    // within a second.
+    f["fim_ms"] =
+        std::chrono::duration_cast<std::chrono::milliseconds>(e.FimSistema.time_since_epoch()).count();
     f["estado"] = e.Estado;
     f["codigo"] = e.Codigo;
     // Why it was cancelled, told again by a server started anew.
     f["pergunta_expirou"] = e.PerguntaExpirou;
     f["usuario_encerrou"] = e.UsuarioEncerrou;
     f["servidor_parou"] = e.ServidorParou;
+    // What it kept, told again by a server started anew.
+    if (!e.Mantido.empty()) f["mantido"] = e.Mantido;
   } else if (e.Processo.Pid > 0) {
     // Its process, for a server started again after this one stopped.
     f["processo"] = e.Processo.Pid;
@@ -217,16 +234,87 @@ bool ProcessoDaExecucao(int pid, const fs::path& pasta) {
   return t.str().find((pasta / "saida").string()) != std::string::npos;
 }
 
-// Bytes of the regular files under `pasta` (no links followed).
-std::uint64_t BytesDaPasta(const fs::path& pasta) {
-  std::uint64_t r = 0;
+// The regular files under `pasta` (no links followed): how many, their bytes.
+struct TTamanhoPasta {
+  std::uint64_t Bytes = 0, Arquivos = 0;
+};
+TTamanhoPasta TamanhoDaPasta(const fs::path& pasta) {
+  TTamanhoPasta r;
   std::error_code ec;
   for (fs::recursive_directory_iterator it(pasta, fs::directory_options::none, ec), fim; !ec && it != fim;
        it.increment(ec)) {
     std::error_code e2;
     if (!fs::is_regular_file(it->symlink_status(e2))) continue;
     const auto n = fs::file_size(it->path(), e2);
-    if (!e2) r += n;
+    if (!e2) r.Bytes += n;
+    ++r.Arquivos;
+  }
+  return r;
+}
+
+// The end of a run's standard error read: its last lines say how it ended.
+constexpr std::size_t kErrosLidos = 64 * 1024;
+
+// The last `maximo` bytes of a file ("" when there is none): a run's
+// standard error, whose last lines tell how it ended.
+std::string FimDoArquivo(const fs::path& p, std::size_t maximo) {
+  std::ifstream f(p, std::ios::binary | std::ios::ate);
+  if (!f) return {};
+  const std::streamoff tamanho = f.tellg();
+  const std::streamoff inicio = tamanho > static_cast<std::streamoff>(maximo) ? tamanho - maximo : 0;
+  f.seekg(inicio);
+  std::string r(static_cast<std::size_t>(tamanho - inicio), '\0');
+  f.read(r.data(), static_cast<std::streamsize>(r.size()));
+  r.resize(static_cast<std::size_t>(f.gcount()));
+  // A cut line at the start is no sentence of the run.
+  if (inicio > 0)
+    if (const auto nl = r.find('\n'); nl != std::string::npos) r.erase(0, nl + 1);
+  return r;
+}
+
+TLimitesResultado LimitesDoResultado(const TLimites& l) {
+  TLimitesResultado r;
+  r.AvisosPorLista = l.AvisosPorLista;
+  r.UltimosPorLista = std::max<std::size_t>(1, l.AvisosPorLista / 10);
+  r.BytesPorArvore = l.BytesAvisos;
+  r.Texto = l.TextoValor;
+  return r;
+}
+
+// The run's result file (`folha run --json`) read with bounded memory (null
+// when there is none, or it is no JSON). With `regravar`, a file larger than
+// what was kept is replaced by it: later reads, a restart's too, are small.
+json LerResultadoGuardado(const fs::path& pasta, const TLimitesResultado& l, bool regravar) {
+  TResultadoLido r;
+  {
+    std::ifstream f(pasta / "resultado.json", std::ios::binary);
+    if (!f) return nullptr;
+    r = LerResultado(f, l);
+  }
+  if (r.Resultado.is_discarded()) return nullptr;
+  if (regravar && r.Cortado) {
+    const fs::path tmp = pasta / "resultado.json.tmp";
+    std::error_code ec;
+    bool gravou = false;
+    {
+      std::ofstream o(tmp, std::ios::binary | std::ios::trunc);
+      o << r.Resultado.dump(-1, ' ', false, json::error_handler_t::replace);
+      gravou = static_cast<bool>(o.flush());
+    }
+    if (gravou)
+      fs::rename(tmp, pasta / "resultado.json", ec);
+    else
+      fs::remove(tmp, ec);
+  }
+  return std::move(r.Resultado);
+}
+
+// What the server holds of a result in memory: its notices and messages
+// are read from its file when a request asks for them.
+json SemAvisos(json r) {
+  if (r.is_object()) {
+    r.erase("tree");
+    r.erase("messages");
   }
   return r;
 }
@@ -388,6 +476,7 @@ void AplicarTrabalho(TExecucao& e, const json& empresas, const json& periodo, co
   if (!codigos.empty()) {
     e.Empresas = codigos;
     e.Empresa = codigos.front();
+    e.Trabalhou = true;
   }
   // "07/2025" as the names take it, "07-2025".
   std::string mes = competencia.is_string() ? competencia.get<std::string>() : std::string();
@@ -396,6 +485,7 @@ void AplicarTrabalho(TExecucao& e, const json& empresas, const json& periodo, co
   if (p > 0 || !mes.empty()) {
     e.Periodo = p;
     e.Competencia = mes;
+    e.Trabalhou = true;
   }
 }
 
@@ -548,6 +638,10 @@ std::shared_ptr<TExecucao> TExecucoes::Do(const TSessao& s, const std::string& i
 }
 
 json TExecucoes::EstadoJson(TExecucao& e) {
+  // The notices and messages of an ended run, read from its result file
+  // with bounded memory (the server does not hold them).
+  const json arvores =
+      e.Terminou ? LerResultadoGuardado(e.Pasta, LimitesDoResultado(ctx_.Cfg.Limites), false) : json();
   std::unique_lock<std::mutex> l(e.M);
   json j;
   j["id"] = e.Id;
@@ -561,10 +655,11 @@ json TExecucoes::EstadoJson(TExecucao& e) {
   j["progresso"] = e.Progresso;
   j["pergunta"] = PerguntaComPrazo(e.Pergunta, e);
   const json& r = e.Resultado;
-  j["avisos"] = SemPasta(r.is_object() ? Avisos(r.value("tree", json::array())) : json::array(), e);
+  j["avisos"] =
+      SemPasta(arvores.is_object() ? Avisos(arvores.value("tree", json::array())) : json::array(), e);
   json mensagens = json::array();
-  if (r.is_object())
-    for (const json& m : r.value("messages", json::array())) mensagens.push_back(SemPasta(m, e));
+  if (arvores.is_object())
+    for (const json& m : arvores.value("messages", json::array())) mensagens.push_back(SemPasta(m, e));
   j["mensagens"] = mensagens;
   j["mensagem"] = Mensagem(e);
   // A grid's refused line: the grid, row and column the page marks.
@@ -609,6 +704,12 @@ std::string TExecucoes::Mensagem(const TExecucao& e) const {
   if (r.is_object())
     if (const json g = RecusaDeGrade(r.value("grid", json()), e); !g.is_null())
       m = g["erro"].get<std::string>();
+  // Stopped by the server (the question's deadline, its user removed, a
+  // restart), not by the clerk: the run's own words for a stop are not said.
+  if (e.PerguntaExpirou || e.UsuarioEncerrou || e.ServidorParou) {
+    static const std::string kPeloUsuario = "Processo cancelado pelo usuário.";
+    if (m.rfind(kPeloUsuario, 0) == 0) m = pl::Trim(m.substr(kPeloUsuario.size()));
+  }
   if (e.PerguntaExpirou)
     m = pl::Trim("A pergunta ficou sem resposta por " + Duracao(ctx_.Cfg.Limites.SegundosPergunta) +
                  ": a execução foi cancelada, como com Ctrl+C. " + m);
@@ -620,7 +721,8 @@ std::string TExecucoes::Mensagem(const TExecucao& e) const {
   if (e.UsuarioEncerrou)
     m = pl::Trim(
         "O usuário foi removido ou teve a senha alterada: a execução foi cancelada, como com Ctrl+C. " + m);
-  if (!e.Mantido.empty()) m = pl::Trim(m + " " + e.Mantido);
+  // What it kept, once: the run's own message may say it already.
+  if (!e.Mantido.empty() && m.find(e.Mantido) == std::string::npos) m = pl::Trim(m + " " + e.Mantido);
   return m;
 }
 
@@ -721,52 +823,64 @@ void TExecucoes::Ler(std::shared_ptr<TExecucao> e) {
     const std::lock_guard<std::mutex> l(e->M);
     e->Codigo = codigo;
   }
-  std::string saida, erros;
-  {
-    std::ifstream f(e->Pasta / "resultado.json", std::ios::binary);
-    std::stringstream t;
-    t << f.rdbuf();
-    saida = t.str();
-    std::ifstream g(e->Pasta / "erros.txt", std::ios::binary);
-    std::stringstream u;
-    u << g.rdbuf();
-    erros = u.str();
-  }
+  // Read before the run's lock is taken: its result may be large.
+  json resultado = LerResultadoGuardado(e->Pasta, LimitesDoResultado(ctx_.Cfg.Limites), true);
+  std::string erros = FimDoArquivo(e->Pasta / "erros.txt", kErrosLidos);
   const std::lock_guard<std::mutex> l(e->M);
   ::close(e->Processo.Respostas);
   e->Processo.Respostas = -1;
-  e->Codigo = codigo;
-  e->Resultado = json::parse(saida, nullptr, false);
-  if (e->Resultado.is_discarded()) e->Resultado = nullptr;
-  if (e->Resultado.is_object() && e->Resultado.value("work", json()).is_object()) {
-    const json& t = e->Resultado["work"];
-    AplicarTrabalho(*e, t.value("companies", json()), t.value("period", json()),
+  Concluir(*e, codigo, std::move(resultado), std::move(erros));
+  // The runs kept are trimmed to their caps by the watch, woken now.
+  pararVigia_.notify_all();
+}
+
+// The run's end, from its exit code, its result (as LerResultadoGuardado
+// reads it) and the end of its standard error. Under e.M.
+void TExecucoes::Concluir(TExecucao& e, int codigo, json resultado, std::string erros) {
+  e.Codigo = codigo;
+  e.Resultado = SemAvisos(std::move(resultado));
+  if (e.Resultado.is_object() && e.Resultado.value("work", json()).is_object()) {
+    const json& t = e.Resultado["work"];
+    AplicarTrabalho(e, t.value("companies", json()), t.value("period", json()),
                     t.value("competence", json()));
   }
-  e->Erros = erros;
+  e.Erros = std::move(erros);
   // "folha: comando interrompido (SIGTERM). <what it kept>"
-  if (const auto i = erros.find("comando interrompido ("); codigo == 3 && i != std::string::npos) {
-    const auto fecha = erros.find("). ", i);
-    const auto fim = erros.find('\n', i);
+  if (const auto i = e.Erros.find("comando interrompido ("); codigo == 3 && i != std::string::npos) {
+    const auto fecha = e.Erros.find("). ", i);
+    const auto fim = e.Erros.find('\n', i);
     if (fecha != std::string::npos && fecha < fim)
-      e->Mantido =
-          pl::Trim(erros.substr(fecha + 3, fim == std::string::npos ? std::string::npos : fim - fecha - 3));
+      e.Mantido =
+          pl::Trim(e.Erros.substr(fecha + 3, fim == std::string::npos ? std::string::npos : fim - fecha - 3));
   }
   // A run that failed after keeping part of its work (a bank file written
   // for the payees it could pay) says what, as a cancel does.
-  if (e->Mantido.empty() && e->Resultado.is_object() && e->Resultado.value("kept", json()).is_string())
-    e->Mantido = SemPasta(e->Resultado["kept"].get<std::string>(), *e);
-  e->Pergunta = nullptr;
-  e->Estado = codigo == 0 ? "concluida" : (codigo == 3 || e->Cancelando) ? "cancelada" : "falhou";
-  e->Fim = Relogio::now();
-  e->FimSistema = RelogioSistema::now();
-  e->Terminou = true;
-  GravarFicha(*e);
-  e->Bytes = BytesDaPasta(e->Pasta);
-  e->Eventos = true;
-  e->Mudou.notify_all();
-  // The runs kept are trimmed to their caps by the watch, woken now.
-  pararVigia_.notify_all();
+  if (e.Mantido.empty() && e.Resultado.is_object() && e.Resultado.value("kept", json()).is_string())
+    e.Mantido = SemPasta(e.Resultado["kept"].get<std::string>(), e);
+  e.Pergunta = nullptr;
+  // A parameter or a missing selection refused, nothing kept: nothing was
+  // done. Refused before it said what it works on, the run goes by the
+  // request's selection, not by the items it refused.
+  const bool recusada = (codigo == 2 || codigo == 4) && !e.Cancelando && e.Mantido.empty();
+  e.Estado = codigo == 0                     ? "concluida"
+             : (codigo == 3 || e.Cancelando) ? "cancelada"
+             : recusada                      ? "recusada"
+                                             : "falhou";
+  if (recusada && !e.Trabalhou && !e.ServidorParou) {
+    e.Empresa = e.EmpresaSelecao;
+    e.Empresas = e.EmpresaSelecao > 0 ? std::vector<long long>{e.EmpresaSelecao} : std::vector<long long>{};
+    e.Periodo = e.PeriodoSelecao;
+    e.Competencia = e.CompetenciaSelecao;
+  }
+  e.Fim = Relogio::now();
+  e.FimSistema = RelogioSistema::now();
+  e.Terminou = true;
+  GravarFicha(e);
+  const TTamanhoPasta t = TamanhoDaPasta(e.Pasta);
+  e.Bytes = t.Bytes;
+  e.Arquivos = t.Arquivos;
+  e.Eventos = true;
+  e.Mudou.notify_all();
 }
 
 // "" when no one else holds the company's calculation mark; else the
@@ -1010,6 +1124,8 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
         v.find_first_not_of("0123456789") == std::string::npos)
       (empresa ? e->Empresa : e->Periodo) = std::stoll(v);
   }
+  e->EmpresaSelecao = e->Empresa;
+  e->PeriodoSelecao = e->Periodo;
   // The companies and period the run's own items hold (a panel's "Empresa"
   // typed beside another selection) name the run, its row and its files.
   {
@@ -1039,14 +1155,20 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
     if (periodos.size() == 1) e->Periodo = periodos.front();
   }
   e->InicioSistema = RelogioSistema::now();
-  if (e->Empresa > 0 && e->Periodo > 0) {
+  // The month of the period the run names, and of the selection's.
+  const auto mes = [&](long long empresa, long long periodo) -> std::string {
+    if (empresa <= 0 || periodo <= 0 || empresa > INT32_MAX || periodo > INT32_MAX) return {};
     const std::lock_guard<std::mutex> l(ctx_.MBanco);
     auto ds = pl::ExecutarSQL(
         "select COMPET from PERIODOCALCULO where CODIGOEMPRESA = :E and CODIGOPERCALCULO = :P",
-        pl::VarArrayOf({static_cast<int>(e->Empresa), static_cast<int>(e->Periodo)}));
-    if (!ds->Eof() && !ds->Fields(0)->IsNull())
-      e->Competencia = pl::FormatDateTime("mm-yyyy", ds->Fields(0)->AsDateTime());
-  }
+        pl::VarArrayOf({static_cast<int>(empresa), static_cast<int>(periodo)}));
+    if (ds->Eof() || ds->Fields(0)->IsNull()) return {};
+    return pl::FormatDateTime("mm-yyyy", ds->Fields(0)->AsDateTime());
+  };
+  e->Competencia = mes(e->Empresa, e->Periodo);
+  e->CompetenciaSelecao = e->Empresa == e->EmpresaSelecao && e->Periodo == e->PeriodoSelecao
+                              ? e->Competencia
+                              : mes(e->EmpresaSelecao, e->PeriodoSelecao);
   e->Pasta = fs::path(ctx_.Cfg.PastaExecucoes) / e->Id;
   std::error_code ec;
   fs::create_directories(PastaSaida(*e), ec);
@@ -1099,15 +1221,22 @@ TResposta TExecucoes::Nova(const TPedido& p, const TSessao& s) {
     return Erro(500, x.what());
   }
   GravarFicha(*e);  // with its process
-  std::cerr << "web: usuário " << s.Usuario.Codigo << " executa " << classe << " (execução " << e->Id
-            << ")\n";
   reserva.Passar(e);
   e->Leitor = std::thread([this, e] { Ler(e); });
   // A refused parameter is told at once: wait for the run's first word.
   {
     std::unique_lock<std::mutex> l(e->M);
     e->Mudou.wait_for(l, std::chrono::seconds(15), [&] { return e->Eventos; });
-    if (e->Codigo == 2 || e->Codigo == 4) {
+    // Refused at its start: the run's end is awaited (it is quick) so that
+    // its state and words are its own.
+    if (e->Codigo == 2 || e->Codigo == 4) e->Mudou.wait(l, [&] { return e->Terminou.load(); });
+    if (e->Estado == "recusada")
+      std::cerr << "web: execução " << e->Id << " do usuário " << s.Usuario.Codigo << " (" << classe
+                << ") recusada ao iniciar\n";
+    else
+      std::cerr << "web: usuário " << s.Usuario.Codigo << " executa " << classe << " (execução " << e->Id
+                << ")\n";
+    if (e->Estado == "recusada") {
       // In the clerk's words, the run's files by their names in its folder,
       // never the server's path.
       std::string erro = Mensagem(*e);
@@ -1301,6 +1430,9 @@ TResposta TExecucoes::Atender(const TPedido& p, const TSessao& s, const std::vec
     if (!e) return Erro(404, "Execução não encontrada.");
     if (seg.size() == 3 && m == "GET") return Json(200, EstadoJson(*e));
     if (seg.size() == 3 && m == "DELETE") {
+      if (e->Terminou)
+        return Erro(409,
+                    "A execução já terminou: não há o que cancelar (ela fica na lista até sair da guarda).");
       Cancelar(*e);
       return Json(202, EstadoJson(*e));
     }
@@ -1358,43 +1490,61 @@ void TExecucoes::Recarregar() {
     e->InicioSistema = RelogioSistema::from_time_t(j.value("inicio", static_cast<std::time_t>(0)));
     if (!semFim) {
       e->FimSistema = RelogioSistema::from_time_t(j["fim"].get<std::time_t>());
+      if (j.value("fim_ms", json()).is_number_integer())
+        e->FimSistema = RelogioSistema::time_point(std::chrono::duration_cast<RelogioSistema::duration>(
+            std::chrono::milliseconds(j["fim_ms"].get<long long>())));
       e->Estado = j.value("estado", "falhou");
       e->Codigo = j.value("codigo", -1);
     }
     e->PerguntaExpirou = j.value("pergunta_expirou", false);
     e->UsuarioEncerrou = j.value("usuario_encerrou", false);
     e->ServidorParou = j.value("servidor_parou", false);
-    std::ifstream r(e->Pasta / "resultado.json", std::ios::binary);
-    std::stringstream u;
-    u << r.rdbuf();
-    e->Resultado = json::parse(u.str(), nullptr, false);
-    if (e->Resultado.is_discarded()) e->Resultado = nullptr;
-    std::ifstream g(e->Pasta / "erros.txt", std::ios::binary);
-    std::stringstream v;
-    v << g.rdbuf();
-    e->Erros = v.str();
+    // Read with bounded memory, and written back smaller when it was cut:
+    // the records of the retention never take the server's memory at its
+    // start.
+    json resultado = LerResultadoGuardado(e->Pasta, LimitesDoResultado(ctx_.Cfg.Limites), true);
+    std::string erros = FimDoArquivo(e->Pasta / "erros.txt", kErrosLidos);
     if (semFim) {
       e->ServidorParou = true;
       const int pid = j.value("processo", 0);
-      const bool viva = pid > 0 && ProcessoDaExecucao(pid, e->Pasta);
-      if (viva) ::kill(pid, SIGTERM);
-      const int codigo = e->Resultado.is_object() && e->Resultado.value("code", json()).is_number_integer()
-                             ? e->Resultado["code"].get<int>()
+      if (pid > 0 && ProcessoDaExecucao(pid, e->Pasta)) {
+        // Still going: stopped as Ctrl+C stops it, and followed by the
+        // watch until it ends with its own result (what it kept too).
+        ::kill(pid, SIGTERM);
+        e->Orfa = true;
+        e->Cancelando = true;
+        e->Processo.Pid = pid;
+        e->Eventos = true;
+        std::cerr << "web: execução " << e->Id << " do usuário " << e->Usuario
+                  << " retomada sem o seu fim (o servidor anterior parou durante ela): interrompida\n";
+        const std::lock_guard<std::mutex> l(m_);
+        execucoes_[e->Id] = e;
+        continue;
+      }
+      const int codigo = resultado.is_object() && resultado.value("code", json()).is_number_integer()
+                             ? resultado["code"].get<int>()
                              : -1;
-      e->Codigo = viva ? 3 : codigo;
-      e->Estado = viva || codigo == 3 ? "cancelada" : codigo == 0 ? "concluida" : "falhou";
       std::error_code e3;
       const auto quando = fs::last_write_time(e->Pasta / "resultado.json", e3);
-      e->FimSistema = viva || e3 ? agora
-                                 : std::chrono::time_point_cast<RelogioSistema::duration>(
-                                       quando - fs::file_time_type::clock::now() + agora);
-      e->Terminou = true;
+      {
+        const std::lock_guard<std::mutex> l(e->M);
+        Concluir(*e, codigo, std::move(resultado), std::move(erros));
+      }
+      if (!e3)
+        e->FimSistema = std::chrono::time_point_cast<RelogioSistema::duration>(
+            quando - fs::file_time_type::clock::now() + agora);
       GravarFicha(*e);
       std::cerr << "web: execução " << e->Id << " do usuário " << e->Usuario
                 << " retomada sem o seu fim (o servidor anterior parou durante ela)\n";
+    } else {
+      e->Resultado = SemAvisos(std::move(resultado));
+      e->Erros = std::move(erros);
+      e->Mantido = j.value("mantido", "");
+      const TTamanhoPasta t = TamanhoDaPasta(e->Pasta);
+      e->Bytes = t.Bytes;
+      e->Arquivos = t.Arquivos;
     }
     e->Fim = Relogio::now() - std::chrono::duration_cast<Relogio::duration>(agora - e->FimSistema);
-    e->Bytes = BytesDaPasta(e->Pasta);
     e->Terminou = true;
     e->Eventos = true;
     const std::lock_guard<std::mutex> l(m_);
@@ -1420,7 +1570,32 @@ void TExecucoes::Vigiar() {
   }
 }
 
+void TExecucoes::AcompanharOrfas() {
+  std::vector<std::shared_ptr<TExecucao>> orfas;
+  {
+    const std::lock_guard<std::mutex> l(m_);
+    for (const auto& [id, e] : execucoes_)
+      if (e->Orfa && !e->Terminou) orfas.push_back(e);
+  }
+  for (const auto& e : orfas) {
+    if (ProcessoDaExecucao(e->Processo.Pid, e->Pasta)) continue;
+    json resultado = LerResultadoGuardado(e->Pasta, LimitesDoResultado(ctx_.Cfg.Limites), true);
+    std::string erros = FimDoArquivo(e->Pasta / "erros.txt", kErrosLidos);
+    // No child of this server: its code is the one its result gives; with
+    // none, it ended by the stop this server sent.
+    const int codigo = resultado.is_object() && resultado.value("code", json()).is_number_integer()
+                           ? resultado["code"].get<int>()
+                           : 3;
+    const std::lock_guard<std::mutex> l(e->M);
+    e->Processo.Pid = -1;
+    Concluir(*e, codigo, std::move(resultado), std::move(erros));
+    std::cerr << "web: execução " << e->Id << " do usuário " << e->Usuario
+              << ", do servidor anterior, terminou (código " << codigo << ")\n";
+  }
+}
+
 void TExecucoes::Recolher() {
+  AcompanharOrfas();
   const TLimites& lim = ctx_.Cfg.Limites;
   const auto agora = Relogio::now();
   std::vector<std::shared_ptr<TExecucao>> todas, velhas;
@@ -1491,11 +1666,12 @@ void TExecucoes::PodarGuardadas() {
     Relogio::time_point Fim;
     std::uint64_t Bytes;
   };
-  std::vector<TGuardada> guardadas;
-  // The files sent with runs that concluded stay for the retention: they
-  // take their room under the same caps first.
+  std::vector<TGuardada> guardadas, concluidas;
+  // The files sent with runs that concluded stay with them: they take their
+  // room under the same caps first.
   std::map<std::string, std::uint64_t> enviadosConta;
   std::uint64_t enviadosTodos = 0;
+  std::map<std::string, std::uint64_t> arquivos;  // by run id, of the concluded
   for (const auto& e : terminadas) {
     const std::lock_guard<std::mutex> l(e->M);
     if (e->Estado != "concluida") {
@@ -1503,6 +1679,42 @@ void TExecucoes::PodarGuardadas() {
     } else {
       enviadosConta[e->Conta] += e->Enviados;
       enviadosTodos += e->Enviados;
+      concluidas.push_back({e, e->Fim, e->Bytes});
+      arquivos[e->Id] = e->Arquivos;
+    }
+  }
+  // The concluded runs, within their own caps of one user and of all (count,
+  // files, bytes): the newest first, and once a cap is passed that run and
+  // every older one go; the newest of each is always kept.
+  std::sort(concluidas.begin(), concluidas.end(), [](const auto& a, const auto& b) { return a.Fim > b.Fim; });
+  struct TSomaConcluidas {
+    std::size_t N = 0;
+    std::uint64_t Arquivos = 0, Bytes = 0;
+    bool Cheia = false;
+  };
+  std::map<std::string, TSomaConcluidas> concluidasConta;
+  TSomaConcluidas concluidasTodas;
+  std::vector<std::shared_ptr<TExecucao>> foraConcluidas;
+  for (const TGuardada& g : concluidas) {
+    const std::uint64_t n = arquivos[g.E->Id];
+    TSomaConcluidas& u = concluidasConta[g.E->Conta];
+    if (u.N > 0 && (u.N >= lim.ConcluidasPorUsuario || u.Arquivos + n > lim.ArquivosConcluidosPorUsuario ||
+                    u.Bytes + g.Bytes > lim.BytesConcluidosPorUsuario))
+      u.Cheia = true;
+    if (concluidasTodas.N > 0 &&
+        (concluidasTodas.N >= lim.Concluidas || concluidasTodas.Arquivos + n > lim.ArquivosConcluidos ||
+         concluidasTodas.Bytes + g.Bytes > lim.BytesConcluidos))
+      concluidasTodas.Cheia = true;
+    if (u.Cheia || concluidasTodas.Cheia) {
+      foraConcluidas.push_back(g.E);
+      enviadosConta[g.E->Conta] -= g.E->Enviados;
+      enviadosTodos -= g.E->Enviados;
+      continue;
+    }
+    for (TSomaConcluidas* t : {&u, &concluidasTodas}) {
+      ++t->N;
+      t->Arquivos += n;
+      t->Bytes += g.Bytes;
     }
   }
   // The newest first: once a cap is passed, that run and every older one
@@ -1535,15 +1747,18 @@ void TExecucoes::PodarGuardadas() {
   }
   {
     const std::lock_guard<std::mutex> l(m_);
-    for (const auto& e : fora) execucoes_.erase(e->Id);
+    for (const auto* lista : {&fora, &foraConcluidas})
+      for (const auto& e : *lista) execucoes_.erase(e->Id);
   }
-  for (const auto& e : fora) {
-    if (e->Leitor.joinable()) e->Leitor.join();
-    std::error_code ec;
-    fs::remove_all(e->Pasta, ec);
-    std::cerr << "web: execução " << e->Id << " do usuário " << e->Usuario
-              << " removida (além das execuções não concluídas guardadas)\n";
-  }
+  for (const auto* lista : {&fora, &foraConcluidas})
+    for (const auto& e : *lista) {
+      if (e->Leitor.joinable()) e->Leitor.join();
+      std::error_code ec;
+      fs::remove_all(e->Pasta, ec);
+      std::cerr << "web: execução " << e->Id << " do usuário " << e->Usuario
+                << " removida (além das execuções " << (lista == &fora ? "não concluídas" : "concluídas")
+                << " guardadas)\n";
+    }
 }
 
 void TExecucoes::EncerrarDeUsuariosIdos() {

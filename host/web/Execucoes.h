@@ -50,6 +50,10 @@ class TExecucoes {
   std::string NomeDeDownload(TExecucao& e, const std::string& nome, const std::string& legenda);
   std::string Pacote(TExecucao& e);
   void Ler(std::shared_ptr<TExecucao> e);
+  void Concluir(TExecucao& e, int codigo, json resultado, std::string erros);
+  // The runs of an earlier server whose process still went when taken back
+  // (stopped then): concluded by their own result once the process ends.
+  void AcompanharOrfas();
   std::string EmpresaEmCalculo(int empresa);
   TResposta Nova(const TPedido& p, const TSessao& s);
   TResposta Lista(const TSessao& s);

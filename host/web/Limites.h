@@ -81,6 +81,21 @@ struct TLimites {
   std::size_t Guardadas = 500;
   std::uint64_t BytesGuardadosPorUsuario = 256 * 1024 * 1024;
   std::uint64_t BytesGuardados = 2048ULL * 1024 * 1024;
+  // Concluded runs kept with their folders, of one user and in all, by
+  // count, files and bytes: beyond, the oldest concluded go first (the
+  // newest of each user stays).
+  std::size_t ConcluidasPorUsuario = 200;
+  std::size_t Concluidas = 2000;
+  std::uint64_t ArquivosConcluidosPorUsuario = 20000;
+  std::uint64_t ArquivosConcluidos = 200000;
+  std::uint64_t BytesConcluidosPorUsuario = 1024ULL * 1024 * 1024;
+  std::uint64_t BytesConcluidos = 8192ULL * 1024 * 1024;
+  // A run's result as the server keeps it: of each list of notices, the
+  // first AvisosPorLista, as many more of error and warning, and a tenth of
+  // it of the last; BytesAvisos of the notices' texts, and again of the
+  // messages' (the others told by one notice in their place).
+  std::size_t AvisosPorLista = 200;
+  std::uint64_t BytesAvisos = 1024 * 1024;
   // Idle time after which a session ends, and its longest life (seconds).
   int SessaoOcioso = 30 * 60;
   int SessaoMaximo = 12 * 60 * 60;

@@ -5,7 +5,9 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/StrUtils.h"
@@ -16,6 +18,78 @@
 namespace web {
 
 namespace {
+
+// `folha consulta --formato json` (an array of objects, one a row) read
+// into the API's rows as text: the columns in the first row's order, each
+// row an array of their values (a key of another row left out), and a
+// column's kind from its values (a decimal number makes it "decimal", else
+// the last value not null says: "inteiro" or "texto").
+class TLinhasConsulta {
+ public:
+  std::vector<std::string> Colunas, Tipos;
+  std::string Texto;  // the rows, joined by commas
+  bool Lista = false;
+
+  bool null() { return Valor(json(nullptr)); }
+  bool boolean(bool v) { return Valor(json(v)); }
+  bool number_integer(json::number_integer_t v) { return Valor(json(v)); }
+  bool number_unsigned(json::number_unsigned_t v) { return Valor(json(v)); }
+  bool number_float(json::number_float_t v, const json::string_t&) { return Valor(json(v)); }
+  bool string(json::string_t& v) { return Valor(json(std::move(v))); }
+  bool binary(json::binary_t&) { return false; }
+  bool start_object(std::size_t) {
+    if (++nivel_ != 2) return false;  // rows are objects of values
+    linha_.assign(Colunas.size(), json(nullptr));
+    return true;
+  }
+  bool key(json::string_t& k) {
+    coluna_ = Colunas.size();
+    for (std::size_t i = 0; i < Colunas.size(); ++i)
+      if (Colunas[i] == k) coluna_ = i;
+    if (coluna_ == Colunas.size() && primeira_) {
+      Colunas.push_back(k);
+      Tipos.push_back("texto");
+      decimal_.push_back(false);
+      linha_.emplace_back(nullptr);
+    }
+    return true;
+  }
+  bool end_object() {
+    --nivel_;
+    Texto += (Texto.empty() ? "[" : ",[");
+    for (std::size_t i = 0; i < linha_.size(); ++i) Texto += (i ? "," : "") + Dump(linha_[i]);
+    Texto += "]";
+    primeira_ = false;
+    return true;
+  }
+  bool start_array(std::size_t) {
+    if (++nivel_ != 1) return false;
+    Lista = true;
+    return true;
+  }
+  bool end_array() {
+    --nivel_;
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+ private:
+  bool Valor(json v) {
+    if (nivel_ != 2) return false;
+    if (coluna_ >= linha_.size()) return true;  // a key the first row did not have
+    if (!v.is_null() && !decimal_[coluna_]) {
+      Tipos[coluna_] = v.is_number_float() ? "decimal" : v.is_number() ? "inteiro" : "texto";
+      decimal_[coluna_] = v.is_number_float();
+    }
+    linha_[coluna_] = std::move(v);
+    return true;
+  }
+  int nivel_ = 0;
+  bool primeira_ = true;
+  std::size_t coluna_ = 0;
+  std::vector<bool> decimal_;
+  std::vector<json> linha_;
+};
 
 // The calculation kinds (PERIODOCALCULO.CODIGOTIPOCALC) by name, for a kind
 // the database's TIPOCALCULO has no row of.
@@ -473,35 +547,24 @@ TResposta Consulta(TContexto& ctx, const TPedido& p, const std::string& nome) {
   if (const pl::TSQLArmazenado* q = pl::RepositorioSQLAtivo().Buscar(nome, pl::TTipoCon::FireBird))
     for (std::size_t i = 0; i < q->colunas.size() && i < q->legendasColunas.size(); ++i)
       if (!q->legendasColunas[i].empty()) legendas[q->colunas[i]] = q->legendasColunas[i];
-  return JsonDoFilho(r, [&](const json& linhas) {
-    // An array of objects: the columns in the first row's order; a column's
-    // kind from its values (a decimal number is "decimal" even when whole).
-    json colunas = json::array(), rs = json::array(), tipos = json::array();
-    if (linhas.is_array() && !linhas.empty() && linhas[0].is_object())
-      for (auto it = linhas[0].begin(); it != linhas[0].end(); ++it) colunas.push_back(it.key());
-    for (const json& c : colunas) {
-      std::string tipo = "texto";
-      for (const json& l : linhas) {
-        const json v = l.value(c.get<std::string>(), json(nullptr));
-        if (v.is_null()) continue;
-        tipo = v.is_number_float() ? "decimal" : v.is_number() ? "inteiro" : "texto";
-        if (tipo == "decimal") break;
-      }
-      tipos.push_back(tipo);
-    }
-    if (linhas.is_array())
-      for (const json& l : linhas) {
-        json linha = json::array();
-        for (const json& c : colunas) linha.push_back(l.value(c.get<std::string>(), json(nullptr)));
-        rs.push_back(std::move(linha));
-      }
-    json titulos = json::array();
-    for (const json& c : colunas) {
-      const auto it = legendas.find(pl::UpperCase(c.get<std::string>()));
-      titulos.push_back(it == legendas.end() ? c : json(it->second));
-    }
-    return json{{"colunas", colunas}, {"titulos", titulos}, {"tipos", tipos}, {"linhas", rs}};
-  });
+  if (r.Codigo != 0) return ErroDoFilho(r);
+  // The rows written as they are read: a consultation of many rows is
+  // never held whole as values (many times its text).
+  TLinhasConsulta linhas;
+  if (!json::sax_parse(r.Saida, &linhas) || !linhas.Lista)
+    return Erro(500, "A resposta do comando não pôde ser lida.");
+  std::string().swap(r.Saida);
+  json titulos = json::array(), tipos = json::array();
+  for (std::size_t i = 0; i < linhas.Colunas.size(); ++i) {
+    const auto it = legendas.find(pl::UpperCase(linhas.Colunas[i]));
+    titulos.push_back(it == legendas.end() ? linhas.Colunas[i] : it->second);
+    tipos.push_back(linhas.Tipos[i]);
+  }
+  TResposta t;
+  t.Status = 200;
+  t.Corpo = "{\"colunas\":" + Dump(json(linhas.Colunas)) + ",\"titulos\":" + Dump(titulos) +
+            ",\"tipos\":" + Dump(tipos) + ",\"linhas\":[" + linhas.Texto + "]}";
+  return t;
 }
 
 }  // namespace web

@@ -19,7 +19,9 @@
 // the entries its rows replace read), "afastamentos-carregados" (the
 // absence grid's rows), "rascunho-lido" (the salary adjustment's draft),
 // "painel-lido" (the bulk variable-event entry's contracts and entries);
-// "importacao-linha-N" (the data import, before line N of its file).
+// "importacao-linha-N" (the data import, before line N of its file);
+// "calculo-funcionario-N" (the calculation, before its Nth employee, the
+// ones before it calculated).
 
 namespace pl {
 

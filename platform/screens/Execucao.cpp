@@ -710,6 +710,29 @@ std::vector<std::string> ItensDaExpressao(TnpqDovodOroza& painel, const std::str
   return r;
 }
 
+// Whether an expression names another item of the panel (an item it may
+// enable the owner by), holding a value or not.
+bool LeOutroItem(TnpqDovodOroza& painel, const std::string& expr, const TnpqParamItem& dono) {
+  for (std::size_t i = 0; i < expr.size();) {
+    const unsigned char c = static_cast<unsigned char>(expr[i]);
+    if (c == '"') {
+      const std::size_t fim = expr.find('"', i + 1);
+      i = fim == std::string::npos ? expr.size() : fim + 1;
+      continue;
+    }
+    if (!std::isalpha(c) && c != '_') {
+      ++i;
+      continue;
+    }
+    std::size_t j = i;
+    while (j < expr.size() && (std::isalnum(static_cast<unsigned char>(expr[j])) || expr[j] == '_')) ++j;
+    const TnpqParamItem* outro = painel.ParamUnCheck(expr.substr(i, j - i));
+    if (outro && outro != &dono) return true;
+    i = j;
+  }
+  return false;
+}
+
 // The value the selection gives an item ("" none): the selection's
 // variable of its alias ("g" + the alias without its "p": gCodigoPerCalculo
 // for "CodigoPerCalculo" and "pCodigoPerCalculo"). Not of its dictionary
@@ -738,7 +761,14 @@ bool MesmoValor(const std::string& a, const std::string& b) {
 void ConferirValoresDescartados(TnDMDovodOroza& tela, const std::vector<TValorDigitado>& digitados) {
   for (const TValorDigitado& d : digitados) {
     const TnpqParamItem& item = *d.item;
-    if (Trim(d.texto).empty()) continue;
+    // Nothing typed, but into an item the screen keeps to the selection's
+    // value: emptied, the run would go without it.
+    const bool vazio = Trim(d.texto).empty();
+    // Declared always disabled: an enabled expression that reads no item
+    // ("NOT(1)"), not one the screen's code enables or fills as it goes.
+    const bool sempre = !item.Enabled && !item.Expressoes.Enabled.empty() &&
+                        !LeOutroItem(*tela.npqDovodOroza, item.Expressoes.Enabled, item);
+    if (vazio && !(sempre && !ValorDaSelecao(item).empty())) continue;
     const std::string agora = item.GetAsString();
     // An enabled item emptied by the screen's own code (options it unticks)
     // is the screen's rule; its clear expression or a disabled item is not.
@@ -755,8 +785,20 @@ void ConferirValoresDescartados(TnDMDovodOroza& tela, const std::vector<TValorDi
     const bool desabilitadoPorOutro = !item.Enabled && agora != d.antes && !por.empty();
     const std::string daSelecao = por.empty() && !item.Enabled ? ValorDaSelecao(item) : std::string();
     const bool contraSelecao = !daSelecao.empty() && !MesmoValor(agora, daSelecao);
+    // An item the screen always disables that no selection fills (the
+    // calculation's dates, which it reads from the period) takes no value
+    // of its own: but for the one it holds anyway.
+    // A folder the screen writes to (chosen by a dialog on the desktop) is
+    // read by it; a code read against its table (a period the screen
+    // fills) is checked as a selection; a name a module's selection takes
+    // is the company of a run without a selection.
+    if (sempre && daSelecao.empty() && !MesmoValor(d.texto, d.antes) && !ItemDeCaminho(item) &&
+        !DicionarioCadastrado(item.Dicionario) && !NomeDeSelecao(AliasSemP(item)))
+      throw EnParam(item, (item.Caption.empty() ? item.Alias : item.Caption) + ": o valor \"" +
+                              Trim(d.texto) +
+                              "\" não pode ser informado: o item fica sempre desabilitado nesta tela.");
     if (!limpo && !desabilitadoPorOutro && !contraSelecao) continue;
-    if (contraSelecao && !limpo)
+    if (contraSelecao && (!limpo || vazio))
       throw EnParam(item,
                     (item.Caption.empty() ? item.Alias : item.Caption) + ": o valor \"" + Trim(d.texto) +
                         "\" não pode ser informado: o item fica desabilitado nesta tela, com o valor da "

@@ -285,6 +285,17 @@ constexpr TSelecaoCadastrada kSelecoesCadastradas[] = {
     {"CodigoMotivo", "MOTIVO", "CODIGOMOTIVO", "CODIGOMOTIVO", "nenhum motivo cadastrado em ", false},
 };
 
+}  // namespace
+
+bool DicionarioCadastrado(std::string_view dicionario) {
+  if (SameText(dicionario, "CodigoGrupoProc")) return true;
+  for (const TSelecaoCadastrada& s : kSelecoesCadastradas)
+    if (SameText(dicionario, s.dicionario)) return true;
+  return false;
+}
+
+namespace {
+
 // A table without rows registers nothing a selection could be compared
 // with (a database kept for one task, without companies): not read.
 bool TabelaVazia(const char* tabela, const char* chave) {

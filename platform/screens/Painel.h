@@ -15,6 +15,10 @@
 
 namespace pl {
 
+// Whether items of the data-dictionary type are read against their table
+// (companies, establishments, contracts, periods...: ConferirSelecoesCadastradas).
+bool DicionarioCadastrado(std::string_view dicionario);
+
 class TnClientDataSet;
 class TnGradeTela;
 

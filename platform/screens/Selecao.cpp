@@ -40,6 +40,25 @@ std::vector<std::string> ClassesSelecao() {
   return r;
 }
 
+bool NomeDeSelecao(std::string_view nome) {
+  if (Trim(std::string(nome)).empty()) return false;
+  for (const std::string& classe : ClassesSelecao()) {
+    TnComponent* comp = CriarDMNovo(classe);
+    bool conhece = false;
+    try {
+      // A name the class does not know is refused; an empty value is none.
+      if (auto* selecao = dynamic_cast<TnDMSelecao*>(comp)) {
+        selecao->SetarValor(nome, "");
+        conhece = true;
+      }
+    } catch (const std::exception&) {
+    }
+    DestruirDMDefinitivo(comp);
+    if (conhece) return true;
+  }
+  return false;
+}
+
 void ConfirmarSelecao(const std::vector<std::pair<std::string, std::string>>& valores,
                       const TnActionList& acoes) {
   const std::vector<std::string> classes = ClassesSelecao();

@@ -34,6 +34,10 @@ void RemoverClasseSelecao(std::string_view modulo);
 // Class names of the registered selection classes that exist now.
 std::vector<std::string> ClassesSelecao();
 
+// Whether a registered selection class takes the name ("CodigoEmpresa"):
+// an item of that alias is filled by the selection when one is confirmed.
+bool NomeDeSelecao(std::string_view nome);
+
 // Confirms a selection through every registered selection class: values set
 // in order, checked (ConferirValores), then DepoisConfirmacao and the actions
 // adjusted. Raises when no class is registered or a class refuses the

@@ -447,6 +447,14 @@ bool TnmoxDPEventoVarMultiplo::DeleteFromEventoVar() {
     throw;
   }
   pl::ComitarTransacao();
+  // Nothing matched: said, never a silent success.
+  if (!FRegAlterados)
+    FAvisos->AddAviso("Nenhum evento variável " +
+                          std::string(FEhImportacaoEventosVariaveis ? "importado de planilha " : "") +
+                          "do período de cálculo " + std::to_string(FCodigoPerCalc) + " da empresa " +
+                          std::to_string(FCodigoEmpresa) +
+                          " atende aos filtros informados: nada foi excluído.",
+                      FCodigoEmpresa);
   return true;
 }
 

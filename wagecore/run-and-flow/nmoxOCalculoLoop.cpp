@@ -15,6 +15,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Interrupcao.h"
 #include "platform/core/ModeFlags.h"
+#include "platform/core/PontoDeEspera.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/DBErros.h"
@@ -113,6 +114,7 @@ void TmoxOCalculo::LoopFuncionarios() {
   bool falhou = false;
   bool alterou = false;
   int gravadosConfirmados = FFuncionariosGravados;  // as of the last commit
+  int iniciados = 0;                                // employees begun
   bool transacaoAberta = con != nullptr;
   // The employees' rows go to the server many employees at a time; one
   // whose rows fail there is undone alone and reported as if it had failed
@@ -213,6 +215,8 @@ void TmoxOCalculo::LoopFuncionarios() {
         }
         if (std::pair{empresa, contrato} != chaveAtual) {
           concluirFuncionario();
+          // Tests: before the Nth employee, those before it calculated.
+          pl::PontoDeEspera(("calculo-funcionario-" + std::to_string(++iniciados)).c_str());
           // The timed commit runs between employees, never inside one (it
           // sends what waits: the failures there are reported first).
           if (con != nullptr && !pl::ModoTeste()) {

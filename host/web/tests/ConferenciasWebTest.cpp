@@ -81,6 +81,11 @@ TEST_F(ConferenciasWeb, AWebRunRefusesWhatTheCommandLineRefusesAndCalculatesNoth
       {"1", "2", {{"Empresas", "987654"}}, "Empresas"},            // typed codes that name nothing
       {"1", "2", {{"Funcs", "999"}}, "Funcs"},
       {"1", "2", {{"CodigoPerCalculo", "5"}}, "CodigoPerCalculo"},  // an item the screen always disables
+      {"1", "2", {{"CodigoPerCalculo", ""}}, "CodigoPerCalculo"},   // emptied
+      // Always disabled and no selection's: the run reads them from the period.
+      {"1", "2", {{"Compet", "07/2025"}}, "Compet"},
+      {"1", "2", {{"DataInicial", "01/07/2025"}, {"DataFinal", "31/07/2025"}}, "DataFinal"},  // in name order
+      {"1", "2", {{"DataPgto", "05/01/2026"}}, "DataPgto"},
   };
   const std::string antes = Calculados();
   for (const auto& c : casos) {
@@ -374,7 +379,7 @@ TEST_F(ConferenciasWeb, RefusalsAreToldInTheClerksWordsBesideWhatTheyAreAbout) {
   json recusa = r.Json();
   if (r.status == 201) {
     const json fim = ana.Esperar(recusa["id"]);
-    EXPECT_EQ(fim["estado"], "falhou") << fim.dump();
+    EXPECT_EQ(fim["estado"], "recusada") << fim.dump();
     recusa = fim["recusa_grade"];
     recusa["erro"] = fim["mensagem"];
   } else {

@@ -289,6 +289,11 @@ TEST_F(CorposWeb, OneClerksSessionsHoldingBodiesShutNoOtherClerkOut) {
   EXPECT_EQ(grande.rfind("HTTP/1.1 503", 0), 0u) << grande;
   const std::string daAna = Cabecalho(porta, cabecalho(ana[2], "DELETE", "/api/execucoes/nenhuma", 10));
   EXPECT_EQ(daAna.rfind("HTTP/1.1 503", 0), 0u) << daAna;
+  // Nor one between the small size and twice it (150 000 bytes: not small,
+  // though what she would hold is within the 200 000 of a clerk who holds
+  // little) from the clerk who holds nothing: refused by its length.
+  const std::string meio = SemCorpo(porta, cabecalho(bia, "DELETE", "/api/execucoes/nenhuma", 150000));
+  EXPECT_EQ(meio.rfind("HTTP/1.1 503", 0), 0u) << meio;
   AcertarRelogio(8061);
   EXPECT_TRUE(AguardarCondicao([&] {
     return servidor_->Log().find(

@@ -515,6 +515,11 @@ TEST_F(DefesasWeb, AClientsWrongInputIsRefusedNamingItOnEveryRoute) {
       {"POST", "/api/selecao", R"({"CodigoEmpresa":"999999999"})", 422, "Empresa 999999999 não cadastrada."},
       {"POST", "/api/selecao", periodo99.dump(), 422, "Período de cálculo 99 não cadastrado na empresa 1."},
       {"POST", "/api/selecao", R"({"Xpto":"1"})", 422, "Parâmetro de seleção desconhecido: Xpto"},
+      // true is no company (it read as 1).
+      {"POST", "/api/selecao", R"({"CodigoEmpresa":true})", 422,
+       "O valor da seleção CodigoEmpresa deve ser um código (número inteiro): true."},
+      {"POST", "/api/execucoes", comSelecao(calculo, {{"CodigoEmpresa", false}}), 422,
+       "O valor da seleção CodigoEmpresa deve ser um código (número inteiro): false."},
       {"POST", "/api/selecao", ruim, 400, "O corpo do pedido não é texto UTF-8 válido (byte 24)"},
       {"POST", "/api/selecao", "{\"CodigoEmpresa\":", 400, "O corpo do pedido não é um JSON válido"},
       {"GET", "/api/menu?selecao.CodigoEmpresa=99", "", 422, "Empresa 99 não cadastrada."},

@@ -562,7 +562,7 @@ TEST_F(LimitesWeb, RunsThatDidNotConcludeAreKeptWithinTheirCapsTheOldestGoingFir
     const auto r = c.Pedir("POST", "/api/execucoes", corpo.dump());
     EXPECT_EQ(r.status, 422) << r.corpo;
     const std::string id = r.Json().value("id", "");
-    EXPECT_EQ(c.Esperar(id)["estado"], "falhou");
+    EXPECT_EQ(c.Esperar(id)["estado"], "recusada");
     return id;
   };
   // The user's runs that did not conclude, once the server trimmed them to

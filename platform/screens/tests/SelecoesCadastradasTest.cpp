@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "platform/core/ExternalVars.h"
+#include "platform/core/StrUtils.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Execucao.h"
+#include "platform/screens/Selecao.h"
 
 using namespace pl;
 
@@ -85,9 +87,27 @@ class TnTstDPItensDesabilitados : public TnDMDovodOroza {
       // Filled by the screen and read by it: a value typed into it stays,
       // but for one the selection gives it.
       {.Alias = "pFixo", .Caption = "Fixo", .Enabled = false, .Value = "5", .Tipo = TnTipoValor::Inteiro},
+      // Declared always disabled and filled by the screen: no value typed
+      // but the one it holds, or the selection's.
+      {.Alias = "pConstante", .Caption = "Constante", .Value = "5", .Tipo = TnTipoValor::Inteiro,
+       .ExprEnabled = "NOT(1)"},
+      // Always disabled, but a selection's name: the company of a run
+      // without a selection.
+      {.Alias = "pCodigoEmpresa", .Caption = "Empresa", .Tipo = TnTipoValor::Inteiro, .ExprEnabled = "NOT(1)"},
   };
 };
 PL_REGISTER_CLASS(TnTstDPItensDesabilitados);
+
+// A module's selection that takes the company only.
+class TnTstDPSelecaoDaEmpresa : public TnDMSelecao {
+ public:
+  void SetarValor(std::string_view nome, std::string_view) override {
+    if (!SameText(nome, "CodigoEmpresa"))
+      throw EnParam(std::string(nome), "Parâmetro de seleção desconhecido");
+  }
+  void DepoisConfirmacao() override {}
+};
+PL_REGISTER_CLASS(TnTstDPSelecaoDaEmpresa);
 
 class SelecoesCadastradas : public ::testing::Test {
  protected:
@@ -227,7 +247,9 @@ TEST_F(SelecoesCadastradas, ASelectionThatNamesNothingIsRefusedBeforeTheWorkAndA
 // A value typed into an item another disables, or its clear expression
 // empties, is refused naming both, whatever the order typed; an item the
 // screen itself disables keeps what is typed, unless the selection gives
-// it a value: only that one is taken.
+// it a value: only that one is taken. One declared always disabled takes
+// only the value it holds, or the selection's (an empty one refused): a
+// selection's name with no selection takes what is typed.
 TEST_F(SelecoesCadastradas, AValueInAnItemAnotherDisablesIsRefusedNamingBoth) {
   struct Caso {
     std::vector<std::pair<std::string, std::string>> valores;
@@ -235,14 +257,25 @@ TEST_F(SelecoesCadastradas, AValueInAnItemAnotherDisablesIsRefusedNamingBoth) {
     const char* recusa;
   } casos[] = {
       {{{"pModo", "1"}, {"pA", "3"}}, "", ""},
-      {{{"pModo", "2"}, {"pA", "3"}}, "pA",
+      {{{"pModo", "2"}, {"pA", "3"}},
+       "pA",
        "Valor A: o valor \"3\" não pode ser informado: o item fica desabilitado com pModo=2 (Modo)."},
-      {{{"pA", "3"}, {"pModo", "2"}}, "pA",
+      {{{"pA", "3"}, {"pModo", "2"}},
+       "pA",
        "Valor A: o valor \"3\" não pode ser informado: o item fica desabilitado com pModo=2 (Modo)."},
-      {{{"pB", "4"}, {"pModo", "2"}}, "pB",
+      {{{"pB", "4"}, {"pModo", "2"}},
+       "pB",
        "Valor B: o valor \"4\" não pode ser informado: o item é limpo com pModo=2 (Modo)."},
       {{{"pModo", "1"}, {"pB", "4"}}, "", ""},
       {{{"pFixo", "7"}}, "", ""},
+      {{{"pConstante", "7"}},
+       "pConstante",
+       "Constante: o valor \"7\" não pode ser informado: o item fica sempre desabilitado nesta tela."},
+      {{{"pConstante", "05"}}, "", ""},  // the value it holds
+      {{{"pConstante", ""}}, "", ""},    // nothing typed into it
+      {{{"pCodigoEmpresa", "3"}},
+       "pCodigoEmpresa",
+       "Empresa: o valor \"3\" não pode ser informado: o item fica sempre desabilitado nesta tela."},
       {{{"pModo", "2"}, {"pA", ""}}, "", ""},  // nothing typed into it
   };
   for (const Caso& c : casos) {
@@ -259,8 +292,19 @@ TEST_F(SelecoesCadastradas, AValueInAnItemAnotherDisablesIsRefusedNamingBoth) {
       EXPECT_EQ(gExecucoes, 1);
     }
   }
+  // A name a module's selection takes, with no selection confirmed: the
+  // item takes what is typed.
+  RegistrarClasseSelecao("TesteItens", "TnTstDPSelecaoDaEmpresa");
+  {
+    gExecucoes = 0;
+    const TnResultadoExecucao r = ExecutarTela({"TnTstDPItensDesabilitados", {{"pCodigoEmpresa", "3"}}});
+    EXPECT_EQ(r.Codigo, csConcluido) << r.Mensagem;
+    EXPECT_EQ(gExecucoes, 1);
+  }
+  RemoverClasseSelecao("TesteItens");
   // The selection gives the item its value: another is refused, whatever
-  // else is typed; the selection's own, however written, is taken.
+  // else is typed, an empty one too; the selection's own, however written,
+  // is taken.
   SetarValorExternalVar("gFixo", "5");
   for (const auto& [valores, recusa] :
        {std::pair<std::vector<std::pair<std::string, std::string>>, bool>{{{"pFixo", "7"}}, true},
@@ -282,6 +326,16 @@ TEST_F(SelecoesCadastradas, AValueInAnItemAnotherDisablesIsRefusedNamingBoth) {
     }
   }
   RemoverExternalVar("gFixo");
+  // Emptied, one declared always disabled would go without the selection's.
+  SetarValorExternalVar("gConstante", "4");
+  gExecucoes = 0;
+  const TnResultadoExecucao r = ExecutarTela({"TnTstDPItensDesabilitados", {{"pConstante", ""}}});
+  RemoverExternalVar("gConstante");
+  EXPECT_EQ(r.Codigo, csParametro) << r.Mensagem;
+  EXPECT_EQ(r.Mensagem,
+            "Constante: o valor \"\" não pode ser informado: o item fica desabilitado nesta tela, com o valor da "
+            "seleção (4).");
+  EXPECT_EQ(gExecucoes, 0);
 }
 
 }  // namespace

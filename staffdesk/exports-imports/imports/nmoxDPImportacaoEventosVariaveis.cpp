@@ -295,6 +295,8 @@ void TnmoxDPImportacaoEventosVariaveis::DoProcess() {
     FAvisos.clear();
   } else if (FExcluirRegistrosAnterior) {
     ExcluirEventosImportados();
+  } else {
+    MsgTree(pl::ntMsgAviso, "A exclusão dos eventos importados não foi confirmada: nada foi excluído.");
   }
 }
 

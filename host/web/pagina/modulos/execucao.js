@@ -185,6 +185,7 @@ export function fimEmPalavras(e) {
   const m = (e.mensagem || '').trim();
   if (e.estado === 'concluida') return 'Concluída';
   if (e.estado === 'cancelada') return 'Cancelada' + (m ? ': ' + m : '');
+  if (e.estado === 'recusada') return 'Recusada' + (m ? ': ' + m : '');
   return 'Falhou' + (m ? ': ' + m : '');
 }
 

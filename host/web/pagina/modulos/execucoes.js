@@ -14,6 +14,7 @@ const emPalavras = {
   aguardando_resposta: 'Aguardando resposta',
   concluida: 'Concluída',
   falhou: 'Falhou',
+  recusada: 'Recusada',
   cancelada: 'Cancelada',
 };
 const viva = (e) => e.estado === 'executando' || e.estado === 'aguardando_resposta';
@@ -88,7 +89,7 @@ function linhaExecucao(e) {
   const p = e.empresa ? periodoDe(e.empresa, e.periodo) : null;
   const estadoCelula = el('td', { class: 'estado-' + e.estado }, emPalavras[e.estado] || e.estado);
   // What happened, beside the state: why it failed or was cancelled.
-  if ((e.estado === 'falhou' || e.estado === 'cancelada') && e.mensagem) estadoCelula.append(el('p', { class: 'motivo-execucao' }, ...textoComNomes(e.mensagem)));
+  if ((e.estado === 'falhou' || e.estado === 'recusada' || e.estado === 'cancelada') && e.mensagem) estadoCelula.append(el('p', { class: 'motivo-execucao' }, ...textoComNomes(e.mensagem)));
   if (e.pergunta) {
     // The question of a run that waits, with the screen's own buttons.
     estadoCelula.append(el('p', { class: 'pergunta-execucao' }, ...textoComNomes(e.pergunta.texto)),

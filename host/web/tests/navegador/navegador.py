@@ -696,6 +696,70 @@ class Casos:
         assert "/tmp" not in texto and "folha-eventosvar" not in texto, texto
         assert "planilha junho.csv — Caminho/Nome do arquivo" in self.id("arquivos").text, self.id("arquivos").text
 
+    def planilha_grande(self):
+        # A sheet of 2 000 rows (two notices a row): the result shows the
+        # first 200 notices, the last 20 and one in place of the others,
+        # never the 4 000 (each a node or two of the page).
+        self.selecionar("1", "2")
+        planilha = os.path.join(self.srv.pasta, "planilha grande.csv")
+        with open(planilha, "w", encoding="cp1252", newline="") as f:
+            f.write("Contrato;Nome;20\r\n; ;V\r\nContrato;Nome;Valor\r\n")
+            for i in range(2000):
+                f.write("%d;X;%d,00\r\n" % (1 + i % 3, 10 + i % 7))
+        self.abrir_tela("importacao planilha", "TnmoxDPImportacaoEventosVariaveis")
+        self.nav.find_element(By.ID, "item-NomeArq").send_keys(planilha)
+        self.id("executar").click()
+        # Rows of the period's events entered by the cases before: added.
+        while True:
+            self.espera.until(lambda d: d.find_elements(By.ID, "estado-execucao") or
+                              d.find_element(By.ID, "dialogo-pergunta").is_displayed())
+            if self.nav.find_elements(By.ID, "estado-execucao"):
+                break
+            botoes = self.nav.find_elements(By.XPATH, "//dialog[@id='dialogo-pergunta']//button")
+            [b for b in botoes if b.text in ("Acrescentar", "Sim")][0].click()
+            self.espera.until(EC.invisibility_of_element_located((By.ID, "dialogo-pergunta")))
+        estado = self.nav.find_element(By.ID, "estado-execucao").text
+        assert estado.startswith("Concluída"), estado
+        itens = [li.text for li in self.nav.find_elements(By.CSS_SELECTOR, "#avisos > ul > li")]
+        assert len(itens) == 221, (len(itens), itens[:3])
+        assert any("Importação de planilha grande.csv: 2000 registro(s) importado(s), 0 recusado(s)." in t for t in itens), itens[:5]
+        lacunas = [t for t in itens if "… e mais " in t]
+        assert len(lacunas) == 1 and re.search(r"… e mais [\d.]+ avisos \(Informação: [\d.]+\), não guardados", lacunas[0]), lacunas
+        # The last ones: the layout's notice (a closed competence's warning may follow).
+        assert any(t.endswith("Criado Leiaute Variável para o evento 20") for t in itens[-3:]), itens[-3:]
+        nos = self.nav.execute_script("return document.getElementsByTagName('*').length")
+        assert nos < 3000, nos
+        # The rows imported removed ("Excluir", answered "Sim"): the cases
+        # after this one enter event 20 in the period themselves.
+        fim = self.nav.execute_async_script(
+            "const fim = arguments[arguments.length - 1];"
+            "import('/modulos/comum.js').then(async m => {"
+            "  const r = await m.api('POST', '/api/execucoes', {tela: 'TnmoxDPImportacaoEventosVariaveis',"
+            "    selecao: {CodigoEmpresa: '1', CodigoPerCalculo: '2'}, itens: {CodigoEmpresa: '1',"
+            "    CodigoPerCalculo: '2', SelecaoProcesso: '2', Eventos: '20'}});"
+            "  for (let i = 0; i < 600; i++) {"
+            "    const e = (await m.api('GET', '/api/execucoes/' + r.json.id)).json;"
+            "    if (e.estado === 'aguardando_resposta') await m.api('POST', '/api/execucoes/' + r.json.id + '/resposta', {botao: 'Sim'});"
+            "    else if (e.estado !== 'executando') return fim(e);"
+            "    await new Promise(p => setTimeout(p, 100));"
+            "  }"
+            "  fim(null);"
+            "});")
+        assert fim and fim["estado"] == "concluida", fim
+
+    def execucao_recusada(self):
+        # A run refused at its start (a period typed into the calculation's
+        # item the selection fills) is listed "Recusada", with its refusal.
+        r = self.nav.execute_async_script(
+            "const fim = arguments[arguments.length - 1];"
+            "import('/modulos/comum.js').then(m => m.api('POST', '/api/execucoes', {tela: 'TnmoxDPCalculo',"
+            " selecao: {CodigoEmpresa: '1', CodigoPerCalculo: '2'}, itens: {CodigoPerCalculo: '5'}}))"
+            ".then(r => fim([r.status, r.json]));")
+        assert r[0] == 422, r
+        linha = self.linha_da_execucao(r[1]["id"])
+        assert linha.get_attribute("data-estado") == "recusada", linha.get_attribute("outerHTML")
+        assert "Recusada" in linha.text and 'o valor "5" não pode ser informado' in linha.text, linha.text
+
     def trct(self):
         # August's terminations of company 2 calculated, then their form
         # opened by name from the work area of the home page.
@@ -1579,10 +1643,10 @@ class Casos:
 
 # The month's cases, on each database; the test screens' cases on Firebird only.
 CASOS = ("entrar", "menu", "sem_selecao", "selecao_e_calculo", "pergunta", "pular_para_o_conteudo", "holerites", "banco", "banco_pergunta", "entradas_erradas", "esocial",
-         "fgts_dctfweb", "importacao", "trct", "grade", "consulta",
+         "fgts_dctfweb", "importacao", "planilha_grande", "execucao_recusada", "trct", "grade", "consulta",
          "pesquisa", "grade_horas", "horas", "recarregar_execucao", "empresa_digitada", "selecao_com_resultados", "duas_abas",
          "calculo_como_linha_de_comando", "largura", "cookie_de_outra_porta", "sair")
-CASOS_PG = ("entrar", "selecao_e_calculo", "holerites", "banco", "esocial", "fgts_dctfweb", "trct", "consulta",
+CASOS_PG = ("entrar", "selecao_e_calculo", "holerites", "banco", "esocial", "fgts_dctfweb", "planilha_grande", "trct", "consulta",
             "grade_horas", "horas", "empresa_digitada", "selecao_com_resultados", "sair")
 
 

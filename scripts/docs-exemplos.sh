@@ -19,9 +19,10 @@
 # Then every page on a fresh copy of its own: an example that needs what an
 # earlier page did fails there.
 #
-# Each block runs as one bash script (-e, pipefail) and must end with 0 and
-# print no [Erro] line; a block whose info string says `codigo=N` must end
-# with N instead. Every ```text block quotes the output of the last example
+# Each block runs as one bash script (-e, and no pipefail: a pipeline ends
+# with its last command's code, as in the clerk's shell) and must end with 0
+# and print no [Erro] line; a block whose info string says `codigo=N` must
+# end with N instead. Every ```text block quotes the output of the last example
 # before it on the page (a ```sh block or an inline span), wherever it
 # stands, prose and headings between included: every line of it that is not
 # an elision ("..." or "…") must appear in what that example printed (runs
@@ -54,7 +55,7 @@ while [ $# -gt 0 ]; do
     --folha) folha="${2:-}"; shift 2 ;;
     --folha=*) folha="${1#*=}"; shift ;;
     --so-links) so_links=1; shift ;;
-    -h|--help) sed -n "2,46p" "$0"; exit 0 ;;
+    -h|--help) sed -n "2,47p" "$0"; exit 0 ;;
     -*) echo "docs-exemplos.sh: opção desconhecida: $1" >&2; exit 2 ;;
     *) paginas+=("$1"); shift ;;
   esac
@@ -259,7 +260,7 @@ executar_pagina() {
     # folder, and so does the product's settings file, beside the program
     # as the pages say (build/bin/folha.ini there, not the build's).
     (cd "$trab" && env -u FOLHA_SAIDA FOLHA_DADOS="$trab/dados" FOLHA_INI="$trab/build/bin/folha.ini" \
-       bash -e -o pipefail "$sh") >"$base.saida" 2>&1
+       bash -e "$sh") >"$base.saida" 2>&1
     codigo=$?
     depois=$(arquivos_fora_de_out "$trab")
     novos=$(comm -13 <(echo "$antes") <(echo "$depois") | sed 's|^\./||' | tr '\n' ' ')

@@ -649,6 +649,33 @@ TEST_P(AtualizacaoBanco, AStoppedOrFailedUpdateChangesNothingAndOtherVersionsAre
       << desconhecida.texto;
 }
 
+// A restore stopped before the rows leaves the version's table empty too:
+// the program tells the database incomplete (never to create a new one,
+// which would leave the client's data behind) and prints no row, so that a
+// check reading the count from its output ends with 1 in any shell.
+TEST_P(AtualizacaoBanco, ARestoreStoppedBeforeTheRowsIsToldIncompleteAndPrintsNoCount) {
+  const Saida criado = Rodar("db create " + Db(novo_));
+  ASSERT_EQ(criado.codigo, 0) << criado.texto;
+  pl::AbrirConexao(novo_, false);
+  pl::ExecutarSQLDireto("DELETE FROM SCHEMAVERSAO");
+  pl::FecharConexao();
+  const fs::path erro = pasta_ / "erro.txt";
+  for (const std::string cmd : {"consulta ConferenciaBanco01 --formato csv", "db atualizar"}) {
+    const teste::TSaidaComando s = teste::RodarComando("{ " + pl::JuntoAoPrograma(FOLHA_BIN) + " " + cmd +
+                                                       " " + Db(novo_) + " 2>" + erro.string() + "; }");
+    const std::string mensagem = Ler(erro);
+    EXPECT_EQ(s.codigo, 1) << cmd << "\n" << s.texto << mensagem;
+    EXPECT_EQ(s.texto, "") << cmd;
+    EXPECT_NE(
+        mensagem.find("está incompleto: a tabela SCHEMAVERSAO, que guarda a versão do esquema das tabelas, "
+                      "está vazia"),
+        std::string::npos)
+        << cmd << "\n"
+        << mensagem;
+    EXPECT_EQ(mensagem.find("db create"), std::string::npos) << cmd << "\n" << mensagem;
+  }
+}
+
 // An update while another program has the database open is refused naming
 // it, nothing changed: a program that does not say who it is (Firebird:
 // isql-fb, named by the system as the process with the file open) or this

@@ -106,12 +106,54 @@ TEST_P(Catalogo, ANewDatabaseHoldsTheDemosRowsOfTheCommonTablesAndNoCompanysRow)
   const auto comDemo = Linhas(demo_);
   const auto comCatalogo = Linhas(novo_);
   const auto semCatalogo = Linhas(vazio_);
-  // What a client's year reads from the database: the events with their kinds, the situations,
-  // the dismissal causes, the vacation right, the official tables, the charge rules.
-  for (const char* t : {"EVENTO", "ESTRUTURA", "EVENTOBASE", "EVENTOTIPOCALC", "SITUACAO", "CAUSADEMISSAO",
-                        "DIREITOFERIAS", "DIRFERIASDET", "FAIXAINSS", "FAIXAIRRF", "FERIADO", "ESCALA",
-                        "TIPOCALCULO", "REGRAENCARGOESOCIAL", "IMPOSTODETALHE", "ESOCIALFASEAMENTO"})
-    EXPECT_TRUE(comCatalogo.count(t)) << t << " vazia no banco novo";
+  // Every table of the standard catalogue, named here apart from the program's list: the demo's
+  // rows in it, and the output names it with its count.
+  for (const char* t : {"AGENCIA",
+                        "ATIVFEDERAL",
+                        "BANCO",
+                        "CARGO",
+                        "CAUSADEMISSAO",
+                        "DIREITOFERIAS",
+                        "DIRFERIASDET",
+                        "ESCALA",
+                        "ESCALADETALHE",
+                        "ESOCIALFASEAMENTO",
+                        "ESOCIALMOTIVODESLIG",
+                        "ESTRUTURA",
+                        "EVENTO",
+                        "EVENTOBASE",
+                        "EVENTOFORMULA",
+                        "EVENTOTIPOCALC",
+                        "FAIXAINSS",
+                        "FAIXAIRRF",
+                        "FAIXASALFAM",
+                        "FERIADO",
+                        "HORARIO",
+                        "HORARIODETALHE",
+                        "IMPOSTO",
+                        "IMPOSTODETALHE",
+                        "MOTIVO",
+                        "MUNICIPIO",
+                        "OPCAOSISTEMA",
+                        "REDUCAOIRRF",
+                        "REGRAENCARGOESOCIAL",
+                        "SALARIOMINIMO",
+                        "SITUACAO",
+                        "TABELAINSSPER",
+                        "TABELAIRRF",
+                        "TIPOCALCULO",
+                        "TIPOCONTRATO",
+                        "TIPOLOGRADOURO"}) {
+    const auto na = comDemo.find(t);
+    ASSERT_NE(na, comDemo.end()) << t << " vazia na demonstração";
+    const auto nova = comCatalogo.find(t);
+    EXPECT_TRUE(nova != comCatalogo.end() && nova->second == na->second)
+        << t << ": não tem as linhas da demonstração";
+    EXPECT_NE(novo.texto.find("  " + std::string(t) + " " + std::to_string(na->second.size()) + "\n"),
+              std::string::npos)
+        << t << " " << na->second.size() << "\n"
+        << novo.texto;
+  }
   for (const auto& [tabela, linhas] : comCatalogo) {
     const auto na = comDemo.find(tabela);
     ASSERT_NE(na, comDemo.end()) << tabela << ": linhas que a demonstração não tem";

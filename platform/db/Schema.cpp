@@ -181,6 +181,14 @@ TVersaoLida LerVersao(TnDMConexao& con) {
     throw EDatabaseError("O banco de dados " + desc +
                          " não foi criado por este sistema (sem a tabela SCHEMAVERSAO); crie-o com \"folha db create\"");
   }
+  // Every database this program makes records its version with its tables:
+  // no row is a copy restored in part (the tables without their rows).
+  if (r.linhas.empty())
+    throw EDatabaseError(
+        "O banco de dados " + desc +
+        " está incompleto: a tabela SCHEMAVERSAO, que guarda a versão do esquema das tabelas, "
+        "está vazia, como a deixa a volta de uma cópia de segurança que parou antes dos dados. "
+        "Restaure a cópia de novo num banco novo e confira-a antes de usá-la; nada foi alterado");
   for (const auto& linha : r.linhas) {
     int n = 0;
     if (linha.size() > 1 && !linha[1].IsNull())

@@ -19,6 +19,7 @@ PROGRAMA = """#!/bin/sh
 case "$1" in
   carga) echo "[Informação] Empresa 1: 62 evento(s) gravado(s): S-1000 1, S-1010 57." ;;
   folha) printf 'CONTRATO  LIQUIDO\\n       1  4.082,26\\n       2  3.458,84\\n' ;;
+  sembanco) echo "erro: o arquivo do banco de dados não existe" >&2; exit 1 ;;
   *) echo "outro" ;;
 esac
 """
@@ -143,6 +144,20 @@ class DocsExemplosTest(unittest.TestCase):
             """)
         self.assertEqual(codigo, 0, saida)
         self.assertIn("nem conferido(s) o(s) 1 bloco(s) text", saida)
+
+    def test_pipeline_termina_com_o_codigo_do_ultimo_comando(self):
+        # As in the clerk's shell (no pipefail): a pipeline ends with its
+        # last command's code, whatever the first one ended with.
+        bloco = """\
+            ```{info}
+            build/bin/folha sembanco --db fb:out/demo.fdb | awk 'END {{ exit 0 }}'
+            ```
+            """
+        for info, esperado in (("sh", 0), ("sh codigo=1", 1)):
+            with self.subTest(info=info):
+                codigo, saida = rodar(bloco.format(info=info))
+                self.assertEqual(codigo, esperado, saida)
+        self.assertIn("terminou com 0, esperado 1", saida)
 
 
 if __name__ == "__main__":

@@ -66,6 +66,8 @@ std::span<const pl::ParamItemDef> TnMoxDPEventoFixoMultiplo::FormParams() const 
 
 void TnMoxDPEventoFixoMultiplo::DataModuleCreate() {
   pl::TnDMDovodOroza::DataModuleCreate();
+  // Each operation commits on its own, before it says it is done.
+  SetNaoCriarTrans(true);
   FCodigoPerCalculo = pl::StrToIntDef(pl::PegarValorExternalVar("gCodigoPerCalculo"), 0);
 }
 

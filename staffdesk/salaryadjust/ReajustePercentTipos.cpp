@@ -158,6 +158,10 @@ class TReajustePercentReajustar : public TReajustePercentBase {
       // A band refused: a parameter fault, its own words.
       Limpar();
       throw;
+    } catch (const EAbort&) {
+      // Stopped: told as such, nothing written.
+      Limpar();
+      throw;
     } catch (const std::exception& e) {
       Limpar();
       throw Exception(std::string("Não foi possível efetuar o reajuste por faixas! ") + e.what());

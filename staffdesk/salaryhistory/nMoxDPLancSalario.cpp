@@ -546,6 +546,7 @@ void TnMoxDPLancSalario::actGravarExecute(void* sender) {
   // point (Descarregar): a failing row is undone alone, and the rows before
   // it are kept.
   TTransacao transacao;
+  bool gravou = false;
   pendentes_.clear();
   linhasPendentes_ = 0;
   linhasGravadas_ = 0;
@@ -562,7 +563,7 @@ void TnMoxDPLancSalario::actGravarExecute(void* sender) {
     Descarregar();
     if (posicao > 0) salarios_.SetRecNo(posicao);
     salarios_.EnableControls();
-    MsgTree(ntMsgConfirmacao, "Inclusão realizado com sucesso");
+    gravou = true;
   } catch (const EAbort&) {
     // Stopped: nothing of the walk is kept (the transaction's scope undoes it).
     pendentes_.clear();
@@ -580,6 +581,8 @@ void TnMoxDPLancSalario::actGravarExecute(void* sender) {
     MsgTree(ntMsgErro, "Ocorreu um problema na inserção do registro: " + erro);
   }
   transacao.Commit();
+  // Said once it is committed: a stop refuses the commit and nothing is done.
+  if (gravou) MsgTree(ntMsgConfirmacao, "Inclusão realizado com sucesso");
   SetTemAlteracao(false);
   // Salaries written into a competence eSocial has closed reach neither
   // eSocial nor the payroll until it is reopened.

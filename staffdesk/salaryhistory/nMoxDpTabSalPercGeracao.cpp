@@ -241,9 +241,11 @@ void TnMoxDpTabSalPerc::ExecutarGeracao() {
   } catch (const std::exception& e) {
     DesfazerTransacao();
     FLinhas.clear();
-    FnAviso.AddInconsistencia(std::string(FTipoReajuste == 1 ? "Não foi possível efetuar as alterações! "
-                                                             : "Não foi possível efetuar a exclusão! ") +
-                              e.what());
+    // A stop is told by the run itself.
+    if (!dynamic_cast<const EAbort*>(&e))
+      FnAviso.AddInconsistencia(std::string(FTipoReajuste == 1 ? "Não foi possível efetuar as alterações! "
+                                                               : "Não foi possível efetuar a exclusão! ") +
+                                e.what());
     throw;
   }
   FLinhas.clear();

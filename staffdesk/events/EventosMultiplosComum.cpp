@@ -110,6 +110,21 @@ std::string RecusaLancamento(const std::string& oque, double valor, bool horas) 
          porque;
 }
 
+std::string RecusaValores(double valor, bool comValor, double refer, bool comRefer, bool horas) {
+  if (comValor)
+    if (std::string r = RecusaLancamento("o valor", valor, false); !r.empty()) return r;
+  return comRefer ? RecusaLancamento("a referência", refer, horas) : std::string();
+}
+
+void RecusarReferenciaIncluida(const pl::TnpqParamItem& item, const std::map<int, int>& referencias,
+                               int evento, double refer) {
+  const auto ref = referencias.find(evento);
+  if (const std::string recusa = RecusaLancamento(
+          "a referência", refer, ref != referencias.end() && ref->second == kReferenciaHoras);
+      !recusa.empty())
+    throw pl::EnParam(item, "Evento " + std::to_string(evento) + ": " + recusa + ". Nada foi lançado.");
+}
+
 bool ConferirEventosInativos(pl::TnAviso& avisos, const std::string& empresas, const std::string& eventos) {
   auto emps = pl::ExecutarSQL(" SELECT DISTINCT CODIGOEMPRESA  FROM EVENTOEMP  WHERE STATUS <> 1 " +
                               pl::FilterInterval("CODIGOEMPRESA", empresas));

@@ -47,6 +47,14 @@ std::map<int, int> ReferenciasDosEventos(const std::string& eventos);
 // hours is in minutes, bounded by what a month holds; any other amount by
 // what the calculation holds (pl::MotivoValorDigitado).
 std::string RecusaLancamento(const std::string& oque, double valor, bool horas);
+// The first refusal of what an entry would store ("" when taken): its value
+// when `comValor`, its reference when `comRefer` (of an event of hours
+// when `horas`).
+std::string RecusaValores(double valor, bool comValor, double refer, bool comRefer, bool horas);
+// Raises (for the value item) when the reference typed for an inclusion of
+// `evento` is refused: "Evento N: ... Nada foi lançado."
+void RecusarReferenciaIncluida(const pl::TnpqParamItem& item, const std::map<int, int>& referencias,
+                               int evento, double refer);
 // Raises (for the item) when its text is not blank and not a competence.
 void ValidarCompetencia(const pl::TnpqParamItem& item, const std::string& texto);
 // "mm/yyyy" (or a date) as the first day of its month; 0 when blank.

@@ -319,13 +319,8 @@ bool TnMoxDPEventoFixoMultiplo::Incluir() {
       const int evento = curEvento->FieldByName("CODIGOEVENTO")->AsInteger();
       const std::string ev = TextoEvento(evento, curEvento->FieldByName("DESCREVENTO")->AsString());
       // An hour reference, in minutes, up to what a month holds.
-      const auto ref = referencias.find(evento);
       if (pl::BitLigado(opcoes, 2))
-        if (const std::string recusa = RecusaLancamento(
-                "a referência", referIns, ref != referencias.end() && ref->second == kReferenciaHoras);
-            !recusa.empty())
-          throw pl::EnParam(Item("ValorRef"),
-                            "Evento " + std::to_string(evento) + ": " + recusa + ". Nada foi lançado.");
+        RecusarReferenciaIncluida(Item("ValorRef"), referencias, evento, referIns);
       const bool planoSaude = curEvento->FieldByName("CODIGOPROCED")->AsInteger() == kProcedPlanoSaude;
       if (!ValidarRubrica(*FAvisos, evento, FCompetFinal)) {
         ok = false;
@@ -496,17 +491,14 @@ bool TnMoxDPEventoFixoMultiplo::Atualizar() {
       if (!ValidarEventoHoraExtra(r.Empresa, r.Contrato, r.Evento, FCodigoPerCalculo, novaRefer, *FAvisos)) return;
       // What the update would store, bounded as a typed amount: refused, nothing is updated.
       const auto ref = referencias.find(r.Evento);
-      const bool horas = ref != referencias.end() && ref->second == kReferenciaHoras;
-      for (const auto& [oque, v, marcado, deHoras] :
-           {std::tuple<const char*, double, bool, bool>{"o valor", novoValor, pl::BitLigado(opcoes, 1),
-                                                        false},
-            {"a referência", novaRefer, pl::BitLigado(opcoes, 2), horas}})
-        if (const std::string recusa = marcado ? RecusaLancamento(oque, v, deHoras) : std::string();
-            !recusa.empty())
-          throw pl::EnParam(Item(p > 0 ? "PercentualAumento" : "ValorRef"),
-                            "Empresa " + std::to_string(r.Empresa) + ", contrato " +
-                                std::to_string(r.Contrato) + ", evento " + std::to_string(r.Evento) + ": " +
-                                recusa + ". Nada foi atualizado.");
+      if (const std::string recusa =
+              RecusaValores(novoValor, pl::BitLigado(opcoes, 1), novaRefer, pl::BitLigado(opcoes, 2),
+                            ref != referencias.end() && ref->second == kReferenciaHoras);
+          !recusa.empty())
+        throw pl::EnParam(Item(p > 0 ? "PercentualAumento" : "ValorRef"),
+                          "Empresa " + std::to_string(r.Empresa) + ", contrato " +
+                              std::to_string(r.Contrato) + ", evento " + std::to_string(r.Evento) + ": " +
+                              recusa + ". Nada foi atualizado.");
       if (r.CalculoNaInicial) FAvisos->AddAviso(kCalculoNaInicial, r.Empresa, r.Contrato);
       auto& prm = upd->Params();
       prm.ParamByName("CODIGOFUNCCONTR").SetValue(r.Contrato);

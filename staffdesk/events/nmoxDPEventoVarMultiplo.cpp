@@ -1,7 +1,6 @@
 #include "staffdesk/events/nmoxDPEventoVarMultiplo.h"
 
 #include <map>
-#include <tuple>
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DateUtils.h"
@@ -306,13 +305,7 @@ bool TnmoxDPEventoVarMultiplo::InsertIntoEventoVar() {
         }
       }
       // An hour reference, in minutes, up to what a month holds: refused before anything is stored.
-      const auto ref = referencias.find(evento);
-      if (pl::BitLigado(opcoes, 2))
-        if (const std::string recusa = RecusaLancamento(
-                "a referência", refer, ref != referencias.end() && ref->second == kReferenciaHoras);
-            !recusa.empty())
-          throw pl::EnParam(Item("ValorRef"),
-                            "Evento " + std::to_string(evento) + ": " + recusa + ". Nada foi lançado.");
+      if (pl::BitLigado(opcoes, 2)) RecusarReferenciaIncluida(Item("ValorRef"), referencias, evento, refer);
       const std::string linha = "      " + pl::PreencherZeros(std::to_string(evento), 4) + " " +
                                 eventos->FieldByName("DESCREVENTO")->AsString();
       bool primeiro = true;
@@ -415,15 +408,13 @@ bool TnmoxDPEventoVarMultiplo::UpdateEventoVar() {
       }
       if (!ValidarEventoHoraExtra(FCodigoEmpresa, contrato, evento, FCodigoPerCalc, novaRefer, *FAvisos)) continue;
       // What the update would store, bounded as a typed amount: refused, nothing is updated.
-      const bool horas = cur->FieldByName("REFERTIPO")->AsInteger() == kReferenciaHoras;
-      for (const auto& [oque, v, marcado, deHoras] :
-           {std::tuple<const char*, double, bool, bool>{"o valor", valor, pl::BitLigado(opcoes, 1), false},
-            {"a referência", refer, pl::BitLigado(opcoes, 2), horas}})
-        if (const std::string recusa = marcado ? RecusaLancamento(oque, v, deHoras) : std::string();
-            !recusa.empty())
-          throw pl::EnParam(Item(p > 0 ? "PercentualAumento" : "ValorRef"),
-                            "Contrato " + std::to_string(contrato) + ", evento " + std::to_string(evento) +
-                                ": " + recusa + ". Nada foi atualizado.");
+      if (const std::string recusa =
+              RecusaValores(valor, pl::BitLigado(opcoes, 1), refer, pl::BitLigado(opcoes, 2),
+                            cur->FieldByName("REFERTIPO")->AsInteger() == kReferenciaHoras);
+          !recusa.empty())
+        throw pl::EnParam(Item(p > 0 ? "PercentualAumento" : "ValorRef"),
+                          "Contrato " + std::to_string(contrato) + ", evento " + std::to_string(evento) +
+                              ": " + recusa + ". Nada foi atualizado.");
       prm.ParamByName("CODIGOFUNCCONTR").SetValue(contrato);
       prm.ParamByName("CODIGOEVENTO").SetValue(evento);
       prm.ParamByName("SEQ").SetValue(cur->FieldByName("SEQ")->AsInteger());

@@ -36,7 +36,7 @@ inline constexpr int kSaidaFalhaGrave = 6;
 // program's messages; `aviso` tells, at the first signal, what it does now
 // (true whether the signal comes before a commit or after the last one).
 inline constexpr const char* kAvisoInterrupcao =
-    "o que ainda não foi confirmado no banco de dados será desfeito...";
+    "o que ainda não foi confirmado no banco de dados não será gravado...";
 void IniciarSinais(const char* programa, const char* aviso = kAvisoInterrupcao);
 // The signal received while the program ran (0 when none).
 int SinalRecebido();

@@ -433,9 +433,10 @@ int main(int argc, char** argv) {
     std::cerr << "aviso: folha rodando como root: a pasta de travas do banco Firebird fica do root, e depois o "
                  "seu usuário não abre mais o banco; rode o folha como o seu usuário (o README e a instalação do "
                  "escritório dizem por quê).\n";
-  pl::IniciarSinais("folha", servidor ? "encerrando a interface web e as execuções em andamento (cada uma desfaz o "
-                                        "que não concluiu)..."
-                                      : "desfazendo o que está em andamento...");
+  pl::IniciarSinais("folha",
+                    servidor ? "encerrando a interface web e as execuções em andamento (cada uma desfaz o "
+                               "que não concluiu)..."
+                             : pl::kAvisoInterrupcao);
   OpcoesHost().Argumentos.assign(argv + (argc > 0 ? 1 : 0), argv + argc);
   CLI::App app{"folha - folha de pagamento (host de linha de comando)", "folha"};
   app.option_defaults()->group("Opções");

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/core/Config.h"
+#include "platform/core/Sinais.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
@@ -219,7 +220,7 @@ TEST_F(Interrupcao, ASignalStopsTheWebServerWithOneTrueLine) {
   EXPECT_EQ(f.Codigo(), 0) << f.Descrever();
   EXPECT_TRUE(Contem(f.err, "encerrando a interface web e as execuções em andamento")) << f.err;
   EXPECT_FALSE(Contem(f.err, "nada foi desfeito")) << f.err;
-  EXPECT_FALSE(Contem(f.err, "desfazendo o que está em andamento")) << f.err;
+  EXPECT_FALSE(Contem(f.err, pl::kAvisoInterrupcao)) << f.err;
 }
 
 TEST_F(Interrupcao, SignalsWhileADemoIsBuiltEndWithCode3AndLeaveNoDatabase) {

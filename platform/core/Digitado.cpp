@@ -95,6 +95,21 @@ std::string MotivoValorDigitado(double valor, bool negativo) {
   return {};
 }
 
+static_assert(kMaiorMinutosDigitados == 44640, "the text below names the minutes");
+
+std::string MotivoMinutosDigitados(double minutos) {
+  if (std::isfinite(minutos) && std::round(minutos) > kMaiorMinutosDigitados)
+    return "passa de " + std::to_string(kMaiorHorasNoMes) +
+           ":00 horas (44.640 minutos), o que um mês comporta";
+  return MotivoValorDigitado(minutos);
+}
+
+std::string MotivoHorasDigitadas(double horas) {
+  if (std::isfinite(horas) && std::round(horas * 100) > kMaiorHorasNoMes * 100)
+    return "passa de " + std::to_string(kMaiorHorasNoMes) + ":00 horas, o que um mês comporta";
+  return MotivoValorDigitado(horas);
+}
+
 std::string MotivoAnoDigitado(TDateTime data) {
   int a = 0, m = 0, d = 0;
   DecodeDate(data, a, m, d);

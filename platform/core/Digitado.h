@@ -40,6 +40,18 @@ inline constexpr const char* kMaiorValorDigitadoTexto = "99.999.999,99";
 // a positive amount of a discount event.
 std::string MotivoValorDigitado(double valor, bool negativo = false);
 
+// The most hours a month holds (31 days of 24 hours): the bound of an hour
+// reference typed for an event, which the screens store in minutes.
+inline constexpr int kMaiorHorasNoMes = 744;
+inline constexpr double kMaiorMinutosDigitados = kMaiorHorasNoMes * 60.0;
+
+// Why hours typed for an event are refused, as a phrase that follows the
+// quoted value ("passa de 744:00 horas, o que um mês comporta"), or "" when
+// taken; a negative one as MotivoValorDigitado says. In minutes (the
+// panels' and grids' references) or in hours (a sheet's cells).
+std::string MotivoMinutosDigitados(double minutos);
+std::string MotivoHorasDigitadas(double horas);
+
 // Earliest year of a typed date: "03/07/0025" is a slip, not the year 25.
 // Below the earliest dates the screens take (births from 1890), which keep
 // their own refusals.

@@ -18,8 +18,12 @@
 // carregados" and "lancamentos-conferidos" (the event grid: its rows read;
 // the entries its rows replace read), "afastamentos-carregados" (the
 // absence grid's rows), "rascunho-lido" (the salary adjustment's draft),
-// "painel-lido" (the bulk variable-event entry's contracts and entries);
-// "importacao-linha-N" (the data import, before line N of its file);
+// "painel-lido" (the bulk variable-event entry's contracts and entries),
+// "reajuste-calculado" (a percentage adjustment's salaries and bands read,
+// before its draft's transaction), "salarios-carregados" (the salary grid's
+// rows), "eventos-fixos-lidos" (the bulk fixed-event entry's contracts and
+// entries), "exclusao-lida" (what the deletion of old variable events
+// takes); "importacao-linha-N" (the data import, before line N of its file);
 // "calculo-funcionario-N" (the calculation, before its Nth employee, the
 // ones before it calculated).
 

@@ -33,8 +33,11 @@ inline constexpr int kSaidaInterrompido = 3;
 inline constexpr int kSaidaFalhaGrave = 6;
 
 // First thing in main, before any other thread starts. `programa` opens the
-// program's messages; `aviso` tells, at the first signal, what it does now.
-void IniciarSinais(const char* programa, const char* aviso = "desfazendo o que está em andamento...");
+// program's messages; `aviso` tells, at the first signal, what it does now
+// (true whether the signal comes before a commit or after the last one).
+inline constexpr const char* kAvisoInterrupcao =
+    "o que ainda não foi confirmado no banco de dados não será gravado...";
+void IniciarSinais(const char* programa, const char* aviso = kAvisoInterrupcao);
 // The signal received while the program ran (0 when none).
 int SinalRecebido();
 // The signal's name as the messages give it ("SIGINT, Ctrl+C", "SIGTERM").

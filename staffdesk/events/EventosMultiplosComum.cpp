@@ -85,6 +85,46 @@ void ValidarValorRef(const pl::TnpqParamItem& item, const std::string& valor) {
                                 pl::FormatFloat("#,##0.00", v) + "\" " + porque + ".");
 }
 
+void ValidarPercentualAumento(const pl::TnpqParamItem& item, const std::string& texto) {
+  const std::string t = pl::Trim(texto);
+  double percentual = 0;
+  // An increase: neither negative (a negative one falls back to the typed
+  // value) nor beyond any plausible raise.
+  if (!t.empty() && (!pl::TryStrToFloat(t, percentual) || percentual < 0 || percentual > 1000))
+    throw pl::EnParam(item, "Percentual Aumento inválido (" + t + "): informe de 0 a 1000%.");
+}
+
+std::map<int, int> ReferenciasDosEventos(const std::string& eventos) {
+  std::map<int, int> r;
+  if (pl::Trim(eventos).empty()) return r;
+  auto ds = pl::ExecutarSQL("SELECT CODIGOEVENTO, COALESCE(REFEREVENTO, 0) FROM EVENTO WHERE " +
+                            pl::FilterInterval("CODIGOEVENTO", eventos, pl::tiNumeric, 0, false));
+  for (ds->First(); !ds->Eof(); ds->Next()) r[ds->Fields(0)->AsInteger()] = ds->Fields(1)->AsInteger();
+  return r;
+}
+
+std::string RecusaLancamento(const std::string& oque, double valor, bool horas) {
+  const std::string porque = horas ? pl::MotivoMinutosDigitados(valor) : pl::MotivoValorDigitado(valor);
+  if (porque.empty()) return {};
+  return oque + " seria " + pl::FormatFloat("#,##0.00", valor) + (horas ? " minutos" : "") + ", que " +
+         porque;
+}
+
+std::string RecusaValores(double valor, bool comValor, double refer, bool comRefer, bool horas) {
+  if (comValor)
+    if (std::string r = RecusaLancamento("o valor", valor, false); !r.empty()) return r;
+  return comRefer ? RecusaLancamento("a referência", refer, horas) : std::string();
+}
+
+void RecusarReferenciaIncluida(const pl::TnpqParamItem& item, const std::map<int, int>& referencias,
+                               int evento, double refer) {
+  const auto ref = referencias.find(evento);
+  if (const std::string recusa = RecusaLancamento(
+          "a referência", refer, ref != referencias.end() && ref->second == kReferenciaHoras);
+      !recusa.empty())
+    throw pl::EnParam(item, "Evento " + std::to_string(evento) + ": " + recusa + ". Nada foi lançado.");
+}
+
 bool ConferirEventosInativos(pl::TnAviso& avisos, const std::string& empresas, const std::string& eventos) {
   auto emps = pl::ExecutarSQL(" SELECT DISTINCT CODIGOEMPRESA  FROM EVENTOEMP  WHERE STATUS <> 1 " +
                               pl::FilterInterval("CODIGOEMPRESA", empresas));
@@ -146,7 +186,8 @@ bool ConfirmarLctoEvVariavelPerCalcSuperior(int, int) { return true; }
 TPeriodoEntrada PeriodoDaEmpresa(int empresa, int periodo) {
   TPeriodoEntrada r;
   auto per = pl::ExecutarSQL(
-      "SELECT COALESCE(P.DATAINICIALFOLHA, P.COMPET), P.COMPET, P.CODIGOTIPOCALC, T.DESCRTIPOCALC "
+      "SELECT COALESCE(P.DATAINICIALFOLHA, P.COMPET), P.COMPET, P.CODIGOTIPOCALC, T.DESCRTIPOCALC, "
+      "P.DATAFINALFOLHA "
       "FROM PERIODOCALCULO P LEFT JOIN TIPOCALCULO T ON T.CODIGOTIPOCALC = P.CODIGOTIPOCALC "
       "WHERE P.CODIGOEMPRESA = :E AND P.CODIGOPERCALCULO = :P",
       pl::VarArrayOf({empresa, periodo}));
@@ -160,6 +201,57 @@ TPeriodoEntrada PeriodoDaEmpresa(int empresa, int periodo) {
   r.Tipo = per->Fields(2)->IsNull() ? 0 : per->Fields(2)->AsInteger();
   r.DescricaoTipo = pl::Trim(per->Fields(3)->AsString());
   if (r.DescricaoTipo.empty()) r.DescricaoTipo = "tipo " + std::to_string(r.Tipo);
+  if (!per->Fields(4)->IsNull())
+    r.Fim = per->Fields(4)->AsDateTime();
+  else if (r.Competencia > 0)
+    r.Fim = pl::DateOf(pl::EndOfTheMonth(r.Competencia));
+  return r;
+}
+
+std::map<int, TContratoForaDoPeriodo> ContratosForaDoPeriodo(int empresa, const TPeriodoEntrada& periodo,
+                                                             const std::set<int>& contratos) {
+  std::map<int, TContratoForaDoPeriodo> r;
+  if (periodo.Inicio <= 0) return r;
+  // A termination's own periods pay the contract it dismisses.
+  const bool rescisao = periodo.Tipo >= 60 && periodo.Tipo <= 63;
+  const pl::TDateTime fim = periodo.Fim > 0 ? periodo.Fim : periodo.Inicio;
+  auto ds = pl::ExecutarSQL(
+      "SELECT F.CODIGOFUNCCONTR, F.DATAADM, F.DATADEM, (SELECT MIN(R.CODIGOPERCALCULO) FROM RESCISAO R WHERE "
+      "R.CODIGOEMPRESA = F.CODIGOEMPRESA AND R.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR AND R.COMPLEMENTAR = 0), "
+      "(SELECT MIN(P.CODIGOPERCALCULO) FROM PERIODOCALCULO P WHERE P.CODIGOEMPRESA = F.CODIGOEMPRESA AND "
+      "P.CODIGOTIPOCALC = 60 AND P.COMPET <= F.DATADEM AND P.DATAFINALFOLHA >= F.DATADEM) "
+      "FROM FUNCCONTRATO F WHERE F.CODIGOEMPRESA = :E AND (F.DATADEM <= :FIM OR F.DATAADM > :FIM)",
+      pl::VarArrayOf({empresa, pl::Variant::FromDate(static_cast<int>(fim))}));
+  const std::string nome = "período de cálculo";
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    const int contrato = ds->Fields(0)->AsInteger();
+    if (!contratos.empty() && !contratos.count(contrato)) continue;
+    const pl::TDateTime adm = ds->Fields(1)->IsNull() ? 0 : pl::DateOf(ds->Fields(1)->AsDateTime());
+    const pl::TDateTime dem = ds->Fields(2)->IsNull() ? 0 : pl::DateOf(ds->Fields(2)->AsDateTime());
+    if (dem > 0 && dem < pl::DateOf(periodo.Inicio)) {
+      r[contrato] = {true, "demitido em " + pl::DateToStr(dem)};
+    } else if (dem > 0 && dem <= pl::DateOf(fim) && !rescisao) {
+      const pl::Variant per =
+          !ds->Fields(3)->IsNull() ? ds->Fields(3)->AsVariant() : ds->Fields(4)->AsVariant();
+      r[contrato] = {false,
+                     "demitido em " + pl::DateToStr(dem) +
+                         ", dentro do período: o mês da demissão é pago pela rescisão" +
+                         (per.IsClear() ? std::string() : " (" + nome + " " + pl::VarToStr(per) + ")") +
+                         ", e o lançamento é feito nela"};
+    } else if (adm > pl::DateOf(fim)) {
+      r[contrato] = {false, "admitido em " + pl::DateToStr(adm) + ", depois do período"};
+    }
+  }
+  return r;
+}
+
+TPeriodoEntrada CompetenciaMensal(pl::TDateTime data) {
+  TPeriodoEntrada r;
+  if (data <= 0) return r;
+  r.Competencia = pl::StartOfTheMonth(data);
+  r.Inicio = r.Competencia;
+  r.Compet = pl::FormatDateTime("mm/yyyy", r.Competencia);
+  r.Tipo = 1;
   return r;
 }
 

@@ -1,5 +1,9 @@
 #include "staffdesk/events/nMoxDPLctoAfast.h"
 
+#include <algorithm>
+#include <set>
+#include <utility>
+
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -12,6 +16,7 @@
 #include "platform/db/SqlFiltros.h"
 #include "platform/screens/Excecoes.h"
 #include "platform/screens/Grade.h"
+#include "staffdesk/events/EventosMultiplosComum.h"
 #include "staffdesk/events/LctoPeriodosAnteriores.h"
 
 namespace staffdesk {
@@ -168,8 +173,25 @@ void TnMoxDPLctoAfast::AntesPostar(pl::TnClientDataSet& ds) {
   if (sit == 2 || sit == 7) throw pl::EnField("CodigoSit", "Não é permitido lançamento com esta situação.");
   if (sit <= 0) throw pl::EnField("CodigoSit", "Informe a Situação.");
   if (Int(ds, "CodigoFuncContr") <= 0) throw pl::EnField("CodigoFuncContr", "Informe o Funcionário.");
+  // A row is stored as it stands: each code names a row that exists, and
+  // the absence ends on or after its start.
+  const int empresa =
+      Int(ds, "CodigoEmpresa") > 0 ? Int(ds, "CodigoEmpresa") : Inteiro(Param("pCodigoEmpresa"));
+  const int contrato = Int(ds, "CodigoFuncContr");
+  pl::TnDMSQLDataSet sql;
+  if (!sql.PegarTemRegistro("SITUACAO", "CODIGOSIT", "CODIGOSIT = " + pl::InteiroParaSQL(sit)))
+    throw pl::EnField("CodigoSit", "Situação " + std::to_string(sit) + " não cadastrada.");
+  if (!sql.PegarTemRegistro("FUNCCONTRATO", "CODIGOFUNCCONTR",
+                            "CODIGOEMPRESA = " + pl::InteiroParaSQL(empresa) +
+                                " AND CODIGOFUNCCONTR = " + pl::InteiroParaSQL(contrato)))
+    throw pl::EnField("CodigoFuncContr", "Contrato " + std::to_string(contrato) +
+                                             " não cadastrado na empresa " + std::to_string(empresa) + ".");
   const pl::TField& inicio = *ds.FieldByName("DataAfast");
   const pl::TField& fim = *ds.FieldByName("DataTermino");
+  if (!inicio.IsNull() && !fim.IsNull() && pl::DateOf(fim.AsDateTime()) < pl::DateOf(inicio.AsDateTime()))
+    throw pl::EnField("DataTermino", "A data de término (" + pl::DateToStr(fim.AsDateTime()) +
+                                         ") é anterior à do afastamento (" +
+                                         pl::DateToStr(inicio.AsDateTime()) + ").");
   if (inicio.IsNull() || inicio.AsDateTime() > pl::EndOfTheMonth(FCompetFim) || fim.IsNull() ||
       fim.AsDateTime() < FCompetIni)
     throw pl::EnField("DataAfast", "Período do afastamento fora da competência selecionada.");
@@ -189,6 +211,8 @@ void TnMoxDPLctoAfast::Gravar() {
   ds.SetFilter("");
   ds.First();
   ds.DisableControls();
+  // The companies and competences the rows touch, for the eSocial closing.
+  std::set<std::pair<int, pl::TDateTime>> competencias;
   pl::ComecarTransacao();
   try {
     // A stop asked for while the rows were read undoes the recording here.
@@ -199,6 +223,13 @@ void TnMoxDPLctoAfast::Gravar() {
       if (status == slCarregada) continue;
       const Variant emp(Int(ds, "CodigoEmpresa")), contr(Int(ds, "CodigoFuncContr")), seq(Int(ds, "Seq"));
       const Variant inicio = Data(ds, "DataAfast");
+      if (!ds.FieldByName("DataAfast")->IsNull() && !ds.FieldByName("DataTermino")->IsNull()) {
+        pl::TDateTime m =
+            std::max(FCompetIni, pl::StartOfTheMonth(ds.FieldByName("DataAfast")->AsDateTime()));
+        const pl::TDateTime ate =
+            std::min(FCompetFim, pl::StartOfTheMonth(ds.FieldByName("DataTermino")->AsDateTime()));
+        for (; m <= ate; m = pl::IncMonth(m, 1)) competencias.insert({Int(ds, "CodigoEmpresa"), m});
+      }
       if (status == slRemover) {
         pl::ExecutarSQLDireto("AfastamentoDel7", pl::VarArrayOf({emp, contr, inicio, seq}));
         continue;
@@ -218,6 +249,13 @@ void TnMoxDPLctoAfast::Gravar() {
     ds.EmptyDataSet();
     ds.EnableControls();
     SetTemAlteracao(false);
+    // Absences written into a competence eSocial has closed reach neither
+    // eSocial nor the payroll until it is reopened.
+    for (const auto& [empresa, compet] : competencias)
+      if (const std::string fechada = eventos::AvisoCompetenciaFechadaeSocial(
+              empresa, eventos::CompetenciaMensal(compet), "Os afastamentos gravados");
+          !fechada.empty())
+        MsgTree(pl::ntMsgAviso, fechada);
   } catch (const std::exception& e) {
     try {
       pl::DesfazerTransacao();

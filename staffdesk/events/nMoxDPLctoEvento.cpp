@@ -293,8 +293,21 @@ void TnMoxDPLctoEvento::AntesPostar(pl::TnClientDataSet& ds) {
   if (!FImportacaoESocial && !selecao.empty() && !pl::CheckInInclusion(Variant(contrato), selecao))
     throw pl::EnField("CodigoFuncContr", "Contrato " + std::to_string(contrato) +
                                              " fora dos Funcionários selecionados (" + selecao + ").");
-  if (!sql.PegarTemRegistro("EVENTO", "CODIGOEVENTO", "CODIGOEVENTO = " + I(evento)))
+  auto ref = FReferenciaDoEvento.find(evento);
+  if (ref == FReferenciaDoEvento.end()) {
+    auto e = pl::ExecutarSQL("SELECT COALESCE(REFEREVENTO, 0) FROM EVENTO WHERE CODIGOEVENTO = :E",
+                             Variant(evento));
+    ref = FReferenciaDoEvento.emplace(evento, e->IsEmpty() ? -1 : e->Fields(0)->AsInteger()).first;
+  }
+  if (ref->second < 0)
     throw pl::EnField("CodigoEvento", "Evento " + std::to_string(evento) + " não cadastrado.");
+  // An event of hours takes its reference in minutes, up to what a month holds.
+  if (ref->second == eventos::kReferenciaHoras)
+    if (const std::string porque = pl::MotivoMinutosDigitados(Num(ds, "ReferEvento")); !porque.empty())
+      throw pl::EnField("ReferEvento", "Valor inválido para a coluna ReferEvento do evento " +
+                                           std::to_string(evento) + " (de horas): \"" +
+                                           pl::FormatFloat("#,##0.00", Num(ds, "ReferEvento")) +
+                                           "\" minutos " + porque + ".");
   const int status = Int(ds, "Status");
   if (ds.State() == pl::TDataSetState::dsEdit && (status == slCarregada || status == slRemover) && FModificado)
     ds.FieldByName("Status")->SetAsInteger(slAlterada);
@@ -489,10 +502,15 @@ bool TnMoxDPLctoEvento::ConferirVariaveisSubstituidas() {
     const int p = per->IsEmpty() || per->Fields(0)->IsNull() ? 0 : per->Fields(0)->AsInteger();
     return periodoDaCompet.emplace(dia, p).first->second;
   };
-  // The entries of each period, per (contract, event): count, totals, origin.
-  struct TEntradas {
-    int n = 0, origem = 0;
+  // The entries of each period, per (contract, event): count and totals,
+  // and the same per origin (the screen that wrote them).
+  struct TParte {
+    int n = 0;
     double valor = 0, refer = 0;
+  };
+  struct TEntradas {
+    TParte total;
+    std::map<int, TParte> origens;
   };
   std::map<int, std::map<std::pair<int, int>, TEntradas>> entradas;
   auto doPeriodo = [&](int periodo) -> const std::map<std::pair<int, int>, TEntradas>& {
@@ -500,18 +518,24 @@ bool TnMoxDPLctoEvento::ConferirVariaveisSubstituidas() {
     if (it != entradas.end()) return it->second;
     auto& m = entradas[periodo];
     auto e = pl::ExecutarSQL(
-        "SELECT CODIGOFUNCCONTR, CODIGOEVENTO, COUNT(*), COALESCE(SUM(VALOREVENTO), 0), "
-        "COALESCE(SUM(REFEREVENTO), 0), MAX(COALESCE(ORIGEMDADO, 0)) FROM EVENTOVARIAVEL "
+        "SELECT CODIGOFUNCCONTR, CODIGOEVENTO, COALESCE(ORIGEMDADO, 0), COUNT(*), COALESCE(SUM(VALOREVENTO), "
+        "0), "
+        "COALESCE(SUM(REFEREVENTO), 0) FROM EVENTOVARIAVEL "
         "WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P "
-        "GROUP BY CODIGOFUNCCONTR, CODIGOEVENTO",
+        "GROUP BY CODIGOFUNCCONTR, CODIGOEVENTO, COALESCE(ORIGEMDADO, 0)",
         pl::VarArrayOf({FCodigoEmpresa, periodo}));
-    for (e->First(); !e->Eof(); e->Next())
-      m[{e->Fields(0)->AsInteger(), e->Fields(1)->AsInteger()}] = {
-          e->Fields(2)->AsInteger(), e->Fields(5)->AsInteger(), e->Fields(3)->AsFloat(),
-          e->Fields(4)->AsFloat()};
+    for (e->First(); !e->Eof(); e->Next()) {
+      const TParte parte{e->Fields(3)->AsInteger(), e->Fields(4)->AsFloat(), e->Fields(5)->AsFloat()};
+      TEntradas& t = m[{e->Fields(0)->AsInteger(), e->Fields(1)->AsInteger()}];
+      t.origens[e->Fields(2)->AsInteger()] = parte;
+      t.total.n += parte.n;
+      t.total.valor += parte.valor;
+      t.total.refer += parte.refer;
+    }
     return m;
   };
   std::string lista;
+  bool substitui = false, exclui = false;
   std::set<std::tuple<int, int, int>> ditos;
   for (ds.First(); !ds.Eof(); ds.Next()) {
     const int status = Int(ds, "Status");
@@ -529,18 +553,36 @@ bool TnMoxDPLctoEvento::ConferirVariaveisSubstituidas() {
     if (it == m.end()) continue;
     const TEntradas& e = it->second;
     const bool fica = status != slRemover && ds.FieldByName("Variavel")->AsString() != "0";
+    (fica ? substitui : exclui) = true;
+    // Each screen's entries named: a sheet's and a panel's are told apart.
+    std::string origens;
+    if (e.origens.size() == 1) {
+      origens = OrigemDoLancamento(e.origens.begin()->first);
+    } else {
+      std::size_t k = 0;
+      for (const auto& [origem, parte] : e.origens)
+        origens += std::string(k++ == 0                ? ""
+                               : k == e.origens.size() ? " e "
+                                                       : ", ") +
+                   Valores(parte.valor, parte.refer) + " de " + OrigemDoLancamento(origem);
+    }
+    const TParte& t = e.total;
     lista += "\r\nContrato " + std::to_string(contrato) + ", competência " +
              pl::FormatDateTime("mm/yyyy", compet) + ", evento " + std::to_string(evento) + ": " +
-             (e.n == 1 ? std::string("o lançamento variável de ")
-                       : std::to_string(e.n) + " lançamentos variáveis, total ") +
-             Valores(e.valor, e.refer) + " (" + OrigemDoLancamento(e.origem) + ") " +
-             (fica ? std::string(e.n == 1 ? "passa" : "passam") + " a " +
-                         Valores(Num(ds, "ValorEvento"), Num(ds, "ReferEvento"))
-                   : std::string(e.n == 1 ? "é excluído" : "são excluídos")) +
+             (t.n == 1 ? std::string("o lançamento variável de ")
+                       : std::to_string(t.n) + " lançamentos variáveis, total ") +
+             Valores(t.valor, t.refer) + " (" + origens + ") " +
+             (!fica      ? std::string(t.n == 1 ? "é excluído" : "são excluídos")
+              : t.n == 1 ? "passa a " + Valores(Num(ds, "ValorEvento"), Num(ds, "ReferEvento"))
+                         : "dão lugar a um lançamento de " +
+                               Valores(Num(ds, "ValorEvento"), Num(ds, "ReferEvento"))) +
              ".";
   }
   ds.First();
   if (lista.empty()) return true;
+  const std::string feito = substitui && exclui ? "substituídos e excluídos"
+                            : substitui         ? "substituídos"
+                                                : "excluídos";
   const std::string texto =
       "A gravação substitui ou exclui lançamentos variáveis que a grade não mostra "
       "(lançados em outra tela, ou ainda não calculados):" +
@@ -552,7 +594,7 @@ bool TnMoxDPLctoEvento::ConferirVariaveisSubstituidas() {
                            : pl::nPerguntarAoEscriturario(texto + "\r\nSubstituir esses lançamentos?",
                                                           pl::mtConfirmation, {"Substituir", "Não gravar"});
   if (resposta == 0) {
-    MsgTree(pl::ntMsgAviso, texto + "\r\nOs lançamentos foram substituídos, como " +
+    MsgTree(pl::ntMsgAviso, texto + "\r\nOs lançamentos foram " + feito + ", como " +
                                 (pedido ? "pedido em \"" + caption + "\"." : std::string("respondido.")));
     return true;
   }

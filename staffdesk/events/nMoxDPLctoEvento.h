@@ -4,6 +4,7 @@
 // variable event and, for teachers, the class type. Gravar writes the new,
 // changed and removed rows into the calculation tables, creating periods
 // and enrolments on the way. The previous-period wizard drives it.
+#include <map>
 #include <memory>
 #include <set>
 #include <span>
@@ -73,6 +74,8 @@ class TnMoxDPLctoEvento : public pl::TnDMDovodOrozaTab {
   // (contract, competence's day number, event) of the rows loaded with a
   // variable entry: those the grid showed.
   std::set<std::tuple<int, int, int>> FVariaveisMostradas;
+  // The reference kind of each event a row named (EVENTO.REFEREVENTO; -1: not registered).
+  std::map<int, int> FReferenciaDoEvento;
   pl::TDateTime FCompetIni = 0;
   pl::TDateTime FCompetFim = 0;
   pl::TDateTime FDataPgtoIns = 0;

@@ -1,12 +1,16 @@
 #include "staffdesk/events/nmoxDPEventoFixoMultiplo.h"
 
 #include <map>
+#include <set>
 #include <tuple>
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/Format.h"
+#include "platform/core/Interrupcao.h"
+#include "platform/core/PontoDeEspera.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
@@ -62,6 +66,8 @@ std::span<const pl::ParamItemDef> TnMoxDPEventoFixoMultiplo::FormParams() const 
 
 void TnMoxDPEventoFixoMultiplo::DataModuleCreate() {
   pl::TnDMDovodOroza::DataModuleCreate();
+  // Each operation commits on its own, before it says it is done.
+  SetNaoCriarTrans(true);
   FCodigoPerCalculo = pl::StrToIntDef(pl::PegarValorExternalVar("gCodigoPerCalculo"), 0);
 }
 
@@ -195,6 +201,7 @@ struct TExistente {
 void TnMoxDPEventoFixoMultiplo::Executar() {
   pl::TnDMDovodOroza::Executar();
   FRegAlterados = false;
+  FEmpresasGravadas.clear();
   FTipoOperacao = pl::StrToIntDef(Param("Tipo"), 0);
   FAvisos = std::make_unique<pl::TnAviso>(GetMsgTreeLista());
   struct TListar {
@@ -208,15 +215,7 @@ void TnMoxDPEventoFixoMultiplo::Executar() {
     }
   } listar{this};
   if (pl::Trim(Param("Eventos")).empty()) throw pl::EnParam(Item("Eventos"), "O Código do Evento não pode ser vazio!");
-  if (FTipoOperacao == 2) {
-    // An increase: neither negative (a negative one falls back to the
-    // typed value) nor beyond any plausible raise.
-    const std::string texto = pl::Trim(Param("PercentualAumento"));
-    double percentual = 0;
-    if (!texto.empty() && (!pl::TryStrToFloat(texto, percentual) || percentual < 0 || percentual > 1000))
-      throw pl::EnParam(Item("PercentualAumento"), "Percentual Aumento inválido (" + texto +
-                                                       "): informe de 0 a 1000%.");
-  }
+  if (FTipoOperacao == 2) ValidarPercentualAumento(Item("PercentualAumento"), Param("PercentualAumento"));
   FCompetInicial = LerCompetencia(Param("CompetInicial"));
   FCompetFinal = LerCompetencia(Param("CompetFinal"));
   if (FCompetInicial && FCompetFinal && FCompetFinal < FCompetInicial)
@@ -229,6 +228,9 @@ void TnMoxDPEventoFixoMultiplo::Executar() {
     case 3: ok = Excluir(); break;
     default: break;
   }
+  // Fixed events stored into competences eSocial has closed reach neither
+  // eSocial nor the net paid until they are reopened.
+  if (FRegAlterados) AvisarCompetenciasFechadas();
   pl::AtualizarDM("TnMoxDMEventoFixo");
   pl::AtualizarDM("TnMoxDCEventoFixo");
   pl::AtualizarDM("TnMoxDMEventoFixoPaiFunc");
@@ -239,6 +241,33 @@ void TnMoxDPEventoFixoMultiplo::Executar() {
     FAvisos->AddErro("Operação realizada com erros!");
   else if (FRegAlterados)
     FAvisos->AddConfirmacao("Operação realizada com sucesso!");
+}
+
+void TnMoxDPEventoFixoMultiplo::AvisarCompetenciasFechadas() {
+  pl::TDateTime de = FCompetInicial;
+  if (!de) {
+    // Without a competence typed, the module's active one.
+    pl::TDateTime d = 0;
+    if (pl::TryStrToDateTime(pl::Trim(pl::PegarValorExternalVar("gCompetCalculo")), d))
+      de = pl::StartOfTheMonth(d);
+  }
+  if (!de) return;
+  for (const int empresa : FEmpresasGravadas) {
+    pl::TDateTime ate = FCompetFinal;
+    // An open end reaches every closing recorded from the start on.
+    if (!ate) {
+      auto ds = pl::ExecutarSQL("SELECT MAX(COMPET) FROM ESOCIALDADOSS1299 WHERE CODIGOEMPRESA = :E",
+                                pl::Variant(empresa));
+      ate = ds->IsEmpty() || ds->Fields(0)->IsNull() ? 0 : pl::StartOfTheMonth(ds->Fields(0)->AsDateTime());
+    }
+    int meses = 0;
+    for (pl::TDateTime m = pl::StartOfTheMonth(de); ate && m <= ate && meses < 600;
+         m = pl::IncMonth(m, 1), ++meses)
+      if (const std::string fechada =
+              AvisoCompetenciaFechadaeSocial(empresa, CompetenciaMensal(m), "Os eventos fixos gravados");
+          !fechada.empty())
+        FAvisos->AddAviso(fechada, empresa);
+  }
 }
 
 bool TnMoxDPEventoFixoMultiplo::Incluir() {
@@ -278,12 +307,20 @@ bool TnMoxDPEventoFixoMultiplo::Incluir() {
   const double valorIns = pl::BitLigado(opcoes, 1) ? valorRef : 0;
   auto ins = pl::GerarDBModelClientDataSet("EventoFixoIns");
   auto upd = pl::GerarDBModelClientDataSet("EventoFixoUpd");
+  const std::map<int, int> referencias = ReferenciasDosEventos(Param("Eventos"));
+  // Tests: the contracts and fixed events read, before the transaction.
+  pl::PontoDeEspera("eventos-fixos-lidos");
   pl::ComecarTransacao();
   int empresa = 0, contrato = 0;
   try {
+    // A stop asked for during the reads undoes the run as one asked for now.
+    pl::VerificarInterrupcao();
     for (curEvento->First(); !curEvento->Eof(); curEvento->Next()) {
       const int evento = curEvento->FieldByName("CODIGOEVENTO")->AsInteger();
       const std::string ev = TextoEvento(evento, curEvento->FieldByName("DESCREVENTO")->AsString());
+      // An hour reference, in minutes, up to what a month holds.
+      if (pl::BitLigado(opcoes, 2))
+        RecusarReferenciaIncluida(Item("ValorRef"), referencias, evento, referIns);
       const bool planoSaude = curEvento->FieldByName("CODIGOPROCED")->AsInteger() == kProcedPlanoSaude;
       if (!ValidarRubrica(*FAvisos, evento, FCompetFinal)) {
         ok = false;
@@ -349,6 +386,7 @@ bool TnMoxDPEventoFixoMultiplo::Incluir() {
           p.ParamByName("COMPETFINAL").SetValue(DataOuNulo(pl::IncMonth(FCompetInicial, -1)));
           upd->Execute();
           FRegAlterados = true;
+          FEmpresasGravadas.insert(empresa);
         }
         if (!ValidarEventoHoraExtra(empresa, contrato, evento, FCodigoPerCalculo, valorRef, *FAvisos)) continue;
         auto& p = ins->Params();
@@ -366,10 +404,13 @@ bool TnMoxDPEventoFixoMultiplo::Incluir() {
         p.ParamByName("COMPETFINAL").SetValue(DataOuNulo(FCompetFinal));
         ins->Execute();
         FRegAlterados = true;
+        FEmpresasGravadas.insert(empresa);
       }
     }
   } catch (const std::exception& e) {
-    FAvisos->AddAviso(e.what(), empresa, contrato);
+    // A refusal or a stop is told by the run itself, not as a contract's notice.
+    if (!dynamic_cast<const pl::EnParam*>(&e) && !dynamic_cast<const pl::EAbort*>(&e))
+      FAvisos->AddAviso(e.what(), empresa, contrato);
     pl::DesfazerTransacao();
     throw;
   }
@@ -431,8 +472,11 @@ bool TnMoxDPEventoFixoMultiplo::Atualizar() {
   const std::string opcoes = Param("AtualizarIncluir");
   auto cur = pl::ExecutarSQL(GerarSQL(2));
   auto upd = pl::GerarDBModelClientDataSet("EventoFixoUpd");
+  const std::map<int, int> referencias = ReferenciasDosEventos(Param("Eventos"));
+  pl::PontoDeEspera("eventos-fixos-lidos");
   pl::ComecarTransacao();
   try {
+    pl::VerificarInterrupcao();
     PorLinhaFixa(*cur, FCompetInicial, [&](const TLinhaFixa& r) {
       if (!ValidarRubrica(*FAvisos, r.Evento, FCompetFinal)) {
         ok = false;
@@ -445,6 +489,16 @@ bool TnMoxDPEventoFixoMultiplo::Atualizar() {
         return;
       }
       if (!ValidarEventoHoraExtra(r.Empresa, r.Contrato, r.Evento, FCodigoPerCalculo, novaRefer, *FAvisos)) return;
+      // What the update would store, bounded as a typed amount: refused, nothing is updated.
+      const auto ref = referencias.find(r.Evento);
+      if (const std::string recusa =
+              RecusaValores(novoValor, pl::BitLigado(opcoes, 1), novaRefer, pl::BitLigado(opcoes, 2),
+                            ref != referencias.end() && ref->second == kReferenciaHoras);
+          !recusa.empty())
+        throw pl::EnParam(Item(p > 0 ? "PercentualAumento" : "ValorRef"),
+                          "Empresa " + std::to_string(r.Empresa) + ", contrato " +
+                              std::to_string(r.Contrato) + ", evento " + std::to_string(r.Evento) + ": " +
+                              recusa + ". Nada foi atualizado.");
       if (r.CalculoNaInicial) FAvisos->AddAviso(kCalculoNaInicial, r.Empresa, r.Contrato);
       auto& prm = upd->Params();
       prm.ParamByName("CODIGOFUNCCONTR").SetValue(r.Contrato);
@@ -464,6 +518,7 @@ bool TnMoxDPEventoFixoMultiplo::Atualizar() {
       prm.ParamByName("COMPETFINAL").SetValue(FCompetFinal ? DataOuNulo(FCompetFinal) : ouNulo(r.CompetFinal));
       upd->Execute();
       FRegAlterados = true;
+      FEmpresasGravadas.insert(r.Empresa);
     });
     if (cur->IsEmpty())
       FAvisos->AddAviso("Nenhum evento fixo encontrado para os eventos e filtros informados: nada foi atualizado.");
@@ -478,8 +533,10 @@ bool TnMoxDPEventoFixoMultiplo::Atualizar() {
 bool TnMoxDPEventoFixoMultiplo::Excluir() {
   auto cur = pl::ExecutarSQL(GerarSQL(3));
   auto del = pl::GerarDBModelClientDataSet("EventoFixoDel");
+  pl::PontoDeEspera("eventos-fixos-lidos");
   pl::ComecarTransacao();
   try {
+    pl::VerificarInterrupcao();
     PorLinhaFixa(*cur, FCompetInicial, [&](const TLinhaFixa& r) {
       if (r.CalculoApos) {
         FAvisos->AddAviso(kCalculoApos, r.Empresa, r.Contrato);
@@ -494,6 +551,7 @@ bool TnMoxDPEventoFixoMultiplo::Excluir() {
       prm.ParamByName("CODIGOOUTEMP").SetValue(pl::Variant::Null());
       del->Execute();
       FRegAlterados = true;
+      FEmpresasGravadas.insert(r.Empresa);
     });
   } catch (...) {
     pl::DesfazerTransacao();

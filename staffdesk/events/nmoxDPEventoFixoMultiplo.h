@@ -1,4 +1,5 @@
 #pragma once
+#include <set>
 // Includes, updates or excludes one or more fixed events for the employees of
 // a selection of companies, branches, organograms, contracts, unions and
 // contract types, in one transaction per run; refusals are listed per
@@ -34,9 +35,12 @@ class TnMoxDPEventoFixoMultiplo : public pl::TnDMDovodOroza {
   bool Atualizar();
   bool Excluir();
   void RegraValorRef();
+  // The warning for each competence of the run's range closed in eSocial.
+  void AvisarCompetenciasFechadas();
 
   static const pl::ParamItemDef Form[];
   bool FRegAlterados = false;
+  std::set<int> FEmpresasGravadas;  // the companies whose fixed events the run changed
   int FTipoOperacao = 0;
   int FCodigoPerCalculo = 0;
   pl::TDateTime FCompetInicial = 0, FCompetFinal = 0;

@@ -6,6 +6,8 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Format.h"
+#include "platform/core/Interrupcao.h"
+#include "platform/core/PontoDeEspera.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
@@ -37,7 +39,7 @@ std::span<const pl::ParamItemDef> TnmoxDPEventoVarExclui::FormParams() const { r
 
 void TnmoxDPEventoVarExclui::DataModuleCreate() {
   pl::TnDMDovodOroza::DataModuleCreate();
-  // Three phases, each committed on its own.
+  // The run opens its own transaction.
   SetNaoCriarTrans(true);
 }
 
@@ -113,28 +115,37 @@ void TnmoxDPEventoVarExclui::DoProcess() {
                           ", em todas as empresas. Confirma a exclusão em todas as empresas?",
                       pl::mtConfirmation, {"Não", "Sim EXCLUIR"}, 0, 0) != 1)
     return;
+  // The three deletions in one transaction: a stop or a failure in any of
+  // them keeps all three tables as they were.
   auto fase = [&](pl::TnClientDataSet& cur, const std::function<void(const pl::TnClientDataSet&)>& excluir) {
-    pl::ComecarTransacao();
-    try {
-      for (cur.First(); !cur.Eof(); cur.Next()) excluir(cur);
-      pl::ComitarTransacao();
-    } catch (...) {
-      pl::DesfazerTransacao();
-      throw;
-    }
+    for (cur.First(); !cur.Eof(); cur.Next()) excluir(cur);
   };
   auto v = [](const pl::TnClientDataSet& c, const char* f) { return c.FieldByName(f)->AsVariant(); };
-  fase(*periodos, [&](const pl::TnClientDataSet& c) {
-    pl::ExecutarSQLDireto("EventoVariavelDel1", pl::VarArrayOf({v(c, "CODIGOEMPRESA"), v(c, "CODIGOPERCALCULO")}));
-  });
-  fase(*recibos, [&](const pl::TnClientDataSet& c) {
-    pl::ExecutarSQLDireto("FeriasMovimDel", pl::VarArrayOf({v(c, "CODIGOEMPRESA"), v(c, "CODIGOFUNCCONTR"),
-                                                            v(c, "DATAINICIAL"), v(c, "DATAINICIALFERIAS")}));
-  });
-  fase(*rescisoes, [&](const pl::TnClientDataSet& c) {
-    pl::ExecutarSQLDireto("RescisaoMovimDel",
-                          pl::VarArrayOf({v(c, "CODIGOEMPRESA"), v(c, "CODIGOFUNCCONTR"), v(c, "COMPLEMENTAR")}));
-  });
+  // Tests: what goes read, before the transaction.
+  pl::PontoDeEspera("exclusao-lida");
+  pl::ComecarTransacao();
+  try {
+    // A stop asked for during the reads undoes the run as one asked for now.
+    pl::VerificarInterrupcao();
+    fase(*periodos, [&](const pl::TnClientDataSet& c) {
+      pl::ExecutarSQLDireto("EventoVariavelDel1",
+                            pl::VarArrayOf({v(c, "CODIGOEMPRESA"), v(c, "CODIGOPERCALCULO")}));
+    });
+    fase(*recibos, [&](const pl::TnClientDataSet& c) {
+      pl::ExecutarSQLDireto("FeriasMovimDel",
+                            pl::VarArrayOf({v(c, "CODIGOEMPRESA"), v(c, "CODIGOFUNCCONTR"),
+                                            v(c, "DATAINICIAL"), v(c, "DATAINICIALFERIAS")}));
+    });
+    fase(*rescisoes, [&](const pl::TnClientDataSet& c) {
+      pl::ExecutarSQLDireto(
+          "RescisaoMovimDel",
+          pl::VarArrayOf({v(c, "CODIGOEMPRESA"), v(c, "CODIGOFUNCCONTR"), v(c, "COMPLEMENTAR")}));
+    });
+    pl::ComitarTransacao();
+  } catch (...) {
+    pl::DesfazerTransacao();
+    throw;
+  }
   for (const char* dm : {"TnMoxDMEventoVariavel", "TnMoxDCEventoVariavel", "TnMoxDMEventoVarPaiFunc",
                          "TnMoxDMEventoVariavelEve"})
     pl::AtualizarDM(dm);

@@ -1,5 +1,7 @@
 #include "staffdesk/events/nmoxDPEventoVarMultiplo.h"
 
+#include <map>
+
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/ExternalVars.h"
@@ -108,6 +110,8 @@ void TnmoxDPEventoVarMultiplo::ValidarDado() {
   ValidarEmprestimo(Item("Eventos"), Param("Eventos"));
   ValidarEventosCadastrados(Item("Eventos"), Param("Eventos"));
   ValidarValorRef(Item("ValorRef"), Param("ValorRef"));
+  if (pl::StrToIntDef(Param("Tipo"), 0) == 2)
+    ValidarPercentualAumento(Item("PercentualAumento"), Param("PercentualAumento"));
 }
 
 void TnmoxDPEventoVarMultiplo::Executar() {
@@ -210,28 +214,32 @@ std::string TnmoxDPEventoVarMultiplo::GerarSQL(int tipo) const {
   return s;
 }
 
-// The contracts of the selection active in the period: those dismissed on
-// or after its first day take the entry, as the spreadsheet import does
-// (a late correction of the month); one dismissed before it is left out,
-// and named when the clerk typed the contracts.
+// The contracts of the selection the period's calculation pays: one
+// dismissed after the period's first day and after its end takes the entry,
+// as the spreadsheet import does (a late correction of the month); one
+// dismissed before the period or inside it (its termination pays the month)
+// or admitted after it is left out, and named when the clerk typed the
+// contracts.
 std::vector<int> TnmoxDPEventoVarMultiplo::ContratosDoPeriodo() {
-  const auto [inicio, compet] = InicioDoPeriodo(FCodigoEmpresa, FCodigoPerCalc);
+  const TPeriodoEntrada periodo = PeriodoDaEmpresa(FCodigoEmpresa, FCodigoPerCalc);
   const bool nomeados = !pl::Trim(Param("Funcs")).empty();
+  const std::map<int, TContratoForaDoPeriodo> fora = ContratosForaDoPeriodo(FCodigoEmpresa, periodo);
   std::vector<int> r;
   auto funcs = pl::ExecutarSQL(GerarSQL(1));
   for (funcs->First(); !funcs->Eof(); funcs->Next()) {
     const int contrato = funcs->FieldByName("CODIGOFUNCCONTR")->AsInteger();
-    const pl::TField* dem = funcs->FieldByName("DATADEM");
-    if (dem->IsNull() || static_cast<int>(dem->AsDateTime()) >= static_cast<int>(inicio)) {
+    const auto f = fora.find(contrato);
+    if (f == fora.end()) {
       r.push_back(contrato);
       continue;
     }
+    const std::string nome = "período de cálculo " + std::to_string(FCodigoPerCalc) +
+                             (periodo.Compet.empty() ? std::string() : " (" + periodo.Compet + ")");
     if (nomeados)
-      FAvisos->AddErro("Contrato " + std::to_string(contrato) + " demitido em " +
-                           pl::DateToStr(dem->AsDateTime()) + ", antes do período de cálculo " +
-                           std::to_string(FCodigoPerCalc) +
-                           (compet.empty() ? std::string() : " (" + compet + ")") +
-                           ": nenhum evento foi lançado para ele.",
+      FAvisos->AddErro(f->second.Antes ? "Contrato " + std::to_string(contrato) + " " + f->second.Motivo +
+                                             ", antes do " + nome + ": nenhum evento foi lançado para ele."
+                                       : "Contrato " + std::to_string(contrato) + ", " + nome + ": " +
+                                             f->second.Motivo + ". Nenhum evento foi lançado para ele.",
                        FCodigoEmpresa, contrato);
   }
   return r;
@@ -255,6 +263,7 @@ bool TnmoxDPEventoVarMultiplo::InsertIntoEventoVar() {
   const std::string opcoes = Param("AtualizarIncluir");
   const double valorRef = pl::StrToFloatDef(Param("ValorRef"), 0);
   const pl::TDateTime compet = CompetAtiva();
+  const std::map<int, int> referencias = ReferenciasDosEventos(Param("Eventos"));
   int existentes = 0;
   // Tests: the contracts and events read, before the transaction.
   pl::PontoDeEspera("painel-lido");
@@ -295,6 +304,8 @@ bool TnmoxDPEventoVarMultiplo::InsertIntoEventoVar() {
           }
         }
       }
+      // An hour reference, in minutes, up to what a month holds: refused before anything is stored.
+      if (pl::BitLigado(opcoes, 2)) RecusarReferenciaIncluida(Item("ValorRef"), referencias, evento, refer);
       const std::string linha = "      " + pl::PreencherZeros(std::to_string(evento), 4) + " " +
                                 eventos->FieldByName("DESCREVENTO")->AsString();
       bool primeiro = true;
@@ -396,6 +407,14 @@ bool TnmoxDPEventoVarMultiplo::UpdateEventoVar() {
         }
       }
       if (!ValidarEventoHoraExtra(FCodigoEmpresa, contrato, evento, FCodigoPerCalc, novaRefer, *FAvisos)) continue;
+      // What the update would store, bounded as a typed amount: refused, nothing is updated.
+      if (const std::string recusa =
+              RecusaValores(valor, pl::BitLigado(opcoes, 1), refer, pl::BitLigado(opcoes, 2),
+                            cur->FieldByName("REFERTIPO")->AsInteger() == kReferenciaHoras);
+          !recusa.empty())
+        throw pl::EnParam(Item(p > 0 ? "PercentualAumento" : "ValorRef"),
+                          "Contrato " + std::to_string(contrato) + ", evento " + std::to_string(evento) +
+                              ": " + recusa + ". Nada foi atualizado.");
       prm.ParamByName("CODIGOFUNCCONTR").SetValue(contrato);
       prm.ParamByName("CODIGOEVENTO").SetValue(evento);
       prm.ParamByName("SEQ").SetValue(cur->FieldByName("SEQ")->AsInteger());

@@ -310,29 +310,11 @@ void TnLoteReajuste::Carregar(int dissidio, int lote, std::string_view empresas,
 
 void TnLoteReajuste::Gravar(bool efetivacao) {
   if (!efetivacao) aviso_.LimparTodosOsAvisos();
-  IniciarAviso("Atualizando registros", ntMsgAviso);
   ComecarTransacao();
   bool vazio = false;
   try {
-    if (!EhCloud()) {
-      if (!efetivacao) dados_.DisableControls();
-      dados_.SetFilter(efetivacao ? "REGISTROATUALIZADO = 1 AND APLICARREAJUSTE = 0" : "REGISTROATUALIZADO = 1");
-      dados_.SetFiltered(true);
-    }
-    if (!efetivacao && dados_.IsEmpty()) {
-      vazio = true;
-      nMessageDlg("Não existe registros pendentes de atualização.", mtInformation, {"Ok"}, 0);
-      ComitarTransacao();
-    } else {
-      TBlockCommand& b = Block();
-      for (dados_.First(); !dados_.Eof(); dados_.Next()) {
-        b.AddCommand(TnMoxTabSalPercSQL::UpdateReajusteSalConf(dados_));
-        ContarRegistro(1, false);
-      }
-      ContarRegistro(1, true);
-      b.ExecuteBlock();
-      ComitarTransacao();
-    }
+    vazio = GravarEdicoes(efetivacao);
+    ComitarTransacao();
   } catch (...) {
     Block().LimparCommands();
     DesfazerTransacao();
@@ -341,8 +323,35 @@ void TnLoteReajuste::Gravar(bool efetivacao) {
     if (!efetivacao) dados_.EnableControls();
     throw;
   }
+  AposGravar(efetivacao, vazio);
+}
+
+bool TnLoteReajuste::GravarEdicoes(bool efetivacao) {
+  IniciarAviso("Atualizando registros", ntMsgAviso);
+  if (!EhCloud()) {
+    if (!efetivacao) dados_.DisableControls();
+    dados_.SetFilter(efetivacao ? "REGISTROATUALIZADO = 1 AND APLICARREAJUSTE = 0"
+                                : "REGISTROATUALIZADO = 1");
+    dados_.SetFiltered(true);
+  }
+  const bool vazio = !efetivacao && dados_.IsEmpty();
+  if (vazio) {
+    nMessageDlg("Não existe registros pendentes de atualização.", mtInformation, {"Ok"}, 0);
+  } else {
+    TBlockCommand& b = Block();
+    for (dados_.First(); !dados_.Eof(); dados_.Next()) {
+      b.AddCommand(TnMoxTabSalPercSQL::UpdateReajusteSalConf(dados_));
+      ContarRegistro(1, false);
+    }
+    ContarRegistro(1, true);
+    b.ExecuteBlock();
+  }
   dados_.SetFiltered(false);
   dados_.SetFilter("");
+  return vazio;
+}
+
+void TnLoteReajuste::AposGravar(bool efetivacao, bool vazio) {
   if (!efetivacao && !EhCloud()) dados_.EnableControls();
   if (!vazio) Alterado(false);
   if (EhCloud()) {
@@ -396,9 +405,20 @@ void EfetivarTipoAulaRascunho(const TnClientDataSet& g, bool temSalario, std::st
   ExecutarSQLDireto(temProf ? TnMoxTabSalPercSQL::UpdateFuncSalarioProf(prof) : TnMoxTabSalPercSQL::InsertFuncSalarioProf(prof));
 }
 
+std::string SalarioDaDataSubstituido(const TnClientDataSet& g, double anterior) {
+  return "O contrato " + IntToStr(Int(g, "CodigoFuncContr")) + " já tinha salário em " +
+         DateToStr(g.FieldByName("DataInicial")->AsDateTime()) + " (" + FormatFloat("#,##0.00", anterior) +
+         ", gravado antes desta efetivação): ele foi substituído pelo do reajuste (" +
+         FormatFloat("#,##0.00", Num(g, "SalarioAtual")) + ").";
+}
+
 void TnLoteReajuste::Efetivar() {
   aviso_.LimparTodosOsAvisos();
   TnClientDataSet& g = dados_;
+  // A batch with nothing pending (made effective already, or never drafted)
+  // is nothing done: said as a failure, not as a run that ended well.
+  if (!g.Active() || g.IsEmpty())
+    throw Exception("Nenhum reajuste pendente de efetivação no lote: nada foi efetivado.");
   auto tirarFiltro = [&] {
     g.SetFiltered(false);
     g.SetFilter("");
@@ -427,23 +447,29 @@ void TnLoteReajuste::Efetivar() {
     // What a company has at a date, and the descriptions of the salaries in
     // force, read once per company and date (those a generation handed over
     // with the rows it loaded are not read again).
-    std::map<std::tuple<int, int, TDateTime>, std::set<int>> existentes;
+    // Per contract, the salary already at the date (its value).
+    std::map<std::tuple<int, int, TDateTime>, std::map<int, double>> existentes;
     std::map<int, std::map<int, std::string>> descricoes = std::move(descricoesCarga_);
     descricoesCarga_.clear();
     std::set<std::tuple<int, int, TDateTime>> professorGravado;
     std::vector<std::vector<Variant>> inseridas, inseridasDissidio;
     // The rows leaving the batch, by agreement, batch, company and class type.
     std::map<std::tuple<int, int, int, int>, std::vector<int>> exclusoes;
-    auto existe = [&](int dissidio, int empresa, TDateTime data, int contrato) -> bool {
+    auto existente = [&](int dissidio, int empresa, TDateTime data, int contrato) -> const double* {
       auto chave = std::make_tuple(dissidio, empresa, data);
       auto it = existentes.find(chave);
       if (it == existentes.end()) {
-        std::set<int> s;
+        std::map<int, double> s;
         auto ds = ExecutarSQL(TnMoxTabSalPercSQL::ConsultarFuncSalario(dissidio, empresa, data));
-        for (ds->First(); !ds->Eof(); ds->Next()) s.insert(ds->Fields(0)->AsInteger());
+        for (ds->First(); !ds->Eof(); ds->Next())
+          s.emplace(ds->Fields(0)->AsInteger(), ds->Fields(1)->AsFloat());
         it = existentes.emplace(chave, std::move(s)).first;
       }
-      return it->second.count(contrato) > 0;
+      auto c = it->second.find(contrato);
+      return c == it->second.end() ? nullptr : &c->second;
+    };
+    auto existe = [&](int dissidio, int empresa, TDateTime data, int contrato) {
+      return existente(dissidio, empresa, data, contrato) != nullptr;
     };
     auto descricao = [&](int empresa, int contrato) -> std::string {
       auto it = descricoes.find(empresa);
@@ -487,8 +513,9 @@ void TnLoteReajuste::Efetivar() {
         if (temSalario) b.ExecuteBlock();
         EfetivarTipoAulaRascunho(g, temSalario, descricao(empresa, contrato));
         professorGravado.insert(chave);
-      } else if (existe(dissidio, empresa, data, contrato)) {
+      } else if (const double* antes = existente(dissidio, empresa, data, contrato)) {
         b.AddCommand(TnMoxTabSalPercSQL::UpdateFuncSalario(g));
+        aviso_.AddAviso(SalarioDaDataSubstituido(g, *antes), empresa, contrato);
       } else {
         (dissidio > 0 ? inseridasDissidio : inseridas)
             .push_back(valores(Valor(g, "TipoSalario"), Valor(g, "SalarioAtual"), Valor(g, "ComplementoAtual"),
@@ -540,6 +567,9 @@ void TnLoteReajuste::Efetivar() {
       }
     }
     if (!linhas.empty()) ExecutarSQLLote(TnMoxTabSalPercSQL::DeleteReajusteSalConfFaixaLote(), linhas);
+    // The edits of the rows left in the batch go in the same transaction: a
+    // stop or a failure keeps all of it or none.
+    GravarEdicoes(true);
     ComitarTransacao();
     // Open registrations of the batches show the change.
     if (!EhCloud()) AtualizarDM("TnmoxDMReajusteSalConf");
@@ -556,11 +586,7 @@ void TnLoteReajuste::Efetivar() {
   // The rows made effective have left the batch; when none is left the
   // reload below has nothing to show.
   if (static_cast<int>(efetivadas) == g.RecordCount()) g.EmptyDataSet();
-  try {
-    Gravar(true);
-  } catch (const std::exception&) {
-    throw Exception(kErroAtualizacao);
-  }
+  AposGravar(true, false);
   if (!EhCloud()) aviso_.Listar(tela_.GetMsgTreeLista());
 }
 

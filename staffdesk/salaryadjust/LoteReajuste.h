@@ -29,6 +29,9 @@ namespace staffdesk {
 // with `descricao`), and the class type takes the adjusted value
 // (SalarioAtual). Runs at once, in the caller's transaction.
 void EfetivarTipoAulaRascunho(const pl::TnClientDataSet& g, bool temSalario, std::string_view descricao);
+// The words of a draft row that replaces the salary its contract already had
+// at the row's date (`anterior`, written before this effectuation).
+std::string SalarioDaDataSubstituido(const pl::TnClientDataSet& g, double anterior);
 
 class TnLoteReajuste {
  public:
@@ -82,6 +85,11 @@ class TnLoteReajuste {
   void ExcluirLinha(pl::TnClientDataSet& ds);
   void IniciarAviso(std::string_view titulo, int tipo);
   void ContarRegistro(int operacao, bool final);
+  // The edited rows' updates, inside the caller's transaction; true when
+  // there was nothing to save (asked only outside an effectuation).
+  bool GravarEdicoes(bool efetivacao);
+  // The grid and the notices after the edits' commit.
+  void AposGravar(bool efetivacao, bool vazio);
   int ContarFiltro(std::string_view filtro);
   void Alterado(bool v) {
     if (AoAlterar) AoAlterar(v);

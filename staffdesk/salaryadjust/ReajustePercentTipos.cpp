@@ -4,6 +4,7 @@
 // the draft load and its effectuation into the salary history.
 #include <exception>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/Interrupcao.h"
+#include "platform/core/PontoDeEspera.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
@@ -156,6 +158,10 @@ class TReajustePercentReajustar : public TReajustePercentBase {
       // A band refused: a parameter fault, its own words.
       Limpar();
       throw;
+    } catch (const EAbort&) {
+      // Stopped: told as such, nothing written.
+      Limpar();
+      throw;
     } catch (const std::exception& e) {
       Limpar();
       throw Exception(std::string("Não foi possível efetuar o reajuste por faixas! ") + e.what());
@@ -214,6 +220,8 @@ class TReajustePercentReajustar : public TReajustePercentBase {
         static_cast<int>(nDMSQLDataSet().PegarProximoCodigoSomente("REAJUSTESALCONF", "CODIGOREAJUSTESALCONF", ""));
     TnClientDataSet& r = *FCurFuncSalario;
     TMapFuncSalario& m = r.Map<TMapFuncSalario>();
+    // Why the salaries read got no draft row, told when none got one.
+    int semFaixa = 0, comHistorico = 0;
     for (r.First(); !r.Eof(); r.Next()) {
       const int empresa = Int(m.CODIGOEMPRESA), contrato = Int(m.CODIGOFUNCCONTR);
       const bool aula = !m.CODIGOPROFTIPOAULA->IsNull() && Int(m.CODIGOPROFTIPOAULA) > 0;
@@ -221,14 +229,21 @@ class TReajustePercentReajustar : public TReajustePercentBase {
       const int tipo = Int(m.TIPOSALARIO);
       const double base = aula ? Num(m.VALORAULA) : Num(m.VALORSAL);
       const TnFaixaSalarial* faixa = ProcurarFaixa(faixas, base);
-      if (!faixa) continue;
+      if (!faixa) {
+        ++semFaixa;
+        continue;
+      }
       if (!FCurFuncionario->FindKey({empresa, contrato})) continue;
       if (!SimReajuste(p.Admitido) && MesmoMes(CampoData(*FCurFuncionario, "DATAADM"), p.Data)) continue;
       if (!SimReajuste(p.Demitido) && MesmoMes(CampoData(*FCurFuncionario, "DATADEM"), p.Data)) continue;
-      if (FCurHistorico->FindKey({empresa, contrato, data})) continue;
+      if (FCurHistorico->FindKey({empresa, contrato, data})) {
+        ++comHistorico;
+        continue;
+      }
       const bool reajustaSalario = !aula || tiposAula.count({empresa, contrato, tipoAula}) > 0;
-      TnValoresSalario n = ReajustarPorFaixa(*faixa, {base, base, Num(m.COMPLSAL), Num(m.ANTECSAL)}, reajustaSalario,
-                                             tipo, onde);
+      const TnValoresSalario antes{base, base, Num(m.COMPLSAL), Num(m.ANTECSAL)};
+      TnValoresSalario n = ReajustarPorFaixa(*faixa, antes, reajustaSalario, tipo, onde);
+      const TnValoresSalario bruto = n;
       if (p.Arredondar > 0 && tipo == tsMensal) {
         n.ValorSal = ArredondarReajuste(n.ValorSal, p.Arredondar);
         n.ValorAula = ArredondarReajuste(n.ValorAula, p.Arredondar);
@@ -240,19 +255,12 @@ class TReajustePercentReajustar : public TReajustePercentBase {
         if (n.ValorSal < piso) n.ValorSal = piso;
         if (n.ValorAula < piso) n.ValorAula = piso;
       }
-      // What the band gives each contract, refused naming the band before anything is written.
-      const std::pair<const char*, std::pair<double, double>> valores[] = {
-          {"o salário", {base, aula ? n.ValorAula : n.ValorSal}},
-          {"o complemento", {Num(m.COMPLSAL), n.ComplSal}},
-          {"o adiantamento", {Num(m.ANTECSAL), n.AntecSal}}};
-      for (const auto& [campo, v] : valores)
-        if (const std::string recusa =
-                RecusaResultadoFaixa(campo, v.first, v.second, campo == valores[0].first);
-            !recusa.empty())
-          throw EnParam(std::string_view("PercSal"),
-                        NomeFaixa(static_cast<int>(faixa - faixas.data()) + 1, *faixa) + ": no contrato " +
-                            Codigo(contrato) + " da empresa " + Codigo(empresa) + ", " + recusa +
-                            ". Corrija a faixa; nada foi gravado.");
+      // What the band gives each contract, refused naming the band and its
+      // column before anything is written.
+      if (const TnRecusaFaixa recusa = RecusaReajusteContrato(
+              static_cast<int>(faixa - faixas.data()) + 1, *faixa, empresa, contrato, antes, bruto, n, aula);
+          !recusa.Texto.empty())
+        throw EnParam(std::string_view(recusa.Coluna), recusa.Texto);
       int seq = 1;
       if (FListaSeq->FindKey({empresa, contrato, data})) seq = FListaSeq->FieldByName("SEQUENCIAL")->AsInteger();
       // A class-type row carries its adjusted class value, which the
@@ -261,11 +269,28 @@ class TReajustePercentReajustar : public TReajustePercentBase {
                          Num(m.COMPLSAL), faixa->PercSal, aula ? n.ValorAula : n.ValorSal, n.AntecSal, n.ComplSal,
                          tipoAula, kOrigemGerado, usuario, p.CodigoMotivo, 1, seq, efeito});
     }
-    if (FLinhas.empty()) throw Exception("Os funcionários já possuem histórico na data! Verifique.");
+    if (FLinhas.empty()) {
+      if (comHistorico > 0 || semFaixa == 0)
+        throw Exception("Os funcionários já possuem histórico na data! Verifique.");
+      throw Exception("Nenhum dos " + Codigo(semFaixa) +
+                      " salário(s) da seleção está nas faixas informadas (de " +
+                      FormatFloat("#,##0.00", faixas.front().Inicial) + " a " +
+                      FormatFloat("#,##0.00", faixas.back().Final) + "): nenhum reajuste foi gerado.");
+    }
+    // Tests: the salaries and bands read, before the draft's transaction.
+    PontoDeEspera("reajuste-calculado");
     ComecarTransacao();
     try {
+      // A stop asked for while the salaries were read undoes the run here.
+      VerificarInterrupcao();
+      const std::string substituidos = SubstituirRascunhosPendentes(lote, p.Data, FLinhas);
       ExecutarSQLLote(TnMoxTabSalPercSQL::InsertReajusteSalConfLote(), FLinhas);
       ComitarTransacao();
+      if (!substituidos.empty() && FTreeView) {
+        TnAviso aviso(FTreeView);
+        aviso.AddAviso(substituidos);
+        aviso.Listar(*FTreeView);
+      }
     } catch (...) {
       DesfazerTransacao();
       throw;
@@ -341,6 +366,9 @@ class TReajustePercentEfetivarReajuste : public TReajustePercentBase {
   void Executar() override {
     if (!FClientDataSet) throw Exception("TReajustePercentEfetivarReajuste: grade não informada.");
     TnClientDataSet& g = *FClientDataSet;
+    // A draft with nothing pending is nothing done: said as a failure.
+    if (!g.Active() || g.IsEmpty())
+      throw Exception("Nenhum reajuste pendente de efetivação no rascunho: nada foi efetivado.");
     TnAviso aviso(FTreeView);
     g.DisableControls();
     try {
@@ -351,8 +379,10 @@ class TReajustePercentEfetivarReajuste : public TReajustePercentBase {
         aviso.AddTituloMensagem("Efetivando reajustes", ntMsgAviso);
         Efetivar(g, aviso);
         GetBlock().ExecuteBlock();
-        Confirmar();
+        // The draft rows left take their edits in the same transaction: a
+        // stop or a failure keeps all of it or none.
         Gravar(g, aviso);
+        Confirmar();
         // The grid shows what is left of the batch.
         auto carregar = ReajustePercentFactory()->Criar(static_cast<int>(TnTipoReajuste::trCarregarRascunho));
         carregar->SetParams(FParams)->SetClientDataSet(&g)->Executar();
@@ -380,7 +410,8 @@ class TReajustePercentEfetivarReajuste : public TReajustePercentBase {
  private:
   void Efetivar(TnClientDataSet& g, TnAviso& aviso) {
     TiposAlteracao tipos;
-    std::map<std::pair<int, TDateTime>, std::set<int>> existentes;
+    // Per contract, the salary at the date before this run (none: written by it).
+    std::map<std::pair<int, TDateTime>, std::map<int, std::optional<double>>> existentes;
     for (g.First(); !g.Eof(); g.Next()) {
       const int empresa = CampoInt(g, "CodigoEmpresa"), contrato = CampoInt(g, "CodigoFuncContr");
       const TDateTime data = CampoData(g, "DataInicial");
@@ -400,27 +431,30 @@ class TReajustePercentEfetivarReajuste : public TReajustePercentBase {
       }
       auto it = existentes.find({empresa, data});
       if (it == existentes.end()) {
-        std::set<int> s;
+        std::map<int, std::optional<double>> s;
         auto ds = ExecutarSQL(TnMoxTabSalPercSQL::ConsultarFuncSalario(0, empresa, data));
-        for (ds->First(); !ds->Eof(); ds->Next()) s.insert(ds->FieldByName("CODIGOFUNCCONTR")->AsInteger());
+        for (ds->First(); !ds->Eof(); ds->Next())
+          s.emplace(ds->FieldByName("CODIGOFUNCCONTR")->AsInteger(), ds->FieldByName("VALORSAL")->AsFloat());
         it = existentes.emplace(std::make_pair(empresa, data), std::move(s)).first;
       }
       const int tipoAula = CampoInt(g, "CodigoProfTipoAula");
+      const auto atual = it->second.find(contrato);
       if (tipoAula > 0) {
         // A teacher's class type: its value goes to the class type, the
         // salary row of the date keeps the salary in force.
-        const bool temSalario = it->second.count(contrato) > 0;
+        const bool temSalario = atual != it->second.end();
         if (temSalario) GetBlock().ExecuteBlock();
         EfetivarTipoAulaRascunho(g, temSalario,
                                  temSalario ? std::string() : TnMoxDissidioUtil::BuscarDescrSalario(empresa, contrato, data));
-        it->second.insert(contrato);
-      } else if (it->second.count(contrato)) {
+        it->second.emplace(contrato, std::nullopt);
+      } else if (atual != it->second.end()) {
         GetBlock().AddCommand(TnMoxTabSalPercSQL::UpdateFuncSalario(g));
+        if (atual->second) aviso.AddAviso(SalarioDaDataSubstituido(g, *atual->second), empresa, contrato);
       } else {
         GetBlock().AddCommand(
             TnMoxTabSalPercSQL::InsertFuncSalario(g, TnMoxDissidioUtil::BuscarDescrSalario(empresa, contrato, data)));
         // The contract has its row at the date from now on.
-        it->second.insert(contrato);
+        it->second.emplace(contrato, std::nullopt);
       }
       // Only the row made effective leaves the batch (a teacher's other class types may be refused).
       GetBlock().AddCommand(TnMoxTabSalPercSQL::DeleteReajusteSalConfLote(),
@@ -431,16 +465,8 @@ class TReajustePercentEfetivarReajuste : public TReajustePercentBase {
 
   void Gravar(TnClientDataSet& g, TnAviso& aviso) {
     aviso.AddTituloMensagem("Atualizando registros", ntMsgAviso);
-    Abrir();
-    if (g.IsEmpty()) {
-      DesfazerTransacao();
-      FAberta = false;
-      nMessageDlg("Não existe registros pendentes de atualização.", mtInformation, {"Ok"}, 0);
-      return;
-    }
     for (g.First(); !g.Eof(); g.Next()) GetBlock().AddCommand(TnMoxTabSalPercSQL::UpdateReajusteSalConf(g));
     GetBlock().ExecuteBlock();
-    Confirmar();
   }
 
   void Abrir() {

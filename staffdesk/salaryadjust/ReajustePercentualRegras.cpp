@@ -33,6 +33,35 @@ std::string RecusaResultadoFaixa(std::string_view campo, double anterior, double
   return {};
 }
 
+TnRecusaFaixa RecusaReajusteContrato(int numero, const TnFaixaSalarial& faixa, int empresa, int contrato,
+                                     const TnValoresSalario& anterior, const TnValoresSalario& bruto,
+                                     const TnValoresSalario& final, bool aula) {
+  struct TParcela {
+    const char* nome;
+    double antes, bruto, final, perc, valor;
+    const char *colPerc, *colValor;
+  };
+  const TParcela parcelas[] = {
+      {"o salário", aula ? anterior.ValorAula : anterior.ValorSal, aula ? bruto.ValorAula : bruto.ValorSal,
+       aula ? final.ValorAula : final.ValorSal, faixa.PercSal, faixa.ValorSal, "PercSal", "ValorSal"},
+      {"o complemento", anterior.ComplSal, bruto.ComplSal, final.ComplSal, faixa.PercCompl, faixa.ValorCompl,
+       "PercCompl", "ValorCompl"},
+      {"o adiantamento", anterior.AntecSal, bruto.AntecSal, final.AntecSal, faixa.PercAntec, faixa.ValorAntec,
+       "PercAntec", "ValorAntec"}};
+  for (const TParcela& p : parcelas)
+    for (const double depois : {p.bruto, p.final}) {
+      const std::string recusa = RecusaResultadoFaixa(p.nome, p.antes, depois, &p == &parcelas[0]);
+      if (recusa.empty()) continue;
+      // Only an amount lowers a value; of two raises, the larger gave it.
+      const bool abaixo = depois < p.antes;
+      const char* coluna = abaixo || p.valor > p.antes * p.perc / 100 ? p.colValor : p.colPerc;
+      return {coluna, NomeFaixa(numero, faixa) + ": no contrato " + std::to_string(contrato) +
+                          " da empresa " + std::to_string(empresa) + ", " + recusa +
+                          ". Corrija a faixa; nada foi gravado."};
+    }
+  return {};
+}
+
 const TnFaixaSalarial* ProcurarFaixa(const std::vector<TnFaixaSalarial>& faixas, double valor) {
   for (const TnFaixaSalarial& f : faixas)
     if (!(f.Final < valor)) return f.Inicial > valor ? nullptr : &f;

@@ -54,6 +54,20 @@ struct TnValoresSalario {
   double ValorSal = 0, ValorAula = 0, ComplSal = 0, AntecSal = 0;
 };
 
+// What a band gives one contract, refused: the band's column that gives it
+// (the one that lowers it, or the larger of the two raises) and the words
+// naming the band and the contract.
+struct TnRecusaFaixa {
+  std::string Coluna, Texto;
+};
+// The contract's amounts before (`anterior`), as the band gives them
+// (`bruto`: a negative result is told as it is, before the rounding and the
+// union's floor lift it) and as they would be stored (`final`); an empty
+// Texto when all are taken. `aula`: a class type's value stands for the salary.
+TnRecusaFaixa RecusaReajusteContrato(int numero, const TnFaixaSalarial& faixa, int empresa, int contrato,
+                                     const TnValoresSalario& anterior, const TnValoresSalario& bruto,
+                                     const TnValoresSalario& final, bool aula);
+
 // Reajustar: the band's increases added where OndeAtu says. The salary
 // increase counts only when `reajustaSalario` (a row without class type or
 // whose class type is selected); an hourly salary keeps its complement and

@@ -373,7 +373,9 @@ void TnMoxDPReajustePercentIntervalo::nActSalvarProcessoExecute() {
     if (!primeira && !(inicial > anterior))
       throw EnParam(std::string_view("SalInicial"), "O Valor inicial tem que ser maior que o maior valor anterior!");
     // Every band, not only the one in hand: a band ending before it starts takes no salary.
-    if (final < inicial) throw EnParam(std::string_view("SalFinal"), "Valor Inicial tem que ser maior que o Final!");
+    if (final < inicial)
+      throw EnParam(std::string_view("SalFinal"), NomeFaixa(numero, {inicial, final}) +
+                                                      ": o valor final não pode ser menor que o inicial.");
     anterior = final;
     primeira = false;
   }

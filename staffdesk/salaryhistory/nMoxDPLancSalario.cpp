@@ -6,10 +6,13 @@
 #include <utility>
 
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/Format.h"
+#include "platform/core/Interrupcao.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/PercentualAumento.h"
+#include "platform/core/PontoDeEspera.h"
 #include "platform/core/Rounding.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/Conexao.h"
@@ -21,6 +24,7 @@
 #include "platform/screens/Painel.h"
 #include "platform/screens/expr/FieldExpressionFunctions.h"
 #include "platform/ui/Dialogos.h"
+#include "staffdesk/events/EventosMultiplosComum.h"
 #include "staffdesk/salaryadjust/ReajusteSalarioRegras.h"
 
 using namespace pl;
@@ -255,6 +259,8 @@ void TnMoxDPLancSalario::AposEditar(TField& campo) {
 void TnMoxDPLancSalario::Executar() {
   TnDMDovodOrozaTab::Executar();
   CarregarGrade();
+  // Tests: the grid's salaries read, before its recording.
+  PontoDeEspera("salarios-carregados");
 }
 
 void TnMoxDPLancSalario::CarregarGrade() {
@@ -430,6 +436,7 @@ void TnMoxDPLancSalario::GravarLinha() {
                            perc, temEfeito ? efeito->AsVariant() : Variant::Null()},
                           0,
                           {}});
+    ++linhasGravadas_;
     if (++linhasPendentes_ >= kLinhasPorLote) Descarregar();
     existentes_.insert({contrato, motivo});
     proximaSeq_[contrato] = seq + 1;
@@ -539,10 +546,14 @@ void TnMoxDPLancSalario::actGravarExecute(void* sender) {
   // point (Descarregar): a failing row is undone alone, and the rows before
   // it are kept.
   TTransacao transacao;
+  bool gravou = false;
   pendentes_.clear();
   linhasPendentes_ = 0;
+  linhasGravadas_ = 0;
   try {
     LerDadosGravacao();
+    // A stop asked for while the salaries were read undoes the recording here.
+    VerificarInterrupcao();
     for (salarios_.First(); !salarios_.Eof(); salarios_.Next()) {
       if (!EhCloud() && (salarios_.FieldByName("Alterado")->AsInteger() == 0 ||
                          salarios_.FieldByName("CodigoMotivo")->AsInteger() == 0))
@@ -552,7 +563,12 @@ void TnMoxDPLancSalario::actGravarExecute(void* sender) {
     Descarregar();
     if (posicao > 0) salarios_.SetRecNo(posicao);
     salarios_.EnableControls();
-    MsgTree(ntMsgConfirmacao, "Inclusão realizado com sucesso");
+    gravou = true;
+  } catch (const EAbort&) {
+    // Stopped: nothing of the walk is kept (the transaction's scope undoes it).
+    pendentes_.clear();
+    salarios_.EnableControls();
+    throw;
   } catch (const std::exception& e) {
     // What waited came before the failure: written first; a failure there is the one reported.
     std::string erro = e.what();
@@ -565,7 +581,16 @@ void TnMoxDPLancSalario::actGravarExecute(void* sender) {
     MsgTree(ntMsgErro, "Ocorreu um problema na inserção do registro: " + erro);
   }
   transacao.Commit();
+  // Said once it is committed: a stop refuses the commit and nothing is done.
+  if (gravou) MsgTree(ntMsgConfirmacao, "Inclusão realizado com sucesso");
   SetTemAlteracao(false);
+  // Salaries written into a competence eSocial has closed reach neither
+  // eSocial nor the payroll until it is reopened.
+  if (linhasGravadas_ > 0)
+    if (const std::string fechada = eventos::AvisoCompetenciaFechadaeSocial(
+            empresa_, eventos::CompetenciaMensal(dataOpcao_), "Os salários gravados");
+        !fechada.empty())
+      MsgTree(ntMsgAviso, fechada);
   if (!EhCloud()) CarregarGrade();
 }
 

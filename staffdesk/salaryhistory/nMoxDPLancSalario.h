@@ -99,6 +99,7 @@ class TnMoxDPLancSalario : public pl::TnDMDovodOrozaTab {
   };
   std::vector<TnPendente> pendentes_;
   std::size_t linhasPendentes_ = 0;
+  std::size_t linhasGravadas_ = 0;  // salary rows the recording wrote
 
   static const pl::ParamItemDef Form[];
   pl::TnClientDataSet salarios_{"SALARIOS"};

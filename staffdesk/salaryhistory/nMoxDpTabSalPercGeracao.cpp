@@ -9,13 +9,17 @@
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/Interrupcao.h"
+#include "platform/core/PontoDeEspera.h"
 #include "platform/core/Rounding.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
+#include "platform/screens/Excecoes.h"
 #include "staffdesk/salaryadjust/LeituraReajuste.h"
 #include "staffdesk/salaryadjust/NormativoReajuste.h"
+#include "staffdesk/salaryadjust/ReajustePercentualRegras.h"
 #include "staffdesk/salaryadjust/ReajusteSalarioRegras.h"
 #include "staffdesk/salaryhistory/nMoxDPLancSalario.h"
 #include "staffdesk/salaryhistory/nMoxDpTabSalPerc.h"
@@ -216,20 +220,32 @@ void TnMoxDpTabSalPerc::ExecutarGeracao() {
     FcurFuncionario = FuncionariosReajuste(EmpresasGrupoCalculo(Inteiro(Param("CodigoGrupoProc"), 0), empresas),
                                            FFuncContratos, FDtInicial);
   }
+  // Tests: the salaries read, before the batch's transaction.
+  PontoDeEspera("reajuste-calculado");
   ComecarTransacao();
   try {
+    // A stop asked for while the salaries were read undoes the run here.
+    VerificarInterrupcao();
     if (FTipoReajuste == 1) Reajustar();
     else if (FTipoReajuste == 2) Substituir();
     else SubstituirPorFaixas();
     Contar(0, true);
-    if (!FLinhas.empty()) ExecutarSQLLote(TnMoxTabSalPercSQL::InsertReajusteSalConfLote(), FLinhas);
+    if (!FLinhas.empty()) {
+      if (const std::string substituidos =
+              SubstituirRascunhosPendentes(FCodigoReajusteSalConf, FDtInicial, FLinhas);
+          !substituidos.empty())
+        FnAviso.AddAviso(substituidos);
+      ExecutarSQLLote(TnMoxTabSalPercSQL::InsertReajusteSalConfLote(), FLinhas);
+    }
     ComitarTransacao();
   } catch (const std::exception& e) {
     DesfazerTransacao();
     FLinhas.clear();
-    FnAviso.AddInconsistencia(std::string(FTipoReajuste == 1 ? "Não foi possível efetuar as alterações! "
-                                                             : "Não foi possível efetuar a exclusão! ") +
-                              e.what());
+    // A stop is told by the run itself.
+    if (!dynamic_cast<const EAbort*>(&e))
+      FnAviso.AddInconsistencia(std::string(FTipoReajuste == 1 ? "Não foi possível efetuar as alterações! "
+                                                               : "Não foi possível efetuar a exclusão! ") +
+                                e.what());
     throw;
   }
   FLinhas.clear();
@@ -255,8 +271,9 @@ void TnMoxDpTabSalPerc::Reajustar() {
     FnAviso.AddTituloMensagem("Tipo Reajuste: Reajustar por faixas", kTituloAviso);
     const bool selecionado = tipoAula <= 0 || TipoAulaSelecionado(empresa, contrato, tipoAula);
     double aumento = 0;
-    TnValoresSalario n =
-        ReajustarPorFaixa(*faixa, {v, v, Num(r, "COMPLSAL"), Num(r, "ANTECSAL")}, selecionado, tipo, onde, &aumento);
+    const TnValoresSalario antes{v, v, Num(r, "COMPLSAL"), Num(r, "ANTECSAL")};
+    TnValoresSalario n = ReajustarPorFaixa(*faixa, antes, selecionado, tipo, onde, &aumento);
+    const TnValoresSalario bruto = n;
     if (arredondar > 0 && tipo == tsMensal) {
       n.ValorSal = ArredondarReajuste(n.ValorSal, arredondar);
       n.ValorAula = ArredondarReajuste(n.ValorAula, arredondar);
@@ -270,6 +287,13 @@ void TnMoxDpTabSalPerc::Reajustar() {
     }
     // A class type keeps its adjusted class value (its value in force when not selected).
     if (!selecionado) n.ValorAula = v;
+    // What the band gives the contract, refused naming the band and its
+    // column, as the wizard refuses it: nothing of the batch is written.
+    if (const TnRecusaFaixa recusa =
+            RecusaReajusteContrato(static_cast<int>(faixa - faixas.data()) + 1, *faixa, empresa, contrato,
+                                   antes, bruto, n, tipoAula > 0);
+        !recusa.Texto.empty())
+      throw EnParam(std::string_view(recusa.Coluna), recusa.Texto);
     const double salario = tipoAula > 0 ? n.ValorAula : n.ValorSal;
     if (Simulacao()) {
       const std::pair<int, int> atual{empresa, contrato};

@@ -277,10 +277,11 @@ std::string TnMoxTabSalPercSQL::DeletarRegistroReajusteSalConf(int dissidio, int
 std::string TnMoxTabSalPercSQL::ConsultarFuncSalario(int dissidio, int empresa, TDateTime dataInicial) {
   // The sub-select compares with the outer row: the contract's highest SEQ
   // at the date (unqualified names would take the whole table's highest).
-  return "SELECT FS.CODIGOFUNCCONTR   FROM FUNCSALARIO FS  WHERE FS.CODIGOEMPRESA = " + I(empresa) +
-         "   AND FS.DATAINICIAL = " + D(dataInicial) + " and FS.SEQ = " + " (SELECT MAX(FUS.SEQ) " +
-         "  FROM FUNCSALARIO FUS " + "  WHERE FUS.DATAINICIAL = FS.DATAINICIAL " +
-         "  AND FUS.CODIGOEMPRESA = FS.CODIGOEMPRESA " + "  AND FUS.CODIGOFUNCCONTR = FS.CODIGOFUNCCONTR)" +
+  return "SELECT FS.CODIGOFUNCCONTR, FS.VALORSAL   FROM FUNCSALARIO FS  WHERE FS.CODIGOEMPRESA = " +
+         I(empresa) + "   AND FS.DATAINICIAL = " + D(dataInicial) +
+         " and FS.SEQ = " + " (SELECT MAX(FUS.SEQ) " + "  FROM FUNCSALARIO FUS " +
+         "  WHERE FUS.DATAINICIAL = FS.DATAINICIAL " + "  AND FUS.CODIGOEMPRESA = FS.CODIGOEMPRESA " +
+         "  AND FUS.CODIGOFUNCCONTR = FS.CODIGOFUNCCONTR)" +
          (dissidio >= 1 ? "   AND FS.CODIGOSINDDISSIDIOEMP = " + I(dissidio)
                         : std::string("   AND FS.CODIGOSINDDISSIDIOEMP IS NULL "));
 }

@@ -430,11 +430,24 @@ void TnMoxUtilLctoEvento::AtualizaInsereEventoVariavel(double AReferEvento, doub
   // The known variable events follow the rows written.
   auto* estado = FExclusiva && FEstados.count(ACodigoPerCalculo) ? &FEstados[ACodigoPerCalculo] : nullptr;
   const auto chaveNova = std::make_tuple(ACodigoFuncContr, ACodigoEvento, nova < 1 ? 0 : nova);
+  if (n > 1) {
+    // Several entries of the key (other screens' too) now each hold the
+    // amount, and the month would pay it once per entry: one stays, the
+    // entry the amount replaces.
+    const std::string cond = std::string(kChaveEvento) + CondClasse(nova < 1 ? 0 : nova);
+    const Variant chave = ComClasse(Chave(ACodigoPerCalculo, ACodigoFuncContr, ACodigoEvento), nova);
+    const Variant primeira = pl::ExecutarSQLValor("SELECT MIN(SEQ) FROM EVENTOVARIAVEL" + cond, chave);
+    auto valores = chave.AsArray();
+    valores.push_back(primeira);
+    pl::ExecutarSQLDireto("DELETE FROM EVENTOVARIAVEL" + cond + " AND SEQ <> :SEQ",
+                          Variant(std::move(valores)));
+  }
   if (n > 0) {
     if (estado) {
       const auto chaveAntiga = std::make_tuple(ACodigoFuncContr, ACodigoEvento, antiga < 1 ? 0 : antiga);
       const auto movidas = estado->variaveis.erase(chaveAntiga);
-      for (std::size_t i = 0; i < movidas; ++i) estado->variaveis.insert(chaveNova);
+      if (n > 1) estado->variaveis.erase(chaveNova);
+      for (std::size_t i = 0; i < (n > 1 ? 1 : movidas); ++i) estado->variaveis.insert(chaveNova);
     }
     return;
   }

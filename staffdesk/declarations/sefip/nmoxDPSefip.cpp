@@ -574,8 +574,9 @@ void TnmoxDPSefip::LimparDebitosCompetencia() {
   std::string cond;
   if (!FEhGrupoProcessamento)
     cond = pl::Trim(Param("Empresas")).empty()
-               ? "Codigoempresa > 0 "
-               : pl::FilterInterval("A.CODIGOEMPRESA", pl::Trim(Param("Empresas")), pl::tiNumeric, 0, false) + " ";
+               ? "A.CODIGOEMPRESA > 0 "
+               : pl::FilterInterval("A.CODIGOEMPRESA", pl::Trim(Param("Empresas")), pl::tiNumeric, 0, false) +
+                     " ";
   else
     cond = pl::FilterInterval("A.CODIGOEMPRESA",
                               pl::Trim(pl::EmpresasGrupoCalculo(Int(Param("CodigoGrupoProc")), "", true)),

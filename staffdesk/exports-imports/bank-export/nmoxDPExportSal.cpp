@@ -750,11 +750,23 @@ void TnmoxDPExportSal::DoProcess() {
                 " mudaram depois dele): este reenvio paga os atuais.");
           continue;
         }
-        if (std::find(substituidos.begin(), substituidos.end(), r.Nome) != substituidos.end()) continue;
+        const bool substituido =
+            std::find(substituidos.begin(), substituidos.end(), r.Nome) != substituidos.end();
         std::size_t comuns = 0;
         for (const TnFavorecidoRemessa& f : g.Pagos)
           if (std::find(r.Favorecidos.begin(), r.Favorecidos.end(), f) != r.Favorecidos.end()) ++comuns;
         if (comuns == 0) continue;
+        // Replaced in its folder (the clerk confirmed it): the file may have
+        // gone to the bank already, and the bank then pays both.
+        if (substituido) {
+          exportador->GetGerenteAviso().AddAviso(
+              "O arquivo substituído era o " + DescreverRemessa(r) + ", e " + std::to_string(comuns) +
+              " dos " + std::to_string(g.Pagos.size()) +
+              " favorecidos deste estavam nele: se ele já foi enviado ao banco, enviar este paga esses "
+              "favorecidos duas vezes. Avise o banco de que o número " +
+              std::to_string(k.Numero) + " não vale mais, ou não envie este arquivo.");
+          continue;
+        }
         std::string fato = "O período " + std::to_string(periodo) +
                            " já foi exportado: " + std::to_string(comuns) + " dos " +
                            std::to_string(g.Pagos.size()) + " favorecidos deste arquivo já estão no " +

@@ -1,6 +1,8 @@
 // The bank salary export panel: its items, how they follow one another, the
 // paying account's next sequence numbers, the checks before the export, the
 // bank letter and the wizard page.
+#include <algorithm>
+#include <cctype>
 #include <exception>
 #include <string>
 #include <vector>
@@ -409,12 +411,30 @@ void TnmoxDPExportSal::ValidarDado() {
                pgto = data("DataPgto");
   if (final_ < inicial && recusar(menor("Data final", "data inicial"))) return;
   if (gerac == 0 && recusar(pl::Format("Data %0:s deve ser uma data válida!", {pl::Variant(std::string("da Geração"))}))) return;
-  if (pgto == 0 && inicial < gerac && recusar(menor("Data inicial", "a data de geração"))) return;
-  if (inicial == 0 && recusar(menor("Data inicial", "a data de geração"))) return;
-  if (pgto != 0 && pgto < gerac && recusar(menor("Data de Pagamento", "a data de geração"))) return;
-  if (pl::StrToIntDef(pl::Trim(Param(outra ? "NumeroContaOutraEmpresa" : "NumeroConta1")), 0) < 1 &&
-      recusar("Número da Conta deve ser maior que Zero!"))
+  if (inicial == 0 &&
+      recusar("Informe a Data inicial: ela abre o intervalo dos pagamentos exportados (até a data final).",
+              "DataInicial"))
     return;
+  // Without a payment date each payee is paid on its period's payment date,
+  // from the initial date on: none may come before the file is generated.
+  if (pgto == 0 && inicial < gerac &&
+      recusar(
+          menor("Data inicial", "a data de geração") + " (" + pl::DateToStr(inicial) + ", geração em " +
+              pl::DateToStr(gerac) +
+              "): sem Data de Pagamento, cada favorecido é pago na data de pagamento do seu período, a "
+              "partir da data inicial; informe a Data de Pagamento ou uma data inicial a partir da geração.",
+          "DataPgto"))
+    return;
+  if (pgto != 0 && pgto < gerac && recusar(menor("Data de Pagamento", "a data de geração"))) return;
+  const std::string conta = pl::Trim(Param(outra ? "NumeroContaOutraEmpresa" : "NumeroConta1"));
+  if (!conta.empty() &&
+      !std::all_of(conta.begin(), conta.end(), [](unsigned char c) { return std::isdigit(c); }) &&
+      recusar("Número da Conta inválido (\"" + conta +
+                  "\"): informe só os algarismos da conta, sem letras, "
+                  "pontos nem traço.",
+              outra ? "NumeroContaOutraEmpresa" : "NumeroConta1"))
+    return;
+  if (pl::StrToIntDef(conta, 0) < 1 && recusar("Número da Conta deve ser maior que Zero!")) return;
   // Left empty, the run takes the stored number plus 1.
   if (!pl::Trim(Param("NumeroSeqArq")).empty() && pl::StrToIntDef(Param("NumeroSeqArq"), 0) < 1 &&
       recusar("Número seqüencial do arquivo deve ser maior que zero!"))

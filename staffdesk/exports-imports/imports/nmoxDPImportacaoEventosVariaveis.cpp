@@ -410,9 +410,13 @@ void TnmoxDPImportacaoEventosVariaveis::NormalizarArquivo() {
                                    : std::string()) +
                               ".");
         // What the calculation holds: a larger figure, or a negative one it
-        // would make 0, is a slip refused here rather than lost later.
-        if (const std::string porque = pl::MotivoValorDigitado(n); !porque.empty())
-          throw pl::Exception(celula + "tem \"" + pl::Trim(v) + "\", que " + porque + ".");
+        // would make 0, is a slip refused here rather than lost later; hours
+        // by what a month holds.
+        const bool horas = c < lidas && l2[c] == "H";
+        if (const std::string porque = horas ? pl::MotivoHorasDigitadas(n) : pl::MotivoValorDigitado(n);
+            !porque.empty())
+          throw pl::Exception(celula + "tem \"" + pl::Trim(v) + "\"" + (horas ? " horas" : "") + ", que " +
+                              porque + ".");
         v = pl::FormatFloat("0.00", n);
       }
       saida.push_back(v);
@@ -534,51 +538,64 @@ void TnmoxDPImportacaoEventosVariaveis::ConferirPeriodoEContratos() {
             " da planilha: o cálculo do período não pagaria esses lançamentos, e nada foi importado. "
             "Importe a planilha num período de um tipo que calcule o evento, ou tire da planilha a "
             "coluna dele.");
-  // A contract dismissed before the period gets nothing of it, as the
-  // bulk entry says.
+  // A contract the period's calculation does not pay (dismissed before it
+  // or inside it, admitted after it) gets nothing of it, as the bulk entry
+  // says.
   if (FPeriodo.Inicio > 0) {
-    std::map<int, pl::TDateTime> demitidos;
-    auto dem = pl::ExecutarSQL(
-        "SELECT CODIGOFUNCCONTR, DATADEM FROM FUNCCONTRATO WHERE CODIGOEMPRESA = :E AND DATADEM < :I",
-        pl::VarArrayOf({empresa, pl::Variant::FromDate(static_cast<int>(FPeriodo.Inicio))}));
-    for (dem->First(); !dem->Eof(); dem->Next())
-      demitidos[dem->Fields(0)->AsInteger()] = dem->Fields(1)->AsDateTime();
+    std::set<int> daPlanilha;
+    for (const auto& coluna : FLancamentos)
+      for (const auto& [contrato, l] : coluna) daPlanilha.insert(contrato);
+    const std::map<int, eventos::TContratoForaDoPeriodo> fora =
+        daPlanilha.empty() ? std::map<int, eventos::TContratoForaDoPeriodo>{}
+                           : eventos::ContratosForaDoPeriodo(empresa, FPeriodo, daPlanilha);
     std::map<int, int> naPlanilha;  // contract, its first line
     for (const auto& coluna : FLancamentos)
       for (const auto& [contrato, l] : coluna)
-        if (demitidos.count(contrato)) {
+        if (fora.count(contrato)) {
           const int linha = *std::min_element(l.Linhas.begin(), l.Linhas.end());
           auto [it, novo] = naPlanilha.emplace(contrato, linha);
           if (!novo) it->second = std::min(it->second, linha);
         }
     if (!naPlanilha.empty()) {
+      const bool todosAntes =
+          std::all_of(fora.begin(), fora.end(), [](const auto& f) { return f.second.Antes; });
       std::string lista;
       std::size_t n = 0;
       for (const auto& [contrato, linha] : naPlanilha) {
         if (++n > kContratosNomeados) break;
         lista += "\r\nContrato " + std::to_string(contrato) + " (linha " + std::to_string(linha) +
-                 " da planilha): demitido em " + pl::DateToStr(demitidos[contrato]) + ".";
+                 " da planilha): " + fora.at(contrato).Motivo + ".";
       }
       if (naPlanilha.size() > kContratosNomeados)
         lista += "\r\nE mais " + Milhar(static_cast<double>(naPlanilha.size() - kContratosNomeados)) +
-                 " contrato(s) demitido(s) antes do período.";
-      throw pl::Exception(
-          "A planilha não foi importada: " +
-          std::string(naPlanilha.size() == 1 ? "um contrato dela foi demitido"
-                                             : Milhar(static_cast<double>(naPlanilha.size())) +
-                                                   " contratos dela foram demitidos") +
-          " antes do " + nomePeriodo +
-          ", e um contrato demitido não recebe eventos de um período depois da demissão; tire-os "
-          "da planilha e importe-a de novo. Nada foi gravado." +
-          lista);
+                 (todosAntes ? " contrato(s) demitido(s) antes do período." : " contrato(s).");
+      const std::string quantos = naPlanilha.size() == 1
+                                      ? std::string("um contrato dela")
+                                      : Milhar(static_cast<double>(naPlanilha.size())) + " contratos dela";
+      if (todosAntes)
+        throw pl::Exception(
+            "A planilha não foi importada: " + quantos +
+            (naPlanilha.size() == 1 ? std::string(" foi demitido") : std::string(" foram demitidos")) +
+            " antes do " + nomePeriodo +
+            ", e um contrato demitido não recebe eventos de um período depois da demissão; tire-os "
+            "da planilha e importe-a de novo. Nada foi gravado." +
+            lista);
+      throw pl::Exception("A planilha não foi importada: o cálculo do " + nomePeriodo + " da empresa " +
+                          std::to_string(empresa) + " não paga " + quantos +
+                          " (demitido antes ou dentro do período, ou admitido depois dele), e os "
+                          "lançamentos ficariam sem pagar; tire-os da planilha e importe-a de novo. Nada "
+                          "foi gravado." +
+                          lista);
     }
   }
   // A contract's lines of one event are one amount of the month: past what
   // the calculation holds, as a cell would be.
   for (std::size_t k = 0; k < FEventos.size(); ++k) {
-    if (FReferencias[k] == "H") continue;
+    const bool horas = FReferencias[k] == "H";
     for (const auto& [contrato, l] : FLancamentos[k])
-      if (const std::string porque = pl::MotivoValorDigitado(l.Total); l.Linhas.size() > 1 && !porque.empty())
+      if (const std::string porque =
+              horas ? pl::MotivoMinutosDigitados(l.Total) : pl::MotivoValorDigitado(l.Total);
+          l.Linhas.size() > 1 && !porque.empty())
         throw pl::Exception("A planilha não foi importada: as " +
                             Milhar(static_cast<double>(l.Linhas.size())) + " linhas do contrato " +
                             std::to_string(contrato) + " no evento " + pl::Trim(FEventos[k]) + " (linhas " +

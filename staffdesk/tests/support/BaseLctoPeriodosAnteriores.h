@@ -47,7 +47,8 @@ class BaseLctoPeriodosAnteriores : public ::testing::TestWithParam<pl::TTipoCon>
     Sql("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (2, 'Dois')");
     Sql("INSERT INTO CFGEMPRESAMOX (CODIGOEMPRESA, CALCULOFALTAS, UTILCALCPROF, PGTOFOLHAMENSALADTO) VALUES (1, 1, 1, 1)");
     Sql("INSERT INTO CFGEMPRESAMOX (CODIGOEMPRESA, CALCULOFALTAS, UTILCALCPROF, PGTOFOLHAMENSALADTO) VALUES (2, 0, 0, 1)");
-    for (int s : {1, 2, 7, 9})
+    // Situation 8 is registered for the cases where the database itself refuses it.
+    for (int s : {1, 2, 7, 8, 9})
       Sql("INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT) VALUES (" + std::to_string(s) + ", 'Sit')");
     // The events the postings use (the recording refuses one the catalogue lacks).
     for (int ev : {100, 150, 160, 200, 300, 5001})

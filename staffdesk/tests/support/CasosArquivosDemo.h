@@ -426,16 +426,20 @@ inline void ConferirXMLeSocialDemo(const std::filesystem::path& pasta, const TCo
     EXPECT_NE(s.Out.find("estão dispensados do envio do CAGED"), std::string::npos) << s.Out;                  \
     EXPECT_FALSE(std::filesystem::exists(pl::JuntarCaminho(caged, "CGED2025.M08")));                           \
                                                                                                                \
-    /* June's FGTS goes to FGTS Digital: the SEFIP screen writes no file. */                                  \
+    /* June's FGTS goes to FGTS Digital: the SEFIP screen writes no file, */                                  \
+    /* for the companies named and for every company (Empresas left out). */                                 \
     const std::string sefip = (pasta_ / "sefip").string();                                                     \
-    s = Rodar("run TnmoxDPSefip --db " + Especificacao() +                                                     \
-              " Compet=01/06/2025 TipoArq1=1 Empresas=1..2 BuscarPorteEmp=1 VersaoValid=600 TipoGPS1=1"        \
-              " PastaArq=" + sefip);                                                                           \
-    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
-    EXPECT_NE(s.Out.find("Arquivo SEFIP não gerado: a competência é do FGTS Digital."), std::string::npos)    \
-        << s.Out;                                                                                              \
-    EXPECT_EQ(s.Out.find("Débito gerado"), std::string::npos) << s.Out;                                        \
-    EXPECT_FALSE(std::filesystem::exists(pl::JuntarCaminho(sefip, "SEFIP.RE")));                               \
+    for (const char* empresas : {" Empresas=1..2", ""}) {                                                      \
+      SCOPED_TRACE(empresas);                                                                                  \
+      s = Rodar("run TnmoxDPSefip --db " + Especificacao() + " Compet=01/06/2025 TipoArq1=1" + empresas +      \
+                " BuscarPorteEmp=1 VersaoValid=600 TipoGPS1=1 PastaArq=" + sefip);                             \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+      EXPECT_NE(s.Out.find("Arquivo SEFIP não gerado: a competência é do FGTS Digital."), std::string::npos)  \
+          << s.Out;                                                                                            \
+      EXPECT_EQ(s.Out.find("Débito gerado"), std::string::npos) << s.Out;                                      \
+      EXPECT_EQ((s.Out + s.Err).find("SQL"), std::string::npos) << s.Out << s.Err;                             \
+      EXPECT_FALSE(std::filesystem::exists(pl::JuntarCaminho(sefip, "SEFIP.RE")));                             \
+    }                                                                                                          \
                                                                                                                \
     /* The employer contributions of June by the eSocial rules: both companies */                              \
     /* opted for them from 06/2025 and the payroll ran them; the clerk's */                                    \

@@ -48,6 +48,8 @@ inline bool Terminou(pid_t pid) {
     const std::filesystem::path afastamentos = pasta_ / "afastamentos.csv";                                          \
     std::ofstream(afastamentos) << "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAAFAST;SEQ;CODIGOSIT;DATATERMINO\n"             \
                                    "1;2;10/02/2025;1;10;12/02/2025\n";                                               \
+    const std::filesystem::path salarios = pasta_ / "salarios.csv";                                                  \
+    std::ofstream(salarios) << "CodigoFuncContr;CodigoMotivo;VALORSAL\n1;1;5000\n";                                 \
     const teste_demo::TSaida rascunho = Rodar(entradas.Rascunho(Especificacao()));                                   \
     ASSERT_EQ(rascunho.Codigo, 0) << rascunho.Out << rascunho.Err;                                                   \
     struct Caso {                                                                                                    \
@@ -93,6 +95,29 @@ inline bool Terminou(pid_t pid) {
              "Funcs=2 Eventos=40 ValorRef=12,34 --yes",                                                              \
          {"painel-lido"},                                                                                            \
          {"EVENTOVARIAVEL"}},                                                                                        \
+        /* A draft of September: its salaries and bands read (the band check's */                                   \
+        /* reads before them, held at their statements, in the next table). */                                      \
+        {"rascunho do reajuste",                                                                                     \
+         "run TnMoxDPWizardReajustePercent --db " + Especificacao() +                                                \
+             " pTipoReajuste=1 pData=01/09/2025 pCodigoMotivo=1 pEmpresas=1 pOndeAtu=1 --grade cdsIntervalo=" +      \
+             entradas.Faixas.string() + " --botao nActEfetivarReajustesIntervalo --yes",                             \
+         {"reajuste-calculado"},                                                                                     \
+         {"REAJUSTESALCONF"}},                                                                                       \
+        {"grade de salários",                                                                                        \
+         "run TnMoxDPLancSalario --db " + Especificacao() +                                                          \
+             " --selecao CodigoEmpresa=1 pDataOpcao=01/09/2025 pCodigoEmpresa=1 --grade SALARIOS=" +                 \
+             salarios.string() + " --botao actGravar --yes",                                                         \
+         {"salarios-carregados"},                                                                                    \
+         {"FUNCSALARIO"}},                                                                                           \
+        {"painel de eventos fixos",                                                                                  \
+         "run TnMoxDPEventoFixoMultiplo --db " + Especificacao() +                                                   \
+             " Tipo=1 AtualizarIncluir=1 Eventos=40 ValorRef=100 Empresas=1 Funcs=2 CompetInicial=06/2025 --yes",    \
+         {"eventos-fixos-lidos"},                                                                                    \
+         {"EVENTOFIXO"}},                                                                                            \
+        {"exclusão dos eventos variáveis antigos",                                                                   \
+         "run TnmoxDPEventoVarExclui --db " + Especificacao() + " Ano=2026 pCodigoEmpresa=1 --yes",                  \
+         {"exclusao-lida"},                                                                                          \
+         {"EVENTOVARIAVEL", "FERIASMOVIM", "RESCISAOMOVIM"}},                                                        \
     };                                                                                                               \
     int n = 0;                                                                                                       \
     for (const Caso& c : casos) {                                                                                    \
@@ -125,6 +150,44 @@ inline bool Terminou(pid_t pid) {
       EXPECT_EQ(s.Codigo, 0) << c.nome << "\n" << s.Out << s.Err;                                                    \
       EXPECT_NE(contar(), antes) << c.nome;                                                                          \
     }                                                                                                                \
+  }                                                                                                                  \
+                                                                                                                     \
+  /* The salary grid held after its commit (its grid read again, the 2nd */                                         \
+  /* read of its salaries) and sent SIGINT there: the salary stays, the run */                                       \
+  /* ends 0, and neither line of the signal says anything was undone. */                                             \
+  TEST_F(Fixture, ASignalPastTheLastCommitKeepsTheWorkAndSaysSoTruly) {                                              \
+    const std::filesystem::path salarios = pasta_ / "depois.csv", fifo = pasta_ / "depois-fifo";                     \
+    std::ofstream(salarios) << "CodigoFuncContr;CodigoMotivo;VALORSAL\n1;1;5000\n";                                 \
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);                                                                      \
+    teste_demo::TProcessoFolha p(                                                                                    \
+        pasta_, "depois", ambiente_ + "FOLHA_PARADA='FS.SALCARNE, FS.DATAEFEITO|" + fifo.string() + "|2' ",          \
+        "run TnMoxDPLancSalario --db " + Especificacao() +                                                           \
+            " --selecao CodigoEmpresa=1 pDataOpcao=01/09/2025 pCodigoEmpresa=1 --grade SALARIOS=" +                  \
+            salarios.string() + " --botao actGravar --yes");                                                         \
+    const int fd = p.AbrirParada(fifo);                                                                              \
+    ASSERT_GE(fd, 0) << p.Terminar().Err;                                                                            \
+    p.Sinal(SIGINT);                                                                                                 \
+    EXPECT_TRUE(p.Escreveu("interrompendo ("));                                                                      \
+    ::close(fd);                                                                                                     \
+    const teste_demo::TSaida fim = p.Terminar();                                                                     \
+    EXPECT_EQ(fim.Codigo, 0) << fim.Out << fim.Err;                                                                  \
+    EXPECT_NE(fim.Err.find(std::string("interrompendo (SIGINT, Ctrl+C); ") + pl::kAvisoInterrupcao),                 \
+              std::string::npos)                                                                                     \
+        << fim.Err;                                                                                                  \
+    EXPECT_NE(fim.Err.find("depois do último passo que o comando podia interromper: nada foi desfeito"),             \
+              std::string::npos)                                                                                     \
+        << fim.Err;                                                                                                  \
+    for (const char* falso : {"desfazendo", "foi desfeito.", "interrompido"})                                        \
+      EXPECT_EQ(fim.Err.find(falso), std::string::npos) << falso << "\n" << fim.Err;                                 \
+    EXPECT_NE(fim.Out.find("Inclusão realizado com sucesso"), std::string::npos) << fim.Out;                         \
+    int gravados = -1;                                                                                               \
+    Ler([&] {                                                                                                        \
+      gravados = pl::ExecutarSQL("SELECT COUNT(*) FROM FUNCSALARIO WHERE CODIGOEMPRESA = 1 AND "                     \
+                                 "CODIGOFUNCCONTR = 1 AND DATAINICIAL = DATE '2025-09-01'")                          \
+                     ->Fields(0)                                                                                     \
+                     ->AsInteger();                                                                                  \
+    });                                                                                                              \
+    EXPECT_EQ(gravados, 1);                                                                                          \
   }                                                                                                                  \
                                                                                                                      \
   /* A sheet of 100.000 lines of one contract held at its 1.000th line and */                                        \
@@ -239,7 +302,9 @@ inline bool Terminou(pid_t pid) {
   /* A sheet no calculation would pay stores nothing: a period the company */                                        \
   /* does not have (2, as every screen), a period whose kind does not */                                             \
   /* calculate the sheet's event (2, naming both), a contract dismissed */                                           \
-  /* before the period (1, naming the dismissal). */                                                                 \
+  /* before the period (1, naming the dismissal), one dismissed inside it */                                         \
+  /* (its termination, period 8, pays August) or admitted after it (1); the */                                       \
+  /* bulk panel refuses the same contract named, storing nothing. */                                                 \
   TEST_F(Fixture, ASheetNoCalculationWouldPayIsRefused) {                                                            \
     Ler([] {                                                                                                         \
       pl::TTransacao t;                                                                                              \
@@ -247,6 +312,11 @@ inline bool Terminou(pid_t pid) {
           "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, "                    \
           "DATAINICIALFOLHA, DATAFINALFOLHA) VALUES (2, 13, 1, DATE '2025-09-01', DATE '2025-09-01', "               \
           "DATE '2025-09-30')");                                                                                     \
+      /* August's monthly period of company 2, as the period screen creates it. */                                   \
+      pl::ExecutarSQLDireto(                                                                                         \
+          "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, "                    \
+          "DATAINICIALFOLHA, DATAFINALFOLHA) VALUES (2, 15, 1, DATE '2025-08-01', DATE '2025-08-01', "               \
+          "DATE '2025-08-31')");                                                                                     \
       t.Commit();                                                                                                    \
     });                                                                                                              \
     struct Caso {                                                                                                    \
@@ -274,6 +344,13 @@ inline bool Terminou(pid_t pid) {
          "recebe eventos de um período depois da demissão; tire-os da planilha e importe-a de novo. Nada "         \
          "foi "                                                                                                      \
          "gravado.\r\nContrato 3 (linha 5 da planilha): demitido em 15/08/2025."},                                   \
+        {2, 15, "1;Ricardo;100,00\r\n2;Rafael;500,00", 1,                                                             \
+         "o cálculo do período de cálculo 15 (08/2025) da empresa 2 não paga um contrato dela (demitido antes "     \
+         "ou dentro do período, ou admitido depois dele), e os lançamentos ficariam sem pagar; tire-os da "         \
+         "planilha e importe-a de novo. Nada foi gravado.\r\nContrato 2 (linha 5 da planilha): demitido em "        \
+         "15/08/2025, dentro do período: o mês da demissão é pago pela rescisão (período de cálculo 8), e o "       \
+         "lançamento é feito nela."},                                                                                \
+        {1, 1, "6;Juliana;100,00", 1, "Contrato 6 (linha 4 da planilha): admitido em 16/06/2025, depois do período."}, \
     };                                                                                                               \
     auto gravados = [&] {                                                                                            \
       int r = -1;                                                                                                    \
@@ -294,6 +371,17 @@ inline bool Terminou(pid_t pid) {
       EXPECT_EQ(s.Out.find("registro(s) importado(s)"), std::string::npos) << s.Out;                                 \
       EXPECT_EQ(gravados(), antes);                                                                                  \
     }                                                                                                                \
+    const teste_demo::TSaida painel =                                                                                \
+        Rodar("run TnmoxDPEventoVarMultiplo --db " + Especificacao() +                                               \
+              " --selecao CodigoEmpresa=2 --selecao CodigoPerCalculo=15 CodigoEmpresa=2 Tipo=1 AtualizarIncluir=1 "  \
+              "Funcs=3 Eventos=40 ValorRef=250 --yes");                                                              \
+    EXPECT_EQ(painel.Codigo, 1) << painel.Out << painel.Err;                                                         \
+    EXPECT_NE(painel.Out.find("Contrato 3, período de cálculo 15 (08/2025): demitido em 15/08/2025, dentro do "     \
+                              "período: o mês da demissão é pago pela rescisão (período de cálculo 8), e o "         \
+                              "lançamento é feito nela. Nenhum evento foi lançado para ele."),                       \
+              std::string::npos)                                                                                     \
+        << painel.Out;                                                                                               \
+    EXPECT_EQ(gravados(), antes);                                                                                    \
   }                                                                                                                  \
                                                                                                                      \
   /* 777,00 entered for contract 3, event 40, June through the panel and */                                          \
@@ -369,7 +457,8 @@ inline bool Terminou(pid_t pid) {
     EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                        \
     EXPECT_NE(                                                                                                       \
         s.Out.find(                                                                                                  \
-            "Os lançamentos foram substituídos, como pedido em \"Lançamentos variáveis fora da grade\"."),           \
+            "Os lançamentos foram substituídos e excluídos, como pedido em \"Lançamentos variáveis fora da "         \
+            "grade\"."),                                                                                             \
         std::string::npos)                                                                                           \
         << s.Out;                                                                                                    \
     EXPECT_EQ(estado(), "3:1500,00:3 | resultados 2");                                                               \
@@ -380,9 +469,97 @@ inline bool Terminou(pid_t pid) {
         << de_novo.Out << de_novo.Err;                                                                               \
   }                                                                                                                  \
                                                                                                                      \
-  /* June closed in eSocial (its S-1299 processed): the sheet, the panel and */                                      \
-  /* the posting grid still store what the clerk entered and warn, naming */                                         \
-  /* the closing. */                                                                                                 \
+  /* Contract 3's commission of June entered twice, 777,00 by the panel and */                                      \
+  /* 500,00 by a sheet added to it, then replaced in the posting grid by */                                          \
+  /* 1.500,00: the words name each screen's entry, and June then holds and */                                        \
+  /* pays what one fresh grid entry of 1.500,00 leaves (one entry, paid */                                            \
+  /* once); a row with "Variável" 0 over the same entries says they were */                                          \
+  /* deleted. */                                                                                                     \
+  TEST_F(Fixture, AReplacedEntryOfTwoScreensIsPaidOnceAsAFreshEntryWouldBe) {                                        \
+    const std::filesystem::path planilha = pasta_ / "quinhentos.csv";                                                \
+    std::ofstream(planilha, std::ios::binary) << teste_entradas::Planilha("3;Márcia;500,00\r\n");                   \
+    const std::filesystem::path grade = pasta_ / "substitui.csv", zero = pasta_ / "zero.csv";                         \
+    std::ofstream(grade) << "CODIGOFUNCCONTR;COMPET;CODIGOEVENTO;CODIGOPROFTIPOAULA;VALOREVENTO;VARIAVEL\n"          \
+                            "3;01/06/2025;40;0;1500;1\n";                                                            \
+    std::ofstream(zero) << "CODIGOFUNCCONTR;COMPET;CODIGOEVENTO;CODIGOPROFTIPOAULA;VALOREVENTO;VARIAVEL\n"           \
+                           "3;01/06/2025;40;0;1500;0\n";                                                             \
+    const std::string lancar = "run TnMoxDPLctoEvento --db " + Especificacao() +                                     \
+                               " pCodigoTipoCalc=1 pCompetIni=06/2025 pCompetFim=06/2025 pCodigoEmpresa=1 "          \
+                               "pSubstituirVariaveis=1 --botao actGravar --yes --grade ";                            \
+    auto entrar = [&] {                                                                                              \
+      teste_demo::TSaida s = Rodar("run TnmoxDPEventoVarMultiplo --db " + Especificacao() +                          \
+                                   " --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 CodigoEmpresa=1 "        \
+                                   "Tipo=1 AtualizarIncluir=1 Funcs=3 Eventos=40 ValorRef=777 --yes");               \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                      \
+      s = Rodar("run TnmoxDPImportacaoEventosVariaveis --db " + Especificacao() +                                    \
+                " CodigoEmpresa=1 CodigoPerCalculo=2 JaLancados=1 NomeArq=" + planilha.string() + " --yes");         \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                      \
+    };                                                                                                               \
+    /* Contract 3's June: its entries of event 40 (amount and screen, */                                             \
+    /* without their sequence) and every result June records for it. */                                             \
+    auto junho = [&] {                                                                                               \
+      std::string r;                                                                                                 \
+      Ler([&] {                                                                                                      \
+        auto ds = pl::ExecutarSQL(                                                                                   \
+            "SELECT VALOREVENTO, ORIGEMDADO FROM EVENTOVARIAVEL WHERE CODIGOEMPRESA = 1 AND "                        \
+            "CODIGOPERCALCULO = 2 AND CODIGOFUNCCONTR = 3 AND CODIGOEVENTO = 40 ORDER BY 1, 2");                     \
+        for (ds->First(); !ds->Eof(); ds->Next())                                                                    \
+          r += pl::FormatFloat("0.00", ds->Fields(0)->AsFloat()) + "/" + ds->Fields(1)->AsString() + " ";            \
+        r += "|";                                                                                                    \
+        ds = pl::ExecutarSQL(                                                                                        \
+            "SELECT CODIGOEVENTO, VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND "                       \
+            "CODIGOPERCALCULO = 2 AND CODIGOFUNCCONTR = 3 ORDER BY 1");                                              \
+        for (ds->First(); !ds->Eof(); ds->Next())                                                                    \
+          r += " " + ds->Fields(0)->AsString() + "=" + pl::FormatFloat("0.00", ds->Fields(1)->AsFloat());            \
+      });                                                                                                            \
+      return r;                                                                                                      \
+    };                                                                                                               \
+    entrar();                                                                                                        \
+    teste_demo::TSaida s = Rodar(lancar + grade.string());                                                           \
+    EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                        \
+    EXPECT_NE(s.Out.find("Contrato 3, competência 06/2025, evento 40: 2 lançamentos variáveis, total 1.277,00 "     \
+                         "(777,00 de \"Múltiplos Eventos Variáveis\" e 500,00 de \"Importação Planilha\") dão "     \
+                         "lugar a um lançamento de 1.500,00.\r\nOs lançamentos foram substituídos, como pedido"    \
+                         " em \"Lançamentos variáveis fora da grade\"."),                                            \
+              std::string::npos)                                                                                     \
+        << s.Out;                                                                                                    \
+    ASSERT_EQ(Calcular(1).Codigo, 0);                                                                                \
+    const std::string corrigido = junho();                                                                           \
+    /* The same June from one fresh entry of the corrected amount. */                                                \
+    auto limpar = [&] {                                                                                              \
+      Ler([] {                                                                                                       \
+        pl::TTransacao t;                                                                                            \
+        pl::ExecutarSQLDireto("DELETE FROM EVENTOVARIAVEL WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 2 AND "     \
+                              "CODIGOFUNCCONTR = 3 AND CODIGOEVENTO = 40");                                          \
+        pl::ExecutarSQLDireto("DELETE FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 2 AND "      \
+                              "CODIGOFUNCCONTR = 3 AND CODIGOEVENTO = 40");                                          \
+        t.Commit();                                                                                                  \
+      });                                                                                                            \
+    };                                                                                                               \
+    limpar();                                                                                                        \
+    s = Rodar(lancar + grade.string());                                                                              \
+    EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                        \
+    EXPECT_EQ(s.Out.find("substitui"), std::string::npos) << s.Out;                                                  \
+    ASSERT_EQ(Calcular(1).Codigo, 0);                                                                                \
+    EXPECT_EQ(corrigido, junho());                                                                                   \
+    EXPECT_EQ(corrigido.substr(0, corrigido.find('|')), "1500,00/3 ");                                               \
+    EXPECT_NE(corrigido.find(" 40=1500,00"), std::string::npos) << corrigido;                                        \
+    /* The grid's row not variable over two entries of other screens: deleted, and said so. */                       \
+    limpar();                                                                                                        \
+    entrar();                                                                                                        \
+    s = Rodar(lancar + zero.string());                                                                               \
+    EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                        \
+    EXPECT_NE(s.Out.find("2 lançamentos variáveis, total 1.277,00 (777,00 de \"Múltiplos Eventos Variáveis\" e "    \
+                         "500,00 de \"Importação Planilha\") são excluídos.\r\nOs lançamentos foram excluídos, "    \
+                         "como pedido"),                                                                             \
+              std::string::npos)                                                                                     \
+        << s.Out;                                                                                                    \
+    EXPECT_EQ(junho().substr(0, 1), "|");                                                                            \
+  }                                                                                                                  \
+                                                                                                                     \
+  /* June closed in eSocial (its S-1299 processed): the sheet, the panel, */                                         \
+  /* the posting grid, the absence grid, the salary grid and the fixed-event */                                      \
+  /* panel still store what the clerk entered and warn, naming the closing. */                                       \
   TEST_F(Fixture, AnEntryIntoACompetenceClosedInESocialIsWarnedNamingTheClosing) {                                   \
     Ler([] {                                                                                                         \
       pl::TTransacao t;                                                                                              \
@@ -399,6 +576,11 @@ inline bool Terminou(pid_t pid) {
     const std::filesystem::path grade = pasta_ / "fechada-grade.csv";                                                \
     std::ofstream(grade) << "CODIGOFUNCCONTR;COMPET;CODIGOEVENTO;CODIGOPROFTIPOAULA;VALOREVENTO\n"                   \
                             "5;01/06/2025;40;0;300\n";                                                               \
+    const std::filesystem::path afastamentos = pasta_ / "fechada-afastamentos.csv";                                  \
+    std::ofstream(afastamentos) << "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAAFAST;SEQ;CODIGOSIT;DATATERMINO\n"             \
+                                   "1;2;10/06/2025;1;10;12/06/2025\n";                                               \
+    const std::filesystem::path salarios = pasta_ / "fechada-salarios.csv";                                          \
+    std::ofstream(salarios) << "CodigoFuncContr;CodigoMotivo;VALORSAL\n1;1;5000\n";                                 \
     struct Caso {                                                                                                    \
       std::string args;                                                                                              \
       const char* oque;                                                                                              \
@@ -416,6 +598,18 @@ inline bool Terminou(pid_t pid) {
              " pCodigoTipoCalc=1 pCompetIni=06/2025 pCompetFim=06/2025 pCodigoEmpresa=1 --grade " +                  \
              grade.string() + " --botao actGravar --yes",                                                            \
          "Os resultados e os lançamentos gravados pela grade"},                                                      \
+        {"run TnMoxDPLctoAfast --db " + Especificacao() +                                                            \
+             " pCompetIni=06/2025 pCompetFim=06/2025 pCodigoEmpresa=1 --grade " + afastamentos.string() +            \
+             " --botao actGravar --yes",                                                                             \
+         "Os afastamentos gravados"},                                                                                \
+        {"run TnMoxDPLancSalario --db " + Especificacao() +                                                          \
+             " --selecao CodigoEmpresa=1 pDataOpcao=15/06/2025 pCodigoEmpresa=1 --grade SALARIOS=" +                 \
+             salarios.string() + " --botao actGravar --yes",                                                         \
+         "Os salários gravados"},                                                                                    \
+        {"run TnMoxDPEventoFixoMultiplo --db " + Especificacao() +                                                   \
+             " Tipo=1 AtualizarIncluir=1 Eventos=40 ValorRef=100 Empresas=1 Funcs=2 CompetInicial=06/2025 "          \
+             "CompetFinal=06/2025 --yes",                                                                            \
+         "Os eventos fixos gravados"},                                                                               \
     };                                                                                                               \
     for (const Caso& c : casos) {                                                                                    \
       SCOPED_TRACE(c.oque);                                                                                          \
@@ -423,8 +617,8 @@ inline bool Terminou(pid_t pid) {
       auto contar = [&] {                                                                                            \
         int r = 0;                                                                                                   \
         Ler([&] {                                                                                                    \
-          r = pl::ExecutarSQL("SELECT COUNT(*) FROM EVENTOVARIAVEL")->Fields(0)->AsInteger() +                       \
-              pl::ExecutarSQL("SELECT COUNT(*) FROM CALCULOEVENTO")->Fields(0)->AsInteger();                         \
+          for (const char* t : {"EVENTOVARIAVEL", "CALCULOEVENTO", "AFASTAMENTO", "FUNCSALARIO", "EVENTOFIXO"})      \
+            r += pl::ExecutarSQL(std::string("SELECT COUNT(*) FROM ") + t)->Fields(0)->AsInteger();                  \
         });                                                                                                          \
         return r;                                                                                                    \
       };                                                                                                             \

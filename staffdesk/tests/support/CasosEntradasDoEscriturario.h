@@ -55,19 +55,27 @@ inline TEntradas EscreverEntradas(const std::filesystem::path& pasta) {
 }  // namespace teste_entradas
 
 #define CASOS_ENTRADAS_DO_ESCRITURARIO(Fixture)                                                               \
-  /* Each writer held at its first INSERT and sent the signal there: it ends */                               \
-  /* with 3, its rows undone, and says so without claiming anything kept. */                                  \
+  /* Each writer held at its first write (or at a later statement of its */                                  \
+  /* transaction) and sent the signal there: it ends with 3, all its rows */                                  \
+  /* undone, and says so without claiming anything kept. */                                                   \
   TEST_F(Fixture, ASignalAtTheFirstWriteStopsTheImportTheGridAndTheAdjustment) {                              \
     const teste_entradas::TEntradas entradas = teste_entradas::EscreverEntradas(pasta_);                      \
     const std::filesystem::path &planilha = entradas.Planilha, &eventos = entradas.Eventos;                   \
+    const std::filesystem::path salarios = pasta_ / "salarios.csv";                                           \
+    std::ofstream(salarios) << "CodigoFuncContr;CodigoMotivo;VALORSAL\n1;1;5000\n";                          \
     const teste_demo::TSaida rascunho = Rodar(entradas.Rascunho(Especificacao()));                            \
     ASSERT_EQ(rascunho.Codigo, 0) << rascunho.Out << rascunho.Err;                                            \
+    const std::string efetivar = "run TnMoxDPReajustePercentRascunho --db " + Especificacao() +               \
+                                 " --botao nActEfetivarReajustesRascunho --yes";                              \
+    const std::string excluir =                                                                               \
+        "run TnmoxDPEventoVarExclui --db " + Especificacao() + " Ano=2026 pCodigoEmpresa=1 --yes";             \
     struct Caso {                                                                                             \
-      const char* nome;                                                                                       \
+      const char* nome; /* one word: it names the run's files */                                              \
       std::string args;                                                                                       \
       int sinal;                                                                                              \
       std::vector<std::string> linhas; /* what the run would store */                                         \
       const char* sucesso;             /* words of a done run, never said */                                  \
+      const char* parada = "INSERT";   /* the statement it is held at */                                      \
     };                                                                                                        \
     const Caso casos[] = {                                                                                    \
         {"importação",                                                                                        \
@@ -90,6 +98,30 @@ inline TEntradas EscreverEntradas(const std::filesystem::path& pasta) {
          SIGINT,                                                                                              \
          {"FUNCSALARIO", "REAJUSTESALCONF"},                                                                  \
          "[Confirmação] (Empresa"},                                                                           \
+        /* The effect past its raises, saving the draft rows left: the raises */                              \
+        /* are undone with them. */                                                                           \
+        {"reajuste-restante", efetivar, SIGTERM, {"FUNCSALARIO", "REAJUSTESALCONF"},                \
+         "[Confirmação] (Empresa", "REAJUSTESALCONF SET"},                                                    \
+        {"rascunho",                                                                                          \
+         "run TnMoxDPWizardReajustePercent --db " + Especificacao() +                                         \
+             " pTipoReajuste=1 pData=01/09/2025 pCodigoMotivo=1 pEmpresas=1 pOndeAtu=1 --grade cdsIntervalo=" + \
+             entradas.Faixas.string() + " --botao nActEfetivarReajustesIntervalo --yes",                      \
+         SIGINT, {"REAJUSTESALCONF"}, "cdsRascunho"},                                                         \
+        {"salarios",                                                                                          \
+         "run TnMoxDPLancSalario --db " + Especificacao() +                                                   \
+             " --selecao CodigoEmpresa=1 pDataOpcao=01/09/2025 pCodigoEmpresa=1 --grade SALARIOS=" +          \
+             salarios.string() + " --botao actGravar --yes",                                                  \
+         SIGTERM, {"FUNCSALARIO"}, "com sucesso"},                                                            \
+        {"eventos-fixos",                                                                                     \
+         "run TnMoxDPEventoFixoMultiplo --db " + Especificacao() +                                            \
+             " Tipo=1 AtualizarIncluir=1 Eventos=40 ValorRef=100 Empresas=1 Funcs=2 CompetInicial=06/2025 --yes", \
+         SIGINT, {"EVENTOFIXO"}, "com sucesso"},                                                              \
+        /* The old variable events' deletion at its first table and at the */                                 \
+        /* next: the first one's deletions are undone with the rest. */                                       \
+        {"exclusao", excluir, SIGTERM,                                          \
+         {"EVENTOVARIAVEL", "FERIASMOVIM", "RESCISAOMOVIM"}, "Excluídos ", "DELETE FROM EVENTOVARIAVEL"},     \
+        {"exclusao-ferias", excluir, SIGINT,                                                   \
+         {"EVENTOVARIAVEL", "FERIASMOVIM", "RESCISAOMOVIM"}, "Excluídos ", "DELETE FROM FERIASMOVIM"},        \
     };                                                                                                        \
     int n = 0;                                                                                                \
     for (const Caso& c : casos) {                                                                             \
@@ -103,7 +135,8 @@ inline TEntradas EscreverEntradas(const std::filesystem::path& pasta) {
       const std::filesystem::path fifo = pasta_ / ("parada" + std::to_string(++n));                           \
       ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);                                                             \
       teste_demo::TProcessoFolha p(pasta_, std::string("sinal-") + c.nome,                                    \
-                                   ambiente_ + "FOLHA_PARADA='INSERT|" + fifo.string() + "' ", c.args);       \
+                                   ambiente_ + "FOLHA_PARADA='" + c.parada + "|" + fifo.string() + "' ",     \
+                                   c.args);                                                                   \
       /* The write end opens once the run waits at the seam. */                                               \
       const int fd = p.AbrirParada(fifo);                                                                     \
       ASSERT_GE(fd, 0) << p.Terminar().Err;                                                                   \
@@ -130,6 +163,80 @@ inline TEntradas EscreverEntradas(const std::filesystem::path& pasta) {
     EXPECT_EQ(reajuste.Codigo, 0) << reajuste.Out << reajuste.Err;                                            \
     EXPECT_NE(reajuste.Out.find("[Confirmação] (Empresa: 1, Contrato: 1)"), std::string::npos)                \
         << reajuste.Out;                                                                                      \
+  }                                                                                                           \
+                                                                                                              \
+  /* Company 1's adjustment of 01/08/2025 drafted twice, 10 %/5 % then */                                     \
+  /* 8 %/4 %: the second draft takes the first one's rows out, saying so, */                                  \
+  /* and the effect applies it alone (Ana 4.850,00 x 1,04 = 5.044,00); an */                                  \
+  /* effect with nothing left ends 1. A salary typed at a draft's date */                                     \
+  /* after the draft is replaced by its effect, which says so. */                                             \
+  TEST_F(Fixture, ASecondDraftOfADateReplacesTheFirstAndAnEffectSaysWhatItReplaces) {                        \
+    const teste_entradas::TEntradas entradas = teste_entradas::EscreverEntradas(pasta_);                      \
+    const std::filesystem::path outras = pasta_ / "faixas-b.csv", salarios = pasta_ / "salarios.csv";         \
+    std::ofstream(outras) << "SalInicial;SalFinal;PercSal\n0;3000;8\n3000,01;20000;4\n";                      \
+    std::ofstream(salarios) << "CodigoFuncContr;CodigoMotivo;VALORSAL\n1;1;5000\n";                          \
+    const std::string efetivar = "run TnMoxDPReajustePercentRascunho --db " + Especificacao() +               \
+                                 " --botao nActEfetivarReajustesRascunho --yes";                              \
+    auto lotes = [&] {                                                                                        \
+      std::string r;                                                                                          \
+      Ler([&] {                                                                                               \
+        auto ds = pl::ExecutarSQL("SELECT CODIGOREAJUSTESALCONF, COUNT(*) FROM REAJUSTESALCONF GROUP BY 1 "   \
+                                  "ORDER BY 1");                                                              \
+        for (ds->First(); !ds->Eof(); ds->Next())                                                             \
+          r += ds->Fields(0)->AsString() + ":" + ds->Fields(1)->AsString() + " ";                             \
+      });                                                                                                     \
+      return r;                                                                                               \
+    };                                                                                                        \
+    teste_demo::TSaida s = Rodar(entradas.Rascunho(Especificacao()));                                         \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                 \
+    ASSERT_EQ(lotes(), "1:7 ");                                                                               \
+    std::string segundo = entradas.Rascunho(Especificacao());                                                 \
+    segundo.replace(segundo.find(entradas.Faixas.string()), entradas.Faixas.string().size(), outras.string()); \
+    s = Rodar(segundo);                                                                                       \
+    EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                 \
+    EXPECT_NE(s.Out.find("O lote 1, pendente de efetivação, já tinha reajustes de 01/08/2025 para 7 "         \
+                         "contrato(s) deste rascunho: eles saíram do lote 1 e ficam os deste rascunho (lote "  \
+                         "2), porque efetivar os dois gravaria dois salários na mesma data."),                \
+              std::string::npos)                                                                              \
+        << s.Out;                                                                                             \
+    EXPECT_EQ(lotes(), "2:7 ");                                                                               \
+    s = Rodar(efetivar);                                                                                      \
+    EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                 \
+    auto salario = [&](const char* data) {                                                                    \
+      std::string r;                                                                                          \
+      Ler([&] {                                                                                               \
+        auto ds = pl::ExecutarSQL(std::string("SELECT COUNT(*), MAX(VALORSAL) FROM FUNCSALARIO WHERE "        \
+                                              "CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1 AND DATAINICIAL = "  \
+                                              "DATE '") + data + "'");                                        \
+        r = ds->Fields(0)->AsString() + "|" + pl::FormatFloat("0.00", ds->Fields(1)->AsFloat());              \
+      });                                                                                                     \
+      return r;                                                                                               \
+    };                                                                                                        \
+    EXPECT_EQ(salario("2025-08-01"), "1|5044,00");                                                            \
+    EXPECT_EQ(lotes(), "");                                                                                   \
+    s = Rodar(efetivar);                                                                                      \
+    EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                                 \
+    EXPECT_NE(s.Err.find("Nenhum reajuste pendente de efetivação no rascunho: nada foi efetivado."),          \
+              std::string::npos)                                                                              \
+        << s.Err;                                                                                             \
+    EXPECT_EQ(salario("2025-08-01"), "1|5044,00");                                                            \
+    /* September's draft of Ana, then her salary typed at that date: the */                                   \
+    /* effect replaces it and names both amounts. */                                                          \
+    std::string setembro = entradas.Rascunho(Especificacao());                                                \
+    setembro.replace(setembro.find("pData=01/08/2025"), 16, "pData=01/09/2025 pFuncs=1");                     \
+    s = Rodar(setembro);                                                                                      \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                 \
+    s = Rodar("run TnMoxDPLancSalario --db " + Especificacao() +                                              \
+              " --selecao CodigoEmpresa=1 pDataOpcao=01/09/2025 pCodigoEmpresa=1 --grade SALARIOS=" +         \
+              salarios.string() + " --botao actGravar --yes");                                                \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                 \
+    s = Rodar(efetivar);                                                                                      \
+    EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                 \
+    EXPECT_NE(s.Out.find("O contrato 1 já tinha salário em 01/09/2025 (5.000,00, gravado antes desta "        \
+                         "efetivação): ele foi substituído pelo do reajuste (5.296,20)."),                    \
+              std::string::npos)                                                                              \
+        << s.Out;                                                                                             \
+    EXPECT_EQ(salario("2025-09-01"), "1|5296,20");                                                            \
   }                                                                                                           \
                                                                                                               \
   /* The sheet imported twice into June: the second run says what the */                                      \
@@ -289,4 +396,31 @@ inline TEntradas EscreverEntradas(const std::filesystem::path& pasta) {
         contar("SELECT COUNT(*) FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1 AND "      \
                "CODIGOPERCALCULO = 2 AND CODIGOEVENTO = 40 AND VALOREVENTO = 99999999.99"),                   \
         1);                                                                                                   \
+    /* What an update would store is bounded as a typed amount: 10 % over the bound is refused on both */     \
+    /* panels, naming the entry (99.999.999,99 x 1,1 = 109.999.999,989), and nothing is updated. */            \
+    s = Rodar("run TnMoxDPEventoFixoMultiplo --db " + Especificacao() +                                       \
+              " Tipo=1 AtualizarIncluir=1 Eventos=40 ValorRef=99.999.999,99 Empresas=1 Funcs=1 "              \
+              "CompetInicial=06/2025 --yes");                                                                 \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                 \
+    const std::string maior = ": o valor seria 109.999.999,99, que é grande demais (o maior aceito é "        \
+                              "99.999.999,99). Nada foi atualizado.";                                         \
+    const std::pair<std::string, std::string> atualizacoes[] = {                                              \
+        {"run TnmoxDPEventoVarMultiplo --db " + Especificacao() +                                             \
+             " --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 CodigoEmpresa=1 Tipo=2 "                \
+             "AtualizarIncluir=1 Funcs=1 Eventos=40 PercentualAumento=10 --yes",                              \
+         "Parâmetro PercentualAumento: Contrato 1, evento 40" + maior},                                        \
+        {"run TnMoxDPEventoFixoMultiplo --db " + Especificacao() +                                            \
+             " Tipo=2 AtualizarIncluir=1 Eventos=40 PercentualAumento=10 Empresas=1 Funcs=1 "                 \
+             "CompetInicial=06/2025 --yes",                                                                   \
+         "Parâmetro PercentualAumento: Empresa 1, contrato 1, evento 40" + maior},                             \
+    };                                                                                                        \
+    for (const auto& [linha, recusa] : atualizacoes) {                                                        \
+      s = Rodar(linha);                                                                                       \
+      EXPECT_EQ(s.Codigo, 2) << s.Out << s.Err;                                                               \
+      EXPECT_NE(s.Err.find(recusa), std::string::npos) << s.Err;                                              \
+      EXPECT_EQ(s.Out.find("sucesso"), std::string::npos) << s.Out;                                           \
+    }                                                                                                         \
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM EVENTOVARIAVEL WHERE VALOREVENTO > 99999999.99"), 0);              \
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM EVENTOFIXO WHERE VALOREVENTO > 99999999.99"), 0);                  \
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM EVENTOFIXO WHERE VALOREVENTO = 99999999.99"), 1);                  \
   }

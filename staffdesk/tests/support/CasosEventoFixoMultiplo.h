@@ -119,7 +119,9 @@ TEST_P(EventoFixoMultiplo, RubricaForaDaVigenciaRecusaSoOEvento) {
   EXPECT_TRUE(Tem(r, "Operação realizada com erros!")) << Arvore(r);
   EXPECT_EQ(Contar("EVENTOFIXO", "CODIGOEVENTO = 170"), 0);
   EXPECT_EQ(Contar("EVENTOFIXO", "CODIGOEVENTO = 150"), 1);
-  EXPECT_EQ(r.Transacao, "confirmada");
+  // The panel commits its own transaction (the row above) before it says
+  // how it ended; the run holds none of its own.
+  EXPECT_EQ(r.Transacao, "nenhuma");
 }
 
 // Update by 10 %: reference 8 and value 100 become 8.8 and 110; an employee

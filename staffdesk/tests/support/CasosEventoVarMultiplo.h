@@ -57,10 +57,12 @@ TEST_P(EventoVarMultiplo, IncluirListaOsQueJaExistem) {
   EXPECT_EQ(pl::VarToStr(dois[4]), "0");
 }
 
-// A contract dismissed after the period's start was active in it and takes
+// A contract dismissed after the period's end was active in it and takes
 // the entry (a late correction of the month), named or not; one dismissed
-// before the period is left out: named, it is refused saying its
-// dismissal; a run that enters nothing says why, never ending as done.
+// before the period or inside it (its termination pays the month, and the
+// monthly calculation pays it nothing) is left out: named, it is refused
+// saying its dismissal; a run that enters nothing says why, never ending as
+// done.
 TEST_P(EventoVarMultiplo, IncluirContratoDemitidoNoPeriodoOuDepois) {
   const std::vector<std::pair<std::string, std::string>> base = {
       {"Tipo", "1"}, {"Eventos", "150"}, {"ValorRef", "50"}, {"AtualizarIncluir", "1"}};
@@ -82,16 +84,30 @@ TEST_P(EventoVarMultiplo, IncluirContratoDemitidoNoPeriodoOuDepois) {
   EXPECT_EQ(Contar("EVENTOVARIAVEL", "CODIGOFUNCCONTR = 4"), 1);
   EXPECT_TRUE(Tem(r, "Contrato 3 demitido em 10/02/2024")) << Arvore(r);
   Sql("DELETE FROM EVENTOVARIAVEL");
-  for (const char* demissao : {"2024-05-01", "2024-08-15"}) {
+  // Dismissed inside May (on its first day, on its last) or after it.
+  for (const char* demissao : {"2024-05-01", "2024-05-31", "2024-06-01"}) {
     SCOPED_TRACE(demissao);
+    const bool dentro = std::string(demissao) < "2024-06";
     Sql(std::string("UPDATE FUNCCONTRATO SET DATADEM = DATE '") + demissao +
         "' WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 3");
     for (const char* funcs : {"3", ""}) {
       Sql("DELETE FROM EVENTOVARIAVEL");
       r = Rodar(com({{"Funcs", funcs}}));
       ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
-      EXPECT_TRUE(Tem(r, "Operação realizada com sucesso!")) << Arvore(r);
-      EXPECT_DOUBLE_EQ(Campo("EVENTOVARIAVEL", "VALOREVENTO", "CODIGOFUNCCONTR = 3").AsFloat(), 50);
+      EXPECT_EQ(Contar("EVENTOVARIAVEL", "CODIGOFUNCCONTR = 3"), dentro ? 0 : 1) << Arvore(r);
+      if (!dentro) {
+        EXPECT_TRUE(Tem(r, "Operação realizada com sucesso!")) << Arvore(r);
+        EXPECT_DOUBLE_EQ(Campo("EVENTOVARIAVEL", "VALOREVENTO", "CODIGOFUNCCONTR = 3").AsFloat(), 50);
+      } else if (*funcs) {
+        const std::string d = demissao;
+        EXPECT_TRUE(
+            Tem(r, "Contrato 3, período de cálculo 1 (05/2024): demitido em " + d.substr(8, 2) + "/" +
+                       d.substr(5, 2) + "/" + d.substr(0, 4) +
+                       ", dentro do período: o mês da demissão é pago pela rescisão, e o lançamento é "
+                       "feito nela. Nenhum evento foi lançado para ele."))
+            << Arvore(r);
+        EXPECT_TRUE(Tem(r, "Operação realizada com erros!")) << Arvore(r);
+      }
     }
   }
   // Nothing to enter: said as an error.

@@ -274,9 +274,16 @@ inline void ConferirTabelaDeLeiautes() {
     const std::vector<Caso> casos = {                                                                          \
         {"datas invertidas", {{"DataFinal", "01/07/2025"}}, "Data final não pode ser menor que data inicial"},  \
         {"sem data inicial", {{"DataInicial", ""}, {"DataPgto", ""}},                                          \
-         "Data inicial não pode ser menor que a data de geração"},                                             \
+         "Informe a Data inicial: ela abre o intervalo dos pagamentos exportados (até a data final)."},        \
         {"pagamento antes da geração", {{"DataPgto", "01/07/2025"}},                                           \
          "Data de Pagamento não pode ser menor que a data de geração"},                                        \
+        {"sem data de pagamento, início antes da geração", {{"DataPgto", ""}, {"DataInicial", "01/07/2025"}},   \
+         "Data inicial não pode ser menor que a data de geração (01/07/2025, geração em 03/07/2025): sem "    \
+         "Data de Pagamento, cada favorecido é pago na data de pagamento do seu período, a partir da data "    \
+         "inicial; informe a Data de Pagamento ou uma data inicial a partir da geração."},                   \
+        {"conta com letra", {{"NumeroConta1", "5678X"}},                                                        \
+         "Número da Conta inválido (\"5678X\"): informe só os algarismos da conta, sem letras, pontos nem "  \
+         "traço."},                                                                                           \
         {"sequência zero", {{"NumeroSeqArq", "0"}}, "Número seqüencial do arquivo deve ser maior que zero!"},   \
         {"sem pasta", {{"PastaArq", ""}}, "Favor Informar a Pasta de Geração do Arquivo!"},                     \
         {"Cecred com salários e férias", {{"Banco", "85"}, {"GerarVlr", ""}, {"GerarVlr", "1;2"}},                               \

@@ -434,6 +434,14 @@ inline int EsperandoEstabAgencia() {
       EXPECT_TRUE(std::find(linhas.begin(), linhas.end(),                                                      \
                             "Arquivo " + bb + " substituído: ele tinha o número seqüencial 2.") != linhas.end()) \
           << ::testing::PrintToString(linhas);                                                                 \
+      /* and that the replaced file, maybe sent already, paid the same */                                     \
+      /* payees: sending both pays them twice */                                                              \
+      EXPECT_TRUE(std::any_of(linhas.begin(), linhas.end(), [](const std::string& l) {                         \
+        return l.rfind("O arquivo substituído era o arquivo 2 (", 0) == 0 &&                                   \
+               l.find(" favorecidos deste estavam nele: se ele já foi enviado ao banco,") != std::string::npos && \
+               l.find("enviar este paga esses favorecidos duas vezes. Avise o banco de que o número 2 não vale " \
+                      "mais, ou não envie este arquivo.") != std::string::npos;                                \
+      })) << ::testing::PrintToString(linhas);                                                                 \
       /* file 2 sent again over file 3: a re-send records no row, so the */                                   \
       /* next replacement names the number in the replaced file's header */                                   \
       /* (2), not the highest recorded under its name (3)                  */                                   \

@@ -1354,6 +1354,36 @@ class CasosFolhaDemo : public ::testing::Test {
   TEST_F(Fixture, RefusedCommandsEndWithTheirCodeAndChangeNoRow) {                                        \
     const std::string proximo = std::to_string(pl::YearOf(pl::DataAtual()) + 1);                         \
     const std::string criar = "run TnMoxDPCriarPeriodoCalculoAutomatico pCompetencia=09/2025 --yes ";     \
+    /* The files some rows give: bands, sheets and grid rows past a bound or naming what does not exist. */ \
+    auto arquivo = [&](const char* nome, const std::string& texto) {                                      \
+      const std::string caminho = (pasta_ / nome).string();                                               \
+      std::ofstream(caminho, std::ios::binary) << texto;                                                  \
+      return caminho;                                                                                     \
+    };                                                                                                    \
+    const std::string bandaMaior = arquivo("banda-maior.csv", "Inicial;Final;ValorSal\n0;20000;99.999.999,99\n"); \
+    const std::string bandaNegativa = arquivo("banda-negativa.csv", "Inicial;Final;ValorSal\n0;20000;-10.000,00\n"); \
+    const std::string faixaMaior =                                                                        \
+        arquivo("faixa-maior.csv", "SalInicial;SalFinal;PercSal;ValorSal\n0;20000;0;99.999.999,99\n");    \
+    const std::string faixaVazia = arquivo("faixa-vazia.csv", "SalInicial;SalFinal;PercSal\n50000;60000;10\n"); \
+    const std::string horas = "Contrato;Nome;20\r\n;;H\r\nContrato;Nome;Horas\r\n";                           \
+    const std::string horasCelula = arquivo("horas-celula.csv", horas + "1;Ana;745\r\n");                  \
+    const std::string horasSoma = arquivo("horas-soma.csv", horas + "1;Ana;400\r\n1;Ana;400\r\n");        \
+    const std::string horasGrade = arquivo(                                                               \
+        "horas-grade.csv", "CODIGOFUNCCONTR;COMPET;CODIGOEVENTO;CODIGOPROFTIPOAULA;REFEREVENTO;VARIAVEL\n" \
+                           "1;01/06/2025;20;0;44641;1\n");                                                 \
+    auto afastamento = [&](const char* nome, const char* linha) {                                         \
+      return "run TnMoxDPLctoAfast pCompetIni=02/2025 pCompetFim=02/2025 pCodigoEmpresa=1 --grade " +     \
+             arquivo(nome, std::string("CODIGOEMPRESA;CODIGOFUNCCONTR;DATAAFAST;SEQ;CODIGOSIT;DATATERMINO\n") + \
+                               linha + "\n") +                                                              \
+             " --botao actGravar --yes";                                                                  \
+    };                                                                                                    \
+    const std::string painel = "run TnmoxDPEventoVarMultiplo --selecao CodigoEmpresa=1 --selecao "        \
+                               "CodigoPerCalculo=2 CodigoEmpresa=1 ";                                     \
+    const std::string reajuste = "run TnMoxDPWizardReajustePercent pTipoReajuste=1 pData=01/08/2025 "     \
+                                 "pCodigoMotivo=1 pEmpresas=1 pOndeAtu=1 --botao "                        \
+                                 "nActEfetivarReajustesIntervalo --yes --grade cdsIntervalo=";            \
+    const std::string tabSalPerc = "run TnMoxDpTabSalPerc Data=01/08/2025 CodigoMotivo=1 TipoReajuste=1 " \
+                                   "OndeAtu=1 Empresas=1 --yes Faixas=@";                                 \
     struct Caso {                                                                                         \
       std::string linha;                                                                                  \
       int codigo;                                                                                         \
@@ -1385,6 +1415,55 @@ class CasosFolhaDemo : public ::testing::Test {
         {criar + "pCodigoTipoCalc=8 pEmpresas=1 pDiaPagamento=40", 2,                                      \
          "Dia de Pagamento inválido: \"40\" (informe de 1 a 31)", {"PERIODOCALCULO"}},                 \
         {criar + "pCodigoTipoCalc=1 pEmpresas=77", 2, "Empresa(s) não cadastrada(s): 77.", {"PERIODOCALCULO"}}, \
+        /* An update's percentage, as the fixed-event panel bounds it. */                                 \
+        {painel + "Tipo=2 AtualizarIncluir=1 Eventos=40 PercentualAumento=100.000.000,00 --yes", 2,       \
+         "Percentual Aumento inválido (", {"EVENTOVARIAVEL"}},                                            \
+        {painel + "Tipo=2 AtualizarIncluir=1 Eventos=40 PercentualAumento=1.000,01 --yes", 2,              \
+         "informe de 0 a 1000%.", {"EVENTOVARIAVEL"}},                                                    \
+        /* Hours (minutes on the command line) by what a month holds, wherever typed. */                  \
+        {painel + "Tipo=1 AtualizarIncluir=2 Funcs=1 Eventos=20 ValorRef=44.641 --yes", 2,                \
+         "Evento 20: a referência seria 44.641,00 minutos, que passa de 744:00 horas (44.640 minutos), o " \
+         "que um mês comporta. Nada foi lançado.", {"EVENTOVARIAVEL"}},                                    \
+        {"run TnMoxDPEventoFixoMultiplo Tipo=1 AtualizarIncluir=2 Eventos=20 ValorRef=44.641 Empresas=1 "   \
+         "Funcs=1 CompetInicial=06/2025 --yes", 2,                                                         \
+         "Evento 20: a referência seria 44.641,00 minutos, que passa de 744:00 horas", {"EVENTOFIXO"}},   \
+        {"run TnMoxDPLctoEvento pCodigoTipoCalc=1 pCompetIni=06/2025 pCompetFim=06/2025 pCodigoEmpresa=1 "  \
+         "--grade " + horasGrade + " --botao actGravar --yes", 2,                                         \
+         "Valor inválido para a coluna ReferEvento do evento 20 (de horas): \"44.641,00\" minutos passa de " \
+         "744:00 horas", {"CALCULOEVENTO", "EVENTOVARIAVEL", "FUNCPERCALCULO"}},                          \
+        {"run TnmoxDPImportacaoEventosVariaveis CodigoEmpresa=1 CodigoPerCalculo=2 NomeArq=" + horasCelula + \
+         " --yes", 1, "coluna 3 da planilha tem \"745\" horas, que passa de 744:00 horas, o que um mês "    \
+         "comporta.", {"EVENTOVARIAVEL"}},                                                                \
+        {"run TnmoxDPImportacaoEventosVariaveis CodigoEmpresa=1 CodigoPerCalculo=2 NomeArq=" + horasSoma +   \
+         " --yes", 1, "(linhas 4 e 5) somam 800:00 horas, que passa de 744:00 horas (44.640 minutos)",     \
+         {"EVENTOVARIAVEL"}},                                                                             \
+        /* What a band gives, refused as the wizard refuses it, naming the band's column; a negative */   \
+        /* salary told as it is, not as the floor that lifts it. */                                       \
+        {tabSalPerc + bandaMaior, 2,                                                                       \
+         "Parâmetro ValorSal: Faixa 1 (0,00 a 20.000,00): no contrato 1 da empresa 1, o salário passaria " \
+         "de 4.850,00 a 100.004.849,99, acima do maior aceito (99.999.999,99). Corrija a faixa; nada foi " \
+         "gravado.", {"REAJUSTESALCONF", "FUNCSALARIO"}},                                                  \
+        {tabSalPerc + bandaNegativa, 2,                                                                    \
+         "o salário passaria de 4.850,00 a -5.150,00: o salário reajustado tem de ser maior que zero",    \
+         {"REAJUSTESALCONF", "FUNCSALARIO"}},                                                              \
+        {reajuste + faixaMaior, 2,                                                                         \
+         "Parâmetro ValorSal: Faixa 1 (0,00 a 20.000,00): no contrato 1 da empresa 1, o salário passaria " \
+         "de 4.850,00 a 100.004.849,99", {"REAJUSTESALCONF"}},                                             \
+        {reajuste + faixaVazia, 1,                                                                         \
+         "Nenhum dos 7 salário(s) da seleção está nas faixas informadas (de 50.000,00 a 60.000,00): "     \
+         "nenhum reajuste foi gerado.", {"REAJUSTESALCONF"}},                                              \
+        /* An effect with nothing pending is nothing done. */                                            \
+        {"run TnMoxDPReajustePercentRascunho --botao nActEfetivarReajustesRascunho --yes", 1,              \
+         "Nenhum reajuste pendente de efetivação no rascunho: nada foi efetivado.",                       \
+         {"FUNCSALARIO", "REAJUSTESALCONF"}},                                                              \
+        /* Every code of an absence names a row, and it ends on or after its start. */                    \
+        {afastamento("af-sit.csv", "1;2;10/02/2025;1;999;12/02/2025"), 2, "linha 2: Situação 999 não "    \
+         "cadastrada.", {"AFASTAMENTO"}},                                                                 \
+        {afastamento("af-contrato.csv", "1;99;10/02/2025;1;10;12/02/2025"), 2,                              \
+         "linha 2: Contrato 99 não cadastrado na empresa 1.", {"AFASTAMENTO"}},                            \
+        {afastamento("af-datas.csv", "1;2;10/02/2025;1;10;05/02/2025"), 2,                                  \
+         "linha 2: A data de término (05/02/2025) é anterior à do afastamento (10/02/2025).",             \
+         {"AFASTAMENTO"}},                                                                                \
     };                                                                                                    \
     auto despejo = [&](const std::string& tabela) {                                                       \
       std::vector<std::string> linhas;                                                                    \

@@ -22,6 +22,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/core/Sinais.h"
 #include "platform/files/FileUtils.h"
 #include "platform/ledger/eSocialUtil.h"
 #include "staffdesk/tests/support/CasosExportSalDemo.h"
@@ -444,7 +445,7 @@ inline constexpr const char kMarcaDeGeracao[] =
       teste_demo::TProcessoFolha e(pasta_, "antes", ambiente_, exportar(numero + 1), "exportacao-lida");      \
       ASSERT_TRUE(e.Chegou()) << e.Terminar().Err;                                                             \
       e.Sinal(SIGTERM);                                                                                        \
-      ASSERT_TRUE(e.Escreveu("interrompendo (SIGTERM); desfazendo"));                                          \
+      ASSERT_TRUE(e.Escreveu(std::string("interrompendo (SIGTERM); ") + pl::kAvisoInterrupcao));               \
       const teste_demo::TSaida s = e.Terminar();                                                               \
       EXPECT_EQ(s.Codigo, 3) << s.Out << s.Err;                                                                \
       EXPECT_NE(s.Err.find("comando interrompido (SIGTERM); o que estava em andamento foi desfeito."),        \
@@ -461,7 +462,7 @@ inline constexpr const char kMarcaDeGeracao[] =
       ASSERT_TRUE(e.Escreveu("sinal recebido (SIGTERM) durante a gravação do arquivo bancário; ela vai até o fim")); \
       const teste_demo::TSaida s = e.Terminar();                                                               \
       EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
-      EXPECT_EQ(s.Err.find("desfazendo"), std::string::npos) << s.Err;                                        \
+      EXPECT_EQ(s.Err.find(pl::kAvisoInterrupcao), std::string::npos) << s.Err;                               \
       ASSERT_TRUE(std::filesystem::exists(arquivo));                                                           \
       EXPECT_EQ(teste_demo::NsaDoArquivo(arquivo), nsa(numero));                                               \
       Ler([&] { EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), std::to_string(numero)); });                          \

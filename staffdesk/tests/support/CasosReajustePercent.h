@@ -434,8 +434,9 @@ class CasosReajustePercent : public ::testing::Test {
   TEST_F(Fixture, EffectuationOfAnEmptyGridWritesNothingAndTeachersGetTheirClassValues) {                       \
     auto& r = Pagina<Rasc>("TnMoxDPReajustePercentRascunho");                                                    \
     r.Executar();                                                                                                \
-    r.GetForm().ClicarBotao("nActEfetivarReajustesRascunho");                                                    \
-    EXPECT_TRUE(Perguntou("Não existe registros pendentes de atualização."));                                  \
+    /* Nothing pending is nothing done: said as a failure. */                                                 \
+    EXPECT_EQ(Mensagem([&] { r.GetForm().ClicarBotao("nActEfetivarReajustesRascunho"); }),                      \
+              "Nenhum reajuste pendente de efetivação no rascunho: nada foi efetivado.");                       \
     EXPECT_EQ(Contar("FROM FUNCSALARIO WHERE DATAINICIAL = DATE '2025-08-01'"), 1);                              \
     EXPECT_EQ(Mensagem([&] { r.GetForm().ClicarBotao("nActEditarReajusteSalConf"); }),                          \
               "TnMoxDPReajustePercentRascunho.nActEditarReajusteSalConf: não disponível ainda");               \
@@ -510,7 +511,7 @@ class CasosReajustePercent : public ::testing::Test {
     d.Post();                                                                                                    \
     d.AppendRecord({3000.0, 2500.0, 5.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0});                                           \
     EXPECT_EQ(Mensagem([&] { p.GetForm().ClicarBotao("nActSalvarProcesso"); }),                                  \
-              "Valor Inicial tem que ser maior que o Final!");                                                   \
+              "Faixa 3 (3.000,00 a 2.500,00): o valor final não pode ser menor que o inicial.");               \
     /* Two consecutive bands marked excluded both go. */                                                       \
     p.GetForm().ClicarBotao("nActExcluirRegistro");                                                              \
     ASSERT_TRUE(d.Locate("SalInicial", 1000.01));                                                                \

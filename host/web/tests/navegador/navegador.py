@@ -1199,10 +1199,11 @@ class Casos:
         assert "Nenhum arquivo gravado." in self.nav.find_element(By.ID, "resultado").text
 
     def banco_ferias_duas_vezes(self):
-        # The vacation receipts paid on 27/06 (period 4) exported twice: the
-        # first file, read back by position, pays each receipt's net; the
-        # second run names that file by what it pays (the receipts, whatever
-        # the items) and waits on the question; "Não" writes nothing.
+        # The vacation receipts paid on 27/06 (period 4) exported twice, the
+        # period item empty: the first file, read back by position, pays
+        # each receipt's net; the second run names that file by what it pays
+        # (the receipts, whatever the items) and waits on the question;
+        # "Não" writes nothing.
         self.selecionar("1", "4")
         self.abrir_tela("Cálculo", "TnmoxDPCalculo")
         self.preencher({"Funcs": "1;7"})
@@ -1210,9 +1211,10 @@ class Casos:
         estado = self.esperar_fim_respondendo("Sim")
         assert estado.startswith("Concluída"), estado + self.nav.find_element(By.ID, "resultado").text
         self.abrir_tela("banco", "TnmoxDPExportSal")
+        # Without a period: these kinds do not require one.
         itens = {"Banco": "1", "AgenciaEmpresa": "1234", "NumeroConta1": "56789", "QualBanco": "2",
                  "Funcs": "1;7", "CodigoEstab": "1", "DataGerac": "26/06/2025", "DataPgto": "27/06/2025",
-                 "DataInicial": "01/06/2025", "DataFinal": "30/06/2025", "pImprimirRel": "0"}
+                 "DataInicial": "01/06/2025", "DataFinal": "30/06/2025", "pImprimirRel": "0", "CodigoPerCalc": ""}
         self.preencher(itens)
         Select(self.nav.find_element(By.ID, "item-GerarVlr")).select_by_value("2")
         time.sleep(0.5)

@@ -288,10 +288,10 @@ class CasosExportSalFontes : public teste_demo::CasosFolhaDemo {
   /* calculation screen.                                                    */                                  \
   TEST_F(Fixture, ARecalculationNamesTheFileThatPaysTheOldNetWhateverScreenRanIt) {                             \
     using namespace teste_fontes;                                                                               \
-    const std::string automatizado = "run TnMoxDPCalculoAutomatizadoFolha --db " + Especificacao() +            \
-                                     " pCodigoConfig=1 pDataInicial=06/2025 --selecao CodigoEmpresa=1 "         \
-                                     "--selecao CodigoPerCalculo=2 --yes";                                      \
-    const std::string calcular = "run TnmoxDPCalculo --db " + Especificacao() + " --yes ";                     \
+    /* The screens, their database given at each run (a case's own demo). */                                \
+    const std::string automatizado = "TnMoxDPCalculoAutomatizadoFolha pCodigoConfig=1 pDataInicial=06/2025 "   \
+                                     "--selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 --yes";            \
+    const std::string calcular = "TnmoxDPCalculo --yes ";                                                       \
     struct TCaso {                                                                                              \
       const char* Nome;                                                                                         \
       std::vector<TCalculo> Calculos;                                                                           \
@@ -345,12 +345,13 @@ class CasosExportSalFontes : public teste_demo::CasosFolhaDemo {
       ASSERT_EQ(antes.size(), 1u);                                                                              \
       EXPECT_NE(std::find(pagos.begin(), pagos.end(), antes.front()), pagos.end());                             \
       const int numero = Ultimo(c.Empresa, c.Banco);                                                            \
+      const std::string recalcular = "run " + c.Recalculo + " --db " + Especificacao();                         \
       /* Nothing changed: nothing named. */                                                                     \
-      s = Rodar(c.Recalculo);                                                                                   \
+      s = Rodar(recalcular);                                                                                    \
       ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                 \
       EXPECT_EQ(s.Out.find("Arquivos bancários desatualizados"), std::string::npos) << s.Out;                  \
       Ler([&] { teste_demo::AplicarSql(c.Correcao); });                                                         \
-      s = Rodar(c.Recalculo);                                                                                   \
+      s = Rodar(recalcular);                                                                                    \
       EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                 \
       EXPECT_NE(s.Out.find("[Aviso] Arquivos bancários desatualizados: o cálculo mudou líquidos que eles pagam"), \
                 std::string::npos)                                                                              \

@@ -188,6 +188,17 @@ TnChavePagamento Chave(const TnFavorecidoRemessa& f) {
           f.SeqFonte};
 }
 
+// What a payment pays as a source of the calculation names it: its kind,
+// company and contract, and a payroll's period, a receipt's acquisition
+// start or a termination's complement.
+using TnChaveFonte = std::tuple<int, int, int, long long>;
+TnChaveFonte ChaveFonte(const TnFavorecidoRemessa& p) {
+  const long long d = p.TipoPagto == tpFolha    ? p.Periodo
+                      : p.TipoPagto == tpFerias ? static_cast<long long>(DateOf(p.DataFonte))
+                                                : p.SeqFonte;
+  return {p.TipoPagto, p.Empresa, p.Codigo, d};
+}
+
 // The recorded files (their accounts and numbers) of the rows `sql` selects
 // (its first six columns the file's key), in key order.
 std::vector<TnContaRemessa> Arquivos(const std::string& sql, const Variant& params,
@@ -379,53 +390,43 @@ std::string DescreverMudancas(const std::vector<TnLiquidoMudado>& mudados) {
 }
 
 void NomearRemessasDesatualizadas(const std::vector<TnFonteAlterada>& fontes, TnAviso& aviso) {
+  // Each source's payments in recorded files: its payee's (and its pension
+  // beneficiaries') under its key; of a receipt, those of its acquisition
+  // period (a receipt whose vacation start moved is gone from it).
+  std::set<TnChaveFonte> chaves;
+  // The rows to read: by kind and company (and a payroll's period).
+  std::set<std::tuple<int, int, int>> grupos;
+  for (const TnFonteAlterada& f : fontes) {
+    const int tipo = f.Tipo == TnTipoFonte::ReciboFerias ? tpFerias
+                     : f.Tipo == TnTipoFonte::Rescisao   ? tpRescisao
+                                                         : tpFolha;
+    const long long discriminante = tipo == tpFolha    ? f.Periodo
+                                    : tipo == tpFerias ? static_cast<long long>(DateOf(f.DataInicialPerAquis))
+                                                       : f.Complementar;
+    chaves.insert({tipo, f.Empresa, f.Contrato, discriminante});
+    grupos.insert({tipo, f.Empresa, tipo == tpFolha ? f.Periodo : 0});
+  }
+  auto daqui = [&](const TnFavorecidoRemessa& p) { return chaves.count(ChaveFonte(p)) > 0; };
   // The files paying any of the sources, whatever account or number.
   std::vector<TnContaRemessa> arquivos;
-  auto juntar = [&](const std::vector<TnContaRemessa>& de) {
-    for (const TnContaRemessa& k : de)
-      if (std::none_of(arquivos.begin(), arquivos.end(), [&](const TnContaRemessa& x) {
-            return x.Empresa == k.Empresa && x.Estab == k.Estab && x.Banco == k.Banco &&
-                   x.Agencia == k.Agencia && x.Conta == k.Conta && x.Numero == k.Numero;
-          }))
-        arquivos.push_back(k);
-  };
-  // Each source's payments in recorded files: its payee's (and its pension
-  // beneficiaries') rows under its key; of a receipt, also the receipts of
-  // its acquisition period that are gone (a vacation start moved).
-  std::vector<std::function<bool(const TnFavorecidoRemessa&)>> daFonte;
-  for (const TnFonteAlterada& f : fontes) {
-    const std::string contrato = " AND F.EMPRESAFAV = :e AND F.CODIGO = :c AND F.TIPO IN ('F', 'P')";
+  for (const auto& [tipo, empresa, periodo] : grupos) {
     std::string sql = std::string(kChaveArquivo) + kColunas + " FROM REMESSASALARIOFAV F WHERE ";
     Variant params;
-    switch (f.Tipo) {
-      case TnTipoFonte::Periodo:
-        sql += "COALESCE(F.TIPOPAGTO, 1) = 1 AND F.CODIGOPERCALCULO = :p" + contrato;
-        params = VarArrayOf({f.Periodo, f.Empresa, f.Contrato});
-        break;
-      case TnTipoFonte::ReciboFerias:
-        sql += "F.TIPOPAGTO = 2 AND F.DATAFONTE = :a" + contrato;
-        params = VarArrayOf({Variant::FromDate(DateOf(f.DataInicialPerAquis)), f.Empresa, f.Contrato});
-        break;
-      case TnTipoFonte::Rescisao:
-        sql += "F.TIPOPAGTO = 3 AND F.SEQFONTE = :s" + contrato;
-        params = VarArrayOf({f.Complementar, f.Empresa, f.Contrato});
-        break;
+    if (tipo == tpFolha) {
+      sql += "COALESCE(F.TIPOPAGTO, 1) = 1 AND F.CODIGOPERCALCULO = :p AND F.EMPRESAFAV = :e";
+      params = VarArrayOf({periodo, empresa});
+    } else {
+      sql += "F.TIPOPAGTO = :t AND F.EMPRESAFAV = :e";
+      params = VarArrayOf({tipo, empresa});
     }
-    const TnFonteAlterada fonte = f;
-    auto deste = [fonte](const TnFavorecidoRemessa& p) {
-      if (p.Empresa != fonte.Empresa || p.Codigo != fonte.Contrato) return false;
-      switch (fonte.Tipo) {
-        case TnTipoFonte::Periodo:
-          return p.TipoPagto == tpFolha && p.Periodo == fonte.Periodo;
-        case TnTipoFonte::ReciboFerias:
-          return p.TipoPagto == tpFerias && DateOf(p.DataFonte) == DateOf(fonte.DataInicialPerAquis);
-        case TnTipoFonte::Rescisao:
-          return p.TipoPagto == tpRescisao && p.SeqFonte == fonte.Complementar;
-      }
-      return false;
-    };
-    daFonte.push_back(deste);
-    juntar(Arquivos(sql + " ORDER BY F.NUMEROSEQARQ", params, [](const TnClientDataSet&) { return true; }));
+    for (const TnContaRemessa& k :
+         Arquivos(sql + " ORDER BY F.NUMEROSEQARQ", params,
+                  [&](const TnClientDataSet& c) { return daqui(LerPagamento(c, 6, nullptr)); }))
+      if (std::none_of(arquivos.begin(), arquivos.end(), [&](const TnContaRemessa& x) {
+            return x.Empresa == k.Empresa && x.Estab == k.Estab && x.Banco == k.Banco && x.Agencia == k.Agencia &&
+                   x.Conta == k.Conta && x.Numero == k.Numero;
+          }))
+        arquivos.push_back(k);
   }
   bool titulo = false;
   for (const TnContaRemessa& k : arquivos) {
@@ -435,9 +436,6 @@ void NomearRemessasDesatualizadas(const std::vector<TnFonteAlterada>& fontes, Tn
     // also the pension beneficiaries' payments.
     std::vector<TnFavorecidoRemessa> mudaram;
     std::vector<std::string> removidos;
-    auto daqui = [&](const TnFavorecidoRemessa& p) {
-      return std::any_of(daFonte.begin(), daFonte.end(), [&](const auto& d) { return d(p); });
-    };
     std::set<TnChavePagamento> removidosF;
     for (const TnLiquidoMudado& m : r->Mudados) {
       if (!daqui(m.Favorecido)) continue;

@@ -59,7 +59,7 @@ SELECT NUMEROSEQARQ, NOMEARQUIVO, PUBLICADO, DATAGERACAO
 -- the file that now pays its payments (whether it reached the folder stays
 -- as recorded until RemessaSalarioUpd says it is in place).
 -- name: RemessaSalarioUpd2  kind: command  dialect: any
--- params: pCodigoEmpresa INTEGER, pCodigoEstab INTEGER, pCodigoBanco INTEGER, pNumeroAgencia INTEGER, pNumeroConta VARCHAR(20), pNumeroSeqArq INTEGER, pNomeArquivo VARCHAR(1000), pDataGeracao TIMESTAMP
+-- params: pNomeArquivo VARCHAR(1000), pDataGeracao TIMESTAMP, pCodigoEmpresa INTEGER, pCodigoEstab INTEGER, pCodigoBanco INTEGER, pNumeroAgencia INTEGER, pNumeroConta VARCHAR(20), pNumeroSeqArq INTEGER
 UPDATE REMESSASALARIO SET NOMEARQUIVO = :pNomeArquivo, DATAGERACAO = :pDataGeracao
  WHERE CODIGOEMPRESA = :pCodigoEmpresa
    AND CODIGOESTAB = :pCodigoEstab

@@ -818,29 +818,19 @@ void TnmoxDPExportSal::DoProcess() {
         }
       };
       // The payments recorded with the file's number (a re-send replaces
-      // them), and a re-send's file named by the record, as its first run's
-      // was: the record names the file that pays them now.
+      // them), and the number with its file, in the transaction that took
+      // it; a re-send's file takes the record of its number (its name and
+      // time), as the first run's did: the record names the file that pays
+      // them now.
       RegistrarFavorecidosRemessa(esta, g.Pagos);
-      if (reenvio) {
-        pl::TParams remessa;
-        for (int i = 0; i < chave.Count(); ++i)
-          remessa.Add(chave[i].Name(), chave[i].DataType()).SetValue(chave[i].Value());
-        remessa.Add("pNumeroSeqArq", pl::ftInteger).SetAsInteger(nsa);
-        remessa.Add("pNomeArquivo", pl::ftString).SetAsString(NomesPublicados());
-        remessa.Add("pDataGeracao", pl::ftDateTime).SetAsDateTime(pl::Now());
-        if (pl::ExecutarSQLDireto("RemessaSalarioUpd2", remessa) == 0)
-          pl::ExecutarSQLDireto("RemessaSalarioIns", remessa);
-      }
-    }
-    if (g.Gerados > 0 && temConta && !reenvio) {
-      // The file's number recorded with it, in the transaction that took it.
       pl::TParams remessa;
       for (int i = 0; i < chave.Count(); ++i)
         remessa.Add(chave[i].Name(), chave[i].DataType()).SetValue(chave[i].Value());
       remessa.Add("pNumeroSeqArq", pl::ftInteger).SetAsInteger(nsa);
       remessa.Add("pNomeArquivo", pl::ftString).SetAsString(NomesPublicados());
       remessa.Add("pDataGeracao", pl::ftDateTime).SetAsDateTime(pl::Now());
-      pl::ExecutarSQLDireto("RemessaSalarioIns", remessa);
+      if (!reenvio || pl::ExecutarSQLDireto("RemessaSalarioUpd2", remessa) == 0)
+        pl::ExecutarSQLDireto("RemessaSalarioIns", remessa);
     }
     if (g.Gerados == 0 && temConta && !reenvio) {
       // Nothing paid: no remittance takes the number.

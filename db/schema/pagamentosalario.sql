@@ -71,11 +71,19 @@ CREATE TABLE REMESSASALARIO (
                                             NUMEROSEQARQ)
 );
 
--- The payees of a recorded file (REMESSASALARIO), one row each: the period
--- (CODIGOPERCALCULO, of the paying company CODIGOEMPRESA, moved with it)
--- paid, what the file paid them and, for a contract, its net (event 5020)
--- when the file was written. A second export of the period is told of the
--- file, and a calculation that moves a net the file holds says it is stale.
+-- The payees of a recorded file (REMESSASALARIO), one row for each payment
+-- it makes: what it paid them and, for a contract, the net (event 5020) of
+-- what it paid when the file was written. TIPOPAGTO is what was paid, the
+-- export's kind of payment (1 a period's payroll, the period
+-- CODIGOPERCALCULO, of the paying company CODIGOEMPRESA, moved with it; 2 a
+-- vacation receipt: its acquisition start DATAFONTE, vacation start
+-- DATAFONTE2 and sequence SEQFONTE; 3 a termination, its complement
+-- SEQFONTE; 4 a payment to a third party, its competence and payment date;
+-- 5 an intermittent receipt, its competence and call; 6 a resilição, its
+-- sequence); null in rows recorded before it was kept, taken as the
+-- period's payroll. Another export paying one of these again is told of the
+-- file, and a calculation that changes or removes such a net says it is
+-- stale.
 CREATE TABLE REMESSASALARIOFAV (
   CODIGOEMPRESA INTEGER NOT NULL,
   CODIGOESTAB INTEGER NOT NULL,
@@ -91,6 +99,10 @@ CREATE TABLE REMESSASALARIOFAV (
   CODIGOBENEF INTEGER NOT NULL,
   VALOR NUMERIC(16,2),
   LIQUIDO NUMERIC(16,2),
+  TIPOPAGTO SMALLINT,
+  DATAFONTE DATE,
+  DATAFONTE2 DATE,
+  SEQFONTE INTEGER,
   CONSTRAINT PK_REMESSASALARIOFAV PRIMARY KEY (CODIGOEMPRESA, CODIGOESTAB, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA,
                                                NUMEROSEQARQ, SEQ)
 );

@@ -54,3 +54,16 @@ SELECT NUMEROSEQARQ, NOMEARQUIVO, PUBLICADO, DATAGERACAO
    AND NUMEROAGENCIA = :pNumeroAgencia
    AND NUMEROCONTA = :pNumeroConta
  ORDER BY NUMEROSEQARQ DESC
+
+-- A re-send's file takes the record of its number: the name and the time of
+-- the file that now pays its payments (whether it reached the folder stays
+-- as recorded until RemessaSalarioUpd says it is in place).
+-- name: RemessaSalarioUpd2  kind: command  dialect: any
+-- params: pNomeArquivo VARCHAR(1000), pDataGeracao TIMESTAMP, pCodigoEmpresa INTEGER, pCodigoEstab INTEGER, pCodigoBanco INTEGER, pNumeroAgencia INTEGER, pNumeroConta VARCHAR(20), pNumeroSeqArq INTEGER
+UPDATE REMESSASALARIO SET NOMEARQUIVO = :pNomeArquivo, DATAGERACAO = :pDataGeracao
+ WHERE CODIGOEMPRESA = :pCodigoEmpresa
+   AND CODIGOESTAB = :pCodigoEstab
+   AND CODIGOBANCO = :pCodigoBanco
+   AND NUMEROAGENCIA = :pNumeroAgencia
+   AND NUMEROCONTA = :pNumeroConta
+   AND NUMEROSEQARQ = :pNumeroSeqArq

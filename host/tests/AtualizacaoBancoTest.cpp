@@ -48,6 +48,9 @@ constexpr const char* kSemFavorecidos =
     "Os arquivos bancários gravados antes da versão 3 não guardam os seus favorecidos: uma nova "
     "exportação de um período que eles pagaram não será avisada como repetida";
 
+// This build's version of the schema, as the program writes it.
+std::string Versao() { return std::to_string(pl::VersaoDoSchema()); }
+
 struct Saida {
   int codigo = -1;
   std::string texto;  // standard output and error
@@ -370,13 +373,29 @@ class AtualizacaoBanco : public ::testing::TestWithParam<pl::TTipoCon> {
   // The connected database of this build's version as version 4 had it
   // (the vacation shares keyed without the period, no calculated dismissal
   // date), recorded as version 4.
+  // Back to the version before the payments were recorded by what they pay
+  // (their kind and key), from this build's.
+  static void VoltarParaAntesDoQueOsArquivosPagam() {
+    for (const char* coluna : {"TIPOPAGTO", "DATAFONTE", "DATAFONTE2", "SEQFONTE"})
+      pl::ExecutarSQLDireto(std::string("ALTER TABLE REMESSASALARIOFAV DROP ") + coluna);
+    pl::ExecutarSQLDireto("UPDATE SCHEMAVERSAO SET VERSAO = :a, HASH = 'da versao anterior' WHERE VERSAO = :v",
+                          pl::VarArrayOf({VersaoDoQueOsArquivosPagam() - 1, pl::VersaoDoSchema()}));
+  }
+  // The version whose step records what each payment of a bank file pays.
+  static int VersaoDoQueOsArquivosPagam() {
+    const auto passos = pl::PassosDoSchema();
+    for (std::size_t i = 0; i < passos.size(); ++i)
+      if (passos[i].rfind("REMESSASALARIOFAV.TIPOPAGTO", 0) == 0) return static_cast<int>(i) + 2;
+    return 0;
+  }
   static void VoltarParaVersao4() {
+    VoltarParaAntesDoQueOsArquivosPagam();
     pl::ExecutarSQLDireto("DROP INDEX UK_FERIASEVDCTO");
     pl::ExecutarSQLDireto(
         "CREATE UNIQUE INDEX UK_FERIASEVDCTO ON FERIASEVDCTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, "
         "DATAINICIALFERIAS, SEQRECIBOFERIAS, CODIGOEVENTO, SEQ)");
     pl::ExecutarSQLDireto("ALTER TABLE RESCISAO DROP DATARESCCALCULO");
-    pl::ExecutarSQLDireto("UPDATE SCHEMAVERSAO SET VERSAO = 4, HASH = 'da versao anterior' WHERE VERSAO = 5");
+    pl::ExecutarSQLDireto("UPDATE SCHEMAVERSAO SET VERSAO = 4 WHERE VERSAO = 5");
   }
 
   fs::path pasta_;
@@ -408,21 +427,22 @@ TEST_P(AtualizacaoBanco, AFirstReleaseDatabaseWithTheDemoMonthIsCarriedWhole) {
 
   const Saida versao = Rodar("--version");
   EXPECT_EQ(versao.codigo, 0);
-  EXPECT_NE(versao.texto.find("esquema das tabelas: versão 5"), std::string::npos) << versao.texto;
+  EXPECT_NE(versao.texto.find("esquema das tabelas: versão " + Versao()), std::string::npos) << versao.texto;
   EXPECT_NE(versao.texto.find("folha db atualizar"), std::string::npos) << versao.texto;
 
   const std::string consulta = "consulta ResultadoFolhaDemo01 -p CODIGOEMPRESA=1 -p CODIGOPERCALCULO=2 ";
   const Saida recusa = Rodar(consulta + Db(v1_));
   EXPECT_EQ(recusa.codigo, 1) << recusa.texto;
   EXPECT_NE(
-      recusa.texto.find("está na versão 1 do esquema das tabelas, e este programa usa a versão 5: faça uma "
-                        "cópia de segurança do banco e atualize-o com \"folha db atualizar\""),
+      recusa.texto.find("está na versão 1 do esquema das tabelas, e este programa usa a versão " + Versao() +
+                        ": faça uma cópia de segurança do banco e atualize-o com \"folha db atualizar\""),
       std::string::npos)
       << recusa.texto;
 
   const Saida atualizou = Rodar("db atualizar " + Db(v1_));
   ASSERT_EQ(atualizou.codigo, 0) << atualizou.texto;
-  EXPECT_NE(atualizou.texto.find("atualizado da versão 1 para a versão 5 do esquema das tabelas:\n"
+  EXPECT_NE(atualizou.texto.find("atualizado da versão 1 para a versão " + Versao() +
+                                 " do esquema das tabelas:\n"
                                  "  versão 2: USUARIO.CONTAUSUARIO"),
             std::string::npos)
       << atualizou.texto;
@@ -469,7 +489,8 @@ TEST_P(AtualizacaoBanco, AFirstReleaseDatabaseWithTheDemoMonthIsCarriedWhole) {
   const Saida deNovo = Rodar("db atualizar " + Db(v1_));
   EXPECT_EQ(deNovo.codigo, 0) << deNovo.texto;
   EXPECT_NE(
-      deNovo.texto.find("já está na versão 5 do esquema das tabelas, a deste programa; nada foi alterado"),
+      deNovo.texto.find("já está na versão " + Versao() +
+                        " do esquema das tabelas, a deste programa; nada foi alterado"),
       std::string::npos)
       << deNovo.texto;
 }
@@ -501,7 +522,8 @@ TEST_P(AtualizacaoBanco, ThePreviousReleasesDatabaseNamesTheFilesCarriedWithoutP
 
   const Saida atualizou = Rodar("db atualizar " + Db(demo_));
   ASSERT_EQ(atualizou.codigo, 0) << atualizou.texto;
-  EXPECT_NE(atualizou.texto.find("atualizado da versão 3 para a versão 5 do esquema das tabelas:\n"
+  EXPECT_NE(atualizou.texto.find("atualizado da versão 3 para a versão " + Versao() +
+                                 " do esquema das tabelas:\n"
                                  "  versão 4: REMESSASALARIO.PUBLICADO"),
             std::string::npos)
       << atualizou.texto;
@@ -510,7 +532,7 @@ TEST_P(AtualizacaoBanco, ThePreviousReleasesDatabaseNamesTheFilesCarriedWithoutP
       << atualizou.texto;
   EXPECT_EQ(atualizou.texto.find(junho), std::string::npos) << junho << "\n" << atualizou.texto;
   pl::AbrirConexao(demo_, false);
-  EXPECT_EQ(pl::VersaoDoBanco(*pl::nDMConexao()), 5);
+  EXPECT_EQ(pl::VersaoDoBanco(*pl::nDMConexao()), pl::VersaoDoSchema());
   pl::FecharConexao();
 }
 
@@ -533,13 +555,14 @@ TEST_P(AtualizacaoBanco, AVersion4DatabaseKeysTheVacationSharesByPeriod) {
 
   const Saida atualizou = Rodar("db atualizar " + Db(demo_));
   ASSERT_EQ(atualizou.codigo, 0) << atualizou.texto;
-  EXPECT_NE(atualizou.texto.find("atualizado da versão 4 para a versão 5 do esquema das tabelas:\n"
+  EXPECT_NE(atualizou.texto.find("atualizado da versão 4 para a versão " + Versao() +
+                                 " do esquema das tabelas:\n"
                                  "  versão 5: UK_FERIASEVDCTO com o período (a parte de cada mês das férias "
                                  "que atravessam o fim de um mês) e RESCISAO.DATARESCCALCULO"),
             std::string::npos)
       << atualizou.texto;
   pl::AbrirConexao(demo_);
-  EXPECT_EQ(pl::VersaoDoBanco(*pl::nDMConexao()), 5);
+  EXPECT_EQ(pl::VersaoDoBanco(*pl::nDMConexao()), pl::VersaoDoSchema());
   pl::ExecutarSQLDireto(parte, pl::VarArrayOf({2333.33, 15}));
   auto partes = pl::ExecutarSQL(
       "SELECT CODIGOPERCALCULO, VALOREVENTO FROM FERIASEVDCTO WHERE CODIGOEMPRESA = 1 "
@@ -552,6 +575,75 @@ TEST_P(AtualizacaoBanco, AVersion4DatabaseKeysTheVacationSharesByPeriod) {
   auto rescisoes = pl::ExecutarSQL("SELECT COUNT(*) FROM RESCISAO WHERE DATARESCCALCULO IS NULL");
   EXPECT_GT(rescisoes->Fields(0)->AsInteger(), 0);
   pl::FecharConexao();
+}
+
+// A database of the version before the payments of the bank files were
+// recorded by what they pay: June's file, recorded then with its payees
+// only, is carried whole, its payments read as June's payroll: the same
+// export of June is refused naming it, and a vacation export (what no
+// earlier file pays) is written.
+TEST_P(AtualizacaoBanco, ThePaymentsRecordedBeforeTheirKindWasKeptAreThePeriodsPayroll) {
+  CriarDemo();
+  std::string junho;
+  ASSERT_NO_FATAL_FAILURE(ExportarJunho(&junho));
+  pl::AbrirConexao(demo_, false);
+  VoltarParaAntesDoQueOsArquivosPagam();
+  auto somas = [] {
+    auto ds = pl::ExecutarSQL("SELECT COUNT(*), SUM(VALOR), SUM(LIQUIDO) FROM REMESSASALARIOFAV");
+    return ds->Fields(0)->AsString() + " " + ds->Fields(1)->AsString() + " " + ds->Fields(2)->AsString();
+  };
+  const std::string antes = somas();
+  pl::FecharConexao();
+
+  const Saida atualizou = Rodar("db atualizar " + Db(demo_));
+  ASSERT_EQ(atualizou.codigo, 0) << atualizou.texto;
+  const std::string v = std::to_string(VersaoDoQueOsArquivosPagam());
+  EXPECT_NE(atualizou.texto.find("atualizado da versão " + std::to_string(VersaoDoQueOsArquivosPagam() - 1) +
+                                 " para a versão " + Versao() + " do esquema das tabelas:\n  versão " + v +
+                                 ": REMESSASALARIOFAV.TIPOPAGTO, DATAFONTE, DATAFONTE2 e SEQFONTE"),
+            std::string::npos)
+      << atualizou.texto;
+  pl::AbrirConexao(demo_);
+  EXPECT_EQ(pl::VersaoDoBanco(*pl::nDMConexao()), pl::VersaoDoSchema());
+  EXPECT_EQ(somas(), antes);
+  EXPECT_NE(antes.rfind("0 ", 0), 0u) << antes;
+  auto novas = pl::ExecutarSQL(
+      "SELECT COUNT(TIPOPAGTO), COUNT(DATAFONTE), COUNT(DATAFONTE2), COUNT(SEQFONTE) FROM REMESSASALARIOFAV");
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(novas->Fields(i)->AsInteger(), 0);
+  novas.reset();
+  const int proximo = static_cast<int>(
+      pl::ExecutarSQL("SELECT NUMEROSEQARQ FROM ESTABAGENCIA WHERE CODIGOEMPRESA = 1 AND CODIGOBANCO = 1")
+          ->Fields(0)
+          ->AsInteger()) +
+                      1;
+  pl::FecharConexao();
+  auto exportar = [&](const char* itens, const char* pasta) {
+    return Rodar("run TnmoxDPExportSal --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 CodigoEmpresa=1 "
+                 "CodigoEstab=1 Banco=1 AgenciaEmpresa=1234 NumeroConta1=56789 QualBanco=2 " +
+                 std::string(itens) + " NumeroSeqArq=" + std::to_string(proximo) + " PastaArq=" +
+                 (pasta_ / pasta).string() + " pImprimirRel=0 --no --out " + (pasta_ / "saida").string() + " " +
+                 Db(demo_));
+  };
+  const Saida junhoDeNovo =
+      exportar("GerarVlr=1 CodigoPerCalc=2 Funcs=1.. DataGerac=03/07/2025 DataPgto=04/07/2025 "
+               "DataInicial=01/07/2025 DataFinal=31/07/2025",
+               "junho");
+  EXPECT_EQ(junhoDeNovo.codigo, 1) << junhoDeNovo.texto;
+  EXPECT_NE(junhoDeNovo.texto.find("O período 2 já foi exportado: 6 dos 6 favorecidos deste arquivo já estão no "
+                                   "arquivo " +
+                                   std::to_string(proximo - 1) + " ("),
+            std::string::npos)
+      << junhoDeNovo.texto;
+  EXPECT_FALSE(fs::exists(pasta_ / "junho" / "BB0001.0001"));
+  const Saida c = Rodar("run TnmoxDPCalculo --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=4 --yes "
+                        "'Funcs=1;7' --out " +
+                        (pasta_ / "saida").string() + " " + Db(demo_));
+  ASSERT_EQ(c.codigo, 0) << c.texto;
+  const Saida ferias = exportar("GerarVlr=2 CodigoPerCalc=2 'Funcs=1;7' DataGerac=26/06/2025 DataPgto=27/06/2025 "
+                                "DataInicial=01/06/2025 DataFinal=30/06/2025",
+                                "ferias");
+  EXPECT_EQ(ferias.codigo, 0) << ferias.texto;
+  EXPECT_TRUE(fs::exists(pasta_ / "ferias" / "BB0001.0001"));
 }
 
 // An update stopped (Ctrl+C) before its last statement, and one that fails,
@@ -623,17 +715,19 @@ TEST_P(AtualizacaoBanco, AStoppedOrFailedUpdateChangesNothingAndOtherVersionsAre
   pl::FecharConexao();
   const Saida atualizou = Rodar("db atualizar " + Db(v1_));
   ASSERT_EQ(atualizou.codigo, 0) << atualizou.texto;
-  EXPECT_EQ(versaoEColuna(), "5 com CONTAUSUARIO");
+  EXPECT_EQ(versaoEColuna(), Versao() + " com CONTAUSUARIO");
 
   pl::AbrirConexao(v1_);
-  pl::ExecutarSQLDireto("UPDATE SCHEMAVERSAO SET VERSAO = 6 WHERE VERSAO = 5");
+  pl::ExecutarSQLDireto("UPDATE SCHEMAVERSAO SET VERSAO = :n WHERE VERSAO = :v",
+                        pl::VarArrayOf({pl::VersaoDoSchema() + 1, pl::VersaoDoSchema()}));
   pl::FecharConexao();
   for (const std::string& cmd :
        {std::string("db atualizar "), std::string("consulta ResultadoFolhaDemo01 -p CODIGOEMPRESA=1 ")}) {
     const Saida s = Rodar(cmd + Db(v1_));
     EXPECT_EQ(s.codigo, 1) << cmd << s.texto;
     EXPECT_NE(
-        s.texto.find("está na versão 6 do esquema das tabelas, mais nova que a deste programa (versão 5)"),
+        s.texto.find("está na versão " + std::to_string(pl::VersaoDoSchema() + 1) +
+                     " do esquema das tabelas, mais nova que a deste programa (versão " + Versao() + ")"),
         std::string::npos)
         << cmd << s.texto;
   }
@@ -764,8 +858,8 @@ TEST_P(AtualizacaoBanco, AnUpdateBesideAnotherProgramOnTheDatabaseIsRefusedNamin
                                ", processo " + std::to_string(primeira.Pid()) + ", conectado desde "),
             std::string::npos)
       << segunda.texto;
-  EXPECT_NE(Ler(saida).find("atualizado da versão 1 para a versão 5"), std::string::npos) << Ler(saida);
-  EXPECT_EQ(versao(), 5);
+  EXPECT_NE(Ler(saida).find("atualizado da versão 1 para a versão " + Versao()), std::string::npos) << Ler(saida);
+  EXPECT_EQ(versao(), pl::VersaoDoSchema());
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, AtualizacaoBanco, ::testing::Values(pl::TTipoCon::FireBird));

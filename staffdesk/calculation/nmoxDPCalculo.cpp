@@ -25,7 +25,6 @@
 #include "staffdesk/frame/nMoxDMSelecaoFiltro.h"
 #include "staffdesk/frame/nMoxValidarAdmissaoPendente.h"
 #include "staffdesk/portal/nMoxImpPortaleSocialEtapa.h"
-#include "wagebase/salarypayment/RemessasRegistradas.h"
 #include "wagecore/calculation-input/OrdenarEventos.h"
 #include "wagecore/run-and-flow/RescisoesDoPeriodo.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
@@ -608,8 +607,6 @@ void TnmoxDPCalculo::ExecutarCalculo() {
   c.GerenteAviso = &aviso_;
   c.OrdemEventosConferida = true;  // by PrepararEmpresas, in Executar
   c.ExecutarCalculo(tiNenhum);
-  // A recorded bank file of the period whose nets this run moved is stale.
-  if (static_cast<int>(c.Simulado) == 0) AvisarRemessasDesatualizadas(aviso_, c.Empresas, c.CodigoPerCalculo);
   aviso_.Listar(GetMsgTreeLista());
 }
 

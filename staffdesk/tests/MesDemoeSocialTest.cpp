@@ -1083,24 +1083,17 @@ void MesDemoeSocialFb::IdaEVolta() {
   // vacation receipts' net discounted in the vacation month's payroll, and
   // the terminations' money totals (5020, 5021, 5023): the gross and net of
   // every contract and termination read as in the first database.
-  // One difference stays, in the payslips of July (the vacation month) of
-  // 1/1 and 2/1: the FGTS of the month the payslip reads from the
-  // employee's tax rows. The calculation there adds the FGTS of the
-  // receipt's part and of the month's part, each cut to the cent (474,21 and
-  // 606,21), while its FGTS event (98.01, equal in both databases) rounds the
-  // whole base (5.927,78 and 7.577,78 at 8%: 474,22 and 606,22); the
-  // recalculation the import runs writes the tax rows from the whole base.
-  std::string fgtsEsperado, fgtsDepois;
-  for (const auto& [linha, de, para] : {std::tuple{"\n5;1;1;1;0;;1;", ";474,21;", ";474,22;"},
-                                        std::tuple{"\n5;2;1;1;0;;1;", ";606,21;", ";606,22;"}}) {
+  // The payslips of July (the vacation month) of 1/1 and 2/1 read the
+  // month's FGTS from the employee's tax rows: in both databases the FGTS
+  // events' own (98.01, 8 % of the whole base 5.927,78 and 7.577,78 rounded
+  // once: 474,22 and 606,22), not the receipt's and the month's parts each
+  // cut to the cent (474,21 and 606,21).
+  for (const auto& [linha, fgts] : {std::pair{"\n5;1;1;1;0;;1;", ";474,22;"}, std::pair{"\n5;2;1;1;0;;1;", ";606,22;"}}) {
     const std::size_t i = consultasAntes.find(linha), f = consultasAntes.find('\n', i + 1);
     ASSERT_NE(i, std::string::npos) << linha;
-    std::string l = consultasAntes.substr(i + 1, f - i - 1);
-    ASSERT_NE(l.find(de), std::string::npos) << l;
-    fgtsEsperado += "- " + l + "\n";
-    fgtsDepois += "+ " + l.replace(l.find(de), std::strlen(de), para) + "\n";
+    EXPECT_NE(consultasAntes.substr(i + 1, f - i - 1).find(fgts), std::string::npos) << consultasAntes.substr(i + 1, f - i - 1);
   }
-  EXPECT_EQ(Diferencas(consultasAntes, consultas()), fgtsEsperado + fgtsDepois);
+  EXPECT_EQ(Diferencas(consultasAntes, consultas()), "");
 
   // Generated and exported again as the first database was, through the
   // same screens. What the fresh database imported (the employer's tables,

@@ -6,6 +6,7 @@
 #include "wagebase/banklayouts/ArquivoLeiaute.h"
 #include "wagebase/banklayouts/Febraban240.h"
 #include "wagebase/banklayouts/LeiauteCredito.h"
+#include "wagebase/salarypayment/DigitoBancario.h"
 #include "wagebase/salarypayment/nmoxUtilsExportSal.h"
 
 using namespace pl;
@@ -54,7 +55,7 @@ const TnRegistroLeiaute& SegmentoB() {
        {33, 127, K::Brancos, "Brancos"},
        {128, 226, K::Codigo, "ChavePix"},
        {227, 232, K::Zeros, "Zeros"},
-       {233, 240, K::Numero, "CodigoISPB"}});
+       {233, 240, K::Codigo, "CodigoISPB"}});
   return r;
 }
 
@@ -184,8 +185,16 @@ std::string TMoxOExportFebrabanPix240::GravarArquivo(const TArqSal& dados) {
       codigos.TipoConta = r.TipoConta;
       arq.SetFavorecido(r.ChaveFavorecido);
       const std::string cpf = ComDigitos(r.CpfFunc, 14);
-      // The payee's own bank: the PIX credit goes to it.
-      const std::string dadosBancarios = cpf + r.CodigoISPB + codigos.PegarTipoContaPixFebraban();
+      const std::string tipoChave = FormaIniciacaoPix(r);
+      const bool porChave = FormaComChavePix(tipoChave);
+      // The payee's own bank, by its ISPB: the PIX credit by account data
+      // goes to it (an ISPB checked before the file). A key payee's bank's
+      // that is no ISPB goes blank, never as another bank's (00000000 is
+      // Banco do Brasil's).
+      const std::string ispb = porChave && !MotivoIspb(r.CodigoBanco, r.CodigoISPB).empty()
+                                   ? std::string(8, ' ')
+                                   : Trim(r.CodigoISPB);
+      const std::string dadosBancarios = cpf + ispb + codigos.PegarTipoContaPixFebraban();
       {
         auto l = arq.Linha(SegmentoA());
         l.Num("CodigoBanco", banco)
@@ -205,15 +214,14 @@ std::string TMoxOExportFebrabanPix240::GravarArquivo(const TArqSal& dados) {
         arq.Gravar(l);
       }
       {
-        const std::string tipoChave = FormaIniciacaoPix(r);
         auto l = arq.Linha(SegmentoB());
         l.Num("CodigoBanco", banco)
             .Num("Lote", lote)
             .Num("Sequencia", ++sequencia)
             .Txt("TipoChavePix", tipoChave)
             .Num("CpfFunc", r.CpfFunc)
-            .Txt("ChavePix", FormaComChavePix(tipoChave) ? r.ChavePix : dadosBancarios)
-            .Num("CodigoISPB", r.CodigoISPB);
+            .Txt("ChavePix", porChave ? r.ChavePix : dadosBancarios)
+            .Txt("CodigoISPB", ispb);
         arq.Gravar(l);
       }
     }

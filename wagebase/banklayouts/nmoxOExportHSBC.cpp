@@ -100,6 +100,11 @@ std::string TmoxOExportHSBC::CodigoOperacao(int tipoConta) {
   }
 }
 
+std::string TmoxOExportHSBC::FormaDoTipoConta(int tipoConta) {
+  const std::string forma = CodigoOperacao(tipoConta);
+  return forma == "07" || forma == "00" ? std::string() : forma;
+}
+
 const char* TmoxOExportHSBC::NomeLeiaute() const { return kLeiaute; }
 
 const TnRegistroLeiaute& TmoxOExportHSBC::RegistroSegmentoA() const { return SegmentoA(); }
@@ -110,8 +115,8 @@ std::string TmoxOExportHSBC::NomeArquivo() const {
 
 void TmoxOExportHSBC::Executar() {
   TmoxOExportBase::Executar();
-  // A payee whose account type has no form of posting here stays out, named.
-  GetGerarSalario().FormaDoLeiaute = [](const TRegE& r) { return CodigoOperacao(r.TipoConta); };
+  // A payee whose account type has no form of posting in G029 stays out, named.
+  GetGerarSalario().FormaDoLeiaute = [](const TRegE& r) { return FormaDoTipoConta(r.TipoConta); };
   std::unique_ptr<TArqSal> dados = GetGerarSalario().GerarDados();
   GravarArquivo(*dados);
 }

@@ -17,6 +17,10 @@ class TmoxOExportHSBC : public TmoxOExportBase {
   std::string NomeArquivo() const;
   // Operation code of a batch, from its account type.
   static std::string CodigoOperacao(int tipoConta);
+  // The form of posting of a payee of the account type: its operation code
+  // when FEBRABAN's G029 has it ("" for the HSBC table's 00 of types 4 and
+  // 5, and its 07 of a cheque, which G029 has not).
+  static std::string FormaDoTipoConta(int tipoConta);
 
  protected:
   // The layout's name in messages and its segment A, the records in which

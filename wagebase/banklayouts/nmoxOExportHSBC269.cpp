@@ -63,12 +63,8 @@ std::string TmoxOExportHSBC269::GravarArquivo(const TArqSal& dados) {
 
 void TmoxOExportHSBC269::Executar() {
   TmoxOExportBase::Executar();
-  // A payee whose account type has no form of posting in FEBRABAN's G029
-  // (the HSBC table's 00 for types 4 and 5, 07 for a cheque) stays out, named.
-  GetGerarSalario().FormaDoLeiaute = [](const TRegE& r) {
-    const std::string forma = CodigoOperacao(r.TipoConta);
-    return forma == "07" ? std::string() : forma;
-  };
+  // A payee whose account type has no form of posting in G029 stays out, named.
+  GetGerarSalario().FormaDoLeiaute = [](const TRegE& r) { return FormaDoTipoConta(r.TipoConta); };
   std::unique_ptr<TArqSal> dados = GetGerarSalario().GerarDados();
   GravarArquivo(*dados);
 }

@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/StrUtils.h"
@@ -88,6 +89,7 @@ enum ColFav : int {
   cTipoChavePix,
   cChavePixQRCode,
   cChavePix,
+  cChaveFonte,
   kTotalColunas
 };
 
@@ -475,6 +477,46 @@ void PreencherFavorecido(TRegE& r, const TnClientDataSet& ds, const TmoxOGerarSa
   r.TipoChavePix = s(cTipoChavePix);
   r.ChavePix = s(cChavePix);
   r.ChavePixQRCODE = s(cChavePixQRCode);
+}
+
+// What a payee line pays, told apart from the payee's other payments: its
+// kind (the statement's TIPOEXPORTACAO) and the key of what it pays.
+TnFavorecidoRemessa PagamentoDaLinha(const TnClientDataSet& ds, const TRegE& r, double valor) {
+  TnFavorecidoRemessa p;
+  p.Empresa = r.CodigoEmpresa;
+  p.Tipo = r.Tipo;
+  p.Codigo = r.Codigo;
+  p.CodigoBenef = r.CodigoBenef;
+  p.Centavos = std::llround(valor * 100);
+  p.TipoPagto = r.TipoExportacao;
+  const int chave = ds.Fields(cChaveFonte)->AsInteger();
+  p.Periodo = r.CodigoPerCalculo;
+  auto data = [&](int c) { return ds.Fields(c)->IsNull() ? 0.0 : DateOf(ds.Fields(c)->AsDateTime()); };
+  switch (p.TipoPagto) {
+    case tpFolha:
+      if (chave > 0) p.Periodo = chave;  // the line's own period, unless two are paid together
+      break;
+    case tpFerias:
+      p.DataFonte = data(cDataInicialPerAquis);
+      p.DataFonte2 = data(cDataInicialFerias);
+      p.SeqFonte = chave;
+      break;
+    case tpRescisao:
+    case tpResilicao:
+      p.SeqFonte = chave;
+      break;
+    case tpTerceiro:
+      p.DataFonte = data(cCompet);
+      p.DataFonte2 = data(cDataPgto);
+      break;
+    case tpIntermitente:
+      p.DataFonte = data(cCompet);
+      p.SeqFonte = chave;
+      break;
+    default:
+      break;
+  }
+  return p;
 }
 
 // Check digits of a CPF (11 digits) or CNPJ (14 digits), modulo 11; a
@@ -885,6 +927,20 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
     }
   }
 
+  // A payment date on a Saturday or a Sunday: the bank credits on the next
+  // business day, or refuses the file, as on a holiday.
+  if (DataPgto > 0 && GerenteAviso) {
+    const int dia = DayOfWeek(DataPgto);
+    if (dia == 1 || dia == 7) {
+      GerenteAviso->AddTituloMensagem("Data de pagamento em fim de semana", ntMsgAviso);
+      GerenteAviso->AddAviso("A data de pagamento " + FormatDateTime("dd/mm/yyyy", DataPgto) + " é " +
+                                 (dia == 1 ? "um domingo" : "um sábado") +
+                                 ": o banco não credita em fim de semana. Confira a data antes de enviar o "
+                                 "arquivo.",
+                             CodigoEmpresa);
+    }
+  }
+
   // The payee statement, kind by kind in the order 1, 2, 5, 3, 4, 6; the
   // other-company checks (verificar) run once, with the clerk's selection.
   const bool comPensao = PensaoJud == nepFuncEPensao || PensaoJud == nepSomentePensao;
@@ -1226,7 +1282,7 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
     }
     TRegE& r = arq->GetRegE(arq->AddRegE());
     r = std::move(favorecido);
-    Pagos.push_back({r.CodigoEmpresa, r.Tipo, r.Codigo, r.CodigoBenef, std::llround(valor * 100)});
+    Pagos.push_back(PagamentoDaLinha(*fav, r, valor));
     if (r.TipoConta != tipoRegistrado && GerenteAviso) {
       if (!tituloOutroBanco)
         GerenteAviso->AddTituloMensagem(

@@ -9,6 +9,7 @@
 // without its convênio is refused.
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -589,9 +590,20 @@ TEST_P(FavorecidosRecusados, TiposDeConta0a8EmCadaLeiauteNuncaLote00) {
       } else {
         EXPECT_TRUE(tipo >= 1 && tipo <= 6) << a;
       }
+      // Every batch's form is one of the credit forms of FEBRABAN's G029
+      // (and its PIX transfer, 45, of the later editions), or for Itaú of
+      // SISPAG's note 5 (06, 07 and 60 too): a cheque in HSBC's own table
+      // (07) is none. Ailos's layouts write their own batch kind (30) there.
+      static const std::set<std::string> g029 = {"01", "02", "03", "04", "05", "10", "41", "43", "45"};
+      static const std::set<std::string> sispag = {"06", "07", "60"};
       for (const std::string& l : leiautes_teste::Linhas(conteudo)) {
         if (l.size() == 240 && l[7] == '1') {
-          EXPECT_NE(leiautes_teste::Campo(l, 12, 13), "00") << l;
+          const std::string forma = leiautes_teste::Campo(l, 12, 13);
+          EXPECT_NE(forma, "00") << l;
+          if (codigoBanco != 85) {
+            EXPECT_TRUE(g029.count(forma) || (codigoBanco == 341 && sispag.count(forma)))
+                << "forma " << forma << ": " << l;
+          }
         }
       }
     }
@@ -719,6 +731,51 @@ TEST_P(FavorecidosRecusados, IspbQueNaoEUmIspbFicaForaNomeado) {
   }
 }
 
+// A PIX by key needs no ISPB (the key reaches the account), but one written
+// goes by the rule of account data: Maria paid by her CPF key, her bank's
+// ISPB that is an ISPB (8 digits, 00000000 only Banco do Brasil's) goes in
+// FEBRABAN's segment B 233-240; any other goes blank, never as 00000000,
+// which would name Banco do Brasil ("123" would have been 00000123).
+// Bradesco PIX leaves the field blank for every key.
+TEST_P(FavorecidosRecusados, IspbDeChavePixSoComoIspb) {
+  const recusados::Leiaute pix[] = {recusados::kLeiautes[7], recusados::kLeiautes[8]};
+  ASSERT_EQ(std::string(pix[0].Nome) + pix[1].Nome, "FEBRABAN PIXBradesco PIX");
+  pl::ExecutarSQLDireto(
+      "UPDATE FUNCPIX SET TIPOCHAVEPIX = '3', CHAVEPIX = '12345678909' WHERE CODIGOFUNCCONTR = 2");
+  struct Caso {
+    const char* ispb;  // nullptr NULL
+    int banco;
+    bool vai;  // FEBRABAN writes it
+  } casos[] = {
+      {nullptr, 237, false}, {"", 237, false},    {"0", 237, false},        {"00000000", 237, false},
+      {"00000000", 1, true}, {"123", 237, false}, {"ABCDEFGH", 237, false}, {"60746948", 237, true},
+  };
+  for (const Caso& c : casos) {
+    pl::ExecutarSQLDireto("UPDATE BANCO SET CODIGOISPB = :i WHERE CODIGOBANCO = :b",
+                          pl::VarArrayOf({c.ispb ? pl::Variant(c.ispb) : pl::Variant::Null(), c.banco}));
+    for (const recusados::Leiaute& x : pix) {
+      SCOPED_TRACE(std::string(x.Nome) + ": banco " + std::to_string(c.banco) + " ISPB " +
+                   (c.ispb ? c.ispb : "NULL"));
+      const std::string bytes =
+          Executar(x, "UPDATE FUNCCONTRATO SET CODIGOBANCO = CASE CODIGOFUNCCONTR WHEN 1 THEN 341 ELSE " +
+                          std::to_string(c.banco) + " END, DIGITOCONTA = CASE CODIGOFUNCCONTR WHEN 1 THEN '" +
+                          DigitoConta(341, "1001") + "' ELSE '" + DigitoConta(c.banco, "1002") + "' END");
+      EXPECT_EQ(e_->GetGerarSalario().ForaDoArquivo, 0) << Avisos();
+      std::string ispb = "-", forma, chave;
+      for (const auto& q : Pagamentos(x, bytes))
+        if (q.Nome == "MARIA") {
+          ispb = q.Ispb;
+          forma = q.FormaPix;
+          chave = q.ChavePix;
+        }
+      EXPECT_EQ(forma, "03 ");
+      EXPECT_EQ(chave, "12345678909");
+      EXPECT_EQ(ispb, c.vai && x.Banco == 0 ? std::string(c.ispb) : std::string(8, ' '));
+    }
+    pl::ExecutarSQLDireto("UPDATE BANCO SET CODIGOISPB = '60701190' WHERE CODIGOBANCO IN (1, 237)");
+  }
+}
+
 // The payee's check digits by the rule of her bank: right, she is paid and
 // segment A carries her digit (42, FEBRABAN's account digit); wrong, or a
 // character that is no digit, she stays out, named with the digit the rule
@@ -812,8 +869,9 @@ TEST_P(FavorecidosRecusados, DigitosPelaRegraDoBancoDoFavorecido) {
 }
 
 // A payment date typed on a holiday of the establishment's table is warned
-// of, naming the holiday and the table; the file is written. Another day,
-// or a holiday of another table, says nothing.
+// of, naming the holiday and the table, and so is a Saturday or a Sunday
+// (05 and 06/07/2025); the file is written with the date typed. Another
+// day, or a holiday of another table, says nothing.
 TEST_P(FavorecidosRecusados, DataDePagamentoEmFeriadoAvisada) {
   Inserir("TABELAFERIADO", "CODIGOTABFERIADO, DESCRTABFERIADO", pl::VarArrayOf({3, "Feriados de São Paulo"}));
   Inserir("FERIADO", "CODIGOTABFERIADO, DATAFERIADO, DESCRFERIADO",
@@ -823,25 +881,42 @@ TEST_P(FavorecidosRecusados, DataDePagamentoEmFeriadoAvisada) {
           pl::VarArrayOf({4, D(2025, 7, 4), "Outro"}));
   pl::ExecutarSQLDireto("UPDATE ESTAB SET CODIGOTABFERIADO = 3");
   const recusados::Leiaute bb = recusados::kLeiautes[0];
-  const std::string aviso =
-      "A data de pagamento 09/07/2025 é feriado (Revolução Constitucionalista) na tabela de feriados 3 "
-      "(Feriados de São Paulo) do estabelecimento 1: o banco não credita em feriado. Confira a data "
-      "antes de enviar o arquivo.";
-  for (const pl::TDateTime data : {pl::EncodeDate(2025, 7, 9), pl::EncodeDate(2025, 7, 4)}) {
+  struct Caso {
+    int dia;
+    const char* titulo;  // nullptr: nothing said
+    const char* aviso;
+  } casos[] = {
+      {9, "Data de pagamento em feriado",
+       "A data de pagamento 09/07/2025 é feriado (Revolução Constitucionalista) na tabela de feriados 3 "
+       "(Feriados de São Paulo) do estabelecimento 1: o banco não credita em feriado. Confira a data "
+       "antes de enviar o arquivo."},
+      {4, nullptr, nullptr},
+      {6, "Data de pagamento em fim de semana",
+       "A data de pagamento 06/07/2025 é um domingo: o banco não credita em fim de semana. Confira a data "
+       "antes de enviar o arquivo."},
+      {5, "Data de pagamento em fim de semana",
+       "A data de pagamento 05/07/2025 é um sábado: o banco não credita em fim de semana. Confira a data "
+       "antes de enviar o arquivo."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.dia);
     e_ = CriarExportadorSalario(bb.CodigoBanco, bb.Banco);
     Configurar(*e_, bb.CodigoBanco);
-    e_->DataPgto = data;
+    e_->DataPgto = pl::EncodeDate(2025, 7, c.dia);
     e_->Executar();
-    const bool feriado = data == pl::EncodeDate(2025, 7, 9);
-    EXPECT_EQ(Avisos().find(aviso) != std::string::npos, feriado) << Avisos();
-    EXPECT_EQ(Avisos().find("Data de pagamento em feriado") != std::string::npos, feriado) << Avisos();
+    for (const char* texto : {"Data de pagamento em feriado", "Data de pagamento em fim de semana"})
+      EXPECT_EQ(Avisos().find(texto) != std::string::npos, c.titulo && std::string(c.titulo) == texto)
+          << Avisos();
+    if (c.aviso) {
+      EXPECT_NE(Avisos().find(c.aviso), std::string::npos) << Avisos();
+    }
     EXPECT_FALSE(e_->GetGerenteAviso().FTemErros) << Avisos();
     std::size_t arquivos = 0;
     for (const auto& f : std::filesystem::directory_iterator(pasta_)) {
       ++arquivos;
       // The date the bank reads: segment A 94-101.
       const std::vector<std::string> l = leiautes_teste::Linhas(pl::LerArquivo(f.path().string()));
-      EXPECT_EQ(leiautes_teste::Campo(l[2], 94, 101), feriado ? "09072025" : "04072025");
+      EXPECT_EQ(leiautes_teste::Campo(l[2], 94, 101), "0" + std::to_string(c.dia) + "072025");
       std::filesystem::remove(f.path());
     }
     EXPECT_EQ(arquivos, 1u);

@@ -505,7 +505,7 @@ TEST_P(PagamentoSalario, TypedSelectionsAreCheckedBeforeAnyStatementRuns) {
       {&TmoxOGerarSalario::TipoConta, "'1'"},
       {&TmoxOGerarSalario::CodigoEmp, "5 UNION SELECT 1"},
       {&TmoxOGerarSalario::Ordenar, "1; DROP TABLE FUNCCONTRATO"},
-      {&TmoxOGerarSalario::Ordenar, "63"},
+      {&TmoxOGerarSalario::Ordenar, "64"},
       {&TmoxOGerarSalario::Ordenar, "1 desc"},
   };
   for (const Caso& c : casos) {

@@ -190,7 +190,13 @@ void TmoxOCalculo::CalcularImpostoCalculo(TDadosImpostoCalculo& r, TDadosEvento&
         return pl::TruncateValor(pl::Dividir(e.Valor, perc + (comAdicional ? percAdic : 0)) * perc, 2);
       };
       if (normal) {
+        // An event with its base: its own FGTS, the rate of the whole base
+        // rounded once, as the payroll, the FGTS debit and the books show it
+        // (8 % of each part cut to the cent would lose a cent per part).
+        // Before 2007 the event also holds the additional rate: its part at
+        // the contract's rate is cut out of it.
         double v = pl::TruncateValor(perc * e.Base / 100, 2);
+        if (!ate2006 && e.Base != 0) v = e.Valor;
         const bool treze = Um(est, "98.01.04", "98.01.05", "98.01.09", "98.01.11", "98.01.13", "98.01.14",
                               "98.01.17") ||
                            (est == "98.01.06" && !FGTSEhRecolhidoNaGRRF(est, integrando));

@@ -203,10 +203,12 @@ TEST_F(ImpostoCalculoTest, FGTSDoMesComARegraDoAdicionalAte2006) {
     double norm, adic, baseNorm;
   };
   const Caso casos[] = {
-      {pl::EncodeDate(2006, 11, 1), 0, 85, 0, 85, 0},        // value without base, up to 2006
-      {pl::EncodeDate(2007, 1, 1), 0, 85, 0, 0, 0},          // after 2006 nothing
-      {pl::EncodeDate(2024, 3, 1), 1000, 80, 80, 0, 1000},   // value and base
-      {pl::EncodeDate(2024, 3, 1), 1000, 0, 0, 0, 1000},     // base only
+      {pl::EncodeDate(2006, 11, 1), 0, 85, 0, 85, 0},       // value without base, up to 2006
+      {pl::EncodeDate(2007, 1, 1), 0, 85, 0, 0, 0},         // after 2006 nothing
+      {pl::EncodeDate(2024, 3, 1), 1000, 80, 80, 0, 1000},  // value and base
+      {pl::EncodeDate(2024, 3, 1), 1000, 0, 0, 0, 1000},    // base only
+      // 8 % of 4,311.11 = 344.8888: the event's own 344.89, not cut to 344.88
+      {pl::EncodeDate(2025, 7, 1), 4311.11, 344.89, 344.89, 0, 4311.11},
       {pl::EncodeDate(2006, 11, 1), 1000, 85, 80, 5, 1000},  // the additional part up to 2006
   };
   for (const auto& caso : casos) {

@@ -98,6 +98,14 @@ std::string FalhaDoLeiaute(const pl::TnAviso& aviso) {
   return {};
 }
 
+// The names the run's files take once published, as the record keeps them.
+std::string NomesPublicados() {
+  std::string nomes;
+  if (const TnPublicacaoArquivos* p = TnPublicacaoArquivos::Atual())
+    for (const std::string& n : p->Pendentes()) nomes += (nomes.empty() ? "" : "; ") + n;
+  return nomes.substr(0, 1000);
+}
+
 pl::Variant ChaveRemessa(const TnContaRemessa& c) {
   return pl::VarArrayOf({c.Empresa, c.Estab, c.Banco, c.Agencia, c.Conta, c.Numero});
 }
@@ -715,11 +723,11 @@ void TnmoxDPExportSal::DoProcess() {
             (numero ? "ele tinha o número seqüencial " + std::to_string(*numero) + "."
                     : "o cabeçalho dele não traz um número seqüencial que se possa ler."));
       }
-    // The period's payees already in another recorded file: sending both
-    // pays them twice. Asked as the replacement in the same folder is (that
+    // What this file pays that another recorded file already pays (the same
+    // payee for the same payroll, receipt, termination ...): sending both
+    // pays it twice. Asked as the replacement in the same folder is (that
     // one already asked, naming its number); a re-send of this very number
     // replaces it.
-    const int periodo = Inteiro(Param("CodigoPerCalc"));
     const TnContaRemessa esta{empresa,
                               Inteiro(Param("CodigoEstab")),
                               codigoBanco,
@@ -731,49 +739,63 @@ void TnmoxDPExportSal::DoProcess() {
                                               ? NomearNaoEntregues(exportador->GetGerenteAviso(), registradas,
                                                                    esta, reenvio, g.Pagos, publicacao)
                                               : std::vector<int>{};
-    if (g.Gerados > 0 && periodo > 0) {
+    if (g.Gerados > 0 && reenvio) {
+      if (const std::optional<TnRemessaRegistrada> anterior = RemessaRegistrada(esta);
+          anterior && !anterior->Mudados.empty())
+        exportador->GetGerenteAviso().AddAviso(
+            "O arquivo registrado com o número " + std::to_string(nsa) + " estava desatualizado (" +
+            DescreverMudancas(anterior->Mudados) + "): este reenvio paga os atuais.");
+    }
+    if (g.Gerados > 0) {
       std::vector<std::string> substituidos;
       if (publicacao) substituidos = publicacao->Substituidos();
-      for (const TnRemessaRegistrada& r : RemessasDoPeriodo("", periodo)) {
+      for (const TnRemessaRegistrada& r : RemessasQuePagam(g.Pagos)) {
         const TnContaRemessa& k = r.Conta;
         const bool estaConta = k.Empresa == esta.Empresa && k.Estab == esta.Estab && k.Banco == esta.Banco &&
                                k.Agencia == esta.Agencia && k.Conta == esta.Conta;
-        const bool esteNumero = estaConta && k.Numero == nsa;
-        // A file the bank never got pays no one.
-        if (estaConta && std::find(naoEntregues.begin(), naoEntregues.end(), k.Numero) != naoEntregues.end())
+        // A file the bank never got pays no one; this number's file is
+        // replaced by its re-send.
+        if (estaConta && (k.Numero == nsa || std::find(naoEntregues.begin(), naoEntregues.end(), k.Numero) !=
+                                                 naoEntregues.end()))
           continue;
-        if (esteNumero) {
-          if (reenvio && !r.LiquidosMudados.empty())
-            exportador->GetGerenteAviso().AddAviso(
-                "O arquivo registrado com o número " + std::to_string(nsa) +
-                " estava desatualizado (líquidos do " + DescreverContratos(r.LiquidosMudados) +
-                " mudaram depois dele): este reenvio paga os atuais.");
-          continue;
-        }
         const bool substituido =
             std::find(substituidos.begin(), substituidos.end(), r.Nome) != substituidos.end();
-        std::size_t comuns = 0;
+        std::vector<TnFavorecidoRemessa> comuns;
         for (const TnFavorecidoRemessa& f : g.Pagos)
-          if (std::find(r.Favorecidos.begin(), r.Favorecidos.end(), f) != r.Favorecidos.end()) ++comuns;
-        if (comuns == 0) continue;
+          if (std::find(r.Favorecidos.begin(), r.Favorecidos.end(), f) != r.Favorecidos.end())
+            comuns.push_back(f);
+        if (comuns.empty()) continue;
         // Replaced in its folder (the clerk confirmed it): the file may have
         // gone to the bank already, and the bank then pays both.
         if (substituido) {
           exportador->GetGerenteAviso().AddAviso(
-              "O arquivo substituído era o " + DescreverRemessa(r) + ", e " + std::to_string(comuns) +
+              "O arquivo substituído era o " + DescreverRemessa(r) + ", e " + std::to_string(comuns.size()) +
               " dos " + std::to_string(g.Pagos.size()) +
               " favorecidos deste estavam nele: se ele já foi enviado ao banco, enviar este paga esses "
               "favorecidos duas vezes. Avise o banco de que o número " +
               std::to_string(k.Numero) + " não vale mais, ou não envie este arquivo.");
           continue;
         }
-        std::string fato = "O período " + std::to_string(periodo) +
-                           " já foi exportado: " + std::to_string(comuns) + " dos " +
-                           std::to_string(g.Pagos.size()) + " favorecidos deste arquivo já estão no " +
-                           DescreverRemessa(r);
-        if (!r.LiquidosMudados.empty())
-          fato += "; os líquidos do " + DescreverContratos(r.LiquidosMudados) +
-                  " mudaram depois dele: o arquivo registrado está desatualizado";
+        // A payroll's period named as before; other payments by what they pay.
+        const bool umPeriodo = std::all_of(comuns.begin(), comuns.end(), [&](const TnFavorecidoRemessa& f) {
+          return f.TipoPagto == tpFolha && f.Periodo == comuns.front().Periodo;
+        });
+        const std::string quantos = std::to_string(comuns.size()) + " dos " + std::to_string(g.Pagos.size());
+        std::string fato;
+        if (umPeriodo) {
+          fato = "O período " + std::to_string(comuns.front().Periodo) + " já foi exportado: " + quantos +
+                 " favorecidos deste arquivo já estão no " + DescreverRemessa(r);
+        } else {
+          constexpr std::size_t kNomeados = 5;
+          const std::vector<TnFavorecidoRemessa> nomeados(
+              comuns.begin(),
+              comuns.begin() + static_cast<std::ptrdiff_t>(std::min(comuns.size(), kNomeados)));
+          fato = "Pagamentos já exportados: " + quantos + " pagamentos deste arquivo já estão no " +
+                 DescreverRemessa(r) + "; são os pagamentos " + DescreverPagamentos(nomeados) +
+                 (comuns.size() > kNomeados ? " e mais " + std::to_string(comuns.size() - kNomeados) : "");
+        }
+        if (!r.Mudados.empty())
+          fato += "; " + DescreverMudancas(r.Mudados) + ": o arquivo registrado está desatualizado";
         fato += ". Se os dois arquivos forem enviados, o banco paga esses favorecidos duas vezes.";
         bool sim = false;
         if (!pl::EhCalcAutoFolha()) {
@@ -807,21 +829,20 @@ void TnmoxDPExportSal::DoProcess() {
           *erro = e.what();
         }
       };
-      // The payees recorded with the file's number (a re-send replaces them).
-      if (periodo > 0) RegistrarFavorecidosRemessa(esta, periodo, g.Pagos);
-    }
-    if (g.Gerados > 0 && temConta && !reenvio) {
-      // The file's number recorded with it, in the transaction that took it.
+      // The payments recorded with the file's number (a re-send replaces
+      // them), and the number with its file, in the transaction that took
+      // it; a re-send's file takes the record of its number (its name and
+      // time), as the first run's did: the record names the file that pays
+      // them now.
+      RegistrarFavorecidosRemessa(esta, g.Pagos);
       pl::TParams remessa;
       for (int i = 0; i < chave.Count(); ++i)
         remessa.Add(chave[i].Name(), chave[i].DataType()).SetValue(chave[i].Value());
       remessa.Add("pNumeroSeqArq", pl::ftInteger).SetAsInteger(nsa);
-      std::string nomes;
-      if (const TnPublicacaoArquivos* p = TnPublicacaoArquivos::Atual())
-        for (const std::string& n : p->Pendentes()) nomes += (nomes.empty() ? "" : "; ") + n;
-      remessa.Add("pNomeArquivo", pl::ftString).SetAsString(nomes.substr(0, 1000));
+      remessa.Add("pNomeArquivo", pl::ftString).SetAsString(NomesPublicados());
       remessa.Add("pDataGeracao", pl::ftDateTime).SetAsDateTime(pl::Now());
-      pl::ExecutarSQLDireto("RemessaSalarioIns", remessa);
+      if (!reenvio || pl::ExecutarSQLDireto("RemessaSalarioUpd2", remessa) == 0)
+        pl::ExecutarSQLDireto("RemessaSalarioIns", remessa);
     }
     if (g.Gerados == 0 && temConta && !reenvio) {
       // Nothing paid: no remittance takes the number.

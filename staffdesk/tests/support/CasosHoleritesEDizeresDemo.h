@@ -3,7 +3,8 @@
 // say when they refuse or stop: payslips asked for while a calculation
 // holds the company name it and print nothing, as do payslips whose read
 // a calculation's commit came between; an accounting export stopped between
-// its companies names no work file; a base year that is no year, and a
+// its companies names no work file, and the accounting of a vacation month
+// books the payroll's FGTS; a base year that is no year, and a
 // sheet without event columns, are refused naming the item the clerk typed.
 #include <fcntl.h>
 #include <signal.h>
@@ -122,6 +123,52 @@ inline int AbrirParada(const fs::path& fifo) {
         << fim.Err;                                                                                          \
     EXPECT_EQ(fim.Err.find("contabilizacao-"), std::string::npos) << fim.Err;                                \
     EXPECT_EQ(pl::LerArquivo((ctb / "ctb0002.mox").string()), gravado);                                      \
+  }                                                                                                          \
+                                                                                                             \
+  /* The accounting file of July, the vacation month, books the FGTS the   */                                 \
+  /* payroll's FGTS events hold, company by company (the text layout 2:    */                                 \
+  /* inscription, establishment, date, debit 3002, credit 2103, amount).   */                                 \
+  /* 1/1 5,927.78 x 8 % = 474.2224 -> 474.22 (its events 129.33 of the     */                                 \
+  /* days and 344.89 of the vacation; 8 % of each part cut to the cent     */                                 \
+  /* booked 129.33 + 344.88 = 474.21); 2/1 7,577.78 -> 606.22 (165.33 +    */                                 \
+  /* 440.89; cut, 440.88 and 606.21).                                      */                                 \
+  TEST_F(Fixture, TheBooksOfAVacationMonthCarryThePayrollsFgts) {                                            \
+    CalcularTiposAte(5);                                                                                     \
+    if (HasFatalFailure()) return;                                                                           \
+    const std::filesystem::path ctb = pasta_ / "ctb";                                                        \
+    const teste_demo::TSaida s = Rodar("run TnmoxDPContabilizacao --db " + Especificacao() +                 \
+                                       " --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=5 "            \
+                                       "\"Empresas=1;2\" TipoCtb=2 TipoArqTexto=2 PastaArq=" +               \
+                                       ctb.string() + " --yes");                                             \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+    std::map<std::string, long long> livros;                                                                 \
+    std::istringstream linhas(pl::LerArquivo((ctb / "ctb0005.mox").string()));                              \
+    for (std::string l; std::getline(linhas, l);) {                                                          \
+      std::vector<std::string> c;                                                                            \
+      std::istringstream campos(l);                                                                          \
+      for (std::string x; std::getline(campos, x, ',');) c.push_back(pl::Trim(x));                           \
+      if (c.size() >= 6 && c[3] == "3002" && c[4] == "2103")                                                 \
+        livros[c[0]] += std::llround(std::stod(c[5]) * 100);                                                 \
+    }                                                                                                        \
+    std::map<std::string, long long> folha;                                                                  \
+    Ler([&] {                                                                                                \
+      auto ds = pl::ExecutarSQL(                                                                             \
+          "SELECT EM.INSCRFEDERAL, SUM(CE.VALOREVENTO) FROM CALCULOEVENTO CE JOIN EVENTO E ON "               \
+          "E.CODIGOEVENTO = CE.CODIGOEVENTO JOIN ESTAB EM ON EM.CODIGOEMPRESA = CE.CODIGOEMPRESA AND "        \
+          "EM.CODIGOESTAB = 1 WHERE CE.CODIGOPERCALCULO = 5 AND E.CODIGOPROCED = 82 GROUP BY EM.INSCRFEDERAL"); \
+      for (ds->First(); !ds->Eof(); ds->Next())                                                              \
+        folha[ds->Fields(0)->AsString()] = std::llround(ds->Fields(1)->AsFloat() * 100);                     \
+    });                                                                                                      \
+    EXPECT_EQ(folha.size(), 2u);                                                                             \
+    EXPECT_EQ(livros, folha);                                                                                \
+    Ler([] {                                                                                                 \
+      auto ds = pl::ExecutarSQL("SELECT CODIGOEMPRESA, VALORFGTSNORM FROM IMPOSTOCALCULO WHERE "             \
+                                "CODIGOPERCALCULO = 5 AND CODIGOFUNCCONTR = 1 ORDER BY 1");                  \
+      ASSERT_EQ(ds->RecordCount(), 2);                                                                       \
+      EXPECT_NEAR(ds->Fields(1)->AsFloat(), 474.22, 0.001);                                                  \
+      ds->Next();                                                                                            \
+      EXPECT_NEAR(ds->Fields(1)->AsFloat(), 606.22, 0.001);                                                  \
+    });                                                                                                      \
   }                                                                                                          \
                                                                                                              \
   /* A base year that reads as no year is refused with 2 naming the item, */                                 \

@@ -4,7 +4,8 @@ and python3-selenium), as a clerk does the demo's month: log in, the menu and
 its search, pick company and period (a panel open refilled at the
 confirmation), run "Cálculo" and read the month's results, answer a screen's
 question, print company 1's payslips to PDF (its text equal to the command
-line's), export the bank file and read it back by position, generate and
+line's), export the bank file and read it back by position, export the vacation
+receipts twice (the second run asks, naming the first file), generate and
 export the eSocial XML and validate it against the official schemas, make
 June's FGTS Digital and DCTFWeb debits (the server started with the demo's
 configuration, FGTS Digital on), send a spreadsheet to the import screen, print
@@ -1261,6 +1262,51 @@ class Casos:
         assert estado.startswith("Falhou") and "Nenhum arquivo foi gravado" in estado, estado
         assert "Nenhum arquivo gravado." in self.nav.find_element(By.ID, "resultado").text
 
+    def banco_ferias_duas_vezes(self):
+        # The vacation receipts paid on 27/06 (period 4) exported twice, the
+        # period item empty: the first file, read back by position, pays
+        # each receipt's net; the second run names that file by what it pays
+        # (the receipts, whatever the items) and waits on the question;
+        # "Não" writes nothing.
+        self.selecionar("1", "4")
+        self.abrir_tela("Cálculo", "TnmoxDPCalculo")
+        self.preencher({"Funcs": "1;7"})
+        self.id("executar").click()
+        estado = self.esperar_fim_respondendo("Sim")
+        assert estado.startswith("Concluída"), estado + self.nav.find_element(By.ID, "resultado").text
+        self.abrir_tela("banco", "TnmoxDPExportSal")
+        # Without a period: these kinds do not require one.
+        itens = {"Banco": "1", "AgenciaEmpresa": "1234", "NumeroConta1": "56789", "QualBanco": "2",
+                 "Funcs": "1;7", "CodigoEstab": "1", "DataGerac": "26/06/2025", "DataPgto": "27/06/2025",
+                 "DataInicial": "01/06/2025", "DataFinal": "30/06/2025", "pImprimirRel": "0", "CodigoPerCalc": ""}
+        self.preencher(itens)
+        Select(self.nav.find_element(By.ID, "item-GerarVlr")).select_by_value("2")
+        time.sleep(0.5)
+        self.id("executar").click()
+        estado = self.esperar_fim()
+        assert estado.startswith("Concluída"), estado + self.nav.find_element(By.ID, "resultado").text
+        link = self.nav.find_element(By.XPATH, "//ul[@id='arquivos']//a[contains(text(), 'BB0001.0001')]")
+        linhas = self.baixar(link.get_attribute("href")).decode("latin-1").splitlines()
+        assert all(len(l) == 240 for l in linhas), [len(l) for l in linhas]
+        liquidos = sorted(self.nav.execute_async_script(
+            "const fim = arguments[arguments.length - 1];"
+            "fetch('/api/consultas/ResultadoFolhaDemo02?CODIGOEMPRESA=1&CODIGOPERCALCULO=4').then(r => r.json())"
+            ".then(j => fim(j.linhas.map(l => Math.round(l[j.colunas.indexOf('LIQUIDO')] * 100))));"))
+        valores = sorted(int(l[119:134]) for l in linhas if l[7] == "3" and l[13] == "A")
+        assert len(valores) == 2 and valores == liquidos, (valores, liquidos)
+        antes = self.nav.find_elements(By.ID, "estado-execucao")
+        self.id("executar").click()
+        if antes:
+            self.espera.until(EC.staleness_of(antes[0]))
+        dialogo = self.espera.until(EC.visibility_of_element_located((By.ID, "dialogo-pergunta")))
+        texto = self.nav.find_element(By.ID, "pergunta-texto").text
+        assert "já estão no arquivo" in texto and "(BB0001." in texto and "recibo de férias de 01/07/2025" in texto, texto
+        dialogo.find_element(By.XPATH, ".//button[text()='Não']").click()
+        estado = self.esperar_fim()
+        assert estado.startswith("Falhou") and "Nenhum arquivo foi gravado" in estado, estado
+        assert "Nenhum arquivo gravado." in self.nav.find_element(By.ID, "resultado").text
+        self.selecionar("1", "2")
+
     def linha_da_execucao(self, id_):
         # The run's row in "Minhas execuções", once the run has ended.
         antes = self.nav.find_elements(By.ID, "minhas-execucoes")
@@ -1642,11 +1688,12 @@ class Casos:
 
 
 # The month's cases, on each database; the test screens' cases on Firebird only.
-CASOS = ("entrar", "menu", "sem_selecao", "selecao_e_calculo", "pergunta", "pular_para_o_conteudo", "holerites", "banco", "banco_pergunta", "entradas_erradas", "esocial",
+CASOS = ("entrar", "menu", "sem_selecao", "selecao_e_calculo", "pergunta", "pular_para_o_conteudo", "holerites", "banco", "banco_pergunta",
+         "banco_ferias_duas_vezes", "entradas_erradas", "esocial",
          "fgts_dctfweb", "importacao", "planilha_grande", "execucao_recusada", "trct", "grade", "consulta",
          "pesquisa", "grade_horas", "horas", "recarregar_execucao", "empresa_digitada", "selecao_com_resultados", "duas_abas",
          "calculo_como_linha_de_comando", "largura", "cookie_de_outra_porta", "sair")
-CASOS_PG = ("entrar", "selecao_e_calculo", "holerites", "banco", "esocial", "fgts_dctfweb", "planilha_grande", "trct", "consulta",
+CASOS_PG = ("entrar", "selecao_e_calculo", "holerites", "banco", "banco_ferias_duas_vezes", "esocial", "fgts_dctfweb", "planilha_grande", "trct", "consulta",
             "grade_horas", "horas", "empresa_digitada", "selecao_com_resultados", "sair")
 
 

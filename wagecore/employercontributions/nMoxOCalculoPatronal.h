@@ -102,6 +102,10 @@ class TCalculoPatronal {
 
   void PeriodoDissidioAvulso();
   bool ValidarEmpresa();
+  // Why each of `empresas` (a selection) has no employer calculation in the
+  // competence: "a empresa 1 optou pelo cálculo patronal eSocial a partir
+  // de 06/2025 (...)".
+  std::string SemConfiguracao(const std::string& empresas) const;
   // Names, as errors, the events of the competence's bases with a value
   // and without the nature of the rubric or an eSocial incidence the bases
   // take (the calculation would declare less than was paid); true when one

@@ -655,3 +655,14 @@ void TCalculoPatronal::DestruirCursores() {
   FCDSBaseCalculoNormal.reset();
   FCDSBaseCalculoTerceiro.reset();
 }
+
+void RefazerCalculoPatronal(int empresa, pl::TDateTime compet, const std::string& funcs, pl::TnAviso* aviso) {
+  const pl::TDateTime mes = pl::DateOf(pl::StartOfTheMonth(compet));
+  if (!TnSingletonCursorCfgEmpresaMox::UsarCalculoPatronaleSocial(empresa, mes)) return;
+  TCalculoPatronal c;
+  c.Compet = mes;
+  c.Empresas = std::to_string(empresa);
+  c.Funcs = funcs;
+  c.Aviso = aviso;
+  c.ExecutarCalculo();
+}

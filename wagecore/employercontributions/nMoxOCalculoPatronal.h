@@ -143,3 +143,11 @@ class TCalculoPatronal {
   std::unique_ptr<pl::TnClientDataSet> FCDSBaseCalculoTerceiro;
   std::unique_ptr<pl::TnFraProgresso> FProgresso;
 };
+
+// After results of a company's competence were taken away outside a
+// calculation (a period deleted, calculated events excluded): its bases and
+// charges recorded again from what is left, as the calculation's own step
+// records them (for `funcs`, a selection of contracts, "" every one). Nothing
+// for a company that does not use the eSocial employer calculation in the
+// competence. The step's notices go to `aviso` when given.
+void RefazerCalculoPatronal(int empresa, pl::TDateTime compet, const std::string& funcs, pl::TnAviso* aviso);

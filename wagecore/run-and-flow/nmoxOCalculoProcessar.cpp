@@ -345,6 +345,12 @@ void TmoxOCalculo::ProcessarFuncionario() {
     ADataPgtoTmp = PegarDataPgtoOrganograma();
     GerarDataPgto(ADataPgtoTmp);
   }
+  // A termination is paid on its own date, whatever the period's: its IRRF
+  // is due by that date's table and month (Lei 7.713/1988 art. 7), as its
+  // S-1210 declares it.
+  if ((tipo == tncfRescisao || tipo == tncfRescisaoCompl) && !c.FCalculandoProvisao &&
+      NaLinha(c.curRescisao.get()) && !c.curRescisao->Fields(42)->IsNull())
+    c.FDataPgto = pl::DateOf(c.curRescisao->Fields(42)->AsDateTime());
   AjustarTabelaIRRF();
 
   // 9. Vacation receipt of the run's sequence.

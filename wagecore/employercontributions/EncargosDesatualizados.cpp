@@ -300,6 +300,8 @@ std::vector<TnEncargosDesatualizados> EncargosDesatualizados(const std::vector<i
                                                              pl::TDateTime compet) {
   std::vector<TnEncargosDesatualizados> r;
   std::set<int> vistas;
+  // The configuration as the database holds it now.
+  TnSingletonCursorCfgEmpresaMox::Limpar();
   for (int empresa : empresas) {
     if (empresa <= 0 || !vistas.insert(empresa).second) continue;
     // Charges only a company of the eSocial employer calculation has.

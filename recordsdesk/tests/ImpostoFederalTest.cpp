@@ -463,10 +463,10 @@ TEST_P(ImpFedApuracaoBanco, DebitosFGTSDasEmpresasEFuncionarios) {
   EXPECT_EQ(Contar("DEBITOFGTSFUNC", "CHAVEDEBITOFGTS = 1"), 2);
 }
 
-// FGTS Digital on, but the month has no FGTS charges: the run says why and
-// keeps the debits recorded before. Nothing calculated in the competence is
-// nothing to charge; a month calculated with FGTS Digital off is one to
-// calculate again.
+// FGTS Digital on, but the month has no FGTS charges: the run says why. A
+// month calculated with FGTS Digital off is one to calculate again, its
+// debits recorded before kept; nothing calculated in the competence is
+// nothing to charge, and the debits recorded before go.
 TEST_P(ImpFedApuracaoBanco, DebitosFGTSSemEncargosDizemPorqueEMantemOsAnteriores) {
   Inserir("DEBITOFGTS", "CODIGOEMPRESA, CHAVEDEBITOFGTS, CODIGOIMPOSTO, DATALCTOCTR",
           VarArrayOf({1, 1, 1000, Dia(2025, 6, 1)}));
@@ -492,11 +492,21 @@ TEST_P(ImpFedApuracaoBanco, DebitosFGTSSemEncargosDizemPorqueEMantemOsAnteriores
     EXPECT_EQ(arvore.find(semFGTS) != std::string::npos, calculado) << arvore;
     EXPECT_EQ(arvore.find(semCalculo) != std::string::npos, !calculado) << arvore;
     EXPECT_EQ(arvore.find("calcule o mês de novo") != std::string::npos, calculado) << arvore;
-    EXPECT_NE(arvore.find("Os débitos de FGTS gravados antes para a competência foram mantidos."),
-              std::string::npos)
+    // Calculated without FGTS Digital, the earlier debits stay for the month
+    // calculated again; nothing calculated, they stood for results that no
+    // longer exist and go.
+    EXPECT_EQ(arvore.find("Os débitos de FGTS gravados antes para a competência foram mantidos.") !=
+                  std::string::npos,
+              calculado)
+        << arvore;
+    EXPECT_EQ(arvore.find("de resultados que não existem mais, foram excluídos.") != std::string::npos,
+              !calculado)
         << arvore;
     EXPECT_EQ(arvore.find("Nenhum registro encontrado"), std::string::npos) << arvore;
-    EXPECT_EQ(Contar("DEBITOFGTS", "CODIGOEMPRESA = 1 AND CODIGOIMPOSTO = 1000"), 1);
+    EXPECT_EQ(Contar("DEBITOFGTS", "CODIGOEMPRESA = 1 AND CODIGOIMPOSTO = 1000"), calculado ? 1 : 0);
+    if (!calculado)
+      Inserir("DEBITOFGTS", "CODIGOEMPRESA, CHAVEDEBITOFGTS, CODIGOIMPOSTO, DATALCTOCTR",
+              VarArrayOf({1, 1, 1000, Dia(2025, 6, 1)}));
   }
 }
 

@@ -3,6 +3,7 @@
 #include "staffdesk/tests/support/CasosFolhaDemo13.h"
 #include "staffdesk/tests/support/CasosFolhaDemoCaminhos.h"
 #include "staffdesk/tests/support/CasosFolhaDemoCorrecoes.h"
+#include "staffdesk/tests/support/CasosFolhaDemoEncargos.h"
 #include "staffdesk/tests/support/CasosFolhaDemoFerias.h"
 #include "staffdesk/tests/support/CasosFolhaDemoLei.h"
 #include "staffdesk/tests/support/CasosFolhaDemoLei13.h"
@@ -53,5 +54,6 @@ CASOS_FOLHA_DEMO_DECIMO_TERCEIRO(FolhaDemoPg)
 CASOS_FOLHA_DEMO_SELECAO_E_ORDEM(FolhaDemoPg)
 CASOS_FOLHA_DEMO_FERIAS(FolhaDemoPg)
 CASOS_FOLHA_DEMO_CORRECOES(FolhaDemoPg)
+CASOS_FOLHA_DEMO_ENCARGOS(FolhaDemoPg)
 
 }  // namespace

@@ -24,178 +24,154 @@ struct TCasoLinha {
 
 }  // namespace teste_demo
 
-#define CASOS_FOLHA_DEMO_AVISOS(Fixture)                                                                                                                                                                                                         \
-  TEST_F(Fixture, RefusalsAndRunsWithNothingToDoSaySoWithTheirCodeAndChangeNoTable) {                                                                                                                                                            \
-    const std::string transf =                                                                                                                                                                                                                   \
-        "run TnmoxDPTransfFunc pCodigoEmpresaOrigem=1 CodigoFuncContrOrig=4 pTransferencia=1 "                                                                                                                                                   \
-        "pTransferenciaEmpresa=1 pCodigoEmpresaDestino=2 CodigoFuncContrDest=20 pMatriculaeSocialDest=20 "                                                                                                                                       \
-        "DataTransfDest=16/07/2025 pCodigoCausa=99 CodigoEstabDest=1 ClassifOrganDest=01 "                                                                                                                                                       \
-        "CodigoMotivoDest=1 "                                                                                                                                                                                                                    \
-        "pDataPgto=05/08/2025 pTransfEvFixVar=0 TipoAdm=3 IndicatAdm=1 --yes";                                                                                                                                                                   \
-    auto trocar = [&](const std::string& de, const std::string& para) {                                                                                                                                                                          \
-      std::string t = transf;                                                                                                                                                                                                                    \
-      t.replace(t.find(de), de.size(), para);                                                                                                                                                                                                    \
-      return t;                                                                                                                                                                                                                                  \
-    };                                                                                                                                                                                                                                           \
-    const std::string faixas = (pasta_ / "faixas.csv").string();                                                                                                                                                                                 \
-    std::ofstream(faixas) << "De;Ate;ValorEmpregado;ValorEmpresa;ValorDependente;ValorEmpresaDependente\n"                                                                                                                                       \
-                             "0;99;100;50;40;20\n";                                                                                                                                                                                              \
-    const std::string t1 = trocar("pCodigoCausa=99", "pCodigoCausa=abc");                                                                                                                                                                        \
-    const std::string t2 =                                                                                                                                                                                                                       \
-        trocar("pMatriculaeSocialDest=20", "pMatriculaeSocialDest=" + std::string(45, '7'));                                                                                                                                                     \
-    const std::string t3 = trocar("CodigoFuncContrOrig=4", "CodigoFuncContrOrig=44");                                                                                                                                                            \
-    const std::string t4 = trocar("pCodigoEmpresaDestino=2", "pCodigoEmpresaDestino=9");                                                                                                                                                         \
-    const std::string t5 = trocar("ClassifOrganDest=01", "ClassifOrganDest=77");                                                                                                                                                                 \
-    const std::string vazia = (pasta_ / "sst-vazia").string();                                                                                                                                                                                   \
-    std::filesystem::create_directories(vazia);                                                                                                                                                                                                  \
-    const std::string sst = "run TnMoxDPImportacaoXMLSST pDiretorio=" + vazia;                                                                                                                                                                   \
-    const std::string plano =                                                                                                                                                                                                                    \
-        "run TnmoxDPLancColetivoPlanoSaude --selecao CodigoEmpresa=1 pCodigoOutEmp=77 "                                                                                                                                                          \
-        "pDataInicial=01/08/2025 pTipo=0 pGrid=@" +                                                                                                                                                                                              \
-        faixas + " --botao actGravar --yes";                                                                                                                                                                                                     \
-    const teste_demo::TCasoLinha                                                                                                                                                                                                                 \
-        casos                                                                                                                                                                                                                                    \
-            [] =                                                                                                                                                                                                                                 \
-                {                                                                                                                                                                                                                                \
-                    {"consulta NaoExiste", 2, "Consulta \"NaoExiste\" desconhecida"},                                                                                                                                                            \
-                    {"consulta ResultadoFolhaDemo01 -p CODIGOEMPRESA=1 -p CODIGOPERCALCULO=2 -p X=1", 2,                                                                                                                                         \
-                     "A consulta ResultadoFolhaDemo01 não tem o parâmetro X (parâmetros: CODIGOEMPRESA, "                                                                                                                                     \
-                     "CODIGOPERCALCULO)."},                                                                                                                                                                                                      \
-                    {"consulta ResultadoFolhaDemo01 -p CODIGOEMPRESA=abc -p CODIGOPERCALCULO=2", 2,                                                                                                                                              \
-                     "Valor \"abc\" inválido para o parâmetro CODIGOEMPRESA (INTEGER) da consulta "                                                                                                                                            \
-                     "ResultadoFolhaDemo01."},                                                                                                                                                                                                   \
-                    {"consulta ResultadoFolhaDemo01 -p CODIGOEMPRESA=99999999999 -p CODIGOPERCALCULO=2", 2,                                                                                                                                      \
-                     "Valor \"99999999999\" inválido para o parâmetro CODIGOEMPRESA (INTEGER) da consulta "                                                                                                                                    \
-                     "ResultadoFolhaDemo01: fora do intervalo do tipo (de -2147483648 a 2147483647)."},                                                                                                                                          \
-                    {"run TnMoxDPCriarPeriodoCalculoCloud pCodigoTipoCalc=1 pCompetencia=07/2025 "                                                                                                                                               \
-                     "pEmpresas=1",                                                                                                                                                                                                              \
-                     0, "Já Existe Período de Cálculo Criado! - 07/2025."},                                                                                                                                                                      \
-                    {"run TnMoxDPCriarPeriodoCalculoCloud pCodigoTipoCalc=1 pCompetencia=10/2025 "                                                                                                                                               \
-                     "pEmpresas=1",                                                                                                                                                                                                              \
-                     0,                                                                                                                                                                                                                          \
-                     "Não Teve Criação de Período de Cálculo - 10/2025, Pois à Competência Anterior Não "                                                                                                                                \
-                     "Está Criada."},                                                                                                                                                                                                            \
-                    {"run TnMoxDPExcluirPeriodoCalculoAutomatico pCodigoTipoCalc=1 pCompetencia=13/2025 "                                                                                                                                        \
-                     "pEmpresas=1 --yes",                                                                                                                                                                                                        \
-                     2, "Competência inválida: \"13/2025\""},                                                                                                                                                                                    \
-                    {"run TnMoxDPExcluirPeriodoCalculoAutomatico pCodigoTipoCalc=x pCompetencia=06/2025 "                                                                                                                                        \
-                     "pEmpresas=1 --yes",                                                                                                                                                                                                        \
-                     2, "Tipo de cálculo inválido: \"x\""},                                                                                                                                                                                      \
-                    {"run TnMoxDPGerarDebitoFGTS pCodigoEmpresa=1 pDataInicial=30/06/2025 "                                                                                                                                                      \
-                     "pDataFinal=01/06/2025",                                                                                                                                                                                                    \
-                     2, "A data final (01/06/2025) é anterior à data inicial (30/06/2025)."},                                                                                                                                                    \
-                    {"run TnMoxDPProcessarEventoRetornoXML --selecao CodigoEmpresa=1 pCodigoEmpresa=1 "                                                                                                                                          \
-                     "pDataInicial=30/06/2025 pDataFinal=01/06/2025",                                                                                                                                                                            \
-                     2,                                                                                                                                                                                                                          \
-                     "Parâmetro pDataFinal: A data final (01/06/2025) é anterior à data inicial "                                                                                                                                             \
-                     "(30/06/2025)."},                                                                                                                                                                                                           \
-                    {"run TnMoxDPHoleriteRelGrafico pEmpresaAtiva=1 pCodigoEmpresa=1 pCodigoPerCalculo=-5 "                                                                                                                                      \
-                     "pModeloLayout=0",                                                                                                                                                                                                          \
-                     2,                                                                                                                                                                                                                          \
-                     "Parâmetro pCodigoPerCalculo: Período de cálculo \"-5\" não cadastrado na empresa 1."},                                                                                                                                     \
-                    {"run TnMoxDPHoleriteRelGrafico pEmpresaAtiva=9 pCodigoPerCalculo=2 pModeloLayout=0", 2,                                                                                                                                     \
-                     "Parâmetro pEmpresaAtiva: Empresa \"9\" não cadastrada."},                                                                                                                                                                  \
-                    {"run TnmoxDPSefip Compet=13/2025 TipoArq1=1 Empresas=1..2 BuscarPorteEmp=1 "                                                                                                                                                \
-                     "VersaoValid=600 "                                                                                                                                                                                                          \
-                     "TipoGPS1=1",                                                                                                                                                                                                               \
-                     2, "Parâmetro Compet: Competência inválida: \"13/2025\" (informe mm/aaaa)."},                                                                                                                                               \
-                    {sst.c_str(), 0,                                                                                                                                                                                                             \
-                     "não tem arquivo XML a importar (os arquivos de \"Importados\" já foram lidos): "                                                                                                                                         \
-                     "nada foi importado."},                                                                                                                                                                                                     \
-                    {"run TnMoxDPGerarDebitoFGTS pCodigoEmpresa=1 pDataInicial=01/06/2025 "                                                                                                                                                      \
-                     "pDataFinal=30/06/2025",                                                                                                                                                                                                    \
-                     0,                                                                                                                                                                                                                          \
-                     "Nenhum valor de FGTS por funcionário para gerar débito da empresa 1 de 01/06/2025 a "                                                                                                                                    \
-                     "30/06/2025"},                                                                                                                                                                                                              \
-                    {"run TnMoxDPContabiliza pCodigoEmpresa=99 pCodigoPerCalculo=2 pDataLcto=30/06/2025 "                                                                                                                                        \
-                     "--yes",                                                                                                                                                                                                                    \
-                     2, "Empresa \"99\" não cadastrada."},                                                                                                                                                                                       \
-                    {"run TnMoxDPContabiliza pCodigoEmpresa=1 pCodigoPerCalculo=99 pDataLcto=30/06/2025 "                                                                                                                                        \
-                     "--yes",                                                                                                                                                                                                                    \
-                     2, "Período de cálculo \"99\" não cadastrado na empresa 1."},                                                                                                                                                               \
-                    {plano.c_str(), 2, "Operadora 77 não cadastrada."},                                                                                                                                                                          \
-                    {"run TnMoxDPEventoFixoMultiplo Tipo=1 Eventos=9999 ValorRef=10 Empresas=1 "                                                                                                                                                 \
-                     "CompetInicial=07/2025 --yes",                                                                                                                                                                                              \
-                     2, "Evento não cadastrado: 9999. Nada foi lançado."},                                                                                                                                                                       \
-                    {"run TnMoxDPEventoFixoMultiplo Tipo=1 Eventos=9990-9999 ValorRef=10 Empresas=1 "                                                                                                                                            \
-                     "CompetInicial=07/2025 --yes",                                                                                                                                                                                              \
-                     2, "Evento não cadastrado: 9990..9999."},                                                                                                                                                                                   \
-                    {"run TnmoxDPEventoVarMultiplo --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 "                                                                                                                                      \
-                     "Tipo=1 "                                                                                                                                                                                                                   \
-                     "Eventos=40,9999 ValorRef=10 --yes",                                                                                                                                                                                        \
-                     2, "Evento não cadastrado: 9999."},                                                                                                                                                                                         \
-                    {"run TnMoxDPEventoFixoMultiplo Tipo=1 Eventos=40 ValorRef=10 Empresas=1 "                                                                                                                                                   \
-                     "CompetInicial=13/2025 --yes",                                                                                                                                                                                              \
-                     2, "Parâmetro CompetInicial: Competência inválida: 13/2025"},                                                                                                                                                               \
-                    {"run TnMoxDPCalculoAutomatizadoFolha pCodigoConfig=1 pDataInicial=06/2025 "                                                                                                                                                 \
-                     "pCodigoTipoCalc=abc "                                                                                                                                                                                                      \
-                     "--selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 --yes",                                                                                                                                                             \
-                     2, "Parâmetro pCodigoTipoCalc: Tipo de Cálculo Inválido."},                                                                                                                                                                 \
-                    {"run TnMoxDPCalculoAutomatizadoFolha pCodigoConfig=1 pDataInicial=12/9999 --selecao "                                                                                                                                       \
-                     "CodigoEmpresa=1 --yes",                                                                                                                                                                                                    \
-                     2, "Competência fora do intervalo aceito (01/1900 a 12/9998): 12/9999."},                                                                                                                                                   \
-                    {"run TnMoxDPCalculoAutomatizadoFolha pCodigoConfig=9 pDataInicial=06/2025 --selecao "                                                                                                                                       \
-                     "CodigoEmpresa=1 --yes",                                                                                                                                                                                                    \
-                     2, "A configuração \"9\" não está cadastrada."},                                                                                                                                                                            \
-                    {t1.c_str(), 2,                                                                                                                                                                                                              \
-                     "Tipo Transferência: informe o código da causa (número inteiro); informado \"abc\"."},                                                                                                                                      \
-                    {t2.c_str(), 2, "Matrícula eSocial: no máximo 30 caracteres (informados 45)."},                                                                                                                                              \
-                    {t3.c_str(), 2, "Contrato 44 não cadastrado na empresa de origem 1."},                                                                                                                                                       \
-                    {t4.c_str(), 2, "Empresa de destino 9 não cadastrada."},                                                                                                                                                                     \
-                    {t5.c_str(), 2, "Organograma 77 não cadastrado na filial 1 da empresa de destino 2."}, /* The employer calculation asked for on its own: a month with nothing */ /* calculated, a competence before the company's option. */ \
-                    {"run TnMoxDPCalculoPatronaleSocial --selecao CodigoEmpresa=1 --selecao "                                                                                                                                                    \
-                     "CodigoPerCalculo=2 "                                                                                                                                                                                                       \
-                     "CodigoEmpresa=1 Empresas=1 --yes",                                                                                                                                                                                         \
-                     1,                                                                                                                                                                                                                          \
-                     "[Erro] Cálculo Patronal eSocial de 06/2025: nada gravado para a(s) empresa(s) 1, "                                                                                                                                        \
-                     "nenhum evento "                                                                                                                                                                                                            \
-                     "calculado na competência tem incidência do eSocial de contribuição previdenciária, "                                                                                                                                  \
-                     "FGTS ou PIS. "                                                                                                                                                                                                             \
-                     "Calcule antes os períodos da competência."},                                                                                                                                                                               \
-                    {"run TnMoxDPCalculoPatronaleSocial --selecao CodigoEmpresa=1 --selecao "                                                                                                                                                    \
-                     "CodigoPerCalculo=1 "                                                                                                                                                                                                       \
-                     "CodigoEmpresa=1 Empresas=1 --yes",                                                                                                                                                                                         \
-                     1,                                                                                                                                                                                                                          \
-                     "[Erro] A(s) empresa(s) selecionada(s) não tem configuração para o cálculo patronal "                                                                                                                                   \
-                     "em 05/2025: a "                                                                                                                                                                                                            \
-                     "empresa 1 optou pelo cálculo patronal eSocial a partir de 06/2025 "                                                                                                                                                       \
-                     "(CFGEMPRESAMOX.COMPETOPCAOCALCPATRONAL)."},                                                                                                                                                                                \
-                };                                                                                                                                                                                                                               \
-    std::string antes;                                                                                                                                                                                                                           \
-    Ler([&] { antes = teste_demo::ContagemTabelas(); });                                                                                                                                                                                         \
-    for (const teste_demo::TCasoLinha& c : casos) {                                                                                                                                                                                              \
-      const teste_demo::TSaida s = Rodar("--db " + Especificacao() + " " + c.linha);                                                                                                                                                             \
-      EXPECT_EQ(s.Codigo, c.codigo) << c.linha << "\n" << s.Out << s.Err;                                                                                                                                                                        \
-      EXPECT_NE((s.Out + s.Err).find(c.trecho), std::string::npos) << c.linha << "\n" << s.Out << s.Err;                                                                                                                                         \
-      std::string depois;                                                                                                                                                                                                                        \
-      Ler([&] { depois = teste_demo::ContagemTabelas(); });                                                                                                                                                                                      \
-      EXPECT_EQ(depois, antes) << c.linha;                                                                                                                                                                                                       \
-    }                                                                                                                                                                                                                                            \
-  }                                                                                                                                                                                                                                              \
-                                                                                                                                                                                                                                                 \
-  /* What a change does is said: the code change and the deletion name the contract and the rows. */                                                                                                                                             \
-  TEST_F(Fixture, TheCodeChangeAndTheDeletionSayWhatTheyChanged) {                                                                                                                                                                               \
-    const struct {                                                                                                                                                                                                                               \
-      const char* linha;                                                                                                                                                                                                                         \
-      const char* trecho;                                                                                                                                                                                                                        \
-    } casos[] = {                                                                                                                                                                                                                                \
-        {"run TnMoxDPTrocarFunc --selecao CodigoEmpresa=1 CodigoFuncContr=7 CodigoFuncContrDest=70 --yes",                                                                                                                                       \
-         "[Confirmação] Contrato 7 da empresa 1 passou para o código 70 ("},                                                                                                                                                                     \
-        {"run TnMoxDPExcluirFunc --selecao CodigoEmpresa=1 CodigoFuncContr=6 --yes",                                                                                                                                                             \
-         "[Confirmação] Contrato 6 da empresa 1 excluído com os seus dados ("},                                                                                                                                                                  \
-    };                                                                                                                                                                                                                                           \
-    for (const auto& c : casos) {                                                                                                                                                                                                                \
-      const teste_demo::TSaida s = Rodar("--db " + Especificacao() + " " + c.linha);                                                                                                                                                             \
-      EXPECT_EQ(s.Codigo, 0) << c.linha << "\n" << s.Out << s.Err;                                                                                                                                                                               \
-      EXPECT_NE(s.Out.find(c.trecho), std::string::npos) << c.linha << "\n" << s.Out << s.Err;                                                                                                                                                   \
-    }                                                                                                                                                                                                                                            \
-    int contratos = -1;                                                                                                                                                                                                                          \
-    Ler([&] {                                                                                                                                                                                                                                    \
-      contratos = pl::ExecutarSQL(                                                                                                                                                                                                               \
-                      "SELECT COUNT(*) FROM FUNCCONTRATO WHERE CODIGOEMPRESA = 1 AND "                                                                                                                                                           \
-                      "CODIGOFUNCCONTR IN (6, 7, 70)")                                                                                                                                                                                           \
-                      ->Fields(0)                                                                                                                                                                                                                \
-                      ->AsInteger();                                                                                                                                                                                                             \
-    });                                                                                                                                                                                                                                          \
-    EXPECT_EQ(contratos, 1); /* 70 only */                                                                                                                                                                                                       \
+#define CASOS_FOLHA_DEMO_AVISOS(Fixture)                                                                     \
+  TEST_F(Fixture, RefusalsAndRunsWithNothingToDoSaySoWithTheirCodeAndChangeNoTable) {                       \
+    const std::string transf =                                                                              \
+        "run TnmoxDPTransfFunc pCodigoEmpresaOrigem=1 CodigoFuncContrOrig=4 pTransferencia=1 "               \
+        "pTransferenciaEmpresa=1 pCodigoEmpresaDestino=2 CodigoFuncContrDest=20 pMatriculaeSocialDest=20 "   \
+        "DataTransfDest=16/07/2025 pCodigoCausa=99 CodigoEstabDest=1 ClassifOrganDest=01 CodigoMotivoDest=1 " \
+        "pDataPgto=05/08/2025 pTransfEvFixVar=0 TipoAdm=3 IndicatAdm=1 --yes";                              \
+    auto trocar = [&](const std::string& de, const std::string& para) {                                     \
+      std::string t = transf;                                                                               \
+      t.replace(t.find(de), de.size(), para);                                                               \
+      return t;                                                                                             \
+    };                                                                                                      \
+    const std::string faixas = (pasta_ / "faixas.csv").string();                                            \
+    std::ofstream(faixas) << "De;Ate;ValorEmpregado;ValorEmpresa;ValorDependente;ValorEmpresaDependente\n"  \
+                             "0;99;100;50;40;20\n";                                                         \
+    const std::string t1 = trocar("pCodigoCausa=99", "pCodigoCausa=abc");                                   \
+    const std::string t2 = trocar("pMatriculaeSocialDest=20", "pMatriculaeSocialDest=" + std::string(45, '7')); \
+    const std::string t3 = trocar("CodigoFuncContrOrig=4", "CodigoFuncContrOrig=44");                       \
+    const std::string t4 = trocar("pCodigoEmpresaDestino=2", "pCodigoEmpresaDestino=9");                    \
+    const std::string t5 = trocar("ClassifOrganDest=01", "ClassifOrganDest=77");                            \
+    const std::string vazia = (pasta_ / "sst-vazia").string();                                                \
+    std::filesystem::create_directories(vazia);                                                             \
+    const std::string sst = "run TnMoxDPImportacaoXMLSST pDiretorio=" + vazia;                              \
+    /* A screen that records nothing a clerk asked for ends 1 saying why: */                               \
+    /* the apuração of a month with nothing calculated, the accounting */                                  \
+    /* (file or posting) of a period with nothing calculated. */                                           \
+    const std::string apurar = "--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) +                      \
+                               " run TnDPGerarImpostoFederal pCompet=06/2025 pIndApuracao=1 "               \
+                               "pCodigoEmpresa=1 --yes";                                                    \
+    const std::string contabil = "run TnmoxDPContabilizacao --selecao CodigoEmpresa=1 --selecao "            \
+                                 "CodigoPerCalculo=2 Empresas=1 --yes";                                     \
+    const std::string arquivo = contabil + " TipoCtb=2 TipoArqTexto=2 PastaArq=" + vazia;                   \
+    const std::string lancamento = contabil + " TipoCtb=1";                                                 \
+    const std::string plano = "run TnmoxDPLancColetivoPlanoSaude --selecao CodigoEmpresa=1 pCodigoOutEmp=77 " \
+                              "pDataInicial=01/08/2025 pTipo=0 pGrid=@" + faixas + " --botao actGravar --yes"; \
+    const teste_demo::TCasoLinha casos[] = {                                                                \
+        {"consulta NaoExiste", 2, "Consulta \"NaoExiste\" desconhecida"},                                  \
+        {"consulta ResultadoFolhaDemo01 -p CODIGOEMPRESA=1 -p CODIGOPERCALCULO=2 -p X=1", 2,                \
+         "A consulta ResultadoFolhaDemo01 não tem o parâmetro X (parâmetros: CODIGOEMPRESA, CODIGOPERCALCULO)."}, \
+        {"consulta ResultadoFolhaDemo01 -p CODIGOEMPRESA=abc -p CODIGOPERCALCULO=2", 2,                     \
+         "Valor \"abc\" inválido para o parâmetro CODIGOEMPRESA (INTEGER) da consulta ResultadoFolhaDemo01."}, \
+        {"consulta ResultadoFolhaDemo01 -p CODIGOEMPRESA=99999999999 -p CODIGOPERCALCULO=2", 2,             \
+         "Valor \"99999999999\" inválido para o parâmetro CODIGOEMPRESA (INTEGER) da consulta "             \
+         "ResultadoFolhaDemo01: fora do intervalo do tipo (de -2147483648 a 2147483647)."},                 \
+        {"run TnMoxDPCriarPeriodoCalculoCloud pCodigoTipoCalc=1 pCompetencia=07/2025 pEmpresas=1", 0,       \
+         "Já Existe Período de Cálculo Criado! - 07/2025."},                                                \
+        {"run TnMoxDPCriarPeriodoCalculoCloud pCodigoTipoCalc=1 pCompetencia=10/2025 pEmpresas=1", 0,       \
+         "Não Teve Criação de Período de Cálculo - 10/2025, Pois à Competência Anterior Não Está Criada."}, \
+        {"run TnMoxDPExcluirPeriodoCalculoAutomatico pCodigoTipoCalc=1 pCompetencia=13/2025 pEmpresas=1 --yes", 2, \
+         "Competência inválida: \"13/2025\""},                                                              \
+        {"run TnMoxDPExcluirPeriodoCalculoAutomatico pCodigoTipoCalc=x pCompetencia=06/2025 pEmpresas=1 --yes", 2, \
+         "Tipo de cálculo inválido: \"x\""},                                                                \
+        {"run TnMoxDPGerarDebitoFGTS pCodigoEmpresa=1 pDataInicial=30/06/2025 pDataFinal=01/06/2025", 2,    \
+         "A data final (01/06/2025) é anterior à data inicial (30/06/2025)."},                              \
+        {"run TnMoxDPProcessarEventoRetornoXML --selecao CodigoEmpresa=1 pCodigoEmpresa=1 "                 \
+         "pDataInicial=30/06/2025 pDataFinal=01/06/2025", 2,                                                \
+         "Parâmetro pDataFinal: A data final (01/06/2025) é anterior à data inicial (30/06/2025)."},        \
+        {"run TnMoxDPHoleriteRelGrafico pEmpresaAtiva=1 pCodigoEmpresa=1 pCodigoPerCalculo=-5 pModeloLayout=0", \
+         2, "Parâmetro pCodigoPerCalculo: Período de cálculo \"-5\" não cadastrado na empresa 1."},          \
+        {"run TnMoxDPHoleriteRelGrafico pEmpresaAtiva=9 pCodigoPerCalculo=2 pModeloLayout=0", 2,            \
+         "Parâmetro pEmpresaAtiva: Empresa \"9\" não cadastrada."},                                          \
+        {"run TnmoxDPSefip Compet=13/2025 TipoArq1=1 Empresas=1..2 BuscarPorteEmp=1 VersaoValid=600 "       \
+         "TipoGPS1=1", 2, "Parâmetro Compet: Competência inválida: \"13/2025\" (informe mm/aaaa)."},        \
+        {sst.c_str(), 0, "não tem arquivo XML a importar (os arquivos de \"Importados\" já foram lidos): "   \
+         "nada foi importado."},                                                                             \
+        {"run TnMoxDPGerarDebitoFGTS pCodigoEmpresa=1 pDataInicial=01/06/2025 pDataFinal=30/06/2025", 0,    \
+         "Nenhum valor de FGTS por funcionário para gerar débito da empresa 1 de 01/06/2025 a 30/06/2025"},  \
+        {"run TnMoxDPContabiliza pCodigoEmpresa=99 pCodigoPerCalculo=2 pDataLcto=30/06/2025 --yes", 2,      \
+         "Empresa \"99\" não cadastrada."},                                                                 \
+        {"run TnMoxDPContabiliza pCodigoEmpresa=1 pCodigoPerCalculo=99 pDataLcto=30/06/2025 --yes", 2,      \
+         "Período de cálculo \"99\" não cadastrado na empresa 1."},                                         \
+        {plano.c_str(), 2, "Operadora 77 não cadastrada."},                                                 \
+        {"run TnMoxDPEventoFixoMultiplo Tipo=1 Eventos=9999 ValorRef=10 Empresas=1 CompetInicial=07/2025 --yes", 2, \
+         "Evento não cadastrado: 9999. Nada foi lançado."},                                                 \
+        {"run TnMoxDPEventoFixoMultiplo Tipo=1 Eventos=9990-9999 ValorRef=10 Empresas=1 CompetInicial=07/2025 --yes", \
+         2, "Evento não cadastrado: 9990..9999."},                                                          \
+        {"run TnmoxDPEventoVarMultiplo --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 Tipo=1 "      \
+         "Eventos=40,9999 ValorRef=10 --yes", 2, "Evento não cadastrado: 9999."},                           \
+        {"run TnMoxDPEventoFixoMultiplo Tipo=1 Eventos=40 ValorRef=10 Empresas=1 CompetInicial=13/2025 --yes", 2, \
+         "Parâmetro CompetInicial: Competência inválida: 13/2025"},                                         \
+        {"run TnMoxDPCalculoAutomatizadoFolha pCodigoConfig=1 pDataInicial=06/2025 pCodigoTipoCalc=abc "    \
+         "--selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 --yes", 2,                                 \
+         "Parâmetro pCodigoTipoCalc: Tipo de Cálculo Inválido."},                                           \
+        {"run TnMoxDPCalculoAutomatizadoFolha pCodigoConfig=1 pDataInicial=12/9999 --selecao CodigoEmpresa=1 --yes", \
+         2, "Competência fora do intervalo aceito (01/1900 a 12/9998): 12/9999."},                          \
+        {"run TnMoxDPCalculoAutomatizadoFolha pCodigoConfig=9 pDataInicial=06/2025 --selecao CodigoEmpresa=1 --yes", \
+         2, "A configuração \"9\" não está cadastrada."},                                                   \
+        {t1.c_str(), 2, "Tipo Transferência: informe o código da causa (número inteiro); informado \"abc\"."}, \
+        {t2.c_str(), 2, "Matrícula eSocial: no máximo 30 caracteres (informados 45)."},                     \
+        {t3.c_str(), 2, "Contrato 44 não cadastrado na empresa de origem 1."},                              \
+        {t4.c_str(), 2, "Empresa de destino 9 não cadastrada."},                                            \
+        {t5.c_str(), 2, "Organograma 77 não cadastrado na filial 1 da empresa de destino 2."},              \
+        /* The employer calculation asked for on its own: a month with nothing */                           \
+        /* calculated, a competence before the company's option. */                                         \
+        {"run TnMoxDPCalculoPatronaleSocial --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 "        \
+         "CodigoEmpresa=1 Empresas=1 --yes", 1,                                                             \
+         "[Erro] Cálculo Patronal eSocial de 06/2025: nada gravado para a(s) empresa(s) 1, nenhum evento "  \
+         "calculado na competência tem incidência do eSocial de contribuição previdenciária, FGTS ou PIS. " \
+         "Calcule antes os períodos da competência."},                                                      \
+        {"run TnMoxDPCalculoPatronaleSocial --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=1 "        \
+         "CodigoEmpresa=1 Empresas=1 --yes", 1,                                                             \
+         "[Erro] A(s) empresa(s) selecionada(s) não tem configuração para o cálculo patronal em 05/2025: a " \
+         "empresa 1 optou pelo cálculo patronal eSocial a partir de 06/2025 "                               \
+         "(CFGEMPRESAMOX.COMPETOPCAOCALCPATRONAL)."},                                                       \
+        {apurar.c_str(), 1,                                                                                 \
+         "[Erro] Apuração dos Impostos e Contribuições de 06/2025: nenhum débito gravado para a(s) "       \
+         "empresa(s) da execução; as linhas acima dizem por quê."},                                         \
+        {arquivo.c_str(), 1,                                                                                \
+         "[Erro] Contabilização não gerada: nenhum arquivo gravado, o período 2 da(s) empresa(s) 1 não "    \
+         "tem resultados calculados: calcule-o e contabilize de novo."},                                    \
+        {lancamento.c_str(), 1,                                                                             \
+         "[Erro] Contabilização não gerada: nenhum lançamento contábil gravado, o período 2 da(s) "         \
+         "empresa(s) 1 não tem resultados calculados"},                                                     \
+    };                                                                                                      \
+    std::string antes;                                                                                      \
+    Ler([&] { antes = teste_demo::ContagemTabelas(); });                                                    \
+    for (const teste_demo::TCasoLinha& c : casos) {                                                         \
+      const teste_demo::TSaida s = Rodar("--db " + Especificacao() + " " + c.linha);                        \
+      EXPECT_EQ(s.Codigo, c.codigo) << c.linha << "\n" << s.Out << s.Err;                                   \
+      EXPECT_NE((s.Out + s.Err).find(c.trecho), std::string::npos) << c.linha << "\n" << s.Out << s.Err;   \
+      std::string depois;                                                                                   \
+      Ler([&] { depois = teste_demo::ContagemTabelas(); });                                                 \
+      EXPECT_EQ(depois, antes) << c.linha;                                                                  \
+    }                                                                                                       \
+  }                                                                                                         \
+                                                                                                            \
+  /* What a change does is said: the code change and the deletion name the contract and the rows. */      \
+  TEST_F(Fixture, TheCodeChangeAndTheDeletionSayWhatTheyChanged) {                                          \
+    const struct {                                                                                          \
+      const char* linha;                                                                                    \
+      const char* trecho;                                                                                   \
+    } casos[] = {                                                                                           \
+        {"run TnMoxDPTrocarFunc --selecao CodigoEmpresa=1 CodigoFuncContr=7 CodigoFuncContrDest=70 --yes",  \
+         "[Confirmação] Contrato 7 da empresa 1 passou para o código 70 ("},                               \
+        {"run TnMoxDPExcluirFunc --selecao CodigoEmpresa=1 CodigoFuncContr=6 --yes",                        \
+         "[Confirmação] Contrato 6 da empresa 1 excluído com os seus dados ("},                             \
+    };                                                                                                      \
+    for (const auto& c : casos) {                                                                           \
+      const teste_demo::TSaida s = Rodar("--db " + Especificacao() + " " + c.linha);                        \
+      EXPECT_EQ(s.Codigo, 0) << c.linha << "\n" << s.Out << s.Err;                                          \
+      EXPECT_NE(s.Out.find(c.trecho), std::string::npos) << c.linha << "\n" << s.Out << s.Err;             \
+    }                                                                                                       \
+    int contratos = -1;                                                                                     \
+    Ler([&] {                                                                                               \
+      contratos = pl::ExecutarSQL("SELECT COUNT(*) FROM FUNCCONTRATO WHERE CODIGOEMPRESA = 1 AND "          \
+                                  "CODIGOFUNCCONTR IN (6, 7, 70)")                                          \
+                      ->Fields(0)                                                                           \
+                      ->AsInteger();                                                                        \
+    });                                                                                                     \
+    EXPECT_EQ(contratos, 1); /* 70 only */                                                                  \
   }

@@ -120,7 +120,7 @@ class TProcessoFolha {
 inline constexpr const char kMarcaDeCalculo[] = "Há outro usuário efetuando cálculo na empresa neste momento.";
 inline constexpr const char kMarcaDeApuracao[] =
     "Há outro usuário executando a apuração dos impostos e contribuições na empresa neste momento (nenhum "
-    "cálculo está em andamento).  Usuário: ";
+    "cálculo está em andamento). Usuário: ";
 
 // Company 1's DCTFWeb debits of 06/2025 written from the employer charges,
 // value by revenue code.
@@ -147,7 +147,7 @@ inline std::map<std::string, std::string> ArquivosDaPasta(const fs::path& pasta)
 }
 inline constexpr const char kMarcaDeGeracao[] =
     "Há outro usuário executando a geração dos eventos periódicos do eSocial na empresa neste momento (nenhum "
-    "cálculo está em andamento).  Usuário: ";
+    "cálculo está em andamento). Usuário: ";
 
 }  // namespace teste_demo
 
@@ -562,7 +562,7 @@ inline constexpr const char kMarcaDeGeracao[] =
       for (const std::string* r : {&apurar, &contabilizar}) {                                                  \
         const teste_demo::TSaida s = Rodar(*r);                                                                \
         EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                              \
-        EXPECT_NE((s.Out + s.Err).find(std::string(teste_demo::kMarcaDeCalculo) + "  Usuário: "), std::string::npos) \
+        EXPECT_NE((s.Out + s.Err).find(std::string(teste_demo::kMarcaDeCalculo) + " Usuário: "), std::string::npos) \
             << s.Out << s.Err;                                                                                 \
         EXPECT_NE((s.Out + s.Err).find("Operação abortada: nada foi alterado."), std::string::npos) << s.Out << s.Err; \
       }                                                                                                        \

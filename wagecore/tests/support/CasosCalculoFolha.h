@@ -1498,9 +1498,9 @@ TEST_P(CasosCalculoFolha, MarcaDeTrabalhoDeTela) {
   } catch (const std::exception& e) {
     recusa = e.what();
   }
-  EXPECT_EQ(recusa.rfind("Há outro usuário efetuando cálculo na empresa neste momento.  Usuário: 9-Bia (", 0), 0u)
+  EXPECT_EQ(recusa.rfind("Há outro usuário efetuando cálculo na empresa neste momento. Usuário: 9-Bia (", 0), 0u)
       << recusa;
-  EXPECT_NE(recusa.find("Empresas: [2] .Operação abortada: nada foi alterado."), std::string::npos) << recusa;
+  EXPECT_NE(recusa.find("Empresas: [2]. Operação abortada: nada foi alterado."), std::string::npos) << recusa;
   EXPECT_EQ(Marcas(), (std::vector<std::string>{"2:9"})) << "a empresa 1 não ficou marcada";
   trabalho.reset();
   EXPECT_FALSE(TnMarcaCalculoTrabalho::MarcadaPeloTrabalho(2));

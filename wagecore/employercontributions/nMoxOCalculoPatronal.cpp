@@ -477,7 +477,10 @@ bool TCalculoPatronal::ValidarEmpresa() {
 
 std::string TCalculoPatronal::SemConfiguracao(const std::string& empresas) const {
   std::string r;
-  const auto lista = pl::CriarListaEmpresa(empresas);
+  // The companies of the selection that exist, or have a payroll configuration.
+  const std::string filtro = TBaseCalculo::ListaEmpresas("", empresas);
+  const auto lista = pl::ExecutarSQL("SELECT CODIGOEMPRESA FROM EMPRESA WHERE " + filtro +
+                                     " UNION SELECT CODIGOEMPRESA FROM CFGEMPRESAMOX WHERE " + filtro + " ORDER BY 1");
   for (lista->First(); !lista->Eof(); lista->Next()) {
     const int empresa = lista->Fields(0)->AsInteger();
     const bool esocial = !pl::ExecutarSQL(pl::Format(Sql::GetSQLESocialCFG(),

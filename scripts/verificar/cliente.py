@@ -180,11 +180,12 @@ PAGAMENTOS = {
 }
 # Sérgio's termination (S-2299): the date, the motive (07, the employee's resignation) and the
 # amounts of each rubric: the earnings and discounts of the termination, its FGTS (820 of the balance,
-# 825 of the 13th beyond the advance) and the simplified IRRF discount beyond the INSS withheld
-# (860: 607,20 - 47,50; 862, the 13th's: 607,20 - 133,98).
+# 825 of the 13th beyond the advance) and the simplified IRRF discount beyond the INSS withheld in the
+# month the termination is paid (860: 607,20 - 47,50 of the termination - 148,23 of November's payroll,
+# also paid in December; 862, the 13th's: 607,20 - 133,98).
 DESLIGAMENTO = ("2025-12-10", "07", {"400": "633.33", "402": "1741.67", "404": "633.33", "405": "211.11",
                                      "320": "950.00", "800": "47.50", "802": "133.98", "820": "50.67",
-                                     "825": "63.33", "860": "559.70", "862": "473.22"})
+                                     "825": "63.33", "860": "411.47", "862": "473.22"})
 # The office's own event, as the page writes it.
 RUBRICA_DO_ESCRITORIO = ("50", {"natRubr": "2501", "tpRubr": "1", "codIncCP": "00", "codIncIRRF": "11",
                                 "codIncFGTS": "00"})

@@ -631,6 +631,28 @@ TEST_P(RaisGeracao, AvisoIndenizadoComAProporcional) {
   EXPECT_DOUBLE_EQ(g.FeriasInden, 400.0);
 }
 
+// A termination's items: what each adds to the RAIS record.
+struct TEventoRescisaoRais {
+  int evento;
+  const char* estrut;
+  pl::Variant classif;
+  int tipo, fgtsMensal, fgts13;
+  double valor;
+};
+const TEventoRescisaoRais kEventosRescisaoRais[] = {
+    {400, "05.01.01.01", pl::Variant::Null(), 1, 1, 0, 1800.0},  // balance of salary
+    {420, "05.01.02.01", pl::Variant::Null(), 3, 1, 0, 100.0},   // absences
+    {401, "05.08.01.01", 1, 1, 1, 0, 3600.0},                    // indemnified notice
+    {408, "05.17.01.01", 1, 1, 1, 0, 2880.0},                    // its proportional part
+    {402, "05.12.01.01", pl::Variant::Null(), 1, 0, 1, 1200.0},  // proportional 13th
+    {403, "05.13.01.01", pl::Variant::Null(), 1, 0, 0, 300.0},   // indemnified 13th
+    {409, "05.18.01.02", pl::Variant::Null(), 1, 0, 1, 240.0},   // 13th on the notice
+    {404, "05.11.01.01", 2, 1, 0, 0, 300.0},                     // proportional vacation
+    {405, "05.11.50.01", 2, 1, 0, 0, 100.0},                     // its third
+    {800, "98.02.01", pl::Variant::Null(), 3, 0, 0, 150.0},      // INSS
+    {824, "98.01.02", pl::Variant::Null(), 4, 1, 0, 518.40},     // FGTS of the notice
+};
+
 // The termination records no FGTS-base rows: the month of the termination
 // takes the remuneration of its events by their FGTS incidence (the balance
 // of salary 1,800.00 less 100.00 of absences = 1,700.00), the FGTS-bearing
@@ -651,26 +673,7 @@ TEST_P(RaisGeracao, RemuneracaoDoMesDaRescisaoPelosEventos) {
   Inserir("RESCISAO", "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, CODIGOCAUSA",
           pl::VarArrayOf({1, 1, 0, D(2025, 8, 15), 1}));
   pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DATADEM = DATE '2025-08-15' WHERE CODIGOFUNCCONTR = 1");
-  const struct {
-    int evento;
-    const char* estrut;
-    pl::Variant classif;
-    int tipo, fgtsMensal, fgts13;
-    double valor;
-  } eventos[] = {
-      {400, "05.01.01.01", pl::Variant::Null(), 1, 1, 0, 1800.0},  // balance of salary
-      {420, "05.01.02.01", pl::Variant::Null(), 3, 1, 0, 100.0},   // absences
-      {401, "05.08.01.01", 1, 1, 1, 0, 3600.0},                    // indemnified notice
-      {408, "05.17.01.01", 1, 1, 1, 0, 2880.0},                    // its proportional part
-      {402, "05.12.01.01", pl::Variant::Null(), 1, 0, 1, 1200.0},  // proportional 13th
-      {403, "05.13.01.01", pl::Variant::Null(), 1, 0, 0, 300.0},   // indemnified 13th
-      {409, "05.18.01.02", pl::Variant::Null(), 1, 0, 1, 240.0},   // 13th on the notice
-      {404, "05.11.01.01", 2, 1, 0, 0, 300.0},                     // proportional vacation
-      {405, "05.11.50.01", 2, 1, 0, 0, 100.0},                     // its third
-      {800, "98.02.01", pl::Variant::Null(), 3, 0, 0, 150.0},      // INSS
-      {824, "98.01.02", pl::Variant::Null(), 4, 1, 0, 518.40},     // FGTS of the notice
-  };
-  for (const auto& e : eventos) {
+  for (const auto& e : kEventosRescisaoRais) {
     Inserir("EVENTO", "CODIGOEVENTO, CODIGOESTRUT, CLASSIFRESCISAO, TIPOEVENTO, FGTSMENSAL, FGTS13",
             pl::VarArrayOf({e.evento, e.estrut, e.classif, e.tipo, e.fgtsMensal, e.fgts13}));
     Inserir("RESCISAOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, VALOREVENTO",
@@ -705,24 +708,9 @@ TEST_P(RaisGeracao, OAvisoIndenizadoProjetaODesligamentoSemTirarORestoDoAno) {
     Inserir("FUNCCTPS", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, NUMEROCTPS", pl::VarArrayOf({1, c, D(2015, 1, 6), "123"}));
   pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DATAADM = DATE '2015-01-06'");
   Inserir("CAUSADEMISSAO", "CODIGOCAUSA, TIPOAFASTRAIS", pl::VarArrayOf({1, 11}));
-  const struct {
-    int evento;
-    const char* estrut;
-    pl::Variant classif;
-    int tipo, fgtsMensal, fgts13;
-    double valor;
-  } eventos[] = {
-      {400, "05.01.01.01", pl::Variant::Null(), 1, 1, 0, 1800.0},  // balance of salary
-      {420, "05.01.02.01", pl::Variant::Null(), 3, 1, 0, 100.0},   // absences
-      {401, "05.08.01.01", 1, 1, 1, 0, 3600.0},                    // indemnified notice
-      {408, "05.17.01.01", 1, 1, 1, 0, 2880.0},                    // its proportional part
-      {402, "05.12.01.01", pl::Variant::Null(), 1, 0, 1, 1200.0},  // proportional 13th
-      {403, "05.13.01.01", pl::Variant::Null(), 1, 0, 0, 300.0},   // indemnified 13th
-      {409, "05.18.01.02", pl::Variant::Null(), 1, 0, 1, 240.0},   // 13th on the notice
-      {404, "05.11.01.01", 2, 1, 0, 0, 300.0},                     // proportional vacation
-      {405, "05.11.50.01", 2, 1, 0, 0, 100.0},                     // its third
-      {823, "98.01.07", pl::Variant::Null(), 4, 0, 0, 7551.36},    // FGTS fine
-  };
+  // The items above and the FGTS fine.
+  std::vector<TEventoRescisaoRais> eventos(std::begin(kEventosRescisaoRais), std::end(kEventosRescisaoRais));
+  eventos.push_back({823, "98.01.07", pl::Variant::Null(), 4, 0, 0, 7551.36});
   for (const auto& e : eventos)
     Inserir("EVENTO", "CODIGOEVENTO, CODIGOESTRUT, CLASSIFRESCISAO, TIPOEVENTO, FGTSMENSAL, FGTS13",
             pl::VarArrayOf({e.evento, e.estrut, e.classif, e.tipo, e.fgtsMensal, e.fgts13}));

@@ -59,6 +59,17 @@ inline std::map<std::string, std::pair<double, double>> DebitosDoMes() {
   return r;
 }
 
+// Each expected debit (base, value) among those read.
+inline void ConferirDebitosDoMes(const std::map<std::string, std::pair<double, double>>& d,
+                                 const std::map<std::string, std::pair<double, double>>& esperados) {
+  for (const auto& [chave, e] : esperados) {
+    SCOPED_TRACE(chave);
+    ASSERT_EQ(d.count(chave), 1u);
+    EXPECT_NEAR(d.at(chave).first, e.first, 0.001);
+    EXPECT_NEAR(d.at(chave).second, e.second, 0.001);
+  }
+}
+
 // The termination items stored, as "contract/event=value", and the rows of
 // the month's payroll and employer bases of company 2 in 08/2025.
 inline std::map<std::string, double> ItensRescisao() {
@@ -394,12 +405,7 @@ inline void ConferirFalhaDesfeita(const std::string& erro, const std::string& fr
       std::map<std::string, std::pair<double, double>> d;                                                    \
       Ler([&] { d = teste_demo::DebitosDoMes(); });                                                          \
       EXPECT_EQ(d.size(), esperados.size());                                                                 \
-      for (const auto& [chave, e] : esperados) {                                                             \
-        SCOPED_TRACE(chave);                                                                                 \
-        ASSERT_EQ(d.count(chave), 1u);                                                                       \
-        EXPECT_NEAR(d.at(chave).first, e.first, 0.001);                                                      \
-        EXPECT_NEAR(d.at(chave).second, e.second, 0.001);                                                    \
-      }                                                                                                      \
+      teste_demo::ConferirDebitosDoMes(d, esperados);                                                        \
     };                                                                                                       \
     auto conferir = [&](const char* caminho) {                                                               \
       SCOPED_TRACE(caminho);                                                                                 \
@@ -486,10 +492,5 @@ inline void ConferirFalhaDesfeita(const std::string& erro, const std::string& fr
         {"FGTS 1000/12", {4100.00, 328.00}}};                                                                  \
     std::map<std::string, std::pair<double, double>> d;                                                        \
     Ler([&] { d = teste_demo::DebitosDoMes(); });                                                              \
-    for (const auto& [chave, e] : esperados) {                                                                 \
-      SCOPED_TRACE(chave);                                                                                     \
-      ASSERT_EQ(d.count(chave), 1u);                                                                           \
-      EXPECT_NEAR(d.at(chave).first, e.first, 0.001);                                                          \
-      EXPECT_NEAR(d.at(chave).second, e.second, 0.001);                                                        \
-    }                                                                                                          \
+    teste_demo::ConferirDebitosDoMes(d, esperados);                                                            \
   }

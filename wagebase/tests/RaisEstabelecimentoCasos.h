@@ -279,6 +279,15 @@ class RaisGeracao : public RaisEstabelecimento {
   std::unique_ptr<TRais> Gerar(TmoxORais& r, int gerar = 2, const std::string& empresas = "1") {
     return r.GerarRais(2024, 0, empresas, nullptr, &msg_, gerar);
   }
+  // The first record of company 1's 2025 RAIS (the year of the termination
+  // cases), nullptr when there is none; the declaration stays in rais2025_.
+  const TReg2* PrimeiroRegistro2025() {
+    TmoxORais r;
+    rais2025_ = r.GerarRais(2025, 0, "1", nullptr, &msg_, 2);
+    if (rais2025_->TotalReg1() < 1 || rais2025_->GetReg1(0).TotalReg2() < 1) return nullptr;
+    return &rais2025_->GetReg1(0).GetReg2(0);
+  }
+  std::unique_ptr<TRais> rais2025_;
   static void Reg1(int ano, int empresa, std::int64_t inscr, const char* entregue) {
     Inserir("RAISREG1", "ANOBASE, CODIGOEMPRESA, INSCRESTAB, PREFIXOESTAB, ENTREGUE",
             pl::VarArrayOf({ano, empresa, inscr, "00", entregue}));
@@ -620,15 +629,12 @@ TEST_P(RaisGeracao, AvisoIndenizadoComAProporcional) {
     Inserir("RESCISAOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, VALOREVENTO",
             pl::VarArrayOf({1, 1, 0, e.evento, e.valor}));
   }
-  TmoxORais r;
-  auto rais = r.GerarRais(2025, 0, "1", nullptr, &msg_, 2);
-  ASSERT_GE(rais->TotalReg1(), 1);
-  ASSERT_GE(rais->GetReg1(0).TotalReg2(), 1);
-  const TReg2& g = rais->GetReg1(0).GetReg2(0);
-  EXPECT_EQ(g.CodigoFuncContr, 1);
-  EXPECT_EQ(g.DataDeslig, pl::EncodeDate(2025, 8, 15));
-  EXPECT_DOUBLE_EQ(g.AvisoInden, 6480.0);
-  EXPECT_DOUBLE_EQ(g.FeriasInden, 400.0);
+  const TReg2* g = PrimeiroRegistro2025();
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g->CodigoFuncContr, 1);
+  EXPECT_EQ(g->DataDeslig, pl::EncodeDate(2025, 8, 15));
+  EXPECT_DOUBLE_EQ(g->AvisoInden, 6480.0);
+  EXPECT_DOUBLE_EQ(g->FeriasInden, 400.0);
 }
 
 // A termination's items: what each adds to the RAIS record.
@@ -679,19 +685,16 @@ TEST_P(RaisGeracao, RemuneracaoDoMesDaRescisaoPelosEventos) {
     Inserir("RESCISAOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, VALOREVENTO",
             pl::VarArrayOf({1, 1, 0, e.evento, e.valor}));
   }
-  TmoxORais r;
-  auto rais = r.GerarRais(2025, 0, "1", nullptr, &msg_, 2);
-  ASSERT_GE(rais->TotalReg1(), 1);
-  ASSERT_GE(rais->GetReg1(0).TotalReg2(), 1);
-  const TReg2& g = rais->GetReg1(0).GetReg2(0);
-  EXPECT_EQ(g.CodigoFuncContr, 1);
-  EXPECT_EQ(g.DataDeslig, pl::EncodeDate(2025, 8, 15));
-  EXPECT_DOUBLE_EQ(g.Remun[6], 3600.0);
-  EXPECT_DOUBLE_EQ(g.Remun[7], 1700.0);
-  EXPECT_DOUBLE_EQ(g.AvisoInden, 6480.0);
-  EXPECT_DOUBLE_EQ(g.FeriasInden, 400.0);
-  EXPECT_DOUBLE_EQ(g.ParcFinal13, 1740.0);
-  EXPECT_EQ(g.MesParcelaFinal13, 8);
+  const TReg2* g = PrimeiroRegistro2025();
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g->CodigoFuncContr, 1);
+  EXPECT_EQ(g->DataDeslig, pl::EncodeDate(2025, 8, 15));
+  EXPECT_DOUBLE_EQ(g->Remun[6], 3600.0);
+  EXPECT_DOUBLE_EQ(g->Remun[7], 1700.0);
+  EXPECT_DOUBLE_EQ(g->AvisoInden, 6480.0);
+  EXPECT_DOUBLE_EQ(g->FeriasInden, 400.0);
+  EXPECT_DOUBLE_EQ(g->ParcFinal13, 1740.0);
+  EXPECT_EQ(g->MesParcelaFinal13, 8);
 }
 
 // The indemnified notice projects the dismissal (as the S-2299's
@@ -717,15 +720,15 @@ TEST_P(RaisGeracao, OAvisoIndenizadoProjetaODesligamentoSemTirarORestoDoAno) {
   struct TCaso {
     const char* Nome;
     int Mes;                  // of the dismissal, on the 15th
-    const char* Aviso;        // DATAAVISOPREVIO
+    pl::TDateTime Aviso;      // DATAAVISOPREVIO
     int Dias, Proporcionais;  // DIASAVISOPREVIO, DIASAVISOPREVIOPROP
     pl::TDateTime Deslig;     // the RAIS date (0: none)
     int Causa;
   };
   const TCaso casos[] = {
-      {"aviso indenizado em agosto", 8, "2025-08-15", 30, 24, pl::EncodeDate(2025, 10, 8), 11},
-      {"aviso trabalhado", 8, "2025-07-16", 0, 0, pl::EncodeDate(2025, 8, 15), 11},
-      {"aviso indenizado em dezembro, projetado a 2026", 12, "2025-12-15", 30, 24, 0, 0},
+      {"aviso indenizado em agosto", 8, pl::EncodeDate(2025, 8, 15), 30, 24, pl::EncodeDate(2025, 10, 8), 11},
+      {"aviso trabalhado", 8, pl::EncodeDate(2025, 7, 16), 0, 0, pl::EncodeDate(2025, 8, 15), 11},
+      {"aviso indenizado em dezembro, projetado a 2026", 12, pl::EncodeDate(2025, 12, 15), 30, 24, 0, 0},
   };
   for (const TCaso& k : casos) {
     SCOPED_TRACE(k.Nome);
@@ -740,28 +743,22 @@ TEST_P(RaisGeracao, OAvisoIndenizadoProjetaODesligamentoSemTirarORestoDoAno) {
     Inserir("RESCISAO",
             "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, CODIGOCAUSA, DIASAVISOPREVIO, "
             "DIASAVISOPREVIOPROP, DATAAVISOPREVIO",
-            pl::VarArrayOf({1, 1, 0, resc, 1, k.Dias, k.Proporcionais,
-                            pl::Variant::FromDate(pl::EncodeDate(std::stoi(std::string(k.Aviso).substr(0, 4)),
-                                                                 std::stoi(std::string(k.Aviso).substr(5, 2)),
-                                                                 std::stoi(std::string(k.Aviso).substr(8, 2))))}));
+            pl::VarArrayOf({1, 1, 0, resc, 1, k.Dias, k.Proporcionais, pl::Variant::FromDate(k.Aviso)}));
     pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DATADEM = :D WHERE CODIGOFUNCCONTR = 1", resc);
     for (const auto& e : eventos)
       Inserir("RESCISAOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, VALOREVENTO",
               pl::VarArrayOf({1, 1, 0, e.evento, e.valor}));
-    TmoxORais r;
-    auto rais = r.GerarRais(2025, 0, "1", nullptr, &msg_, 2);
-    ASSERT_GE(rais->TotalReg1(), 1);
-    ASSERT_GE(rais->GetReg1(0).TotalReg2(), 1);
-    const TReg2& g = rais->GetReg1(0).GetReg2(0);
-    EXPECT_EQ(g.CodigoFuncContr, 1);
-    EXPECT_EQ(g.DataDeslig, k.Deslig);
-    EXPECT_EQ(g.CodigoDeslig, k.Causa);
-    EXPECT_DOUBLE_EQ(g.Remun[k.Mes - 2], 3600.0);
-    EXPECT_DOUBLE_EQ(g.Remun[k.Mes - 1], 1700.0);
-    EXPECT_DOUBLE_EQ(g.AvisoInden, 6480.0);
-    EXPECT_DOUBLE_EQ(g.FeriasInden, 400.0);
-    EXPECT_DOUBLE_EQ(g.ParcFinal13, 1740.0);
-    EXPECT_DOUBLE_EQ(g.ValorMultaFGTS, 7551.36);
+    const TReg2* g = PrimeiroRegistro2025();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->CodigoFuncContr, 1);
+    EXPECT_EQ(g->DataDeslig, k.Deslig);
+    EXPECT_EQ(g->CodigoDeslig, k.Causa);
+    EXPECT_DOUBLE_EQ(g->Remun[k.Mes - 2], 3600.0);
+    EXPECT_DOUBLE_EQ(g->Remun[k.Mes - 1], 1700.0);
+    EXPECT_DOUBLE_EQ(g->AvisoInden, 6480.0);
+    EXPECT_DOUBLE_EQ(g->FeriasInden, 400.0);
+    EXPECT_DOUBLE_EQ(g->ParcFinal13, 1740.0);
+    EXPECT_DOUBLE_EQ(g->ValorMultaFGTS, 7551.36);
   }
 }
 

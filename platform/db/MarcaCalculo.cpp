@@ -14,6 +14,8 @@ std::string NomeTrabalhoDaMarca(long long idCalculo) {
     case -6: return "o lançamento de eventos em períodos já calculados";
     case -7: return "a apuração dos impostos e contribuições";
     case -8: return "a contabilização da folha";
+    case -9:
+      return "o cálculo patronal eSocial";
     default: return "um cálculo";
   }
 }

@@ -463,10 +463,10 @@ TEST_P(ImpFedApuracaoBanco, DebitosFGTSDasEmpresasEFuncionarios) {
   EXPECT_EQ(Contar("DEBITOFGTSFUNC", "CHAVEDEBITOFGTS = 1"), 2);
 }
 
-// FGTS Digital on, but the month has no FGTS charges: the run says why and
-// keeps the debits recorded before. Nothing calculated in the competence is
-// nothing to charge; a month calculated with FGTS Digital off is one to
-// calculate again.
+// FGTS Digital on, but the month has no FGTS charges: the run says why. A
+// month calculated with FGTS Digital off is one to calculate again, its
+// debits recorded before kept; nothing calculated in the competence is
+// nothing to charge, and the debits recorded before go.
 TEST_P(ImpFedApuracaoBanco, DebitosFGTSSemEncargosDizemPorqueEMantemOsAnteriores) {
   Inserir("DEBITOFGTS", "CODIGOEMPRESA, CHAVEDEBITOFGTS, CODIGOIMPOSTO, DATALCTOCTR",
           VarArrayOf({1, 1, 1000, Dia(2025, 6, 1)}));
@@ -492,11 +492,21 @@ TEST_P(ImpFedApuracaoBanco, DebitosFGTSSemEncargosDizemPorqueEMantemOsAnteriores
     EXPECT_EQ(arvore.find(semFGTS) != std::string::npos, calculado) << arvore;
     EXPECT_EQ(arvore.find(semCalculo) != std::string::npos, !calculado) << arvore;
     EXPECT_EQ(arvore.find("calcule o mês de novo") != std::string::npos, calculado) << arvore;
-    EXPECT_NE(arvore.find("Os débitos de FGTS gravados antes para a competência foram mantidos."),
-              std::string::npos)
+    // Calculated without FGTS Digital, the earlier debits stay for the month
+    // calculated again; nothing calculated, they stood for results that no
+    // longer exist and go.
+    EXPECT_EQ(arvore.find("Os débitos de FGTS gravados antes para a competência foram mantidos.") !=
+                  std::string::npos,
+              calculado)
+        << arvore;
+    EXPECT_EQ(arvore.find("de resultados que não existem mais, foram excluídos.") != std::string::npos,
+              !calculado)
         << arvore;
     EXPECT_EQ(arvore.find("Nenhum registro encontrado"), std::string::npos) << arvore;
-    EXPECT_EQ(Contar("DEBITOFGTS", "CODIGOEMPRESA = 1 AND CODIGOIMPOSTO = 1000"), 1);
+    EXPECT_EQ(Contar("DEBITOFGTS", "CODIGOEMPRESA = 1 AND CODIGOIMPOSTO = 1000"), calculado ? 1 : 0);
+    if (!calculado)
+      Inserir("DEBITOFGTS", "CODIGOEMPRESA, CHAVEDEBITOFGTS, CODIGOIMPOSTO, DATALCTOCTR",
+              VarArrayOf({1, 1, 1000, Dia(2025, 6, 1)}));
   }
 }
 
@@ -578,10 +588,10 @@ TEST_P(ImpFedApuracaoBanco, SemConfiguracaoDoCalculoPatronalOsDebitosDizemOQueFa
 TEST_P(ImpFedApuracaoBanco, PeriodoCalculadoSemEncargosEhNomeadoComOMotivo) {
   Inserir("ESOCIALCFG", "CODIGOEMPRESA, DATAINICIAL", VarArrayOf({1, Dia(2020, 1, 1)}));
   Inserir("CFGEMPRESAMOX", "CODIGOEMPRESA, COMPETOPCAOCALCPATRONAL", VarArrayOf({1, Dia(2025, 1, 1)}));
-  Inserir("EVENTO", "CODIGOEVENTO, TIPOEVENTO, INCIDESOCIALCP, INCIDESOCIALFGTS",
-          VarArrayOf({310, 1, 12, 12}));
-  Inserir("EVENTO", "CODIGOEVENTO, TIPOEVENTO, INCIDESOCIALCP, INCIDESOCIALFGTS",
-          VarArrayOf({300, 1, 0, 12}));
+  Inserir("EVENTO", "CODIGOEVENTO, TIPOEVENTO, CODIGOEVENTOESOCIAL, INCIDESOCIALCP, INCIDESOCIALFGTS, CODINCPISPASEP",
+          VarArrayOf({310, 1, 5001, 12, 12, "12"}));
+  Inserir("EVENTO", "CODIGOEVENTO, TIPOEVENTO, CODIGOEVENTOESOCIAL, INCIDESOCIALCP, INCIDESOCIALFGTS, CODINCPISPASEP",
+          VarArrayOf({300, 1, 5001, 0, 12, "12"}));
   // The 13th's advance in November (type 20), the 13th in December (21).
   for (auto [periodo, tipo, mes, evento] : {std::tuple{6, 20, 11, 300}, {7, 21, 12, 310}}) {
     Inserir("PERIODOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET",
@@ -664,6 +674,143 @@ TEST_P(ImpFedApuracaoBanco, PeriodoCalculadoSemEncargosEhNomeadoComOMotivo) {
                     motivo),
         std::string::npos)
         << arvore;
+  }
+}
+
+// A termination period (a termination, 60, or its complement, 61)
+// calculated without charges is calculated results left out, named as an
+// error with its road: the employer step takes the period's terminations.
+TEST_P(ImpFedApuracaoBanco, PeriodoDeRescisaoSemEncargosEhNomeadoComOMotivo) {
+  Inserir("ESOCIALCFG", "CODIGOEMPRESA, DATAINICIAL", VarArrayOf({1, Dia(2020, 1, 1)}));
+  Inserir("CFGEMPRESAMOX", "CODIGOEMPRESA, COMPETOPCAOCALCPATRONAL", VarArrayOf({1, Dia(2025, 1, 1)}));
+  Inserir("EVENTO", "CODIGOEVENTO, TIPOEVENTO, CODIGOEVENTOESOCIAL, INCIDESOCIALCP, INCIDESOCIALFGTS, CODINCPISPASEP",
+          VarArrayOf({400, 1, 1000, 11, 11, "11"}));
+  for (auto [periodo, tipo, complementar] : {std::tuple{12, 60, 0}, {13, 61, 1}}) {
+    SCOPED_TRACE(tipo);
+    Inserir("PERIODOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, DATAFINALFOLHA",
+            VarArrayOf({1, periodo, tipo, Dia(2025, 8, 1), Dia(2025, 8, 1), Dia(2025, 8, 31)}));
+    Inserir("RESCISAO", "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, DATAPGTORESC, TIPORESCISAO, "
+            "CODIGOPERCALCULO",
+            VarArrayOf({1, 4, complementar, Dia(2025, 8, 15), Dia(2025, 8, 25), 1, periodo}));
+    Inserir("RESCISAOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, VALOREVENTO",
+            VarArrayOf({1, 4, complementar, 400, 1800.00}));
+    TTelaImpFed t;
+    t.processoReal = false;
+    const std::string arvore = t.Rodar("08/2025", "1");
+    EXPECT_NE(arvore.find("[Erro] O período " + std::to_string(periodo) + " da empresa 1 (tipo " +
+                          std::to_string(tipo) +
+                          ") foi calculado na competência 08/2025, da apuração Mensal, e nenhum encargo patronal "
+                          "dele entrou nos Impostos Federais: o cálculo patronal eSocial não gravou as bases dele "
+                          "(CALCULOESOCIAL): rode-o para o período " +
+                          std::to_string(periodo)),
+              std::string::npos)
+        << arvore;
+    for (const char* tabela : {"RESCISAOEVENTO", "RESCISAO", "PERIODOCALCULO"})
+      pl::ExecutarSQLDireto(std::string("DELETE FROM ") + tabela);
+  }
+}
+
+// The debits are made of charges that stand for the month's results: the
+// apuração refuses, writing nothing, charges older than their contract's
+// results (the employer step refused or did not run after a calculation),
+// charges whose results are gone (a period deleted), results with a social
+// security base and no base of the employer step, a competence the employer
+// step refuses (an event without its nature), and a termination's FGTS bases
+// of a termination withdrawn. Charges recorded after the results, or without
+// stamps (an earlier version), and a company without the employer
+// calculation stand. Contract 1, June: salary 3,000.00 recorded at 10:00,
+// its bases and charges at 10:01.
+TEST_P(ImpFedApuracaoBanco, EncargosQueNaoSaoOsDosResultadosRecusamAApuracao) {
+  Inserir("ESOCIALCFG", "CODIGOEMPRESA, DATAINICIAL", VarArrayOf({1, Dia(2020, 1, 1)}));
+  Inserir("CFGEMPRESAMOX", "CODIGOEMPRESA, COMPETOPCAOCALCPATRONAL", VarArrayOf({1, Dia(2025, 1, 1)}));
+  Inserir("EVENTO",
+          "CODIGOEVENTO, DESCREVENTO, TIPOEVENTO, CODIGOEVENTOESOCIAL, INCIDESOCIALCP, INCIDESOCIALFGTS, "
+          "CODINCPISPASEP",
+          VarArrayOf({1, "Salário", 1, 1000, 11, 11, "11"}));
+  for (int contrato : {1, 2})
+    Inserir("FUNCCONTRATO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, CATEGESOCIAL",
+            VarArrayOf({1, contrato, contrato, 1, Dia(2020, 1, 1), 101}));
+  Inserir("PERIODOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET",
+          VarArrayOf({1, 10, 1, Dia(2025, 6, 1)}));
+  const char* resultados = "TIMESTAMP '2025-07-01 10:00:00'";
+  const char* encargos = "TIMESTAMP '2025-07-01 10:01:00'";
+  auto base = [&] {
+    for (const char* t : {"CALCULOEVENTO", "CALCULOESOCIAL", "CALCULOENCARGOS", "CALCULORESCISAOESOCIAL"})
+      pl::ExecutarSQLDireto(std::string("DELETE FROM ") + t);
+    pl::ExecutarSQLDireto("UPDATE EVENTO SET CODIGOEVENTOESOCIAL = 1000");
+    pl::ExecutarSQLDireto("UPDATE CFGEMPRESAMOX SET COMPETOPCAOCALCPATRONAL = DATE '2025-01-01'");
+    Inserir("CALCULOEVENTO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, CODIGOEVENTO, VALOREVENTO",
+            VarArrayOf({1, 10, 1, 1, 3000.00}));
+    CreditoESocial(1, 11, 3000.00);
+    Encargo(1, 1138, 1, 600.00);
+    pl::ExecutarSQLDireto(std::string("UPDATE CALCULOEVENTO SET DATAHORALCTO = ") + resultados);
+    for (const char* t : {"CALCULOESOCIAL", "CALCULOENCARGOS"})
+      pl::ExecutarSQLDireto(std::string("UPDATE ") + t + " SET DATAHORALCTO = " + encargos);
+  };
+  struct TCaso {
+    const char* Nome;
+    std::vector<std::string> Sql;
+    const char* Motivo;  // "" the apuração runs
+  };
+  const TCaso casos[] = {
+      {"encargos gravados depois dos resultados", {}, ""},
+      {"sem carimbos, de uma versão anterior",
+       {"UPDATE CALCULOEVENTO SET DATAHORALCTO = NULL", "UPDATE CALCULOENCARGOS SET DATAHORALCTO = NULL",
+        "UPDATE CALCULOESOCIAL SET DATAHORALCTO = NULL"},
+       ""},
+      {"resultados gravados depois dos encargos",
+       {"UPDATE CALCULOEVENTO SET DATAHORALCTO = TIMESTAMP '2025-07-01 10:02:00'"},
+       "período 10 (folha mensal de 06/2025): os resultados do contrato 1 foram gravados depois dos encargos "
+       "patronais"},
+      {"encargos de resultados excluídos", {"DELETE FROM CALCULOEVENTO"},
+       "período 10 (folha mensal de 06/2025): encargos patronais do contrato 1 sem os resultados de que foram feitos"},
+      {"encargos de um período excluído", {"UPDATE CALCULOENCARGOS SET CODIGOPERCALCULO = 11"},
+       "período 11 (excluído): encargos patronais do contrato 1 sem os resultados"},
+      {"resultados sem base do cálculo patronal",
+       {"INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, CODIGOEVENTO, VALOREVENTO) "
+        "VALUES (1, 10, 2, 1, 2000.00)"},
+       "período 10 (folha mensal de 06/2025): os resultados do contrato 2 têm eventos com base do INSS e nenhuma "
+       "base do cálculo patronal eSocial"},
+      {"um evento sem a natureza", {"UPDATE EVENTO SET CODIGOEVENTOESOCIAL = NULL"},
+       "o evento 1 (Salário) tem valor calculado e o cadastro dele não tem a natureza da rubrica "
+       "(CODIGOEVENTOESOCIAL) do eSocial: o cálculo patronal eSocial recusa a competência"},
+      {"bases do FGTS de uma rescisão retirada",
+       {"INSERT INTO CALCULORESCISAOESOCIAL (COMPETPERAPUR, CODIGOEMPRESA, COMPLEMENTAR, CODIGOFUNCCONTR, "
+        "CATEGESOCIAL, INCIDESOCIAL, SEQ, INDAPURACAO, VALOR) VALUES (DATE '2025-06-01', 1, 0, 3, 101, 11, 1, 1, "
+        "1800.00)"},
+       "bases do FGTS da rescisão do contrato 3, que não existe mais (a rescisão foi retirada)"},
+      {"empresa sem o cálculo patronal eSocial",
+       {"UPDATE CFGEMPRESAMOX SET COMPETOPCAOCALCPATRONAL = NULL",
+        "UPDATE CALCULOEVENTO SET DATAHORALCTO = TIMESTAMP '2025-07-01 10:02:00'"},
+       ""},
+  };
+  for (const TCaso& k : casos) {
+    SCOPED_TRACE(k.Nome);
+    base();
+    pl::ExecutarSQLDireto("DELETE FROM DEBITOFEDERAL");
+    Inserir("DEBITOFEDERAL", "CODIGOEMPRESA, CHAVEDEBITOFED, CODIGOIMPOSTO, DATALCTOCTR, DATAFINAL, FORMAPAGAMENTO, "
+            "VALORDEBITO, SITUACAODEBITO, CHAVEORIGEM",
+            VarArrayOf({1, 1, 1138, Dia(2025, 6, 1), Dia(2025, 6, 30), 1, 500.00, 1, "MOX-DCTFWEB"}));
+    for (const std::string& sql : k.Sql) pl::ExecutarSQLDireto(sql);
+    TTelaImpFed t;
+    t.processoReal = false;
+    std::string arvore;
+    const std::string recusa = teste_regras::MensagemDe([&] { arvore = t.Rodar("06/2025", "1"); });
+    if (*k.Motivo == '\0') {
+      EXPECT_EQ(recusa, "");
+      EXPECT_NE(arvore.find("Impostos Federais gerados com sucesso!"), std::string::npos) << arvore;
+      EXPECT_EQ(Linhas("SELECT VALORDEBITO FROM DEBITOFEDERAL WHERE CHAVEORIGEM = 'MOX-DCTFWEB'"), "600\n");
+    } else {
+      EXPECT_EQ(recusa.rfind("A apuração dos impostos e contribuições de 06/2025 recusada: os encargos patronais "
+                             "gravados não são os dos resultados da folha. Empresa 1, competência 06/2025: ",
+                             0),
+                0u)
+          << recusa;
+      EXPECT_NE(recusa.find(k.Motivo), std::string::npos) << recusa;
+      EXPECT_NE(recusa.find("Nada foi gravado."), std::string::npos) << recusa;
+      // The debit of the earlier run, as it was.
+      EXPECT_EQ(Linhas("SELECT CHAVEDEBITOFED, VALORDEBITO FROM DEBITOFEDERAL"), "1|500\n");
+    }
   }
 }
 

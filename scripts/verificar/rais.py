@@ -102,8 +102,9 @@ def verificar(pasta, contratos, ok, falha, pendente, declarados=None):
                 avisos += 1 if d["aviso"] else 0
                 if d.get("remunresc") is not None:
                     # The termination's month: its remuneration, and its
-                    # 13th salary as the final instalment of that month.
-                    mes = int(l[160:162] or 0)
+                    # 13th salary as the final instalment of that month
+                    # (the record's date may be the one the notice projects).
+                    mes = d.get("mesresc") or int(l[160:162] or 0)
                     if not 1 <= mes <= 12:
                         difere.append(f"PIS {pis}: rescisão gravada, desligamento {l[158:162]!r} no registro")
                     else:

@@ -18,9 +18,10 @@
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Dialogos.h"
 #include "platform/ui/Progresso.h"
+#include "staffdesk/esocial/EventosDeResultadosRetirados.h"
 #include "staffdesk/frame/nMoxDMSelecaoFiltro.h"
-#include "wagecore/services/dissidio/nMoxDMExclusaoDissidio.h"
 #include "wagecore/run-and-flow/nmoxOControleCalculo.h"
+#include "wagecore/services/dissidio/nMoxDMExclusaoDissidio.h"
 
 namespace staffdesk {
 
@@ -201,6 +202,17 @@ void TnMoxDPExcluirPeriodoCalculoAutomatico::Executar() {
           continue;
         }
         bool excluido = false;
+        // Who the period's eSocial events declare, and when it paid them,
+        // read before its rows go.
+        const std::vector<std::string> cpfs = CpfsDoPeriodo(empresa, periodo);
+        auto dados = pl::ExecutarSQL(
+            "SELECT COMPET, DATAPGTO, CODIGOTIPOCALC FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E AND "
+            "CODIGOPERCALCULO = :P",
+            pl::VarArrayOf({empresa, periodo}));
+        const pl::TDateTime competPeriodo = dados->IsEmpty() ? 0 : dados->Fields(0)->AsDateTime();
+        const pl::TDateTime pagamento =
+            dados->IsEmpty() || dados->Fields(1)->IsNull() ? 0 : dados->Fields(1)->AsDateTime();
+        const int indApuracao = !dados->IsEmpty() && dados->Fields(2)->AsInteger() == 21 ? 2 : 1;
         try {
           // The registration module removes the period with everything
           // hanging on it.
@@ -237,6 +249,11 @@ void TnMoxDPExcluirPeriodoCalculoAutomatico::Executar() {
         }
         confirmacao.AddTituloMensagem("Exclusão de Período de Cálculo - " + mesAno, pl::ntMsgConfirmacao);
         confirmacao.AddConfirmacao("", empresa);
+        // What eSocial would be told of the payroll deleted.
+        if (competPeriodo > 0)
+          for (const std::string& linha :
+               AcertarEventosDeResultadosRetirados(empresa, cpfs, competPeriodo, indApuracao, {pagamento}))
+            aviso.AddAviso(linha, empresa);
         if (pl::Trim(periodos->FieldByName("FECHADO")->AsString()) == "1") {
           informacao.AddTituloMensagem(
               "Os Eventos do e-Social já foram agendados e ou processados, será gerado automaticamente os "

@@ -3,6 +3,7 @@
 #include "staffdesk/tests/support/CasosFolhaDemo13.h"
 #include "staffdesk/tests/support/CasosFolhaDemoCaminhos.h"
 #include "staffdesk/tests/support/CasosFolhaDemoCorrecoes.h"
+#include "staffdesk/tests/support/CasosFolhaDemoEncargos.h"
 #include "staffdesk/tests/support/CasosFolhaDemoFerias.h"
 #include "staffdesk/tests/support/CasosFolhaDemoLei.h"
 #include "staffdesk/tests/support/CasosFolhaDemoLei13.h"
@@ -59,5 +60,6 @@ CASOS_FOLHA_DEMO_CORRECOES(FolhaDemoFb)
 CASOS_FOLHA_DEMO_UMA_PASSAGEM(FolhaDemoFb)
 CASOS_FOLHA_DEMO_RESCISAO_FERIAS(FolhaDemoFb)
 CASOS_FOLHA_DEMO_SOMA_DO_MES(FolhaDemoFb)
+CASOS_FOLHA_DEMO_ENCARGOS(FolhaDemoFb)
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "staffdesk/utilities/nMoxDPCorrecaoConv.h"
 
+#include <map>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DateUtils.h"
@@ -9,8 +13,12 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/screens/Painel.h"
+#include "platform/ui/Aviso.h"
 #include "platform/ui/Dialogos.h"
+#include "staffdesk/esocial/EventosDeResultadosRetirados.h"
 #include "staffdesk/utilities/CatalogoUtilitarios.h"
+#include "wagecore/employercontributions/nMoxOCalculoPatronal.h"
+#include "wagecore/employercontributions/nMoxSQLCalculoPatronaleSocial.h"
 
 namespace staffdesk {
 
@@ -148,12 +156,44 @@ void TnMoxDPExcluirEventos::AntesExecutareAbrirTransacao() {
 void TnMoxDPExcluirEventos::Executar() {
   pl::TnDMDovodOroza::Executar();
   try {
-    const std::string sql = "delete from calculoevento  where " +
-                            pl::FilterInterval("CodigoEmpresa", Param("pCodigoEmpresa"), pl::tiNumeric, 0, false) +
-                            pl::FilterInterval("CodigoFuncContr", Param("pCodigoFuncContr")) +
-                            pl::FilterInterval("CodigoPerCalculo", Param("pCodigoPerCalculo")) +
-                            pl::FilterInterval("CodigoEvento", Param("pCodigoEvento"));
-    const std::int64_t excluidos = pl::ExecutarSQLDireto(sql);
+    const std::string filtro =
+        pl::FilterInterval("CodigoEmpresa", Param("pCodigoEmpresa"), pl::tiNumeric, 0, false) +
+        pl::FilterInterval("CodigoFuncContr", Param("pCodigoFuncContr")) +
+        pl::FilterInterval("CodigoPerCalculo", Param("pCodigoPerCalculo")) +
+        pl::FilterInterval("CodigoEvento", Param("pCodigoEvento"));
+    // The periods and contracts whose results the exclusion changes, read
+    // before: their employer charges and eSocial events are made again of
+    // what is left.
+    struct TAlvo {
+      std::set<int> Contratos;
+      std::vector<std::string> Cpfs;
+      pl::TDateTime Compet = 0, Pagamento = 0;
+      int Tipo = 0;
+      bool Patronal = false;
+    };
+    std::map<std::pair<int, int>, TAlvo> alvos;
+    auto lidos = pl::ExecutarSQL(
+        "select distinct CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr from calculoevento where " +
+        filtro);
+    for (lidos->First(); !lidos->Eof(); lidos->Next())
+      alvos[{lidos->Fields(0)->AsInteger(), lidos->Fields(1)->AsInteger()}].Contratos.insert(
+          lidos->Fields(2)->AsInteger());
+    for (auto& [chave, a] : alvos) {
+      std::string contratos;
+      for (int c : a.Contratos) contratos += (contratos.empty() ? "" : ";") + std::to_string(c);
+      a.Cpfs = CpfsDoPeriodo(chave.first, chave.second, contratos);
+      auto p = pl::ExecutarSQL("SELECT P.COMPET, P.DATAPGTO, P.CODIGOTIPOCALC, CASE WHEN " +
+                                   TnMoxSQLCalculoPatronaleSocial::CondicaoPeriodoDasBases("P.") +
+                                   " THEN 1 ELSE 0 END FROM PERIODOCALCULO P WHERE P.CODIGOEMPRESA = :E AND "
+                                   "P.CODIGOPERCALCULO = :P",
+                               pl::VarArrayOf({chave.first, chave.second}));
+      if (p->IsEmpty()) continue;
+      a.Compet = pl::DateOf(p->Fields(0)->AsDateTime());
+      a.Pagamento = p->Fields(1)->IsNull() ? 0 : p->Fields(1)->AsDateTime();
+      a.Tipo = p->Fields(2)->AsInteger();
+      a.Patronal = p->Fields(3)->AsInteger() == 1;
+    }
+    const std::int64_t excluidos = pl::ExecutarSQLDireto("delete from calculoevento  where " + filtro);
     if (excluidos == 0)
       MsgTree(pl::ntMsgAviso, "Nenhum evento excluído: não há resultado de cálculo da empresa " +
                                   pl::Trim(Param("pCodigoEmpresa")) +
@@ -161,6 +201,27 @@ void TnMoxDPExcluirEventos::Executar() {
     else
       MsgTree(pl::ntMsgConfirmacao, "Exclusão de Eventos realizada com êxito: " + std::to_string(excluidos) +
                                         " resultado(s) de evento excluído(s).");
+    pl::TnAviso aviso(GetMsgTreeLista());
+    for (const auto& [chave, a] : alvos) {
+      const auto [empresa, periodo] = chave;
+      std::string contratos;
+      for (int c : a.Contratos) contratos += (contratos.empty() ? "" : ";") + std::to_string(c);
+      if (a.Patronal) {
+        // The period's bases and charges of those contracts were made of
+        // what was excluded; the employer step records what is left.
+        for (const char* tabela : {"CALCULOESOCIAL", "CALCULOENCARGOS"})
+          pl::ExecutarSQLDireto(std::string("DELETE FROM ") + tabela +
+                                    " WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P" +
+                                    pl::FilterInterval("CODIGOFUNCCONTR", contratos),
+                                pl::VarArrayOf({empresa, periodo}));
+        RefazerCalculoPatronal(empresa, a.Compet, contratos, &aviso);
+      }
+      if (a.Compet > 0)
+        for (const std::string& linha : AcertarEventosDeResultadosRetirados(
+                 empresa, a.Cpfs, a.Compet, a.Tipo == 21 ? 2 : 1, {a.Pagamento}))
+          aviso.AddAviso(linha, empresa);
+    }
+    aviso.Listar();
   } catch (...) {
     MsgTree(pl::ntMsgErro, "Processo cancelado.");
     throw;

@@ -576,13 +576,17 @@ void TmoxORais::Rescisao(const TReg1& reg1, TReg2& r, TPeriodo& p, const std::ve
   const TnClientDataSet& f = Func();
   const TDateTime dataResc = DataCol(res, 3);
   const TDateTime projetada = dataResc + IntCol(res, 5);
+  // A notice projected into the next year: the base year's record is still
+  // the termination's (its pay, 13th, notice and fine), without the date and
+  // the cause only.
+  const TDateTime demissao = ano >= 2014 && pl::YearOf(projetada) > ano ? dataResc : projetada;
   const TDateTime fimP = DataFim(p.Fim, FDataFinal);
   const TDateTime dem = DataCol(f, 15);
   auto noPeriodo = [&](TDateTime d) { return d != 0 && d >= p.Inicio && d <= fimP; };
   if (dem != 0 && !noPeriodo(dem) && !noPeriodo(projetada) && pl::MonthOf(fimP) != pl::MonthOf(dem)) return;
 
-  const TFuncContrato chave{empresa, contrato, Int(*FMovto, "CODIGOOUTEMP"), pl::MonthOf(projetada)};
-  const TDateTime fimComparacao = (p.Fim == 0 || p.Fim == pl::EncodeDate(2100, 12, 31)) ? projetada : p.Fim;
+  const TFuncContrato chave{empresa, contrato, Int(*FMovto, "CODIGOOUTEMP"), pl::MonthOf(demissao)};
+  const TDateTime fimComparacao = (p.Fim == 0 || p.Fim == pl::EncodeDate(2100, 12, 31)) ? demissao : p.Fim;
   const int mesResc = pl::MonthOf(dataResc);
   v.MesParcela = v.MesAdiantamento = mesResc;
   v.RescisaoPagaMes = IntCol(res, 4) == 1;
@@ -607,8 +611,8 @@ void TmoxORais::Rescisao(const TReg1& reg1, TReg2& r, TPeriodo& p, const std::ve
     r.CodigoDeslig = static_cast<std::uint8_t>(std::clamp(IntCol(res, 2), 0, 255));
   }
 
-  const bool corresponde = GetPeriodoLocacaoCorrespondeAoPeriodoDemissao(fimComparacao, projetada);
-  const bool demNoPeriodo = dem != 0 && (noPeriodo(dem) || noPeriodo(projetada) || pl::MonthOf(fimP) == pl::MonthOf(dem));
+  const bool corresponde = GetPeriodoLocacaoCorrespondeAoPeriodoDemissao(fimComparacao, demissao);
+  const bool demNoPeriodo = dem != 0 && (noPeriodo(dem) || noPeriodo(demissao) || pl::MonthOf(fimP) == pl::MonthOf(dem));
   const bool tomador = reg1.CodigoOutEmp != 0;
   auto indenizacoes = [&] {
     TnClientDataSet& api = *ACurRescisaoAPI;
@@ -867,8 +871,11 @@ void TmoxORais::HorasEContribuicoes(const TReg1& reg1, TReg2& r, const TPeriodo&
       if (Comeca(estrut, "97.01")) {
         tipo = estrut.size() > 7 && std::isdigit(static_cast<unsigned char>(estrut[7])) ? estrut[7] - '0' : 0;
         horas = 0;
-      } else
+      } else {
+        // An hour event's reference is in minutes; the RAIS counts hours.
         valor = 0;
+        horas = std::round(horas / 60.0);
+      }
       const std::string chave = std::to_string(empresa) + "|" + std::to_string(contrato) + "|" + std::to_string(outEmp) +
                                 "|" + estrut + "|" + std::to_string(tipo) + "|" + std::to_string(mes);
       if (sinal > 0 && !FHoraExtra.count(chave))

@@ -279,6 +279,15 @@ class RaisGeracao : public RaisEstabelecimento {
   std::unique_ptr<TRais> Gerar(TmoxORais& r, int gerar = 2, const std::string& empresas = "1") {
     return r.GerarRais(2024, 0, empresas, nullptr, &msg_, gerar);
   }
+  // The first record of company 1's 2025 RAIS (the year of the termination
+  // cases), nullptr when there is none; the declaration stays in rais2025_.
+  const TReg2* PrimeiroRegistro2025() {
+    TmoxORais r;
+    rais2025_ = r.GerarRais(2025, 0, "1", nullptr, &msg_, 2);
+    if (rais2025_->TotalReg1() < 1 || rais2025_->GetReg1(0).TotalReg2() < 1) return nullptr;
+    return &rais2025_->GetReg1(0).GetReg2(0);
+  }
+  std::unique_ptr<TRais> rais2025_;
   static void Reg1(int ano, int empresa, std::int64_t inscr, const char* entregue) {
     Inserir("RAISREG1", "ANOBASE, CODIGOEMPRESA, INSCRESTAB, PREFIXOESTAB, ENTREGUE",
             pl::VarArrayOf({ano, empresa, inscr, "00", entregue}));
@@ -620,16 +629,35 @@ TEST_P(RaisGeracao, AvisoIndenizadoComAProporcional) {
     Inserir("RESCISAOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, VALOREVENTO",
             pl::VarArrayOf({1, 1, 0, e.evento, e.valor}));
   }
-  TmoxORais r;
-  auto rais = r.GerarRais(2025, 0, "1", nullptr, &msg_, 2);
-  ASSERT_GE(rais->TotalReg1(), 1);
-  ASSERT_GE(rais->GetReg1(0).TotalReg2(), 1);
-  const TReg2& g = rais->GetReg1(0).GetReg2(0);
-  EXPECT_EQ(g.CodigoFuncContr, 1);
-  EXPECT_EQ(g.DataDeslig, pl::EncodeDate(2025, 8, 15));
-  EXPECT_DOUBLE_EQ(g.AvisoInden, 6480.0);
-  EXPECT_DOUBLE_EQ(g.FeriasInden, 400.0);
+  const TReg2* g = PrimeiroRegistro2025();
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g->CodigoFuncContr, 1);
+  EXPECT_EQ(g->DataDeslig, pl::EncodeDate(2025, 8, 15));
+  EXPECT_DOUBLE_EQ(g->AvisoInden, 6480.0);
+  EXPECT_DOUBLE_EQ(g->FeriasInden, 400.0);
 }
+
+// A termination's items: what each adds to the RAIS record.
+struct TEventoRescisaoRais {
+  int evento;
+  const char* estrut;
+  pl::Variant classif;
+  int tipo, fgtsMensal, fgts13;
+  double valor;
+};
+const TEventoRescisaoRais kEventosRescisaoRais[] = {
+    {400, "05.01.01.01", pl::Variant::Null(), 1, 1, 0, 1800.0},  // balance of salary
+    {420, "05.01.02.01", pl::Variant::Null(), 3, 1, 0, 100.0},   // absences
+    {401, "05.08.01.01", 1, 1, 1, 0, 3600.0},                    // indemnified notice
+    {408, "05.17.01.01", 1, 1, 1, 0, 2880.0},                    // its proportional part
+    {402, "05.12.01.01", pl::Variant::Null(), 1, 0, 1, 1200.0},  // proportional 13th
+    {403, "05.13.01.01", pl::Variant::Null(), 1, 0, 0, 300.0},   // indemnified 13th
+    {409, "05.18.01.02", pl::Variant::Null(), 1, 0, 1, 240.0},   // 13th on the notice
+    {404, "05.11.01.01", 2, 1, 0, 0, 300.0},                     // proportional vacation
+    {405, "05.11.50.01", 2, 1, 0, 0, 100.0},                     // its third
+    {800, "98.02.01", pl::Variant::Null(), 3, 0, 0, 150.0},      // INSS
+    {824, "98.01.02", pl::Variant::Null(), 4, 1, 0, 518.40},     // FGTS of the notice
+};
 
 // The termination records no FGTS-base rows: the month of the termination
 // takes the remuneration of its events by their FGTS incidence (the balance
@@ -651,44 +679,87 @@ TEST_P(RaisGeracao, RemuneracaoDoMesDaRescisaoPelosEventos) {
   Inserir("RESCISAO", "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, CODIGOCAUSA",
           pl::VarArrayOf({1, 1, 0, D(2025, 8, 15), 1}));
   pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DATADEM = DATE '2025-08-15' WHERE CODIGOFUNCCONTR = 1");
-  const struct {
-    int evento;
-    const char* estrut;
-    pl::Variant classif;
-    int tipo, fgtsMensal, fgts13;
-    double valor;
-  } eventos[] = {
-      {400, "05.01.01.01", pl::Variant::Null(), 1, 1, 0, 1800.0},  // balance of salary
-      {420, "05.01.02.01", pl::Variant::Null(), 3, 1, 0, 100.0},   // absences
-      {401, "05.08.01.01", 1, 1, 1, 0, 3600.0},                    // indemnified notice
-      {408, "05.17.01.01", 1, 1, 1, 0, 2880.0},                    // its proportional part
-      {402, "05.12.01.01", pl::Variant::Null(), 1, 0, 1, 1200.0},  // proportional 13th
-      {403, "05.13.01.01", pl::Variant::Null(), 1, 0, 0, 300.0},   // indemnified 13th
-      {409, "05.18.01.02", pl::Variant::Null(), 1, 0, 1, 240.0},   // 13th on the notice
-      {404, "05.11.01.01", 2, 1, 0, 0, 300.0},                     // proportional vacation
-      {405, "05.11.50.01", 2, 1, 0, 0, 100.0},                     // its third
-      {800, "98.02.01", pl::Variant::Null(), 3, 0, 0, 150.0},      // INSS
-      {824, "98.01.02", pl::Variant::Null(), 4, 1, 0, 518.40},     // FGTS of the notice
-  };
-  for (const auto& e : eventos) {
+  for (const auto& e : kEventosRescisaoRais) {
     Inserir("EVENTO", "CODIGOEVENTO, CODIGOESTRUT, CLASSIFRESCISAO, TIPOEVENTO, FGTSMENSAL, FGTS13",
             pl::VarArrayOf({e.evento, e.estrut, e.classif, e.tipo, e.fgtsMensal, e.fgts13}));
     Inserir("RESCISAOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, VALOREVENTO",
             pl::VarArrayOf({1, 1, 0, e.evento, e.valor}));
   }
-  TmoxORais r;
-  auto rais = r.GerarRais(2025, 0, "1", nullptr, &msg_, 2);
-  ASSERT_GE(rais->TotalReg1(), 1);
-  ASSERT_GE(rais->GetReg1(0).TotalReg2(), 1);
-  const TReg2& g = rais->GetReg1(0).GetReg2(0);
-  EXPECT_EQ(g.CodigoFuncContr, 1);
-  EXPECT_EQ(g.DataDeslig, pl::EncodeDate(2025, 8, 15));
-  EXPECT_DOUBLE_EQ(g.Remun[6], 3600.0);
-  EXPECT_DOUBLE_EQ(g.Remun[7], 1700.0);
-  EXPECT_DOUBLE_EQ(g.AvisoInden, 6480.0);
-  EXPECT_DOUBLE_EQ(g.FeriasInden, 400.0);
-  EXPECT_DOUBLE_EQ(g.ParcFinal13, 1740.0);
-  EXPECT_EQ(g.MesParcelaFinal13, 8);
+  const TReg2* g = PrimeiroRegistro2025();
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g->CodigoFuncContr, 1);
+  EXPECT_EQ(g->DataDeslig, pl::EncodeDate(2025, 8, 15));
+  EXPECT_DOUBLE_EQ(g->Remun[6], 3600.0);
+  EXPECT_DOUBLE_EQ(g->Remun[7], 1700.0);
+  EXPECT_DOUBLE_EQ(g->AvisoInden, 6480.0);
+  EXPECT_DOUBLE_EQ(g->FeriasInden, 400.0);
+  EXPECT_DOUBLE_EQ(g->ParcFinal13, 1740.0);
+  EXPECT_EQ(g->MesParcelaFinal13, 8);
+}
+
+// The indemnified notice projects the dismissal (as the S-2299's
+// dtProjFimAPI): 30 days plus the proportional 24 of a dismissal on
+// 15/08/2025 end on 08/10/2025, the RAIS date; a worked notice (given on
+// 16/07, before the termination) projects nothing. A projection into the
+// next year leaves the base year's record without the date and the cause
+// only: December's balance of salary 1,800.00 less 100.00 of absences,
+// the notice 3,600.00 + 2,880.00, the vacation 400.00, the 13th 1,740.00
+// and the FGTS fine 7,551.36 stay the year's. Each month's remuneration is
+// the termination's month's.
+TEST_P(RaisGeracao, OAvisoIndenizadoProjetaODesligamentoSemTirarORestoDoAno) {
+  for (int c : {1, 2, 3})
+    Inserir("FUNCCTPS", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, NUMEROCTPS", pl::VarArrayOf({1, c, D(2015, 1, 6), "123"}));
+  pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DATAADM = DATE '2015-01-06'");
+  Inserir("CAUSADEMISSAO", "CODIGOCAUSA, TIPOAFASTRAIS", pl::VarArrayOf({1, 11}));
+  // The items above and the FGTS fine.
+  std::vector<TEventoRescisaoRais> eventos(std::begin(kEventosRescisaoRais), std::end(kEventosRescisaoRais));
+  eventos.push_back({823, "98.01.07", pl::Variant::Null(), 4, 0, 0, 7551.36});
+  for (const auto& e : eventos)
+    Inserir("EVENTO", "CODIGOEVENTO, CODIGOESTRUT, CLASSIFRESCISAO, TIPOEVENTO, FGTSMENSAL, FGTS13",
+            pl::VarArrayOf({e.evento, e.estrut, e.classif, e.tipo, e.fgtsMensal, e.fgts13}));
+  struct TCaso {
+    const char* Nome;
+    int Mes;                  // of the dismissal, on the 15th
+    pl::TDateTime Aviso;      // DATAAVISOPREVIO
+    int Dias, Proporcionais;  // DIASAVISOPREVIO, DIASAVISOPREVIOPROP
+    pl::TDateTime Deslig;     // the RAIS date (0: none)
+    int Causa;
+  };
+  const TCaso casos[] = {
+      {"aviso indenizado em agosto", 8, pl::EncodeDate(2025, 8, 15), 30, 24, pl::EncodeDate(2025, 10, 8), 11},
+      {"aviso trabalhado", 8, pl::EncodeDate(2025, 7, 16), 0, 0, pl::EncodeDate(2025, 8, 15), 11},
+      {"aviso indenizado em dezembro, projetado a 2026", 12, pl::EncodeDate(2025, 12, 15), 30, 24, 0, 0},
+  };
+  for (const TCaso& k : casos) {
+    SCOPED_TRACE(k.Nome);
+    for (const char* t : {"RESCISAOEVENTO", "RESCISAO", "IMPOSTOCALCULO", "PERIODOCALCULO", "RAISREG2", "RAISREG1"})
+      pl::ExecutarSQLDireto(std::string("DELETE FROM ") + t);
+    const pl::Variant resc = D(2025, k.Mes, 15);
+    Inserir("PERIODOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET",
+            pl::VarArrayOf({1, 80, 1, D(2025, k.Mes - 1, 1)}));
+    Inserir("IMPOSTOCALCULO",
+            "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOESTAB, CODIGOOUTEMP, COMPROCESSO, BASEFGTSNORM",
+            pl::VarArrayOf({1, 80, 1, 1, 1, 0, "1", 3600.0}));
+    Inserir("RESCISAO",
+            "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, CODIGOCAUSA, DIASAVISOPREVIO, "
+            "DIASAVISOPREVIOPROP, DATAAVISOPREVIO",
+            pl::VarArrayOf({1, 1, 0, resc, 1, k.Dias, k.Proporcionais, pl::Variant::FromDate(k.Aviso)}));
+    pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DATADEM = :D WHERE CODIGOFUNCCONTR = 1", resc);
+    for (const auto& e : eventos)
+      Inserir("RESCISAOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, VALOREVENTO",
+              pl::VarArrayOf({1, 1, 0, e.evento, e.valor}));
+    const TReg2* g = PrimeiroRegistro2025();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->CodigoFuncContr, 1);
+    EXPECT_EQ(g->DataDeslig, k.Deslig);
+    EXPECT_EQ(g->CodigoDeslig, k.Causa);
+    EXPECT_DOUBLE_EQ(g->Remun[k.Mes - 2], 3600.0);
+    EXPECT_DOUBLE_EQ(g->Remun[k.Mes - 1], 1700.0);
+    EXPECT_DOUBLE_EQ(g->AvisoInden, 6480.0);
+    EXPECT_DOUBLE_EQ(g->FeriasInden, 400.0);
+    EXPECT_DOUBLE_EQ(g->ParcFinal13, 1740.0);
+    EXPECT_DOUBLE_EQ(g->ValorMultaFGTS, 7551.36);
+  }
 }
 
 TEST_P(RaisGeracao, MesComDoisLocaisRepartePorDias) {
@@ -746,11 +817,18 @@ TEST_P(RaisGeracao, ContribuicoesSindicaisHorasECampoQueNaoCabe) {
     const char* estrut;
     double valor, horas;
   } eventos[] = {{501, "97.01.01", 10.0, 0}, {502, "97.01.05", 30.0, 0}, {503, "97.01.03", 7.0, 0},
-                 {504, "97.01.02", 4.0, 0}, {505, "01.02.01", 99.0, 12}};
+                 {504, "97.01.02", 4.0, 0}, {505, "01.02.01", 99.0, 720}};
   for (const E& e : eventos) {
     Inserir("EVENTO", "CODIGOEVENTO, CODIGOESTRUT, SALHORAEXTRA", pl::VarArrayOf({e.evento, e.estrut, 1}));
     Inserir("CALCULOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, VALOREVENTO, REFEREVENTO",
             pl::VarArrayOf({1, 1, 11, e.evento, e.valor, e.horas}));
+  }
+  // An overtime event not marked, known by its nature (1003): 3 hours more;
+  // one of another nature, unmarked, no hours.
+  for (auto [evento, natureza] : {std::pair{506, 1003}, {507, 1000}}) {
+    Inserir("EVENTO", "CODIGOEVENTO, CODIGOESTRUT, CODIGOEVENTOESOCIAL", pl::VarArrayOf({evento, "01.01.03.01", natureza}));
+    Inserir("CALCULOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, VALOREVENTO, REFEREVENTO",
+            pl::VarArrayOf({1, 1, 11, evento, 50.0, 180}));
   }
   {
     TmoxORais r;
@@ -763,7 +841,7 @@ TEST_P(RaisGeracao, ContribuicoesSindicaisHorasECampoQueNaoCabe) {
     EXPECT_DOUBLE_EQ(g.ValorTaxaAssist, 7.0);
     EXPECT_DOUBLE_EQ(g.ValorCustConfed, 4.0);
     EXPECT_EQ(g.InscrFedCustConfed, 11111111000111LL);
-    EXPECT_EQ(g.HorasTrab[0], 12);  // outside "97.01" only the hours count
+    EXPECT_EQ(g.HorasTrab[0], 15);  // outside "97.01" only the hours count: 720 + 180 minutes
     EXPECT_DOUBLE_EQ(g.ValorMensSind1, 0.0);
     EXPECT_EQ(g.Sindicalizado, 2);  // a member without dues is declared as not a member
   }

@@ -14,6 +14,7 @@
 #include "platform/screens/expr/FieldExpressionFunctions.h"
 #include "platform/ui/Aviso.h"
 #include "wagecore/employercontributions/nMoxOCalculoPatronal.h"
+#include "wagecore/run-and-flow/nmoxOControleCalculo.h"
 
 namespace {
 
@@ -230,6 +231,17 @@ void TnMoxDPCalculoPatronaleSocial::ExecutarCalculo(pl::TnAviso* aviso) {
   c.Aviso = FAviso ? FAviso.get() : aviso;
   // Run from its screen (no caller's notices): recording nothing fails.
   c.ExigirGravacao = aviso == nullptr;
+  // On its own it rewrites the charges the apuração and the accounting read:
+  // not beside them nor beside a calculation (refused naming the holder,
+  // nothing written), and neither starts under it. Run by a calculation, the
+  // calculation's mark holds.
+  std::unique_ptr<TnMarcaCalculoTrabalho> marca;
+  if (aviso == nullptr) {
+    std::vector<int> empresas;
+    const auto lista = pl::CriarListaEmpresa(pl::EmpresasGrupoCalculo(c.CodigoGrupoProc, c.Empresas, true));
+    for (lista->First(); !lista->Eof(); lista->Next()) empresas.push_back(lista->Fields(0)->AsInteger());
+    marca = std::make_unique<TnMarcaCalculoTrabalho>(empresas, TnTrabalhoMarca::CalculoPatronal);
+  }
   c.ExecutarCalculo();
   if (FAviso && GetMsgTreeExibir()) FAviso->Listar();
 }

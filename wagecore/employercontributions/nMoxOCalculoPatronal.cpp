@@ -18,12 +18,13 @@
 #include "platform/db/builders/BlockCommand.h"
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Progresso.h"
+#include "wagebase/shared-rules/nSingletonCursorCfgEmpresaMox.h"
+#include "wagecore/employercontributions/EncargosDesatualizados.h"
 #include "wagecore/employercontributions/nMoxOCalculoPatronalArredondamento.h"
 #include "wagecore/employercontributions/nMoxOCalculoPatronalEncargo.h"
 #include "wagecore/employercontributions/nMoxOCalculoPatronalImpostoCalculo.h"
 #include "wagecore/employercontributions/nMoxOCalculoPatronalTerceiroServico.h"
 #include "wagecore/employercontributions/nMoxSQLCalculoPatronaleSocial.h"
-#include "wagebase/shared-rules/nSingletonCursorCfgEmpresaMox.h"
 
 using pl::TnClientDataSet;
 using pl::Variant;
@@ -411,10 +412,12 @@ void TCalculoPatronal::ExecutarCalculo() {
   FBasesGravadas = FEncargosGravados = 0;
   // The screen asked for nothing else: what it did not do is a failure.
   const int falha = ExigirGravacao ? pl::ntMsgErro : pl::ntMsgInformacao;
+  const std::string selecionadas = pl::EmpresasGrupoCalculo(CodigoGrupoProc, Empresas, true);
   if (!ValidarEmpresa()) {
     if (Aviso)
-      Aviso->AddMensagemFinal(falha,
-                              "A(s) empresa(s) selecionada(s) não tem configuração para o calculo patronal!");
+      Aviso->AddMensagemFinal(
+          falha, "A(s) empresa(s) selecionada(s) não tem configuração para o cálculo patronal em " +
+                     pl::FormatDateTime("mm/yyyy", Compet) + ": " + SemConfiguracao(selecionadas) + ".");
     return;
   }
   if (EventosSemIncidencia()) return;
@@ -442,47 +445,15 @@ void TCalculoPatronal::ExecutarCalculo() {
 
 bool TCalculoPatronal::EventosSemIncidencia() {
   if (!CalcularFuncionarios) return false;
-  const std::string contratos =
-      pl::Trim(Funcs).empty()
-          ? std::string()
-          : pl::FilterInterval("X.CODIGOFUNCCONTR", pl::Trim(Funcs), pl::tiNumeric, 0, true);
-  auto q = pl::ExecutarSQL(
-      pl::Format(Sql::GetSQLEventosSemIncidencia(), {TBaseCalculo::ListaEmpresas("X.", Empresas), contratos}),
-      Data(pl::DateOf(Compet)));
-  if (q->IsEmpty()) return false;
-  const std::string compet = pl::FormatDateTime("mm/yyyy", Compet);
-  // One line per event, with the companies where it was calculated.
-  struct TEvento {
-    std::string Descr, Empresas;
-    bool Natureza = false, CP = false, FGTS = false, PIS = false;
-  };
-  std::vector<std::pair<int, TEvento>> eventos;
-  for (q->First(); !q->Eof(); q->Next()) {
-    const int codigo = q->FieldByName("CODIGOEVENTO")->AsInteger();
-    if (eventos.empty() || eventos.back().first != codigo) eventos.emplace_back(codigo, TEvento{});
-    TEvento& e = eventos.back().second;
-    e.Descr = pl::Trim(q->FieldByName("DESCREVENTO")->AsString());
-    e.Empresas += (e.Empresas.empty() ? "" : ", ") + q->FieldByName("CODIGOEMPRESA")->AsString();
-    e.Natureza = e.Natureza || q->FieldByName("SEMNATUREZA")->AsInteger() == 1;
-    e.CP = e.CP || q->FieldByName("SEMCP")->AsInteger() == 1;
-    e.FGTS = e.FGTS || q->FieldByName("SEMFGTS")->AsInteger() == 1;
-    e.PIS = e.PIS || q->FieldByName("SEMPIS")->AsInteger() == 1;
-  }
+  const std::vector<TnEventoSemIncidencia> eventos = ::EventosSemIncidencia(Empresas, Funcs, Compet);
+  if (eventos.empty()) return false;
   if (!Aviso) return true;
-  for (const auto& [codigo, e] : eventos) {
-    std::vector<std::string> faltam;
-    if (e.Natureza) faltam.push_back("a natureza da rubrica (CODIGOEVENTOESOCIAL)");
-    if (e.CP) faltam.push_back("a incidência da contribuição previdenciária (INCIDESOCIALCP)");
-    if (e.FGTS) faltam.push_back("a do FGTS (INCIDESOCIALFGTS)");
-    if (e.PIS) faltam.push_back("a do PIS/PASEP (CODINCPISPASEP)");
-    std::string lista;
-    for (std::size_t i = 0; i < faltam.size(); ++i)
-      lista += (i == 0 ? "" : i + 1 == faltam.size() ? " e " : ", ") + faltam[i];
-    Aviso->AddErro(
-        "O evento " + std::to_string(codigo) + " (" + e.Descr + ") tem valor calculado em " + compet +
-        " na(s) empresa(s) " + e.Empresas + " e o cadastro dele (EVENTO) não tem " + lista +
-        " do eSocial: sem elas o valor dele ficaria fora das bases dos encargos, do FGTS e da DCTFWeb.");
-  }
+  const std::string compet = pl::FormatDateTime("mm/yyyy", Compet);
+  for (const TnEventoSemIncidencia& e : eventos)
+    Aviso->AddErro("O evento " + std::to_string(e.Codigo) + " (" + e.Descricao + ") tem valor calculado em " +
+                   compet + " na(s) empresa(s) " + e.Empresas + " e o cadastro dele (EVENTO) não tem " +
+                   e.Falta + (e.Faltas == 1 ? ": sem ela" : ": sem elas") +
+                   " o valor dele ficaria fora das bases dos encargos, do FGTS e da DCTFWeb.");
   Aviso->AddMensagemFinal(pl::ntMsgErro,
                           "Cálculo Patronal eSocial de " + compet +
                               " não executado: informe no cadastro de cada evento acima o que falta e "
@@ -502,6 +473,38 @@ bool TCalculoPatronal::ValidarEmpresa() {
   Empresas = pl::EmpresasGrupoCalculo(CodigoGrupoProc, Empresas, true);
   CodigoGrupoProc = 0;
   return EmpresasUsamPatronal();
+}
+
+std::string TCalculoPatronal::SemConfiguracao(const std::string& empresas) const {
+  std::string r;
+  // The companies of the selection that exist, or have a payroll configuration.
+  const std::string filtro = TBaseCalculo::ListaEmpresas("", empresas);
+  const auto lista = pl::ExecutarSQL("SELECT CODIGOEMPRESA FROM EMPRESA WHERE " + filtro +
+                                     " UNION SELECT CODIGOEMPRESA FROM CFGEMPRESAMOX WHERE " + filtro + " ORDER BY 1");
+  for (lista->First(); !lista->Eof(); lista->Next()) {
+    const int empresa = lista->Fields(0)->AsInteger();
+    const bool esocial = !pl::ExecutarSQL(pl::Format(Sql::GetSQLESocialCFG(),
+                                                     {"A.CODIGOEMPRESA = " + std::to_string(empresa)}),
+                                          Data(pl::EndOfTheMonth(Compet)))
+                              ->IsEmpty();
+    const bool usa = TnSingletonCursorCfgEmpresaMox::UsarCalculoPatronaleSocial(empresa, pl::DateOf(Compet));
+    if (esocial && usa) continue;
+    auto cfg = pl::ExecutarSQL("SELECT COMPETOPCAOCALCPATRONAL FROM CFGEMPRESAMOX WHERE CODIGOEMPRESA = :E",
+                               Variant(empresa));
+    std::string motivo;
+    if (!usa && (cfg->IsEmpty() || cfg->Fields(0)->IsNull()))
+      motivo = "não optou pelo cálculo patronal eSocial (CFGEMPRESAMOX.COMPETOPCAOCALCPATRONAL vazia)";
+    else if (!usa && pl::DateOf(cfg->Fields(0)->AsDateTime()) > pl::DateOf(Compet))
+      motivo = "optou pelo cálculo patronal eSocial a partir de " +
+               pl::FormatDateTime("mm/yyyy", cfg->Fields(0)->AsDateTime()) +
+               " (CFGEMPRESAMOX.COMPETOPCAOCALCPATRONAL)";
+    else if (!esocial)
+      motivo = "não tem a configuração do eSocial (ESOCIALCFG) em vigor na competência";
+    else
+      motivo = "não usa o cálculo patronal eSocial na competência";
+    r += (r.empty() ? "a empresa " : "; a empresa ") + std::to_string(empresa) + " " + motivo;
+  }
+  return r.empty() ? "nenhuma empresa selecionada" : r;
 }
 
 bool TCalculoPatronal::EmpresasUsamPatronal() {
@@ -654,4 +657,15 @@ void TCalculoPatronal::ExecutarCalculoPatronalParaFuncMultiplosVinculos() {
 void TCalculoPatronal::DestruirCursores() {
   FCDSBaseCalculoNormal.reset();
   FCDSBaseCalculoTerceiro.reset();
+}
+
+void RefazerCalculoPatronal(int empresa, pl::TDateTime compet, const std::string& funcs, pl::TnAviso* aviso) {
+  const pl::TDateTime mes = pl::DateOf(pl::StartOfTheMonth(compet));
+  if (!TnSingletonCursorCfgEmpresaMox::UsarCalculoPatronaleSocial(empresa, mes)) return;
+  TCalculoPatronal c;
+  c.Compet = mes;
+  c.Empresas = std::to_string(empresa);
+  c.Funcs = funcs;
+  c.Aviso = aviso;
+  c.ExecutarCalculo();
 }

@@ -102,6 +102,10 @@ class TCalculoPatronal {
 
   void PeriodoDissidioAvulso();
   bool ValidarEmpresa();
+  // Why each of `empresas` (a selection) has no employer calculation in the
+  // competence: "a empresa 1 optou pelo cálculo patronal eSocial a partir
+  // de 06/2025 (...)".
+  std::string SemConfiguracao(const std::string& empresas) const;
   // Names, as errors, the events of the competence's bases with a value
   // and without the nature of the rubric or an eSocial incidence the bases
   // take (the calculation would declare less than was paid); true when one
@@ -139,3 +143,11 @@ class TCalculoPatronal {
   std::unique_ptr<pl::TnClientDataSet> FCDSBaseCalculoTerceiro;
   std::unique_ptr<pl::TnFraProgresso> FProgresso;
 };
+
+// After results of a company's competence were taken away outside a
+// calculation (a period deleted, calculated events excluded): its bases and
+// charges recorded again from what is left, as the calculation's own step
+// records them (for `funcs`, a selection of contracts, "" every one). Nothing
+// for a company that does not use the eSocial employer calculation in the
+// competence. The step's notices go to `aviso` when given.
+void RefazerCalculoPatronal(int empresa, pl::TDateTime compet, const std::string& funcs, pl::TnAviso* aviso);

@@ -311,9 +311,9 @@ std::string Sql::GetSQLEventosSemIncidencia() {
          "          FROM CALCULOEVENTO CE\n"
          "          JOIN PERIODOCALCULO PC\n"
          "            ON PC.CODIGOEMPRESA = CE.CODIGOEMPRESA AND PC.CODIGOPERCALCULO = CE.CODIGOPERCALCULO\n"
-         "         WHERE PC.COMPET = :COMPET AND CE.VALOREVENTO <> 0\n"
-         "           AND (PC.CODIGOTIPOCALC IN (1, 8, 10, 12, 15, 20, 21, 23, 80)\n"
-         "                OR (PC.CODIGOTIPOCALC = 7 AND PC.TIPODCTOCOMPL IN (1, 3)))\n"
+         "         WHERE PC.COMPET = :COMPET AND CE.VALOREVENTO <> 0 AND " +
+         CondicaoPeriodoDasBases("PC.") +
+         "\n"
          "        UNION\n"
          "        SELECT R.CODIGOEMPRESA, R.CODIGOFUNCCONTR, RE.CODIGOEVENTO\n"
          "          FROM PERIODOCALCULO PC\n"
@@ -332,6 +332,14 @@ std::string Sql::GetSQLEventosSemIncidencia() {
          " GROUP BY X.CODIGOEVENTO, E.DESCREVENTO, X.CODIGOEMPRESA\n"
          " ORDER BY X.CODIGOEVENTO, X.CODIGOEMPRESA";
 }
+
+std::string Sql::CondicaoPeriodoDasBases(std::string_view alias) {
+  const std::string a(alias);
+  return "(" + a + "CODIGOTIPOCALC IN (1, 8, 10, 12, 15, 20, 21, 23, 80) OR (" + a +
+         "CODIGOTIPOCALC = 7 AND " + a + "TIPODCTOCOMPL IN (1, 3)))";
+}
+
+const char* Sql::CategoriasINSS() { return kCategorias80; }
 
 // ---- Employee filter -------------------------------------------------------------------
 

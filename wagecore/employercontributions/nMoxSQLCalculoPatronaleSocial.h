@@ -34,6 +34,11 @@ class TnMoxSQLCalculoPatronaleSocial : public TnMoxSQLCalculoPatronaleSocialDebi
   // %0:s a company condition on "X.", %1:s conditions on "X." (each
   // beginning with AND) or empty.
   static std::string GetSQLEventosSemIncidencia();
+  // The periods whose calculated events the month's bases read by their
+  // competence (the termination periods aside), on `alias`.
+  static std::string CondicaoPeriodoDasBases(std::string_view alias);
+  // The eSocial categories whose social-security bases are taken.
+  static const char* CategoriasINSS();
   // Bonds of employees with several bonds (:COMPET, :CODIGOEMPRESA,
   // :FIMCOMPET); %0:s the employee filter.
   static std::string BuscarFuncMultiplosVinculos();

@@ -354,7 +354,7 @@ bool TCalculoFolha::DecidirEmpresasBloqueadas() {
   if (resposta == 1) return VerificarPodeCalcular(ControleCalculo->Empresas());
   // Web build and unattended runs: the text with the companies on one line.
   if (resposta < 0 || pl::EhHttpExe())
-    throw pl::Exception(texto + "  " + pl::StringReplace(bloqueadas, "\r\n", " ") + " .Cálculo abortado.");
+    throw pl::Exception(texto + " " + pl::StringReplace(bloqueadas, "\r\n", " ") + ". Cálculo abortado.");
   throw pl::Exception(kAbortadoPeloUsuario);
 }
 
@@ -372,8 +372,7 @@ void TCalculoFolha::MarcarEmpresas() {
     if (!ControleCalculo->TemEmpresasBloqueadas() && ++semMarca == 3) {
       std::string lista;
       for (int e : tomadas) lista += (lista.empty() ? "" : ", ") + std::to_string(e);
-      throw pl::Exception(std::string(kUmaEmpresaBloqueada) + "  Empresas: [" + lista +
-                          "] .Cálculo abortado.");
+      throw pl::Exception(std::string(kUmaEmpresaBloqueada) + " Empresas: [" + lista + "]. Cálculo abortado.");
     }
   }
 }

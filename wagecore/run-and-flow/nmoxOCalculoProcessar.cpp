@@ -345,13 +345,14 @@ void TmoxOCalculo::ProcessarFuncionario() {
     ADataPgtoTmp = PegarDataPgtoOrganograma();
     GerarDataPgto(ADataPgtoTmp);
   }
-  // A termination is paid on its own date (DATAPGTORESC), not the period's:
-  // its IRRF is of that month, with what the month's other payments withheld
-  // (Lei 7.713/1988 art. 7 par. 1).
-  if (tipo == tncfRescisao && !c.FCalculandoResilicao && !c.FCalculandoProvisao &&
+  // A termination (or its complement) is paid on its own date
+  // (DATAPGTORESC), whatever the period's: its IRRF is due by that date's
+  // table and month, with what the month's other payments withheld (Lei
+  // 7.713/1988 art. 7 par. 1), as its S-1210 declares it.
+  if ((tipo == tncfRescisao || tipo == tncfRescisaoCompl) && !c.FCalculandoResilicao && !c.FCalculandoProvisao &&
       NaLinha(c.curRescisao.get()) && c.curRescisao->FieldCount() > 42 && !c.curRescisao->Fields(42)->IsNull() &&
       c.curRescisao->Fields(42)->AsDateTime() > 0)
-    c.FDataPgto = c.curRescisao->Fields(42)->AsDateTime();
+    c.FDataPgto = pl::DateOf(c.curRescisao->Fields(42)->AsDateTime());
   AjustarTabelaIRRF();
 
   // 9. Vacation receipt of the run's sequence.

@@ -114,8 +114,8 @@ const char kEmpresaEmCalculo[] = "Há outro usuário efetuando cálculo na empre
 // The refusal of a work over the marks found, naming their holders.
 std::string Recusa(const TnControleCalculo& controle,
                    const std::string& desfecho = "Operação abortada: nada foi alterado.") {
-  return controle.CabecalhoBloqueio() + "  " +
-         pl::StringReplace(controle.EmpresasBloqueadasStr(), "\r\n", " ") + " ." + desfecho;
+  return controle.CabecalhoBloqueio() + " " +
+         pl::StringReplace(controle.EmpresasBloqueadasStr(), "\r\n", " ") + ". " + desfecho;
 }
 
 // Whom a statement of this program waits for, when the programs holding
@@ -443,8 +443,8 @@ TnMarcaCalculoTrabalho::TnMarcaCalculoTrabalho(const std::vector<int>& empresas,
     if (!FControle->TemEmpresasBloqueadas()) {
       std::string lista;
       for (int e : tomadas) lista += (lista.empty() ? "" : ", ") + std::to_string(e);
-      throw pl::Exception(std::string(kEmpresaEmCalculo) + "  Empresas: [" + lista +
-                          "] .Operação abortada: nada foi alterado.");
+      throw pl::Exception(std::string(kEmpresaEmCalculo) + " Empresas: [" + lista +
+                          "]. Operação abortada: nada foi alterado.");
     }
     recusar();
   }

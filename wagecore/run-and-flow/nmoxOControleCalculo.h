@@ -27,6 +27,7 @@ enum class TnTrabalhoMarca {
   LancamentoEventos = 6,
   ApuracaoImpostos = 7,
   ContabilizacaoFolha = 8,
+  CalculoPatronal = 9,  // the employer step run from its own screen
 };
 
 // "a geração dos eventos periódicos do eSocial", ... ("um cálculo" for Nenhum).

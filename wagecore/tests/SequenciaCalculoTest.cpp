@@ -632,7 +632,11 @@ TEST_F(SequenciaCalculo, CalculoPatronalPelaTela) {
   c.Container().FCodigoTipoCalc = tncfNormal;
   c.ExecutarCalculoPatronaleSocial();
   EXPECT_NE(aviso.ParaTexto().find("Geração Cálculo Patronal eSocial"), std::string::npos) << aviso.ParaTexto();
-  EXPECT_NE(aviso.ParaTexto().find("A(s) empresa(s) selecionada(s) não tem configuração para o calculo patronal!"),
+  EXPECT_NE(aviso.ParaTexto().find(
+                "A(s) empresa(s) selecionada(s) não tem configuração para o cálculo patronal em "
+                "03/2024: a empresa 1 não tem a configuração do eSocial (ESOCIALCFG) em vigor na "
+                "competência; a empresa 2 não optou pelo cálculo patronal eSocial "
+                "(CFGEMPRESAMOX.COMPETOPCAOCALCPATRONAL vazia)."),
             std::string::npos)
       << aviso.ParaTexto();
   // Type 5, or a collective agreement: not run at all.

@@ -12,6 +12,7 @@
 #include "platform/core/Rounding.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/data/Params.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SQLDataSet.h"
@@ -25,6 +26,7 @@
 #include "recordsdesk/taxdebits/federal/EtapaTransacao.h"
 #include "wagebase/fgts-sefip/nMoxMultaRescisoriaFGTS.h"
 #include "wagebase/shared-rules/VencimentoImposto.h"
+#include "wagecore/employercontributions/EncargosDesatualizados.h"
 #include "wagecore/employercontributions/nMoxSQLCalculoPatronaleSocialDebitos.h"
 #include "wagecore/run-and-flow/nmoxOControleCalculo.h"
 
@@ -166,7 +168,13 @@ void TnDPGerarImpostoFederal::Executar() {
     // The debits are made of what the calculation records: not beside a
     // running one (refused naming its holder, nothing written), and no
     // calculation starts under the apuração.
-    const TnMarcaCalculoTrabalho marca(EmpresasDaApuracao(), TnTrabalhoMarca::ApuracaoImpostos);
+    const std::vector<int> empresas = EmpresasDaApuracao();
+    const TnMarcaCalculoTrabalho marca(empresas, TnTrabalhoMarca::ApuracaoImpostos);
+    // Charges that no longer stand for the month's results declare another
+    // payroll than the one recorded: refused, nothing written.
+    RecusarEncargosDesatualizados(
+        empresas, FCompet,
+        "A apuração dos impostos e contribuições de " + FormatDateTime("mm/yyyy", FCompet));
     FVencimentos.clear();
     CarregarEncargos();
     PontoDeEspera("apuracao-lida");
@@ -198,11 +206,34 @@ void TnDPGerarImpostoFederal::Executar() {
     }
     FBlock.reset();
     DestruirSQL(FCurCalculoEncargo);
+    // Asked for on its own, a run that leaves the month without any debit
+    // recorded nothing the clerk asked for. Run by the closing of a month
+    // without movement, that is what it declares.
+    if (GetExecucaoHost() && !TemDebitosDaCompetencia())
+      FAvisos->AddErro(
+          "Apuração dos Impostos e Contribuições de " + FormatDateTime("mm/yyyy", FCompet) +
+          ": nenhum débito gravado para a(s) empresa(s) da execução; as linhas acima dizem por quê.");
   } catch (...) {
     FinalizarAvisos();
     throw;
   }
   FinalizarAvisos();
+}
+
+bool TnDPGerarImpostoFederal::TemDebitosDaCompetencia() const {
+  TParams p;
+  p.Add("I", ftDate).SetAsDateTime(StartOfTheMonth(FCompet));
+  p.Add("F", ftDate).SetAsDateTime(DateOf(EndOfTheMonth(FCompet)));
+  const std::string periodo = " AND DATALCTOCTR BETWEEN :I AND :F AND CHAVEORIGEM LIKE 'MOX%'";
+  return ExecutarSQL("SELECT COUNT(*) FROM DEBITOFEDERAL WHERE " + FiltroEmpresas("CODIGOEMPRESA") + periodo,
+                     p)
+                 ->Fields(0)
+                 ->AsInteger() +
+             ExecutarSQL("SELECT COUNT(*) FROM DEBITOFGTS WHERE " + FiltroEmpresas("CODIGOEMPRESA") + periodo,
+                         p)
+                 ->Fields(0)
+                 ->AsInteger() >
+         0;
 }
 
 // --- federal debits of the employer charges ---------------------------------------------

@@ -75,6 +75,8 @@ class TnDPGerarImpostoFederal : public pl::TnDMDovodOroza {
   // Some period of the competence of the run's companies has calculated
   // results (payroll events, or a termination period's terminations).
   bool TemPeriodoCalculado() const;
+  // The run's companies have some debit of the competence (federal or FGTS).
+  bool TemDebitosDaCompetencia() const;
   pl::Variant PegarDataVencimento();
   // Generates the due dates of a tax for a range (another module's process).
   virtual void GerarVencimentos(int codigoImposto, int variacaoImposto, pl::TDateTime inicio,

@@ -119,11 +119,35 @@ void TnDPGerarImpostoFederal::GerarDebitosFGTS() {
       return;
     }
     if (!TemPeriodoCalculado()) {
+      // Nothing calculated is nothing to charge: the debits of a payroll
+      // that no longer exists (a period deleted, its events excluded) go,
+      // as a copy that never calculated the month has none.
+      TParams p;
+      p.Add("C", ftDate).SetAsDateTime(StartOfTheMonth(FCompet));
+      const int anteriores =
+          ExecutarSQL("SELECT COUNT(*) FROM DEBITOFGTS WHERE " + FiltroEmpresas("CODIGOEMPRESA") +
+                          " AND CODIGOIMPOSTO = " + InteiroParaSQL(kImpostoFGTS) + " AND DATALCTOCTR = :C",
+                      p)
+              ->Fields(0)
+              ->AsInteger();
+      if (anteriores > 0) {
+        TEtapaTransacao trans;
+        try {
+          ExcluirDebitosFGTS();
+          trans.Confirmar();
+        } catch (const std::exception& e) {
+          trans.Desfazer();
+          FAvisos->AddErro(std::string("Ocorreu um erro ao excluir os Débitos de FGTS: ") + e.what());
+          return;
+        }
+      }
       FAvisos->AddAviso(
           "Nenhum débito de FGTS gerado para " + FormatDateTime("mm/yyyy", FCompet) +
           ": nenhum período da competência das empresas da apuração tem resultados calculados, e "
-          "não há FGTS a cobrar. Os débitos de FGTS gravados antes para a competência foram "
-          "mantidos.");
+          "não há FGTS a cobrar." +
+          (anteriores > 0 ? " Os débitos de FGTS gravados antes para a competência, de resultados "
+                            "que não existem mais, foram excluídos."
+                          : ""));
       return;
     }
     FAvisos->AddAviso("Nenhum débito de FGTS gerado para " + FormatDateTime("mm/yyyy", FCompet) +

@@ -262,6 +262,8 @@ void TnMoxDPGerarDebitoIRRF::GerarDebito() {
       forma = soma > 0 ? 1 : t.FieldByName("FormaDebito")->AsInteger();
       total = valor;
     }
+    // A month that withheld nothing owes nothing: no debit of 0.00.
+    if (RoundValor(total, 2) == 0) continue;
     InserirDebito(empresa, estab, imposto, variacao, inicio, fim, total, observ, forma,
                   t.FieldByName("BaseCalculo")->AsFloat(), 0, 0, {});
     // A temporary key ties the debit to its total until it is recorded.
@@ -403,9 +405,19 @@ void TnMoxDPGerarDebitoIRRF::GravarOutros() {
 void TnMoxDPGerarDebitoIRRF::ExcluirDebito() {
   const int empresa = GetCodigoEmpresa();
   const std::string origem = GetChaveOrigemCtr() + "%";
-  for (cdsData->First(); !cdsData->Eof(); cdsData->Next()) {
-    const TDateTime inicio = DateOf(cdsData->FieldByName("DataPgtoInicial")->AsDateTime());
-    const TDateTime fim = DateOf(cdsData->FieldByName("DataPgtoFinal")->AsDateTime());
+  // The payment periods of the IRRF rows, and the run's own range: a debit
+  // of the range whose payments moved to another month or are gone goes
+  // too, as a run on the data as it is now would not write it.
+  std::vector<std::pair<TDateTime, TDateTime>> periodos;
+  for (cdsData->First(); !cdsData->Eof(); cdsData->Next())
+    periodos.emplace_back(DateOf(cdsData->FieldByName("DataPgtoInicial")->AsDateTime()),
+                          DateOf(cdsData->FieldByName("DataPgtoFinal")->AsDateTime()));
+  const TDateTime inicioRodada = DateOf(GetDataInicial()), fimRodada = DateOf(GetDataFinal());
+  bool coberta = false;
+  for (const auto& [i, f] : periodos) coberta = coberta || (i <= inicioRodada && f >= fimRodada);
+  if (!coberta && inicioRodada > 0 && fimRodada >= inicioRodada)
+    periodos.emplace_back(inicioRodada, fimRodada);
+  for (const auto& [inicio, fim] : periodos) {
     auto debitos = ExecutarSQL(
         " select D.CODIGOEMPRESA ,D.CHAVEDEBITOFED ,D.CHAVEACUM ,D.CODIGOIMPOSTO ,D.VARIACAOIMPOSTO ,D.VALORINDEVIDO"
         " ,D.CODIGOESTAB from DEBITOFEDERAL D where D.SITUACAODEBITO = 1 and D.CODIGOEMPRESA = :pCodigoEmpresa"

@@ -963,8 +963,11 @@ void TnmoxDPSefip::ValidarEventosFuncionarios() {
                                   " GROUP BY EST.CODIGOEMPRESA, EST.CODIGOFUNCCONTR",
                               pl::VarArrayOf({ini}));
     for (ds->First(); !ds->Eof(); ds->Next()) devido[{ds->Fields(0)->AsInteger(), ds->Fields(1)->AsInteger()}] = Moeda(F(*ds, "V"));
+    // A withdrawn termination's events are no termination's (its row is gone).
     auto rs = pl::ExecutarSQL("SELECT EST.CODIGOEMPRESA, EST.CODIGOFUNCCONTR, SUM(EST.VALOREVENTO) AS V FROM "
-                              "RESCISAOEVENTO EST JOIN EVENTO E ON E.CODIGOEVENTO = EST.CODIGOEVENTO WHERE "
+                              "RESCISAOEVENTO EST JOIN RESCISAO R ON R.CODIGOEMPRESA = EST.CODIGOEMPRESA AND "
+                              "R.CODIGOFUNCCONTR = EST.CODIGOFUNCCONTR AND R.COMPLEMENTAR = EST.COMPLEMENTAR "
+                              "JOIN EVENTO E ON E.CODIGOEVENTO = EST.CODIGOEVENTO WHERE "
                               "E.CODIGOESTRUT IN ('98.01.07', '98.01.08')" + sel +
                               " GROUP BY EST.CODIGOEMPRESA, EST.CODIGOFUNCCONTR");
     for (rs->First(); !rs->Eof(); rs->Next()) resc[{rs->Fields(0)->AsInteger(), rs->Fields(1)->AsInteger()}] = Moeda(F(*rs, "V"));

@@ -1,6 +1,9 @@
 #include "staffdesk/exports-imports/accounting/nmoxDPContabilizacao.h"
 
 #include <cmath>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "platform/brand/CalcAutoEtapaEmp.h"
 #include "platform/core/Config.h"
@@ -14,6 +17,10 @@
 #include "platform/screens/Painel.h"
 #include "platform/ui/Progresso.h"
 #include "wagebase/accounting/run/nmoxOContabilizacao.h"
+#include "wagebase/payroll-records/ResultadosAlterados.h"
+#include "wagecore/employercontributions/EncargosDesatualizados.h"
+#include "wagecore/employercontributions/nMoxSQLCalculoPatronaleSocial.h"
+#include "wagecore/employercontributions/nMoxSQLCalculoPatronaleSocialDebitos.h"
 #include "wagecore/run-and-flow/nmoxOControleCalculo.h"
 
 namespace staffdesk {
@@ -235,6 +242,69 @@ std::unique_ptr<TmoxOContabilizacao> TnmoxDPContabilizacao::CriarContabilizacao(
   return std::make_unique<TmoxOContabilizacao>();
 }
 
+namespace {
+
+// The period of each company, as the accounting posts it: its competence,
+// kind and whether the employer step bases it.
+struct TPeriodoContabil {
+  bool Existe = false, ComEncargos = false;
+  int Tipo = 0;
+  pl::TDateTime Compet = 0;
+};
+
+TPeriodoContabil LerPeriodo(int empresa, int periodo) {
+  auto q = pl::ExecutarSQL("SELECT P.COMPET, P.CODIGOTIPOCALC, CASE WHEN " +
+                               TnMoxSQLCalculoPatronaleSocial::CondicaoPeriodoDasBases("P.") +
+                               " OR P.CODIGOTIPOCALC IN (60, 61) THEN 1 ELSE 0 END FROM PERIODOCALCULO P "
+                               "WHERE P.CODIGOEMPRESA = :E AND "
+                               "P.CODIGOPERCALCULO = :P",
+                           pl::VarArrayOf({empresa, periodo}));
+  if (q->IsEmpty()) return {};
+  return {true, q->Fields(2)->AsInteger() == 1, q->Fields(1)->AsInteger(),
+          pl::DateOf(q->Fields(0)->AsDateTime())};
+}
+
+// The postings book the employer charges of the period's competence: they
+// must stand for its results (refused, nothing written, otherwise).
+void RecusarEncargosDoPeriodo(const std::vector<int>& empresas, int periodo) {
+  std::map<pl::TDateTime, std::pair<std::vector<int>, std::string>> porCompet;
+  for (int empresa : empresas) {
+    const TPeriodoContabil p = LerPeriodo(empresa, periodo);
+    if (!p.ComEncargos) continue;
+    auto& [lista, nome] = porCompet[p.Compet];
+    lista.push_back(empresa);
+    nome = DescreverPeriodo(periodo, p.Tipo, p.Compet);
+  }
+  for (const auto& [compet, v] : porCompet)
+    RecusarEncargosDesatualizados(v.first, compet, "A contabilização do " + v.second);
+}
+
+// The period has calculated results in one of the companies: payroll
+// events, a termination period's terminations, a vacation period's receipts.
+bool TemResultados(const std::vector<int>& empresas, int periodo) {
+  for (int empresa : empresas) {
+    auto q = pl::ExecutarSQL(
+        "SELECT COUNT(*) FROM PERIODOCALCULO P WHERE P.CODIGOEMPRESA = :E AND P.CODIGOPERCALCULO = :P AND ("
+        "EXISTS (SELECT 1 FROM CALCULOEVENTO C WHERE C.CODIGOEMPRESA = P.CODIGOEMPRESA AND "
+        "C.CODIGOPERCALCULO = "
+        "P.CODIGOPERCALCULO) OR (P.CODIGOTIPOCALC IN (60, 61) AND EXISTS (SELECT 1 FROM RESCISAO R JOIN "
+        "RESCISAOEVENTO RE ON RE.CODIGOEMPRESA = R.CODIGOEMPRESA AND RE.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR "
+        "AND "
+        "RE.COMPLEMENTAR = R.COMPLEMENTAR WHERE " +
+            TnMoxSQLCalculoPatronaleSocialDebitos::CondicaoRescisaoDoPeriodo("R.", "P.") +
+            ")) OR EXISTS (SELECT 1 FROM RECIBOFERIAS F JOIN FERIASEVENTO FE ON FE.CODIGOEMPRESA = "
+            "F.CODIGOEMPRESA AND FE.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR AND FE.DATAINICIAL = F.DATAINICIAL "
+            "AND "
+            "FE.DATAINICIALFERIAS = F.DATAINICIALFERIAS WHERE F.CODIGOEMPRESA = P.CODIGOEMPRESA AND "
+            "F.DATAINICIALFERIAS BETWEEN P.DATAINICIALFOLHA AND P.DATAFINALFOLHA))",
+        pl::VarArrayOf({empresa, periodo}));
+    if (q->Fields(0)->AsInteger() > 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void TnmoxDPContabilizacao::DoProcess() {
   pl::TnFraProgresso& progresso = GetProgresso();
   progresso.MostrarMultiplo();
@@ -259,6 +329,8 @@ void TnmoxDPContabilizacao::DoProcess() {
       pl::StrToIntDef(pl::Trim(Param("CodigoGrupoProc")), 0), Param("Empresas"), true));
   for (lista->First(); !lista->Eof(); lista->Next()) empresas.push_back(lista->Fields(0)->AsInteger());
   const TnMarcaCalculoTrabalho marca(empresas, TnTrabalhoMarca::ContabilizacaoFolha);
+  const int periodo = pl::StrToIntDef(pl::Trim(Param("CodigoPerCalculo")), 0);
+  RecusarEncargosDoPeriodo(empresas, periodo);
 
   FSou = CriarContabilizacao();
   FSou->GerarArqSeparado = pl::StrToIntDef(pl::Trim(Param("pGerarArqSeparado")), 0) == 1;
@@ -282,6 +354,24 @@ void TnmoxDPContabilizacao::DoProcess() {
                  p.FCodigoPerCalculo, p.FCodigoTipoCalc, p.FDataLcto, p.FNumeroDocto, p.FTipoCtb, p.FTipoArqTexto,
                  p.FPastaArq, p.FProgresso, p.FMsgTreeLista, true, true, 0, ocContabilizacaoFolha, true, false);
   if (FSou->TemErro()) SetarIconErro(FNoRaiz);
+  // A file or a posting asked for and nothing of it written: why.
+  if (!FSou->TemErro() && !FSou->Gravou() && (p.FTipoCtb == tcArquivo || p.FTipoCtb == tcContabilizar)) {
+    std::string lista;
+    for (int e : empresas) lista += (lista.empty() ? "" : ", ") + std::to_string(e);
+    MsgTree(pl::ntMsgErro,
+            "Contabilização não gerada: " +
+                std::string(p.FTipoCtb == tcArquivo ? "nenhum arquivo gravado"
+                                                    : "nenhum lançamento contábil gravado") +
+                ", " +
+                (TemResultados(empresas, periodo)
+                     ? "nenhum lançamento saiu dos resultados calculados do período " +
+                           std::to_string(periodo) + " da(s) empresa(s) " + lista +
+                           " (confira as tabelas contábeis dos eventos e das empresas)."
+                     : "o período " + std::to_string(periodo) + " da(s) empresa(s) " + lista +
+                           " não tem resultados calculados: calcule-o e contabilize de novo."),
+            FNoRaiz);
+    SetarIconErro(FNoRaiz);
+  }
   if (calcAuto) etapas.AtualizarStatusEtapaConfigEmpresasSemRestricoes(pl::tExecutarContabilizacao, pl::tsecaConcluido);
 }
 

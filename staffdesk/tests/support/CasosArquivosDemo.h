@@ -399,7 +399,9 @@ inline void ConferirXMLeSocialDemo(const std::filesystem::path& pasta, const TCo
     /* balance of salary, 15 days (Tatiane 2,100.00 / 2 = 1,050.00; Gustavo 3,600.00 / 2 = 1,800.00), */       \
     /* the indemnified notice (297-305) only in its field (Gustavo 3,600.00 + 24 days 2,880.00), the */        \
     /* 13th salary of the termination the final instalment (282-290) of month 08 (291-292): 8/12 of */         \
-    /* the salary (1,400.00; 2,400.00, Gustavo's with the notice's 1/12, 300.00). */                           \
+    /* the salary (1,400.00; 2,400.00, Gustavo's with the notice's 1/12, 300.00). Gustavo's dismissal is */     \
+    /* dated where his indemnified notice ends, 15/08 + 30 + 24 days = 08/10 (the S-2299's dtProjFimAPI); */   \
+    /* Tatiane worked hers. */                                                                                 \
     {                                                                                                          \
       std::map<std::string, std::vector<std::string>> rescisoes;                                               \
       for (const std::string& x : l)                                                                           \
@@ -408,7 +410,7 @@ inline void ConferirXMLeSocialDemo(const std::filesystem::path& pasta, const TCo
                                          x.substr(290, 2)};                                                    \
       const std::map<std::string, std::vector<std::string>> esperadas = {                                      \
           {"12000000098", {"1508", "000105000", "000000000", "000140000", "08"}},                               \
-          {"12000000101", {"1508", "000180000", "000648000", "000270000", "08"}}};                              \
+          {"12000000101", {"0810", "000180000", "000648000", "000270000", "08"}}};                              \
       EXPECT_EQ(rescisoes, esperadas);                                                                         \
     }                                                                                                          \
     ASSERT_FALSE(l.empty());                                                                                   \

@@ -3,6 +3,8 @@
 // starts it: configuration 1 for 06/2025 calculates both companies through
 // the calculation screen and records what the main job records.
 #include "staffdesk/tests/support/CasosFolhaDemo.h"
+#include "platform/ledger/eSocialEnums.h"
+#include "staffdesk/tests/support/CasosSucessaoeSocialDemo.h"
 
 namespace teste_calcauto_demo {
 
@@ -117,6 +119,101 @@ class CasosCalculoAutomatizadoDemo : public teste_demo::CasosFolhaDemo {
         << s.Out << s.Err;                                                                                    \
     EXPECT_EQ(Etapas(), "");                                                                                  \
     EXPECT_EQ(Gravado(), "0;0;0;0;");                                                                         \
+  }                                                                                                            \
+                                                                                                               \
+  /* Reverting the automated run takes its periods' employer charges with */                                   \
+  /* them, and the apuração declares what a copy that never ran it */                                          \
+  /* declares; the month's periodic eSocial events never sent that */                                          \
+  /* declared the payroll reverted are withdrawn. The demo calculated to */                                    \
+  /* its 13th (12/2025, paid 19/12): 12/2025's monthly apuração of company */                                  \
+  /* 1 declares the 13th's IRRF, 561 369.81, and its FGTS, 558.12, and */                                      \
+  /* nothing of the INSS (the 13th's is the annual apuração's). The */                                         \
+  /* automated run of 12/2025 calculates the month (period 13), its */                                         \
+  /* apuração declares it, and the month's S-1200 (the 7 contracts of */                                       \
+  /* company 1 active in December) and the closing after them are */                                           \
+  /* recorded; reverted, period 13 goes with its 63 charges, each of the */                                    \
+  /* 7 S-1200 and the closing is withdrawn and named, and the apuração */                                      \
+  /* declares the 561 and the 13th's FGTS only again. */                                                       \
+  TEST_F(Fixture, ARevertedRunTakesItsChargesAndWithdrawsItsPendingEvents) {                                   \
+    CASOS_SUCESSAO_CARGA_EMPRESA_1();                                                                          \
+    CalcularTiposAte(7);                                                                                       \
+    if (HasFatalFailure()) return;                                                                             \
+    const std::string recordsdesk = "--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN);                     \
+    const std::string apurar = recordsdesk + " run TnDPGerarImpostoFederal --db " + Especificacao() +          \
+                               " pCompet=12/2025 pIndApuracao=1 pCodigoEmpresa=1 --yes";                       \
+    auto debitos = [&] {                                                                                       \
+      std::vector<std::string> r;                                                                              \
+      Ler([&] {                                                                                                \
+        for (const char* sql : {"SELECT CODIGOIMPOSTO, VALORDEBITO FROM DEBITOFEDERAL WHERE CODIGOEMPRESA = 1 AND "\
+                                "DATALCTOCTR = DATE '2025-12-01' AND FORMAPAGAMENTO = 1 ORDER BY 1, 2",        \
+                                "SELECT CODIGOIMPOSTO, VALORDEBITO FROM DEBITOFGTS WHERE CODIGOEMPRESA = 1 AND "\
+                                "DATALCTOCTR = DATE '2025-12-01' ORDER BY 1, 2"}) {                            \
+          auto d = pl::ExecutarSQL(sql);                                                                       \
+          for (d->First(); !d->Eof(); d->Next())                                                               \
+            r.push_back(d->Fields(0)->AsString() + " " + pl::FormatFloat("0.00", d->Fields(1)->AsFloat()));    \
+        }                                                                                                      \
+      });                                                                                                      \
+      return r;                                                                                                \
+    };                                                                                                         \
+    s = Rodar(apurar);                                                                                         \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    const std::vector<std::string> antes = debitos();                                                          \
+    EXPECT_EQ(antes, (std::vector<std::string>{"561 " + pl::FormatFloat("0.00", 369.81),                       \
+                                               "1000 " + pl::FormatFloat("0.00", 558.12)}));                   \
+    const std::string rodada = "run TnMoxDPCalculoAutomatizadoFolha --db " + Especificacao() +                 \
+                               " pCodigoConfig=1 pDataInicial=12/2025 --selecao CodigoEmpresa=1 "              \
+                               "--selecao CodigoPerCalculo=2 --yes";                                           \
+    s = Rodar(rodada);                                                                                         \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    s = Rodar(apurar);                                                                                         \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    EXPECT_NE(debitos(), antes);                                                                               \
+    for (const char* eventos : {"12001", "12991"}) {                                                           \
+      s = Rodar(recordsdesk + " run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " + Especificacao() +    \
+                " pCodigoEmpresa=1 pCompet=12/2025 --yes pEventoInicialPeriodico=" + eventos);                 \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+    }                                                                                                          \
+    auto pendentes = [&](const char* evento) {                                                                 \
+      int n = 0;                                                                                               \
+      Ler([&] {                                                                                                \
+        n = pl::ExecutarSQL(std::string("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND EVENTO = '") +\
+                            evento + "' AND STATUS = " +                                                       \
+                            std::to_string(static_cast<int>(pl::TneSocialStatusTransacao::nstAgendada)) +      \
+                            " AND CODIGOESOCIALTRANSACAO IN (SELECT D.CODIGOESOCIALTRANSACAO FROM " +          \
+                            (std::string(evento) == "S-1200" ? "ESOCIALDADOSS1200" : "ESOCIALDADOSS1299") +    \
+                            " D WHERE D.CODIGOEMPRESA = 1 AND D.COMPET = DATE '2025-12-01')")                  \
+                ->Fields(0)                                                                                    \
+                ->AsInteger();                                                                                 \
+      });                                                                                                      \
+      return n;                                                                                                \
+    };                                                                                                         \
+    EXPECT_EQ(pendentes("S-1200"), 7);                                                                         \
+    EXPECT_EQ(pendentes("S-1299"), 1);                                                                         \
+    s = Rodar("run TnMoxDPCalculoAutomatizadoFolha --db " + Especificacao() +                                  \
+              " --selecao CodigoEmpresa=1 pCodigoConfig=1 pDataInicial=12/2025 --sem-executar --botao REVERTER --yes");\
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    EXPECT_NE(s.Out.find("Exclusão de Período de Cálculo - 12/2025"), std::string::npos) << s.Out;             \
+    std::size_t retirados = 0;                                                                                 \
+    for (std::size_t p = s.Out.find("declarava os resultados excluídos e não declara mais nada: retirado");    \
+         p != std::string::npos; p = s.Out.find("declarava os resultados excluídos e não declara mais nada: retirado", p + 1))\
+      ++retirados;                                                                                             \
+    EXPECT_EQ(retirados, 7u) << s.Out;                                                                         \
+    EXPECT_NE(s.Out.find(", ainda não enviado, fecharia a competência com os eventos acima: retirado"),        \
+              std::string::npos)                                                                               \
+        << s.Out;                                                                                              \
+    EXPECT_EQ(pendentes("S-1200"), 0);                                                                         \
+    EXPECT_EQ(pendentes("S-1299"), 0);                                                                         \
+    Ler([] {                                                                                                   \
+      EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) FROM CALCULOENCARGOS C WHERE NOT EXISTS (SELECT 1 FROM PERIODOCALCULO "\
+                                "P WHERE P.CODIGOEMPRESA = C.CODIGOEMPRESA AND P.CODIGOPERCALCULO = "          \
+                                "C.CODIGOPERCALCULO)")                                                         \
+                    ->Fields(0)                                                                                \
+                    ->AsInteger(),                                                                             \
+                0);                                                                                            \
+    });                                                                                                        \
+    s = Rodar(apurar);                                                                                         \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    EXPECT_EQ(debitos(), antes);                                                                               \
   }
 
 }  // namespace teste_calcauto_demo

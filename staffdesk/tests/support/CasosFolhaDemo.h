@@ -1393,10 +1393,10 @@ class CasosFolhaDemo : public ::testing::Test {
     };                                                                                                    \
     const Caso casos[] = {                                                                                \
         {"run TnMoxDPTrocarFunc --selecao CodigoEmpresa=1 CodigoFuncContr=1 CodigoFuncContrDest=901 --yes", \
-         1, "Há outro usuário efetuando cálculo na empresa neste momento.  Usuário: 9-",                  \
+         1, "Há outro usuário efetuando cálculo na empresa neste momento. Usuário: 9-",                   \
          {"FUNCCONTRATO", "CALCULOEVENTO"}, true},                                                       \
         {"run TnMoxDPExcluirFunc --selecao CodigoEmpresa=1 CodigoFuncContr=1 --yes", 1,                   \
-         "Empresas: [1] .Operação abortada: nada foi alterado.", {"FUNCCONTRATO", "CALCULOEVENTO"}, true}, \
+         "Empresas: [1]. Operação abortada: nada foi alterado.", {"FUNCCONTRATO", "CALCULOEVENTO"}, true}, \
         {"run TnMoxDPTrocarFunc --selecao CodigoEmpresa=1 CodigoFuncContr=1 CodigoFuncContrDest=-1 --yes", \
          2, "Código de Contrato Inválido!", {"FUNCCONTRATO"}},                                        \
         {"run TnMoxDPEventoFixoMultiplo Tipo=2 AtualizarIncluir=1 PercentualAumento=-150 Eventos=40 "     \

@@ -870,7 +870,7 @@ inline std::vector<std::string> PedidoDeDemissao(int contrato, const char* desli
   /* again change nothing.                                                    */                             \
   TEST_F(Fixture, TheUpdatePagesStatementsGiveAnEarlierDatabaseTheNewRules) {                                \
     const std::vector<std::string> comandos = teste_demo::ComandosRegrasDaPagina();                          \
-    ASSERT_EQ(comandos.size(), 3u);                                                                          \
+    ASSERT_EQ(comandos.size(), 4u);                                                                          \
     std::string novas;                                                                                       \
     Ler([&] { novas = teste_demo::RegrasEncargos(); });                                                      \
     ASSERT_EQ(novas.find("21;22"), std::string::npos) << novas;                                              \
@@ -886,6 +886,13 @@ inline std::vector<std::string> PedidoDeDemissao(int contrato, const char* desli
         {"uma versão mais antiga",                                                                           \
          {"DELETE FROM REGRAENCARGOESOCIAL WHERE INDAPURACAO = 2",                                           \
           "UPDATE REGRAENCARGOESOCIAL SET INCIDESOCIALSOMA = '11;13;21' WHERE CODIGOIMPOSTO <> 1082"}},      \
+        /* Its 1082 summed the month's INSS withheld (31) alone: a termination's */                         \
+        /* 13th (32) was out of each termination month's 1082 (company 2's       */                         \
+        /* 08/2025: 217.98 declared where 543.21 is due, 105.00 + 220.23 short). */                         \
+        {"um banco ainda mais antigo, o 1082 só com a incidência 31",                                        \
+         {"DELETE FROM REGRAENCARGOESOCIAL WHERE INDAPURACAO = 2",                                           \
+          "UPDATE REGRAENCARGOESOCIAL SET INCIDESOCIALSOMA = '11;13;21' WHERE CODIGOIMPOSTO <> 1082",        \
+          "UPDATE REGRAENCARGOESOCIAL SET INCIDESOCIALSOMA = '31' WHERE CODIGOIMPOSTO = 1082"}},             \
     };                                                                                                       \
     for (const auto& k : casos) {                                                                            \
       SCOPED_TRACE(k.Nome);                                                                                  \

@@ -47,6 +47,16 @@ struct TCasoLinha {
     const std::string vazia = (pasta_ / "sst-vazia").string();                                                \
     std::filesystem::create_directories(vazia);                                                             \
     const std::string sst = "run TnMoxDPImportacaoXMLSST pDiretorio=" + vazia;                              \
+    /* A screen that records nothing a clerk asked for ends 1 saying why: */                               \
+    /* the apuração of a month with nothing calculated, the accounting */                                  \
+    /* (file or posting) of a period with nothing calculated. */                                           \
+    const std::string apurar = "--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) +                      \
+                               " run TnDPGerarImpostoFederal pCompet=06/2025 pIndApuracao=1 "               \
+                               "pCodigoEmpresa=1 --yes";                                                    \
+    const std::string contabil = "run TnmoxDPContabilizacao --selecao CodigoEmpresa=1 --selecao "            \
+                                 "CodigoPerCalculo=2 Empresas=1 --yes";                                     \
+    const std::string arquivo = contabil + " TipoCtb=2 TipoArqTexto=2 PastaArq=" + vazia;                   \
+    const std::string lancamento = contabil + " TipoCtb=1";                                                 \
     const std::string plano = "run TnmoxDPLancColetivoPlanoSaude --selecao CodigoEmpresa=1 pCodigoOutEmp=77 " \
                               "pDataInicial=01/08/2025 pTipo=0 pGrid=@" + faixas + " --botao actGravar --yes"; \
     const teste_demo::TCasoLinha casos[] = {                                                                \
@@ -115,7 +125,18 @@ struct TCasoLinha {
          "Calcule antes os períodos da competência."},                                                      \
         {"run TnMoxDPCalculoPatronaleSocial --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=1 "        \
          "CodigoEmpresa=1 Empresas=1 --yes", 1,                                                             \
-         "[Erro] A(s) empresa(s) selecionada(s) não tem configuração para o calculo patronal!"},           \
+         "[Erro] A(s) empresa(s) selecionada(s) não tem configuração para o cálculo patronal em 05/2025: a " \
+         "empresa 1 optou pelo cálculo patronal eSocial a partir de 06/2025 "                               \
+         "(CFGEMPRESAMOX.COMPETOPCAOCALCPATRONAL)."},                                                       \
+        {apurar.c_str(), 1,                                                                                 \
+         "[Erro] Apuração dos Impostos e Contribuições de 06/2025: nenhum débito gravado para a(s) "       \
+         "empresa(s) da execução; as linhas acima dizem por quê."},                                         \
+        {arquivo.c_str(), 1,                                                                                \
+         "[Erro] Contabilização não gerada: nenhum arquivo gravado, o período 2 da(s) empresa(s) 1 não "    \
+         "tem resultados calculados: calcule-o e contabilize de novo."},                                    \
+        {lancamento.c_str(), 1,                                                                             \
+         "[Erro] Contabilização não gerada: nenhum lançamento contábil gravado, o período 2 da(s) "         \
+         "empresa(s) 1 não tem resultados calculados"},                                                     \
     };                                                                                                      \
     std::string antes;                                                                                      \
     Ler([&] { antes = teste_demo::ContagemTabelas(); });                                                    \

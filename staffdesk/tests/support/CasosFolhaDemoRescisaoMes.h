@@ -59,6 +59,17 @@ inline std::map<std::string, std::pair<double, double>> DebitosDoMes() {
   return r;
 }
 
+// Each expected debit (base, value) among those read.
+inline void ConferirDebitosDoMes(const std::map<std::string, std::pair<double, double>>& d,
+                                 const std::map<std::string, std::pair<double, double>>& esperados) {
+  for (const auto& [chave, e] : esperados) {
+    SCOPED_TRACE(chave);
+    ASSERT_EQ(d.count(chave), 1u);
+    EXPECT_NEAR(d.at(chave).first, e.first, 0.001);
+    EXPECT_NEAR(d.at(chave).second, e.second, 0.001);
+  }
+}
+
 // The termination items stored, as "contract/event=value", and the rows of
 // the month's payroll and employer bases of company 2 in 08/2025.
 inline std::map<std::string, double> ItensRescisao() {
@@ -394,12 +405,7 @@ inline void ConferirFalhaDesfeita(const std::string& erro, const std::string& fr
       std::map<std::string, std::pair<double, double>> d;                                                    \
       Ler([&] { d = teste_demo::DebitosDoMes(); });                                                          \
       EXPECT_EQ(d.size(), esperados.size());                                                                 \
-      for (const auto& [chave, e] : esperados) {                                                             \
-        SCOPED_TRACE(chave);                                                                                 \
-        ASSERT_EQ(d.count(chave), 1u);                                                                       \
-        EXPECT_NEAR(d.at(chave).first, e.first, 0.001);                                                      \
-        EXPECT_NEAR(d.at(chave).second, e.second, 0.001);                                                    \
-      }                                                                                                      \
+      teste_demo::ConferirDebitosDoMes(d, esperados);                                                        \
     };                                                                                                       \
     auto conferir = [&](const char* caminho) {                                                               \
       SCOPED_TRACE(caminho);                                                                                 \
@@ -446,4 +452,45 @@ inline void ConferirFalhaDesfeita(const std::string& erro, const std::string& fr
                 0);                                                                                          \
     });                                                                                                      \
     conferir("a rescisão de 2/3 nomeando o próprio período");                                                \
+  }                                                                                                            \
+                                                                                                               \
+  /* A complement of 2/3's termination (kind 61, complement 1, paid       */                                   \
+  /* 10/09/2025) recorded with 200.00 more of balance of salary, in the   */                                   \
+  /* month whose only payroll is the terminations' period: the bases take */                                   \
+  /* the complement's own items once, the termination's not again with    */                                   \
+  /* them: 6,950.00 + 200.00 = 7,150.00, 1138 20 % 1,430.00, 1646 3 %     */                                   \
+  /* 214.50, 1170 2.5 % 178.75, 1176 0.2 % 14.30, 1181 1 % 71.50, 1184    */                                   \
+  /* 1.5 % 107.25, 1200 0.6 % 42.90; FGTS Digital the month's 9,330.00 +  */                                   \
+  /* 200.00 = 9,530.00 x 8 % = 762.40 and the 13th's 328.00; 1082 the     */                                   \
+  /* INSS withheld as it was, 543.21 on 6,950.00.                          */                                  \
+  TEST_F(Fixture, AComplementInATerminationOnlyMonthAddsOnlyItsOwnItems) {                                     \
+    teste_demo::TSaida s = Calcular(2, 8, "'Funcs=2;3'");                                                      \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    Ler([] {                                                                                                   \
+      pl::TTransacao t;                                                                                        \
+      for (const char* sql :                                                                                   \
+           {"INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, "\
+            "DATAFINALFOLHA, DATAPGTO) VALUES (2, 14, 61, DATE '2025-08-01', DATE '2025-08-01', DATE '2025-08-31', "\
+            "DATE '2025-09-10')",                                                                              \
+            "INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, DATAPGTORESC, TIPORESCISAO, "\
+            "CODIGOPERCALCULO, CODIGOCAUSA) VALUES (2, 3, 1, DATE '2025-08-15', DATE '2025-09-10', 2, 14, 2)", \
+            "INSERT INTO RESCISAOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, VALOREVENTO) "\
+            "VALUES (2, 3, 1, 400, 200.00)"})                                                                  \
+        pl::ExecutarSQLDireto(sql);                                                                            \
+      t.Commit();                                                                                              \
+    });                                                                                                        \
+    s = Rodar("run TnMoxDPCalculoPatronaleSocial --db " + Especificacao() +                                    \
+              " --selecao CodigoEmpresa=2 --selecao CodigoPerCalculo=8 CodigoEmpresa=2 Empresas=2 --yes");     \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    s = Rodar("--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) + " run TnDPGerarImpostoFederal --db " +   \
+              Especificacao() + " pCompet=08/2025 pIndApuracao=1 pCodigoEmpresa=2 --yes");                     \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    const std::map<std::string, std::pair<double, double>> esperados = {                                       \
+        {"1082/1", {6950.00, 543.21}},      {"1138/1", {7150.00, 1430.00}}, {"1646/1", {7150.00, 214.50}},     \
+        {"1170/1", {7150.00, 178.75}},      {"1176/1", {7150.00, 14.30}},   {"1181/1", {7150.00, 71.50}},      \
+        {"1184/1", {7150.00, 107.25}},      {"1200/1", {7150.00, 42.90}},   {"FGTS 1000/11", {9530.00, 762.40}},\
+        {"FGTS 1000/12", {4100.00, 328.00}}};                                                                  \
+    std::map<std::string, std::pair<double, double>> d;                                                        \
+    Ler([&] { d = teste_demo::DebitosDoMes(); });                                                              \
+    teste_demo::ConferirDebitosDoMes(d, esperados);                                                            \
   }

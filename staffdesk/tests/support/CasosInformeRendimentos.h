@@ -60,7 +60,9 @@ inline std::vector<std::string> Fixture() {
       "'11111111000191')",
       Benef(b1, 1, "JOSÉ DA SILVA", 1),
       Reg2(b1, 1, 561, 1, "", "50000.00", "5000.50", "3000.00", "4000.00"),
-      Reg2(b1, 1, 3562, 1, "A", "NULL", "NULL", "NULL", "NULL"),
+      // The profit sharing (3562) is exclusive taxation only (Lei 10.101/2000
+      // art. 3 § 5): its 1,000.00 stays out of the taxable total, 50,000.00.
+      Reg2(b1, 1, 3562, 1, "A", "1000.00", "NULL", "NULL", "NULL"),
       Reg2(b1, 1, 3562, 2, "B", "NULL", "NULL", "NULL", "NULL"),
       "INSERT INTO DIRFREG2DET (CODIGOEMPRESA, ANOBASE, TIPOINSCRBENEF, INSCRFEDERALBENEF, CODIGORETENCAO, MES, "
       "VALORRENDIMENTO, VALORRETIDO, DIARIAS) VALUES (1, DATE '2023-01-01', 1, '123.456.789-09', 561, 1, 4000, 250, "

@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -120,7 +121,7 @@ class TProcessoFolha {
 inline constexpr const char kMarcaDeCalculo[] = "Há outro usuário efetuando cálculo na empresa neste momento.";
 inline constexpr const char kMarcaDeApuracao[] =
     "Há outro usuário executando a apuração dos impostos e contribuições na empresa neste momento (nenhum "
-    "cálculo está em andamento).  Usuário: ";
+    "cálculo está em andamento). Usuário: ";
 
 // Company 1's DCTFWeb debits of 06/2025 written from the employer charges,
 // value by revenue code.
@@ -147,7 +148,7 @@ inline std::map<std::string, std::string> ArquivosDaPasta(const fs::path& pasta)
 }
 inline constexpr const char kMarcaDeGeracao[] =
     "Há outro usuário executando a geração dos eventos periódicos do eSocial na empresa neste momento (nenhum "
-    "cálculo está em andamento).  Usuário: ";
+    "cálculo está em andamento). Usuário: ";
 
 }  // namespace teste_demo
 
@@ -562,7 +563,7 @@ inline constexpr const char kMarcaDeGeracao[] =
       for (const std::string* r : {&apurar, &contabilizar}) {                                                  \
         const teste_demo::TSaida s = Rodar(*r);                                                                \
         EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                              \
-        EXPECT_NE((s.Out + s.Err).find(std::string(teste_demo::kMarcaDeCalculo) + "  Usuário: "), std::string::npos) \
+        EXPECT_NE((s.Out + s.Err).find(std::string(teste_demo::kMarcaDeCalculo) + " Usuário: "), std::string::npos) \
             << s.Out << s.Err;                                                                                 \
         EXPECT_NE((s.Out + s.Err).find("Operação abortada: nada foi alterado."), std::string::npos) << s.Out << s.Err; \
       }                                                                                                        \
@@ -599,4 +600,76 @@ inline constexpr const char kMarcaDeGeracao[] =
     const teste_demo::TSaida s = Rodar(contabilizar);                                                          \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
     EXPECT_NE(teste_demo::ArquivosDaPasta(ctb), arquivos) << "o arquivo traz o mês recalculado";               \
+  }                                                                                                            \
+                                                                                                               \
+  /* The employer step on its own and the apuração hold each other off, as */                                  \
+  /* the apuração and a calculation do: each rewrites or reads the charges */                                  \
+  /* of the company. With the apuração held once it read the charges (seam */                                  \
+  /* apuracao-lida), the employer step is refused naming it and changes */                                     \
+  /* nothing, and the apuração ends with the charges it read, one apuração */                                  \
+  /* of one month: company 1's June, 1082 2,621.76, 1138 5,598.51. With */                                     \
+  /* the employer step held at its first charge written (FOLHA_PARADA), */                                     \
+  /* the apuração is refused naming it and writes nothing; after the step */                                   \
+  /* it runs. */                                                                                               \
+  TEST_F(Fixture, TheEmployerStepAndTheApuracaoHoldEachOtherOff) {                                             \
+    ASSERT_EQ(Calcular(1, 2).Codigo, 0);                                                                       \
+    const std::string apurar = "--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) +                         \
+                               " run TnDPGerarImpostoFederal --db " + Especificacao() +                        \
+                               " pCompet=06/2025 pIndApuracao=1 pCodigoEmpresa=1 --yes";                       \
+    const std::string patronal = "run TnMoxDPCalculoPatronaleSocial --db " + Especificacao() +                 \
+                                 " --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 CodigoEmpresa=1 Empresas=1 --yes";\
+    auto debitos = [&] {                                                                                       \
+      std::map<int, double> d;                                                                                 \
+      Ler([&] { d = teste_demo::DebitosJunhoEmpresa1(); });                                                    \
+      return d;                                                                                                \
+    };                                                                                                         \
+    auto encargos = [&] {                                                                                      \
+      std::string r;                                                                                           \
+      Ler([&] {                                                                                                \
+        r = pl::ExecutarSQL("SELECT COUNT(*), MAX(DATAHORALCTO) FROM CALCULOENCARGOS WHERE CODIGOEMPRESA = 1") \
+                ->Fields(1)                                                                                    \
+                ->AsString();                                                                                  \
+      });                                                                                                      \
+      return r;                                                                                                \
+    };                                                                                                         \
+    {                                                                                                          \
+      SCOPED_TRACE("a apuração lê primeiro");                                                                  \
+      const std::string gravados = encargos();                                                                 \
+      teste_demo::TProcessoFolha apuracao(pasta_, "apuracao", ambiente_, apurar, "apuracao-lida");             \
+      ASSERT_TRUE(apuracao.Chegou()) << apuracao.Terminar().Err;                                               \
+      const teste_demo::TSaida p = Rodar(patronal);                                                            \
+      EXPECT_EQ(p.Codigo, 1) << p.Out << p.Err;                                                                \
+      EXPECT_NE((p.Out + p.Err).find(teste_demo::kMarcaDeApuracao), std::string::npos) << p.Out << p.Err;      \
+      const teste_demo::TSaida a = apuracao.Terminar();                                                        \
+      EXPECT_EQ(a.Codigo, 0) << a.Out << a.Err;                                                                \
+      EXPECT_EQ(encargos(), gravados) << "o cálculo patronal recusado não gravou nada";                        \
+      const std::map<int, double> d = debitos();                                                               \
+      EXPECT_NEAR(d.at(1082), 2621.76, 0.001);                                                                 \
+      EXPECT_NEAR(d.at(1138), 5598.51, 0.001);                                                                 \
+    }                                                                                                          \
+    {                                                                                                          \
+      SCOPED_TRACE("o cálculo patronal grava primeiro");                                                       \
+      const std::map<int, double> antes = debitos();                                                           \
+      Ler([] { pl::ExecutarSQLDireto("DELETE FROM DEBITOFEDERAL WHERE CODIGOEMPRESA = 1"); });                \
+      const std::filesystem::path fifo = pasta_ / "parada-patronal";                                           \
+      ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);                                                              \
+      teste_demo::TProcessoFolha passo(pasta_, "patronal", ambiente_ + "FOLHA_PARADA='INSERT INTO CALCULOENCARGOS|" +\
+                                                            fifo.string() + "' ",                              \
+                                       patronal);                                                              \
+      const int fd = passo.AbrirParada(fifo);                                                                  \
+      ASSERT_GE(fd, 0) << passo.Terminar().Err;                                                                \
+      const teste_demo::TSaida a = Rodar(apurar);                                                              \
+      EXPECT_EQ(a.Codigo, 1) << a.Out << a.Err;                                                                \
+      EXPECT_NE((a.Out + a.Err).find("Há outro usuário executando o cálculo patronal eSocial na empresa neste "\
+                                     "momento (nenhum cálculo está em andamento)."),                           \
+                std::string::npos)                                                                             \
+          << a.Out << a.Err;                                                                                   \
+      ::close(fd);                                                                                             \
+      const teste_demo::TSaida p = passo.Terminar();                                                           \
+      EXPECT_EQ(p.Codigo, 0) << p.Out << p.Err;                                                                \
+      EXPECT_TRUE(debitos().empty()) << "a apuração recusada não gravou nada";                                 \
+      const teste_demo::TSaida depois = Rodar(apurar);                                                         \
+      EXPECT_EQ(depois.Codigo, 0) << depois.Out << depois.Err;                                                 \
+      EXPECT_EQ(debitos(), antes);                                                                             \
+    }                                                                                                          \
   }

@@ -590,9 +590,9 @@ inline void CasosUtilitariosContrato::CasoMarcaDeCalculo() {
   };
   for (const Caso& c : casos) {
     const std::string msg = Erro(c.rodar);
-    EXPECT_EQ(msg.rfind("Há outro usuário efetuando cálculo na empresa neste momento.  Usuário: 9-Bia (", 0), 0u)
+    EXPECT_EQ(msg.rfind("Há outro usuário efetuando cálculo na empresa neste momento. Usuário: 9-Bia (", 0), 0u)
         << c.nome << ": " << msg;
-    EXPECT_NE(msg.find("Empresas: [1] .Operação abortada: nada foi alterado."), std::string::npos) << msg;
+    EXPECT_NE(msg.find("Empresas: [1]. Operação abortada: nada foi alterado."), std::string::npos) << msg;
     for (const auto& [tabela, n] : Dependentes()) EXPECT_EQ(Linhas(tabela, 4), n) << c.nome << " " << tabela;
     EXPECT_EQ(Linhas("FUNCCONTRATO", 40), 0) << c.nome;
     EXPECT_EQ(marcaDe(), 9) << c.nome << ": a marca do cálculo fica";

@@ -172,6 +172,8 @@ class TmoxOContabilizacao {
   virtual void GerarArquivoTexto(int codigo, const TGrupo& grupo);
   const std::string& NumeroDocto() const { return FReq.NumeroDocto; }
   const std::string& CaminhoArquivoGravado() const { return FCaminhoGravado; }
+  // The run wrote something: a file, or entries of a direct posting.
+  bool Gravou() const { return !FCaminhoGravado.empty() || FLctosContabeisGravados > 0; }
   // Layout 2: the run's gathered file takes its name (nothing without one).
   void ConcluirArquivoAcumulado();
 
@@ -307,6 +309,7 @@ class TmoxOContabilizacao {
   TRequisicao FReq;
   bool FPrimeiroArquivo = true, FArquivoNomeado = false;
   std::string FCaminhoGravado;           // full path of the last file written
+  int FLctosContabeisGravados = 0;       // entries a direct posting recorded
   // Layout 2 (one file for every company of the run): the file gathers under
   // a temporary name and takes its name once the run wrote every company,
   // so a failure leaves the earlier file as it was.

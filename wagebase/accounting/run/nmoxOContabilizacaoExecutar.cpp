@@ -81,6 +81,7 @@ std::unique_ptr<TContabiliza> TmoxOContabilizacao::Executar(const TRequisicao& r
   FArquivoAcumulado.reset();
   FArquivoNomeado = false;
   FCaminhoGravado.clear();
+  FLctosContabeisGravados = 0;
   FAGruparRateioCentroCusto = r.AgruparRateioCentroCusto;
   FAgruparLocalContabil = r.AgruparLocalContabil;
   if (Progresso) {

@@ -169,6 +169,7 @@ void TmoxOContabilizacao::GerarSaidaGrupo(const TGrupo& g) {
     dm->Item("pDataLcto").SetAsDate(FReq.DataLcto);
     dm->Executar();
     FTemErro = dm->TemErro;
+    if (!dm->TemErro) FLctosContabeisGravados += dm->QtdeLctoCtbGerado;
     const bool comNo = ListaMensagem && g.NoEmpresa != 0;
     if ((dm->QtdeLctoCtbGerado < 1 && comNo) || (EhCalcAutoFolha() && dm->TemErro)) {
       const std::string texto = "Contabilização Cancelada. Foram cancelados todos os lançamentos contábeis.";

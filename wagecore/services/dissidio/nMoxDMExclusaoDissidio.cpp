@@ -3,6 +3,8 @@
 #include "platform/core/ExternalVars.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/ExecutarSQL.h"
+#include "wagecore/employercontributions/nMoxOCalculoPatronal.h"
+#include "wagecore/employercontributions/nMoxSQLCalculoPatronaleSocial.h"
 #include "wagecore/results/nmoxORemocaoCalculo.h"
 
 void TnDMExclusaoDissidio::Preparar(std::string_view modo, std::string_view filtro) {
@@ -70,14 +72,30 @@ void TnMoxDMPeriodoCalculo::ExcluirPeriodo(int empresa, int periodo) {
   auto agrupados = pl::ExecutarSQL("PeriodoCalculo04", pl::VarArrayOf({empresa, periodo}));
   for (agrupados->First(); !agrupados->Eof(); agrupados->Next())
     ExcluirPeriodo(empresa, agrupados->Fields(0)->AsInteger());
+  // Whether the employer step bases the period, and its competence.
+  auto dados = pl::ExecutarSQL(
+      "SELECT P.COMPET, CASE WHEN " + TnMoxSQLCalculoPatronaleSocial::CondicaoPeriodoDasBases("P.") +
+          " OR P.CODIGOTIPOCALC IN (60, 61) THEN 1 ELSE 0 END FROM PERIODOCALCULO P WHERE "
+          "P.CODIGOEMPRESA = :E AND P.CODIGOPERCALCULO = :P",
+      pl::VarArrayOf({empresa, periodo}));
+  const bool patronal = !dados->IsEmpty() && dados->Fields(1)->AsInteger() == 1;
+  const pl::TDateTime compet = dados->IsEmpty() ? 0 : pl::DateOf(dados->Fields(0)->AsDateTime());
   auto contratos = pl::ExecutarSQL("FuncPerCalculo04", pl::VarArrayOf({empresa, periodo}));
   for (contratos->First(); !contratos->Eof(); contratos->Next())
     ExcluirFuncPerCalculo(empresa, contratos->Fields(0)->AsInteger(), periodo);
+  // The employer bases and charges the period's results gave.
+  for (const char* tabela : {"CALCULOESOCIAL", "CALCULOENCARGOS"})
+    pl::ExecutarSQLDireto(
+        std::string("DELETE FROM ") + tabela + " WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P",
+        pl::VarArrayOf({empresa, periodo}));
   // The agreement's instalments the period paid.
   pl::ExecutarSQLDireto(
       "DELETE FROM SINDDISSIDIOCALCULOPARC WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULODISSIDIO = :P",
       pl::VarArrayOf({empresa, periodo}));
   pl::ExecutarSQLDireto("PeriodoCalculoDel1", pl::VarArrayOf({empresa, periodo}));
+  // The competence's charges of what is left, as a copy that never
+  // calculated the period has them.
+  if (patronal) RefazerCalculoPatronal(empresa, compet, "", nullptr);
 }
 
 std::string TnMoxDMFuncPerCalculo::SqlSelecao() const {

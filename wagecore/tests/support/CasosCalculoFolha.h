@@ -306,9 +306,8 @@ TEST_P(CasosCalculoFolha, RespostasAoBloqueio) {
        {},
        0,
        false,
-       "Erro Cálculo: Há outro usuário efetuando cálculo na empresa neste momento.  Usuário: 9-Bia Empresas: "
-       "[2] "
-       ".Cálculo abortado.",
+       "Erro Cálculo: Há outro usuário efetuando cálculo na empresa neste momento. Usuário: 9-Bia Empresas: "
+       "[2]. Cálculo abortado.",
        0},
       {"recálculo de impostos", {}, 0, true, "", 1},
       {"filtro de impostos", {}, 2, false, "", 0},
@@ -317,9 +316,8 @@ TEST_P(CasosCalculoFolha, RespostasAoBloqueio) {
        {{"O que deseja fazer", "Abortar"}},
        0,
        false,
-       "Erro Cálculo: Há outro usuário efetuando cálculo na empresa neste momento.  Usuário: 9-Bia Empresas: "
-       "[2] "
-       ".Cálculo abortado.",
+       "Erro Cálculo: Há outro usuário efetuando cálculo na empresa neste momento. Usuário: 9-Bia Empresas: "
+       "[2]. Cálculo abortado.",
        0,
        true},
       {"forçar na web",
@@ -1413,10 +1411,10 @@ TEST_P(CasosCalculoFolha, MarcaVivaRecusaNomeandoQuemADetem) {
     auto p = Pedido();
     EXPECT_EQ(
         Executar(*p),
-        "Erro Cálculo: Há outro usuário efetuando cálculo na empresa neste momento.  Usuário: 9-Bia (login "
+        "Erro Cálculo: Há outro usuário efetuando cálculo na empresa neste momento. Usuário: 9-Bia (login "
         "bia, máquina " +
             c.maquina + ", processo " + std::to_string(c.processo) + ", início " +
-            pl::FormatDateTime("dd/mm/yyyy hh:nn:ss", inicio) + ") Empresas: [2] .Cálculo abortado.");
+            pl::FormatDateTime("dd/mm/yyyy hh:nn:ss", inicio) + ") Empresas: [2]. Cálculo abortado.");
     EXPECT_EQ(reg_.calculos, 0);
     EXPECT_EQ(Marcas(), (std::vector<std::string>{"2:9"}));
     EXPECT_EQ(LinhasClcFolha(), 1);
@@ -1482,7 +1480,7 @@ TEST_P(CasosCalculoFolha, MarcaDeTrabalhoDeTela) {
   Respostas({});
   auto q = Pedido();
   const std::string erro = Executar(*q);
-  EXPECT_EQ(erro.rfind("Erro Cálculo: Há outro usuário efetuando cálculo na empresa neste momento.  Usuário: 7-Ana (", 0),
+  EXPECT_EQ(erro.rfind("Erro Cálculo: Há outro usuário efetuando cálculo na empresa neste momento. Usuário: 7-Ana (", 0),
             0u)
       << erro;
   EXPECT_NE(erro.find("processo " + std::to_string(::getppid())), std::string::npos) << erro;
@@ -1498,9 +1496,9 @@ TEST_P(CasosCalculoFolha, MarcaDeTrabalhoDeTela) {
   } catch (const std::exception& e) {
     recusa = e.what();
   }
-  EXPECT_EQ(recusa.rfind("Há outro usuário efetuando cálculo na empresa neste momento.  Usuário: 9-Bia (", 0), 0u)
+  EXPECT_EQ(recusa.rfind("Há outro usuário efetuando cálculo na empresa neste momento. Usuário: 9-Bia (", 0), 0u)
       << recusa;
-  EXPECT_NE(recusa.find("Empresas: [2] .Operação abortada: nada foi alterado."), std::string::npos) << recusa;
+  EXPECT_NE(recusa.find("Empresas: [2]. Operação abortada: nada foi alterado."), std::string::npos) << recusa;
   EXPECT_EQ(Marcas(), (std::vector<std::string>{"2:9"})) << "a empresa 1 não ficou marcada";
   trabalho.reset();
   EXPECT_FALSE(TnMarcaCalculoTrabalho::MarcadaPeloTrabalho(2));

@@ -554,18 +554,23 @@ TEST_P(CasosCalculoPatronal, AnEventWithAValueAndNoNatureOrIncidenceStopsTheRunN
   };
   const TCaso casos[] = {
       {"sem a natureza", 1, nulo, 11, 11, "11", 100.00, "mes",
-       "a natureza da rubrica (CODIGOEVENTOESOCIAL) do eSocial"},
+       "a natureza da rubrica (CODIGOEVENTOESOCIAL) do eSocial: sem ela"},
       {"sem a contribuição", 1, 1000, nulo, 11, "11", 100.00, "mes",
-       "a incidência da contribuição previdenciária (INCIDESOCIALCP) do eSocial"},
+       "a incidência da contribuição previdenciária (INCIDESOCIALCP) do eSocial: sem ela"},
       {"um desconto sem o FGTS", 3, 1000, 11, nulo, "11", 100.00, "mes",
-       "a do FGTS (INCIDESOCIALFGTS) do eSocial"},
-      {"sem o PIS", 1, 1000, 11, 11, nulo, 100.00, "mes", "a do PIS/PASEP (CODINCPISPASEP) do eSocial"},
-      {"o PIS em branco", 1, 1000, 11, 11, "  ", 100.00, "mes", "a do PIS/PASEP (CODINCPISPASEP) do eSocial"},
+       "a incidência do FGTS (INCIDESOCIALFGTS) do eSocial: sem ela"},
+      {"sem o PIS", 1, 1000, 11, 11, nulo, 100.00, "mes",
+       "a incidência do PIS/PASEP (CODINCPISPASEP) do eSocial: sem ela"},
+      {"o PIS em branco", 1, 1000, 11, 11, "  ", 100.00, "mes",
+       "a incidência do PIS/PASEP (CODINCPISPASEP) do eSocial: sem ela"},
+      {"sem o FGTS e o PIS", 1, 1000, 11, nulo, nulo, 100.00, "mes",
+       "a incidência do FGTS (INCIDESOCIALFGTS) e a do PIS/PASEP (CODINCPISPASEP) do eSocial: sem elas"},
       {"sem nada", 1, nulo, nulo, nulo, nulo, 100.00, "mes",
        "a natureza da rubrica (CODIGOEVENTOESOCIAL), a incidência da contribuição previdenciária "
-       "(INCIDESOCIALCP), a do FGTS (INCIDESOCIALFGTS) e a do PIS/PASEP (CODINCPISPASEP) do eSocial"},
+       "(INCIDESOCIALCP), a do FGTS (INCIDESOCIALFGTS) e a do PIS/PASEP (CODINCPISPASEP) do eSocial: sem "
+       "elas"},
       {"de uma rescisão do período de rescisão", 1, nulo, 11, 11, "11", 100.00, "rescisao",
-       "a natureza da rubrica (CODIGOEVENTOESOCIAL) do eSocial"},
+       "a natureza da rubrica (CODIGOEVENTOESOCIAL) do eSocial: sem ela"},
       {"de informação", 4, nulo, nulo, nulo, nulo, 100.00, "mes", ""},
       {"sem valor", 1, nulo, nulo, nulo, nulo, 0.00, "mes", ""},
       {"de outra competência", 1, nulo, nulo, nulo, nulo, 100.00, "abril", ""},
@@ -601,7 +606,7 @@ TEST_P(CasosCalculoPatronal, AnEventWithAValueAndNoNatureOrIncidenceStopsTheRunN
       const std::string linha =
           "O evento 90 (Evento novo) tem valor calculado em 03/2024 na(s) empresa(s) 1 "
           "e o cadastro dele (EVENTO) não tem " +
-          std::string(k.Falta) + ": sem elas o valor dele ficaria fora das bases";
+          std::string(k.Falta) + " o valor dele ficaria fora das bases";
       EXPECT_NE(texto.find(linha), std::string::npos) << texto;
       EXPECT_NE(texto.find("Cálculo Patronal eSocial de 03/2024 não executado"), std::string::npos) << texto;
       EXPECT_TRUE(aviso.FTemErros);
@@ -638,8 +643,12 @@ TEST_P(CasosCalculoPatronal, CompaniesWithoutConfigurationAreDropped) {
   so2.Aviso = &aviso;
   so2.ExecutarCalculo();
   EXPECT_TRUE(so2.passes.empty());
-  EXPECT_NE(aviso.ParaTexto().find("A(s) empresa(s) selecionada(s) não tem configuração para o calculo patronal!"),
-            std::string::npos);
+  EXPECT_NE(aviso.ParaTexto().find(
+                "A(s) empresa(s) selecionada(s) não tem configuração para o cálculo patronal em "
+                "03/2024: a empresa 2 não tem a configuração do eSocial (ESOCIALCFG) em vigor na "
+                "competência."),
+            std::string::npos)
+      << aviso.ParaTexto();
   EXPECT_EQ(aviso.ParaTexto().find("Concluído"), std::string::npos);
 }
 

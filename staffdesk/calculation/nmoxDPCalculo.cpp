@@ -27,6 +27,7 @@
 #include "staffdesk/portal/nMoxImpPortaleSocialEtapa.h"
 #include "wagebase/salarypayment/RemessasRegistradas.h"
 #include "wagecore/calculation-input/OrdenarEventos.h"
+#include "wagecore/provisions/ProvisoesPosteriores.h"
 #include "wagecore/run-and-flow/RescisoesDoPeriodo.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
@@ -645,6 +646,8 @@ void TnmoxDPCalculo::ExecutarCalculo() {
   c.GerenteAviso = &aviso_;
   c.OrdemEventosConferida = true;  // by PrepararEmpresas, in Executar
   c.ExecutarCalculo(tiNenhum);
+  if (FCodigoTipoCalc >= 70 && FCodigoTipoCalc <= 72 && static_cast<int>(c.Simulado) == 0)
+    AvisarProvisoesPosteriores(aviso_, EmpresasCalculo(), FCodigoTipoCalc, c.Compet);
   // A recorded bank file of the period whose nets this run moved is stale.
   if (static_cast<int>(c.Simulado) == 0) AvisarRemessasDesatualizadas(aviso_, c.Empresas, c.CodigoPerCalculo);
   aviso_.Listar(GetMsgTreeLista());

@@ -75,6 +75,7 @@ class TnMoxCalcularProvisaoFeriasEmDias : public ICalcularProvisaoFeriasEmDias {
   // Days of the period taken without a receipt of the system (a client's
   // history) and the earlier counts of a month that walks no receipt.
   void CalcularDiasPagosSemRecibo();
+  void FecharPelaRescisaoDoMes();
   void CalcularDiasPgtoCompetAntTranfFilial();
   void CalcularDiasAbonoPgtoCompetAntTransfFilial();
 

@@ -72,6 +72,7 @@ class TnmoxDPCalcFerColet : public pl::TnDMDovodOroza {
     double DiasAbono = 0;
   };
   void DevolverDiasPeriodos(const std::vector<TnDiasDevolvidos>& devolvidos);
+  bool AdiantamentoJaPago(int empresa, int contrato, pl::TDateTime inicio);
   std::string SQLContratosColetivas(const std::string& colunas, const std::string& tabela,
                                     const std::string& condicoes, const std::string& ordem);
   // The location of the contract F before the end bound as `parametroFim`

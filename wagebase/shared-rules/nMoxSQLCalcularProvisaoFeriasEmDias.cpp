@@ -847,6 +847,26 @@ SELECT COALESCE(FR.PERCENTUAL, 0) AS PERCENTUAL
 
 // ---- Employer INSS and charges ------------------------------------------------------------
 
+namespace {
+// The competence of the contract's latest charges of the kind up to the
+// competence `compet` (a parameter's text), as a condition on CE.
+std::string UltimaCompetEncargos(const std::string& compet, const std::string& tipo) {
+  return R"(   AND CE.COMPETPERAPUR = (SELECT MAX(CX.COMPETPERAPUR)
+                             FROM CALCULOENCARGOS CX
+                             JOIN PERIODOCALCULO PX
+                               ON PX.CODIGOEMPRESA = CX.CODIGOEMPRESA
+                              AND PX.CODIGOPERCALCULO = CX.CODIGOPERCALCULO
+                              AND PX.COMPET = CX.COMPETPERAPUR
+                            WHERE CX.CODIGOEMPRESA = CE.CODIGOEMPRESA
+                              AND CX.CODIGOFUNCCONTR = CE.CODIGOFUNCCONTR
+                              AND CX.INDAPURACAO = 1
+                              AND CX.COMPETPERAPUR <= )" +
+         compet + R"(
+                              AND PX.CODIGOTIPOCALC = )" +
+         tipo + ")";
+}
+}  // namespace
+
 // The employer's rates of the contract's charges of the competence, or of
 // its latest earlier one when its payroll of the competence was not
 // calculated: the employer owes the charges on the provision all the same.
@@ -856,17 +876,8 @@ std::string Sql::GetSQLCarregarINSSPatronalEsocialCP() {
  WHERE CE.CODIGOEMPRESA = :PCODIGOEMPRESA
    AND CE.CODIGOFUNCCONTR = :PCODIGOFUNCCONTR
    AND CE.INDAPURACAO = 1
-   AND CE.COMPETPERAPUR = (SELECT MAX(CX.COMPETPERAPUR)
-                             FROM CALCULOENCARGOS CX
-                             JOIN PERIODOCALCULO PX
-                               ON PX.CODIGOEMPRESA = CX.CODIGOEMPRESA
-                              AND PX.CODIGOPERCALCULO = CX.CODIGOPERCALCULO
-                              AND PX.COMPET = CX.COMPETPERAPUR
-                            WHERE CX.CODIGOEMPRESA = CE.CODIGOEMPRESA
-                              AND CX.CODIGOFUNCCONTR = CE.CODIGOFUNCCONTR
-                              AND CX.INDAPURACAO = 1
-                              AND CX.COMPETPERAPUR <= :PCOMPETPERAPUR
-                              AND PX.CODIGOTIPOCALC = :PCODIGOTIPOCALC)
+)" + UltimaCompetEncargos(":PCOMPETPERAPUR", ":PCODIGOTIPOCALC") +
+         R"(
    AND PC.CODIGOTIPOCALC = :PCODIGOTIPOCALC
  GROUP BY CE.CODIGOEMPRESA, CE.CODIGOOUTEMP, CE.CODIGOCENTROCUSTO)";
 }
@@ -877,17 +888,8 @@ std::string Sql::GetSQLCarregarINSSPatronalEsocialCPRateio() {
    AND (CE.CODIGOOUTEMP = %1:s OR CE.CODIGOCENTROCUSTO = %2:s)
    AND CE.CODIGOFUNCCONTR = %3:s
    AND CE.INDAPURACAO = 1
-   AND CE.COMPETPERAPUR = (SELECT MAX(CX.COMPETPERAPUR)
-                             FROM CALCULOENCARGOS CX
-                             JOIN PERIODOCALCULO PX
-                               ON PX.CODIGOEMPRESA = CX.CODIGOEMPRESA
-                              AND PX.CODIGOPERCALCULO = CX.CODIGOPERCALCULO
-                              AND PX.COMPET = CX.COMPETPERAPUR
-                            WHERE CX.CODIGOEMPRESA = CE.CODIGOEMPRESA
-                              AND CX.CODIGOFUNCCONTR = CE.CODIGOFUNCCONTR
-                              AND CX.INDAPURACAO = 1
-                              AND CX.COMPETPERAPUR <= %4:s
-                              AND PX.CODIGOTIPOCALC = %5:s)
+)" + UltimaCompetEncargos("%4:s", "%5:s") +
+         R"(
    AND PC.CODIGOTIPOCALC = %5:s
  GROUP BY CE.CODIGOEMPRESA)";
 }

@@ -955,7 +955,9 @@ INSERT INTO EVENTOEMP (CODIGOEMPRESA, CODIGOEVENTO, DATAINICIAL, STATUS) VALUES 
 -- events: a complementary payroll (kind 7) calculates the month again and
 -- pays the difference, with the 13th of the year before paid or given back
 -- in it (structures 04.03.01.04 and 04.03.02.04, procedure 043, and the FGTS
--- of a 13th of the year before, 827); the intermittent contract's monthly
+-- of a 13th of the year before, 827), and so do the collective agreement's
+-- payroll (kind 6) and its draft of the differences (kind 5), which the
+-- agreement's work area opens; the intermittent contract's monthly
 -- and complementary receipts (kinds 40 and 41) take the monthly payroll's
 -- events, its advance (kind 42) the salary advance's.
 INSERT INTO ESTRUTURA (CODIGOESTRUT, TIPOCONTA, DESCRESTRUT) VALUES ('04.03.01.04', 2, '13º Salário Complementar Ano Anterior');
@@ -983,6 +985,10 @@ INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC)
 INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC) VALUES (312, 7);
 INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC) VALUES (322, 7);
 INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC) VALUES (827, 7);
+INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC)
+  SELECT T.CODIGOEVENTO, 5 FROM EVENTOTIPOCALC T WHERE T.CODIGOTIPOCALC = 7;
+INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC)
+  SELECT T.CODIGOEVENTO, 6 FROM EVENTOTIPOCALC T WHERE T.CODIGOTIPOCALC = 7;
 INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC)
   SELECT T.CODIGOEVENTO, 40 FROM EVENTOTIPOCALC T WHERE T.CODIGOTIPOCALC = 1;
 INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC)

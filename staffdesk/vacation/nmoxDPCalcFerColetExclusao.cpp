@@ -236,26 +236,29 @@ void TnmoxDPCalcFerColet::ExcluirEstabilidade(int empresa, int contrato, pl::TDa
 void TnmoxDPCalcFerColet::ExcluirIRRFFolha(const TnReciboFeriasAtual& r) {
   GetProgresso().SetTextoParcial("Excluindo IRRFFolha.");
   pl::TTransacao t;
-  // The receipt's own IRRF (origin 5, its sequence; none counts as 1): the
-  // calculation records it without the receipt's data origin.
+  // The receipt's own IRRF (its sequence; none counts as 1): the one the
+  // calculation records (origin 5, without the receipt's data origin) and
+  // one written with the receipt's data origin.
   pl::ExecutarSQLDireto(
       "delete from IRRFFOLHA where CODIGOEMPRESA = :E and CODIGOFUNCCONTR = :F and DATAPGTO = :P and "
-      "DATAINICIAL = :I and DATAINICIALFERIAS = :IF and ORIGEMIRRF = 5 and COALESCE(SEQRECIBOFERIAS, 1) = :S",
+      "DATAINICIAL = :I and DATAINICIALFERIAS = :IF and COALESCE(SEQRECIBOFERIAS, 1) = :S and "
+      "(ORIGEMIRRF = 5 or ORIGEMDADO = :O)",
       pl::VarArrayOf({r.CodigoEmpresa, r.CodigoFuncContr, r.DataPgto, pl::Variant::FromDate(r.DataInicial),
-                      pl::Variant::FromDate(r.DataInicialFerias), r.SeqReciboFerias}));
+                      pl::Variant::FromDate(r.DataInicialFerias), r.SeqReciboFerias, r.OrigemDado}));
   t.Commit();
 }
 
 void TnmoxDPCalcFerColet::ExcluirDebitoFolha(const TnReciboFeriasAtual& r) {
   GetProgresso().SetTextoParcial("Excluindo DebitoFolha.");
   pl::TTransacao t;
-  // The receipt's own debits (movements 5 and 17, its sequence), recorded
-  // like its IRRF without the receipt's data origin.
+  // The receipt's own debits (its sequence), recorded like its IRRF
+  // (movements 5 and 17) or with the receipt's data origin.
   pl::ExecutarSQLDireto(
       "delete from DEBITOFOLHA where CODIGOEMPRESA = :E and CODIGOFUNCCONTR = :F and DATAINICIAL = :I and "
-      "DATAINICIALFERIAS = :IF and TIPOMOVIMENTO in (5, 17) and COALESCE(SEQRECIBOFERIAS, 1) = :S",
+      "DATAINICIALFERIAS = :IF and COALESCE(SEQRECIBOFERIAS, 1) = :S and "
+      "(TIPOMOVIMENTO in (5, 17) or ORIGEMDADO = :O)",
       pl::VarArrayOf({r.CodigoEmpresa, r.CodigoFuncContr, pl::Variant::FromDate(r.DataInicial),
-                      pl::Variant::FromDate(r.DataInicialFerias), r.SeqReciboFerias}));
+                      pl::Variant::FromDate(r.DataInicialFerias), r.SeqReciboFerias, r.OrigemDado}));
   t.Commit();
 }
 

@@ -460,7 +460,7 @@ class CasosCatalogo : public teste_demo::CasosFolhaDemo {
     LerEm(cfg_, [&] {                                                                                           \
       novo = teste_coletivas::CatalogoEventos();                                                                \
       teste_coletivas::AplicarSql(                                                                              \
-          {"DELETE FROM EVENTOTIPOCALC WHERE CODIGOTIPOCALC IN (7, 40, 41, 42, 52, 61)",                        \
+          {"DELETE FROM EVENTOTIPOCALC WHERE CODIGOTIPOCALC IN (5, 6, 7, 40, 41, 42, 52, 61)",                  \
            "DELETE FROM EVENTOBASE WHERE CODIGOEVENTO IN (312, 322)",                                           \
            "DELETE FROM EVENTOEMP WHERE CODIGOEVENTO IN (287, 312, 322)",                                       \
            "DELETE FROM EVENTO WHERE CODIGOEVENTO IN (287, 312, 322)",                                          \

@@ -1,8 +1,11 @@
 -- Vacation receipts of the calculation.
 --
--- ReciboFerias07 is the receipt a vacation provision assumes for each open
--- acquisition period of one contract (and for a period closed on or after
--- the period start): the caller gives, as %0:s, the list of columns 4 to 14
+-- ReciboFerias07 is the receipt a vacation provision assumes for each
+-- acquisition period of one contract still owed at the month's end: every
+-- period started by the month's end, save one that ended before the month
+-- and that its latest earlier provision found settled with no days left (a
+-- vested period stays until it is taken or paid, whatever its situation
+-- says): the caller gives, as %0:s, the list of columns 4 to 14
 -- (vacation start and end, days, payment date, ended by a comma) built on
 -- the day-entitlement table DF, and binds :DataInicial, :DataFinal,
 -- :CodigoEmpresa, :CodigoFuncContr and :TipoRecibo.
@@ -73,7 +76,18 @@ SELECT PA.CODIGOEMPRESA,
  WHERE PA.CODIGOEMPRESA = :CodigoEmpresa
    AND PA.CODIGOFUNCCONTR = :CodigoFuncContr
    AND PA.DATAINICIAL <= :DataFinal
-   AND (PA.SITPERIODO IS NULL OR PA.SITPERIODO NOT IN (1, 4) OR PA.DATAFINAL >= :DataInicial)
+   AND (PA.DATAFINAL >= :DataInicial
+        OR NOT EXISTS (SELECT 1 FROM PROVISAOFERIASEMDIAS PV
+                        WHERE PV.CODIGOEMPRESA = PA.CODIGOEMPRESA
+                          AND PV.CODIGOFUNCCONTR = PA.CODIGOFUNCCONTR
+                          AND PV.DATAINICIAL = PA.DATAINICIAL
+                          AND PV.COMPET = (SELECT MAX(PU.COMPET) FROM PROVISAOFERIASEMDIAS PU
+                                            WHERE PU.CODIGOEMPRESA = PA.CODIGOEMPRESA
+                                              AND PU.CODIGOFUNCCONTR = PA.CODIGOFUNCCONTR
+                                              AND PU.DATAINICIAL = PA.DATAINICIAL
+                                              AND PU.COMPET < :DataInicial)
+                          AND PV.STATUS <> 0
+                          AND COALESCE(PV.DIASSALDOCOMPET, 0) = 0))
  ORDER BY 1, 2, 6, 5, 7
 
 -- The settlement receipts (types 4 and 6) of an acquisition period; the

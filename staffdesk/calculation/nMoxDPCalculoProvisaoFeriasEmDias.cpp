@@ -19,6 +19,8 @@
 #include "platform/screens/Painel.h"
 #include "platform/ui/Aviso.h"
 #include "staffdesk/calculation/ValidarCalculoCompetenciaAnterior.h"
+#include "platform/db/ExecutarSQL.h"
+#include "wagecore/provisions/ProvisoesPosteriores.h"
 #include "wagecore/calculation-input/OrdenarEventos.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
@@ -124,6 +126,8 @@ class TnMoxDPCalculoProvisaoFeriasEmDias : public pl::TnDMDovodOroza, public IOb
         ordenar.Processar();
       }
       CalcularCompetencias();
+      AvisarProvisoesPosteriores(*FGerenteAviso, pl::EmpresasGrupoCalculo(Grupo(), Param("Empresas"), true), 72,
+                                 Data("pCompetFinal"));
       if (!pl::EhExecutorJobs()) FGerenteAviso->Listar();
       pl::ComitarTransacao();
     } catch (...) {

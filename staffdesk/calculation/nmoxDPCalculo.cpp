@@ -26,6 +26,7 @@
 #include "staffdesk/frame/nMoxValidarAdmissaoPendente.h"
 #include "staffdesk/portal/nMoxImpPortaleSocialEtapa.h"
 #include "wagecore/calculation-input/OrdenarEventos.h"
+#include "wagecore/provisions/ProvisoesPosteriores.h"
 #include "wagecore/run-and-flow/RescisoesDoPeriodo.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
@@ -435,6 +436,7 @@ void TnmoxDPCalculo::ValidarDado() {
       throw pl::Exception("Período de cálculo inválido: Verifique!");
     ConferirPeriodoNasEmpresas(empresa, periodo);
     ConferirRescisoesDosContratos(periodo);
+    BuscarComplementoDoPeriodo(periodo);
   }
   if (TipoCalculoVerificaDissidio(FCodigoTipoCalc)) {
     auto ds = pl::ExecutarSQL(
@@ -516,6 +518,48 @@ void TnmoxDPCalculo::ConferirRescisoesDosContratos(int periodo) {
                                        pl::FormatDateTime("dd/mm/yyyy", ds->Fields(3)->AsDateTime()) + " a " +
                                        pl::FormatDateTime("dd/mm/yyyy", ds->Fields(4)->AsDateTime()) +
                                        "; sem rescisão nele: " + sem + ". Nada foi calculado.");
+}
+
+// A complementary-termination period calculates the complement of each of
+// its contracts (the RESCISAO row numbered 2 or more that the period pays):
+// the run takes one complement number, so contracts whose complements of the
+// period have different numbers are refused, naming them, before the work.
+void TnmoxDPCalculo::BuscarComplementoDoPeriodo(int periodo) {
+  FRescisaoComplementar = FTipoRescisao = 0;
+  if (FCodigoTipoCalc != tncfRescisaoCompl) return;
+  if (!Item("Simulado").IsNull() && Item("Simulado").GetAsInteger() != 0) return;
+  const std::string empresas = pl::Trim(EmpresasCalculo());
+  auto ds = pl::ExecutarSQL(
+      "select R.COMPLEMENTAR, R.TIPORESCISAO, R.CODIGOEMPRESA, R.CODIGOFUNCCONTR from RESCISAO R "
+      "join PERIODOCALCULO PC on PC.CODIGOEMPRESA = R.CODIGOEMPRESA and PC.CODIGOPERCALCULO = " +
+      std::to_string(periodo) + " where R.COMPLEMENTAR > 0 and R.TIPORESCISAO <> 1" +
+      pl::FilterInterval("R.CODIGOEMPRESA", empresas) +
+      pl::FilterInterval("R.CODIGOFUNCCONTR", pl::Trim(Param("Funcs"))) +
+      " and (R.DATARESC between PC.DATAINICIALFOLHA and PC.DATAFINALFOLHA or (R.DATAPGTORESC between "
+      "PC.DATAINICIALFOLHA and PC.DATAFINALFOLHA and R.TIPORESCISAO = 4) or R.CODIGOPERCALCULO = "
+      "PC.CODIGOPERCALCULO) "
+      "order by 1, 2, 3, 4");
+  if (ds->IsEmpty()) return;
+  std::string numeros;
+  int distintos = 0, ultimo = -1;
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    const int numero = ds->Fields(0)->AsInteger();
+    if (numero != ultimo) {
+      ++distintos;
+      ultimo = numero;
+    }
+    numeros += (numeros.empty() ? "" : "; ") + std::string("empresa ") + ds->Fields(2)->AsString() +
+               ", contrato " + ds->Fields(3)->AsString() + ": complementar " + std::to_string(numero);
+  }
+  if (distintos > 1)
+    throw pl::EnParam(Item("Funcs"), Item("Funcs").Caption +
+                                         ": as rescisões complementares do período de cálculo " +
+                                         std::to_string(periodo) + " têm números diferentes (" + numeros +
+                                         "); calcule cada número à parte, com os seus contratos em " +
+                                         Item("Funcs").Caption + ". Nada foi calculado.");
+  ds->First();
+  FRescisaoComplementar = ds->Fields(0)->AsInteger();
+  FTipoRescisao = ds->Fields(1)->AsInteger();
 }
 
 void TnmoxDPCalculo::Executar() {
@@ -601,12 +645,18 @@ void TnmoxDPCalculo::ExecutarCalculo() {
   c.PerfilCalculo = static_cast<TnMoxPerfilCalculo>(
       static_cast<std::uint8_t>(Item("PerfilCalculo").IsNull() ? 0 : Item("PerfilCalculo").GetAsInteger()));
   c.CodigoConfig = Item("CodigoConfig").IsNull() ? 0 : Item("CodigoConfig").GetAsInteger();
+  if (FRescisaoComplementar > 0) {
+    c.RescisaoComplementar = static_cast<std::int16_t>(FRescisaoComplementar);
+    c.TipoRescisao = FTipoRescisao;
+  }
   c.ConsiderarHistoricoSalario = static_cast<std::int16_t>(
       Item("pConsiderarHistoricoSalario").IsNull() ? 0 : Item("pConsiderarHistoricoSalario").GetAsInteger());
   aviso_.LimparTodosOsAvisos();
   c.GerenteAviso = &aviso_;
   c.OrdemEventosConferida = true;  // by PrepararEmpresas, in Executar
   c.ExecutarCalculo(tiNenhum);
+  if (FCodigoTipoCalc >= 70 && FCodigoTipoCalc <= 72 && static_cast<int>(c.Simulado) == 0)
+    AvisarProvisoesPosteriores(aviso_, EmpresasCalculo(), FCodigoTipoCalc, c.Compet);
   aviso_.Listar(GetMsgTreeLista());
 }
 

@@ -57,11 +57,16 @@ class TnmoxDPCalculo : public pl::TnDMDovodOroza {
   std::string EmpresasCalculo();
   void ConferirPeriodoNasEmpresas(int empresa, int periodo);
   void ConferirRescisoesDosContratos(int periodo);
+  void BuscarComplementoDoPeriodo(int periodo);
 
   std::unique_ptr<TCalculoFolha> FCalculo;
   pl::TnAviso aviso_;
   std::uint8_t FCodigoTipoCalc = 0;
   std::uint8_t FCodigoTipoCalcCompl = 0;
+  // A complementary-termination period: the number and kind of the
+  // complement its contracts have (0 when none).
+  int FRescisaoComplementar = 0;
+  int FTipoRescisao = 0;
   int notificacoesMostradas_ = 0;
 
   static const pl::ParamItemDef Form[];

@@ -17,6 +17,7 @@
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Dialogos.h"
 #include "staffdesk/calculation/ProvisaoValesRegras.h"
+#include "wagecore/provisions/ProvisoesPosteriores.h"
 #include "wagecore/calculation-input/OrdenarEventos.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
@@ -276,6 +277,9 @@ void TnmoxDPCalculoProvisaoBase::DoProcess() {
     }
     FCompetIni = pl::IncMonth(FCompetIni, 1);
   }
+
+  AvisarProvisoesPosteriores(*FGerenteAviso, pl::EmpresasGrupoCalculo(FCodigoGrupoProc, Valor("Empresas"), true),
+                             d.TipoCalc, FCompetFim);
 
   if (variosMeses && FArqErros && FArqErros->size() > 2) {
     std::string conteudo;

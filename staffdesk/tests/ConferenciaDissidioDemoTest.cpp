@@ -23,27 +23,9 @@ class ConferenciaDissidioDemoFb : public teste_demo::CasosDissidioDemo {
     const teste_demo::TSaida julho = Calcular(1, 5, "'Funcs=1'");
     ASSERT_EQ(julho.Codigo, 0) << julho.Out << julho.Err;
     CadastrarDissidio();
-    Ler([] {
-      pl::TTransacao t;
-      // The events the agreement's calculations require of every company
-      // (the demo has the FGTS of a 13th paid in the next year, 98.01.17).
-      struct Estrutura {
-        int evento;
-        const char *codigo, *descricao;
-        int tipo;
-      };
-      for (const Estrutura& e : {Estrutura{7002, "04.03.01.04", "13o Salário Complementar Ano Anterior", 1},
-                                 Estrutura{7003, "04.03.02.04", "13o Salário Complementar a devolver Ano Anterior", 3}}) {
-        pl::ExecutarSQLDireto("INSERT INTO ESTRUTURA (CODIGOESTRUT, TIPOCONTA, DESCRESTRUT) VALUES (:C, 2, :D)",
-                              pl::VarArrayOf({std::string(e.codigo), std::string(e.descricao)}));
-        pl::ExecutarSQLDireto(
-            "INSERT INTO EVENTO (CODIGOEVENTO, DATAINICIAL, DESCREVENTO, CODIGOESTRUT, ORDEMCALCULO, CODIGOPROCED, "
-            "REFEREVENTO, TIPOEVENTO, VALORCALCULO, VALORMIN, VALORMAX, GRAVAREVENTO, GERARESOCIAL, ORIGEMDADO) "
-            "VALUES (:E, DATE '2000-01-01', :D, :C, 0, 99, 1, :T, 0, 0, 0, '0', '0', 1)",
-            pl::VarArrayOf({e.evento, std::string(e.descricao), std::string(e.codigo), e.tipo}));
-      }
-      t.Commit();
-    });
+    // The events the agreement's calculations require of every company
+    // (the previous year's complementary 13th, 04.03.01.04 and 04.03.02.04)
+    // are the demo's own: events 312 and 322 of its catalogue.
     const std::filesystem::path grade = pasta_ / "rascunho.csv";
     std::ofstream(grade) << "CodigoEmpresa;CodigoFuncContr;CodigoProfTipoAula;AplicarReajuste\n1;1;0;1\n";
     const teste_demo::TSaida g =

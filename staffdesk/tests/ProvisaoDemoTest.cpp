@@ -1,4 +1,5 @@
 // The demo's provisions through the provision screens on Firebird.
+#include "staffdesk/tests/support/CasosProvisaoAno.h"
 #include "staffdesk/tests/support/CasosProvisaoDemo.h"
 
 namespace {
@@ -9,5 +10,6 @@ class ProvisaoDemoFb : public teste_demo::CasosFolhaDemo {
 };
 
 CASOS_PROVISAO_DEMO(ProvisaoDemoFb)
+CASOS_PROVISAO_ANO(ProvisaoDemoFb)
 
 }  // namespace

@@ -523,7 +523,9 @@ void TnmoxDPCalcFerColet::DoProcess() {
     if (tipo == 2) CalcularColetivas();
     RecalcularFolhaNormal();
     FAviso->Listar(GetMsgTreeLista());
-    if (FCalculo->GerenteAviso != nullptr) FCalculo->GerenteAviso->Listar(GetMsgTreeLista());
+    // The calculations of the phases write into the screen's own notices.
+    if (FCalculo->GerenteAviso != nullptr && FCalculo->GerenteAviso != FAviso.get())
+      FCalculo->GerenteAviso->Listar(GetMsgTreeLista());
     if (!pl::EhCloud()) {
       const std::pair<const char*, const char*> modulos[] = {
           {"TnMoxDMReciboFerias", "AreaTrabalho"}, {"TnMoxDCReciboFerias", ""},

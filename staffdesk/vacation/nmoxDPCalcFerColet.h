@@ -63,6 +63,16 @@ class TnmoxDPCalcFerColet : public pl::TnDMDovodOroza {
   void VerificarCompetenciasCalculadas(const std::string& empresas);
   void PrepararDadosFerias();
   void ExcluirColetivas();
+  // The days of a deleted receipt, given back to its acquisition period.
+  struct TnDiasDevolvidos {
+    int Empresa = 0;
+    int Contrato = 0;
+    pl::TDateTime DataInicial = 0;
+    double DiasFerias = 0;
+    double DiasAbono = 0;
+  };
+  void DevolverDiasPeriodos(const std::vector<TnDiasDevolvidos>& devolvidos);
+  bool AdiantamentoJaPago(int empresa, int contrato, pl::TDateTime inicio);
   std::string SQLContratosColetivas(const std::string& colunas, const std::string& tabela,
                                     const std::string& condicoes, const std::string& ordem);
   // The location of the contract F before the end bound as `parametroFim`

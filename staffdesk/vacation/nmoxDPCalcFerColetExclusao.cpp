@@ -1,8 +1,12 @@
 // The deletion phase of the collective vacation screen: the earlier
 // receipts of the period with their stability, withholding and debit rows,
 // then the paid leaves the collective vacation had written.
+#include <algorithm>
+#include <vector>
+
 #include "platform/core/DateUtils.h"
 #include "platform/core/ModeFlags.h"
+#include "platform/core/Rounding.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
@@ -78,16 +82,19 @@ void TnmoxDPCalcFerColet::ExcluirColetivas() {
     return pl::Variant(std::move(v));
   };
   auto s1 = pl::ExecutarSQL(
-      SQLContratosColetivas("X.CodigoEmpresa, X.CodigoFuncContr, X.DataInicial, X.DataInicialFerias, FP.DataNasc",
-                            "ReciboFerias X",
-                            "(X.DataInicialFerias between :pInicio3 and :pFim4 or X.DataFinalFerias between "
-                            ":pInicio4 and :pFim5) and X.TipoRecibo = :pTipoRecibo",
-                            "1, 2, 3 desc"),
+      SQLContratosColetivas(
+          "X.CodigoEmpresa, X.CodigoFuncContr, X.DataInicial, X.DataInicialFerias, FP.DataNasc, "
+          "X.DiasFerias, X.DiasAbono",
+          "ReciboFerias X",
+          "(X.DataInicialFerias between :pInicio3 and :pFim4 or X.DataFinalFerias between "
+          ":pInicio4 and :pFim5) and X.TipoRecibo = :pTipoRecibo",
+          "1, 2, 3 desc"),
       params({inicio, fim, inicio, fim, Param("TpCalc") == "1" ? 1 : 2}));
 
   TnMoxDMReciboFeriasSubstituto modulo;
   GetProgresso().ConfigurarProgressoParcial(s1->RecordCount());
   std::string erro;
+  std::vector<TnDiasDevolvidos> devolvidos;
   try {
     for (s1->First(); !s1->Eof(); s1->Next()) {
       const int empresa = s1->Fields(0)->AsInteger();
@@ -103,6 +110,8 @@ void TnmoxDPCalcFerColet::ExcluirColetivas() {
       ExcluirIRRFFolha(r);
       ExcluirDebitoFolha(r);
       modulo.Excluir();
+      devolvidos.push_back({empresa, contrato, s1->Fields(2)->AsDateTime(), s1->Fields(5)->AsFloat(),
+                            s1->Fields(6)->AsFloat()});
     }
   } catch (...) {
     modulo.AplicarAtualizacoes();
@@ -110,6 +119,7 @@ void TnmoxDPCalcFerColet::ExcluirColetivas() {
   }
   erro = modulo.AplicarAtualizacoes();
   if (!erro.empty()) throw pl::Exception(erro);
+  DevolverDiasPeriodos(devolvidos);
 
   // The paid leaves (situation 9) the collective vacation had written; the
   // database upper-cases both sides, so accented remarks compare alike.
@@ -136,6 +146,60 @@ void TnmoxDPCalcFerColet::ExcluirColetivas() {
     pl::AtualizarDM("TnMoxDMFeriasEvento", "AreaTrabalho", 0);
     pl::AtualizarDM("TnMoxDCFeriasEvento", "", 0);
   }
+}
+
+// The days a deleted receipt took go back to its acquisition period (CLT
+// art. 130: the right stands until the vacation is given): the days paid and
+// sold come off, a period the collective closed opens again (with its own end
+// when the collective had cut it short, the day before the vacation) and its
+// payment limit follows the days left, as the inclusion computes it.
+void TnmoxDPCalcFerColet::DevolverDiasPeriodos(const std::vector<TnDiasDevolvidos>& devolvidos) {
+  if (devolvidos.empty()) return;
+  pl::TTransacao t;
+  for (const TnDiasDevolvidos& dv : devolvidos) {
+    const pl::Variant chave =
+        pl::VarArrayOf({dv.Empresa, dv.Contrato, pl::Variant::FromDate(pl::DateOf(dv.DataInicial))});
+    auto p = pl::ExecutarSQL(
+        "select PA.DATAFINAL, PA.SITPERIODO, coalesce(PA.DIASJAPAGOS, 0), coalesce(PA.DIASABONO, 0), "
+        "coalesce(PA.DIASSERVMILIT, 0), coalesce(DF.MAXDIASDIREITO, 30) from PERIODOAQUIS PA "
+        "join FUNCCONTRATO F on F.CODIGOEMPRESA = PA.CODIGOEMPRESA and F.CODIGOFUNCCONTR = "
+        "PA.CODIGOFUNCCONTR "
+        "left join TIPOCONTRATO TC on TC.CODIGOTIPOCONTR = F.CODIGOTIPOCONTR "
+        "left join DIREITOFERIAS DF on DF.CODIGODIRFERIAS = TC.CODIGODIRFERIAS "
+        "where PA.CODIGOEMPRESA = :E and PA.CODIGOFUNCCONTR = :F and PA.DATAINICIAL = :I",
+        chave);
+    if (p->IsEmpty()) continue;
+    const double pagos = std::max(0.0, pl::RoundValor(p->Fields(2)->AsFloat() - dv.DiasFerias, 2));
+    const double abono = std::max(0.0, pl::RoundValor(p->Fields(3)->AsFloat() - dv.DiasAbono, 2));
+    const int servMilit = p->Fields(4)->AsInteger();
+    const double direito = p->Fields(5)->AsFloat();
+    int situacao = p->Fields(1)->AsInteger();
+    pl::TDateTime fim = pl::DateOf(p->Fields(0)->AsDateTime());
+    if (situacao != 1 && pagos + abono < direito) situacao = 1;
+    // The end the collective gave the period of a contract of less than a
+    // year: the day before the vacation.
+    const pl::TDateTime fimProprio = pl::IncYear(pl::DateOf(dv.DataInicial), 1) - 1 + servMilit;
+    if (situacao == 1 && fim == pl::DateOf(FDataInicFer) - 1 && fim < fimProprio) fim = fimProprio;
+    TnMoxUtilFeriasDataLimite u;
+    u.CodigoEmpresa = dv.Empresa;
+    u.CodigoFuncContr = dv.Contrato;
+    u.PeriodoAberto = situacao == 1;
+    u.DiasJaPagos = static_cast<int>(pagos);
+    u.DiasServMilit = servMilit;
+    u.DiasAbono = static_cast<int>(abono);
+    u.DataFinal = fim;
+    u.DataInicial = pl::DateOf(dv.DataInicial);
+    u.DiasDireito = static_cast<int>(direito);
+    u.CalcularDatasPeriodoAquisitivo();
+    const pl::Variant limite =
+        u.DataLimite() > 0 ? pl::Variant::FromDate(pl::DateOf(u.DataLimite())) : pl::Variant();
+    pl::ExecutarSQLDireto(
+        "update PERIODOAQUIS set DIASJAPAGOS = :P, DIASABONO = :A, SITPERIODO = :S, DATAFINAL = :D, "
+        "DATALIMPGTO = :L where CODIGOEMPRESA = :E and CODIGOFUNCCONTR = :F and DATAINICIAL = :I",
+        pl::VarArrayOf({pagos, abono, situacao, pl::Variant::FromDate(fim), limite, dv.Empresa, dv.Contrato,
+                        pl::Variant::FromDate(pl::DateOf(dv.DataInicial))}));
+  }
+  t.Commit();
 }
 
 void TnmoxDPCalcFerColet::CarregarEstabilidade(TnMoxDadosFeriasColetiva& d) {
@@ -172,22 +236,29 @@ void TnmoxDPCalcFerColet::ExcluirEstabilidade(int empresa, int contrato, pl::TDa
 void TnmoxDPCalcFerColet::ExcluirIRRFFolha(const TnReciboFeriasAtual& r) {
   GetProgresso().SetTextoParcial("Excluindo IRRFFolha.");
   pl::TTransacao t;
+  // The receipt's own IRRF (its sequence; none counts as 1): the one the
+  // calculation records (origin 5, without the receipt's data origin) and
+  // one written with the receipt's data origin.
   pl::ExecutarSQLDireto(
       "delete from IRRFFOLHA where CODIGOEMPRESA = :E and CODIGOFUNCCONTR = :F and DATAPGTO = :P and "
-      "DATAINICIAL = :I and DATAINICIALFERIAS = :IF and ORIGEMDADO = :O",
+      "DATAINICIAL = :I and DATAINICIALFERIAS = :IF and COALESCE(SEQRECIBOFERIAS, 1) = :S and "
+      "(ORIGEMIRRF = 5 or ORIGEMDADO = :O)",
       pl::VarArrayOf({r.CodigoEmpresa, r.CodigoFuncContr, r.DataPgto, pl::Variant::FromDate(r.DataInicial),
-                      pl::Variant::FromDate(r.DataInicialFerias), r.OrigemDado}));
+                      pl::Variant::FromDate(r.DataInicialFerias), r.SeqReciboFerias, r.OrigemDado}));
   t.Commit();
 }
 
 void TnmoxDPCalcFerColet::ExcluirDebitoFolha(const TnReciboFeriasAtual& r) {
   GetProgresso().SetTextoParcial("Excluindo DebitoFolha.");
   pl::TTransacao t;
+  // The receipt's own debits (its sequence), recorded like its IRRF
+  // (movements 5 and 17) or with the receipt's data origin.
   pl::ExecutarSQLDireto(
       "delete from DEBITOFOLHA where CODIGOEMPRESA = :E and CODIGOFUNCCONTR = :F and DATAINICIAL = :I and "
-      "DATAINICIALFERIAS = :IF and ORIGEMDADO = :O",
+      "DATAINICIALFERIAS = :IF and COALESCE(SEQRECIBOFERIAS, 1) = :S and "
+      "(TIPOMOVIMENTO in (5, 17) or ORIGEMDADO = :O)",
       pl::VarArrayOf({r.CodigoEmpresa, r.CodigoFuncContr, pl::Variant::FromDate(r.DataInicial),
-                      pl::Variant::FromDate(r.DataInicialFerias), r.OrigemDado}));
+                      pl::Variant::FromDate(r.DataInicialFerias), r.SeqReciboFerias, r.OrigemDado}));
   t.Commit();
 }
 

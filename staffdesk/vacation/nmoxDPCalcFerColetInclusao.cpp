@@ -196,6 +196,31 @@ void TnmoxDPCalcFerColet::IncluirPeriodosAquisitivosSuperiores() {
 
 // --- the walk -----------------------------------------------------------------------
 
+// The 13th's advance of the year is paid once (Lei 4.749/1965 art. 2): one
+// already calculated (its own period, or another vacation receipt paying it)
+// is not paid by this receipt, which the clerk is told.
+bool TnmoxDPCalcFerColet::AdiantamentoJaPago(int empresa, int contrato, pl::TDateTime inicio) {
+  const pl::Variant ano = pl::Variant::FromDate(pl::DateOf(pl::StartOfTheYear(inicio)));
+  const pl::Variant fim = pl::Variant::FromDate(pl::DateOf(pl::EncodeDate(pl::YearOf(inicio), 12, 31)));
+  auto ds = pl::ExecutarSQL(
+      "select PC.CODIGOPERCALCULO, PC.DATAPGTO from FUNCPERCALCULO FPC join PERIODOCALCULO PC on PC.CODIGOEMPRESA = "
+      "FPC.CODIGOEMPRESA and PC.CODIGOPERCALCULO = FPC.CODIGOPERCALCULO where FPC.CODIGOEMPRESA = :E and "
+      "FPC.CODIGOFUNCCONTR = :F and PC.CODIGOTIPOCALC = 20 and PC.COMPET between :A and :Z "
+      "union select 0, RF.DATAPGTO from RECIBOFERIAS RF where RF.CODIGOEMPRESA = :E2 and RF.CODIGOFUNCCONTR = :F2 "
+      "and RF.PAGAADTO13 = '1' and RF.DATAINICIALFERIAS between :A2 and :Z2 and RF.DATAINICIALFERIAS <> :I "
+      "order by 2",
+      pl::VarArrayOf({empresa, contrato, ano, fim, empresa, contrato, ano, fim, pl::Variant::FromDate(pl::DateOf(inicio))}));
+  if (ds->IsEmpty()) return false;
+  const int periodo = ds->Fields(0)->AsInteger();
+  FAviso->AddAviso("O adiantamento do 13º salário de " + std::to_string(pl::YearOf(inicio)) +
+                       " já foi pago (" +
+                       (periodo > 0 ? "período de cálculo " + std::to_string(periodo) : std::string("outro recibo de férias")) +
+                       ", em " + pl::DateToStr(ds->Fields(1)->AsDateTime()) +
+                       "): o recibo das férias coletivas não o paga de novo.",
+                   empresa, contrato);
+  return true;
+}
+
 void TnmoxDPCalcFerColet::IncluirColetivas() {
   TnMoxDadosFeriasColetiva& d = *FDF;
   pl::TParams datasRecibo;
@@ -355,7 +380,9 @@ void TnmoxDPCalcFerColet::IncluirColetivas() {
 
       // 5. Leave start, 13th advance and bonus.
       if (Dia(d.DataAfast()) == inicio) {
-        d.PagaAdto13().SetAsString(Param("PagaAdto13") == "1" ? "1" : "0");
+        d.PagaAdto13().SetAsString(
+            Param("PagaAdto13") == "1" && !AdiantamentoJaPago(l.CodigoEmpresa, l.CodigoFuncContr, inicio) ? "1"
+                                                                                                       : "0");
       } else {
         SetData(d.DataAfast(), pr);
         d.PagaAdto13().SetAsString("0");

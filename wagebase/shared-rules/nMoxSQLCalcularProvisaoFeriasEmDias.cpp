@@ -204,18 +204,13 @@ std::string Sql::GetSQLCadasrarFuncLocalProvisao() {
    AND ES.CODIGOESTAB = FL.CODIGOESTAB)";
 }
 
+// Every contract in force at the month's end, whether its payroll of the
+// month was calculated or not: the vacation it acquires is owed all the same.
 std::string Sql::GetSQLCadastrarFuncAtivosProvisao() {
   return GetSQLComumCastrarFuncProvisao() + R"(
-  JOIN FUNCPERCALCULO FPC
-    ON FPC.CODIGOEMPRESA = F.CODIGOEMPRESA
-   AND FPC.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR
-  JOIN PERIODOCALCULO PC
-    ON PC.CODIGOEMPRESA = FPC.CODIGOEMPRESA
-   AND PC.CODIGOPERCALCULO = FPC.CODIGOPERCALCULO
   JOIN CFGEMPRESAMOX CFG ON CFG.CODIGOEMPRESA = F.CODIGOEMPRESA
  WHERE F.DATAADM <= %1:s
    AND (F.DATADEM IS NULL OR F.DATADEM > %1:s)
-   AND PC.COMPET BETWEEN %2:s AND %1:s
    %3:s %4:s %5:s %6:s %7:s %8:s %9:s
    AND F.RECEBE13SAL IN ('1', '0')
    AND NOT EXISTS (SELECT 1 FROM HISTORICOEMPRESA HE
@@ -852,13 +847,37 @@ SELECT COALESCE(FR.PERCENTUAL, 0) AS PERCENTUAL
 
 // ---- Employer INSS and charges ------------------------------------------------------------
 
+namespace {
+// The competence of the contract's latest charges of the kind up to the
+// competence `compet` (a parameter's text), as a condition on CE.
+std::string UltimaCompetEncargos(const std::string& compet, const std::string& tipo) {
+  return R"(   AND CE.COMPETPERAPUR = (SELECT MAX(CX.COMPETPERAPUR)
+                             FROM CALCULOENCARGOS CX
+                             JOIN PERIODOCALCULO PX
+                               ON PX.CODIGOEMPRESA = CX.CODIGOEMPRESA
+                              AND PX.CODIGOPERCALCULO = CX.CODIGOPERCALCULO
+                              AND PX.COMPET = CX.COMPETPERAPUR
+                            WHERE CX.CODIGOEMPRESA = CE.CODIGOEMPRESA
+                              AND CX.CODIGOFUNCCONTR = CE.CODIGOFUNCCONTR
+                              AND CX.INDAPURACAO = 1
+                              AND CX.COMPETPERAPUR <= )" +
+         compet + R"(
+                              AND PX.CODIGOTIPOCALC = )" +
+         tipo + ")";
+}
+}  // namespace
+
+// The employer's rates of the contract's charges of the competence, or of
+// its latest earlier one when its payroll of the competence was not
+// calculated: the employer owes the charges on the provision all the same.
 std::string Sql::GetSQLCarregarINSSPatronalEsocialCP() {
   return std::string("\nSELECT CE.CODIGOEMPRESA, CE.CODIGOOUTEMP, CE.CODIGOCENTROCUSTO,") + kSomasAliquotas +
          kFromEncargos + R"(
  WHERE CE.CODIGOEMPRESA = :PCODIGOEMPRESA
    AND CE.CODIGOFUNCCONTR = :PCODIGOFUNCCONTR
    AND CE.INDAPURACAO = 1
-   AND CE.COMPETPERAPUR = :PCOMPETPERAPUR
+)" + UltimaCompetEncargos(":PCOMPETPERAPUR", ":PCODIGOTIPOCALC") +
+         R"(
    AND PC.CODIGOTIPOCALC = :PCODIGOTIPOCALC
  GROUP BY CE.CODIGOEMPRESA, CE.CODIGOOUTEMP, CE.CODIGOCENTROCUSTO)";
 }
@@ -869,7 +888,8 @@ std::string Sql::GetSQLCarregarINSSPatronalEsocialCPRateio() {
    AND (CE.CODIGOOUTEMP = %1:s OR CE.CODIGOCENTROCUSTO = %2:s)
    AND CE.CODIGOFUNCCONTR = %3:s
    AND CE.INDAPURACAO = 1
-   AND CE.COMPETPERAPUR = %4:s
+)" + UltimaCompetEncargos("%4:s", "%5:s") +
+         R"(
    AND PC.CODIGOTIPOCALC = %5:s
  GROUP BY CE.CODIGOEMPRESA)";
 }

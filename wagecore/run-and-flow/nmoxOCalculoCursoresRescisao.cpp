@@ -112,7 +112,8 @@ void TmoxOCalculo::SQLRescisao(int codigoEmpresa, const std::string& contratos, 
   if (c.FCodigoTipoCalc == tncfRescisaoCompl) {
     pl::DestruirSQL(c.curRescisaoCalcs);
     c.curRescisaoCalcs = ExecutarSQLTemp(
-        "select A.CodigoEmpresa, A.CodigoFuncContr, A.Complementar, A.TipoRescisao from RESCISAO A "
+        "select A.CodigoEmpresa, A.CodigoFuncContr, A.Complementar, A.TipoRescisao, A.SaldoFGTS, "
+        "A.PercMultaFGTS from RESCISAO A "
         "where A.CodigoEmpresa = :CodigoEmpresa" +
             Filtro("A.CodigoFuncContr", contratos) + " order by 1, 2, 3",
         "PerCalculoCalcs", &prm, true, false, {});

@@ -2,6 +2,7 @@
 // calculated in full and, just before the net pay, loses what the employee's
 // other termination records already paid; the FGTS of those records goes to
 // the earlier-payment totals of the recording.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -37,10 +38,13 @@ bool MesmoMes(pl::TDateTime a, pl::TDateTime b) {
   return a != 0 && b != 0 && pl::YearOf(a) == pl::YearOf(b) && pl::MonthOf(a) == pl::MonthOf(b);
 }
 
-// Another termination record of the employee.
+// Another termination record of the employee, with the entered FGTS
+// balance and the fine's rate it was calculated with.
 struct TRegistro {
   int Complementar = 0;
   int TipoRescisao = 0;
+  double SaldoFGTS = 0;
+  double PercMultaFGTS = 0;
 };
 
 std::vector<TRegistro> OutrosRegistros(TCalculoContainer& c) {
@@ -51,7 +55,7 @@ std::vector<TRegistro> OutrosRegistros(TCalculoContainer& c) {
     if (Int(rc, 0) != c.FCodigoEmpresa || Int(rc, 1) != c.FCodigoFuncContr) continue;
     // The complement's own stored rows are never taken.
     if (Int(rc, 2) == c.FRescisaoComplementar) continue;
-    r.push_back({Int(rc, 2), Int(rc, 3)});
+    r.push_back({Int(rc, 2), Int(rc, 3), Num(rc, 4), Num(rc, 5)});
   }
   return r;
 }
@@ -111,12 +115,33 @@ class TRescisaoCompl {
     return (e.CodigoEstrut == "98.01.04" || e.CodigoEstrut == "98.01.17") && passo_ == 1;
   }
 
-  // IRRF is taken only from records paid in the month of the payment, INSS
-  // only from records dated in it.
+  // IRRF is taken only from records paid in the month of the payment (the
+  // tax is due on what is paid in the month); INSS from records dated in
+  // it, or in the month of the complement's own termination: amounts paid
+  // later for the termination's month belong to that month's contribution
+  // (Lei 8.212/1991 art. 28 I), whose INSS the record already withheld.
   bool MesPermite(int proced, pl::TDateTime dataPgtoResc, pl::TDateTime dataResc) const {
     if (proced == 81) return MesmoMes(dataPgtoResc, c_.FDataPgto);
-    if (proced == 80) return MesmoMes(dataResc, c_.FDataPgto);
+    if (proced == 80) return MesmoMes(dataResc, c_.FDataPgto) || MesmoMes(dataResc, DataRescComplemento());
     return true;
+  }
+
+  // The termination date of the complement being calculated (0 unknown).
+  pl::TDateTime DataRescComplemento() const {
+    return Tem(c_.curRescisao) && c_.curRescisao->FieldCount() > 8 ? Data(c_.curRescisao, 8) : 0;
+  }
+
+  // A complement of other amounts (kind 4) has its fine on its own deposits
+  // only (the entered balance stays out of its base): from the fine it
+  // recalculates takes the part of a record's fine that was on deposits,
+  // never the part on that record's entered balance.
+  double MultaSobreDepositos(const TRegistro& r, double valorMulta) const {
+    if (c_.FTipoRescisao != 4 || r.TipoRescisao == 4) return valorMulta;
+    return std::max(0.0, valorMulta - pl::RoundValor(r.SaldoFGTS * r.PercMultaFGTS / 100, 2));
+  }
+  double BaseMultaSobreDepositos(const TRegistro& r, double baseMulta) const {
+    if (c_.FTipoRescisao != 4 || r.TipoRescisao == 4) return baseMulta;
+    return std::max(0.0, baseMulta - r.SaldoFGTS);
   }
 
   // INSS on the vacation of a difference or agreement complement: the
@@ -156,8 +181,12 @@ class TRescisaoCompl {
         const pl::TDateTime dataResc = achou ? Data(c_.curRescisaoEvento, kReDataResc) : 0;
         if (achou && complementar::CodigoParticipa(e.CodigoEvento) && estrut != "01.01.16.02" &&
             estrut != "01.01.16.04" && MesPermite(e.CodigoProced, dataPgto, dataResc)) {
-          const double valor = Num(c_.curRescisaoEvento, kReValor);
-          const double base = Num(c_.curRescisaoEvento, kReBase);
+          const double valor = estrut == "98.01.07"
+                                   ? MultaSobreDepositos(r, Num(c_.curRescisaoEvento, kReValor))
+                                   : Num(c_.curRescisaoEvento, kReValor);
+          const double base = estrut == "98.01.07"
+                                  ? BaseMultaSobreDepositos(r, Num(c_.curRescisaoEvento, kReBase))
+                                  : Num(c_.curRescisaoEvento, kReBase);
           if (estrut != "97.02.03" && estrut != "01.01.16.06" && estrut != "98.06.01" && estrut != "98.06.02" &&
               estrut != "98.06.03") {
             e.Valor -= valor;

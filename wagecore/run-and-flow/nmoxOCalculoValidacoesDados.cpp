@@ -310,6 +310,17 @@ void AvisarCpfComContratosSemVinculo(TmoxOCalculo& calculo) {
   }
 }
 
+// Whether the run's kind has an event of its own in the event register (a
+// run without the register's cursors, as the checks of the classes, has).
+bool TipoTemEventos(TCalculoContainer& c, int tipo) {
+  pl::TnClientDataSet* tipos = c.FcurEventoTipoCalc.get();
+  if (tipos == nullptr || !tipos->Active()) return true;
+  auto copia = pl::CloneCDS(*tipos, true);
+  for (copia->First(); !copia->Eof(); copia->Next())
+    if (copia->Fields(1)->AsInteger() == tipo) return true;
+  return false;
+}
+
 }  // namespace
 
 // ---- Run-level checks -----------------------------------------------------------------------
@@ -324,6 +335,14 @@ bool TmoxOCalculo::ValidarDados() {
   if (!c.FCalculandoProvisao && pl::nDMConexao() != nullptr) ValidarTabelasImpostos(c);
 
   if (c.FOpcoesFiltroImpostos <= 0 && !c.FCalculandoProvisao) VerificarDebitoFolha();
+
+  // A kind with no event of its own calculates nothing (receipts of 0,00,
+  // a complement that records nothing): refused before anything is
+  // removed or recorded, never said concluded.
+  if (c.FOpcoesFiltroImpostos <= 0 && c.FSimulado == tsNenhum && !TipoTemEventos(c, tipo))
+    throw pl::Exception("O tipo de cálculo " + std::to_string(tipo) +
+                        " não tem eventos (EVENTOTIPOCALC): o cálculo não teria o que calcular. Grave os eventos do "
+                        "tipo e calcule de novo; nada foi calculado.");
 
   // Automatic events the kind needs.
   struct Estrutura {

@@ -125,28 +125,57 @@ TEST_F(Provisao13, LicencaMaternidadeNoMesLevaOMesParaOAjuste) {
   EXPECT_EQ(p->GetAvosProvisao(), 7);
 }
 
+// December closes the provision when the 13th is paid: the second
+// instalment pays the whole 13th (event 04.02, 1250) and discounts the
+// advance paid in November (04.01, 600) by its own discount event
+// (04.01.01.02, a deduction), which is no second advance. A 13th not paid by
+// December stays owed (Lei 4.749/1965 art. 1): no close, no write-off, the
+// balance net of the advance.
 TEST_F(Provisao13, DezembroFechaComSaldosZerados) {
-  Competencia(2024, 12);
-  c.FcurProvisao = SaldoAnterior(1100, 0, 88);
-  // The advance in November and the rest of the 13th in December.
-  c.FcurCalculoEvento = CalculoEvento({{"04.01", 400, D(EncodeDate(2024, 11, 1)), 20, 600.0, 1,
-                                        D(EncodeDate(2024, 11, 30)), 1},
-                                       {"04.02", 401, D(EncodeDate(2024, 12, 1)), 21, 650.0, 21,
-                                        D(EncodeDate(2024, 12, 20)), 1}});
-  p->SetAvosProvisao(12);
-  Remuneracao(1200);
-  d().SaldoFGTS = 96;
-  EXPECT_TRUE(p->GetFecharProvisao());
-  p->CalcularTotaisProvisao();
-  p->CalcularDiferencas();
-  p->CalcularSaldos();
-  EXPECT_DOUBLE_EQ(d().Mes, 100);
-  EXPECT_DOUBLE_EQ(d().Pago, 650);
-  EXPECT_DOUBLE_EQ(d().Adiant, 600);
-  // Paid 1250 for 1200 provisioned: the 50 is the difference.
-  EXPECT_DOUBLE_EQ(d().DiferPgto, 50);
-  EXPECT_DOUBLE_EQ(d().Saldo, 0);
-  EXPECT_DOUBLE_EQ(d().SaldoFGTS, 0);
+  const pl::Variant adiantamento[] = {"04.01", 400, D(EncodeDate(2024, 11, 1)),  20,
+                                      600.0,   1,   D(EncodeDate(2024, 11, 30)), 1};
+  const pl::Variant descontoAdiantamento[] = {"04.01.01.02", 402, D(EncodeDate(2024, 12, 1)),  21,
+                                              600.0,         21,  D(EncodeDate(2024, 12, 20)), 3};
+  const pl::Variant decimoTerceiro[] = {"04.02", 401, D(EncodeDate(2024, 12, 1)),  21,
+                                        1250.0,  21,  D(EncodeDate(2024, 12, 20)), 1};
+  auto linha = [](const pl::Variant(&v)[8]) { return std::vector<pl::Variant>(std::begin(v), std::end(v)); };
+  const struct {
+    const char* nome;
+    std::vector<std::vector<pl::Variant>> eventos;
+    bool fecha;
+    double pago, diferPgto, saldo;
+  } casos[] = {
+      // Paid 1250 for 1200 provisioned: the 50 is the difference.
+      {"13º pago em dezembro",
+       {linha(adiantamento), linha(descontoAdiantamento), linha(decimoTerceiro)},
+       true,
+       1250,
+       50,
+       0},
+      {"só o adiantamento pago", {linha(adiantamento)}, false, 0, 0, 600},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.nome);
+    Competencia(2024, 12);
+    c.FcurProvisao = SaldoAnterior(1100, 0, 88);
+    c.FcurCalculoEvento = CalculoEvento(k.eventos);
+    p = std::make_unique<TProvisao13Teste>(c, parametros);
+    p->SetAvosProvisao(12);
+    Remuneracao(1200);
+    d().SaldoFGTS = 96;
+    p->CalcularTotaisProvisao();
+    EXPECT_EQ(p->GetFecharProvisao(), k.fecha);
+    p->CalcularDiferencas();
+    p->CalcularSaldos();
+    EXPECT_DOUBLE_EQ(d().Mes, 100);
+    EXPECT_DOUBLE_EQ(d().Pago, k.pago);
+    EXPECT_DOUBLE_EQ(d().Adiant, 600);
+    EXPECT_DOUBLE_EQ(d().DiferPgto, k.diferPgto);
+    EXPECT_DOUBLE_EQ(d().Saldo, k.saldo);
+    if (k.fecha) {
+      EXPECT_DOUBLE_EQ(d().SaldoFGTS, 0);
+    }
+  }
 }
 
 TEST_F(Provisao13, AjusteEDiferencaQueSeAnulamSaemDaLinha) {

@@ -8,6 +8,7 @@
 #include "platform/brand/CalcAutoEtapaEmp.h"
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
+#include "platform/core/Format.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/ModeFlags.h"
@@ -305,6 +306,26 @@ bool TemResultados(const std::vector<int>& empresas, int periodo) {
 
 }  // namespace
 
+
+void TnmoxDPContabilizacao::RecusarPeriodoDeProvisao() {
+  const int empresa = pl::StrToIntDef(pl::Trim(Param("CodigoEmpresa")), 0);
+  const int periodo = pl::StrToIntDef(pl::Trim(Param("CodigoPerCalculo")), 0);
+  auto mensal = pl::ExecutarSQL(
+      "SELECT M.CODIGOPERCALCULO, P.COMPET FROM PERIODOCALCULO P LEFT JOIN PERIODOCALCULO M ON M.CODIGOEMPRESA = "
+      "P.CODIGOEMPRESA AND M.COMPET = P.COMPET AND M.CODIGOTIPOCALC = 1 WHERE P.CODIGOEMPRESA = :E AND "
+      "P.CODIGOPERCALCULO = :P ORDER BY M.CODIGOPERCALCULO",
+      pl::VarArrayOf({empresa, periodo}));
+  std::string compet, onde = "a folha mensal da competência";
+  if (!mensal->IsEmpty()) {
+    compet = " de " + pl::FormatDateTime("mm/yyyy", mensal->Fields(1)->AsDateTime());
+    if (!mensal->Fields(0)->IsNull()) onde += " (período " + mensal->Fields(0)->AsString() + ")";
+  }
+  MsgTree(pl::ntMsgErro, "O período de cálculo " + std::to_string(periodo) + " é de provisão (tipo " +
+                             std::to_string(FCodigoTipoCalc) + "): as provisões" + compet +
+                             " são contabilizadas com " + onde + ", que grava os seus lançamentos com os da " +
+                             "folha. Nada foi gravado.");
+}
+
 void TnmoxDPContabilizacao::DoProcess() {
   pl::TnFraProgresso& progresso = GetProgresso();
   progresso.MostrarMultiplo();
@@ -320,6 +341,14 @@ void TnmoxDPContabilizacao::DoProcess() {
     }
   } fim{*this, progresso};
   if (calcAuto) etapas.AtualizarStatusEtapaConfigTodasEmp(pl::tExecutarContabilizacao, pl::tsecaProcessando, "");
+
+  // A provision period posts nothing of its own: its rows go with the
+  // accounting of the competence's monthly payroll, which the clerk is told.
+  if (FCodigoTipoCalc == 70 || FCodigoTipoCalc == 71 || FCodigoTipoCalc == 72) {
+    RecusarPeriodoDeProvisao();
+    SetarIconErro(FNoRaiz);
+    return;
+  }
 
   // The postings are made of what the calculation records: not beside a
   // running one (refused naming its holder, nothing written), and no

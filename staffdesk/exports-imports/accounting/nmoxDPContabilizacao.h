@@ -56,6 +56,8 @@ class TnmoxDPContabilizacao : public pl::TnDMDovodOroza {
   void Executar() override;
 
   void DoProcess();
+  // A provision period: told where its postings go, nothing written.
+  void RecusarPeriodoDeProvisao();
   void AtualizarLookup();
 
   int CodigoTipoCalc() const { return FCodigoTipoCalc; }

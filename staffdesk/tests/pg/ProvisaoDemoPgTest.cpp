@@ -1,4 +1,5 @@
 // The demo's provisions through the provision screens on PostgreSQL (FOLHA_PG).
+#include "staffdesk/tests/support/CasosProvisaoAno.h"
 #include "staffdesk/tests/support/CasosProvisaoDemo.h"
 
 namespace {
@@ -9,5 +10,6 @@ class ProvisaoDemoPg : public teste_demo::CasosFolhaDemo {
 };
 
 CASOS_PROVISAO_DEMO(ProvisaoDemoPg)
+CASOS_PROVISAO_ANO(ProvisaoDemoPg)
 
 }  // namespace

@@ -1580,7 +1580,18 @@ class CasosFolhaDemo : public ::testing::Test {
         {"FD 1/4 2024-08-01", "10 25.00 1265.00 421.67 452.03 33.73",                                      \
          "11 27.50 1391.50 463.83 497.23 37.11"},                                                         \
         {"FD 1/6 2025-06-16", nullptr, "1 2.50 250.00 83.33 89.33 26.67"},                                 \
-        {"FD 2/2 2025-05-02", "1 2.50 175.00 58.33 67.20 18.67", "2 5.00 350.00 116.67 134.40 37.33"},     \
+        /* the month of 2/2's dismissal closes its provision (the */                                       \
+        /* termination pays the proportional vacation) */                                                  \
+        {"FD 2/2 2025-05-02", "1 2.50 175.00 58.33 67.20 18.67", "2 0.00 0.00 0.00 0.00 0.00"},            \
+        /* vested periods not yet taken (their receipts start in July) */                                  \
+        /* stay owed whole, at the current salary, with the employer's */                                  \
+        /* 26.8 % (company 2: 28.8 %) and FGTS 8 % */                                                      \
+        {"FD 1/1 2024-02-01", "12 30.00 4850.00 1616.67 1733.07 517.33",                                   \
+         "12 30.00 4850.00 1616.67 1733.07 517.33"},                                                       \
+        {"FD 1/7 2024-03-01", "12 30.00 3160.00 1053.33 1129.17 337.07",                                   \
+         "12 30.00 3160.00 1053.33 1129.17 337.07"},                                                       \
+        {"FD 2/1 2024-04-02", "12 30.00 6200.00 2066.67 2380.80 661.33",                                   \
+         "12 30.00 6200.00 2066.67 2380.80 661.33"},                                                       \
         {"FD 2/4 2025-01-07", "5 12.50 5000.00 1666.67 1920.00 533.33",                                    \
          "6 15.00 6000.00 2000.00 2304.00 640.00"},                                                       \
     };                                                                                                    \
@@ -1593,12 +1604,13 @@ class CasosFolhaDemo : public ::testing::Test {
       EXPECT_EQ(junho.count(k.chave) ? junho.at(k.chave) : "", k.junho);                                  \
     }                                                                                                     \
     /* Every contract of the two companies has its rows: 11 in May (1/6 */                                \
-    /* admitted in June), 12 in June; one row per open period.           */                              \
+    /* admitted in June), 12 in June; one row per period still owed: the */                              \
+    /* open one and, for 1/1, 1/7 and 2/1, the vested one.              */                               \
     int d13 = 0, fd = 0;                                                                                  \
     for (const auto& [chave, linha] : junho) (chave.rfind("13", 0) == 0 ? d13 : fd)++;                    \
     EXPECT_EQ(d13, 12);                                                                                   \
-    EXPECT_EQ(fd, 13);                                                                                    \
-    EXPECT_EQ(maio.size(), 22u);                                                                          \
+    EXPECT_EQ(fd, 16);                                                                                    \
+    EXPECT_EQ(maio.size(), 25u);                                                                          \
     /* The FGTS of the 13th salary comes from the 13th salary's own FGTS   */                             \
     /* event (8 %, apprentice 2 %, of the whole 13th salary) by the same    */                            \
     /* twelfths: 1/1 4,850.00 x 8 % = 388.00 / 12 x 5 = 161.67, x 6 =        */                           \

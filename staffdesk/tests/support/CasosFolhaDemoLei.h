@@ -92,19 +92,25 @@ inline std::string RegrasEncargos() {
   return r;
 }
 
-// The statements the office installation page gives an earlier version's
-// database for its charge rules (its ```sql block after the rules' text).
-inline std::vector<std::string> ComandosRegrasDaPagina() {
+// The statements of the office installation page's first ```sql block
+// after the text `depoisDe` (none when either is missing).
+inline std::vector<std::string> ComandosSqlDaPagina(const std::string& depoisDe) {
   std::ifstream f(fs::path(FOLHA_SOURCE_DIR) / "docs" / "guia" / "instalacao-escritorio.md",
                   std::ios::binary);
   std::stringstream t;
   t << f.rdbuf();
   const std::string texto = t.str();
-  const std::size_t regras = texto.find("As regras dos encargos patronais (`REGRAENCARGOESOCIAL`)");
-  const std::size_t ini = texto.find("```sql\n", regras);
+  const std::size_t depois = texto.find(depoisDe);
+  const std::size_t ini = texto.find("```sql\n", depois);
   const std::size_t fim = texto.find("```", ini + 7);
-  if (regras == std::string::npos || ini == std::string::npos || fim == std::string::npos) return {};
+  if (depois == std::string::npos || ini == std::string::npos || fim == std::string::npos) return {};
   return pl::SepararComandos(texto.substr(ini + 7, fim - ini - 7));
+}
+
+// The statements the office installation page gives an earlier version's
+// database for its charge rules (its ```sql block after the rules' text).
+inline std::vector<std::string> ComandosRegrasDaPagina() {
+  return ComandosSqlDaPagina("As regras dos encargos patronais (`REGRAENCARGOESOCIAL`)");
 }
 
 // Each expected event's recorded value (0 when the event was not recorded).

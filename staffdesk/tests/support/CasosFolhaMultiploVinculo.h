@@ -107,29 +107,9 @@ inline void InserirComplementarJunho() {
       "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, "
       "DATAFINALFOLHA, DATAPGTO, SEQ, POSSUIPARCELAMENTO, CODIGOPERCALCCOMPL, TIPODCTOCOMPL) VALUES (1, 20, 5, "
       "DATE '2025-06-01', DATE '2025-06-01', DATE '2025-06-30', DATE '2025-07-04', 2, '0', 2, 1)");
-  // The events a complementary payroll asks for (last year's 13th-salary
-  // differences), which a June payroll leaves at nothing.
-  const struct {
-    int evento, proced;
-    const char *estrut, *descr;
-  } anteriores[] = {{901, 82, "98.01.17", "FGTS S/13o Salário Complementar Ano Anterior"},
-                    {902, 42, "04.03.01.04", "13o Salário Complementar Ano Anterior"},
-                    {903, 43, "04.03.02.04", "13o Salário Complementar a devolver Ano Anterior"}};
-  for (const auto& a : anteriores) {
-    // The demo has structure 98.01.17 (its event 827, of the 13th salary).
-    if (std::string(a.estrut) != "98.01.17")
-      pl::ExecutarSQLDireto(std::string("INSERT INTO ESTRUTURA (CODIGOESTRUT, TIPOCONTA, DESCRESTRUT) VALUES ('") +
-                            a.estrut + "', 2, '" + a.descr + "')");
-    pl::ExecutarSQLDireto(
-        "INSERT INTO EVENTO (CODIGOEVENTO, DATAINICIAL, DESCREVENTO, CODIGOESTRUT, ORDEMCALCULO, CODIGOPROCED, "
-        "REFEREVENTO, TIPOEVENTO, VALORCALCULO, VALORMIN, VALORMAX, GRAVAREVENTO, GERARESOCIAL, ORIGEMDADO, "
-        "INSSMENSAL, INSS13, INSSFERIAS, INSSMENSALEMP, INSS13EMP, INSSFERIASEMP, FGTSMENSAL, FGTS13, FGTSFERIAS, "
-        "IRRFMENSAL, IRRF13, IRRFFERIAS, IRRFLUCRO, PISMENSAL, PIS13, PISFERIAS) VALUES (" +
-        std::to_string(a.evento) + ", DATE '2000-01-01', '" + a.descr + "', '" + a.estrut + "', 0, " +
-        std::to_string(a.proced) + ", 2, 4, 0, 0, 0, '1', '1', 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)");
-  }
-  pl::ExecutarSQLDireto("INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC) SELECT CODIGOEVENTO, 5 FROM "
-                        "EVENTOTIPOCALC WHERE CODIGOTIPOCALC = 1");
+  // The demo's kind 5 has the monthly payroll's events, with those a
+  // complementary payroll asks for (last year's 13th-salary differences,
+  // events 312, 322 and 827), which a June payroll leaves at nothing.
 }
 
 // What a period of company 1 recorded per contract.

@@ -209,17 +209,19 @@ inline const char* kAvisoMaio =
     pl::DestruirDMDefinitivo(dm);                                                                              \
   }                                                                                                            \
                                                                                                                \
-  /* April and June have no monthly payroll calculated: they fail; May */                                      \
-  /* is calculated and kept after the run's commit.                     */                                    \
+  /* Contract 6, admitted on 16/06/2025, is in no month before June: April */                                  \
+  /* and May fail; June is calculated (its payroll calculated or not) and  */                                  \
+  /* kept after the run's commit.                                          */                                  \
   TEST_F(Fixture, VacationInDaysKeepsTheCompetencesThatDidNotFail) {                                           \
-    CalcularFolha(1);                                                                                          \
-    Rodar("TnMoxDPCalculoProvisaoFeriasEmDias",                                                                \
-          {{"Empresas", "1"}, {"pCompetInicial", "04/2025"}, {"pCompetFinal", "06/2025"}});                    \
+    Rodar("TnMoxDPCalculoProvisaoFeriasEmDias", {{"Empresas", "1"},                                            \
+                                                 {"pCodigoFuncContr", "6"},                                    \
+                                                 {"pCompetInicial", "04/2025"},                                \
+                                                 {"pCompetFinal", "06/2025"}});                                \
     const auto falhas = Linhas("Nenhum Funcionário selecionado no Cálculo!");                                  \
     ASSERT_EQ(falhas.size(), 2u);                                                                              \
     EXPECT_TRUE(falhas[0].ends_with(" Competência: 04/2025")) << falhas[0];                                    \
-    EXPECT_TRUE(falhas[1].ends_with(" Competência: 06/2025")) << falhas[1];                                    \
-    EXPECT_GT(Contar("SELECT COUNT(*) FROM PROVISAOFERIASEMDIAS WHERE COMPET = DATE '2025-05-01'"), 0);        \
+    EXPECT_TRUE(falhas[1].ends_with(" Competência: 05/2025")) << falhas[1];                                    \
+    EXPECT_GT(Contar("SELECT COUNT(*) FROM PROVISAOFERIASEMDIAS WHERE COMPET = DATE '2025-06-01'"), 0);        \
     EXPECT_FALSE(pl::nDMConexao()->EmTransacao());                                                             \
     /* final before initial: nothing calculated */                                                             \
     Rodar("TnMoxDPCalculoProvisaoFeriasEmDias",                                                                \
@@ -310,15 +312,15 @@ inline const char* kAvisoMaio =
     EXPECT_EQ(Contar("SELECT COUNT(*) FROM PROVISAO13 WHERE CODIGOFUNCCONTR = 6 AND COMPET = DATE '2025-06-01'"), 1); \
     EXPECT_TRUE(Linhas("Erros do processamento").empty()); /* no window captured */                          \
     EXPECT_FALSE(pl::nDMConexao()->EmTransacao());                                                             \
-    /* the vacation provision: April has no payroll and fails, May and June run */                            \
-    CalcularFolha(1);                                                                                          \
-    CalcularFolha(2);                                                                                          \
-    Rodar("TnmoxDPCalculoProvFerias", {{"CodigoEmpresa", "1"}, {"Empresas", "1"}, {"CompetInicial", "04/2025"}, \
-                                       {"CompetFinal", "06/2025"}});                                           \
+    /* the vacation provision, with no payroll calculated: April and May, */                                   \
+    /* before contract 6's admission, fail; June runs                    */                                    \
+    Rodar("TnmoxDPCalculoProvFerias", {{"CodigoEmpresa", "1"}, {"Empresas", "1"}, {"Funcs", "6"},              \
+                                       {"CompetInicial", "04/2025"}, {"CompetFinal", "06/2025"}});             \
     const auto ferias = Linhas("Competência: ");                                                               \
-    ASSERT_EQ(ferias.size(), 1u) << arvore_.ParaTexto();                                                       \
+    ASSERT_EQ(ferias.size(), 2u) << arvore_.ParaTexto();                                                       \
     EXPECT_TRUE(ferias[0].ends_with(" Competência: 04/2025")) << ferias[0];                                    \
-    EXPECT_EQ(Linhas("Cálculo de Provisão Férias concluído.").size(), 2u);                                     \
+    EXPECT_TRUE(ferias[1].ends_with(" Competência: 05/2025")) << ferias[1];                                    \
+    EXPECT_EQ(Linhas("Cálculo de Provisão Férias concluído.").size(), 1u);                                     \
   }                                                                                                            \
                                                                                                                \
   /* A company another user is calculating: in a multi-month run the lock */                                  \

@@ -150,6 +150,9 @@ class TCalcularProvisao {
   // Created by the concrete provision, owned here.
   std::unique_ptr<TDadosProvisao> FDadosProvisao;
   bool FFuncDem = false;               // dismissed, or complementary termination paid, in the period
+  // While on, the totals paid take earnings only (the advance paid, not its
+  // discount).
+  bool FSomenteProventos = false;
   bool FCompetRescCompl = false;       // complementary termination paid in another month than the termination
   double FDiasDireito = 0;
   int FAvosProvisao = 0;

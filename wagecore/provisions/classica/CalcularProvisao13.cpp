@@ -55,7 +55,23 @@ std::unique_ptr<TDadosProvisaoRateada> TCalcularProvisao13::GetInstantiaRateioPr
   return std::make_unique<TDadosProvisaoRateada13>();
 }
 
-bool TCalcularProvisao13::GetFecharProvisao() { return FFuncDem || pl::MonthOf(FContainer.FCompet) == 12; }
+bool TCalcularProvisao13::GetFecharProvisao() {
+  return FFuncDem || (pl::MonthOf(FContainer.FCompet) == 12 && PagoNoFechamento());
+}
+
+bool TCalcularProvisao13::PagoNoFechamento() const {
+  const TDadosProvisao13& d = GetDadosProvisao13();
+  return R2(d.Pago) != 0 || R2(d.PagoDifMes12) != 0;
+}
+
+double TCalcularProvisao13::AdiantamentoPago(pl::TDateTime de, pl::TDateTime ate) {
+  if (ate < de) return 0;
+  struct TSoProventos {
+    bool& v;
+    ~TSoProventos() { v = false; }
+  } so{FSomenteProventos = true};
+  return ValorPagoCompet(GetDadosProvisao13().EstrutsAdiant, de, ate, 0, 1);
+}
 
 // ---- The employee's start and run ------------------------------------------------------------
 
@@ -151,6 +167,13 @@ void TCalcularProvisao13::CalcularTotaisProvisao() {
   d.PagoPISDifMes12 = ValorPagoCompet(d.EstrutsPIS, jan, mesAnterior, 23, 0);
   d.PagoFGTSDifMes12 = ValorPagoCompet(d.EstrutsFGTS, jan, mesAnterior, 23, 3);
 
+  // The advance of the year and the part of it paid before this month, of
+  // which last month's balance is already net (and its FGTS the same).
+  d.Adiant = AdiantamentoPago(jan, c.FCompet);
+  d.AdiantFGTS = ValorPagoCompet(d.EstrutsFGTSAdiant, jan, c.FCompet, 0, 1);
+  FAdiantAnterior = AdiantamentoPago(jan, mesAnterior);
+  FAdiantFGTSAnterior = mesAnterior < jan ? 0 : ValorPagoCompet(d.EstrutsFGTSAdiant, jan, mesAnterior, 0, 1);
+
   const double base = d.Adicional + d.MediaHoraExtra + d.MediaValorVar + d.SalBase;
   d.Mes = pl::Dividir(base, divisor) * fator;
   d.MesFGTS = pl::Dividir(d.SaldoFGTS, divisor) * fator;
@@ -175,18 +198,20 @@ void TCalcularProvisao13::CalcularTotaisProvisao() {
     d.SaldoPIS = c.FTemAvosLicMatCompet ? pl::Dividir(d.SaldoPIS, divisor) * avos
                                         : pl::Dividir(d.SaldoPIS, divisor) * fator * FAvosProvisao;
   }
+  // The balances below are the whole 13th accrued; last month's are net of
+  // the advance paid before this month.
   if (semMes) {
-    d.Saldo = SaldoAnterior("Saldo");
+    d.Saldo = SaldoAnterior("Saldo") + FAdiantAnterior;
     d.SaldoINSS = SaldoAnterior("SaldoINSS");
-    d.SaldoFGTS = SaldoAnterior("SaldoFGTS");
+    d.SaldoFGTS = SaldoAnterior("SaldoFGTS") + FAdiantFGTSAnterior;
     d.SaldoPIS = SaldoAnterior("SaldoPIS");
   }
 
-  d.Ajuste = d.Saldo - d.Mes - d.PagoDifMes12 - SaldoAnterior("Saldo");
+  d.Ajuste = d.Saldo - d.Mes - d.PagoDifMes12 - SaldoAnterior("Saldo") - FAdiantAnterior;
   d.Saldo -= d.PagoDifMes12;
   d.SaldoFGTS -= d.PagoFGTSDifMes12;
   d.SaldoPIS -= d.PagoPISDifMes12;
-  d.AjusteFGTS = d.SaldoFGTS - d.MesFGTS - SaldoAnterior("SaldoFGTS");
+  d.AjusteFGTS = d.SaldoFGTS - d.MesFGTS - SaldoAnterior("SaldoFGTS") - FAdiantFGTSAnterior;
   d.AjusteINSS = d.SaldoINSS - d.MesINSS - SaldoAnterior("SaldoINSS");
   d.AjustePIS = d.SaldoPIS - d.MesPIS - SaldoAnterior("SaldoPIS");
   AnularSeCancelam(d.Mes, d.Ajuste);
@@ -196,8 +221,6 @@ void TCalcularProvisao13::CalcularTotaisProvisao() {
 
   d.SetPago(ValorPagoCompet(FFuncDem ? d.EstrutsSalarioResc : d.EstrutsSalarioNormal) + d.PagoDifMes12);
   d.SetPagoPIS(ValorPagoCompet(d.EstrutsPIS) + d.PagoPISDifMes12);
-  d.Adiant = ValorPagoCompet(d.EstrutsAdiant, jan, c.FCompet, 0, 1);
-  d.AdiantFGTS = ValorPagoCompet(d.EstrutsFGTSAdiant, jan, c.FCompet, 0, 1);
   if (FFuncDem) {
     d.Indeniz = ValorPagoCompet(d.EstrutsIndeniz);
     d.IndenizFGTS = ValorPagoCompet(d.EstrutsFGTSIndeniz);
@@ -256,7 +279,9 @@ void TCalcularProvisao13::CalcularTotaisProvisaoRescCompl() {
 void TCalcularProvisao13::CalcularDiferencas() {
   if (!GetFecharProvisao()) return;
   TDadosProvisao13& d = GetDadosProvisao13();
-  d.DiferPgto = d.Pago + d.Adiant - d.Saldo;
+  // What the closing pays is the whole 13th (the advance discounted from it),
+  // against the whole accrued: the advance is in it already.
+  d.DiferPgto = d.Pago - d.Saldo;
   d.DiferPgtoFGTS = d.PagoFGTS + d.IndenizFGTS - d.SaldoFGTS + (FCompetRescCompl ? 0 : d.AdiantFGTS);
   d.DiferPgtoINSS = d.PagoINSS - d.SaldoINSS;
   d.DiferPgtoPIS = d.PagoPIS + d.IndenizPIS - d.SaldoPIS;
@@ -264,9 +289,12 @@ void TCalcularProvisao13::CalcularDiferencas() {
 
 void TCalcularProvisao13::CalcularSaldos() {
   TDadosProvisao13& d = GetDadosProvisao13();
-  d.Saldo = R2(d.Saldo + d.DiferPgto - d.Pago - d.Adiant);
+  // Before the close the balance is what is still owed: the whole accrued
+  // less the advance paid and its FGTS deposited (Lei 4.749/1965 art. 2).
+  const bool fechar = GetFecharProvisao();
+  d.Saldo = R2(d.Saldo + d.DiferPgto - d.Pago - (fechar ? 0 : d.Adiant));
   d.SaldoFGTS = R2(d.SaldoFGTS + d.DiferPgtoFGTS - d.PagoFGTS - d.IndenizFGTS);
-  if (GetFecharProvisao() && !FCompetRescCompl) d.SaldoFGTS = R2(d.SaldoFGTS - d.AdiantFGTS);
+  if (!fechar || !FCompetRescCompl) d.SaldoFGTS = R2(d.SaldoFGTS - d.AdiantFGTS);
   d.SaldoINSS = R2(d.SaldoINSS + d.DiferPgtoINSS - d.PagoINSS);
   d.SaldoPIS = R2(d.SaldoPIS + d.DiferPgtoPIS - d.PagoPIS - d.IndenizPIS);
 }

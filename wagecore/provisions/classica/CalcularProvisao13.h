@@ -31,7 +31,8 @@ class TCalcularProvisao13 : public TCalcularProvisao {
 
   int GetCodigoEventoINSS() override { return 5043; }
   int GetCodigoEventoINSSProcesso() override { return 5082; }
-  // Closes in December and at a termination.
+  // Closes at a termination, and in December once the 13th was paid (an
+  // unpaid 13th is still owed at the year's end).
   bool GetFecharProvisao() override;
   std::unique_ptr<TDadosProvisaoRateada> GetInstantiaRateioProvisao() override;
   void CalcularAjusteRateio(TDadosProvisaoRateada& rateio) override;
@@ -56,4 +57,13 @@ class TCalcularProvisao13 : public TCalcularProvisao {
   // Last month's balances (0 without a row, and in January).
   double SaldoAnterior(const char* campo) const;
   void PagoFGTS(TDadosProvisao13& d);
+  // The advance paid (its earnings, not the discount of it) between two
+  // competences.
+  double AdiantamentoPago(pl::TDateTime de, pl::TDateTime ate);
+  // The 13th was paid by the year's close: its second instalment, a 13th
+  // paid in another month, or a termination.
+  bool PagoNoFechamento() const;
+  // The advance and its FGTS paid in the year before the competence: last
+  // month's balances are already net of them.
+  double FAdiantAnterior = 0, FAdiantFGTSAnterior = 0;
 };

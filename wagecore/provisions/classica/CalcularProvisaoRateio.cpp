@@ -169,7 +169,7 @@ double TCalcularProvisao::CalcularTotalPagoRateio(const std::string& s, double c
     const double valor = Numero(*ds, "ValorEvento");
     if (s == "98.01.04") {
       if (SomarPorTipo(compet, Inteiro(*ds, "CodigoTipoCalc"), d2, tipo)) total += valor;
-    } else if (s.compare(0, 2, "98") == 0 || s.compare(0, 11, "99.02.01.03") == 0 ||
+    } else if (s.compare(0, 2, "98") == 0 || s.compare(0, 11, "99.02.01.03") == 0 || s.compare(0, 5, "99.04") == 0 ||
                EhProventoDesconto(Inteiro(*ds, "TipoEvento"))) {
       total += valor;
     }

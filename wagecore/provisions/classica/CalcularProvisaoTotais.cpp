@@ -322,6 +322,7 @@ double TCalcularProvisao::CalcularTotalPagoCompet(const std::string& s, pl::TDat
       if (!Contem(estrut, s)) break;
       if (!AceitarLinhaRecibo(*ds, d1, d2, tipoCalc)) continue;
       const double valor = Numero(*ds, "ValorEvento");
+      if (FSomenteProventos && Inteiro(*ds, "TipoEvento") != 1) continue;
       if (Contem(estrut, "98.01.04")) {
         if (SomarPorTipo(Data(*ds, "DataInicialFerias"), Inteiro(*ds, "CodigoTipoCalc"), d2, tipo)) total += valor;
       } else if (Contem(estrut, "98.") || Contem(estrut, "99.02.01.03") ||
@@ -346,9 +347,11 @@ double TCalcularProvisao::CalcularTotalPagoCompet(const std::string& s, pl::TDat
     const bool aceita = (compet >= d1 && compet <= d2 && tr != 7) || (tr == 7 && mesPgto >= d1 && mesPgto <= d2);
     if (!aceita) continue;
     const double valor = Numero(*ds, "ValorEvento");
+    if (FSomenteProventos && Inteiro(*ds, "TipoEvento") != 1) continue;
     if (s == "98.01.04") {
       if (SomarPorTipo(compet, tr, d2, tipo)) total += valor;
-    } else if (ComecaCom(s, "98") || ComecaCom(s, "99.02.01.03") || EhProventoDesconto(Inteiro(*ds, "TipoEvento"))) {
+    } else if (ComecaCom(s, "98") || ComecaCom(s, "99.02.01.03") || ComecaCom(s, "99.04") ||
+               EhProventoDesconto(Inteiro(*ds, "TipoEvento"))) {
       total += valor;
     }
   }

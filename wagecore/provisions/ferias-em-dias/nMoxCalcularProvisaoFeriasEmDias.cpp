@@ -99,6 +99,7 @@ void Driver::CalcularTotaisProvisao() {
   CalcularDadosGPSEmpresa();
   CalcularDiasDireitoCompet();
   CarregarAtributosECalcularDiasPgtoCompet();
+  CalcularDiasPagosSemRecibo();
   CalcularDiasPgtoCompetAntTranfFilial();
   CalcularDiasAbonoPgtoCompetAntTransfFilial();
   CalcularRemuneracaoEBases();
@@ -152,6 +153,7 @@ void Driver::InicializarAtributosCalculoDiasPgtoCompet() {
   FIntegraAbono = iaNenhum;
   FCarregouAtributosDiasPgtoCompet = false;
   FConcessaoAbono = caNaoSeAplica;
+  FPercorreuRecibo = false;
 }
 
 void Driver::PosicionarCurProvisao() {

@@ -72,6 +72,10 @@ class TnMoxCalcularProvisaoFeriasEmDias : public ICalcularProvisaoFeriasEmDias {
   // ---- Days paid and bonus days per competence -------------------------------------------
   // Walks every month of every paid receipt that started by the competence.
   void CarregarAtributosECalcularDiasPgtoCompet();
+  // Days of the period taken without a receipt of the system (a client's
+  // history) and the earlier counts of a month that walks no receipt.
+  void CalcularDiasPagosSemRecibo();
+  void FecharPelaRescisaoDoMes();
   void CalcularDiasPgtoCompetAntTranfFilial();
   void CalcularDiasAbonoPgtoCompetAntTransfFilial();
 
@@ -237,4 +241,6 @@ class TnMoxCalcularProvisaoFeriasEmDias : public ICalcularProvisaoFeriasEmDias {
   TnIntegraAbonoFerias FIntegraAbono = iaNenhum;
   bool FCarregouAtributosDiasPgtoCompet = false;
   TnfConcessaoAbono FConcessaoAbono = caNaoSeAplica;
+  // The walk went through at least one month of a receipt.
+  bool FPercorreuRecibo = false;
 };

@@ -235,4 +235,18 @@ void Driver::CalcularDiasPgtoRescisaoCompet() {
 void Driver::CalcularStatusPelosDiasSaldoCompet() {
   TnMoxDadosProvisaoFeriasEmDias& d = *FDadosProvisaoFeriasEmDias;
   if (d.DiasSaldoCompet() != 0) d.SetStatus(spAberto);
+  FecharPelaRescisaoDoMes();
+}
+
+// The month of the dismissal closes every period of the contract, whatever
+// the dates of its termination receipt: the termination pays what is owed of
+// them (CLT arts. 146 and 147), or nothing is owed any more (art. 146 sole
+// paragraph), so no balance is left to carry into a month the contract no
+// longer has.
+void Driver::FecharPelaRescisaoDoMes() {
+  const TCalculoContainer& c = FContainer;
+  if (c.FDataDemFunc <= 0 || pl::StartOfTheMonth(c.FDataDemFunc) != pl::StartOfTheMonth(c.FCompet)) return;
+  TnMoxDadosProvisaoFeriasEmDias& d = *FDadosProvisaoFeriasEmDias;
+  d.SetDiasSaldoCompet(0);
+  d.SetStatus(spQuitadoRescisao);
 }

@@ -50,6 +50,7 @@ void Driver::CarregarAtributosECalcularDiasPgtoCompet() {
     if (FDataInicialCompet > c.FCompet) continue;  // enjoyed after the competence
     const pl::TDateTime fimUltimoMes = pl::EndOfTheMonth(Data(*recibos, "DATAFINALFERIAS"));
     while (fimUltimoMes > FDataInicialCompet) {
+      FPercorreuRecibo = true;
       FDataInicial = FDataInicialCompet;
       FDataFinal = pl::DateOf(pl::EndOfTheMonth(FDataInicialCompet));
       FDataFerias = Data(*recibos, "DATAINICIALFERIAS");
@@ -255,6 +256,39 @@ double Driver::CalcularDiasAbono() {
       return 0;
     }
   }
+}
+
+// ---- Days taken without a receipt -------------------------------------------------------------------
+
+// The period's days paid and sold (PERIODOAQUIS) beyond what its receipts
+// hold were taken before the system had the contract, or by other means:
+// they are days of earlier competences on the first calculation, as a
+// receipt of an earlier month would be (CLT art. 130: the right is what is
+// left to give). Later, a month that walks no receipt keeps the earlier
+// counts of the month before, receipt or not, so those days stay taken.
+void Driver::CalcularDiasPagosSemRecibo() {
+  TnMoxDadosProvisaoFeriasEmDias& d = *FDadosProvisaoFeriasEmDias;
+  if (ExisteProvisaoAnterior()) {
+    if (FPercorreuRecibo) return;
+    CalcularDiasPgtoCompetAnt();
+    CalcularDiasAbonoCompetAnt();
+    return;
+  }
+  const pl::TnClientDataSet* periodo = FContainer.curReciboFerias.get();
+  if (!TemLinhas(periodo) || periodo->Eof()) return;
+  const pl::TField* pagos = periodo->FindField("DIASJAPAGOS");
+  const pl::TField* vendidos = periodo->FindField("DIASJAPAGOSABONO");
+  double ferias = pagos == nullptr || pagos->IsNull() ? 0 : pagos->AsFloat();
+  double abono = vendidos == nullptr || vendidos->IsNull() ? 0 : vendidos->AsFloat();
+  if (ferias <= 0 && abono <= 0) return;
+  if (pl::TnClientDataSet* recibos = FCursoresProvisao->CurReciboFeriasPagasAnt(); TemLinhas(recibos)) {
+    for (recibos->First(); !recibos->Eof(); recibos->Next()) {
+      ferias -= Numero(*recibos, "DIASFERIAS");
+      abono -= Numero(*recibos, "DIASABONO");
+    }
+  }
+  if (ferias > 0) d.SetDiasPagosCompetAnteriores(d.DiasPagosCompetAnteriores() + ferias);
+  if (abono > 0) d.SetDiasAbonoCompetAnteriores(d.DiasAbonoCompetAnteriores() + abono);
 }
 
 // ---- Branch transfer ---------------------------------------------------------------------------

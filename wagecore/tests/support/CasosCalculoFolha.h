@@ -417,15 +417,16 @@ TEST_P(CasosCalculoFolha, EmpresaTomadaEntreLeituraEMarcaContaComoBloqueada) {
 // provision records the employee's row: a 13th salary of 3000.00 admitted
 // in 2020 has 3 twelfths in March (3000 / 12 x 3 = 750.00, of which
 // 3000 / 12 = 250.00 is the month's and 500.00 the adjustment over no
-// earlier balance) and all 12 in December, when the provision closes: the
-// 3000.00 due, nothing paid, is the payment difference and the balance 0.
+// earlier balance) and all 12 in December; with nothing of the 13th paid
+// the provision does not close: the 3000.00 is still owed (Lei 4.749/1965
+// art. 1), no payment difference.
 TEST_P(CasosCalculoFolha, ProvisaoDecimoTerceiroGravaALinhaDoMes) {
   struct Caso {
     int mes;
     int tipo;
     int avos;
     double mesProv, ajuste, saldo, diferenca;
-  } casos[] = {{3, 21, 3, 250, 500, 750, 0}, {12, 1, 12, 250, 2750, 0, -3000}};
+  } casos[] = {{3, 21, 3, 250, 500, 750, 0}, {12, 1, 12, 250, 2750, 3000, 0}};
   for (const auto& k : casos) {
     SCOPED_TRACE(k.mes);
     reg_ = {};

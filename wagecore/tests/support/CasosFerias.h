@@ -323,9 +323,14 @@ TEST_P(CasosFerias, ProvisaoAssumeUmReciboPorPeriodoAberto) {
     calc.SQLReciboFerias();
     pl::TnClientDataSet& rf = *c.curReciboFerias;
     ASSERT_EQ(rf.FieldCount(), 31);
-    // The open period, and the closed one not at all.
-    ASSERT_EQ(rf.RecordCount(), 1);
+    // Both periods: the vested one from 10/01/2022 (situation 1, ended
+    // before the month and never taken, no provision settled it) is still
+    // owed, then the one from 10/01/2023.
+    ASSERT_EQ(rf.RecordCount(), 2);
     rf.First();
+    EXPECT_EQ(Ymd(rf, 5), 20220110);
+    EXPECT_EQ(Ymd(rf, 16), 20230109);
+    rf.Next();
     EXPECT_EQ(Ymd(rf, 4), 20240302);  // 30 days ending on 31/03
     EXPECT_EQ(Ymd(rf, 5), 20230110);
     EXPECT_EQ(rf.Fields(6)->AsInteger(), 1);

@@ -1,0 +1,226 @@
+#pragma once
+// A year of provisions on the demo, as an office runs them: each month's
+// payroll of company 1, then its 13th-salary provision (kind 70) and its
+// vacation provision in days (kind 72), from June to December 2025, the
+// demo's own July payroll (contracts 1, 2 and 5 only) and 13th salary
+// (contracts 1, 2, 6 and 7, December's before December's payroll). Every
+// figure is worked out by hand below.
+#include "staffdesk/tests/support/CasosFolhaDemo.h"
+
+namespace teste_provisao_ano {
+
+// The periods the demo does not have: company 1's monthly payrolls of
+// August to December (codes 13 to 17, paid on the 5th of the next month)
+// and its provisions of July to December (kind 70 codes 18 to 23, kind 72
+// codes 24 to 29), and company 2's vacation provision of August (13).
+inline std::vector<std::string> PeriodosDoAno() {
+  std::vector<std::string> r;
+  auto periodo = [&r](int empresa, int codigo, int tipo, int mes, const char* pgto) {
+    char compet[16], fim[16];
+    std::snprintf(compet, sizeof compet, "2025-%02d-01", mes);
+    std::snprintf(fim, sizeof fim, "2025-%02d-%02d", mes, pl::DaysInMonth(pl::EncodeDate(2025, mes, 1)));
+    r.push_back("INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, "
+                "DATAINICIALFOLHA, DATAFINALFOLHA, DATAPGTO, SEQ, POSSUIPARCELAMENTO) VALUES (" +
+                std::to_string(empresa) + ", " + std::to_string(codigo) + ", " + std::to_string(tipo) + ", DATE '" +
+                compet + "', DATE '" + compet + "', DATE '" + fim + "', DATE '" + (pgto ? pgto : fim) + "', 1, '0')");
+  };
+  const char* pgtos[] = {"2025-09-05", "2025-10-06", "2025-11-05", "2025-12-05", "2026-01-06"};
+  for (int m = 8; m <= 12; ++m) periodo(1, 5 + m, 1, m, pgtos[m - 8]);
+  for (int m = 7; m <= 12; ++m) {
+    periodo(1, 11 + m, 70, m, nullptr);
+    periodo(1, 17 + m, 72, m, nullptr);
+  }
+  periodo(2, 13, 72, 8, nullptr);
+  return r;
+}
+
+// A case's statements in one transaction.
+inline void Aplicar(const std::vector<std::string>& sql) {
+  pl::TTransacao t;
+  for (const std::string& s : sql) pl::ExecutarSQLDireto(s);
+  t.Commit();
+}
+
+// One row of the 13th-salary provision: "month adjustment balance advance
+// difference | INSS balance paid difference | FGTS balance".
+inline std::string Linha13(pl::TnClientDataSet& ds) {
+  char b[256];
+  std::snprintf(b, sizeof b, "%.2f %.2f %.2f %.2f %.2f | %.2f %.2f %.2f | %.2f",
+                ds.FieldByName("MES")->AsFloat(), ds.FieldByName("AJUSTE")->AsFloat(),
+                ds.FieldByName("SALDO")->AsFloat(), ds.FieldByName("ADIANT")->AsFloat(),
+                ds.FieldByName("DIFERPGTO")->AsFloat(), ds.FieldByName("SALDOINSS")->AsFloat(),
+                ds.FieldByName("PAGOINSS")->AsFloat(), ds.FieldByName("DIFERPGTOINSS")->AsFloat(),
+                ds.FieldByName("SALDOFGTS")->AsFloat());
+  return b;
+}
+
+}  // namespace teste_provisao_ano
+
+// Company 1's employer rates (the demo's charges of the month): 20 % of
+// the company, RAT 1 % times FAP 1.00 and 5.8 % of third parties, 26.8 %;
+// FGTS 8 %, 2 % for the apprentice (1/4). A vacation provision row reads
+// "avos days left remuneration one-third INSS FGTS", the month's end:
+//
+// - A period complete and not taken stays until it is taken, at the
+//   current salary (CLT arts. 130, 134, 137, 142): 1/2's 15/06/2024 to
+//   14/06/2025 at 3,900.00, 30 days, 3,900.00 + 1,300.00, INSS 5,200.00 x
+//   26.8 % = 1,393.60, FGTS 416.00, in July and still in December; 1/4's
+//   01/08/2024 to 31/07/2025 (1,518.00): 1,518.00 + 506.00, INSS 542.43
+//   (2,024.00 x 26.8 % = 542.432), FGTS 2 % 40.48, complete in July, from
+//   August to December the same; 1/5's 14/10/2024 to 13/10/2025 (9,500.00):
+//   9,500.00 + 3,166.67, INSS 3,394.67, FGTS 1,013.33 in October and in
+//   December.
+// - A period taken is settled and stays out from the month after: 1/1's
+//   01/02/2024 period (20 days and 10 sold in July) settled in July, 0 left,
+//   and no row in August nor in December; at December's end company 1 has 11
+//   periods provisioned (1/1 2025, 1/2 and 1/3 and 1/4 and 1/5 two each, 1/6,
+//   1/7 2025).
+// - A contract the month's payroll left out is provisioned all the same:
+//   July's payroll calculated 1/1, 1/2 and 1/5 (and 1/7's vacation), yet
+//   1/6 (3,000.00, admitted 16/06/2025) has July's row, 2 twelfths, 5 days,
+//   500.00 + 166.67, INSS 666.67 x 26.8 % = 178.67, FGTS 53.33; its 13th
+//   provision keeps the employer INSS of June's rates: 1/3's July month
+//   3,410.00 / 12 x 26.8 % = 76.15 on June's 456.92, 533.07.
+// - Days a period holds as taken without a receipt (the client's history)
+//   are not owed: 2/3's 03/07/2024 period, DIASJAPAGOS 30, leaves June with
+//   0 days and 0.00 (company 2's June provision).
+//
+// The 13th salary (1/1 at 4,850.00, its advance of 2,425.00 paid on 28/11,
+// the second instalment on 19/12; 4,850.00 / 12 = 404.17 a twelfth;
+// employer INSS 108.31 a month, 1,191.45 in November; FGTS 32.33 a month):
+// - November: 11/12 = 4,445.83 less the advance 2,425.00, balance 2,020.83;
+//   the FGTS 11/12 = 355.67 less the advance's own 194.00 (deposited in
+//   November), 161.67.
+// - December: the last twelfth 404.17, no adjustment; the 13th paid (the
+//   whole 4,850.00, the advance discounted from it) against the whole
+//   accrued 4,850.00: no difference, balance 0; the advance 2,425.00, once;
+//   the employer INSS paid 4,850.00 x 26.8 % = 1,299.80 against the balance
+//   1,191.45 + 108.31 = 1,299.76, a difference of 0.04; FGTS balance 0.
+// - A 13th not paid by 31/12 is still owed (Lei 4.749/1965 art. 1): 1/5
+//   (9,500.00, no 13th calculated) ends December with 12/12 = 9,500.00, no
+//   difference, the INSS and FGTS balances kept (FGTS 760.00).
+#define CASOS_PROVISAO_ANO(Fixture)                                                                                      \
+  TEST_F(Fixture, AYearOfProvisionsHoldsTheObligationAtEveryMonthsEnd) {                                                 \
+    CalcularTiposAte(5);                                                                                                 \
+    if (HasFatalFailure()) return;                                                                                       \
+    Ler([] { teste_provisao_ano::Aplicar(teste_provisao_ano::PeriodosDoAno()); });                                            \
+    auto calcular = [&](int empresa, int periodo, const std::string& funcs = {}) {                                       \
+      const teste_demo::TSaida s = Calcular(empresa, periodo, funcs.empty() ? "" : "'Funcs=" + funcs + "'");             \
+      EXPECT_EQ(s.Codigo, 0) << "período " << periodo << "\n" << s.Out << s.Err;                                         \
+      return s;                                                                                                          \
+    };                                                                                                                   \
+    calcular(1, 11);                                                                                                     \
+    calcular(1, 12);                                                                                                     \
+    calcular(2, 12);                                                                                                     \
+    for (int mes = 7; mes <= 12; ++mes) {                                                                                \
+      if (mes == 12) calcular(1, 7, "1;2;6;7"); /* the 13th before December */                                           \
+      if (mes > 7) calcular(1, 5 + mes);                                                                                 \
+      if (mes == 11) calcular(1, 6, "1;2;6;7");                                                                          \
+      calcular(1, 11 + mes);                                                                                             \
+      calcular(1, 17 + mes);                                                                                             \
+    }                                                                                                                    \
+    if (HasFailure()) return;                                                                                            \
+    const auto junho = Provisoes("2025-06-01");                                                                          \
+    const auto julho = Provisoes("2025-07-01");                                                                          \
+    const auto agosto = Provisoes("2025-08-01");                                                                         \
+    const auto outubro = Provisoes("2025-10-01");                                                                        \
+    const auto dezembro = Provisoes("2025-12-01");                                                                       \
+    auto valor = [](const std::map<std::string, std::string>& m, const char* chave) {                                    \
+      auto it = m.find(chave);                                                                                           \
+      return it == m.end() ? std::string("(sem linha)") : it->second;                                                    \
+    };                                                                                                                   \
+    const struct {                                                                                                       \
+      const std::map<std::string, std::string>* Mes;                                                                     \
+      const char* Nome;                                                                                                  \
+      const char* Chave;                                                                                                 \
+      const char* Esperado;                                                                                              \
+    } ferias[] = {                                                                                                       \
+        {&julho, "julho", "FD 1/2 2024-06-15", "12 30.00 3900.00 1300.00 1393.60 416.00"},                               \
+        {&dezembro, "dezembro", "FD 1/2 2024-06-15", "12 30.00 3900.00 1300.00 1393.60 416.00"},                         \
+        {&agosto, "agosto", "FD 1/4 2024-08-01", "12 30.00 1518.00 506.00 542.43 40.48"},                                \
+        {&dezembro, "dezembro", "FD 1/4 2024-08-01", "12 30.00 1518.00 506.00 542.43 40.48"},                            \
+        {&outubro, "outubro", "FD 1/5 2024-10-14", "12 30.00 9500.00 3166.67 3394.67 1013.33"},                          \
+        {&dezembro, "dezembro", "FD 1/5 2024-10-14", "12 30.00 9500.00 3166.67 3394.67 1013.33"},                        \
+        {&julho, "julho", "FD 1/1 2024-02-01", "12 0.00 0.00 0.00 0.00 0.00"},                                           \
+        {&agosto, "agosto", "FD 1/1 2024-02-01", "(sem linha)"},                                                         \
+        {&julho, "julho", "FD 1/6 2025-06-16", "2 5.00 500.00 166.67 178.67 53.33"},                                     \
+        {&junho, "junho", "FD 2/3 2024-07-03", "12 0.00 0.00 0.00 0.00 0.00"},                                           \
+    };                                                                                                                   \
+    for (const auto& k : ferias) EXPECT_EQ(valor(*k.Mes, k.Chave), k.Esperado) << k.Nome << " " << k.Chave;              \
+    int periodosDezembro = 0;                                                                                            \
+    for (const auto& [chave, linha] : dezembro) periodosDezembro += chave.rfind("FD 1/", 0) == 0 ? 1 : 0;                \
+    EXPECT_EQ(periodosDezembro, 11);                                                                                     \
+                                                                                                                         \
+    std::map<std::string, std::string> decimo;                                                                           \
+    Ler([&] {                                                                                                            \
+      auto ds = pl::ExecutarSQL(                                                                                         \
+          "SELECT CODIGOFUNCCONTR, COMPET, MES, AJUSTE, SALDO, ADIANT, DIFERPGTO, SALDOINSS, PAGOINSS, DIFERPGTOINSS, "  \
+          "SALDOFGTS, MESINSS FROM PROVISAO13 WHERE CODIGOEMPRESA = 1");                                                 \
+      for (ds->First(); !ds->Eof(); ds->Next())                                                                          \
+        decimo[ds->Fields(0)->AsString() + " " + pl::FormatDateTime("mm", ds->Fields(1)->AsDateTime())] =                \
+            teste_provisao_ano::Linha13(*ds);                                                                            \
+    });                                                                                                                  \
+    const std::pair<const char*, const char*> decimos[] = {                                                              \
+        {"1 11", "404.17 0.00 2020.83 2425.00 0.00 | 1191.45 0.00 0.00 | 161.67"},                                       \
+        {"1 12", "404.17 0.00 0.00 2425.00 0.00 | 0.00 1299.80 0.04 | 0.00"},                                            \
+        {"5 12", "791.67 0.00 9500.00 0.00 0.00 | 2545.96 0.00 0.00 | 760.00"},                                          \
+        {"3 07", "284.17 0.00 1989.17 0.00 0.00 | 533.07 0.00 0.00 | 159.13"},                                           \
+    };                                                                                                                   \
+    for (const auto& [chave, esperado] : decimos)                                                                        \
+      EXPECT_EQ(decimo.count(chave) ? decimo.at(chave) : std::string("(sem linha)"), esperado) << chave;                 \
+                                                                                                                         \
+    /* July's vacation provision again: the rows are the same, and the later */                                          \
+    /* months, calculated from July's balances, are named as stale.          */                                          \
+    const teste_demo::TSaida s = calcular(1, 24);                                                                        \
+    EXPECT_NE(s.Out.find("A provisão de 07/2025 foi calculada de novo, e a de 08/2025, 09/2025, 10/2025, "               \
+                         "11/2025 e 12/2025, já calculadas, partiram dos saldos que ela tinha"),                         \
+              std::string::npos)                                                                                         \
+        << s.Out;                                                                                                        \
+    EXPECT_EQ(Provisoes("2025-07-01"), julho);                                                                           \
+  }                                                                                                                      \
+                                                                                                                         \
+  /* The accounting screen on a provision period posts nothing of its own: */                                            \
+  /* it says where the provision's rows go and ends with 1.                */                                            \
+  TEST_F(Fixture, TheAccountingOfAProvisionPeriodSaysItPostsWithTheMonthsPayroll) {                                      \
+    ASSERT_EQ(Calcular(1, 12).Codigo, 0);                                                                                \
+    const teste_demo::TSaida s =                                                                                         \
+        Rodar("run TnmoxDPContabilizacao --db " + Especificacao() +                                                      \
+              " --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=12 Empresas=1 TipoCtb=2 TipoArqTexto=2 PastaArq=" + \
+              pasta_.string() + " --yes");                                                                               \
+    EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                                            \
+    EXPECT_NE(s.Out.find("[Erro] O período de cálculo 12 é de provisão (tipo 72): as provisões de 06/2025 são "          \
+                         "contabilizadas com a folha mensal da competência (período 2)"),                                \
+              std::string::npos)                                                                                         \
+        << s.Out;                                                                                                        \
+  }                                                                                                                      \
+                                                                                                                         \
+  /* 2/3's dismissal moved to 25/08/2025 (25 days of the month, 2 twelfths, */                                           \
+  /* paid on 03/09), its termination receipt left as it was (16/08 and      */                                           \
+  /* 17/08): the termination pays the proportional vacation whole, so       */                                           \
+  /* August's provision closes the period to 0 (status 2, settled by the    */                                           \
+  /* termination) and nothing is carried into September.                   */                                            \
+  TEST_F(Fixture, TheMonthOfADismissalClosesTheVacationProvision) {                                                      \
+    Ler([] {                                                                                                             \
+      teste_provisao_ano::Aplicar(                                                                                            \
+          {"UPDATE RESCISAO SET DATARESC = DATE '2025-08-25', DIASPGTOMES = 25, AVOSFERIASPROP = 2, DATAPGTORESC = "     \
+           "DATE '2025-09-03', DATAAVISOPREVIO = DATE '2025-08-25' WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3",     \
+           "UPDATE FUNCAVISOPREVIO SET DATARESC = DATE '2025-08-25', DATAAVPREVIO = DATE '2025-08-25' WHERE "            \
+           "CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3",                                                                  \
+           "UPDATE FUNCCONTRATO SET DATADEM = DATE '2025-08-25' WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3"});      \
+      teste_provisao_ano::Aplicar(teste_provisao_ano::PeriodosDoAno());                                                       \
+    });                                                                                                                  \
+    for (const auto& [periodo, funcs] : std::vector<std::pair<int, std::string>>{                                        \
+             {2, ""}, {12, ""}, {5, "'Funcs=1;2'"}, {8, "'Funcs=2;3'"}, {13, ""}}) {                                     \
+      const teste_demo::TSaida s = Calcular(2, periodo, funcs);                                                          \
+      ASSERT_EQ(s.Codigo, 0) << "período " << periodo << "\n" << s.Out << s.Err;                                         \
+    }                                                                                                                    \
+    EXPECT_EQ(Provisoes("2025-08-01")["FD 2/3 2025-07-03"], "2 0.00 0.00 0.00 0.00 0.00");                               \
+    int status = -1;                                                                                                     \
+    Ler([&] {                                                                                                            \
+      status = pl::ExecutarSQL("SELECT STATUS FROM PROVISAOFERIASEMDIAS WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = "  \
+                               "3 AND COMPET = DATE '2025-08-01'")                                                       \
+                   ->Fields(0)                                                                                           \
+                   ->AsInteger();                                                                                        \
+    });                                                                                                                  \
+    EXPECT_EQ(status, 2);                                                                                                \
+  }

@@ -101,6 +101,7 @@ std::int64_t Renovar(int empresa, std::int64_t fechamento) {
   using S = TneSocialStatusTransacao;
   const auto status = static_cast<S>(d->Fields(4)->AsInteger());
   if (status == S::nstSubstituida) return 0;  // already renewed
+  const bool recusado = status == S::nstRejeitada;
   const TDateTime compet = d->Fields(0)->AsDateTime();
   const int ind = d->Fields(1)->AsInteger();
   auto sim = [&](int i) { return !d->Fields(i)->IsNull() && Trim(d->Fields(i)->AsString()) == "S" ? 1 : 0; };
@@ -113,8 +114,8 @@ std::int64_t Renovar(int empresa, std::int64_t fechamento) {
   tFechamentosRenovados.push_back(
       "Empresa " + std::to_string(empresa) + ", período " +
       FormatDateTime(ind == 2 ? "yyyy" : "mm/yyyy", compet) + ": o fechamento S-1299 (transação " +
-      std::to_string(fechamento) + "), ainda não enviado, foi substituído pelo novo fechamento (transação " +
-      std::to_string(novo) +
+      std::to_string(fechamento) + (recusado ? "), recusado pelo eSocial," : "), ainda não enviado,") +
+      " foi substituído pelo novo fechamento (transação " + std::to_string(novo) +
       "), gravado depois dos eventos periódicos do período (o eSocial recusa um evento periódico depois do "
       "fechamento).");
   return novo;
@@ -174,7 +175,23 @@ TFechamentoDoEvento FechamentoDoEvento(const TnTransacaoeSocial& t, bool remuner
   r.Ind = ind;
   using S = TneSocialStatusTransacao;
   auto ds = UltimoFechamento(t.Empresa, compet, ind);
-  if (ds->IsEmpty()) return r;
+  if (ds->IsEmpty()) {
+    // A closing eSocial refused closes nothing, but sent again as it stands
+    // it would go before the event (and be refused again): it is recorded
+    // again after it, as a pending one.
+    auto recusado = ExecutarSQL(
+        "SELECT T.CODIGOESOCIALTRANSACAO, T.STATUS FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1299 D ON "
+        "D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE "
+        "T.CODIGOEMPRESA = :E AND T.EVENTO = 'S-1299' AND D.COMPET = :C AND COALESCE(D.INDAPURACAO, 1) = :I "
+        "AND "
+        "T.STATUS NOT IN " +
+            TneSocialStatusTransacaoEnum::ValorParaSQL(StatusDescartados()) +
+            " ORDER BY T.CODIGOESOCIALTRANSACAO DESC",
+        VarArrayOf({t.Empresa, Variant::FromDate(DateOf(StartOfTheMonth(compet))), ind}));
+    if (!recusado->IsEmpty() && recusado->Fields(1)->AsInteger() == static_cast<int>(S::nstRejeitada))
+      r.Pendente = recusado->Fields(0)->AsLargeInt();
+    return r;
+  }
   const std::int64_t codigo = ds->Fields(0)->AsLargeInt();
   switch (static_cast<S>(ds->Fields(1)->AsInteger())) {
     case S::nstProcessado:

@@ -1220,27 +1220,49 @@ void TnMoxDPeSocialGerarEventosIniciais::EtapaEventosPosteriores() {
     // One already recorded and not sent yet is replaced when the
     // termination changed since (a recalculation); one sent is left as it is.
     int n = 0;
-    std::vector<std::string> substituidos, pagamentos;
+    std::vector<std::string> substituidos, retificados, pagamentos, pagamentosProcessados;
     for (curDados->First(); !curDados->Eof(); curDados->Next()) {
       const int empresa = Inteiro(*curDados, "CODIGOEMPRESA"), k = Inteiro(*curDados, "CODIGOFUNCCONTR"),
                 complementar = Inteiro(*curDados, "COMPLEMENTAR");
       const pl::TDateTime data = Data(*curDados, "DATARESC");
       FProgresso->IncProgressoParcial();
-      std::int64_t substituida = 0;
-      const std::int64_t novo = codigo == 2299
-                                    ? pl::TnMoxeSocialGravarEventoS2299::GerarEventoS2299(
-                                          empresa, k, complementar, data, substituida, &pagamentos)
-                                    : pl::TnMoxeSocialGravarEventoS2399::GerarEventoS2399(
-                                          empresa, k, complementar, data, substituida, &pagamentos);
+      std::int64_t substituida = 0, retificada = 0;
+      const std::int64_t novo = codigo == 2299 ? pl::TnMoxeSocialGravarEventoS2299::GerarEventoS2299(
+                                                     empresa, k, complementar, data, substituida, &pagamentos,
+                                                     &retificada, &pagamentosProcessados)
+                                               : pl::TnMoxeSocialGravarEventoS2399::GerarEventoS2399(
+                                                     empresa, k, complementar, data, substituida, &pagamentos,
+                                                     &retificada, &pagamentosProcessados);
       if (novo == 0) continue;
+      const std::string quem =
+          "contrato " + std::to_string(empresa) + "/" + std::to_string(k) + " (transação ";
+      if (retificada != 0) {
+        retificados.push_back(quem + std::to_string(retificada) + ", retificada pela " +
+                              std::to_string(novo) + ")");
+        continue;
+      }
       ++n;
       if (substituida != 0)
-        substituidos.push_back("contrato " + std::to_string(empresa) + "/" + std::to_string(k) + " (transação " +
-                               std::to_string(substituida) + ", substituída pela " + std::to_string(novo) + ")");
+        substituidos.push_back(quem + std::to_string(substituida) + ", substituída pela " +
+                               std::to_string(novo) + ")");
     }
     const std::string titulo = evento + (codigo == 2299 ? " Desligamento: " : " Término: ");
     MsgTree(pl::ntMsgInformacao, titulo + std::to_string(n) +
                                      (n == 1 ? " desligamento registrado." : " desligamentos registrados."));
+    // A processed one the termination's recalculation changed: rectified
+    // (eSocial keeps the old pay until then).
+    if (!retificados.empty())
+      MsgTree(pl::ntMsgInformacao,
+              titulo + std::to_string(retificados.size()) +
+                  " desligamento(s) já processado(s) pelo eSocial retificado(s) (indRetif 2): a rescisão "
+                  "calculada de novo diz outros valores: " +
+                  JuntarTextos(retificados, "; ") + ".");
+    if (!pagamentosProcessados.empty())
+      MsgTree(pl::ntMsgInformacao,
+              titulo + std::to_string(pagamentosProcessados.size()) +
+                  " pagamento(s) (S-1210) já processado(s) pelo eSocial que paga(m) o desligamento "
+                  "retificado acertado(s) depois dele: " +
+                  JuntarTextos(pagamentosProcessados, "; ") + ".");
     if (!substituidos.empty()) {
       std::string lista;
       for (const std::string& x : substituidos) lista += (lista.empty() ? "" : "; ") + x;

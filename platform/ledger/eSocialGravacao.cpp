@@ -393,9 +393,16 @@ bool DeclararRubricas(const TnTransacaoeSocial& t, const std::string& xml) {
                   " AS INTEGER) AS CODIGOEMPRESA, ST.CODIGOSERVICO, ST.CODIGOEVENTOESOCIAL, ST.DESCRSERVICO, "
                   "ST.INCIDESOCIALCP, ST.INCIDESOCIALIRRF FROM SERVICOTERC ST WHERE "
                   "ST.CODIGOSERVICO = :C"
+            // valid from the company's own start of the rubric, as the
+            // initial load declares it (EVENTOEMP), when it has one
             : "SELECT CAST(" + empresa +
-                  " AS INTEGER) AS CODIGOEMPRESA, E.CODIGOEVENTO, E.CODIGOEVENTOESOCIAL, E.DESCREVENTO FROM "
-                  "EVENTO E WHERE E.CODIGOEVENTO = :C ORDER BY E.DATAINICIAL DESC",
+                  " AS INTEGER) AS CODIGOEMPRESA, E.CODIGOEVENTO, E.CODIGOEVENTOESOCIAL, E.DESCREVENTO, "
+                  "(SELECT "
+                  "MIN(EE.DATAINICIAL) FROM EVENTOEMP EE WHERE EE.CODIGOEMPRESA = " +
+                  empresa +
+                  " AND EE.CODIGOEVENTO = E.CODIGOEVENTO AND EE.STATUS = 1) AS DATAINICIAL FROM EVENTO E "
+                  "WHERE "
+                  "E.CODIGOEVENTO = :C ORDER BY E.DATAINICIAL DESC",
         VarArrayOf({std::stoi(u.Codigo)}));
     k.Quem = (u.Servico ? "serviço " : "rubrica ") + u.Codigo;
     k.Nome = k.Linha->IsEmpty() || k.Linha->Fields(3)->IsNull()

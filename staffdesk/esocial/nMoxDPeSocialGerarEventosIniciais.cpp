@@ -516,9 +516,16 @@ void TnMoxDPeSocialGerarEventosIniciais::InformarNaoGravados() {
       for (const std::string& e : porMotivo[motivo]) eventos += (eventos.empty() ? "" : ", ") + e;
       texto += (texto.empty() ? "" : "; ") + eventos + " (" + motivo + ")";
     }
+    // every column a rubric's declaration needs, when a rubric was left out
+    bool rubricas = false;
+    for (const auto& [evento, motivo] : n.eventos) rubricas = rubricas || evento.rfind("S-1010", 0) == 0;
     MsgTree(n.erro ? pl::ntMsgErro : pl::ntMsgAviso,
             "Empresa " + std::to_string(empresa) + ": evento(s) da carga inicial não gravado(s): " + texto +
-                ". Acerte o cadastro e rode a carga inicial de novo: ela grava o que falta.");
+                ". Acerte o cadastro e rode a carga inicial de novo: ela grava o que falta" +
+                (rubricas ? " (o S-1010 de uma rubrica pede, no cadastro do evento, a natureza "
+                            "CODIGOEVENTOESOCIAL, a descrição DESCREVENTO e as incidências INCIDESOCIALCP, "
+                            "INCIDESOCIALIRRF e INCIDESOCIALFGTS)."
+                          : "."));
   }
 }
 
@@ -607,6 +614,27 @@ void TnMoxDPeSocialGerarEventosIniciais::ReiniciarCargaInicial() {
       },
       "Problemas ao excluir históricos e faseamentos anteriores.\r\n");
 }
+
+namespace {
+
+// The columns of the event's register row the S-1010 declares and it does
+// not hold ("EVENTO.INCIDESOCIALCP, EVENTO.INCIDESOCIALFGTS"; "" when none
+// is missing): the row the declaration reads, the newest up to `desde`.
+std::string IncidenciasFaltantesRubrica(int evento, pl::TDateTime desde) {
+  auto ds = pl::ExecutarSQL(
+      "SELECT DESCREVENTO, INCIDESOCIALCP, INCIDESOCIALIRRF, INCIDESOCIALFGTS FROM EVENTO WHERE CODIGOEVENTO "
+      "= :C "
+      "ORDER BY CASE WHEN DATAINICIAL <= :D THEN 0 ELSE 1 END, DATAINICIAL DESC",
+      pl::VarArrayOf({evento, pl::Variant::FromDate(pl::DateOf(pl::EndOfTheMonth(desde)))}));
+  if (ds->IsEmpty()) return {};
+  std::string r;
+  for (int i = 0; i < ds->FieldCount(); ++i)
+    if (ds->Fields(i)->IsNull() || pl::Trim(ds->Fields(i)->AsString()).empty())
+      r += (r.empty() ? "" : ", ") + std::string("EVENTO.") + pl::UpperCase(ds->Fields(i)->FieldName());
+  return r;
+}
+
+}  // namespace
 
 // D. Every event a company calculated gets its company row, so that its
 // rubric can be sent.
@@ -801,8 +829,7 @@ void TnMoxDPeSocialGerarEventosIniciais::EtapasTabela() {
     Etapa(
         1010, "Rubricas",
         "SELECT X.CODIGOEVENTO, E.CODIGOEVENTOESOCIAL, E.DESCREVENTO, X.CODIGOEMPRESA, X.DATAINICIAL, CASE "
-        "WHEN "
-        "E.CODIGOEVENTOESOCIAL IS NOT NULL THEN 0 WHEN EXISTS (SELECT 1 FROM CALCULOEVENTO CE WHERE "
+        "WHEN EXISTS (SELECT 1 FROM CALCULOEVENTO CE WHERE "
         "CE.CODIGOEMPRESA = X.CODIGOEMPRESA AND CE.CODIGOEVENTO = X.CODIGOEVENTO) THEN 1 ELSE 0 END AS USADO "
         "FROM "
         "EVENTOEMP X JOIN EVENTO E ON E.CODIGOEVENTO = X.CODIGOEVENTO" +
@@ -814,6 +841,23 @@ void TnMoxDPeSocialGerarEventosIniciais::EtapasTabela() {
         true, [&](pl::TnClientDataSet& ds) {
           const bool enviada = LinhaJaEnviada("S-1010", "ESOCIALDADOSS1010", "CODIGOEVENTO",
                                               Inteiro(ds, "CODIGOEMPRESA"), Inteiro(ds, "CODIGOEVENTO"));
+          // A nature without the incidences the S-1010 declares leaves the
+          // rubric out as a rubric without nature does (the S-1010 would
+          // not be written, and the company's load with it).
+          const std::string incidencias =
+              ds.FieldByName("CODIGOEVENTOESOCIAL")->IsNull()
+                  ? std::string()
+                  : IncidenciasFaltantesRubrica(Inteiro(ds, "CODIGOEVENTO"), Data(ds, "DATAINICIAL"));
+          if (!incidencias.empty()) {
+            if (enviada) return;
+            NaoGravado(Inteiro(ds, "CODIGOEMPRESA"), 1010, "S-1010 da rubrica " + Texto(ds, "CODIGOEVENTO"),
+                       "evento(s) " +
+                           std::string(Inteiro(ds, "USADO") == 1 ? "calculado(s) pela folha " : "") +
+                           "com a natureza da rubrica do eSocial e sem " + incidencias +
+                           (Inteiro(ds, "USADO") == 1 ? ": o eSocial recusa a remuneração que o usa" : ""),
+                       Inteiro(ds, "USADO") == 1);
+            return;
+          }
           if (ds.FieldByName("CODIGOEVENTOESOCIAL")->IsNull()) {
             Inconsistencia("Evento não relacionado com a Natureza da Rubrica: " + Texto(ds, "CODIGOEVENTO") +
                                "-" + Texto(ds, "DESCREVENTO"),
@@ -1187,19 +1231,29 @@ void TnMoxDPeSocialGerarEventosIniciais::EtapaEventosPosteriores() {
   if (afastamentos) {
     // A leave already recorded (by its start, or by the transaction's date
     // for rows that do not keep it) is never recorded again.
-    abrir("SELECT A.CODIGOEMPRESA, A.CODIGOFUNCCONTR, A.DATAAFAST, A.SEQ, A.CODIGOSIT, A.DATATERMINO, "
-          "A.STATUSENVIOESOCIAL FROM AFASTAMENTO A JOIN FUNCCONTRATO X ON X.CODIGOEMPRESA = A.CODIGOEMPRESA AND "
-          "X.CODIGOFUNCCONTR = A.CODIGOFUNCCONTR JOIN SITUACAO S ON S.CODIGOSIT = A.CODIGOSIT" +
-          FJOIN_eSocial_CFG +
-          " WHERE COALESCE(S.AFASTAMENTOESOCIAL, '') NOT IN ('', '0', '00') AND A.DATAAFAST >= ESCFGD.DATAINICIAL "
-          "AND A.DATAAFAST <= " +
-          limite + " AND COALESCE(A.ENVIOUAFASTAMENTOESOCIAL, '0') <> '1'" + filtro + admitido +
-          " AND NOT EXISTS (SELECT 1 FROM ESOCIALTRANSACAO T2 JOIN ESOCIALDADOSS2230 D2 ON D2.CODIGOEMPRESA = "
-          "T2.CODIGOEMPRESA AND D2.CODIGOESOCIALTRANSACAO = T2.CODIGOESOCIALTRANSACAO WHERE T2.CODIGOEMPRESA = "
-          "A.CODIGOEMPRESA AND T2.EVENTO = 'S-2230' AND T2.OPERACAO <> 4 AND T2.STATUS NOT IN " +
-          Contados() +
-          " AND D2.CODIGOFUNCCONTR = A.CODIGOFUNCCONTR AND COALESCE(D2.DATAAFAST, CAST(T2.DATA AS DATE)) = "
-          "A.DATAAFAST) ORDER BY A.CODIGOEMPRESA, A.CODIGOFUNCCONTR, A.DATAAFAST, A.SEQ");
+    abrir(
+        "SELECT A.CODIGOEMPRESA, A.CODIGOFUNCCONTR, A.DATAAFAST, A.SEQ, A.CODIGOSIT, A.DATATERMINO, "
+        "A.STATUSENVIOESOCIAL FROM AFASTAMENTO A JOIN FUNCCONTRATO X ON X.CODIGOEMPRESA = A.CODIGOEMPRESA "
+        "AND "
+        "X.CODIGOFUNCCONTR = A.CODIGOFUNCCONTR JOIN SITUACAO S ON S.CODIGOSIT = A.CODIGOSIT" +
+        FJOIN_eSocial_CFG +
+        " WHERE COALESCE(S.AFASTAMENTOESOCIAL, '') NOT IN ('', '0', '00') AND A.DATAAFAST >= "
+        "ESCFGD.DATAINICIAL "
+        "AND A.DATAAFAST <= " +
+        limite + " AND COALESCE(A.ENVIOUAFASTAMENTOESOCIAL, '0') <> '1'" + filtro + admitido +
+        // a leave that goes on, the next day, with the leave before it and
+        // the same eSocial motive (the benefit after the employer's 15 days
+        // of a sickness) is that leave's: one S-2230 from the first day
+        " AND NOT EXISTS (SELECT 1 FROM AFASTAMENTO AP JOIN SITUACAO SP ON SP.CODIGOSIT = AP.CODIGOSIT WHERE "
+        "AP.CODIGOEMPRESA = A.CODIGOEMPRESA AND AP.CODIGOFUNCCONTR = A.CODIGOFUNCCONTR AND AP.DATATERMINO + "
+        "1 "
+        "= A.DATAAFAST AND SP.AFASTAMENTOESOCIAL = S.AFASTAMENTOESOCIAL)" +
+        " AND NOT EXISTS (SELECT 1 FROM ESOCIALTRANSACAO T2 JOIN ESOCIALDADOSS2230 D2 ON D2.CODIGOEMPRESA = "
+        "T2.CODIGOEMPRESA AND D2.CODIGOESOCIALTRANSACAO = T2.CODIGOESOCIALTRANSACAO WHERE T2.CODIGOEMPRESA = "
+        "A.CODIGOEMPRESA AND T2.EVENTO = 'S-2230' AND T2.OPERACAO <> 4 AND T2.STATUS NOT IN " +
+        Contados() +
+        " AND D2.CODIGOFUNCCONTR = A.CODIGOFUNCCONTR AND COALESCE(D2.DATAAFAST, CAST(T2.DATA AS DATE)) = "
+        "A.DATAAFAST) ORDER BY A.CODIGOEMPRESA, A.CODIGOFUNCCONTR, A.DATAAFAST, A.SEQ");
     int n = 0;
     for (curDados->First(); !curDados->Eof(); curDados->Next()) {
       pl::TnEventosIniciaisContrato::GravarEventoS2230Inicial(Inteiro(*curDados, "CODIGOEMPRESA"), *curDados);

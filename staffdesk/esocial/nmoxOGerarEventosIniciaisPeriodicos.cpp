@@ -518,10 +518,12 @@ void TnmoxOGerarEventosIniciaisPeriodicos::GerarEventosEmpresa() {
       }
       // Those payments make it a competence of periodic events: it closes
       // (monthly) once the company's last establishment has sent them.
-      const bool fechar = (Ligado(12991) || PorPerfil(1299, false)) && FUltimoEstab &&
-                          pl::TnMoxeSocialGravarEventoS1299::TemEventoPeriodicoCompetencia(
-                              FCodigoEmpresa, pl::StartOfTheMonth(FCompetAtual)) &&
-                          AtendeFaseamentoEmpresa();
+      // (the company's other establishments come first: the month is not
+      // named as one without a calculation for them either)
+      const bool podeFechar = (Ligado(12991) || PorPerfil(1299, false)) &&
+                              pl::TnMoxeSocialGravarEventoS1299::TemEventoPeriodicoCompetencia(
+                                  FCodigoEmpresa, pl::StartOfTheMonth(FCompetAtual));
+      const bool fechar = podeFechar && FUltimoEstab && AtendeFaseamentoEmpresa();
       if (fechar) {
         if (!Ligado(1210))
           FProgresso->ConfigurarProgressoTotal(10, pl::Format("Geração dos Eventos Iniciais - Periódicos - %d",
@@ -530,22 +532,22 @@ void TnmoxOGerarEventosIniciaisPeriodicos::GerarEventosEmpresa() {
         EmTransacao([&] { GerarS1299(1); });
       }
       // A month closed with payments only is reopened as it was closed.
-      const bool reabrir = Ligado(12981) && FUltimoEstab &&
-                           !pl::TnMoxeSocialGravarEventoS1299::PegarEventoFechamentoCompetencia(
+      const bool podeReabrir =
+          Ligado(12981) && !pl::TnMoxeSocialGravarEventoS1299::PegarEventoFechamentoCompetencia(
                                 FCodigoEmpresa, FCompetAtual, FCompetAtual, 1)
-                                .empty() &&
-                           AtendeFaseamentoEmpresa();
+                                .empty();
+      const bool reabrir = podeReabrir && FUltimoEstab && AtendeFaseamentoEmpresa();
       if (reabrir) {
         FOperacao = pl::TneSocialTipoOperacao::ntoInclusao;
         EmTransacao([&] { GerarS1298(1); });
       }
       // The company is named for what it could not send: any event but the
       // payments, the closing and the reopening it sent.
-      bool outros = Ligado(12981) && !reabrir;
+      bool outros = Ligado(12981) && !podeReabrir;
       for (std::int64_t c : {12001, 12002, 1200, 12021, 12022, 1202, 1250, 1260, 1270, 12801, 12802, 12951,
                              12952, 12982, 12992, 1300})
         outros = outros || Ligado(c);
-      if (outros || (AlemDoS1210() && !fechar && !reabrir))
+      if (outros || (AlemDoS1210() && !podeFechar && !podeReabrir))
         FEmpresasIgnorar[pl::StartOfTheMonth(FCompetAtual)] += std::to_string(FCodigoEmpresa) + ";";
     } else if (AtendeFaseamentoEmpresa()) {
       FProgresso->ConfigurarProgressoTotal(10, pl::Format("Geração dos Eventos Iniciais - Periódicos - %d",

@@ -199,11 +199,13 @@ void ConferirTrabalhador(pl::TnAviso& aviso, int empresa, int contrato, const st
   }
   for (const auto& [mes, a] : stale) {
     std::string meses;
-    for (pl::TDateTime m : aGerar) meses += (meses.empty() ? "" : ", ") + Mes(m);
+    std::size_t i = 0;
+    for (pl::TDateTime m : aGerar)
+      meses += std::string(i++ == 0 ? "" : i == aGerar.size() ? " e de " : ", de ") + Mes(m);
     const bool processado = Processado(a.Status) || Aguardando(a.Status);
     std::string road = std::string(Aguardando(a.Status) ? "Processe o retorno dele e gere" : "Gere") +
-                       " o S-1210 de " + meses + ", um mês de cada vez (" +
-                       Periodicos(empresa, "MM/AAAA", "1210") +
+                       " o S-1210 de " + meses + (aGerar.size() > 1 ? ", um mês de cada vez (" : " (") +
+                       Periodicos(empresa, aGerar.size() > 1 ? "MM/AAAA" : Mes(*aGerar.begin()), "1210") +
                        "): a geração do mês em que o demonstrativo é pago agora " +
                        (processado ? "o retifica, ou o exclui (S-3000) quando o mês dele não paga mais nada."
                                    : "o substitui, ou o retira quando o mês dele não paga mais nada.");

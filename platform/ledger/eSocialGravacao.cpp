@@ -394,16 +394,18 @@ bool DeclararRubricas(const TnTransacaoeSocial& t, const std::string& xml) {
                   "ST.INCIDESOCIALCP, ST.INCIDESOCIALIRRF FROM SERVICOTERC ST WHERE "
                   "ST.CODIGOSERVICO = :C"
             // valid from the company's own start of the rubric, as the
-            // initial load declares it (EVENTOEMP), when it has one
+            // initial load declares it (EVENTOEMP), when it has one, and
+            // never after the month of the event that names it
             : "SELECT CAST(" + empresa +
                   " AS INTEGER) AS CODIGOEMPRESA, E.CODIGOEVENTO, E.CODIGOEVENTOESOCIAL, E.DESCREVENTO, "
-                  "(SELECT "
-                  "MIN(EE.DATAINICIAL) FROM EVENTOEMP EE WHERE EE.CODIGOEMPRESA = " +
+                  "(SELECT CASE WHEN MIN(EE.DATAINICIAL) > CAST(:M AS DATE) THEN CAST(:M2 AS DATE) ELSE "
+                  "MIN(EE.DATAINICIAL) END FROM EVENTOEMP EE WHERE EE.CODIGOEMPRESA = " +
                   empresa +
                   " AND EE.CODIGOEVENTO = E.CODIGOEVENTO AND EE.STATUS = 1) AS DATAINICIAL FROM EVENTO E "
-                  "WHERE "
-                  "E.CODIGOEVENTO = :C ORDER BY E.DATAINICIAL DESC",
-        VarArrayOf({std::stoi(u.Codigo)}));
+                  "WHERE E.CODIGOEVENTO = :C ORDER BY E.DATAINICIAL DESC",
+        u.Servico ? VarArrayOf({std::stoi(u.Codigo)})
+                  : VarArrayOf({Variant::FromDate(DateOf(StartOfTheMonth(t.Data))),
+                                Variant::FromDate(DateOf(StartOfTheMonth(t.Data))), std::stoi(u.Codigo)}));
     k.Quem = (u.Servico ? "serviço " : "rubrica ") + u.Codigo;
     k.Nome = k.Linha->IsEmpty() || k.Linha->Fields(3)->IsNull()
                  ? std::string()

@@ -615,27 +615,6 @@ void TnMoxDPeSocialGerarEventosIniciais::ReiniciarCargaInicial() {
       "Problemas ao excluir históricos e faseamentos anteriores.\r\n");
 }
 
-namespace {
-
-// The columns of the event's register row the S-1010 declares and it does
-// not hold ("EVENTO.INCIDESOCIALCP, EVENTO.INCIDESOCIALFGTS"; "" when none
-// is missing): the row the declaration reads, the newest up to `desde`.
-std::string IncidenciasFaltantesRubrica(int evento, pl::TDateTime desde) {
-  auto ds = pl::ExecutarSQL(
-      "SELECT DESCREVENTO, INCIDESOCIALCP, INCIDESOCIALIRRF, INCIDESOCIALFGTS FROM EVENTO WHERE CODIGOEVENTO "
-      "= :C "
-      "ORDER BY CASE WHEN DATAINICIAL <= :D THEN 0 ELSE 1 END, DATAINICIAL DESC",
-      pl::VarArrayOf({evento, pl::Variant::FromDate(pl::DateOf(pl::EndOfTheMonth(desde)))}));
-  if (ds->IsEmpty()) return {};
-  std::string r;
-  for (int i = 0; i < ds->FieldCount(); ++i)
-    if (ds->Fields(i)->IsNull() || pl::Trim(ds->Fields(i)->AsString()).empty())
-      r += (r.empty() ? "" : ", ") + std::string("EVENTO.") + pl::UpperCase(ds->Fields(i)->FieldName());
-  return r;
-}
-
-}  // namespace
-
 // D. Every event a company calculated gets its company row, so that its
 // rubric can be sent.
 void TnMoxDPeSocialGerarEventosIniciais::CompletarEventoEmp() {
@@ -841,23 +820,6 @@ void TnMoxDPeSocialGerarEventosIniciais::EtapasTabela() {
         true, [&](pl::TnClientDataSet& ds) {
           const bool enviada = LinhaJaEnviada("S-1010", "ESOCIALDADOSS1010", "CODIGOEVENTO",
                                               Inteiro(ds, "CODIGOEMPRESA"), Inteiro(ds, "CODIGOEVENTO"));
-          // A nature without the incidences the S-1010 declares leaves the
-          // rubric out as a rubric without nature does (the S-1010 would
-          // not be written, and the company's load with it).
-          const std::string incidencias =
-              ds.FieldByName("CODIGOEVENTOESOCIAL")->IsNull()
-                  ? std::string()
-                  : IncidenciasFaltantesRubrica(Inteiro(ds, "CODIGOEVENTO"), Data(ds, "DATAINICIAL"));
-          if (!incidencias.empty()) {
-            if (enviada) return;
-            NaoGravado(Inteiro(ds, "CODIGOEMPRESA"), 1010, "S-1010 da rubrica " + Texto(ds, "CODIGOEVENTO"),
-                       "evento(s) " +
-                           std::string(Inteiro(ds, "USADO") == 1 ? "calculado(s) pela folha " : "") +
-                           "com a natureza da rubrica do eSocial e sem " + incidencias +
-                           (Inteiro(ds, "USADO") == 1 ? ": o eSocial recusa a remuneração que o usa" : ""),
-                       Inteiro(ds, "USADO") == 1);
-            return;
-          }
           if (ds.FieldByName("CODIGOEVENTOESOCIAL")->IsNull()) {
             Inconsistencia("Evento não relacionado com a Natureza da Rubrica: " + Texto(ds, "CODIGOEVENTO") +
                                "-" + Texto(ds, "DESCREVENTO"),
@@ -876,7 +838,22 @@ void TnMoxDPeSocialGerarEventosIniciais::EtapasTabela() {
                          "evento(s) sem a natureza da rubrica do eSocial (EVENTO.CODIGOEVENTOESOCIAL)",
                          false);
           } else if (!enviada) {
-            Gravar(ds, "EVENTOEMP", "S-1010");
+            // A nature without what else the declaration needs (the
+            // incidences, the description) leaves the rubric out as one
+            // without nature does, instead of the company's whole load:
+            // the declaration is built before any row is written.
+            try {
+              Gravar(ds, "EVENTOEMP", "S-1010");
+            } catch (const pl::EAbort&) {
+              throw;
+            } catch (const std::exception& e) {
+              const bool usado = Inteiro(ds, "USADO") == 1;
+              NaoGravado(Inteiro(ds, "CODIGOEMPRESA"), 1010, "S-1010 da rubrica " + Texto(ds, "CODIGOEVENTO"),
+                         std::string(usado ? "evento(s) calculado(s) pela folha" : "evento(s)") +
+                             " com a natureza da rubrica do eSocial e sem o que mais a declaração pede: " +
+                             e.what() + (usado ? " O eSocial recusa a remuneração que o usa" : ""),
+                         usado);
+            }
           }
         });
   if (Ligado(10102))

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <pugixml.hpp>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/files/FileUtils.h"
+#include "platform/ledger/eSocialUtil.h"
 #include "platform/testmain/DemoModelo.h"
 #include "staffdesk/tests/support/CasosArquivosDemo.h"
 #include "staffdesk/tests/support/LeitorRegraseSocial.h"
@@ -161,7 +163,7 @@ inline std::vector<std::string> RetornosDosLotes(const fs::path& pasta,
                   " pEventoInicialNaoPeriodico=2200 pDataLimite=01/06/2025 --yes",                           \
               codigo);                                                                                       \
     for (const auto& [e, k] : teste_demo::kAdmissoesAposObrigacaoDemo)                                       \
-      if (e == empresa && codigo == 0)                                                                       \
+      if (e == empresa)                                                                                      \
         rodar("run TnMoxDPeSocialGerarEventosIniciais" + db + " pCodigoEmpresa=" + std::to_string(e) +       \
               " pTipoEvento=2 pEventoInicialNaoPeriodico=2200 pDataLimite=01/06/2025 pCodigoFuncContr=" +    \
               std::to_string(k) + " --yes");                                                                 \
@@ -255,6 +257,9 @@ inline std::vector<std::string> RetornosDosLotes(const fs::path& pasta,
         " ORDER BY CODIGOESOCIALTRANSACAO");                                                                 \
   };                                                                                                         \
   (void)sql;                                                                                                 \
+  (void)calcularDemo;                                                                                        \
+  (void)enviar;                                                                                              \
+  (void)periodicos;                                                                                          \
   (void)reabrir;                                                                                             \
   (void)carga;                                                                                               \
   (void)meses;                                                                                               \
@@ -536,4 +541,394 @@ inline std::vector<std::string> RetornosDosLotes(const fs::path& pasta,
     EXPECT_EQ(gravadas.back(), "S-1299 0") << testing::PrintToString(gravadas);                                \
     EXPECT_EQ(enviar(1), "");                                                                                  \
     EXPECT_EQ(esocial->EmVigor(), umaPassada);                                                                 \
+  }                                                                                                            \
+                                                                                                               \
+  /* August closed and processed, 2/3's termination paid a day later: the */                                   \
+  /* payment's generation goes by the reopening (S-1298), the payment and */                                   \
+  /* a new closing. The reopening withdrawn takes the two with it; */                                          \
+  /* generated again, the three come back in their order. */                                                   \
+  TEST_F(Fixture, AWithdrawnReopeningTakesTheEventsRecordedAfterIt) {                                          \
+    CASOS_PROCESSADO_PREAMBULO();                                                                              \
+    calcularDemo(2);                                                                                           \
+    carga(2);                                                                                                  \
+    meses(2, {"06/2025", "07/2025", "08/2025"});                                                               \
+    ASSERT_EQ(enviar(2), "");                                                                                  \
+    sql("UPDATE RESCISAO SET DATAPGTORESC = DATE '2025-08-26' WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR "    \
+        "= 3");                                                                                                \
+    long long antes = ultima(2);                                                                               \
+    periodicos(2, "08/2025", "1210");                                                                          \
+    ASSERT_EQ(depois(2, antes), (std::vector<std::string>{"S-1298 0", "S-1210 0", "S-1299 0"}));               \
+    const std::string s1298 = linhas(                                                                          \
+                                  "SELECT MIN(CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO WHERE "            \
+                                  "CODIGOEMPRESA = 2 AND EVENTO = 'S-1298' AND CODIGOESOCIALTRANSACAO > " +    \
+                                  std::to_string(antes))                                                       \
+                                  .at(0);                                                                      \
+    const teste_demo::TSaida x = rodar("run TnMoxDPExclusaoESocialTransacao --selecao CodigoEmpresa=2" +       \
+                                       db + " pCodigoEmpresa=2 --yes pCodigoeSocialTransacao=" + s1298);       \
+    EXPECT_NE(x.Out.find("foi gravada depois da reabertura (S-1298, transação " + s1298 + ") retirada"),       \
+              std::string::npos)                                                                               \
+        << x.Out;                                                                                              \
+    EXPECT_NE(x.Out.find("Quantidade de Registros Alterados: 3"), std::string::npos) << x.Out;                 \
+    EXPECT_EQ(depois(2, antes), (std::vector<std::string>{"S-1298 13", "S-1210 13", "S-1299 13"}));            \
+    antes = ultima(2);                                                                                         \
+    periodicos(2, "08/2025", "1210");                                                                          \
+    EXPECT_EQ(depois(2, antes), (std::vector<std::string>{"S-1298 0", "S-1210 0", "S-1299 0"}));               \
+    EXPECT_EQ(enviar(2), "");                                                                                  \
+  }                                                                                                            \
+                                                                                                               \
+  /* Company 2 as a new client (no rubric registered but June's): the */                                       \
+  /* year's remuneration declares the 13th's rubrics (S-1010) before it. */                                    \
+  /* One of those declarations withdrawn takes the remunerations that name */                                  \
+  /* it with it; generated again, the rubric is declared again before them. */                                 \
+  TEST_F(Fixture, AWithdrawnRubricTakesTheEventsThatNameIt) {                                                  \
+    CASOS_PROCESSADO_PREAMBULO();                                                                              \
+    sql("DELETE FROM EVENTOEMP WHERE CODIGOEMPRESA = 2");                                                      \
+    calcular(2, 2);                                                                                            \
+    carga(2);                                                                                                  \
+    ASSERT_EQ(enviar(2), "");                                                                                  \
+    calcular(2, 6, "4");                                                                                       \
+    calcular(2, 7, "4");                                                                                       \
+    long long antes = ultima(2);                                                                               \
+    periodicos(2, "12/2025", "12002");                                                                         \
+    const std::vector<std::string> gravadas = depois(2, antes);                                                \
+    ASSERT_FALSE(gravadas.empty());                                                                            \
+    ASSERT_EQ(gravadas.front(), "S-1010 0") << testing::PrintToString(gravadas);                               \
+    const std::string s1010 = linhas(                                                                          \
+                                  "SELECT MIN(CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO WHERE "            \
+                                  "CODIGOEMPRESA = 2 AND EVENTO = 'S-1010' AND CODIGOESOCIALTRANSACAO > " +    \
+                                  std::to_string(antes))                                                       \
+                                  .at(0);                                                                      \
+    const teste_demo::TSaida x = rodar("run TnMoxDPExclusaoESocialTransacao --selecao CodigoEmpresa=2" +       \
+                                       db + " pCodigoEmpresa=2 --yes pCodigoeSocialTransacao=" + s1010);       \
+    EXPECT_NE(x.Out.find("cuja declaração (S-1010, transação " + s1010 + ") foi retirada"),                    \
+              std::string::npos)                                                                               \
+        << x.Out;                                                                                              \
+    EXPECT_EQ(                                                                                                 \
+        linhas("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 2 AND EVENTO = 'S-1200' AND "      \
+               "STATUS = 0"),                                                                                  \
+        std::vector<std::string>{"0"});                                                                        \
+    antes = ultima(2);                                                                                         \
+    const teste_demo::TSaida g = periodicos(2, "12/2025", "12002");                                            \
+    EXPECT_NE(g.Out.find("declarada (S-1010, transação "), std::string::npos) << g.Out;                        \
+    const std::vector<std::string> denovo = depois(2, antes);                                                  \
+    ASSERT_FALSE(denovo.empty());                                                                              \
+    EXPECT_EQ(denovo.front(), "S-1010 0") << testing::PrintToString(denovo);                                   \
+    EXPECT_EQ(enviar(2), "");                                                                                  \
+  }                                                                                                            \
+                                                                                                               \
+  /* A lot return read into a database that did not send its events (the */                                    \
+  /* company 1 lot read for company 2): nothing set, and said, exit 1. One */                                  \
+  /* Id the database does not have: the others set, that one named and */                                      \
+  /* left as it was. */                                                                                        \
+  TEST_F(Fixture, ALotReturnOfEventsTheDatabaseDoesNotHaveIsNamed) {                                           \
+    CASOS_PROCESSADO_PREAMBULO();                                                                              \
+    calcular(1, 2);                                                                                            \
+    carga(1);                                                                                                  \
+    const std::filesystem::path pasta = pasta_ / "lote";                                                       \
+    rodar("run TnMoxDPeSocialExportacaoXML" + db +                                                             \
+          " pEmpresas=1 pTipoXml=1 'pEventos=S-1000;S-1005;S-1020' "                                           \
+          "pPastaDestino=" +                                                                                   \
+          pasta.string());                                                                                     \
+    std::map<std::int64_t, std::string> recibos;                                                               \
+    for (const teste_regras_esocial::TRecebido& r : esocial->Receber(pasta))                                   \
+      recibos[r.Transacao] = r.Recibo;                                                                         \
+    ASSERT_FALSE(recibos.empty());                                                                             \
+    const std::vector<std::string> lotes = teste_processado::RetornosDosLotes(pasta, recibos);                 \
+    ASSERT_EQ(lotes.size(), 1u);                                                                               \
+    EXPECT_EQ(teste_retorno_esocial::ValidarRetornoLote(lotes[0]), "");                                        \
+    const std::string n = std::to_string(recibos.size());                                                      \
+    auto ler = [&](int empresa, const std::string& xml, int codigo) {                                          \
+      const std::filesystem::path arquivo = pasta_ / ("retorno-" + std::to_string(empresa) + ".xml");          \
+      std::ofstream(arquivo, std::ios::binary) << xml;                                                         \
+      return rodar("run TnMoxDPProcessarEventoRetornoXML" + db + " --selecao CodigoEmpresa=" +                 \
+                       std::to_string(empresa) + " pCodigoEmpresa=" + std::to_string(empresa) +                \
+                       " pDataInicial=01/01/2025 pDataFinal=31/12/2025 pCaminho=" + arquivo.string(),          \
+                   codigo);                                                                                    \
+    };                                                                                                         \
+    auto pendentes = [&] {                                                                                     \
+      return linhas(                                                                                           \
+                 "SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND STATUS = 0 AND EVENTO "    \
+                 "IN ('S-1000', 'S-1005', 'S-1020')")                                                          \
+          .at(0);                                                                                              \
+    };                                                                                                         \
+    teste_demo::TSaida s = ler(2, lotes[0], 1);                                                                \
+    EXPECT_NE(s.Out.find("[Erro] Nenhum dos " + n +                                                            \
+                         " evento(s) do arquivo é uma transação da empresa 2 "                              \
+                         "neste banco: nada foi gravado"),                                                     \
+              std::string::npos)                                                                               \
+        << s.Out;                                                                                              \
+    EXPECT_EQ(s.Out.find("sucesso"), std::string::npos) << s.Out;                                              \
+    EXPECT_EQ(pendentes(), n);                                                                                 \
+    /* one Id changed: the event of that Id is not this database's */                                          \
+    const std::size_t a = lotes[0].find("<evento Id=\"") + 12;                                                 \
+    const std::string id = lotes[0].substr(a, lotes[0].find('"', a) - a);                                      \
+    const std::string outro = id.substr(0, id.size() - 5) + "99999";                                           \
+    s = ler(1, pl::StringReplace(lotes[0], id, outro), 0);                                                     \
+    EXPECT_NE(s.Out.find("[Aviso] 1 evento(s) do retorno sem transação da empresa 1 neste banco (Id): " +      \
+                         outro + "."),                                                                         \
+              std::string::npos)                                                                               \
+        << s.Out;                                                                                              \
+    EXPECT_NE(s.Out.find("Arquivo importado em parte: " + std::to_string(recibos.size() - 1) + " de " + n +    \
+                         " evento(s) do retorno gravado(s)."),                                                 \
+              std::string::npos)                                                                               \
+        << s.Out;                                                                                              \
+    EXPECT_EQ(pendentes(), "1");                                                                               \
+    EXPECT_EQ(linhas("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND STATUS = 0 AND "       \
+                     "IDEVENTO = '" +                                                                          \
+                     id + "'"),                                                                                \
+              std::vector<std::string>{"1"});                                                                  \
+  }                                                                                                            \
+                                                                                                               \
+  /* September of company 2 pays July's payroll and calculates nothing: */                                     \
+  /* its closing declares payments only (evtRemun N, evtPgtos S) and the */                                    \
+  /* run says it recorded it, with no word of a missing calculation. */                                        \
+  TEST_F(Fixture, AMonthOfPaymentsOnlyClosesAndSaysSo) {                                                       \
+    CASOS_PROCESSADO_PREAMBULO();                                                                              \
+    sql("UPDATE PERIODOCALCULO SET DATAPGTO = DATE '2025-09-05' WHERE CODIGOEMPRESA = 2 AND "                  \
+        "CODIGOPERCALCULO = 5");                                                                               \
+    calcularDemo(2);                                                                                           \
+    carga(2);                                                                                                  \
+    meses(2, {"06/2025", "07/2025", "08/2025"});                                                               \
+    periodicos(2, "09/2025", "1210");                                                                          \
+    const teste_demo::TSaida s = periodicos(2, "09/2025", "12991");                                            \
+    EXPECT_EQ(s.Out.find("não possuem cálculo na competência 09/2025"), std::string::npos) << s.Out;           \
+    EXPECT_EQ(s.Out.find("crie o período de cálculo"), std::string::npos) << s.Out;                            \
+    EXPECT_NE(s.Out.find("[Informação] Empresa 2: 1 evento(s) gravado(s): S-1299 1."), std::string::npos)      \
+        << s.Out;                                                                                              \
+    EXPECT_EQ(enviar(2), "");                                                                                  \
+    EXPECT_TRUE(esocial->Fechado("2025-09"));                                                                  \
+  }                                                                                                            \
+                                                                                                               \
+  /* Rubric 110 (the advance's discount, first used by July's payroll), */                                     \
+  /* registered for company 1 from 01/07/2025, without its nature (after */                                    \
+  /* the calculation) while the initial load and July's remunerations were */                                  \
+  /* generated; the nature */                                                                                  \
+  /* set and the remunerations generated again, as the refusal advises: */                                     \
+  /* the rubric is declared before them with the validity the initial */                                       \
+  /* load of a fresh copy, the nature set first, gives it (from 07/2025). */                                   \
+  TEST_F(Fixture, ARubricDeclaredLateHasTheValidityOnePassGivesIt) {                                           \
+    CASOS_PROCESSADO_PREAMBULO();                                                                              \
+    auto declaracao = [&] {                                                                                    \
+      const std::vector<std::string> t = linhas(                                                               \
+          "SELECT MAX(T.CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1010 D ON "          \
+          "D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE "   \
+          "T.CODIGOEMPRESA = 1 AND D.CODIGOEVENTO = 110");                                                     \
+      std::string x;                                                                                           \
+      if (!t.empty() && !t[0].empty())                                                                         \
+        Ler([&] {                                                                                              \
+          auto d = pl::ExecutarSQL(                                                                            \
+              "SELECT XML FROM ESOCIALXML WHERE CODIGOEMPRESA = 1 AND "                                        \
+              "CODIGOESOCIALTRANSACAO = " +                                                                    \
+              t[0]);                                                                                           \
+          if (!d->IsEmpty())                                                                                   \
+            x = std::regex_replace(pl::DescompactarXML(d->Fields(0)->AsString()),                              \
+                                   std::regex(" Id=\"[^\"]*\""), "");                                          \
+        });                                                                                                    \
+      return x;                                                                                                \
+    };                                                                                                         \
+    auto desdeJulho = [&] {                                                                                    \
+      sql("UPDATE EVENTOEMP SET DATAINICIAL = DATE '2025-07-01' WHERE CODIGOEMPRESA = 1 AND CODIGOEVENTO = "   \
+          "110");                                                                                              \
+    };                                                                                                         \
+    desdeJulho();                                                                                              \
+    calcularDemo(1);                                                                                           \
+    carga(1);                                                                                                  \
+    periodicos(1, "07/2025", "12001");                                                                         \
+    ASSERT_EQ(enviar(1), "");                                                                                  \
+    const std::string umaPassada = declaracao();                                                               \
+    ASSERT_NE(umaPassada.find("<iniValid>2025-07</iniValid>"), std::string::npos) << umaPassada;               \
+    copiaNova();                                                                                               \
+    desdeJulho();                                                                                              \
+    const std::string natureza =                                                                               \
+        linhas("SELECT CODIGOEVENTOESOCIAL FROM EVENTO WHERE CODIGOEVENTO = 110").at(0);                       \
+    calcularDemo(1);                                                                                           \
+    sql("UPDATE EVENTO SET CODIGOEVENTOESOCIAL = NULL WHERE CODIGOEVENTO = 110");                              \
+    carga(1, 1);                                                                                               \
+    const teste_demo::TSaida recusada = periodicos(1, "07/2025", "12001", 1);                                  \
+    EXPECT_NE(recusada.Out.find("a rubrica 110 "), std::string::npos) << recusada.Out;                         \
+    sql("UPDATE EVENTO SET CODIGOEVENTOESOCIAL = '" + natureza + "' WHERE CODIGOEVENTO = 110");                \
+    const teste_demo::TSaida g = periodicos(1, "07/2025", "12001");                                            \
+    EXPECT_NE(g.Out.find("rubrica 110 (Desconto Adiantamento Salarial) declarada (S-1010"),                    \
+              std::string::npos)                                                                               \
+        << g.Out;                                                                                              \
+    EXPECT_EQ(declaracao(), umaPassada);                                                                       \
+    EXPECT_EQ(enviar(1), "");                                                                                  \
+  }                                                                                                            \
+                                                                                                               \
+  /* A new validity of the employer's tables asked while the initial load */                                   \
+  /* is still to be sent: refused, naming the load, and nothing changed */                                     \
+  /* (withdrawn, the load would start at the new validity and every */                                         \
+  /* event of the months before it would be refused); once the load is */                                      \
+  /* processed, the new validity runs. */                                                                      \
+  TEST_F(Fixture, ANewValidityWhileTheInitialLoadIsUnsentIsRefused) {                                          \
+    CASOS_PROCESSADO_PREAMBULO();                                                                              \
+    calcular(1, 2);                                                                                            \
+    carga(1);                                                                                                  \
+    auto pendentes = [&] {                                                                                     \
+      return linhas(                                                                                           \
+                 "SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND STATUS = 0 AND EVENTO "    \
+                 "IN ('S-1000', 'S-1005', 'S-1020')")                                                          \
+          .at(0);                                                                                              \
+    };                                                                                                         \
+    const std::string antes = pendentes();                                                                     \
+    const std::string nova =                                                                                   \
+        "run TnMoxDPeSocialGerarNovaValidadeEventoTabela" + db +                                               \
+        " pDataInicioValidade=01/08/2025 pCodigoEmpresa=1 'pEventos=S-1000;S-1005;S-1020' "                    \
+        "--yes";                                                                                               \
+    teste_demo::TSaida s = rodar(nova, 2);                                                                     \
+    EXPECT_NE((s.Out + s.Err)                                                                                  \
+                  .find("Nova validade não gerada: há eventos de tabela ainda não enviados ao eSocial "     \
+                        "que valem desde antes de 08/2025"),                                                   \
+              std::string::npos)                                                                               \
+        << s.Out << s.Err;                                                                                     \
+    EXPECT_NE((s.Out + s.Err).find("Empresa 1: S-1000 1 ("), std::string::npos) << s.Out << s.Err;             \
+    EXPECT_EQ(pendentes(), antes);                                                                             \
+    ASSERT_EQ(enviar(1), "");                                                                                  \
+    s = rodar(nova);                                                                                           \
+    EXPECT_EQ((s.Out + s.Err).find("Nova validade não gerada"), std::string::npos) << s.Out << s.Err;          \
+    EXPECT_EQ(enviar(1), "");                                                                                  \
+  }                                                                                                            \
+                                                                                                               \
+  /* The periods renumbered after the months' events were recorded, still */                                   \
+  /* to be sent: the payslips keep their identifiers, so the generations */                                    \
+  /* again record nothing, eSocial takes every payment of a declared */                                        \
+  /* payslip, and a second renumbering finds the periods in order (the */                                      \
+  /* same order on every database). */                                                                         \
+  TEST_F(Fixture, RenumberedPeriodsKeepTheirPayslipsIdentifiers) {                                             \
+    CASOS_PROCESSADO_PREAMBULO();                                                                              \
+    const std::vector<const char*> trimestre = {"06/2025", "07/2025", "08/2025"};                              \
+    calcularDemo(1);                                                                                           \
+    carga(1);                                                                                                  \
+    meses(1, trimestre);                                                                                       \
+    const std::string renumerar =                                                                              \
+        "run TnMoxDPCorrecaoPeriodoCalculo" + db + " pReclassificar=1 pPeriodos=1 --yes";                      \
+    teste_demo::TSaida s = rodar(renumerar);                                                                   \
+    EXPECT_NE(s.Out.find("código(s) alterado(s)"), std::string::npos) << s.Out;                                \
+    const long long antes = ultima(1);                                                                         \
+    for (const char* e : {"12001", "1210"})                                                                    \
+      for (const char* c : trimestre) {                                                                        \
+        s = periodicos(1, c, e);                                                                               \
+        EXPECT_NE(s.Out.find("Nenhum evento gravado."), std::string::npos) << e << " " << c << "\n"            \
+                                                                           << s.Out;                           \
+      }                                                                                                        \
+    EXPECT_EQ(depois(1, antes), std::vector<std::string>{});                                                   \
+    EXPECT_EQ(enviar(1), "");                                                                                  \
+    s = rodar(renumerar);                                                                                      \
+    EXPECT_NE(s.Out.find("já estavam em ordem, nenhum foi alterado."), std::string::npos) << s.Out;            \
+  }                                                                                                            \
+                                                                                                               \
+  /* The initial load of company 2 with rubric 1 (normal hours, which */                                       \
+  /* June's payroll calculated) holding its nature but not its CP */                                           \
+  /* incidence: the rubric is left out and named, as one without nature */                                     \
+  /* is, with every column a declaration needs; the employer, its tables */                                    \
+  /* and the admissions are written. */                                                                        \
+  TEST_F(Fixture, AnInitialLoadLeavesOutARubricWhoseDeclarationCannotBeBuilt) {                                \
+    CASOS_PROCESSADO_PREAMBULO();                                                                              \
+    calcular(2, 2);                                                                                            \
+    sql("UPDATE EVENTO SET INCIDESOCIALCP = NULL WHERE CODIGOEVENTO = 1");                                     \
+    const teste_demo::TSaida s = carga(2, 1);                                                                  \
+    EXPECT_NE(                                                                                                 \
+        s.Out.find("[Erro] Empresa 2: evento(s) da carga inicial não gravado(s): S-1010 da rubrica 1 "        \
+                   "(evento(s) calculado(s) pela folha com a natureza da rubrica do eSocial e sem o que "      \
+                   "mais a declaração pede: "),                                                                \
+        std::string::npos)                                                                                     \
+        << s.Out;                                                                                              \
+    EXPECT_NE(s.Out.find("codIncCP"), std::string::npos) << s.Out;                                             \
+    EXPECT_NE(s.Out.find("a natureza CODIGOEVENTOESOCIAL, a descrição DESCREVENTO e as incidências "        \
+                         "INCIDESOCIALCP, INCIDESOCIALIRRF e INCIDESOCIALFGTS"),                               \
+              std::string::npos)                                                                               \
+        << s.Out;                                                                                              \
+    EXPECT_NE(s.Out.find("Empresa 2: "), std::string::npos) << s.Out;                                          \
+    for (const char* e : {"S-1000", "S-1005", "S-1020", "S-2200"})                                             \
+      EXPECT_NE(linhas(std::string(                                                                            \
+                           "SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 2 AND EVENTO = '") +   \
+                       e + "'")                                                                                \
+                    .at(0),                                                                                    \
+                "0")                                                                                           \
+          << e << "\n"                                                                                         \
+          << s.Out;                                                                                            \
+    EXPECT_EQ(linhas("SELECT COUNT(*) FROM ESOCIALDADOSS1010 WHERE CODIGOEMPRESA = 2 AND CODIGOEVENTO = 1"),   \
+              std::vector<std::string>{"0"});                                                                  \
+  }                                                                                                            \
+                                                                                                               \
+  /* The export of company 2's employer, tables and admissions by type: */                                     \
+  /* the terminations (S-2299) the load recorded between the admissions */                                     \
+  /* are named as left out, but not as what eSocial would need first. */                                       \
+  TEST_F(Fixture, AnExportByTypesTellsApartWhatTheExportedEventsNeed) {                                        \
+    CASOS_PROCESSADO_PREAMBULO();                                                                              \
+    calcular(2, 2);                                                                                            \
+    carga(2);                                                                                                  \
+    const teste_demo::TSaida s =                                                                               \
+        rodar("run TnMoxDPeSocialExportacaoXML" + db +                                                         \
+              " pEmpresas=2 pTipoXml=1 'pEventos=S-1000;S-1005;S-1010;S-1020;S-2200' "                         \
+              "pPastaDestino=" +                                                                               \
+              (pasta_ / "tipos").string());                                                                    \
+    EXPECT_NE(s.Out.find("[Informação] "), std::string::npos) << s.Out;                                        \
+    EXPECT_NE(s.Out.find("ficou(aram) fora da pasta: S-2299 "), std::string::npos) << s.Out;                   \
+    EXPECT_NE(s.Out.find("Os exportados não dependem dela(s)"), std::string::npos) << s.Out;                   \
+    EXPECT_EQ(s.Out.find("recusaria os exportados sem elas"), std::string::npos) << s.Out;                     \
+    EXPECT_EQ(s.Out.find("[Aviso]"), std::string::npos) << s.Out;                                              \
+  }                                                                                                            \
+                                                                                                               \
+  /* The rectification screen: a processed rectification asked for again */                                    \
+  /* with nothing changed is looked at once ("sem alteração" once, counted */                                \
+  /* once); a processed July payment whose payroll is now paid in June */                                      \
+  /* declares nothing more in July: excluded (S-3000), not a failure. */                                       \
+  TEST_F(Fixture, TheRectificationScreenLooksAtATransactionOnceAndExcludesWhatDeclaresNothing) {               \
+    CASOS_PROCESSADO_PREAMBULO();                                                                              \
+    calcular(1, 2);                                                                                            \
+    carga(1);                                                                                                  \
+    periodicos(1, "06/2025", "12001");                                                                         \
+    periodicos(1, "07/2025", "1210");                                                                          \
+    ASSERT_EQ(enviar(1), "");                                                                                  \
+    const std::string retificar = "--var gCodigoEmpresa=1 run TnMoxDPRetificacaoESocialTransacao" + db +       \
+                                  " pCodigoEmpresa=1 pEmpresa=1 pCodigoFuncContr=2 pCompet=06/2025 "           \
+                                  "pEventoInicialPeriodico=S-1200 --yes";                                      \
+    sql("UPDATE FUNCSALARIO SET VALORSAL = VALORSAL + 100 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2");   \
+    calcular(1, 2, "2");                                                                                       \
+    teste_demo::TSaida s = rodar(retificar);                                                                   \
+    EXPECT_NE(s.Out.find("1 transação(ões) retificada(s); 0 sem alteração."), std::string::npos) << s.Out;     \
+    ASSERT_EQ(enviar(1), "");                                                                                  \
+    s = rodar(retificar);                                                                                      \
+    const std::string semMudanca = " (S-1200) sem alteração nos valores: não retificada.";                     \
+    const std::size_t primeira = s.Out.find(semMudanca);                                                       \
+    EXPECT_NE(primeira, std::string::npos) << s.Out;                                                           \
+    EXPECT_EQ(s.Out.find(semMudanca, primeira + 1), std::string::npos) << s.Out;                               \
+    EXPECT_NE(s.Out.find("0 transação(ões) retificada(s); 1 sem alteração."), std::string::npos) << s.Out;     \
+    /* June's payroll now paid in June: July's processed payments of it */                                     \
+    sql("UPDATE PERIODOCALCULO SET DATAPGTO = DATE '2025-06-30' WHERE CODIGOEMPRESA = 1 AND "                  \
+        "CODIGOPERCALCULO = 2");                                                                               \
+    calcular(1, 2);                                                                                            \
+    s = rodar("--var gCodigoEmpresa=1 run TnMoxDPRetificacaoESocialTransacao" + db +                           \
+              " pCodigoEmpresa=1 pEmpresa=1 pCodigoFuncContr=1..9 pCompet=07/2025 "                            \
+              "pEventoInicialPeriodico=S-1210 --yes");                                                         \
+    EXPECT_EQ(s.Out.find("Ocorreu um erro"), std::string::npos) << s.Out;                                      \
+    EXPECT_NE(s.Out.find("o mês não paga mais nada ao trabalhador): excluído pelo S-3000 (transação "),        \
+              std::string::npos)                                                                               \
+        << s.Out;                                                                                              \
+    EXPECT_NE(s.Out.find(" excluída(s) (S-3000); "), std::string::npos) << s.Out;                              \
+    EXPECT_EQ(enviar(1), "");                                                                                  \
+  }                                                                                                            \
+                                                                                                               \
+  /* July's payslip of 1/1 is paid in two months (the vacation on 27/06, */                                    \
+  /* the rest on 06/08): August's payment recorded leaves June's pending */                                    \
+  /* one, which still says what June pays, where it is. */                                                     \
+  TEST_F(Fixture, AnUnchangedPendingPaymentOfAnotherMonthIsNotRecordedAgain) {                                 \
+    CASOS_PROCESSADO_PREAMBULO();                                                                              \
+    calcularDemo(1);                                                                                           \
+    carga(1);                                                                                                  \
+    periodicos(1, "07/2025", "12001");                                                                         \
+    periodicos(1, "06/2025", "1210");                                                                          \
+    const std::string cpf = cpfDe(1, 1);                                                                       \
+    const std::string junho =                                                                                  \
+        "SELECT CAST(T.CODIGOESOCIALTRANSACAO AS VARCHAR(20)) || ' ' || CAST(T.STATUS AS VARCHAR(3)) FROM "    \
+        "ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1210 D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND "                \
+        "D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = 1 AND D.CPFFUNC = '" +    \
+        cpf + "' AND D.COMPET = DATE '2025-06-01' ORDER BY 1";                                                 \
+    const std::vector<std::string> antes = linhas(junho);                                                      \
+    ASSERT_EQ(antes.size(), 1u);                                                                               \
+    const teste_demo::TSaida s = periodicos(1, "08/2025", "1210");                                             \
+    EXPECT_EQ(s.Out.find("de outro mês que pagava(m)"), std::string::npos) << s.Out;                           \
+    EXPECT_EQ(linhas(junho), antes);                                                                           \
+    EXPECT_EQ(enviar(1), "");                                                                                  \
   }

@@ -105,7 +105,7 @@ inline std::vector<std::string> RetornosDosLotes(const fs::path& pasta,
 // What the cases share: the reader, a query, the screens, the sending and
 // a fresh copy of the demo.
 #define CASOS_PROCESSADO_PREAMBULO()                                                                         \
-  const std::string db = " --db " + Especificacao();                                                         \
+  std::string db = " --db " + Especificacao(); /* a new database for a fresh copy */                         \
   auto esocial = std::make_unique<teste_regras_esocial::TeSocialSimulado>();                                 \
   auto tabelas = std::make_unique<teste_recepcao::TRecepcao>();                                              \
   int envios = 0;                                                                                            \
@@ -230,6 +230,7 @@ inline std::vector<std::string> RetornosDosLotes(const fs::path& pasta,
     } else {                                                                                                 \
       CriarDemoServidor();                                                                                   \
     }                                                                                                        \
+    db = " --db " + Especificacao();                                                                         \
     esocial = std::make_unique<teste_regras_esocial::TeSocialSimulado>();                                    \
     tabelas = std::make_unique<teste_recepcao::TRecepcao>();                                                 \
     recusasVistas = 0;                                                                                       \

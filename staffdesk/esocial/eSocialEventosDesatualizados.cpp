@@ -111,6 +111,17 @@ bool TemEventosTrabalhador(int empresa) {
   return ds->Fields(0)->AsInteger() > 0;
 }
 
+// The worker's event of the key against the payroll as it is now; none
+// when it cannot be built now (its generation says why when it runs).
+pl::TnEventoTrabalhadorAtual Conferir(int empresa, const char* evento, const std::string& cpf,
+                                      pl::TDateTime compet, int ind) {
+  try {
+    return pl::ConferirEventoTrabalhador(empresa, evento, cpf, compet, ind);
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
 S StatusDe(int empresa, std::int64_t transacao) {
   auto ds = pl::ExecutarSQL(
       "SELECT STATUS FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
@@ -143,7 +154,7 @@ void ConferirTrabalhador(pl::TnAviso& aviso, int empresa, int contrato, const st
                          const TTrabalhador& t) {
   // the remunerations
   for (const auto& [compet, ind] : t.Remuneracoes) {
-    const pl::TnEventoTrabalhadorAtual a = pl::ConferirEventoTrabalhador(empresa, "S-1200", cpf, compet, ind);
+    const pl::TnEventoTrabalhadorAtual a = Conferir(empresa, "S-1200", cpf, compet, ind);
     if (a.Vigente == 0 || !a.Muda) continue;
     const std::string periodo = pl::FormatDateTime(ind == 2 ? "yyyy" : "mm/yyyy", compet);
     const std::string nome = "o S-1200 do CPF " + cpf + " de " + periodo;
@@ -178,7 +189,7 @@ void ConferirTrabalhador(pl::TnAviso& aviso, int empresa, int contrato, const st
   std::set<pl::TDateTime> aGerar = t.PagoAgora;
   std::vector<std::tuple<pl::TDateTime, pl::TnEventoTrabalhadorAtual>> stale;
   for (pl::TDateTime mes : meses) {
-    const pl::TnEventoTrabalhadorAtual a = pl::ConferirEventoTrabalhador(empresa, "S-1210", cpf, mes, 0);
+    const pl::TnEventoTrabalhadorAtual a = Conferir(empresa, "S-1210", cpf, mes, 0);
     if (a.Vigente == 0 || !a.Muda) continue;
     // only a payment that names one of the sources' demonstratives, or of a
     // month they are paid in now
@@ -237,7 +248,11 @@ void ConferirDesligamento(pl::TnAviso& aviso, const TnFonteAlterada& f) {
       t.Data = r->Fields(0)->AsDateTime();
       t.Dados = {{"CODIGOFUNCCONTR", f.Contrato}, {"COMPLEMENTAR", f.Complementar}};
       t.SeIgualA = vigente;
-      muda = !pl::TransacaoeSocialSemMudanca(t);
+      try {
+        muda = !pl::TransacaoeSocialSemMudanca(t);
+      } catch (const std::exception&) {
+        continue;  // not built now: its generation says why
+      }
     }
     if (!muda) continue;
     const std::string nome = std::string("o ") + evento + " do contrato " + std::to_string(f.Empresa) + "/" +

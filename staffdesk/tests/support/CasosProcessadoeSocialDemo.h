@@ -13,6 +13,7 @@
 // corrected data leaves there.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <pugixml.hpp>
@@ -27,9 +28,8 @@
 #include "platform/files/FileUtils.h"
 #include "platform/ledger/eSocialUtil.h"
 #include "platform/testmain/DemoModelo.h"
-#include "staffdesk/tests/support/CasosArquivosDemo.h"
+#include "staffdesk/tests/support/CasosSegundaGeracaoeSocialDemo.h"
 #include "staffdesk/tests/support/LeitorRegraseSocial.h"
-#include "staffdesk/tests/support/RecepcaoeSocial.h"
 #include "staffdesk/tests/support/ValidarRetornoLoteeSocial.h"
 
 namespace teste_processado {
@@ -102,171 +102,131 @@ inline std::vector<std::string> RetornosDosLotes(const fs::path& pasta,
 
 }  // namespace teste_processado
 
-// What the cases share: the reader, a query, the screens, the sending and
-// a fresh copy of the demo.
-#define CASOS_PROCESSADO_PREAMBULO()                                                                         \
-  std::string db = " --db " + Especificacao(); /* a new database for a fresh copy */                         \
-  auto esocial = std::make_unique<teste_regras_esocial::TeSocialSimulado>();                                 \
-  auto tabelas = std::make_unique<teste_recepcao::TRecepcao>();                                              \
-  int envios = 0;                                                                                            \
-  std::size_t recusasVistas = 0;                                                                             \
-  auto linhas = [&](const std::string& sql) {                                                                \
-    std::vector<std::string> r;                                                                              \
-    Ler([&] {                                                                                                \
-      auto d = pl::ExecutarSQL(sql);                                                                         \
-      for (d->First(); !d->Eof(); d->Next()) r.push_back(pl::Trim(d->Fields(0)->AsString()));                \
-    });                                                                                                      \
-    return r;                                                                                                \
-  };                                                                                                         \
-  auto sql = [&](const std::string& comando) {                                                               \
-    Ler([&] {                                                                                                \
-      pl::TTransacao t;                                                                                      \
-      pl::ExecutarSQLDireto(comando);                                                                        \
-      t.Commit();                                                                                            \
-    });                                                                                                      \
-  };                                                                                                         \
-  auto rodar = [&](const std::string& args, int codigo = 0) {                                                \
-    const teste_demo::TSaida s = Rodar(args);                                                                \
-    EXPECT_EQ(s.Codigo, codigo) << args << "\n" << s.Out << s.Err;                                           \
-    return s;                                                                                                \
-  };                                                                                                         \
-  auto periodicos = [&](int empresa, const std::string& compet, const std::string& eventos,                  \
-                        int codigo = 0) {                                                                    \
-    return rodar("--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) +                                     \
-                     " run TnMoxDPeSocialGerarEventosIniciaisPeriodicos" + db +                              \
-                     " pCodigoEmpresa=" + std::to_string(empresa) + " pCompet=" + compet +                   \
-                     " 'pEventoInicialPeriodico=" + eventos + "' --yes",                                     \
-                 codigo);                                                                                    \
-  };                                                                                                         \
-  auto reabrir = [&](int empresa, const std::string& compet, const char* evento) {                           \
-    return rodar("--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) +                                     \
-                 " run TnMoxDPeSocialGerarEventosAberturaFechamento" + db +                                  \
-                 " pTipoEvento=1 pCompetIni=" + compet + " pEventoInicialPeriodico=" + evento +              \
-                 " pEmpresas=" + std::to_string(empresa) + " --yes");                                        \
-  };                                                                                                         \
-  auto calcular = [&](int empresa, int periodo, const std::string& funcs = {}) {                             \
-    const teste_demo::TSaida s = Calcular(empresa, periodo, funcs.empty() ? "" : "'Funcs=" + funcs + "'");   \
-    EXPECT_EQ(s.Codigo, 0) << empresa << "/" << periodo << "\n" << s.Out << s.Err;                           \
-    return s;                                                                                                \
-  };                                                                                                         \
-  /* the demo's kinds of the company, as the main job calculates them */                                     \
-  auto calcularDemo = [&](int empresa) {                                                                     \
-    for (const teste_demo::TTipoDemo& k : teste_demo::kTiposDemo) {                                          \
-      const std::string funcs = empresa == 1 && k.Periodo == 5 ? "1;2;5;7" : k.Funcs[empresa - 1];           \
-      if (funcs != "-") calcular(empresa, k.Periodo, funcs);                                                 \
-    }                                                                                                        \
-  };                                                                                                         \
-  auto carga = [&](int empresa, int codigo = 0) {                                                            \
-    teste_demo::TSaida s =                                                                                   \
-        rodar("run TnMoxDPeSocialGerarEventosIniciais" + db + " pCodigoEmpresa=" + std::to_string(empresa) + \
-                  " pTipoEvento=0 'pEventoInicialTabela=1000;1005;1010;1020'"                                \
-                  " pEventoInicialNaoPeriodico=2200 pDataLimite=01/06/2025 --yes",                           \
-              codigo);                                                                                       \
-    for (const auto& [e, k] : teste_demo::kAdmissoesAposObrigacaoDemo)                                       \
-      if (e == empresa)                                                                                      \
-        rodar("run TnMoxDPeSocialGerarEventosIniciais" + db + " pCodigoEmpresa=" + std::to_string(e) +       \
-              " pTipoEvento=2 pEventoInicialNaoPeriodico=2200 pDataLimite=01/06/2025 pCodigoFuncContr=" +    \
-              std::to_string(k) + " --yes");                                                                 \
-    return s;                                                                                                \
-  };                                                                                                         \
-  /* The company's months as a clerk generates them: each month's */                                         \
-  /* remunerations, then the payments, then the closings. */                                                 \
-  auto meses = [&](int empresa, const std::vector<const char*>& competencias) {                              \
-    for (const char* e : {"12001", "1210", "12991"})                                                         \
-      for (const char* c : competencias) periodicos(empresa, c, e);                                          \
-  };                                                                                                         \
-  /* What is still to be sent of the company exported and received by */                                     \
-  /* eSocial in transaction order; its lot return read back by the */                                        \
-  /* returned-XML screen. The refusals since the last sending. */                                            \
-  std::set<std::int64_t> foraDoEnvio; /* files eSocial never gets (a sending lost) */                        \
-  auto enviar = [&](int empresa, const std::string& eventos = {}) {                                          \
-    const std::filesystem::path pasta = pasta_ / ("envio" + std::to_string(++envios));                       \
-    rodar("run TnMoxDPeSocialExportacaoXML" + db + " pEmpresas=" + std::to_string(empresa) + " pTipoXml=1" + \
-          (eventos.empty() ? std::string() : " 'pEventos=" + eventos + "'") +                                \
-          " pPastaDestino=" + pasta.string());                                                               \
-    const std::filesystem::path recebida = pasta_ / ("recebida" + std::to_string(envios));                   \
-    std::filesystem::create_directories(recebida);                                                           \
-    if (std::filesystem::exists(pasta))                                                                      \
-      for (const auto& a : std::filesystem::recursive_directory_iterator(pasta))                             \
-        if (a.is_regular_file() &&                                                                           \
-            !foraDoEnvio.count(std::stoll(a.path().filename().string().substr(12, 12))))                     \
-          std::filesystem::copy_file(a.path(), recebida / a.path().filename());                              \
-    std::map<std::int64_t, std::string> recibos;                                                             \
-    for (const teste_regras_esocial::TRecebido& r : esocial->Receber(recebida))                              \
-      recibos[r.Transacao] = r.Recibo;                                                                       \
-    std::string outras; /* what the other reader refused, or took with another receipt */                    \
-    for (const auto& a : tabelas->ReceberPasta(recebida)) {                                                  \
-      const std::int64_t c = std::stoll(a.Transacao);                                                        \
-      if (!a.Recusa.empty() && recibos.erase(c))                                                             \
-        outras += a.Transacao + " " + a.Recusa + "\n";                                                       \
-      else if (a.Recusa.empty() && recibos.count(c) && recibos[c] != a.Recibo)                               \
-        outras += a.Transacao + ": recibos diferentes nos dois leitores\n";                                  \
-    }                                                                                                        \
-    int lote = 0;                                                                                            \
-    for (const std::string& retorno : teste_processado::RetornosDosLotes(pasta, recibos)) {                  \
-      EXPECT_EQ(teste_retorno_esocial::ValidarRetornoLote(retorno), "");                                     \
-      const std::filesystem::path arquivo =                                                                  \
-          pasta_ / ("retorno" + std::to_string(envios) + "-" + std::to_string(++lote) + ".xml");             \
-      std::ofstream(arquivo, std::ios::binary) << retorno;                                                   \
-      const teste_demo::TSaida s =                                                                           \
-          rodar("run TnMoxDPProcessarEventoRetornoXML" + db + " --selecao CodigoEmpresa=" +                  \
-                std::to_string(empresa) + " pCodigoEmpresa=" + std::to_string(empresa) +                     \
-                " pDataInicial=01/01/2025 pDataFinal=31/12/2026 pCaminho=" + arquivo.string());              \
-      EXPECT_NE(s.Out.find("Arquivo Importado com sucesso!"), std::string::npos) << s.Out;                   \
-    }                                                                                                        \
-    std::string r = outras;                                                                                  \
-    for (; recusasVistas < esocial->Recusas.size(); ++recusasVistas)                                         \
-      r += esocial->Recusas[recusasVistas] + "\n";                                                           \
-    return r;                                                                                                \
-  };                                                                                                         \
-  /* A fresh copy of the demo and of eSocial, for one pass over the */                                       \
-  /* corrected data. */                                                                                      \
-  auto copiaNova = [&] {                                                                                     \
-    pl::FecharConexao();                                                                                     \
-    if (Tipo() == pl::TTipoCon::FireBird) {                                                                  \
-      std::filesystem::remove(cfg_.Banco);                                                                   \
-      const auto demo = teste::CriarDemoFirebird(pl::JuntoAoPrograma(FOLHA_BIN), cfg_.Banco);                \
-      ASSERT_EQ(demo.codigo, 0) << demo.saida;                                                               \
-    } else {                                                                                                 \
-      CriarDemoServidor();                                                                                   \
-    }                                                                                                        \
-    db = " --db " + Especificacao();                                                                         \
-    esocial = std::make_unique<teste_regras_esocial::TeSocialSimulado>();                                    \
-    tabelas = std::make_unique<teste_recepcao::TRecepcao>();                                                 \
-    recusasVistas = 0;                                                                                       \
-    foraDoEnvio.clear();                                                                                     \
-  };                                                                                                         \
-  auto cpfDe = [&](int empresa, int contrato) {                                                              \
-    return linhas(                                                                                           \
-               "SELECT P.CPFFUNC FROM FUNCCONTRATO F JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = "             \
-               "F.CODIGOFUNCPESSOA WHERE F.CODIGOEMPRESA = " +                                               \
-               std::to_string(empresa) + " AND F.CODIGOFUNCCONTR = " + std::to_string(contrato))             \
-        .at(0);                                                                                              \
-  };                                                                                                         \
-  auto ultima = [&](int empresa) {                                                                           \
-    return std::stoll(linhas("SELECT COALESCE(MAX(CODIGOESOCIALTRANSACAO), 0) FROM ESOCIALTRANSACAO WHERE "  \
-                             "CODIGOEMPRESA = " +                                                            \
-                             std::to_string(empresa))                                                        \
-                          .at(0));                                                                           \
-  };                                                                                                         \
-  /* "EVENTO STATUS" of the company's transactions after `desde`, in order */                                \
-  auto depois = [&](int empresa, long long desde) {                                                          \
-    return linhas(                                                                                           \
-        "SELECT TRIM(EVENTO) || ' ' || CAST(STATUS AS VARCHAR(3)) FROM ESOCIALTRANSACAO WHERE "              \
-        "CODIGOEMPRESA = " +                                                                                 \
-        std::to_string(empresa) + " AND CODIGOESOCIALTRANSACAO > " + std::to_string(desde) +                 \
-        " ORDER BY CODIGOESOCIALTRANSACAO");                                                                 \
-  };                                                                                                         \
-  (void)sql;                                                                                                 \
-  (void)calcularDemo;                                                                                        \
-  (void)enviar;                                                                                              \
-  (void)periodicos;                                                                                          \
-  (void)reabrir;                                                                                             \
-  (void)carga;                                                                                               \
-  (void)meses;                                                                                               \
-  (void)copiaNova;                                                                                           \
-  (void)cpfDe;                                                                                               \
-  (void)ultima;                                                                                              \
+// What the cases share beside the second generation's preamble (the
+// screens, a query, the table reader `esocial`): the reader of the periodic
+// rules, the sending through lot returns, a fresh copy of the demo, and
+// one pass over a fresh copy of the corrected data.
+#define CASOS_PROCESSADO_PREAMBULO()                                                                        \
+  CASOS_SEGUNDA_GERACAO_PREAMBULO();                                                                        \
+  auto leitor = std::make_unique<teste_regras_esocial::TeSocialSimulado>();                                 \
+  std::size_t recusasVistas = 0;                                                                            \
+  auto reabrir = [&](int empresa, const std::string& compet, const char* evento) {                          \
+    return rodar("--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) +                                    \
+                 " run TnMoxDPeSocialGerarEventosAberturaFechamento" + db +                                 \
+                 " pTipoEvento=1 pCompetIni=" + compet + " pEventoInicialPeriodico=" + evento +             \
+                 " pEmpresas=" + std::to_string(empresa) + " --yes");                                       \
+  };                                                                                                        \
+  /* the admissions after the obligation, when a load that ends 1 left them */                              \
+  auto admissoes = [&](int empresa) {                                                                       \
+    for (const auto& [e, k] : teste_demo::kAdmissoesAposObrigacaoDemo)                                      \
+      if (e == empresa)                                                                                     \
+        rodar("run TnMoxDPeSocialGerarEventosIniciais" + db + " pCodigoEmpresa=" + std::to_string(e) +      \
+              " pTipoEvento=2 pEventoInicialNaoPeriodico=2200 pDataLimite=01/06/2025 pCodigoFuncContr=" +   \
+              std::to_string(k) + " --yes");                                                                \
+  };                                                                                                        \
+  /* The company's months as a clerk generates them: each month's */                                        \
+  /* remunerations, then the payments, then the closings. */                                                \
+  auto meses = [&](int empresa, const std::vector<const char*>& competencias) {                             \
+    for (const char* e : {"12001", "1210", "12991"})                                                        \
+      for (const char* c : competencias) periodicos(empresa, c, e);                                         \
+  };                                                                                                        \
+  /* What is still to be sent of the company exported and received by */                                    \
+  /* eSocial in transaction order (an event taken when both readers take */                                 \
+  /* it); its lot returns read back by the returned-XML screen. The */                                      \
+  /* refusals since the last sending. */                                                                    \
+  std::set<std::int64_t> foraDoEnvio; /* files eSocial never gets (a sending lost) */                       \
+  auto transmitir = [&](int empresa) {                                                                      \
+    const std::filesystem::path pasta = pasta_ / ("envio" + std::to_string(++envios));                      \
+    rodar("run TnMoxDPeSocialExportacaoXML" + db + " pEmpresas=" + std::to_string(empresa) +                \
+          " pTipoXml=1 pPastaDestino=" + pasta.string());                                                   \
+    const std::filesystem::path recebida = pasta_ / ("recebida" + std::to_string(envios));                  \
+    std::filesystem::create_directories(recebida);                                                          \
+    if (std::filesystem::exists(pasta))                                                                     \
+      for (const auto& a : std::filesystem::recursive_directory_iterator(pasta))                            \
+        if (a.is_regular_file() &&                                                                          \
+            !foraDoEnvio.count(std::stoll(a.path().filename().string().substr(12, 12))))                    \
+          std::filesystem::copy_file(a.path(), recebida / a.path().filename());                             \
+    std::map<std::int64_t, std::string> recibos;                                                            \
+    for (const teste_regras_esocial::TRecebido& r : leitor->Receber(recebida))                              \
+      recibos[r.Transacao] = r.Recibo;                                                                      \
+    std::string r; /* what the table reader refused, or took with another receipt */                        \
+    for (const auto& a : esocial.ReceberPasta(recebida)) {                                                  \
+      const std::int64_t c = std::stoll(a.Transacao);                                                       \
+      if (!a.Recusa.empty() && recibos.erase(c))                                                            \
+        r += a.Transacao + " " + a.Recusa + "\n";                                                           \
+      else if (a.Recusa.empty() && recibos.count(c) && recibos[c] != a.Recibo)                              \
+        r += a.Transacao + ": recibos diferentes nos dois leitores\n";                                      \
+    }                                                                                                       \
+    int lote = 0;                                                                                           \
+    for (const std::string& retorno : teste_processado::RetornosDosLotes(pasta, recibos)) {                 \
+      EXPECT_EQ(teste_retorno_esocial::ValidarRetornoLote(retorno), "");                                    \
+      const std::filesystem::path arquivo =                                                                 \
+          pasta_ / ("retorno" + std::to_string(envios) + "-" + std::to_string(++lote) + ".xml");            \
+      std::ofstream(arquivo, std::ios::binary) << retorno;                                                  \
+      const teste_demo::TSaida s =                                                                          \
+          rodar("run TnMoxDPProcessarEventoRetornoXML" + db + " --selecao CodigoEmpresa=" +                 \
+                std::to_string(empresa) + " pCodigoEmpresa=" + std::to_string(empresa) +                    \
+                " pDataInicial=01/01/2025 pDataFinal=31/12/2026 pCaminho=" + arquivo.string());             \
+      EXPECT_NE(s.Out.find("Arquivo Importado com sucesso!"), std::string::npos) << s.Out;                  \
+    }                                                                                                       \
+    for (; recusasVistas < leitor->Recusas.size(); ++recusasVistas)                                         \
+      r += leitor->Recusas[recusasVistas] + "\n";                                                           \
+    return r;                                                                                               \
+  };                                                                                                        \
+  /* A fresh copy of the demo and of eSocial. */                                                            \
+  auto copiaNova = [&] {                                                                                    \
+    pl::FecharConexao();                                                                                    \
+    if (Tipo() == pl::TTipoCon::FireBird) {                                                                 \
+      std::filesystem::remove(cfg_.Banco);                                                                  \
+      const auto demo = teste::CriarDemoFirebird(pl::JuntoAoPrograma(FOLHA_BIN), cfg_.Banco);               \
+      ASSERT_EQ(demo.codigo, 0) << demo.saida;                                                              \
+    } else {                                                                                                \
+      CriarDemoServidor(); /* a database of its own */                                                      \
+    }                                                                                                       \
+    db = " --db " + Especificacao();                                                                        \
+    leitor = std::make_unique<teste_regras_esocial::TeSocialSimulado>();                                    \
+    esocial = teste_recepcao::TRecepcao();                                                                  \
+    recusasVistas = 0;                                                                                      \
+    foraDoEnvio.clear();                                                                                    \
+  };                                                                                                        \
+  /* The company's demo calculated, its initial load, its months, all sent. */                              \
+  auto processarMeses = [&](int empresa, const std::vector<const char*>& competencias) {                    \
+    calcularDemo(empresa);                                                                                  \
+    carga(empresa);                                                                                         \
+    meses(empresa, competencias);                                                                           \
+    return transmitir(empresa);                                                                             \
+  };                                                                                                        \
+  /* What eSocial holds after one pass over the corrected data (`corrigir` */                               \
+  /* first); then a fresh copy, the same months processed before the */                                     \
+  /* correction, for the case to correct. */                                                                \
+  auto passadaUnica = [&](int empresa, const std::vector<const char*>& competencias,                        \
+                          const std::function<void()>& corrigir) {                                          \
+    corrigir();                                                                                             \
+    EXPECT_EQ(processarMeses(empresa, competencias), "");                                                   \
+    const auto r = leitor->EmVigor();                                                                       \
+    EXPECT_FALSE(r.empty());                                                                                \
+    copiaNova();                                                                                            \
+    EXPECT_EQ(processarMeses(empresa, competencias), "");                                                   \
+    return r;                                                                                               \
+  };                                                                                                        \
+  auto ultima = [&](int empresa) {                                                                          \
+    return std::stoll(linhas("SELECT COALESCE(MAX(CODIGOESOCIALTRANSACAO), 0) FROM ESOCIALTRANSACAO WHERE " \
+                             "CODIGOEMPRESA = " +                                                           \
+                             std::to_string(empresa))                                                       \
+                          .at(0));                                                                          \
+  };                                                                                                        \
+  /* "EVENTO STATUS" of the company's transactions after `desde`, in order */                               \
+  auto depois = [&](int empresa, long long desde) {                                                         \
+    return linhas(                                                                                          \
+        "SELECT TRIM(EVENTO) || ' ' || CAST(STATUS AS VARCHAR(3)) FROM ESOCIALTRANSACAO WHERE "             \
+        "CODIGOEMPRESA = " +                                                                                \
+        std::to_string(empresa) + " AND CODIGOESOCIALTRANSACAO > " + std::to_string(desde) +                \
+        " ORDER BY CODIGOESOCIALTRANSACAO");                                                                \
+  };                                                                                                        \
+  (void)reabrir;                                                                                            \
+  (void)admissoes;                                                                                          \
+  (void)passadaUnica;                                                                                       \
+  (void)ultima;                                                                                             \
   (void)depois
 
 #define CASOS_PROCESSADO_ESOCIAL_DEMO(Fixture)                                                                 \
@@ -283,22 +243,10 @@ inline std::vector<std::string> RetornosDosLotes(const fs::path& pasta,
       sql("UPDATE PERIODOCALCULO SET DATAPGTO = DATE '2025-06-30' WHERE CODIGOEMPRESA = 1 AND "                \
           "CODIGOPERCALCULO = 2");                                                                             \
     };                                                                                                         \
-    /* one pass over the corrected data */                                                                     \
-    mover();                                                                                                   \
-    calcularDemo(1);                                                                                           \
-    carga(1);                                                                                                  \
-    meses(1, trimestre);                                                                                       \
-    ASSERT_EQ(enviar(1), "");                                                                                  \
-    const auto umaPassada = esocial->EmVigor();                                                                \
-    ASSERT_FALSE(umaPassada.empty());                                                                          \
-    copiaNova();                                                                                               \
+    const auto umaPassada = passadaUnica(1, trimestre, mover);                                                 \
     /* everything processed, June reopened, then the date moved */                                             \
-    calcularDemo(1);                                                                                           \
-    carga(1);                                                                                                  \
-    meses(1, trimestre);                                                                                       \
-    ASSERT_EQ(enviar(1), "");                                                                                  \
     reabrir(1, "06/2025", "12981");                                                                            \
-    ASSERT_EQ(enviar(1), "");                                                                                  \
+    ASSERT_EQ(transmitir(1), "");                                                                              \
     mover();                                                                                                   \
     const teste_demo::TSaida c = calcular(1, 2);                                                               \
     EXPECT_NE(c.Out.find("[Aviso] eSocial: o S-1210 do CPF " + cpfDe(1, 1) + " de 07/2025 (transação "),       \
@@ -316,8 +264,8 @@ inline std::vector<std::string> RetornosDosLotes(const fs::path& pasta,
     EXPECT_NE(g.Out.find(", processada, retificada pela "), std::string::npos) << g.Out;                       \
     EXPECT_NE(periodicos(1, "07/2025", "1210").Out.find("Nenhum evento gravado."), std::string::npos);         \
     for (const char* m : trimestre) periodicos(1, m, "12991");                                                 \
-    EXPECT_EQ(enviar(1), "");                                                                                  \
-    EXPECT_EQ(esocial->EmVigor(), umaPassada);                                                                 \
+    EXPECT_EQ(transmitir(1), "");                                                                              \
+    EXPECT_EQ(leitor->EmVigor(), umaPassada);                                                                  \
   }                                                                                                            \
                                                                                                                \
   /* 1/1's July salary raised to 5,100.00 after everything was processed */                                    \
@@ -335,20 +283,9 @@ inline std::vector<std::string> RetornosDosLotes(const fs::path& pasta,
           "VALORSAL) "                                                                                         \
           "VALUES (1, 1, DATE '2025-07-01', 1, 1, 5100.00)");                                                  \
     };                                                                                                         \
-    aumentar();                                                                                                \
-    calcularDemo(1);                                                                                           \
-    carga(1);                                                                                                  \
-    meses(1, trimestre);                                                                                       \
-    ASSERT_EQ(enviar(1), "");                                                                                  \
-    const auto umaPassada = esocial->EmVigor();                                                                \
-    ASSERT_FALSE(umaPassada.empty());                                                                          \
-    copiaNova();                                                                                               \
-    calcularDemo(1);                                                                                           \
-    carga(1);                                                                                                  \
-    meses(1, trimestre);                                                                                       \
-    ASSERT_EQ(enviar(1), "");                                                                                  \
+    const auto umaPassada = passadaUnica(1, trimestre, aumentar);                                              \
     reabrir(1, "06/2025", "12981");                                                                            \
-    ASSERT_EQ(enviar(1), "");                                                                                  \
+    ASSERT_EQ(transmitir(1), "");                                                                              \
     aumentar();                                                                                                \
     const std::string cpf = cpfDe(1, 1);                                                                       \
     const teste_demo::TSaida c = calcular(1, 4, "1");                                                          \
@@ -367,8 +304,8 @@ inline std::vector<std::string> RetornosDosLotes(const fs::path& pasta,
     EXPECT_NE(std::find(junho.begin(), junho.end(), "S-1210 0"), junho.end())                                  \
         << testing::PrintToString(junho);                                                                      \
     periodicos(1, "08/2025", "12001;1210;12991");                                                              \
-    EXPECT_EQ(enviar(1), "");                                                                                  \
-    EXPECT_EQ(esocial->EmVigor(), umaPassada);                                                                 \
+    EXPECT_EQ(transmitir(1), "");                                                                              \
+    EXPECT_EQ(leitor->EmVigor(), umaPassada);                                                                  \
   }                                                                                                            \
                                                                                                                \
   /* The year of company 1 processed, its annual apuração of the 13th */                                     \
@@ -396,17 +333,17 @@ inline std::vector<std::string> RetornosDosLotes(const fs::path& pasta,
     };                                                                                                         \
     aumentar();                                                                                                \
     ano();                                                                                                     \
-    ASSERT_EQ(enviar(1), "");                                                                                  \
-    const auto umaPassada = esocial->EmVigor();                                                                \
+    ASSERT_EQ(transmitir(1), "");                                                                              \
+    const auto umaPassada = leitor->EmVigor();                                                                 \
     ASSERT_FALSE(umaPassada.empty());                                                                          \
     copiaNova();                                                                                               \
     ano();                                                                                                     \
-    ASSERT_EQ(enviar(1), "");                                                                                  \
+    ASSERT_EQ(transmitir(1), "");                                                                              \
     const long long antes = ultima(1);                                                                         \
     const teste_demo::TSaida r = reabrir(1, "12/2025", "12982");                                               \
     EXPECT_EQ(r.Out.find("Não foi localizado"), std::string::npos) << r.Out;                                   \
     EXPECT_EQ(depois(1, antes), std::vector<std::string>{"S-1298 0"}) << r.Out;                                \
-    ASSERT_EQ(enviar(1), "");                                                                                  \
+    ASSERT_EQ(transmitir(1), "");                                                                              \
     aumentar();                                                                                                \
     const std::string cpf = cpfDe(1, 2);                                                                       \
     const teste_demo::TSaida c = calcular(1, 7, "2");                                                          \
@@ -417,9 +354,9 @@ inline std::vector<std::string> RetornosDosLotes(const fs::path& pasta,
     periodicos(1, "12/2025", "12002");                                                                         \
     periodicos(1, "12/2025", "1210");                                                                          \
     periodicos(1, "12/2025", "12992");                                                                         \
-    EXPECT_EQ(enviar(1), "");                                                                                  \
-    EXPECT_TRUE(esocial->Fechado("anual 2025"));                                                               \
-    EXPECT_EQ(esocial->EmVigor(), umaPassada);                                                                 \
+    EXPECT_EQ(transmitir(1), "");                                                                              \
+    EXPECT_TRUE(leitor->Fechado("anual 2025"));                                                                \
+    EXPECT_EQ(leitor->EmVigor(), umaPassada);                                                                  \
   }                                                                                                            \
                                                                                                                \
   /* 2/3's termination (08/2025) processed, August reopened, a raise from */                                   \
@@ -440,20 +377,9 @@ inline std::vector<std::string> RetornosDosLotes(const fs::path& pasta,
           "VALUES (2, 3, DATE '2025-08-01', 1, 1, " +                                                          \
           salario + ")");                                                                                      \
     };                                                                                                         \
-    aumentar();                                                                                                \
-    calcularDemo(2);                                                                                           \
-    carga(2);                                                                                                  \
-    meses(2, trimestre);                                                                                       \
-    ASSERT_EQ(enviar(2), "");                                                                                  \
-    const auto umaPassada = esocial->EmVigor();                                                                \
-    ASSERT_FALSE(umaPassada.empty());                                                                          \
-    copiaNova();                                                                                               \
-    calcularDemo(2);                                                                                           \
-    carga(2);                                                                                                  \
-    meses(2, trimestre);                                                                                       \
-    ASSERT_EQ(enviar(2), "");                                                                                  \
+    const auto umaPassada = passadaUnica(2, trimestre, aumentar);                                              \
     reabrir(2, "08/2025", "12981");                                                                            \
-    ASSERT_EQ(enviar(2), "");                                                                                  \
+    ASSERT_EQ(transmitir(2), "");                                                                              \
     aumentar();                                                                                                \
     const teste_demo::TSaida c = calcular(2, 8, "3");                                                          \
     EXPECT_NE(c.Out.find("[Aviso] eSocial: o S-2299 do contrato 2/3 (transação "), std::string::npos)          \
@@ -473,8 +399,8 @@ inline std::vector<std::string> RetornosDosLotes(const fs::path& pasta,
               std::string::npos)                                                                               \
         << g.Out;                                                                                              \
     periodicos(2, "08/2025", "12991");                                                                         \
-    EXPECT_EQ(enviar(2), "");                                                                                  \
-    EXPECT_EQ(esocial->EmVigor(), umaPassada);                                                                 \
+    EXPECT_EQ(transmitir(2), "");                                                                              \
+    EXPECT_EQ(leitor->EmVigor(), umaPassada);                                                                  \
   }                                                                                                            \
                                                                                                                \
   /* The 13th's advance paid in November sent before the year's */                                             \
@@ -500,16 +426,16 @@ inline std::vector<std::string> RetornosDosLotes(const fs::path& pasta,
     periodicos(1, "12/2025", "12002");                                                                         \
     for (const char* e : {"1210", "12991"}) periodicos(1, "11/2025", e);                                       \
     dezembro();                                                                                                \
-    ASSERT_EQ(enviar(1), "");                                                                                  \
-    const auto umaPassada = esocial->EmVigor();                                                                \
+    ASSERT_EQ(transmitir(1), "");                                                                              \
+    const auto umaPassada = leitor->EmVigor();                                                                 \
     ASSERT_FALSE(umaPassada.empty());                                                                          \
     copiaNova();                                                                                               \
     inicio();                                                                                                  \
-    ASSERT_EQ(enviar(1), "");                                                                                  \
+    ASSERT_EQ(transmitir(1), "");                                                                              \
     for (const char* e : {"1210", "12991"}) periodicos(1, "11/2025", e);                                       \
-    const std::string recusas = enviar(1);                                                                     \
-    EXPECT_NE(recusas.find("pagamento do demonstrativo"), std::string::npos) << recusas;                       \
-    EXPECT_NE(recusas.find("evtPgtos S no período 2025-11"), std::string::npos) << recusas;                    \
+    const std::string recusadas = transmitir(1);                                                               \
+    EXPECT_NE(recusadas.find("pagamento do demonstrativo"), std::string::npos) << recusadas;                   \
+    EXPECT_NE(recusadas.find("evtPgtos S no período 2025-11"), std::string::npos) << recusadas;                \
     const teste_demo::TSaida anual = periodicos(1, "12/2025", "12002");                                        \
     EXPECT_NE(anual.Out.find("recusada pelo eSocial, gravada de novo pela "), std::string::npos)               \
         << anual.Out;                                                                                          \
@@ -527,9 +453,9 @@ inline std::vector<std::string> RetornosDosLotes(const fs::path& pasta,
                "WHERE T.CODIGOEMPRESA = 1 AND D.INDAPURACAO = 2 AND D.CPFFUNC = '" +                           \
                cpf + "'")                                                                                      \
             .at(0)));                                                                                          \
-    const std::string perdida = enviar(1);                                                                     \
+    const std::string perdida = transmitir(1);                                                                 \
     EXPECT_NE(perdida.find(cpf), std::string::npos) << perdida; /* its payments refused too */                 \
-    EXPECT_TRUE(esocial->Fechado("anual 2025"));                                                               \
+    EXPECT_TRUE(leitor->Fechado("anual 2025"));                                                                \
     foraDoEnvio.clear();                                                                                       \
     const long long antes = ultima(1);                                                                         \
     const teste_demo::TSaida denovo = periodicos(1, "12/2025", "12002");                                       \
@@ -540,8 +466,8 @@ inline std::vector<std::string> RetornosDosLotes(const fs::path& pasta,
     EXPECT_EQ(gravadas[0], "S-1298 0") << testing::PrintToString(gravadas);                                    \
     EXPECT_EQ(gravadas[1], "S-1200 0") << testing::PrintToString(gravadas);                                    \
     EXPECT_EQ(gravadas.back(), "S-1299 0") << testing::PrintToString(gravadas);                                \
-    EXPECT_EQ(enviar(1), "");                                                                                  \
-    EXPECT_EQ(esocial->EmVigor(), umaPassada);                                                                 \
+    EXPECT_EQ(transmitir(1), "");                                                                              \
+    EXPECT_EQ(leitor->EmVigor(), umaPassada);                                                                  \
   }                                                                                                            \
                                                                                                                \
   /* August closed and processed, 2/3's termination paid a day later: the */                                   \
@@ -553,7 +479,7 @@ inline std::vector<std::string> RetornosDosLotes(const fs::path& pasta,
     calcularDemo(2);                                                                                           \
     carga(2);                                                                                                  \
     meses(2, {"06/2025", "07/2025", "08/2025"});                                                               \
-    ASSERT_EQ(enviar(2), "");                                                                                  \
+    ASSERT_EQ(transmitir(2), "");                                                                              \
     sql("UPDATE RESCISAO SET DATAPGTORESC = DATE '2025-08-26' WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR "    \
         "= 3");                                                                                                \
     long long antes = ultima(2);                                                                               \
@@ -574,7 +500,7 @@ inline std::vector<std::string> RetornosDosLotes(const fs::path& pasta,
     antes = ultima(2);                                                                                         \
     periodicos(2, "08/2025", "1210");                                                                          \
     EXPECT_EQ(depois(2, antes), (std::vector<std::string>{"S-1298 0", "S-1210 0", "S-1299 0"}));               \
-    EXPECT_EQ(enviar(2), "");                                                                                  \
+    EXPECT_EQ(transmitir(2), "");                                                                              \
   }                                                                                                            \
                                                                                                                \
   /* Company 2 as a new client (no rubric registered but June's): the */                                       \
@@ -586,7 +512,7 @@ inline std::vector<std::string> RetornosDosLotes(const fs::path& pasta,
     sql("DELETE FROM EVENTOEMP WHERE CODIGOEMPRESA = 2");                                                      \
     calcular(2, 2);                                                                                            \
     carga(2);                                                                                                  \
-    ASSERT_EQ(enviar(2), "");                                                                                  \
+    ASSERT_EQ(transmitir(2), "");                                                                              \
     calcular(2, 6, "4");                                                                                       \
     calcular(2, 7, "4");                                                                                       \
     long long antes = ultima(2);                                                                               \
@@ -614,7 +540,7 @@ inline std::vector<std::string> RetornosDosLotes(const fs::path& pasta,
     const std::vector<std::string> denovo = depois(2, antes);                                                  \
     ASSERT_FALSE(denovo.empty());                                                                              \
     EXPECT_EQ(denovo.front(), "S-1010 0") << testing::PrintToString(denovo);                                   \
-    EXPECT_EQ(enviar(2), "");                                                                                  \
+    EXPECT_EQ(transmitir(2), "");                                                                              \
   }                                                                                                            \
                                                                                                                \
   /* A lot return read into a database that did not send its events (the */                                    \
@@ -631,8 +557,7 @@ inline std::vector<std::string> RetornosDosLotes(const fs::path& pasta,
           "pPastaDestino=" +                                                                                   \
           pasta.string());                                                                                     \
     std::map<std::int64_t, std::string> recibos;                                                               \
-    for (const teste_regras_esocial::TRecebido& r : esocial->Receber(pasta))                                   \
-      recibos[r.Transacao] = r.Recibo;                                                                         \
+    for (const teste_regras_esocial::TRecebido& r : leitor->Receber(pasta)) recibos[r.Transacao] = r.Recibo;   \
     ASSERT_FALSE(recibos.empty());                                                                             \
     const std::vector<std::string> lotes = teste_processado::RetornosDosLotes(pasta, recibos);                 \
     ASSERT_EQ(lotes.size(), 1u);                                                                               \
@@ -696,8 +621,8 @@ inline std::vector<std::string> RetornosDosLotes(const fs::path& pasta,
     EXPECT_EQ(s.Out.find("crie o período de cálculo"), std::string::npos) << s.Out;                            \
     EXPECT_NE(s.Out.find("[Informação] Empresa 2: 1 evento(s) gravado(s): S-1299 1."), std::string::npos)      \
         << s.Out;                                                                                              \
-    EXPECT_EQ(enviar(2), "");                                                                                  \
-    EXPECT_TRUE(esocial->Fechado("2025-09"));                                                                  \
+    EXPECT_EQ(transmitir(2), "");                                                                              \
+    EXPECT_TRUE(leitor->Fechado("2025-09"));                                                                   \
   }                                                                                                            \
                                                                                                                \
   /* Rubric 110 (the advance's discount, first used by July's payroll), */                                     \
@@ -735,7 +660,7 @@ inline std::vector<std::string> RetornosDosLotes(const fs::path& pasta,
     calcularDemo(1);                                                                                           \
     carga(1);                                                                                                  \
     periodicos(1, "07/2025", "12001");                                                                         \
-    ASSERT_EQ(enviar(1), "");                                                                                  \
+    ASSERT_EQ(transmitir(1), "");                                                                              \
     const std::string umaPassada = declaracao();                                                               \
     ASSERT_NE(umaPassada.find("<iniValid>2025-07</iniValid>"), std::string::npos) << umaPassada;               \
     copiaNova();                                                                                               \
@@ -745,6 +670,7 @@ inline std::vector<std::string> RetornosDosLotes(const fs::path& pasta,
     calcularDemo(1);                                                                                           \
     sql("UPDATE EVENTO SET CODIGOEVENTOESOCIAL = NULL WHERE CODIGOEVENTO = 110");                              \
     carga(1, 1);                                                                                               \
+    admissoes(1);                                                                                              \
     const teste_demo::TSaida recusada = periodicos(1, "07/2025", "12001", 1);                                  \
     EXPECT_NE(recusada.Out.find("a rubrica 110 "), std::string::npos) << recusada.Out;                         \
     sql("UPDATE EVENTO SET CODIGOEVENTOESOCIAL = '" + natureza + "' WHERE CODIGOEVENTO = 110");                \
@@ -753,7 +679,7 @@ inline std::vector<std::string> RetornosDosLotes(const fs::path& pasta,
               std::string::npos)                                                                               \
         << g.Out;                                                                                              \
     EXPECT_EQ(declaracao(), umaPassada);                                                                       \
-    EXPECT_EQ(enviar(1), "");                                                                                  \
+    EXPECT_EQ(transmitir(1), "");                                                                              \
   }                                                                                                            \
                                                                                                                \
   /* A new validity of the employer's tables asked while the initial load */                                   \
@@ -784,10 +710,10 @@ inline std::vector<std::string> RetornosDosLotes(const fs::path& pasta,
         << s.Out << s.Err;                                                                                     \
     EXPECT_NE((s.Out + s.Err).find("Empresa 1: S-1000 1 ("), std::string::npos) << s.Out << s.Err;             \
     EXPECT_EQ(pendentes(), antes);                                                                             \
-    ASSERT_EQ(enviar(1), "");                                                                                  \
+    ASSERT_EQ(transmitir(1), "");                                                                              \
     s = rodar(nova);                                                                                           \
     EXPECT_EQ((s.Out + s.Err).find("Nova validade não gerada"), std::string::npos) << s.Out << s.Err;          \
-    EXPECT_EQ(enviar(1), "");                                                                                  \
+    EXPECT_EQ(transmitir(1), "");                                                                              \
   }                                                                                                            \
                                                                                                                \
   /* The periods renumbered after the months' events were recorded, still */                                   \
@@ -813,7 +739,7 @@ inline std::vector<std::string> RetornosDosLotes(const fs::path& pasta,
                                                                            << s.Out;                           \
       }                                                                                                        \
     EXPECT_EQ(depois(1, antes), std::vector<std::string>{});                                                   \
-    EXPECT_EQ(enviar(1), "");                                                                                  \
+    EXPECT_EQ(transmitir(1), "");                                                                              \
     s = rodar(renumerar);                                                                                      \
     EXPECT_NE(s.Out.find("já estavam em ordem, nenhum foi alterado."), std::string::npos) << s.Out;            \
   }                                                                                                            \
@@ -881,7 +807,7 @@ inline std::vector<std::string> RetornosDosLotes(const fs::path& pasta,
     carga(1);                                                                                                  \
     periodicos(1, "06/2025", "12001");                                                                         \
     periodicos(1, "07/2025", "1210");                                                                          \
-    ASSERT_EQ(enviar(1), "");                                                                                  \
+    ASSERT_EQ(transmitir(1), "");                                                                              \
     const std::string retificar = "--var gCodigoEmpresa=1 run TnMoxDPRetificacaoESocialTransacao" + db +       \
                                   " pCodigoEmpresa=1 pEmpresa=1 pCodigoFuncContr=2 pCompet=06/2025 "           \
                                   "pEventoInicialPeriodico=S-1200 --yes";                                      \
@@ -889,7 +815,7 @@ inline std::vector<std::string> RetornosDosLotes(const fs::path& pasta,
     calcular(1, 2, "2");                                                                                       \
     teste_demo::TSaida s = rodar(retificar);                                                                   \
     EXPECT_NE(s.Out.find("1 transação(ões) retificada(s); 0 sem alteração."), std::string::npos) << s.Out;     \
-    ASSERT_EQ(enviar(1), "");                                                                                  \
+    ASSERT_EQ(transmitir(1), "");                                                                              \
     s = rodar(retificar);                                                                                      \
     const std::string semMudanca = " (S-1200) sem alteração nos valores: não retificada.";                     \
     const std::size_t primeira = s.Out.find(semMudanca);                                                       \
@@ -908,7 +834,7 @@ inline std::vector<std::string> RetornosDosLotes(const fs::path& pasta,
               std::string::npos)                                                                               \
         << s.Out;                                                                                              \
     EXPECT_NE(s.Out.find(" excluída(s) (S-3000); "), std::string::npos) << s.Out;                              \
-    EXPECT_EQ(enviar(1), "");                                                                                  \
+    EXPECT_EQ(transmitir(1), "");                                                                              \
   }                                                                                                            \
                                                                                                                \
   /* July's payslip of 1/1 is paid in two months (the vacation on 27/06, */                                    \
@@ -931,5 +857,5 @@ inline std::vector<std::string> RetornosDosLotes(const fs::path& pasta,
     const teste_demo::TSaida s = periodicos(1, "08/2025", "1210");                                             \
     EXPECT_EQ(s.Out.find("de outro mês que pagava(m)"), std::string::npos) << s.Out;                           \
     EXPECT_EQ(linhas(junho), antes);                                                                           \
-    EXPECT_EQ(enviar(1), "");                                                                                  \
+    EXPECT_EQ(transmitir(1), "");                                                                              \
   }

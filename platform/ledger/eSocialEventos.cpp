@@ -1591,6 +1591,12 @@ std::vector<std::string> RegravarPagamentosPendentes(
         const std::int64_t exclusao = TnMoxeSocialGravarEventoS3000::GravarEventoS3000(empresa, p.Codigo);
         processados->push_back(nome + ", excluída pelo S-3000 da transação " + std::to_string(exclusao) +
                                ": o mês não paga mais nada ao trabalhador)");
+      } catch (const EAbort&) {
+        throw;
+      } catch (const Exception& e) {
+        // its month's closing waits for its return, say: told, the month's own
+        // payments recorded all the same
+        processados->push_back(nome + ", não acertada: " + e.what() + ")");
       }
       continue;
     }

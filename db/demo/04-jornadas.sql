@@ -69,7 +69,9 @@ INSERT INTO FERIADO (CODIGOTABFERIADO, DATAFERIADO, DESCRFERIADO) VALUES (1, DAT
 
 -- Situations: working, sickness aid (from the 16th day of a sick leave,
 -- paid by the social security), medical leave (its first 15 days, paid by
--- the employer). The months of the sickness aid leave the employer's 13th
+-- the employer). Both are a common sickness to eSocial (leave motive 03 of
+-- its table 18; 01 is a work accident): one leave from the first day. The
+-- months of the sickness aid leave the employer's 13th
 -- salary (AVOSUP15DIAS13 '0': a month of the aid with less than 15 days of
 -- work has no twelfth): the social security pays their share (Lei
 -- 8.213/1991 art. 40).
@@ -77,7 +79,7 @@ INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT, TEMPOSERVICO) VALUES (1, 'Tr
 INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT, TEMPOSERVICO, AFASTAMENTOESOCIAL, AVOSUP15DIAS13)
   VALUES (3, 'Auxílio-doença', '03', '1', '03', '0');
 INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT, TEMPOSERVICO, AFASTAMENTOESOCIAL)
-  VALUES (10, 'Licença médica (primeiros 15 dias)', '10', '1', '01');
+  VALUES (10, 'Licença médica (primeiros 15 dias)', '10', '1', '03');
 -- Maternity leave (eSocial leave motive 17), paid by the employer and
 -- deducted from the contributions (type 14): the days go to the maternity
 -- pay (event 35).

@@ -211,6 +211,15 @@ std::string DescricaoSubstituida(const char* evento, const std::string& cpf, con
          std::to_string(antiga) + ", substituída pela " + std::to_string(nova) + ")";
 }
 
+// "S-1210 do CPF 25364098133 de 11/2025 (transação 41, recusada pelo eSocial,
+// gravada de novo pela 57)".
+std::string DescricaoRecusadaRegravada(const char* evento, const std::string& cpf, const std::string& periodo,
+                                       std::int64_t antiga, std::int64_t nova) {
+  return std::string(evento) + " do CPF " + Digitos(cpf) + " de " + periodo + " (transação " +
+         std::to_string(antiga) + ", recusada pelo eSocial, gravada de novo pela " + std::to_string(nova) +
+         ")";
+}
+
 // A contract's event generated again over the one of its key that still
 // counts (`ultima`): never sent, the new one takes its place when it says
 // something else (the old one marked replaced, its code in `substituida`;
@@ -249,6 +258,10 @@ TneSocialStatusTransacao StatusDaTransacao(int empresa, std::int64_t transacao) 
   return ds->IsEmpty() ? TneSocialStatusTransacao::nstExcluida
                        : static_cast<TneSocialStatusTransacao>(ds->Fields(0)->AsInteger());
 }
+// The transaction was refused by eSocial (and is still the system's to send again).
+bool Recusada(int empresa, std::int64_t transacao) {
+  return transacao != 0 && StatusDaTransacao(empresa, transacao) == TneSocialStatusTransacao::nstRejeitada;
+}
 
 // The contracts of the own social security regime (S-1202): the regime
 // registered (REGIMEPREV 2), or, not registered, a servant's category.
@@ -263,7 +276,10 @@ std::unique_ptr<TnClientDataSet> SemLinhas(int empresa, const char* colunas) {
 }
 
 // The CPFs (digits) whose newest S-1210 of the competence that still
-// counts was sent (or refused, or processed): not the never-sent ones.
+// counts was sent and waits for its return (or of an unknown outcome): a
+// generation would only be refused. A processed one is compared with what
+// the month pays now (and rectified when they differ), a refused or
+// never-sent one recorded again.
 std::set<std::string> CPFsComTransacao1210Enviada(int empresa, TDateTime compet) {
   auto ds = ExecutarSQL("SELECT D.CPFFUNC, T.CODIGOESOCIALTRANSACAO, T.STATUS FROM ESOCIALTRANSACAO T JOIN "
                         "ESOCIALDADOSS1210 D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "
@@ -278,8 +294,8 @@ std::set<std::string> CPFsComTransacao1210Enviada(int empresa, TDateTime compet)
       ultimo[Digitos(ds->Fields(0)->AsString())] = static_cast<S>(ds->Fields(2)->AsInteger());
   std::set<std::string> r;
   for (const auto& [cpf, status] : ultimo)
-    if (status != S::nstAgendada && status != S::nstSobDemanda && status != S::nstValidada &&
-        status != S::nstPendenteCadastros)
+    if (status == S::nstEmLote || status == S::nstAgendadaFalhaComunicacao ||
+        status == S::nstErroDesconhecidoServidor)
       r.insert(cpf);
   return r;
 }
@@ -379,6 +395,52 @@ void AcrescentarTerceiros(TnClientDataSet& ds, int empresa, int estab, std::stri
       ds.Fields(1)->Clear();
     else
       ds.Fields(1)->SetAsInteger(t->Fields(1)->AsInteger());
+    ds.Post();
+  }
+  ds.First();
+}
+
+// The workers whose newest event of the key that counts (S-1200 of the
+// competence and apuração `ind`; S-1210 of the month, `ind` 0) eSocial
+// refused, appended to the candidates when not among them: their payroll
+// rows stay marked as generated, and sent again as it stands the event
+// would be refused again (after a closing, before what it needs); recorded
+// again it takes the refused one's place where it belongs.
+void AcrescentarRecusados(TnClientDataSet& ds, int empresa, int estab, const char* evento, TDateTime compet,
+                          int ind, std::string_view contratos) {
+  std::string sql =
+      "SELECT D.CPFFUNC, D.CODIGOESTAB, T.STATUS FROM ESOCIALTRANSACAO T JOIN " +
+      PegarTabelaeSocialDados(evento) +
+      " D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "
+      "T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = :E AND T.EVENTO = :EV AND D.COMPET = :C "
+      "AND T.STATUS NOT IN " +
+      Descartados();
+  if (ind > 0) sql += " AND COALESCE(D.INDAPURACAO, 1) = " + std::to_string(ind);
+  std::vector<Variant> v = {empresa, std::string(evento), Data(StartOfTheMonth(compet))};
+  if (estab != 0) {
+    sql += " AND D.CODIGOESTAB = :ESTAB";
+    v.push_back(estab);
+  }
+  if (!Trim(contratos).empty())
+    sql +=
+        " AND D.CPFFUNC IN (SELECT P.CPFFUNC FROM FUNCCONTRATO F JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = "
+        "F.CODIGOFUNCPESSOA WHERE F.CODIGOEMPRESA = " +
+        std::to_string(empresa) + FilterInterval("F.CODIGOFUNCCONTR", contratos) + ")";
+  auto t = ExecutarSQL(sql + " ORDER BY T.CODIGOESOCIALTRANSACAO", Variant(v));
+  std::map<std::string, std::pair<int, Variant>> ultimo;  // CPF -> newest status, establishment
+  for (t->First(); !t->Eof(); t->Next())
+    if (!t->Fields(0)->IsNull())
+      ultimo[Digitos(t->Fields(0)->AsString())] = {t->Fields(2)->AsInteger(), t->Fields(1)->AsVariant()};
+  std::set<std::string> vistos;
+  for (ds.First(); !ds.Eof(); ds.Next()) vistos.insert(Digitos(ds.Fields(0)->AsString()));
+  for (const auto& [cpf, u] : ultimo) {
+    if (u.first != static_cast<int>(TneSocialStatusTransacao::nstRejeitada) || vistos.count(cpf)) continue;
+    ds.Append();
+    ds.Fields(0)->SetAsString(cpf);
+    if (u.second.IsNull() || u.second.IsClear() || VarToIntDef(u.second, 0) == 0)
+      ds.Fields(1)->Clear();
+    else
+      ds.Fields(1)->SetAsInteger(VarToIntDef(u.second, 0));
     ds.Post();
   }
   ds.First();
@@ -557,6 +619,8 @@ std::unique_ptr<TnClientDataSet> TnMoxeSocialGravarEventoS1200::PrepararIniciais
                                                   "|" + std::to_string(ind));
   const bool soTerceiros = !Trim(terceiros).empty() && Trim(contratos).empty();
   if (soTerceiros) Esvaziar(*ds);
+  else
+    AcrescentarRecusados(*ds, empresa, estab, "S-1200", mes, ind, contratos);
   // the self-employed workers' payments of the competence (monthly only)
   if (ind == 1 && (Trim(contratos).empty() || !Trim(terceiros).empty()))
     AcrescentarTerceiros(*ds, empresa, estab, terceiros,
@@ -586,10 +650,25 @@ std::int64_t TnMoxeSocialGravarEventoS1200::GravarEventoS1200(int empresa, TDate
     // nothing recorded, the payroll rows candidates for the next generation
     rubricasNaoDeclaradas_.push_back(e.what());
     return 0;
+  } catch (const EnS1200SemRemuneracao&) {
+    // A refused event of a worker the payroll declares nothing of any
+    // more: withdrawn, so that it is not sent again.
+    if (ultima == 0 || !NuncaEnviada(StatusDaTransacao(empresa, ultima))) throw;
+    TnLoteGravacaoeSocial::Executar(
+        "UPDATE ESOCIALTRANSACAO SET STATUS = :S WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
+        {static_cast<int>(TneSocialStatusTransacao::nstExcluidaNaoProcessada), empresa,
+         static_cast<long long>(ultima)});
+    retirados_.push_back("S-1200 do CPF " + Digitos(c) + " de " +
+                         FormatDateTime(ind == 2 ? "yyyy" : "mm/yyyy", compet) + " (transação " +
+                         std::to_string(ultima) + ")");
+    return 0;
   }
   if (substituida != 0)
     substituidos_.push_back(DescricaoSubstituida("S-1200", c, FormatDateTime(ind == 2 ? "yyyy" : "mm/yyyy", compet),
                                                  substituida, codigo));
+  if (codigo != 0 && Recusada(empresa, ultima))
+    recusadasRegravadas_.push_back(DescricaoRecusadaRegravada(
+        "S-1200", c, FormatDateTime(ind == 2 ? "yyyy" : "mm/yyyy", compet), ultima, codigo));
   if (!semRecibo.empty()) semRecibo_.push_back(semRecibo);
   if (!recusa.empty()) {
     // the payroll rows stay candidates for the next generation
@@ -716,11 +795,11 @@ std::unique_ptr<TnClientDataSet> TnMoxeSocialGravarEventoS1210::PrepararIniciais
                        std::to_string(empresa) + "|" + std::to_string(static_cast<int>(StartOfTheMonth(dataInicial))));
   // The workers paid in the month only by a vacation receipt, a termination
   // calculated under its own row or an instalment of a calculation paid on
-  // another date (no payroll row of the month to mark): those without an
-  // S-1210 of the month that still counts.
-  // One whose S-1210 was never sent is a candidate again: a receipt
-  // calculated again since changes what it pays (compared when recorded:
-  // replaced when it differs, left when it agrees).
+  // another date (no payroll row of the month to mark), but those whose
+  // S-1210 of the month waits for its return. One whose S-1210 was never
+  // sent, or was processed, is a candidate again: a receipt calculated
+  // again since changes what it pays (compared when recorded: replaced, or
+  // rectified, when it differs; left when it agrees).
   std::set<std::string> vistos = CPFsComTransacao1210Enviada(empresa, dataInicial);
   for (ds->First(); !ds->Eof(); ds->Next()) vistos.insert(Digitos(ds->Fields(0)->AsString()));
   std::string sql =
@@ -861,13 +940,17 @@ std::int64_t TnMoxeSocialGravarEventoS1210::GravarEventoS1210(int empresa, TDate
       "O evento S-1210 do CPF " + Digitos(c) + " de " + FormatDateTime("mm/yyyy", inicio);
   std::int64_t codigo = 0, substituida = 0;
   try {
+    const std::int64_t ultima = UltimaDoTrabalhador("S-1210", empresa, c, inicio, 0);
     codigo = GravarSucessor(
         empresa, "S-1210", inicio, operacao,
         {{"COMPET", Data(inicio)}, {"CPFFUNC", Digitos(c)}, {"CODIGOESTAB", EstabDe(estabs_, empresa, c)}}, 0,
-        UltimaDoTrabalhador("S-1210", empresa, c, inicio, 0), descricao, recusa, semRecibo, &substituida);
+        ultima, descricao, recusa, semRecibo, &substituida);
     if (substituida != 0)
       substituidos_.push_back(
           DescricaoSubstituida("S-1210", c, FormatDateTime("mm/yyyy", inicio), substituida, codigo));
+    if (codigo != 0 && Recusada(empresa, ultima))
+      recusadasRegravadas_.push_back(
+          DescricaoRecusadaRegravada("S-1210", c, FormatDateTime("mm/yyyy", inicio), ultima, codigo));
   } catch (const EnS1210SemPagamento&) {
     // Nothing paid in the month: no event (eSocial requires a payment); one
     // never sent that paid something then is withdrawn, and a pending
@@ -905,7 +988,8 @@ std::int64_t TnMoxeSocialGravarEventoS1210::GravarEventoS1210(int empresa, TDate
   // What it pays is no longer paid by another month's pending payment.
   if (codigo != 0) {
     auto acertar = [this, empresa, c, inicio, codigo] {
-      for (std::string& p : RegravarPagamentosOutrosMeses(empresa, c, inicio, codigo))
+      for (std::string& p :
+           RegravarPagamentosOutrosMeses(empresa, c, inicio, codigo, &outrosMesesProcessados_))
         outrosMeses_.push_back(std::move(p));
     };
     if (TnLoteGravacaoeSocial* lote = TnLoteGravacaoeSocial::Atual(); lote != nullptr)
@@ -1240,26 +1324,42 @@ std::int64_t TnMoxeSocialGravarEventoS2299::PegarTransacaoS2299(int empresa, int
 namespace {
 
 // A termination (S-2299 or S-2399) as its generation records it over the
-// one of its key that still counts (`ultima`), then the pending payments
-// that pay it, after it.
-std::int64_t GerarDesligamento(const char* evento, int empresa, int contrato, int complementar, TDateTime data,
-                               std::int64_t ultima, std::int64_t& substituida,
-                               std::vector<std::string>* pagamentos) {
-  const std::int64_t codigo = GravarNoLugarDoPendente(
-      empresa, evento, data, {{"CODIGOFUNCCONTR", contrato}, {"COMPLEMENTAR", complementar}}, ultima, substituida);
+// one of its key that still counts (`ultima`): in place of one never sent,
+// rectifying one eSocial processed (its receipt kept) when it says
+// something else; then the payments that pay it, after it.
+std::int64_t GerarDesligamento(const char* evento, int empresa, int contrato, int complementar,
+                               TDateTime data, std::int64_t ultima, std::int64_t& substituida,
+                               std::vector<std::string>* pagamentos, std::int64_t* retificada,
+                               std::vector<std::string>* pagamentosProcessados) {
+  std::vector<TnCampoeSocial> dados = {{"CODIGOFUNCCONTR", contrato}, {"COMPLEMENTAR", complementar}};
+  std::int64_t codigo = 0;
+  substituida = 0;
+  if (retificada != nullptr) *retificada = 0;
+  const TSucessao s = Sucessao(empresa, ultima, evento);
+  if (ultima != 0 && s.Retificar == ultima && s.SeIgualA == ultima) {
+    TnTransacaoeSocial t = Transacao(empresa, evento, data, Op::ntoRetificacao, std::move(dados), 0);
+    t.TransacaoRetificada = t.SeIgualA = ultima;
+    codigo = GravarTransacaoeSocial(t);
+    if (codigo != 0 && retificada != nullptr) *retificada = ultima;
+  } else {
+    codigo = GravarNoLugarDoPendente(empresa, evento, data, std::move(dados), ultima, substituida);
+  }
   if (codigo != 0)
-    for (std::string& p : RegravarPagamentosRescisao(empresa, PegarCPF(empresa, contrato), data))
+    for (std::string& p : RegravarPagamentosRescisao(empresa, PegarCPF(empresa, contrato), data,
+                                                     retificada != nullptr ? pagamentosProcessados : nullptr))
       if (pagamentos != nullptr) pagamentos->push_back(std::move(p));
   return codigo;
 }
 
 }  // namespace
 
-std::int64_t TnMoxeSocialGravarEventoS2299::GerarEventoS2299(int empresa, int contrato, int complementar,
-                                                             TDateTime data, std::int64_t& substituida,
-                                                             std::vector<std::string>* pagamentos) {
+std::int64_t TnMoxeSocialGravarEventoS2299::GerarEventoS2299(
+    int empresa, int contrato, int complementar, TDateTime data, std::int64_t& substituida,
+    std::vector<std::string>* pagamentos, std::int64_t* retificada,
+    std::vector<std::string>* pagamentosProcessados) {
   return GerarDesligamento("S-2299", empresa, contrato, complementar, data,
-                           PegarTransacaoS2299(empresa, contrato, complementar), substituida, pagamentos);
+                           PegarTransacaoS2299(empresa, contrato, complementar), substituida, pagamentos,
+                           retificada, pagamentosProcessados);
 }
 
 std::int64_t TnMoxeSocialGravarEventoS2399::GravarEventoS2399(int empresa, int contrato, int complementar,
@@ -1269,11 +1369,13 @@ std::int64_t TnMoxeSocialGravarEventoS2399::GravarEventoS2399(int empresa, int c
 std::int64_t TnMoxeSocialGravarEventoS2399::PegarTransacaoS2399(int empresa, int contrato, int complementar) {
   return UltimaDoContrato("S-2399", empresa, contrato, " AND D.COMPLEMENTAR = :X", complementar);
 }
-std::int64_t TnMoxeSocialGravarEventoS2399::GerarEventoS2399(int empresa, int contrato, int complementar,
-                                                             TDateTime data, std::int64_t& substituida,
-                                                             std::vector<std::string>* pagamentos) {
+std::int64_t TnMoxeSocialGravarEventoS2399::GerarEventoS2399(
+    int empresa, int contrato, int complementar, TDateTime data, std::int64_t& substituida,
+    std::vector<std::string>* pagamentos, std::int64_t* retificada,
+    std::vector<std::string>* pagamentosProcessados) {
   return GerarDesligamento("S-2399", empresa, contrato, complementar, data,
-                           PegarTransacaoS2399(empresa, contrato, complementar), substituida, pagamentos);
+                           PegarTransacaoS2399(empresa, contrato, complementar), substituida, pagamentos,
+                           retificada, pagamentosProcessados);
 }
 
 std::int64_t TnMoxeSocialGravarEventoS2190::GravarEventoS2190(int empresa, int contrato, TDateTime data,
@@ -1400,38 +1502,53 @@ std::int64_t GravarNovamenteEventoTrabalhador(int empresa, std::string_view even
 
 namespace {
 
-// The worker's payments (S-1210) never sent of a code below `antesDe` (0:
-// any) and of a month other than `exceto` (0: any) with an infoPgto `paga`
-// takes (tpPgto, perRef, ideDmDev), recorded again from the payroll as it
-// is now, after what was recorded so far: each old one marked replaced;
-// one that pays nothing now withdrawn ("Excluída Não Processada"), the
-// pending closing of its month made again after it. One text per payment.
+// The worker's payments (S-1210) never sent (or refused by eSocial) of a
+// code below `antesDe` (0: any) and of a month other than `exceto` (0: any)
+// with an infoPgto `paga` takes (tpPgto, perRef, ideDmDev), recorded again
+// from the payroll as it is now, after what was recorded so far: each old
+// one marked replaced; one that pays nothing now withdrawn ("Excluída Não
+// Processada"), the pending closing of its month made again after it. One
+// text per payment. With `processados`, the worker's payments eSocial
+// processed (each the one in force of its month) that `paga` takes are
+// mended as well, each told there: rectified when their month pays
+// something else now, excluded (S-3000) when it pays nothing (a period
+// closed by a processed closing is reopened before and closed again after).
 std::vector<std::string> RegravarPagamentosPendentes(
     int empresa, const std::string& c, std::int64_t antesDe, TDateTime exceto,
     const std::function<bool(const std::string&, const std::string&, const std::string&)>& paga,
-    bool soSeMudou = false) {
+    bool soSeMudou = false, std::vector<std::string>* processados = nullptr) {
   using S = TneSocialStatusTransacao;
+  std::vector<S> estados = {S::nstAgendada, S::nstSobDemanda, S::nstValidada, S::nstPendenteCadastros,
+                            S::nstRejeitada};
+  if (processados != nullptr)
+    for (S p : StatusProcessados()) estados.push_back(p);
   auto ds = ExecutarSQL(
-      "SELECT T.CODIGOESOCIALTRANSACAO, D.COMPET, T.CODIGOESOCIALTRANSACAORETIF, X.XML FROM ESOCIALTRANSACAO "
-      "T JOIN "
-      "ESOCIALDADOSS1210 D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "
-      "T.CODIGOESOCIALTRANSACAO JOIN ESOCIALXML X ON X.CODIGOEMPRESA = T.CODIGOEMPRESA AND "
-      "X.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = :E AND T.EVENTO = "
-      "'S-1210' AND "
-      "D.CPFFUNC = :CPF AND T.STATUS IN " +
-          TneSocialStatusTransacaoEnum::ValorParaSQL(
-              {S::nstAgendada, S::nstSobDemanda, S::nstValidada, S::nstPendenteCadastros}) +
-          " ORDER BY T.CODIGOESOCIALTRANSACAO",
+      "SELECT T.CODIGOESOCIALTRANSACAO, D.COMPET, T.CODIGOESOCIALTRANSACAORETIF, X.XML, T.STATUS, T.RECIBO "
+      "FROM "
+      "ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1210 D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND "
+      "D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO JOIN ESOCIALXML X ON X.CODIGOEMPRESA = "
+      "T.CODIGOEMPRESA AND X.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = :E "
+      "AND "
+      "T.EVENTO = 'S-1210' AND D.CPFFUNC = :CPF AND T.STATUS IN " +
+          TneSocialStatusTransacaoEnum::ValorParaSQL(estados) + " ORDER BY T.CODIGOESOCIALTRANSACAO",
       VarArrayOf({empresa, c}));
   struct TPagamento {
     std::int64_t Codigo, Retificada;
     TDateTime Compet;
+    bool Processado, ComRecibo, Recusado;
   };
   std::vector<TPagamento> pagam;
   for (ds->First(); !ds->Eof(); ds->Next()) {
     if (ds->Fields(3)->IsNull() || ds->Fields(1)->IsNull()) continue;
     if (antesDe != 0 && ds->Fields(0)->AsLargeInt() >= antesDe) continue;
     if (exceto != 0 && StartOfTheMonth(ds->Fields(1)->AsDateTime()) == StartOfTheMonth(exceto)) continue;
+    bool processado = false;
+    for (S p : StatusProcessados())
+      processado = processado || ds->Fields(4)->AsInteger() == static_cast<int>(p);
+    // a processed one counts only while it is the one in force of its month
+    if (processado && UltimaDoTrabalhador("S-1210", empresa, c, ds->Fields(1)->AsDateTime(), 0) !=
+                          ds->Fields(0)->AsLargeInt())
+      continue;
     TnXMLDocument doc;
     try {
       doc.LoadFromText(DescompactarXML(ds->Fields(3)->AsString()));
@@ -1445,11 +1562,44 @@ std::vector<std::string> RegravarPagamentosPendentes(
                             Trim(p.ChildNode("ideDmDev").Text()));
     if (deste)
       pagam.push_back({ds->Fields(0)->AsLargeInt(), ds->Fields(2)->IsNull() ? 0 : ds->Fields(2)->AsLargeInt(),
-                       ds->Fields(1)->AsDateTime()});
+                       ds->Fields(1)->AsDateTime(), processado,
+                       !ds->Fields(5)->IsNull() && !Trim(ds->Fields(5)->AsString()).empty(),
+                       ds->Fields(4)->AsInteger() == static_cast<int>(S::nstRejeitada)});
   }
   std::vector<std::string> r;
   for (const TPagamento& p : pagam) {
     const std::string mes = FormatDateTime("mm/yyyy", p.Compet);
+    if (p.Processado) {
+      const std::string nome =
+          "S-1210 do CPF " + c + " de " + mes + " (transação " + std::to_string(p.Codigo) + ", processada";
+      TnTransacaoeSocial t = Transacao(empresa, "S-1210", StartOfTheMonth(p.Compet), Op::ntoRetificacao,
+                                       DadosTrabalhador(empresa, "S-1210", c, p.Compet, 0, p.Codigo), 0);
+      t.TransacaoRetificada = t.SeIgualA = p.Codigo;
+      try {
+        if (!p.ComRecibo) {
+          if (!TransacaoeSocialSemMudanca(t))
+            processados->push_back(
+                nome +
+                ", sem o recibo guardado neste sistema: não pode ser retificada; informe o "
+                "recibo na validação manual e gere o S-1210 de " +
+                mes + " de novo)");
+          continue;
+        }
+        const std::int64_t novo = GravarTransacaoeSocial(t);
+        if (novo != 0) processados->push_back(nome + ", retificada pela " + std::to_string(novo) + ")");
+      } catch (const EnS1210SemPagamento&) {
+        const std::int64_t exclusao = TnMoxeSocialGravarEventoS3000::GravarEventoS3000(empresa, p.Codigo);
+        processados->push_back(nome + ", excluída pelo S-3000 da transação " + std::to_string(exclusao) +
+                               ": o mês não paga mais nada ao trabalhador)");
+      } catch (const EAbort&) {
+        throw;
+      } catch (const Exception& e) {
+        // its month's closing waits for its return, say: told, the month's own
+        // payments recorded all the same
+        processados->push_back(nome + ", não acertada: " + e.what() + ")");
+      }
+      continue;
+    }
     TnTransacaoeSocial t = Transacao(empresa, "S-1210", StartOfTheMonth(p.Compet),
                                      p.Retificada != 0 ? Op::ntoRetificacao : Op::ntoInclusao,
                                      DadosTrabalhador(empresa, "S-1210", c, p.Compet, 0, p.Codigo), 0);
@@ -1471,7 +1621,8 @@ std::vector<std::string> RegravarPagamentosPendentes(
         {static_cast<int>(novo != 0 ? S::nstSubstituida : S::nstExcluidaNaoProcessada), empresa,
          static_cast<long long>(p.Codigo)});
     if (novo != 0) {
-      r.push_back(DescricaoSubstituida("S-1210", c, mes, p.Codigo, novo));
+      r.push_back(p.Recusado ? DescricaoRecusadaRegravada("S-1210", c, mes, p.Codigo, novo)
+                             : DescricaoSubstituida("S-1210", c, mes, p.Codigo, novo));
       continue;
     }
     r.push_back("S-1210 do CPF " + c + " de " + mes + " (transação " + std::to_string(p.Codigo) +
@@ -1491,15 +1642,17 @@ std::vector<std::string> RegravarPagamentosPendentes(
 
 }  // namespace
 
-std::vector<std::string> RegravarPagamentosRescisao(int empresa, std::string_view cpf,
-                                                    TDateTime desligamento) {
+std::vector<std::string> RegravarPagamentosRescisao(int empresa, std::string_view cpf, TDateTime desligamento,
+                                                    std::vector<std::string>* processados) {
   const std::string c = Digitos(cpf);
   if (c.empty() || desligamento == 0) return {};
   const std::string perRef = FormatDateTime("yyyy-mm", desligamento);
   return RegravarPagamentosPendentes(
-      empresa, c, 0, 0, [&](const std::string& tipo, const std::string& ref, const std::string&) {
+      empresa, c, 0, 0,
+      [&](const std::string& tipo, const std::string& ref, const std::string&) {
         return (tipo == "2" || tipo == "3") && ref == perRef;
-      });
+      },
+      false, processados);
 }
 
 std::vector<std::string> RegravarPagamentosRemuneracao(int empresa, std::string_view cpf, TDateTime compet,
@@ -1514,7 +1667,8 @@ std::vector<std::string> RegravarPagamentosRemuneracao(int empresa, std::string_
 }
 
 std::vector<std::string> RegravarPagamentosOutrosMeses(int empresa, std::string_view cpf, TDateTime compet,
-                                                       std::int64_t pagamento) {
+                                                       std::int64_t pagamento,
+                                                       std::vector<std::string>* processados) {
   const std::string c = Digitos(cpf);
   if (c.empty() || pagamento == 0) return {};
   // what the new payment pays: (perRef, ideDmDev)
@@ -1538,14 +1692,17 @@ std::vector<std::string> RegravarPagamentosOutrosMeses(int empresa, std::string_
       [&](const std::string&, const std::string& ref, const std::string& ide) {
         return pagos.count({ref, ide}) > 0;
       },
-      true);
+      true, processados);
 }
 
 std::string AvisoPagamentosMantidos(int empresa, std::string_view cpf, TDateTime compet, int ind,
                                     std::int64_t retificacao) {
   const TDateTime c = StartOfTheMonth(compet);
   const std::string perRef = "<perRef>" + FormatDateTime(ind == 2 ? "yyyy" : "yyyy-mm", c) + "</perRef>";
-  // Payments on or after the period's start that still count, processed.
+  // Payments that still count, processed, of the months that may pay the
+  // period: from the year's start for the annual one, from the month before
+  // for a monthly one (a vacation of July is paid in June).
+  const TDateTime desde = ind == 2 ? EncodeDate(YearOf(c), 1, 1) : IncMonth(c, -1);
   auto ds = ExecutarSQL(
       "SELECT T.CODIGOESOCIALTRANSACAO, D.COMPET, X.XML FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1210 D ON "
       "D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO JOIN "
@@ -1562,7 +1719,7 @@ std::string AvisoPagamentosMantidos(int empresa, std::string_view cpf, TDateTime
                                                       TneSocialStatusTransacao::nstRejeitadaDuplicidade,
                                                       TneSocialStatusTransacao::nstRejeitadaIntervencao}) +
           ") ORDER BY T.CODIGOESOCIALTRANSACAO",
-      VarArrayOf({empresa, Digitos(cpf), Data(c)}));
+      VarArrayOf({empresa, Digitos(cpf), Data(desde)}));
   std::string pagamentos;
   for (ds->First(); !ds->Eof(); ds->Next()) {
     if (ds->Fields(2)->IsNull() ||

@@ -109,12 +109,21 @@ class TnMoxeSocialGravarEventoS1200 {
   // The remunerations not recorded because they name a rubric that could
   // not be declared (EnRubricaNaoDeclarada), one text each.
   const std::vector<std::string>& RubricasNaoDeclaradas() const { return rubricasNaoDeclaradas_; }
+  // The events eSocial refused of a worker the payroll no longer declares
+  // anything of, withdrawn ("Excluída Não Processada"): "S-1200 do CPF ...
+  // de mm/aaaa (transação N)".
+  const std::vector<std::string>& Retirados() const { return retirados_; }
+  // The events eSocial refused recorded again in their place, after what
+  // they need (a reopening, the remuneration a payment pays):
+  // "S-1200 do CPF ... de aaaa (transação A, recusada pelo eSocial, gravada
+  // de novo pela B)".
+  const std::vector<std::string>& RecusadasRegravadas() const { return recusadasRegravadas_; }
 
  private:
   std::string empresa_;
   TDateTime compet_;
   std::vector<std::string> recusas_, semRecibo_, pagamentosMantidos_, substituidos_, pagamentosRegravados_,
-      rubricasNaoDeclaradas_;
+      rubricasNaoDeclaradas_, retirados_, recusadasRegravadas_;
   std::set<std::string> gravados_;      // "empresa|cpf|compet|ind" recorded by this object
   std::map<std::string, int> estabs_;   // "empresa|cpf" -> establishment of the last preparation
   // "empresa|cpf|compet|ind" -> the payroll rows of the last preparation,
@@ -201,11 +210,18 @@ class TnMoxeSocialGravarEventoS1210 {
   // The payments never sent of other months that paid what a payment
   // recorded since pays, replaced or withdrawn (RegravarPagamentosOutrosMeses).
   const std::vector<std::string>& OutrosMeses() const { return outrosMeses_; }
+  // The payments eSocial processed of other months that paid what a
+  // payment recorded since pays, rectified or excluded (S-3000)
+  // (RegravarPagamentosOutrosMeses).
+  const std::vector<std::string>& OutrosMesesProcessados() const { return outrosMesesProcessados_; }
+  // As the S-1200 writer's.
+  const std::vector<std::string>& RecusadasRegravadas() const { return recusadasRegravadas_; }
 
  private:
   std::string empresa_;
   TDateTime compet_;
-  std::vector<std::string> recusas_, semRecibo_, semPagamento_, substituidos_, retirados_, outrosMeses_;
+  std::vector<std::string> recusas_, semRecibo_, semPagamento_, substituidos_, retirados_, outrosMeses_,
+      outrosMesesProcessados_, recusadasRegravadas_;
   std::set<std::string> gravados_;
   std::map<std::string, int> estabs_;
   std::map<std::string, std::vector<TnLinhaFolhaLida>> linhas_;  // as in the S-1200 writer
@@ -340,14 +356,20 @@ class TnMoxeSocialGravarEventoS2299 {
   // The termination as a generation records it: recorded when none counts;
   // one never sent compared with one built now and replaced when they
   // differ (the old one marked replaced, its code in `substituida`), left
-  // as it is when they agree; one sent, processed or refused left as it is
-  // (a processed one is the rectification screen's). The new code, 0: none.
-  // A pending closing of the month goes after it (eSocialGravacao.h), and so
-  // do the worker's payments never sent that pay it (RegravarPagamentosRescisao,
-  // described in `pagamentos` when given).
+  // as it is when they agree; with `retificada` given, one eSocial
+  // processed is rectified (indRetif 2, its code there) when they differ;
+  // one sent, refused, or processed without `retificada`, left as it is.
+  // The new code, 0: none. A pending closing of the month goes after it,
+  // a processed one is reopened before it and closed again after
+  // (eSocialGravacao.h); the worker's payments never sent that pay it go
+  // after it (RegravarPagamentosRescisao, described in `pagamentos` when
+  // given), and, when it rectified one, those eSocial processed are mended
+  // (told in `pagamentosProcessados`).
   static std::int64_t GerarEventoS2299(int empresa, int contrato, int complementar, TDateTime dataDemissao,
                                        std::int64_t& substituida,
-                                       std::vector<std::string>* pagamentos = nullptr);
+                                       std::vector<std::string>* pagamentos = nullptr,
+                                       std::int64_t* retificada = nullptr,
+                                       std::vector<std::string>* pagamentosProcessados = nullptr);
 };
 class TnMoxeSocialGravarEventoS2399 {
  public:
@@ -357,7 +379,9 @@ class TnMoxeSocialGravarEventoS2399 {
   // As GerarEventoS2299.
   static std::int64_t GerarEventoS2399(int empresa, int contrato, int complementar, TDateTime dataTermino,
                                        std::int64_t& substituida,
-                                       std::vector<std::string>* pagamentos = nullptr);
+                                       std::vector<std::string>* pagamentos = nullptr,
+                                       std::int64_t* retificada = nullptr,
+                                       std::vector<std::string>* pagamentosProcessados = nullptr);
 };
 
 // The worker's payments (S-1210) never sent that pay a termination of the
@@ -367,8 +391,11 @@ class TnMoxeSocialGravarEventoS2399 {
 // declares. Each old one is marked replaced; one that pays nothing now is
 // withdrawn ("Excluída Não Processada"). One text per payment, as
 // "S-1210 do CPF ... de mm/aaaa (transação A, substituída pela B)".
-std::vector<std::string> RegravarPagamentosRescisao(int empresa, std::string_view cpf,
-                                                    TDateTime desligamento);
+// With `processados`, the worker's payments eSocial processed that pay the
+// termination are mended too and told there: rectified when the month pays
+// something else now, excluded (S-3000) when it pays nothing.
+std::vector<std::string> RegravarPagamentosRescisao(int empresa, std::string_view cpf, TDateTime desligamento,
+                                                    std::vector<std::string>* processados = nullptr);
 // The same for a remuneration (S-1200, transaction `remuneracao`) just
 // recorded: the worker's payments never sent, recorded before it, that pay
 // a payslip of its period (an infoPgto of tpPgto 1 or 4 whose perRef is the
@@ -380,9 +407,14 @@ std::vector<std::string> RegravarPagamentosRemuneracao(int empresa, std::string_
 // that pay a payslip it pays (the same perRef and ideDmDev: a payment date
 // moved to this month) and say something else than their month pays now
 // are recorded again, so that no net is declared paid twice: replaced by
-// what their month pays now, or withdrawn.
+// what their month pays now, or withdrawn. With `processados`, the ones
+// eSocial processed (each in force of its month) are rectified, or excluded
+// (S-3000) when their month pays nothing any more, each told there; a
+// period closed by a processed closing is reopened before and closed again
+// after.
 std::vector<std::string> RegravarPagamentosOutrosMeses(int empresa, std::string_view cpf, TDateTime compet,
-                                                       std::int64_t pagamento);
+                                                       std::int64_t pagamento,
+                                                       std::vector<std::string>* processados = nullptr);
 
 // A worker's S-1200 (apuração 1 or 2) or S-1210 (apuração 0) of a
 // competence, the transaction of its key that still counts, against the

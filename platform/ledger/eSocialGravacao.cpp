@@ -101,6 +101,7 @@ std::int64_t Renovar(int empresa, std::int64_t fechamento) {
   using S = TneSocialStatusTransacao;
   const auto status = static_cast<S>(d->Fields(4)->AsInteger());
   if (status == S::nstSubstituida) return 0;  // already renewed
+  const bool recusado = status == S::nstRejeitada;
   const TDateTime compet = d->Fields(0)->AsDateTime();
   const int ind = d->Fields(1)->AsInteger();
   auto sim = [&](int i) { return !d->Fields(i)->IsNull() && Trim(d->Fields(i)->AsString()) == "S" ? 1 : 0; };
@@ -113,8 +114,8 @@ std::int64_t Renovar(int empresa, std::int64_t fechamento) {
   tFechamentosRenovados.push_back(
       "Empresa " + std::to_string(empresa) + ", período " +
       FormatDateTime(ind == 2 ? "yyyy" : "mm/yyyy", compet) + ": o fechamento S-1299 (transação " +
-      std::to_string(fechamento) + "), ainda não enviado, foi substituído pelo novo fechamento (transação " +
-      std::to_string(novo) +
+      std::to_string(fechamento) + (recusado ? "), recusado pelo eSocial," : "), ainda não enviado,") +
+      " foi substituído pelo novo fechamento (transação " + std::to_string(novo) +
       "), gravado depois dos eventos periódicos do período (o eSocial recusa um evento periódico depois do "
       "fechamento).");
   return novo;
@@ -174,7 +175,23 @@ TFechamentoDoEvento FechamentoDoEvento(const TnTransacaoeSocial& t, bool remuner
   r.Ind = ind;
   using S = TneSocialStatusTransacao;
   auto ds = UltimoFechamento(t.Empresa, compet, ind);
-  if (ds->IsEmpty()) return r;
+  if (ds->IsEmpty()) {
+    // A closing eSocial refused closes nothing, but sent again as it stands
+    // it would go before the event (and be refused again): it is recorded
+    // again after it, as a pending one.
+    auto recusado = ExecutarSQL(
+        "SELECT T.CODIGOESOCIALTRANSACAO, T.STATUS FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1299 D ON "
+        "D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE "
+        "T.CODIGOEMPRESA = :E AND T.EVENTO = 'S-1299' AND D.COMPET = :C AND COALESCE(D.INDAPURACAO, 1) = :I "
+        "AND "
+        "T.STATUS NOT IN " +
+            TneSocialStatusTransacaoEnum::ValorParaSQL(StatusDescartados()) +
+            " ORDER BY T.CODIGOESOCIALTRANSACAO DESC",
+        VarArrayOf({t.Empresa, Variant::FromDate(DateOf(StartOfTheMonth(compet))), ind}));
+    if (!recusado->IsEmpty() && recusado->Fields(1)->AsInteger() == static_cast<int>(S::nstRejeitada))
+      r.Pendente = recusado->Fields(0)->AsLargeInt();
+    return r;
+  }
   const std::int64_t codigo = ds->Fields(0)->AsLargeInt();
   switch (static_cast<S>(ds->Fields(1)->AsInteger())) {
     case S::nstProcessado:
@@ -376,10 +393,19 @@ bool DeclararRubricas(const TnTransacaoeSocial& t, const std::string& xml) {
                   " AS INTEGER) AS CODIGOEMPRESA, ST.CODIGOSERVICO, ST.CODIGOEVENTOESOCIAL, ST.DESCRSERVICO, "
                   "ST.INCIDESOCIALCP, ST.INCIDESOCIALIRRF FROM SERVICOTERC ST WHERE "
                   "ST.CODIGOSERVICO = :C"
+            // valid from the company's own start of the rubric, as the
+            // initial load declares it (EVENTOEMP), when it has one, and
+            // never after the month of the event that names it
             : "SELECT CAST(" + empresa +
-                  " AS INTEGER) AS CODIGOEMPRESA, E.CODIGOEVENTO, E.CODIGOEVENTOESOCIAL, E.DESCREVENTO FROM "
-                  "EVENTO E WHERE E.CODIGOEVENTO = :C ORDER BY E.DATAINICIAL DESC",
-        VarArrayOf({std::stoi(u.Codigo)}));
+                  " AS INTEGER) AS CODIGOEMPRESA, E.CODIGOEVENTO, E.CODIGOEVENTOESOCIAL, E.DESCREVENTO, "
+                  "(SELECT CASE WHEN MIN(EE.DATAINICIAL) > CAST(:M AS DATE) THEN CAST(:M2 AS DATE) ELSE "
+                  "MIN(EE.DATAINICIAL) END FROM EVENTOEMP EE WHERE EE.CODIGOEMPRESA = " +
+                  empresa +
+                  " AND EE.CODIGOEVENTO = E.CODIGOEVENTO AND EE.STATUS = 1) AS DATAINICIAL FROM EVENTO E "
+                  "WHERE E.CODIGOEVENTO = :C ORDER BY E.DATAINICIAL DESC",
+        u.Servico ? VarArrayOf({std::stoi(u.Codigo)})
+                  : VarArrayOf({Variant::FromDate(DateOf(StartOfTheMonth(t.Data))),
+                                Variant::FromDate(DateOf(StartOfTheMonth(t.Data))), std::stoi(u.Codigo)}));
     k.Quem = (u.Servico ? "serviço " : "rubrica ") + u.Codigo;
     k.Nome = k.Linha->IsEmpty() || k.Linha->Fields(3)->IsNull()
                  ? std::string()

@@ -476,12 +476,15 @@ void TControleEventoRetorno::Executar(std::string_view xml, TnFraProgresso* prog
 
 void TControleEventoRetorno::Executar(const TnXMLDocument& documento, TnFraProgresso* progresso) {
   FEventosAtualizados = 0;
+  FEventosDoDocumento = 0;
+  FIdsNaoEncontrados.clear();
   TnXMLNode raiz = documento.DocumentElement();
   TnXMLNode lote = raiz.IsNull() ? TnXMLNode() : raiz.ChildNode("retornoProcessamentoLoteEventos");
   if (raiz.IsNull() || raiz.LocalName() != "eSocial" || lote.IsNull())
     throw EXMLValor("O XML não é um retorno de processamento de lote de eventos do eSocial.");
   TnXMLNode retornos = lote.ChildNode("retornoEventos");
   std::vector<TnXMLNode> eventos = retornos.IsNull() ? std::vector<TnXMLNode>() : retornos.ChildNodes("evento");
+  FEventosDoDocumento = static_cast<int>(eventos.size());
   if (progresso != nullptr)
     progresso->ConfigurarProgressoParcial(static_cast<long long>(eventos.size()),
                                           "Importando Eventos de Retornos (S-5001 a S-5013)");
@@ -585,6 +588,8 @@ void TControleEventoRetorno::Executar(const TnXMLDocument& documento, TnFraProgr
         else GravarS5013(totais, FCodigoEmpresa, ev, evt);
       }
       ++FEventosAtualizados;
+    } else {
+      FIdsNaoEncontrados.push_back(id);
     }
     if (progresso != nullptr) progresso->IncProgressoParcial();
   }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pl {
 
@@ -38,11 +39,18 @@ class TControleEventoRetorno {
 
   // Events of the company answered by the last document.
   int EventosAtualizados() const { return FEventosAtualizados; }
+  // The events the last document answers, and the Ids of those that are no
+  // transaction of the company in this database (nothing recorded for
+  // them), in the document's order.
+  int EventosDoDocumento() const { return FEventosDoDocumento; }
+  const std::vector<std::string>& IdsNaoEncontrados() const { return FIdsNaoEncontrados; }
 
  private:
   void ProcessarEvento(const TnXMLNode& evento);
   int FCodigoEmpresa = 0;
   int FEventosAtualizados = 0;
+  int FEventosDoDocumento = 0;
+  std::vector<std::string> FIdsNaoEncontrados;
 };
 
 // Substituto: the transaction control's rescheduling of a batch — the batch becomes "Reagendada" (2) and its

@@ -780,7 +780,18 @@ std::string MontarXMLS2230(const TnContextoXMLeSocial& c) {
   if (af->IsEmpty()) FaltaCampo(t, QuemE(k), "iniAfastamento", "nenhum afastamento em " + FormatDateTime("dd/mm/yyyy", inicio));
   const std::string motivo = Zeros(Digitos(Texto(*af, 2)), 2);
   if (motivo == "00") FaltaCampo(t, QuemE(k), "codMotAfast", "situação do afastamento sem código do eSocial");
-  const TDateTime termino = fim ? DateOf(t.Data) : Data(*af, 1);
+  TDateTime termino = fim ? DateOf(t.Data) : Data(*af, 1);
+  // The leaves that go on, each the next day, with the same motive (the
+  // benefit after the employer's first 15 days of a sickness) are this one:
+  // eSocial takes one leave from its first day to its last.
+  for (int i = 0; !fim && termino != 0 && i < 100; ++i) {
+    auto seguinte = ExecutarSQL(
+        "SELECT A.DATATERMINO FROM AFASTAMENTO A JOIN SITUACAO S ON S.CODIGOSIT = A.CODIGOSIT WHERE "
+        "A.CODIGOEMPRESA = :E AND A.CODIGOFUNCCONTR = :C AND A.DATAAFAST = :D AND S.AFASTAMENTOESOCIAL = :M",
+        VarArrayOf({t.Empresa, contrato, DataV(termino + 1), Texto(*af, 2)}));
+    if (seguinte->IsEmpty()) break;
+    termino = seguinte->Fields(0)->IsNull() ? 0 : DateOf(seguinte->Fields(0)->AsDateTime());
+  }
   std::string x = Inicio(c, versao);
   x += "<ideVinculo>";
   Tag(x, "cpfTrab", k.Cpf);

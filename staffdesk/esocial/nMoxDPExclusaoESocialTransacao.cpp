@@ -10,6 +10,7 @@
 // is replaced by one that declares what is left.
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -143,6 +144,16 @@ class TnMoxDPExclusaoESocialTransacao : public pl::TnDMDovodOroza {
   // The periods (competence, apuração) whose closing counts what the
   // transaction held.
   std::vector<std::pair<pl::TDateTime, int>> PeriodosDaTransacao(std::int64_t transacao);
+  // The period (competence, apuração) a reopening or closing is of.
+  std::optional<std::pair<pl::TDateTime, int>> PeriodosDaReabertura(std::int64_t transacao);
+  // The period a pending event declares pay or payments of (a termination
+  // only with its pay, verbasResc); none for the others.
+  std::optional<std::pair<pl::TDateTime, int>> PeriodoDoEvento(std::int64_t transacao);
+  // Another declaration of the rubric (S-1010 that counts, not among
+  // `retiradas`) stands for it.
+  bool RubricaDeclaradaPorOutra(const std::string& rubrica, const std::set<std::int64_t>& retiradas);
+  // The event's stored XML names the rubric of the company's table.
+  bool NomeiaRubrica(std::int64_t transacao, const std::string& rubrica);
   void LimparMarcasEnviadas();
   void Reagendar(pl::TnClientDataSet& lotes);
   void LimparMarcasTrabalhador(const std::string& evento, int empresa, const std::string& cpf, pl::TDateTime compet,
@@ -330,6 +341,58 @@ std::vector<TnMoxDPExclusaoESocialTransacao::TDependente> TnMoxDPExclusaoESocial
               "novo depois dela.");
     }
   }
+  // A withdrawn reopening (S-1298): the pending events of its period
+  // recorded after it (its closing among them) would reach eSocial with the
+  // period still closed. A withdrawn rubric (S-1010) that no other
+  // declaration of the company stands for: the pending events recorded
+  // after it that name it would name a rubric eSocial does not know.
+  for (std::size_t i = 0; i < retirados.size(); ++i) {
+    const auto [origem, evento] = retirados[i];
+    if (evento != "S-1298" && evento != "S-1010") continue;
+    auto depois = pl::ExecutarSQL(
+        "SELECT T.CODIGOESOCIALTRANSACAO, T.EVENTO FROM ESOCIALTRANSACAO T WHERE T.CODIGOEMPRESA = :E AND "
+        "T.CODIGOESOCIALTRANSACAO > :C AND T.EVENTO LIKE 'S-%' AND T.STATUS IN " +
+            naoEnviados + " ORDER BY 1",
+        pl::VarArrayOf({empresa, static_cast<long long>(origem)}));
+    if (evento == "S-1298") {
+      const auto periodo = PeriodosDaReabertura(origem);
+      if (!periodo) continue;
+      const std::string texto = pl::FormatDateTime(periodo->second == 2 ? "yyyy" : "mm/yyyy", periodo->first);
+      for (depois->First(); !depois->Eof(); depois->Next()) {
+        const std::int64_t codigo = depois->Fields(0)->AsLargeInt();
+        const std::string ev = pl::Trim(depois->Fields(1)->AsString());
+        const auto p =
+            ev == "S-1299" || ev == "S-1298" ? PeriodosDaReabertura(codigo) : PeriodoDoEvento(codigo);
+        if (!p || *p != *periodo) continue;
+        acrescentar(codigo, ev,
+                    "Transação " + std::to_string(codigo) + " (" + ev + " de " + texto +
+                        "), ainda não enviada, foi gravada depois da reabertura (S-1298, transação " +
+                        std::to_string(origem) +
+                        ") retirada: retirada também (o eSocial a recusaria com o período fechado), para ser "
+                        "gerada de novo depois de uma nova reabertura.");
+      }
+      continue;
+    }
+    auto d = pl::ExecutarSQL(
+        "SELECT COALESCE(CODIGOEVENTO, CODIGOSERVICO) FROM ESOCIALDADOSS1010 WHERE CODIGOEMPRESA = :E AND "
+        "CODIGOESOCIALTRANSACAO = :C",
+        pl::VarArrayOf({empresa, static_cast<long long>(origem)}));
+    if (d->IsEmpty() || d->Fields(0)->IsNull()) continue;
+    const std::string rubrica = d->Fields(0)->AsString();
+    if (RubricaDeclaradaPorOutra(rubrica, tomados)) continue;
+    for (depois->First(); !depois->Eof(); depois->Next()) {
+      const std::int64_t codigo = depois->Fields(0)->AsLargeInt();
+      const std::string ev = pl::Trim(depois->Fields(1)->AsString());
+      if (ev != "S-1200" && ev != "S-1202" && ev != "S-1207" && ev != "S-2299" && ev != "S-2399") continue;
+      if (!NomeiaRubrica(codigo, rubrica)) continue;
+      acrescentar(
+          codigo, ev,
+          "Transação " + std::to_string(codigo) + " (" + ev + "), ainda não enviada, usa a rubrica " +
+              rubrica + ", cuja declaração (S-1010, transação " + std::to_string(origem) +
+              ") foi retirada: retirada também (o eSocial a recusaria sem a rubrica), para ser gerada "
+              "de novo depois de a rubrica ser declarada.");
+    }
+  }
   // The pending payments of a demonstrative of a withdrawn remuneration or
   // termination (the list grows as they are found).
   for (std::size_t i = 0; i < retirados.size(); ++i) {
@@ -413,6 +476,69 @@ std::vector<std::pair<pl::TDateTime, int>> TnMoxDPExclusaoESocialTransacao::Peri
   if (compet == 0 || (periodicos.count(de) == 0 && de != "S-2299" && de != "S-2399")) return {};
   if (de == "S-1210") ind = 1;
   return {{pl::DateOf(pl::StartOfTheMonth(compet)), ind}};
+}
+
+std::optional<std::pair<pl::TDateTime, int>> TnMoxDPExclusaoESocialTransacao::PeriodosDaReabertura(
+    std::int64_t transacao) {
+  auto t = pl::ExecutarSQL(
+      "SELECT EVENTO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
+      pl::VarArrayOf({Empresa(), static_cast<long long>(transacao)}));
+  if (t->IsEmpty()) return std::nullopt;
+  const std::string evento = pl::Trim(t->Fields(0)->AsString());
+  if (evento != "S-1298" && evento != "S-1299") return std::nullopt;
+  auto d =
+      pl::ExecutarSQL("SELECT COMPET, COALESCE(INDAPURACAO, 1) FROM " + pl::PegarTabelaeSocialDados(evento) +
+                          " WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
+                      pl::VarArrayOf({Empresa(), static_cast<long long>(transacao)}));
+  if (d->IsEmpty() || d->Fields(0)->IsNull()) return std::nullopt;
+  return std::make_pair(pl::DateOf(pl::StartOfTheMonth(d->Fields(0)->AsDateTime())),
+                        d->Fields(1)->AsInteger());
+}
+
+std::optional<std::pair<pl::TDateTime, int>> TnMoxDPExclusaoESocialTransacao::PeriodoDoEvento(
+    std::int64_t transacao) {
+  const auto periodos = PeriodosDaTransacao(transacao);
+  if (periodos.empty()) return std::nullopt;
+  auto t = pl::ExecutarSQL(
+      "SELECT EVENTO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
+      pl::VarArrayOf({Empresa(), static_cast<long long>(transacao)}));
+  const std::string evento = t->IsEmpty() ? std::string() : pl::Trim(t->Fields(0)->AsString());
+  if (evento == "S-2299" || evento == "S-2399") {
+    const auto xml = XMLDaTransacao(Empresa(), transacao);
+    if (xml == nullptr || xml->DocumentElement().FindElement("verbasResc").IsNull()) return std::nullopt;
+  }
+  return periodos.front();
+}
+
+bool TnMoxDPExclusaoESocialTransacao::RubricaDeclaradaPorOutra(const std::string& rubrica,
+                                                               const std::set<std::int64_t>& retiradas) {
+  auto ds = pl::ExecutarSQL(
+      "SELECT T.CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1010 D ON D.CODIGOEMPRESA = "
+      "T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = :E "
+      "AND "
+      "T.EVENTO = 'S-1010' AND COALESCE(D.CODIGOEVENTO, D.CODIGOSERVICO) = :R AND COALESCE(T.OPERACAO, 1) <> "
+      "3 "
+      "AND T.STATUS NOT IN " +
+          StEnum::ValorParaSQL(pl::StatusDescartados()) + " AND T.STATUS NOT IN " +
+          StEnum::ValorParaSQL({St::nstRejeitada, St::nstRejeitadaDuplicidade, St::nstRejeitadaIntervencao}),
+      pl::VarArrayOf({Empresa(), pl::StrToIntDef(rubrica, 0)}));
+  for (ds->First(); !ds->Eof(); ds->Next())
+    if (!retiradas.count(ds->Fields(0)->AsLargeInt())) return true;
+  return false;
+}
+
+bool TnMoxDPExclusaoESocialTransacao::NomeiaRubrica(std::int64_t transacao, const std::string& rubrica) {
+  const auto xml = XMLDaTransacao(Empresa(), transacao);
+  if (xml == nullptr) return false;
+  const std::string tabela = std::to_string(Empresa());
+  for (const pl::TnXMLNode& c : xml->DocumentElement().SelectNodes("//*[local-name()=\"codRubr\"]")) {
+    std::string codigo = pl::Trim(c.Text());
+    while (codigo.size() > 1 && codigo.front() == '0') codigo.erase(codigo.begin());
+    if (codigo != rubrica) continue;
+    const pl::TnXMLNode pai = c.Parent();
+    if (pai.IsNull() || pl::Trim(pai.ChildNode("ideTabRubr").Text()) == tabela) return true;
+  }
+  return false;
 }
 
 void TnMoxDPExclusaoESocialTransacao::RecusarProcessadas() const {

@@ -3,6 +3,7 @@
 // batches of an interval; the return controller records what each carries.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DateUtils.h"
@@ -142,7 +143,33 @@ class TnMoxDPProcessarEventoRetornoXML : public pl::TnDMDovodOroza {
     doc.LoadFromFile(caminho);
     controle->SetCodigoEmpresa(Empresa());
     controle->Executar(doc, &p);
-    MsgTree(5, "Arquivo Importado com sucesso!");
+    // What the file answered of this database: a return of another company
+    // or database sets nothing, and is told so.
+    const int total = controle->EventosDoDocumento(), gravados = controle->EventosAtualizados();
+    const std::vector<std::string>& fora = controle->IdsNaoEncontrados();
+    std::string ids;
+    for (std::size_t i = 0; i < fora.size() && i < 20; ++i) ids += (ids.empty() ? "" : ", ") + fora[i];
+    if (fora.size() > 20) ids += " e mais " + std::to_string(fora.size() - 20);
+    const std::string quais = "evento(s) do retorno sem transação da empresa " + std::to_string(Empresa()) +
+                              " neste banco (Id): " + ids + ".";
+    if (gravados == 0 && total > 0) {
+      MsgTree(pl::ntMsgErro, "Nenhum dos " + std::to_string(total) +
+                                 " evento(s) do arquivo é uma transação da empresa " +
+                                 std::to_string(Empresa()) +
+                                 " neste banco: nada foi gravado (confira a empresa e o banco do lote). " +
+                                 std::to_string(fora.size()) + " " + quais);
+      return;
+    }
+    if (!fora.empty()) {
+      MsgTree(pl::ntMsgAviso, std::to_string(fora.size()) + " " + quais +
+                                  " Nada foi gravado para eles; as transações que o lote levou continuam "
+                                  "como estavam.");
+      MsgTree(5, "Arquivo importado em parte: " + std::to_string(gravados) + " de " + std::to_string(total) +
+                     " evento(s) do retorno gravado(s).");
+      return;
+    }
+    MsgTree(5, "Arquivo Importado com sucesso! " + std::to_string(gravados) + " de " + std::to_string(total) +
+                   " evento(s) do retorno gravado(s).");
   }
 
   void ProcessarLotes() {

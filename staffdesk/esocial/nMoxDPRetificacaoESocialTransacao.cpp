@@ -24,6 +24,7 @@
 #include "platform/ledger/eSocialGravacao.h"
 #include "platform/ledger/eSocialMox.h"
 #include "platform/ledger/eSocialUtil.h"
+#include "platform/ledger/eSocialXmlPeriodicos.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Painel.h"
 #include "platform/ui/Dialogos.h"
@@ -122,7 +123,8 @@ class TnMoxDPRetificacaoESocialTransacao : public pl::TnDMDovodOroza {
   void Passo(bool cadeia);
 
   bool emRegra_ = false;
-  int retificadas_ = 0;
+  int retificadas_ = 0, excluidas_ = 0;
+  std::set<std::int64_t> vistas_;  // the transactions this run looked at
   std::vector<std::string> semMudanca_;
   // What the committed passes recorded: "4372 (S-2299, retifica 129)",
   // "4371 (S-1298 de 08/2025)".
@@ -352,16 +354,27 @@ void TnMoxDPRetificacaoESocialTransacao::Passo(bool cadeia) {
   };
   std::vector<TFechado> reabertos;
   std::vector<std::string> gravadas, semMudanca;
-  int retificadas = 0;
+  int retificadas = 0, excluidas = 0;
   auto periodo = [](int ind, pl::TDateTime compet) {
     return pl::FormatDateTime(ind == 2 ? "yyyy" : "mm/yyyy", compet);
   };
   for (const auto& [empresa, transacao] : alvos) {
+    // one transaction once a run: the newest of a chain is also selected alone
+    if (!vistas_.insert(transacao).second) continue;
     pl::TnTransacaoeSocial r = pl::eSocialMox().MontarRetificacao(empresa, transacao, kOrigemRetificacao);
     const std::string nome = "Transação " + std::to_string(transacao) + " (" + r.Evento + ")";
-    if (pl::TransacaoeSocialSemMudanca(r)) {
-      semMudanca.push_back(nome);
-      continue;
+    // A remuneration or payment the payroll declares nothing of any more
+    // (a payment moved to another month): excluded (S-3000), not rectified.
+    bool nada = false;
+    try {
+      if (pl::TransacaoeSocialSemMudanca(r)) {
+        semMudanca.push_back(nome);
+        continue;
+      }
+    } catch (const pl::EnS1210SemPagamento&) {
+      nada = true;
+    } catch (const pl::EnS1200SemRemuneracao&) {
+      nada = true;
     }
     pl::TDateTime compet = 0;
     int ind = 1;
@@ -383,6 +396,17 @@ void TnMoxDPRetificacaoESocialTransacao::Passo(bool cadeia) {
         gravadas.push_back(std::to_string(s1298) + " (S-1298 de " + periodo(ind, compet) + ")");
         reabertos.push_back({e.transacaoFechamento, empresa, ind, compet});
       }
+    }
+    if (nada) {
+      const std::int64_t exclusao = pl::TnMoxeSocialGravarEventoS3000::GravarEventoS3000(empresa, transacao);
+      ++excluidas;
+      gravadas.push_back(std::to_string(exclusao) + " (S-3000, exclui " + std::to_string(transacao) + ")");
+      MsgTree(pl::ntMsgAviso,
+              nome + ": a folha não declara mais nada dele no período (" +
+                  (r.Evento == "S-1210" ? std::string("o mês não paga mais nada ao trabalhador")
+                                        : std::string("nenhuma remuneração do trabalhador")) +
+                  "): excluído pelo S-3000 (transação " + std::to_string(exclusao) + ").");
+      continue;
     }
     const std::int64_t codigo = pl::GravarTransacaoeSocial(r);
     ++retificadas;
@@ -413,6 +437,7 @@ void TnMoxDPRetificacaoESocialTransacao::Passo(bool cadeia) {
   t.Commit();
   // Told only once committed: a pass that fails leaves nothing.
   retificadas_ += retificadas;
+  excluidas_ += excluidas;
   gravadas_.insert(gravadas_.end(), gravadas.begin(), gravadas.end());
   semMudanca_.insert(semMudanca_.end(), semMudanca.begin(), semMudanca.end());
 }
@@ -431,7 +456,8 @@ void TnMoxDPRetificacaoESocialTransacao::Executar() {
             "pertinentes.");
     return;
   }
-  retificadas_ = 0;
+  retificadas_ = excluidas_ = 0;
+  vistas_.clear();
   semMudanca_.clear();
   gravadas_.clear();
   avisosPagamento_.clear();
@@ -457,8 +483,10 @@ void TnMoxDPRetificacaoESocialTransacao::Executar() {
     // What was rectified, and what was left as it was (the payroll says what was sent).
     for (const std::string& n : semMudanca_)
       MsgTree(pl::ntMsgInformacao, n + " sem alteração nos valores: não retificada.");
-    MsgTree(pl::ntMsgInformacao, std::to_string(retificadas_) + " transação(ões) retificada(s); " +
-                                     std::to_string(semMudanca_.size()) + " sem alteração.");
+    MsgTree(pl::ntMsgInformacao,
+            std::to_string(retificadas_) + " transação(ões) retificada(s); " +
+                (excluidas_ > 0 ? std::to_string(excluidas_) + " excluída(s) (S-3000); " : std::string()) +
+                std::to_string(semMudanca_.size()) + " sem alteração.");
     if (!gravadas_.empty())
       MsgTree(pl::ntMsgInformacao, "Transações gravadas: " + JuntarTextos(gravadas_, ", ") + ".");
     // What was asked for but not sent yet: replaced by generating it again.

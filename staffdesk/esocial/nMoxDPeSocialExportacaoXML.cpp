@@ -29,6 +29,8 @@ class TnMoxDPeSocialExportacaoXML : public pl::TnDMDovodOroza {
     if (!deixadas.empty()) MsgTree(pl::ntMsgInformacao, deixadas);
     if (const std::string anteriores = exportacao.ResumoAnteriores(); !anteriores.empty())
       MsgTree(pl::ntMsgAviso, anteriores);
+    if (const std::string outras = exportacao.ResumoAnterioresIndependentes(); !outras.empty())
+      MsgTree(pl::ntMsgInformacao, outras);
     if (!semRetorno.empty()) MsgTree(pl::ntMsgInformacao, semRetorno);
     // What was written, and where: one folder Empresa_NNNN per company.
     if (arquivos == 0 && (!deixadas.empty() || !semRetorno.empty()))

@@ -516,9 +516,16 @@ void TnMoxDPeSocialGerarEventosIniciais::InformarNaoGravados() {
       for (const std::string& e : porMotivo[motivo]) eventos += (eventos.empty() ? "" : ", ") + e;
       texto += (texto.empty() ? "" : "; ") + eventos + " (" + motivo + ")";
     }
+    // every column a rubric's declaration needs, when a rubric was left out
+    bool rubricas = false;
+    for (const auto& [evento, motivo] : n.eventos) rubricas = rubricas || evento.rfind("S-1010", 0) == 0;
     MsgTree(n.erro ? pl::ntMsgErro : pl::ntMsgAviso,
             "Empresa " + std::to_string(empresa) + ": evento(s) da carga inicial não gravado(s): " + texto +
-                ". Acerte o cadastro e rode a carga inicial de novo: ela grava o que falta.");
+                ". Acerte o cadastro e rode a carga inicial de novo: ela grava o que falta" +
+                (rubricas ? " (o S-1010 de uma rubrica pede, no cadastro do evento, a natureza "
+                            "CODIGOEVENTOESOCIAL, a descrição DESCREVENTO e as incidências INCIDESOCIALCP, "
+                            "INCIDESOCIALIRRF e INCIDESOCIALFGTS)."
+                          : "."));
   }
 }
 
@@ -801,8 +808,7 @@ void TnMoxDPeSocialGerarEventosIniciais::EtapasTabela() {
     Etapa(
         1010, "Rubricas",
         "SELECT X.CODIGOEVENTO, E.CODIGOEVENTOESOCIAL, E.DESCREVENTO, X.CODIGOEMPRESA, X.DATAINICIAL, CASE "
-        "WHEN "
-        "E.CODIGOEVENTOESOCIAL IS NOT NULL THEN 0 WHEN EXISTS (SELECT 1 FROM CALCULOEVENTO CE WHERE "
+        "WHEN EXISTS (SELECT 1 FROM CALCULOEVENTO CE WHERE "
         "CE.CODIGOEMPRESA = X.CODIGOEMPRESA AND CE.CODIGOEVENTO = X.CODIGOEVENTO) THEN 1 ELSE 0 END AS USADO "
         "FROM "
         "EVENTOEMP X JOIN EVENTO E ON E.CODIGOEVENTO = X.CODIGOEVENTO" +
@@ -832,7 +838,22 @@ void TnMoxDPeSocialGerarEventosIniciais::EtapasTabela() {
                          "evento(s) sem a natureza da rubrica do eSocial (EVENTO.CODIGOEVENTOESOCIAL)",
                          false);
           } else if (!enviada) {
-            Gravar(ds, "EVENTOEMP", "S-1010");
+            // A nature without what else the declaration needs (the
+            // incidences, the description) leaves the rubric out as one
+            // without nature does, instead of the company's whole load:
+            // the declaration is built before any row is written.
+            try {
+              Gravar(ds, "EVENTOEMP", "S-1010");
+            } catch (const pl::EAbort&) {
+              throw;
+            } catch (const std::exception& e) {
+              const bool usado = Inteiro(ds, "USADO") == 1;
+              NaoGravado(Inteiro(ds, "CODIGOEMPRESA"), 1010, "S-1010 da rubrica " + Texto(ds, "CODIGOEVENTO"),
+                         std::string(usado ? "evento(s) calculado(s) pela folha" : "evento(s)") +
+                             " com a natureza da rubrica do eSocial e sem o que mais a declaração pede: " +
+                             e.what() + (usado ? " O eSocial recusa a remuneração que o usa" : ""),
+                         usado);
+            }
           }
         });
   if (Ligado(10102))
@@ -1187,19 +1208,29 @@ void TnMoxDPeSocialGerarEventosIniciais::EtapaEventosPosteriores() {
   if (afastamentos) {
     // A leave already recorded (by its start, or by the transaction's date
     // for rows that do not keep it) is never recorded again.
-    abrir("SELECT A.CODIGOEMPRESA, A.CODIGOFUNCCONTR, A.DATAAFAST, A.SEQ, A.CODIGOSIT, A.DATATERMINO, "
-          "A.STATUSENVIOESOCIAL FROM AFASTAMENTO A JOIN FUNCCONTRATO X ON X.CODIGOEMPRESA = A.CODIGOEMPRESA AND "
-          "X.CODIGOFUNCCONTR = A.CODIGOFUNCCONTR JOIN SITUACAO S ON S.CODIGOSIT = A.CODIGOSIT" +
-          FJOIN_eSocial_CFG +
-          " WHERE COALESCE(S.AFASTAMENTOESOCIAL, '') NOT IN ('', '0', '00') AND A.DATAAFAST >= ESCFGD.DATAINICIAL "
-          "AND A.DATAAFAST <= " +
-          limite + " AND COALESCE(A.ENVIOUAFASTAMENTOESOCIAL, '0') <> '1'" + filtro + admitido +
-          " AND NOT EXISTS (SELECT 1 FROM ESOCIALTRANSACAO T2 JOIN ESOCIALDADOSS2230 D2 ON D2.CODIGOEMPRESA = "
-          "T2.CODIGOEMPRESA AND D2.CODIGOESOCIALTRANSACAO = T2.CODIGOESOCIALTRANSACAO WHERE T2.CODIGOEMPRESA = "
-          "A.CODIGOEMPRESA AND T2.EVENTO = 'S-2230' AND T2.OPERACAO <> 4 AND T2.STATUS NOT IN " +
-          Contados() +
-          " AND D2.CODIGOFUNCCONTR = A.CODIGOFUNCCONTR AND COALESCE(D2.DATAAFAST, CAST(T2.DATA AS DATE)) = "
-          "A.DATAAFAST) ORDER BY A.CODIGOEMPRESA, A.CODIGOFUNCCONTR, A.DATAAFAST, A.SEQ");
+    abrir(
+        "SELECT A.CODIGOEMPRESA, A.CODIGOFUNCCONTR, A.DATAAFAST, A.SEQ, A.CODIGOSIT, A.DATATERMINO, "
+        "A.STATUSENVIOESOCIAL FROM AFASTAMENTO A JOIN FUNCCONTRATO X ON X.CODIGOEMPRESA = A.CODIGOEMPRESA "
+        "AND "
+        "X.CODIGOFUNCCONTR = A.CODIGOFUNCCONTR JOIN SITUACAO S ON S.CODIGOSIT = A.CODIGOSIT" +
+        FJOIN_eSocial_CFG +
+        " WHERE COALESCE(S.AFASTAMENTOESOCIAL, '') NOT IN ('', '0', '00') AND A.DATAAFAST >= "
+        "ESCFGD.DATAINICIAL "
+        "AND A.DATAAFAST <= " +
+        limite + " AND COALESCE(A.ENVIOUAFASTAMENTOESOCIAL, '0') <> '1'" + filtro + admitido +
+        // a leave that goes on, the next day, with the leave before it and
+        // the same eSocial motive (the benefit after the employer's 15 days
+        // of a sickness) is that leave's: one S-2230 from the first day
+        " AND NOT EXISTS (SELECT 1 FROM AFASTAMENTO AP JOIN SITUACAO SP ON SP.CODIGOSIT = AP.CODIGOSIT WHERE "
+        "AP.CODIGOEMPRESA = A.CODIGOEMPRESA AND AP.CODIGOFUNCCONTR = A.CODIGOFUNCCONTR AND AP.DATATERMINO + "
+        "1 "
+        "= A.DATAAFAST AND SP.AFASTAMENTOESOCIAL = S.AFASTAMENTOESOCIAL)" +
+        " AND NOT EXISTS (SELECT 1 FROM ESOCIALTRANSACAO T2 JOIN ESOCIALDADOSS2230 D2 ON D2.CODIGOEMPRESA = "
+        "T2.CODIGOEMPRESA AND D2.CODIGOESOCIALTRANSACAO = T2.CODIGOESOCIALTRANSACAO WHERE T2.CODIGOEMPRESA = "
+        "A.CODIGOEMPRESA AND T2.EVENTO = 'S-2230' AND T2.OPERACAO <> 4 AND T2.STATUS NOT IN " +
+        Contados() +
+        " AND D2.CODIGOFUNCCONTR = A.CODIGOFUNCCONTR AND COALESCE(D2.DATAAFAST, CAST(T2.DATA AS DATE)) = "
+        "A.DATAAFAST) ORDER BY A.CODIGOEMPRESA, A.CODIGOFUNCCONTR, A.DATAAFAST, A.SEQ");
     int n = 0;
     for (curDados->First(); !curDados->Eof(); curDados->Next()) {
       pl::TnEventosIniciaisContrato::GravarEventoS2230Inicial(Inteiro(*curDados, "CODIGOEMPRESA"), *curDados);
@@ -1220,27 +1251,49 @@ void TnMoxDPeSocialGerarEventosIniciais::EtapaEventosPosteriores() {
     // One already recorded and not sent yet is replaced when the
     // termination changed since (a recalculation); one sent is left as it is.
     int n = 0;
-    std::vector<std::string> substituidos, pagamentos;
+    std::vector<std::string> substituidos, retificados, pagamentos, pagamentosProcessados;
     for (curDados->First(); !curDados->Eof(); curDados->Next()) {
       const int empresa = Inteiro(*curDados, "CODIGOEMPRESA"), k = Inteiro(*curDados, "CODIGOFUNCCONTR"),
                 complementar = Inteiro(*curDados, "COMPLEMENTAR");
       const pl::TDateTime data = Data(*curDados, "DATARESC");
       FProgresso->IncProgressoParcial();
-      std::int64_t substituida = 0;
-      const std::int64_t novo = codigo == 2299
-                                    ? pl::TnMoxeSocialGravarEventoS2299::GerarEventoS2299(
-                                          empresa, k, complementar, data, substituida, &pagamentos)
-                                    : pl::TnMoxeSocialGravarEventoS2399::GerarEventoS2399(
-                                          empresa, k, complementar, data, substituida, &pagamentos);
+      std::int64_t substituida = 0, retificada = 0;
+      const std::int64_t novo = codigo == 2299 ? pl::TnMoxeSocialGravarEventoS2299::GerarEventoS2299(
+                                                     empresa, k, complementar, data, substituida, &pagamentos,
+                                                     &retificada, &pagamentosProcessados)
+                                               : pl::TnMoxeSocialGravarEventoS2399::GerarEventoS2399(
+                                                     empresa, k, complementar, data, substituida, &pagamentos,
+                                                     &retificada, &pagamentosProcessados);
       if (novo == 0) continue;
+      const std::string quem =
+          "contrato " + std::to_string(empresa) + "/" + std::to_string(k) + " (transação ";
+      if (retificada != 0) {
+        retificados.push_back(quem + std::to_string(retificada) + ", retificada pela " +
+                              std::to_string(novo) + ")");
+        continue;
+      }
       ++n;
       if (substituida != 0)
-        substituidos.push_back("contrato " + std::to_string(empresa) + "/" + std::to_string(k) + " (transação " +
-                               std::to_string(substituida) + ", substituída pela " + std::to_string(novo) + ")");
+        substituidos.push_back(quem + std::to_string(substituida) + ", substituída pela " +
+                               std::to_string(novo) + ")");
     }
     const std::string titulo = evento + (codigo == 2299 ? " Desligamento: " : " Término: ");
     MsgTree(pl::ntMsgInformacao, titulo + std::to_string(n) +
                                      (n == 1 ? " desligamento registrado." : " desligamentos registrados."));
+    // A processed one the termination's recalculation changed: rectified
+    // (eSocial keeps the old pay until then).
+    if (!retificados.empty())
+      MsgTree(pl::ntMsgInformacao,
+              titulo + std::to_string(retificados.size()) +
+                  " desligamento(s) já processado(s) pelo eSocial retificado(s) (indRetif 2): a rescisão "
+                  "calculada de novo diz outros valores: " +
+                  JuntarTextos(retificados, "; ") + ".");
+    if (!pagamentosProcessados.empty())
+      MsgTree(pl::ntMsgInformacao,
+              titulo + std::to_string(pagamentosProcessados.size()) +
+                  " pagamento(s) (S-1210) já processado(s) pelo eSocial que paga(m) o desligamento "
+                  "retificado acertado(s) depois dele: " +
+                  JuntarTextos(pagamentosProcessados, "; ") + ".");
     if (!substituidos.empty()) {
       std::string lista;
       for (const std::string& x : substituidos) lista += (lista.empty() ? "" : "; ") + x;

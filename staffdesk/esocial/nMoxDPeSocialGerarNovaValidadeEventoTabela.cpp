@@ -87,6 +87,12 @@ class TnMoxDPeSocialGerarNovaValidadeEventoTabela : public pl::TnDMDovodOroza {
            ")";
   }
   void Bloco(const char* evento, const std::string& marcacao, const std::string& sql, const char* tabela);
+  // The table events never sent (the initial load, say) that are valid
+  // from before the new start refuse the run, named: withdrawn and included
+  // again from the new start, the employer, its establishments, lotações
+  // and rubrics would not be valid in the months before it, and eSocial
+  // would refuse every event of those months.
+  void RecusarCargaPendente(const std::vector<std::string>& marcados) const;
 
   pl::TDateTime dataInicioValidade_ = 0;
   std::string codigoEmpresa_, eventos_, empresas_;
@@ -174,6 +180,58 @@ void TnMoxDPeSocialGerarNovaValidadeEventoTabela::Bloco(const char* evento, cons
   }
 }
 
+void TnMoxDPeSocialGerarNovaValidadeEventoTabela::RecusarCargaPendente(
+    const std::vector<std::string>& marcados) const {
+  if (marcados.empty()) return;
+  using St = pl::TneSocialStatusTransacao;
+  auto ds = pl::ExecutarSQL(
+      "SELECT T.CODIGOEMPRESA, T.EVENTO, T.CODIGOESOCIALTRANSACAO, X.XML FROM ESOCIALTRANSACAO T JOIN "
+      "ESOCIALXML X "
+      "ON X.CODIGOEMPRESA = T.CODIGOEMPRESA AND X.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE "
+      "T.OPERACAO <> 6 AND T.STATUS IN " +
+      pl::TneSocialStatusTransacaoEnum::ValorParaSQL({St::nstAgendada, St::nstSobDemanda,
+                                                      St::nstPendenteCadastros, St::nstRejeitada,
+                                                      St::nstRejeitadaIntervencao}) +
+      " AND T.EVENTO IN " + ListaSQL(marcados) + FiltroEmpresas("T.CODIGOEMPRESA") +
+      " ORDER BY T.CODIGOEMPRESA, T.EVENTO, T.CODIGOESOCIALTRANSACAO");
+  const std::string nova = pl::FormatDateTime("yyyy-mm", dataInicioValidade_);
+  std::map<int, std::map<std::string, std::vector<std::string>>> antes;  // company -> event -> codes
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    if (ds->Fields(3)->IsNull()) continue;
+    const std::string xml = pl::DescompactarXML(ds->Fields(3)->AsString());
+    const std::size_t a = xml.find("<iniValid>");
+    if (a == std::string::npos) continue;
+    const std::string ini = xml.substr(a + 10, 7);
+    if (ini >= nova) continue;
+    antes[ds->Fields(0)->AsInteger()][pl::Trim(ds->Fields(1)->AsString())].push_back(
+        ds->Fields(2)->AsString());
+  }
+  if (antes.empty()) return;
+  std::string texto;
+  for (const auto& [empresa, eventos] : antes) {
+    std::string lista;
+    for (const auto& [evento, codigos] : eventos) {
+      std::string c;
+      for (std::size_t i = 0; i < codigos.size() && i < 5; ++i) c += (c.empty() ? "" : ", ") + codigos[i];
+      if (codigos.size() > 5) c += " …";
+      lista += (lista.empty() ? "" : "; ") + evento + " " + std::to_string(codigos.size()) + " (" + c + ")";
+    }
+    texto +=
+        (texto.empty() ? "" : " ") + std::string("Empresa ") + std::to_string(empresa) + ": " + lista + ".";
+  }
+  throw pl::EnParam(
+      "pDataInicioValidade",
+      "Nova validade não gerada: há eventos de tabela ainda não enviados ao eSocial que valem desde "
+      "antes de " +
+          pl::FormatDateTime("mm/yyyy", dataInicioValidade_) +
+          " (a carga inicial). Substituídos pela nova validade, o empregador, os estabelecimentos, "
+          "as lotações e as rubricas deixariam de valer nos meses antes dela, e o eSocial recusaria "
+          "os eventos dos trabalhadores desses meses. " +
+          texto +
+          " Envie-os antes (Exportação do XML do eSocial e o retorno), e gere a nova validade "
+          "depois. Nada foi gravado.");
+}
+
 void TnMoxDPeSocialGerarNovaValidadeEventoTabela::Executar() {
   TnDMDovodOroza::Executar();
   pl::TDateTime d = 0;
@@ -200,6 +258,7 @@ void TnMoxDPeSocialGerarNovaValidadeEventoTabela::Executar() {
   semNaturezaUsadas_.clear();
   semNatureza_.clear();
   std::int64_t retiradas = 0;
+  RecusarCargaPendente(marcados);
   try {
     {
       pl::TTransacao t;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "platform/core/ArquivoSeguro.h"
@@ -150,10 +151,25 @@ std::string TnMoxOExportarXMLeSocial::ResumoDeixadas() const {
   return std::to_string(total) + " transação(ões) não exportada(s) para envio: " + partes + ".";
 }
 
-std::string TnMoxOExportarXMLeSocial::ResumoAnteriores() const {
-  std::size_t total = 0;
+namespace {
+
+// The events others need received before them: the employer and its tables
+// (the rubrics, establishments, lotações and processes they name), a
+// reopening of their period, an exclusion of what they replace, the
+// admission of the bond they are of.
+bool EventoPrecedente(const std::string& evento) {
+  static const std::set<std::string> precedentes = {"S-1000", "S-1005", "S-1010", "S-1020", "S-1070",
+                                                    "S-1298", "S-3000", "S-2190", "S-2200", "S-2300"};
+  return precedentes.count(evento) > 0;
+}
+
+// "S-1010 2 (transações 7, 9)" for each event of the map that `incluir` takes.
+std::string ListaAnteriores(const std::map<std::string, std::vector<std::int64_t>>& anteriores,
+                            bool precedentes, std::size_t& total) {
   std::string partes;
-  for (const auto& [evento, codigos] : FAnteriores) {
+  total = 0;
+  for (const auto& [evento, codigos] : anteriores) {
+    if (EventoPrecedente(evento) != precedentes) continue;
     total += codigos.size();
     std::string lista;
     for (std::size_t i = 0; i < codigos.size() && i < 5; ++i)
@@ -162,6 +178,26 @@ std::string TnMoxOExportarXMLeSocial::ResumoAnteriores() const {
     partes += (partes.empty() ? "" : "; ") + evento + " " + std::to_string(codigos.size()) +
               (codigos.size() == 1 ? " (transação " : " (transações ") + lista + ")";
   }
+  return partes;
+}
+
+}  // namespace
+
+std::string TnMoxOExportarXMLeSocial::ResumoAnterioresIndependentes() const {
+  std::size_t total = 0;
+  const std::string partes = ListaAnteriores(FAnteriores, false, total);
+  if (total == 0) return {};
+  return std::to_string(total) +
+         " transação(ões) ainda não enviada(s) de outros eventos, gravada(s) antes das exportadas, "
+         "ficou(aram) fora da pasta: " +
+         partes +
+         ". Os exportados não dependem dela(s): exporte-a(s) para enviá-la(s) também (sem pEventos, a "
+         "exportação leva tudo o que falta enviar).";
+}
+
+std::string TnMoxOExportarXMLeSocial::ResumoAnteriores() const {
+  std::size_t total = 0;
+  const std::string partes = ListaAnteriores(FAnteriores, true, total);
   if (total == 0) return {};
   return std::to_string(total) +
          " transação(ões) ainda não enviada(s) de outros eventos, gravada(s) antes das exportadas, "

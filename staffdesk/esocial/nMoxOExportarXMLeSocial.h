@@ -73,8 +73,11 @@ class TnMoxOExportarXMLeSocial {
   // because no return is stored ("" when none).
   std::string ResumoSemRetorno() const;
   // The pending transactions of events not asked for that come before the
-  // last one the run wrote to send, by event ("" when none).
+  // last one the run wrote to send, by event ("" when none): those the
+  // exported events need before them (the employer and its tables, a
+  // reopening, an exclusion, an admission), and the others.
   std::string ResumoAnteriores() const;
+  std::string ResumoAnterioresIndependentes() const;
 
  private:
   const TnParamsExportarXMLeSocial& FParams;

@@ -226,11 +226,15 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
   for (const std::string& e : FEventoS1210->ProcessadosSemRecibo()) semRecibo.push_back(e);
   const std::vector<std::string> semPagamento = FEventoS1210->SemPagamento();
   const std::vector<std::string> retirados = FEventoS1210->Retirados();
+  const std::vector<std::string> remuneracoesRetiradas = FEventoS1200->Retirados();
+  std::vector<std::string> recusadas = FEventoS1200->RecusadasRegravadas();
+  for (const std::string& e : FEventoS1210->RecusadasRegravadas()) recusadas.push_back(e);
   const std::vector<std::string> pagamentosMantidos = FEventoS1200->PagamentosMantidos();
   std::vector<std::string> substituidos = FEventoS1200->Substituidos();
   for (const std::string& e : FEventoS1210->Substituidos()) substituidos.push_back(e);
   const std::vector<std::string> pagamentosRegravados = FEventoS1200->PagamentosRegravados();
   const std::vector<std::string> outrosMeses = FEventoS1210->OutrosMeses();
+  const std::vector<std::string> outrosMesesProcessados = FEventoS1210->OutrosMesesProcessados();
   FEventoS1200.reset();
   FEventoS1202.reset();
   FEventoS1210.reset();
@@ -301,6 +305,14 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
                     "que o mês gerado paga agora (a data de pagamento mudou) acertado(s), para que nenhum "
                     "líquido seja declarado pago duas vezes: " +
                     JuntarTextos(outrosMeses, "; ") + ".");
+  // Another month's processed payments of what this month pays now.
+  if (!outrosMesesProcessados.empty())
+    AddMensagem(pl::ntMsgAviso,
+                std::to_string(outrosMesesProcessados.size()) +
+                    " pagamento(s) (S-1210) já processado(s) pelo eSocial de outro mês que pagava(m) um "
+                    "demonstrativo que o mês gerado paga agora (a data de pagamento mudou) acertado(s) no "
+                    "eSocial, para que nenhum líquido seja declarado pago duas vezes: " +
+                    JuntarTextos(outrosMesesProcessados, "; ") + ".");
   // The pending closings the recorded events came after, replaced by new ones.
   for (const std::string& f : pl::TomarFechamentoseSocialRenovados()) AddMensagem(pl::ntMsgAviso, f);
   // The rubrics the events named and the initial load had not sent.
@@ -325,6 +337,21 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
             "mais pago), e enviado ele declararia esses pagamentos de novo: " +
             lista + ".");
   }
+  if (!recusadas.empty())
+    AddMensagem(
+        pl::ntMsgInformacao,
+        std::to_string(recusadas.size()) +
+            " evento(s) recusado(s) pelo eSocial gravado(s) de novo no lugar do recusado, depois do que "
+            "ele precisa (a reabertura do período, a remuneração que declara o demonstrativo "
+            "pago): " +
+            JuntarTextos(recusadas, "; ") + ".");
+  if (!remuneracoesRetiradas.empty())
+    AddMensagem(pl::ntMsgAviso,
+                std::to_string(remuneracoesRetiradas.size()) +
+                    " remuneração(ões) (S-1200) recusada(s) pelo eSocial retirada(s) (Excluída Não "
+                    "Processada): a folha não declara mais nada do trabalhador no período, e enviada de "
+                    "novo ela seria recusada outra vez: " +
+                    JuntarTextos(remuneracoesRetiradas, "; ") + ".");
   if (!FMensagemAdicional.empty()) AddMensagem(pl::ntMsgAviso, FMensagemAdicional);
   // What the run recorded, or that it recorded nothing (the notices above say why).
   const std::vector<std::string> gravados = EventosGravados(empresas, codigo, antes);
@@ -491,10 +518,12 @@ void TnmoxOGerarEventosIniciaisPeriodicos::GerarEventosEmpresa() {
       }
       // Those payments make it a competence of periodic events: it closes
       // (monthly) once the company's last establishment has sent them.
-      const bool fechar = (Ligado(12991) || PorPerfil(1299, false)) && FUltimoEstab &&
-                          pl::TnMoxeSocialGravarEventoS1299::TemEventoPeriodicoCompetencia(
-                              FCodigoEmpresa, pl::StartOfTheMonth(FCompetAtual)) &&
-                          AtendeFaseamentoEmpresa();
+      // (the company's other establishments come first: the month is not
+      // named as one without a calculation for them either)
+      const bool podeFechar = (Ligado(12991) || PorPerfil(1299, false)) &&
+                              pl::TnMoxeSocialGravarEventoS1299::TemEventoPeriodicoCompetencia(
+                                  FCodigoEmpresa, pl::StartOfTheMonth(FCompetAtual));
+      const bool fechar = podeFechar && FUltimoEstab && AtendeFaseamentoEmpresa();
       if (fechar) {
         if (!Ligado(1210))
           FProgresso->ConfigurarProgressoTotal(10, pl::Format("Geração dos Eventos Iniciais - Periódicos - %d",
@@ -503,22 +532,22 @@ void TnmoxOGerarEventosIniciaisPeriodicos::GerarEventosEmpresa() {
         EmTransacao([&] { GerarS1299(1); });
       }
       // A month closed with payments only is reopened as it was closed.
-      const bool reabrir = Ligado(12981) && FUltimoEstab &&
-                           !pl::TnMoxeSocialGravarEventoS1299::PegarEventoFechamentoCompetencia(
+      const bool podeReabrir =
+          Ligado(12981) && !pl::TnMoxeSocialGravarEventoS1299::PegarEventoFechamentoCompetencia(
                                 FCodigoEmpresa, FCompetAtual, FCompetAtual, 1)
-                                .empty() &&
-                           AtendeFaseamentoEmpresa();
+                                .empty();
+      const bool reabrir = podeReabrir && FUltimoEstab && AtendeFaseamentoEmpresa();
       if (reabrir) {
         FOperacao = pl::TneSocialTipoOperacao::ntoInclusao;
         EmTransacao([&] { GerarS1298(1); });
       }
       // The company is named for what it could not send: any event but the
       // payments, the closing and the reopening it sent.
-      bool outros = Ligado(12981) && !reabrir;
+      bool outros = Ligado(12981) && !podeReabrir;
       for (std::int64_t c : {12001, 12002, 1200, 12021, 12022, 1202, 1250, 1260, 1270, 12801, 12802, 12951,
                              12952, 12982, 12992, 1300})
         outros = outros || Ligado(c);
-      if (outros || (AlemDoS1210() && !fechar && !reabrir))
+      if (outros || (AlemDoS1210() && !podeFechar && !podeReabrir))
         FEmpresasIgnorar[pl::StartOfTheMonth(FCompetAtual)] += std::to_string(FCodigoEmpresa) + ";";
     } else if (AtendeFaseamentoEmpresa()) {
       FProgresso->ConfigurarProgressoTotal(10, pl::Format("Geração dos Eventos Iniciais - Periódicos - %d",

@@ -236,7 +236,8 @@ void TnmoxOGerarEventosIniciaisPeriodicos::GerarS1298(int a) {
   std::set<int> reabertas;  // one reopening per apuração, however many closings
   for (const pl::TEventoFechamento& f : fechamentos) {
     if (!reabertas.insert(f.IndApuracao).second) continue;
-    if (f.IndApuracao == 2 && !Geral::TemPeriodoCalculo(FCodigoEmpresa, 11, pl::StartOfTheMonth(FCompetAtual))) {
+    // the annual apuração reopens where its generation and closing find it
+    if (f.IndApuracao == 2 && !TemPeriodoDecimoTerceiro(2)) {
       AddMensagem(pl::ntMsgIncosistencia,
                   Msg("Não foi localizado um período de cálculo de 13° salário integral para gerar o evento de "
                       "reabertura. Empresa %d competência %s."));

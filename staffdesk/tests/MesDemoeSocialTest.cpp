@@ -153,8 +153,9 @@ class MesDemoeSocialFb : public teste_demo::CasosFolhaDemo {
           << s.Out;
       EXPECT_EQ(s.Out.find("não foi registrado como já enviado"), std::string::npos) << s.Out;
       // The leaves too, which the demo's registration holds (company 1: the
-      // vacations of 1/1 and 1/7; company 2: 2/1's and 2/3's two leaves).
-      EXPECT_NE(s.Out.find(empresa == 1 ? ", S-2230 2." : ", S-2230 3."), std::string::npos) << s.Out;
+      // vacations of 1/1 and 1/7; company 2: 2/1's and 2/3's sickness, its
+      // two rows one leave).
+      EXPECT_NE(s.Out.find(", S-2230 2."), std::string::npos) << s.Out;
     }
     // The rubrics the import could not relate by themselves, each to the
     // payroll event of its code (the code the writers send).
@@ -915,8 +916,8 @@ void MesDemoeSocialFb::IdaEVolta() {
   for (const auto& [chave, xml] : antes) ++porEvento[chave.substr(13, chave.find(' ', 13) - 13)];
   for (const char* evento : {"evtTabRubrica", "evtRemun", "evtPgtos", "evtFechaEvPer", "evtDeslig", "evtAdmissao"})
     EXPECT_GT(porEvento[evento], 0) << evento;
-  // The three July vacations and 2/3's two leaves.
-  EXPECT_EQ(porEvento["evtAfastTemp"], 5);
+  // The three July vacations and 2/3's sickness (one leave from its first day).
+  EXPECT_EQ(porEvento["evtAfastTemp"], 4);
   std::string linhasAntes;
   Ler([&] { linhasAntes = LinhasDaIdaEVolta(); });
   std::string rescisoesAntes;

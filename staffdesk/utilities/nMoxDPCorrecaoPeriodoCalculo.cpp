@@ -39,6 +39,40 @@ std::string ChaveOrigem(int periodo) {
 
 void MoverPeriodoCalculo(int empresa, int origem, int destino) {
   const pl::Variant dco = pl::VarArrayOf({destino, empresa, origem});
+  // The payslips keep the eSocial identifiers (ideDmDev) they had: an event
+  // already recorded or sent declares them, and the payments generated
+  // after the move must name the same ones. A code of its own moves with
+  // the period; the others are written down first as the code made them.
+  {
+    std::vector<int> contratos;
+    auto ds = pl::ExecutarSQL(
+        "SELECT CODIGOFUNCCONTR FROM FUNCPERCALCULO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P UNION "
+        "SELECT CODIGOFUNCCONTR FROM RESCISAO WHERE CODIGOEMPRESA = :E2 AND CODIGOPERCALCULO = :P2",
+        pl::VarArrayOf({empresa, origem, empresa, origem}));
+    for (ds->First(); !ds->Eof(); ds->Next()) contratos.push_back(ds->Fields(0)->AsInteger());
+    for (int contrato : contratos) {
+      const std::string ide = std::to_string(origem) + "-" + std::to_string(contrato);
+      const pl::Variant chave = pl::VarArrayOf({empresa, contrato, origem});
+      auto d = pl::ExecutarSQL(
+          "SELECT IDEDMDEVMENSAL, IDEDMDEVRESCISAO FROM ESOCIALIDEDMDEVS1210 WHERE CODIGOEMPRESA = :E AND "
+          "CODIGOFUNCCONTR = :K AND CODIGOPERCALCULO = :P",
+          chave);
+      if (d->IsEmpty()) {
+        pl::ExecutarSQLDireto(
+            "INSERT INTO ESOCIALIDEDMDEVS1210 (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, "
+            "IDEDMDEVMENSAL, "
+            "IDEDMDEVRESCISAO) VALUES (:E, :K, :P, :M, :R)",
+            pl::VarArrayOf({empresa, contrato, origem, ide, ide}));
+        continue;
+      }
+      for (const char* coluna : {"IDEDMDEVMENSAL", "IDEDMDEVRESCISAO"})
+        if (d->FieldByName(coluna)->IsNull() || pl::Trim(d->FieldByName(coluna)->AsString()).empty())
+          pl::ExecutarSQLDireto(
+              std::string("UPDATE ESOCIALIDEDMDEVS1210 SET ") + coluna +
+                  " = :V WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :K AND CODIGOPERCALCULO = :P",
+              pl::VarArrayOf({ide, empresa, contrato, origem}));
+    }
+  }
   // The period under its new code, every column of it.
   std::string colunas, selecao;
   for (const std::string& c : pl::ColunasDoSchema("PERIODOCALCULO")) {
@@ -149,10 +183,15 @@ void TnMoxDPCorrecaoPeriodoCalculo::Executar() {
   }
   if (FPeriodos == 2) onde += (onde.empty() ? "" : " and ") + std::string("CodigoPerCalculo = ") + pl::InteiroParaSQL(FOrigem);
   auto sel = pl::ExecutarSQL(
-      "SELECT CODIGOEMPRESA, CODIGOPERCALCULO, DATAPGTO, CASE CODIGOTIPOCALC WHEN 8 THEN 0 WHEN 1 THEN 1 WHEN 7 THEN 2 "
-      "WHEN 9 THEN 3 WHEN 15 THEN 4 WHEN 20 THEN 5 WHEN 21 THEN 6 WHEN 23 THEN 6 WHEN 10 THEN 7 END AS SEQS FROM "
-      "PERIODOCALCULO " +
-      (onde.empty() ? std::string() : "WHERE " + onde + " ") + "ORDER BY CODIGOEMPRESA, DATAPGTO, SEQS");
+      // every kind ranked (the others after these, by kind and code): the
+      // order is the same on every database and on every run
+      "SELECT CODIGOEMPRESA, CODIGOPERCALCULO, DATAPGTO, CASE CODIGOTIPOCALC WHEN 8 THEN 0 WHEN 1 THEN 1 "
+      "WHEN 7 THEN 2 "
+      "WHEN 9 THEN 3 WHEN 15 THEN 4 WHEN 20 THEN 5 WHEN 21 THEN 6 WHEN 23 THEN 6 WHEN 10 THEN 7 ELSE 8 END "
+      "AS SEQS, "
+      "CODIGOTIPOCALC FROM PERIODOCALCULO " +
+      (onde.empty() ? std::string() : "WHERE " + onde + " ") +
+      "ORDER BY CODIGOEMPRESA, DATAPGTO, SEQS, CODIGOTIPOCALC, CODIGOPERCALCULO");
   if (sel->IsEmpty()) {
     pl::DestruirSQL(sel);
     MsgTree(pl::ntMsgInformacao, "Nenhum período de cálculo encontrado: nenhum período foi alterado.");

@@ -536,8 +536,10 @@ TEST_P(XmlCadastraiseSocial, EventosDoContrato) {
   const std::string xa = XmlDe(af);
   EXPECT_EQ(Valido(xa, "evtAfastTemp"), "") << xa;
   EXPECT_EQ(Valores(xa, "dtIniAfast"), Lista{"2025-05-20"});
-  EXPECT_EQ(Valores(xa, "codMotAfast"), Lista{"01"});
-  EXPECT_EQ(Valores(xa, "dtTermAfast"), Lista{"2025-06-03"});
+  // a common sickness (03, not a work accident): the employer's 15 days and
+  // the aid that goes on the next day are one leave, to its last day
+  EXPECT_EQ(Valores(xa, "codMotAfast"), Lista{"03"});
+  EXPECT_EQ(Valores(xa, "dtTermAfast"), Lista{"2025-06-10"});
   const std::string xs = XmlDe(TnMoxeSocialGravarEventoS2230::GravarEventoS2230(2, 3, EncodeDate(2025, 6, 4), Op::ntoInclusao));
   EXPECT_EQ(Valido(xs, "evtAfastTemp"), "") << xs;
   EXPECT_EQ(Valores(xs, "codMotAfast"), Lista{"03"});

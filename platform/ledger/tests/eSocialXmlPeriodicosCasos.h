@@ -1004,15 +1004,29 @@ TEST_P(XmlPeriodicoseSocial, S1210FeriasERescisaoPagasNoMes) {
   EXPECT_EQ(Valores(xj, "vrLiq"), (L{"1800.00", "460.00"}));
   // a second preparation of July: his S-1210, not sent yet, is compared
   // again (a receipt calculated again would change it) and nothing is
-  // recorded, as it says the same; once processed he is no candidate (the
-  // rectification screen's)
+  // recorded, as it says the same; once processed too (a receipt calculated
+  // again is rectified), and sent and waiting for its return he is no
+  // candidate (the generation would only be refused)
   TnMoxeSocialGravarEventoS1210 j2("1", EncodeDate(2025, 7, 1));
   EXPECT_EQ(j2.PrepararIniciaisS1210(1, 0, EncodeDate(2025, 7, 1), EncodeDate(2025, 7, 31), "", "")->RecordCount(), 1);
   EXPECT_EQ(j2.GravarEventoS1210(1, EncodeDate(2025, 7, 1), "52998224725", TneSocialTipoOperacao::ntoInclusao), 0);
   EXPECT_TRUE(j2.Substituidos().empty());
-  Exec("UPDATE ESOCIALTRANSACAO SET STATUS = 8 WHERE CODIGOEMPRESA = 1 AND EVENTO = 'S-1210'");
+  Exec(
+      "UPDATE ESOCIALTRANSACAO SET STATUS = 8, RECIBO = '1.1.0000000000000000077' WHERE CODIGOEMPRESA = 1 "
+      "AND "
+      "EVENTO = 'S-1210'");
   TnMoxeSocialGravarEventoS1210 j3("1", EncodeDate(2025, 7, 1));
-  EXPECT_EQ(j3.PrepararIniciaisS1210(1, 0, EncodeDate(2025, 7, 1), EncodeDate(2025, 7, 31), "", "")->RecordCount(), 0);
+  EXPECT_EQ(
+      j3.PrepararIniciaisS1210(1, 0, EncodeDate(2025, 7, 1), EncodeDate(2025, 7, 31), "", "")->RecordCount(),
+      1);
+  EXPECT_EQ(
+      j3.GravarEventoS1210(1, EncodeDate(2025, 7, 1), "52998224725", TneSocialTipoOperacao::ntoInclusao), 0);
+  Exec("UPDATE ESOCIALTRANSACAO SET STATUS = 7 WHERE CODIGOEMPRESA = 1 AND EVENTO = 'S-1210'");
+  TnMoxeSocialGravarEventoS1210 j4("1", EncodeDate(2025, 7, 1));
+  EXPECT_EQ(
+      j4.PrepararIniciaisS1210(1, 0, EncodeDate(2025, 7, 1), EncodeDate(2025, 7, 31), "", "")->RecordCount(),
+      0);
+  Exec("UPDATE ESOCIALTRANSACAO SET STATUS = 8 WHERE CODIGOEMPRESA = 1 AND EVENTO = 'S-1210'");
 
   TnMoxeSocialGravarEventoS1210 g("1", EncodeDate(2025, 8, 1));
   const std::string xg =

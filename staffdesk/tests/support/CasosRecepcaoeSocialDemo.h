@@ -20,7 +20,7 @@
 
 // What the cases share: the reader, a query, the screens and the sending.
 #define CASOS_RECEPCAO_PREAMBULO()                                                                           \
-  const std::string db = " --db " + Especificacao();                                                         \
+  std::string db = " --db " + Especificacao();                                                               \
   teste_recepcao::TRecepcao esocial;                                                                         \
   int envios = 0;                                                                                            \
   auto linhas = [&](const std::string& sql) {                                                                \
@@ -43,15 +43,18 @@
     EXPECT_EQ(s.Codigo, codigo) << args << "\n" << s.Out << s.Err;                                           \
     return s;                                                                                                \
   };                                                                                                         \
-  auto periodicos = [&](int empresa, const std::string& compet, const std::string& eventos) {                \
+  auto periodicos = [&](int empresa, const std::string& compet, const std::string& eventos,                  \
+                        int codigo = 0) {                                                                    \
     return rodar("--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) +                                     \
-                 " run TnMoxDPeSocialGerarEventosIniciaisPeriodicos" + db +                                  \
-                 " pCodigoEmpresa=" + std::to_string(empresa) + " pCompet=" + compet +                       \
-                 " 'pEventoInicialPeriodico=" + eventos + "' --yes");                                        \
+                     " run TnMoxDPeSocialGerarEventosIniciaisPeriodicos" + db +                              \
+                     " pCodigoEmpresa=" + std::to_string(empresa) + " pCompet=" + compet +                   \
+                     " 'pEventoInicialPeriodico=" + eventos + "' --yes",                                     \
+                 codigo);                                                                                    \
   };                                                                                                         \
   auto calcular = [&](int empresa, int periodo, const std::string& funcs = {}) {                             \
     const teste_demo::TSaida s = Calcular(empresa, periodo, funcs.empty() ? "" : "'Funcs=" + funcs + "'");   \
     EXPECT_EQ(s.Codigo, 0) << empresa << "/" << periodo << "\n" << s.Out << s.Err;                           \
+    return s;                                                                                                \
   };                                                                                                         \
   auto carga = [&](int empresa, int codigo = 0) {                                                            \
     teste_demo::TSaida s =                                                                                   \

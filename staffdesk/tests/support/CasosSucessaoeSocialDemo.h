@@ -290,10 +290,11 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
     ASSERT_EQ(t.size(), 2u);                                                                                   \
     const std::string b = codigo(t[1]);                                                                        \
     EXPECT_EQ(t, (std::vector<std::string>{a + " 5 -", b + " 0 -"}));                                          \
-    EXPECT_NE(s.Out.find("1 evento(s) ainda não enviado(s) substituído(s) por um novo, de valores diferentes: " \
-                         "S-1200 do CPF " + cpf + " de 06/2025 (transação " + a + ", substituída pela " + b +  \
-                         ")."),                                                                                \
-              std::string::npos)                                                                               \
+    EXPECT_NE(                                                                                                 \
+        s.Out.find("1 evento(s) ainda não enviado(s) substituído(s) por um novo, de valores diferentes: "    \
+                   "S-1200 do CPF " +                                                                          \
+                   cpf + " de 06/2025 (transação " + a + ", substituída pela " + b + ")."),                    \
+        std::string::npos)                                                                                     \
         << s.Out;                                                                                              \
     auto arquivos = exportar();                                                                                \
     ASSERT_EQ(arquivos.size(), 1u);                                                                            \
@@ -416,7 +417,7 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
         << s.Out;                                                                                              \
   }                                                                                                            \
                                                                                                                \
-  /* The rectification screen over 1/2's processed June remuneration and */                                   \
+  /* The rectification screen over 1/2's processed June remuneration and */                                    \
   /* July payment after a salary change: both rectified in one run, and no */                                  \
   /* word that the payment stays as declared; asked again while the */                                         \
   /* rectifications wait to be sent, it says they are replaced by */                                           \
@@ -440,30 +441,32 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
         "WHERE F.CODIGOEMPRESA = 1 AND F.CODIGOFUNCCONTR = 2")[0];                                             \
     std::vector<std::string> doTrabalhador;                                                                    \
     for (const char* ev : {"S-1200", "S-1210"})                                                                \
-      doTrabalhador.push_back(linhas(std::string("SELECT MAX(T.CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO " \
-                                                 "T JOIN ESOCIALDADOSS") +                                     \
-                                     (ev + 2) +                                                                \
-                                     " D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO "   \
-                                     "= T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = 1 AND D.CPFFUNC = '" + \
-                                     cpf + "'")[0]);                                                           \
+      doTrabalhador.push_back(                                                                                 \
+          linhas(std::string("SELECT MAX(T.CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO "                     \
+                             "T JOIN ESOCIALDADOSS") +                                                         \
+                 (ev + 2) +                                                                                    \
+                 " D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO "                       \
+                 "= T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = 1 AND D.CPFFUNC = '" +                    \
+                 cpf + "'")[0]);                                                                               \
     int n = 800;                                                                                               \
     for (const std::string& t : doTrabalhador) {                                                               \
       s = Rodar("--var gCodigoEmpresa=1 run TnMoxDPeSocialValidarManualmente --db " + Especificacao() +        \
                 " pCodigoEmpresa=1 pcodigoeSocialTransacao=" + t +                                             \
-                " 'pDataEnvio=05/08/2025 10:00:00' pNumeroRecibo=1.1.0000000000000000" + std::to_string(++n) + \
-                " pVersaoLeiauteeSocial=12 --yes");                                                            \
+                " 'pDataEnvio=05/08/2025 10:00:00' pNumeroRecibo=1.1.0000000000000000" +                       \
+                std::to_string(++n) + " pVersaoLeiauteeSocial=12 --yes");                                      \
       ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
     }                                                                                                          \
     Ler([&] {                                                                                                  \
       pl::TTransacao t;                                                                                        \
-      pl::ExecutarSQLDireto("UPDATE FUNCSALARIO SET VALORSAL = VALORSAL + 100 WHERE CODIGOEMPRESA = 1 AND "    \
-                            "CODIGOFUNCCONTR = 2");                                                            \
+      pl::ExecutarSQLDireto(                                                                                   \
+          "UPDATE FUNCSALARIO SET VALORSAL = VALORSAL + 100 WHERE CODIGOEMPRESA = 1 AND "                      \
+          "CODIGOFUNCCONTR = 2");                                                                              \
       t.Commit();                                                                                              \
     });                                                                                                        \
     ASSERT_EQ((s = Calcular(1, 2, "'Funcs=2'")).Codigo, 0) << s.Out << s.Err;                                  \
     const std::string retificar = "run TnMoxDPRetificacaoESocialTransacao --selecao CodigoEmpresa=1 --db " +   \
                                   Especificacao() +                                                            \
-                                  " pCodigoEmpresa=1 pCodigoFuncContr=2 " /* the contract's every event */       \
+                                  " pCodigoEmpresa=1 pCodigoFuncContr=2 " /* the contract's every event */     \
                                   "--yes";                                                                     \
     s = Rodar(retificar);                                                                                      \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
@@ -471,8 +474,10 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
     EXPECT_EQ(s.Out.find("fica como foi declarado"), std::string::npos) << s.Out;                              \
     const std::vector<std::string> novas = linhas(                                                             \
         "SELECT EVENTO || ' ' || CAST(CODIGOESOCIALTRANSACAORETIF AS VARCHAR(20)) FROM ESOCIALTRANSACAO "      \
-        "WHERE CODIGOEMPRESA = 1 AND CODIGOESOCIALTRANSACAORETIF IS NOT NULL ORDER BY CODIGOESOCIALTRANSACAO"); \
-    EXPECT_EQ(novas, (std::vector<std::string>{"S-1200 " + doTrabalhador[0], "S-1210 " + doTrabalhador[1]}));  \
+        "WHERE CODIGOEMPRESA = 1 AND CODIGOESOCIALTRANSACAORETIF IS NOT NULL ORDER BY "                        \
+        "CODIGOESOCIALTRANSACAO");                                                                             \
+    EXPECT_EQ(novas,                                                                                           \
+              (std::vector<std::string>{"S-1200 " + doTrabalhador[0], "S-1210 " + doTrabalhador[1]}));         \
     const std::filesystem::path pasta = pasta_ / "retificacao";                                                \
     s = Rodar("run TnMoxDPeSocialExportacaoXML --db " + Especificacao() +                                      \
               " pEmpresas=1 pTipoXml=1 'pEventos=S-1200;S-1210' pPastaDestino=" + pasta.string());             \
@@ -485,11 +490,11 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
       ASSERT_TRUE(doc.load_string(xml.c_str())) << e.path();                                                   \
       const pugi::xml_node ev = doc.child("eSocial").find_child(                                               \
           [](const pugi::xml_node& x) { return x.type() == pugi::node_element; });                             \
-      EXPECT_EQ(teste_retorno_esocial::ValidarContraXSD(teste_retorno_esocial::ComAssinatura(xml),             \
-                                                        std::string(FOLHA_SOURCE_DIR) +                        \
-                                                            "/reference/esocial-xsd/v_S_01_03_00/" +           \
-                                                            ev.name() + ".xsd"),                               \
-                "")                                                                                            \
+      EXPECT_EQ(                                                                                               \
+          teste_retorno_esocial::ValidarContraXSD(                                                             \
+              teste_retorno_esocial::ComAssinatura(xml),                                                       \
+              std::string(FOLHA_SOURCE_DIR) + "/reference/esocial-xsd/v_S_01_03_00/" + ev.name() + ".xsd"),    \
+          "")                                                                                                  \
           << e.path();                                                                                         \
       retificacoes += std::string(ev.child("ideEvento").child_value("indRetif")) == "2" ? 1 : 0;               \
     }                                                                                                          \
@@ -501,10 +506,11 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
     EXPECT_NE(s.Out.find("Transação(ões) ainda não enviada(s) ao eSocial, não retificada(s): "),               \
               std::string::npos)                                                                               \
         << s.Out;                                                                                              \
-    EXPECT_NE(s.Out.find("Um evento pendente não é retificado: gerado de novo"), std::string::npos) << s.Out;   \
+    EXPECT_NE(s.Out.find("Um evento pendente não é retificado: gerado de novo"), std::string::npos)            \
+        << s.Out;                                                                                              \
   }                                                                                                            \
                                                                                                                \
-  /* A closing sent and waiting for its return (no screen records the */                                      \
+  /* A closing sent and waiting for its return (no screen records the */                                       \
   /* sending: its status set as the transmitter sets it): a change and the */                                  \
   /* S-1200 generation are refused naming that closing; it stays sent and */                                   \
   /* no closing is recorded after it. */                                                                       \
@@ -524,7 +530,8 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
       return r;                                                                                                \
     };                                                                                                         \
     const std::vector<std::string> fechamentos = linhas(                                                       \
-        "SELECT CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND EVENTO = 'S-1299'");   \
+        "SELECT CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND EVENTO = "            \
+        "'S-1299'");                                                                                           \
     ASSERT_EQ(fechamentos.size(), 1u);                                                                         \
     const std::string fechamento = fechamentos[0];                                                             \
     const std::string s1200 =                                                                                  \
@@ -542,17 +549,19 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
     Ler([&] {                                                                                                  \
       pl::TTransacao t;                                                                                        \
       pl::ExecutarSQLDireto(                                                                                   \
-          "UPDATE FUNCSALARIO SET VALORSAL = VALORSAL + 100 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2"); \
+          "UPDATE FUNCSALARIO SET VALORSAL = VALORSAL + 100 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = "    \
+          "2");                                                                                                \
       t.Commit();                                                                                              \
     });                                                                                                        \
     /* the calculation's warning gives the refusal's advice */                                                 \
     s = Calcular(1, 2, "'Funcs=2'");                                                                           \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
-    EXPECT_NE((s.Out + s.Err)                                                                                  \
-                  .find("está gravado (transação " + fechamento +                                              \
-                        "), foi enviado ao eSocial e aguarda o retorno: os eventos da competência não podem "  \
-                        "ser gerados de novo depois dele. Processe o retorno do fechamento e reabra"),         \
-              std::string::npos)                                                                               \
+    EXPECT_NE(                                                                                                 \
+        (s.Out + s.Err)                                                                                        \
+            .find("está gravado (transação " + fechamento +                                                    \
+                  "), foi enviado ao eSocial e aguarda o retorno: os eventos da competência não podem "      \
+                  "ser gerados de novo depois dele. Processe o retorno do fechamento e reabra"),               \
+        std::string::npos)                                                                                     \
         << s.Out << s.Err;                                                                                     \
     EXPECT_EQ((s.Out + s.Err).find("gere novamente os eventos"), std::string::npos) << s.Out << s.Err;         \
     s = Rodar(periodicos + "pEventoInicialPeriodico=12001");                                                   \
@@ -627,9 +636,9 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
         "F.CODIGOEMPRESA = 1 WHERE T.CODIGOEMPRESA = 1 ORDER BY F.CODIGOFUNCCONTR");                           \
     ASSERT_GE(deContrato.size(), 2u);                                                                          \
                                                                                                                \
-    s = Rodar(                                                                                                 \
-        "run TnMoxDPRetificacaoESocialTransacao --selecao CodigoEmpresa=1 --db " + Especificacao() +           \
-        " pCodigoEmpresa=1 pEmpresa=1 'pCodigoFuncContr=1;2' pCompet=06/2025 pEventoInicialPeriodico=S-1200 --yes"); \
+    s = Rodar("run TnMoxDPRetificacaoESocialTransacao --selecao CodigoEmpresa=1 --db " + Especificacao() +     \
+              " pCodigoEmpresa=1 pEmpresa=1 'pCodigoFuncContr=1;2' pCompet=06/2025 "                           \
+              "pEventoInicialPeriodico=S-1200 --yes");                                                         \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
     EXPECT_NE(                                                                                                 \
         s.Out.find("Transação " + deContrato[0] + " (S-1200) sem alteração nos valores: não retificada."),     \
@@ -686,7 +695,8 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
                                                  "EVENTO = 'S-1299'")[0]                                       \
                                            : std::string("0");                                                 \
     s = Rodar("run TnMoxDPRetificacaoESocialTransacao --selecao CodigoEmpresa=1 --db " + Especificacao() +     \
-              " pCodigoEmpresa=1 pEmpresa=1 pCodigoFuncContr=3 pCompet=06/2025 pEventoInicialPeriodico=S-1200 --yes"); \
+              " pCodigoEmpresa=1 pEmpresa=1 pCodigoFuncContr=3 pCompet=06/2025 "                               \
+              "pEventoInicialPeriodico=S-1200 --yes");                                                         \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
     EXPECT_NE(s.Out.find("1 transação(ões) retificada(s); 0 sem alteração."), std::string::npos) << s.Out;     \
     EXPECT_NE(s.Out.find("o fechamento S-1299 (transação " + novoFechamento +                                  \
@@ -858,7 +868,7 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
         << "a retirada não vai: " << doContrato1;                                                              \
   }                                                                                                            \
                                                                                                                \
-  /* A pending S-1200 withdrawn through the exclusion screen takes the */                                     \
+  /* A pending S-1200 withdrawn through the exclusion screen takes the */                                      \
   /* pending S-1210 that pays its demonstrative with it (named); generated */                                  \
   /* again, every payment exported pays a demonstrative a remuneration */                                      \
   /* exported declares, each file valid against its schema. One sent and */                                    \
@@ -867,8 +877,10 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
     CASOS_SUCESSAO_CARGA_EMPRESA_1();                                                                          \
     const std::string gerar = "run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " + Especificacao() +     \
                               " pCodigoEmpresa=1 --yes ";                                                      \
-    ASSERT_EQ((s = Rodar(gerar + "pCompet=06/2025 pEventoInicialPeriodico=12001")).Codigo, 0) << s.Out << s.Err; \
-    ASSERT_EQ((s = Rodar(gerar + "pCompet=07/2025 pEventoInicialPeriodico=1210")).Codigo, 0) << s.Out << s.Err;  \
+    ASSERT_EQ((s = Rodar(gerar + "pCompet=06/2025 pEventoInicialPeriodico=12001")).Codigo, 0)                  \
+        << s.Out << s.Err;                                                                                     \
+    ASSERT_EQ((s = Rodar(gerar + "pCompet=07/2025 pEventoInicialPeriodico=1210")).Codigo, 0)                   \
+        << s.Out << s.Err;                                                                                     \
     auto consultar = [&](const std::string& sql) {                                                             \
       std::string r;                                                                                           \
       Ler([&] {                                                                                                \
@@ -889,8 +901,10 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
                        evento + "' AND D.CPFFUNC = '" + cpf + "'");                                            \
     };                                                                                                         \
     auto status = [&](const std::string& t) {                                                                  \
-      return consultar("SELECT STATUS FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND "                      \
-                       "CODIGOESOCIALTRANSACAO = " + t);                                                       \
+      return consultar(                                                                                        \
+          "SELECT STATUS FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND "                                   \
+          "CODIGOESOCIALTRANSACAO = " +                                                                        \
+          t);                                                                                                  \
     };                                                                                                         \
     const std::string s1200 = ultima("S-1200"), s1210 = ultima("S-1210");                                      \
     ASSERT_NE(s1200, "-");                                                                                     \
@@ -937,7 +951,8 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
         if (std::string(ev.name()) == "evtRemun") {                                                            \
           const std::string chave = std::string(ev.child("ideTrabalhador").child_value("cpfTrab")) + " " +     \
                                     ev.child("ideEvento").child_value("perApur") + " ";                        \
-          for (pugi::xml_node dm : ev.children("dmDev")) r.Declarados.insert(chave + dm.child_value("ideDmDev")); \
+          for (pugi::xml_node dm : ev.children("dmDev"))                                                       \
+            r.Declarados.insert(chave + dm.child_value("ideDmDev"));                                           \
         } else {                                                                                               \
           const std::string benef = ev.child("ideBenef").child_value("cpfBenef");                              \
           r.DoTrabalhador += benef == cpf ? 1 : 0;                                                             \
@@ -953,8 +968,10 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
     /* before generating again: nothing of the worker goes */                                                  \
     EXPECT_EQ(exportar("antes").DoTrabalhador, 0);                                                             \
     /* generated again: the worker's remuneration and payment both go */                                       \
-    ASSERT_EQ((s = Rodar(gerar + "pCompet=06/2025 pEventoInicialPeriodico=12001")).Codigo, 0) << s.Out << s.Err; \
-    ASSERT_EQ((s = Rodar(gerar + "pCompet=07/2025 pEventoInicialPeriodico=1210")).Codigo, 0) << s.Out << s.Err;  \
+    ASSERT_EQ((s = Rodar(gerar + "pCompet=06/2025 pEventoInicialPeriodico=12001")).Codigo, 0)                  \
+        << s.Out << s.Err;                                                                                     \
+    ASSERT_EQ((s = Rodar(gerar + "pCompet=07/2025 pEventoInicialPeriodico=1210")).Codigo, 0)                   \
+        << s.Out << s.Err;                                                                                     \
     const TExportado depois = exportar("depois");                                                              \
     EXPECT_FALSE(depois.Pagos.empty());                                                                        \
     EXPECT_EQ(depois.DoTrabalhador, 1);                                                                        \
@@ -964,15 +981,18 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
     ASSERT_NE(nova, s1200);                                                                                    \
     Ler([&] {                                                                                                  \
       pl::TTransacao t;                                                                                        \
-      pl::ExecutarSQLDireto("UPDATE ESOCIALTRANSACAO SET STATUS = 7 WHERE CODIGOEMPRESA = 1 AND "              \
-                            "CODIGOESOCIALTRANSACAO = " + nova);                                               \
+      pl::ExecutarSQLDireto(                                                                                   \
+          "UPDATE ESOCIALTRANSACAO SET STATUS = 7 WHERE CODIGOEMPRESA = 1 AND "                                \
+          "CODIGOESOCIALTRANSACAO = " +                                                                        \
+          nova);                                                                                               \
       t.Commit();                                                                                              \
     });                                                                                                        \
     s = Rodar(exclusao + nova);                                                                                \
     EXPECT_EQ(s.Codigo, 2) << s.Out << s.Err;                                                                  \
-    EXPECT_NE((s.Out + s.Err).find("Transação(ões) enviada(s) ao eSocial aguardando o retorno: " + nova +      \
-                                   " (S-1200)."),                                                              \
-              std::string::npos)                                                                               \
+    EXPECT_NE(                                                                                                 \
+        (s.Out + s.Err)                                                                                        \
+            .find("Transação(ões) enviada(s) ao eSocial aguardando o retorno: " + nova + " (S-1200)."),        \
+        std::string::npos)                                                                                     \
         << s.Out << s.Err;                                                                                     \
     EXPECT_EQ(status(nova), "7");                                                                              \
     EXPECT_EQ(status(ultima("S-1210")), "0");                                                                  \
@@ -1091,7 +1111,7 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
     std::map<std::string, std::string> esperados;                                                              \
     for (const auto& [t, e] : eventos) esperados[recibos[t]] = e;                                              \
     EXPECT_EQ(excluidos, esperados);                                                                           \
-  }                                                                                                              \
+  }                                                                                                            \
                                                                                                                \
   /* The deletion of 1/6 with its June remuneration rectified twice and its */                                 \
   /* July payment, every event processed, and the months' closings */                                          \
@@ -1115,19 +1135,22 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
     const std::string gerar = "run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " + Especificacao() +     \
                               " pCodigoEmpresa=1 --yes ";                                                      \
     ASSERT_EQ((s = Rodar(gerar + "pCompet=06/2025 pEventoInicialPeriodico=12001")).Codigo, 0) << s.Out;        \
-    ASSERT_EQ((s = Rodar(gerar + "pCompet=07/2025 'pEventoInicialPeriodico=12001;1210'")).Codigo, 0) << s.Out; \
+    ASSERT_EQ((s = Rodar(gerar + "pCompet=07/2025 'pEventoInicialPeriodico=12001;1210'")).Codigo, 0)           \
+        << s.Out;                                                                                              \
     std::string cpf;                                                                                           \
     Ler([&] {                                                                                                  \
-      auto d = pl::ExecutarSQL("SELECT P.CPFFUNC, F.MATRICULAESOCIAL FROM FUNCCONTRATO F JOIN FUNCPESSOA P "   \
-                               "ON P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA WHERE F.CODIGOEMPRESA = 1 AND "     \
-                               "F.CODIGOFUNCCONTR = 6");                                                       \
+      auto d = pl::ExecutarSQL(                                                                                \
+          "SELECT P.CPFFUNC, F.MATRICULAESOCIAL FROM FUNCCONTRATO F JOIN FUNCPESSOA P "                        \
+          "ON P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA WHERE F.CODIGOEMPRESA = 1 AND "                          \
+          "F.CODIGOFUNCCONTR = 6");                                                                            \
       cpf = pl::Trim(d->Fields(0)->AsString());                                                                \
     });                                                                                                        \
     s = Rodar("--db " + Especificacao() +                                                                      \
               " run TnMoxDPExcluirFunc --selecao CodigoEmpresa=1 CodigoFuncContr=6 --yes");                    \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
-    EXPECT_NE(s.Out.find("ainda não enviada(s) retirada(s) com o contrato (situação Excluída Não Processada)"), \
-              std::string::npos)                                                                               \
+    EXPECT_NE(                                                                                                 \
+        s.Out.find("ainda não enviada(s) retirada(s) com o contrato (situação Excluída Não Processada)"),      \
+        std::string::npos)                                                                                     \
         << s.Out;                                                                                              \
     EXPECT_NE(s.Out.find("(S-2200)"), std::string::npos) << s.Out;                                             \
     const std::filesystem::path pasta = pasta_ / "exportacao";                                                 \
@@ -1142,11 +1165,11 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
       ASSERT_TRUE(doc.load_string(xml.c_str())) << e.path();                                                   \
       const pugi::xml_node ev = doc.child("eSocial").find_child(                                               \
           [](const pugi::xml_node& x) { return x.type() == pugi::node_element; });                             \
-      EXPECT_EQ(teste_retorno_esocial::ValidarContraXSD(teste_retorno_esocial::ComAssinatura(xml),             \
-                                                        std::string(FOLHA_SOURCE_DIR) +                        \
-                                                            "/reference/esocial-xsd/v_S_01_03_00/" +           \
-                                                            ev.name() + ".xsd"),                               \
-                "")                                                                                            \
+      EXPECT_EQ(                                                                                               \
+          teste_retorno_esocial::ValidarContraXSD(                                                             \
+              teste_retorno_esocial::ComAssinatura(xml),                                                       \
+              std::string(FOLHA_SOURCE_DIR) + "/reference/esocial-xsd/v_S_01_03_00/" + ev.name() + ".xsd"),    \
+          "")                                                                                                  \
           << e.path();                                                                                         \
       EXPECT_EQ(xml.find(cpf), std::string::npos) << "do contrato excluído: " << e.path();                     \
       ++lidos;                                                                                                 \
@@ -1157,7 +1180,7 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
   /* A termination (2/3) and a vacation receipt (1/1) recalculated after a */                                  \
   /* salary change of 5 % while their events wait to be sent: the next */                                      \
   /* generation replaces the S-2299 and the S-1210 of the month that pays */                                   \
-  /* the receipt (the old ones marked replaced, the summary counting them; */                                 \
+  /* the receipt (the old ones marked replaced, the summary counting them; */                                  \
   /* the termination's generation records its payment again after it); */                                      \
   /* a second one records nothing; the export sends only the new ones, read */                                 \
   /* back against the official schemas, their nets the recalculated */                                         \
@@ -1172,9 +1195,11 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
               " pEventoInicialNaoPeriodico=2200 pDataLimite=01/06/2025 --yes");                                \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
     for (const auto& [e, k] : teste_demo::kAdmissoesAposObrigacaoDemo) {                                       \
-      s = Rodar("run TnMoxDPeSocialGerarEventosIniciais --db " + Especificacao() + " pCodigoEmpresa=" +        \
-                std::to_string(e) + " pTipoEvento=2 pEventoInicialNaoPeriodico=2200 pDataLimite=01/06/2025"    \
-                " pCodigoFuncContr=" + std::to_string(k) + " --yes");                                          \
+      s = Rodar("run TnMoxDPeSocialGerarEventosIniciais --db " + Especificacao() +                             \
+                " pCodigoEmpresa=" + std::to_string(e) +                                                       \
+                " pTipoEvento=2 pEventoInicialNaoPeriodico=2200 pDataLimite=01/06/2025"                        \
+                " pCodigoFuncContr=" +                                                                         \
+                std::to_string(k) + " --yes");                                                                 \
       ASSERT_EQ(s.Codigo, 0) << e << "/" << k << ": " << s.Out << s.Err;                                       \
     }                                                                                                          \
     auto linhas = [&](const std::string& sql) {                                                                \
@@ -1206,28 +1231,30 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
       const std::string e = std::to_string(k.Empresa), f = std::to_string(k.Contrato);                         \
       const std::string mes = k.Mes;                                                                           \
       const std::string perApur = mes.substr(3) + "-" + mes.substr(0, 2);                                      \
-      const std::string pagamentos = "run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " + Especificacao() + \
-                                     " pCodigoEmpresa=" + e + " pCodigoFuncContr=" + f + " pCompet=" + mes +   \
-                                     " pEventoInicialPeriodico=1210 --yes";                                    \
-      const std::string desligamentos = "run TnMoxDPeSocialGerarEventosIniciais --db " + Especificacao() +     \
-                                        " pCodigoEmpresa=" + e +                                               \
-                                        " pTipoEvento=2 pEventoInicialNaoPeriodico=2299 pDataLimite=01/06/2025 --yes"; \
-      const std::string cpf = linhas("SELECT P.CPFFUNC FROM FUNCCONTRATO F JOIN FUNCPESSOA P ON "              \
-                                     "P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA WHERE F.CODIGOEMPRESA = " + e +  \
-                                     " AND F.CODIGOFUNCCONTR = " + f)[0];                                      \
+      const std::string pagamentos = "run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " +                \
+                                     Especificacao() + " pCodigoEmpresa=" + e + " pCodigoFuncContr=" + f +     \
+                                     " pCompet=" + mes + " pEventoInicialPeriodico=1210 --yes";                \
+      const std::string desligamentos =                                                                        \
+          "run TnMoxDPeSocialGerarEventosIniciais --db " + Especificacao() + " pCodigoEmpresa=" + e +          \
+          " pTipoEvento=2 pEventoInicialNaoPeriodico=2299 pDataLimite=01/06/2025 --yes";                       \
+      const std::string cpf = linhas(                                                                          \
+          "SELECT P.CPFFUNC FROM FUNCCONTRATO F JOIN FUNCPESSOA P ON "                                         \
+          "P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA WHERE F.CODIGOEMPRESA = " +                                 \
+          e + " AND F.CODIGOFUNCCONTR = " + f)[0];                                                             \
       /* "transaction status" of the worker's S-1210 of the month, or of the */                                \
       /* contract's S-2299, oldest first */                                                                    \
       auto transacoes = [&](const char* evento) {                                                              \
         const bool deslig = std::string(evento) == "S-2299";                                                   \
-        return linhas(std::string("SELECT CAST(T.CODIGOESOCIALTRANSACAO AS VARCHAR(20)) || ' ' || "            \
-                                  "CAST(T.STATUS AS VARCHAR(5)) FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS") + \
-                      (evento + 2) +                                                                           \
-                      " D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "                \
-                      "T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = " + e + " AND T.EVENTO = '" + evento + \
-                      "' AND " +                                                                               \
-                      (deslig ? "D.CODIGOFUNCCONTR = " + f                                                     \
-                              : "D.CPFFUNC = '" + cpf + "' AND D.COMPET = DATE '" + perApur + "-01'") +        \
-                      " ORDER BY T.CODIGOESOCIALTRANSACAO");                                                   \
+        return linhas(                                                                                         \
+            std::string("SELECT CAST(T.CODIGOESOCIALTRANSACAO AS VARCHAR(20)) || ' ' || "                      \
+                        "CAST(T.STATUS AS VARCHAR(5)) FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS") +           \
+            (evento + 2) +                                                                                     \
+            " D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "                          \
+            "T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = " +                                              \
+            e + " AND T.EVENTO = '" + evento + "' AND " +                                                      \
+            (deslig ? "D.CODIGOFUNCCONTR = " + f                                                               \
+                    : "D.CPFFUNC = '" + cpf + "' AND D.COMPET = DATE '" + perApur + "-01'") +                  \
+            " ORDER BY T.CODIGOESOCIALTRANSACAO");                                                             \
       };                                                                                                       \
       auto codigo = [](const std::string& t) { return t.substr(0, t.find(' ')); };                             \
       ASSERT_EQ((s = Rodar(pagamentos)).Codigo, 0) << s.Out << s.Err;                                          \
@@ -1249,8 +1276,8 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
       const double antes = liquido();                                                                          \
       Ler([&] {                                                                                                \
         pl::TTransacao t;                                                                                      \
-        pl::ExecutarSQLDireto("UPDATE FUNCSALARIO SET VALORSAL = VALORSAL * 1.05 WHERE CODIGOEMPRESA = " + e + \
-                              " AND CODIGOFUNCCONTR = " + f);                                                  \
+        pl::ExecutarSQLDireto("UPDATE FUNCSALARIO SET VALORSAL = VALORSAL * 1.05 WHERE CODIGOEMPRESA = " +     \
+                              e + " AND CODIGOFUNCCONTR = " + f);                                              \
         t.Commit();                                                                                            \
       });                                                                                                      \
       ASSERT_EQ((s = Calcular(k.Empresa, k.Periodo, "'Funcs=" + f + "'")).Codigo, 0) << s.Out << s.Err;        \
@@ -1260,15 +1287,18 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
       /* generated again: the pending ones replaced, the summary says so */                                    \
       if (k.Desligamento) {                                                                                    \
         ASSERT_EQ((s = Rodar(desligamentos)).Codigo, 0) << s.Out << s.Err;                                     \
-        EXPECT_NE(s.Out.find("S-2299 Desligamento: 1 desligamento registrado."), std::string::npos) << s.Out;  \
+        EXPECT_NE(s.Out.find("S-2299 Desligamento: 1 desligamento registrado."), std::string::npos)            \
+            << s.Out;                                                                                          \
         const std::vector<std::string> t = transacoes("S-2299");                                               \
         ASSERT_EQ(t.size(), 2u);                                                                               \
         EXPECT_EQ(t[0], codigo(desligamento[0]) + " 5");                                                       \
         EXPECT_EQ(t[1], codigo(t[1]) + " 0");                                                                  \
-        EXPECT_NE(s.Out.find("S-2299 Desligamento: 1 desligamento ainda não enviado substituído por um novo, " \
-                             "de valores diferentes: contrato " + e + "/" + f + " (transação " +               \
-                             codigo(desligamento[0]) + ", substituída pela " + codigo(t[1]) + ")."),           \
-                  std::string::npos)                                                                           \
+        EXPECT_NE(                                                                                             \
+            s.Out.find("S-2299 Desligamento: 1 desligamento ainda não enviado substituído por um novo, "     \
+                       "de valores diferentes: contrato " +                                                    \
+                       e + "/" + f + " (transação " + codigo(desligamento[0]) + ", substituída pela " +        \
+                       codigo(t[1]) + ")."),                                                                   \
+            std::string::npos)                                                                                 \
             << s.Out;                                                                                          \
         desligamento = t;                                                                                      \
         /* the pending payment of the termination recorded again after it */                                   \
@@ -1277,12 +1307,13 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
         EXPECT_EQ(p[0], codigo(pagamento[0]) + " 5");                                                          \
         EXPECT_EQ(p[1], codigo(p[1]) + " 0");                                                                  \
         EXPECT_GT(std::stoll(codigo(p[1])), std::stoll(codigo(t[1])));                                         \
-        EXPECT_NE(s.Out.find("S-2299 Desligamento: 1 pagamento(s) (S-1210) ainda não enviado(s) que paga(m) o "   \
-                             "desligamento gravado(s) de novo depois dele (o eSocial só aceita o pagamento de " \
-                             "um demonstrativo que um evento já recebido declara): S-1210 do CPF " + cpf +     \
-                             " de " + mes + " (transação " + codigo(pagamento[0]) + ", substituída pela " +    \
-                             codigo(p[1]) + ")."),                                                             \
-                  std::string::npos)                                                                           \
+        EXPECT_NE(                                                                                             \
+            s.Out.find("S-2299 Desligamento: 1 pagamento(s) (S-1210) ainda não enviado(s) que paga(m) o "     \
+                       "desligamento gravado(s) de novo depois dele (o eSocial só aceita o pagamento de "     \
+                       "um demonstrativo que um evento já recebido declara): S-1210 do CPF " +                 \
+                       cpf + " de " + mes + " (transação " + codigo(pagamento[0]) + ", substituída pela " +    \
+                       codigo(p[1]) + ")."),                                                                   \
+            std::string::npos)                                                                                 \
             << s.Out;                                                                                          \
         pagamento = p;                                                                                         \
       } else {                                                                                                 \
@@ -1291,18 +1322,21 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
         ASSERT_EQ(t.size(), 2u) << s.Out;                                                                      \
         EXPECT_EQ(t[0], codigo(pagamento[0]) + " 5");                                                          \
         EXPECT_EQ(t[1], codigo(t[1]) + " 0");                                                                  \
-        EXPECT_NE(s.Out.find("1 evento(s) ainda não enviado(s) substituído(s) por um novo, de valores "        \
-                             "diferentes: S-1210 do CPF " + cpf + " de " + mes + " (transação " +              \
-                             codigo(pagamento[0]) + ", substituída pela " + codigo(t[1]) + ")."),              \
+        EXPECT_NE(s.Out.find("1 evento(s) ainda não enviado(s) substituído(s) por um novo, de valores "      \
+                             "diferentes: S-1210 do CPF " +                                                    \
+                             cpf + " de " + mes + " (transação " + codigo(pagamento[0]) +                      \
+                             ", substituída pela " + codigo(t[1]) + ")."),                                     \
                   std::string::npos)                                                                           \
             << s.Out;                                                                                          \
-        EXPECT_NE(s.Out.find("Empresa " + e + ": 1 evento(s) gravado(s): S-1210 1."), std::string::npos) << s.Out; \
+        EXPECT_NE(s.Out.find("Empresa " + e + ": 1 evento(s) gravado(s): S-1210 1."), std::string::npos)       \
+            << s.Out;                                                                                          \
         pagamento = t;                                                                                         \
       }                                                                                                        \
       /* and again, nothing changed: nothing recorded nor replaced */                                          \
       if (k.Desligamento) {                                                                                    \
         ASSERT_EQ((s = Rodar(desligamentos)).Codigo, 0) << s.Out << s.Err;                                     \
-        EXPECT_NE(s.Out.find("S-2299 Desligamento: 0 desligamentos registrados."), std::string::npos) << s.Out; \
+        EXPECT_NE(s.Out.find("S-2299 Desligamento: 0 desligamentos registrados."), std::string::npos)          \
+            << s.Out;                                                                                          \
         EXPECT_EQ(s.Out.find("substituído"), std::string::npos) << s.Out;                                      \
         EXPECT_EQ(transacoes("S-2299"), desligamento);                                                         \
       }                                                                                                        \
@@ -1347,9 +1381,8 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
           if (std::string(ev.child("ideVinculo").child_value("cpfTrab")) != cpf) continue;                     \
           arquivosDoTrabalhador.push_back(nome);                                                               \
           long long proventos = 0, descontos = 0;                                                              \
-          for (pugi::xml_node d = ev.find_node([](const pugi::xml_node& x) {                                   \
-                 return std::string(x.name()) == "detVerbas";                                                  \
-               });                                                                                             \
+          for (pugi::xml_node d = ev.find_node(                                                                \
+                   [](const pugi::xml_node& x) { return std::string(x.name()) == "detVerbas"; });              \
                d; d = d.next_sibling("detVerbas")) {                                                           \
             const long long v = teste_demo::CentavosDemo(d.child_value("vrRubr"));                             \
             const int tipo = tipos[d.child_value("codRubr")];                                                  \
@@ -1378,24 +1411,34 @@ inline std::vector<TArquivoS1200> ArquivosS1200(const fs::path& pasta, const std
         EXPECT_TRUE(achado) << c << " " << testing::PrintToString(arquivosDoTrabalhador);                      \
       }                                                                                                        \
                                                                                                                \
-      /* processed: the generation leaves it to the rectification */                                           \
+      /* processed: the generation rectifies it (indRetif 2, its receipt) */                                   \
       if (!k.Desligamento) continue;                                                                           \
-      s = Rodar("--var gCodigoEmpresa=" + e + " run TnMoxDPeSocialValidarManualmente --db " + Especificacao() + \
-                " pCodigoEmpresa=" + e + " pcodigoeSocialTransacao=" + codigo(desligamento.back()) +           \
+      s = Rodar("--var gCodigoEmpresa=" + e + " run TnMoxDPeSocialValidarManualmente --db " +                  \
+                Especificacao() + " pCodigoEmpresa=" + e +                                                     \
+                " pcodigoeSocialTransacao=" + codigo(desligamento.back()) +                                    \
                 " 'pDataEnvio=05/09/2025 10:00:00' pNumeroRecibo=1.1.0000000000000000901"                      \
                 " pVersaoLeiauteeSocial=12 --yes");                                                            \
       ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
       Ler([&] {                                                                                                \
         pl::TTransacao t;                                                                                      \
-        pl::ExecutarSQLDireto("UPDATE FUNCSALARIO SET VALORSAL = VALORSAL + 100 WHERE CODIGOEMPRESA = " + e +  \
-                              " AND CODIGOFUNCCONTR = " + f);                                                  \
+        pl::ExecutarSQLDireto("UPDATE FUNCSALARIO SET VALORSAL = VALORSAL + 100 WHERE CODIGOEMPRESA = " +      \
+                              e + " AND CODIGOFUNCCONTR = " + f);                                              \
         t.Commit();                                                                                            \
       });                                                                                                      \
       ASSERT_EQ((s = Calcular(k.Empresa, k.Periodo, "'Funcs=" + f + "'")).Codigo, 0) << s.Out << s.Err;        \
       ASSERT_EQ((s = Rodar(desligamentos)).Codigo, 0) << s.Out << s.Err;                                       \
-      EXPECT_NE(s.Out.find("S-2299 Desligamento: 0 desligamentos registrados."), std::string::npos) << s.Out;  \
+      EXPECT_NE(s.Out.find("S-2299 Desligamento: 0 desligamentos registrados."), std::string::npos)            \
+          << s.Out;                                                                                            \
       const std::vector<std::string> t = transacoes("S-2299");                                                 \
-      ASSERT_EQ(t.size(), 2u);                                                                                 \
+      ASSERT_EQ(t.size(), 3u);                                                                                 \
       EXPECT_EQ(t[1], codigo(desligamento.back()) + " 8");                                                     \
+      EXPECT_EQ(t[2], codigo(t[2]) + " 0");                                                                    \
+      EXPECT_NE(s.Out.find("S-2299 Desligamento: 1 desligamento(s) já processado(s) pelo eSocial "            \
+                           "retificado(s) (indRetif 2): a rescisão calculada de novo diz outros valores: "    \
+                           "contrato " +                                                                       \
+                           e + "/" + f + " (transação " + codigo(desligamento.back()) +                        \
+                           ", retificada pela " + codigo(t[2]) + ")."),                                        \
+                std::string::npos)                                                                             \
+          << s.Out;                                                                                            \
     }                                                                                                          \
   }

@@ -20,6 +20,7 @@
 #include <map>
 #include <pugixml.hpp>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -97,10 +98,21 @@ class TeSocialSimulado {
   }
   bool TemAdmissao(const std::string& matricula) const { return vinculos_.count(matricula) > 0; }
   bool Fechado(const std::string& perApur) const { return fechados_.count(perApur) > 0; }
+  // Every remuneration, payment and termination in force ("S-1210 cpf|perApur",
+  // "S-2299 matrícula" ...) with what it declares: the event as received
+  // without its Id, indRetif and nrRecibo (what one generation of the same
+  // payroll writes, however many rectifications led to it).
+  std::map<std::string, std::string> EmVigor() const {
+    std::map<std::string, std::string> r;
+    for (const auto* grupo : {&remuneracoes_, &pagamentos_, &desligamentos_})
+      for (const auto& [chave, e] : *grupo) r[e.Tipo + " " + chave] = e.Conteudo;
+    return r;
+  }
 
  private:
   struct TEvento {
     std::string Tipo, Chave, Recibo, Cpf, Periodo;  // Periodo: the closing's key it belongs to ("" none)
+    std::string Conteudo;                           // the event without Id, indRetif, nrRecibo
     std::set<std::string> Dms, Matriculas;          // declared payslips; registrations named
     std::vector<std::pair<std::string, std::string>> Pagos;  // paid (perRef or "deslig", ideDmDev)
     long long Liquido = 0;
@@ -175,7 +187,21 @@ class TeSocialSimulado {
     return true;
   }
 
+  // The event as received without what tells two sendings of it apart.
+  static std::string Conteudo(const pugi::xml_node& ev) {
+    pugi::xml_document copia;
+    pugi::xml_node n = copia.append_copy(ev);
+    n.remove_attribute("Id");
+    pugi::xml_node ide = n.child("ideEvento");
+    ide.remove_child("indRetif");
+    ide.remove_child("nrRecibo");
+    std::ostringstream o;
+    n.print(o, "", pugi::format_raw);
+    return o.str();
+  }
+
   std::string Julgar(const pugi::xml_node& ev) {
+    conteudo_ = Conteudo(ev);
     const std::string tipo = Tipo(ev.name());
     if (tipo == "S-1000" || tipo == "S-1005" || tipo == "S-1010" || tipo == "S-1020") return NovoRecibo();
     if (tipo == "S-2200") {
@@ -347,6 +373,7 @@ class TeSocialSimulado {
 
   std::string Guardar(std::map<std::string, TEvento>& onde, TEvento e) {
     e.Recibo = NovoRecibo();
+    e.Conteudo = conteudo_;
     if (auto it = onde.find(e.Chave); it != onde.end()) porRecibo_.erase(it->second.Recibo);
     porRecibo_[e.Recibo] = {&onde, e.Chave};
     const std::string r = e.Recibo;
@@ -354,7 +381,7 @@ class TeSocialSimulado {
     return r;
   }
 
-  std::string arquivo_;
+  std::string arquivo_, conteudo_;
   int recibos_ = 0;
   std::map<std::string, TEvento> vinculos_, remuneracoes_, pagamentos_, desligamentos_;
   std::map<std::string, std::pair<std::map<std::string, TEvento>*, std::string>> porRecibo_;

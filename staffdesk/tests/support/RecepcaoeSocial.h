@@ -300,6 +300,16 @@ class TRecepcao {
       Tabela(nome, ev, true);
       return;
     }
+    // an exclusion takes away the event of the receipt it names
+    if (nome == "evtExclusao") {
+      const std::string nr = Texto(ev.child("infoExclusao"), "nrRecEvt");
+      for (auto it = vigentes_.begin(); it != vigentes_.end(); ++it)
+        if (it->second.Recibo == nr) {
+          vigentes_.erase(it);
+          break;
+        }
+      return;
+    }
     const std::string periodo = PeriodoDe(nome, ev);
     if (nome == "evtReabreEvPer") fechados_.erase(periodo);
     if (nome == "evtFechaEvPer") fechados_.insert(periodo);

@@ -16,10 +16,12 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/core/StrUtils.h"
 #include "platform/files/FileUtils.h"
 #include "staffdesk/tests/support/CasosArquivosDemo.h"
+#include "staffdesk/tests/support/CasosFolhaDemoLei.h"
 
 namespace teste_demo {
 
@@ -197,4 +199,80 @@ struct TAfastamentoXMLDemo {
     EXPECT_EQ(afastamentos, esperados);                                                                      \
     /* One S-2299 per termination: the load's two and the new one. */                                        \
     EXPECT_EQ(desligamentos, (std::map<std::string, int>{{"2-0002", 1}, {"2-0003", 1}, {"2-0004", 1}}));     \
+  }                                                                                                          \
+                                                                                                             \
+  /* An earlier database sent situation 10 (the employer's first 15 days */                                  \
+  /* of a sickness) as a work accident (01): 2/3's sickness of 20/05 went */                                 \
+  /* as two leaves, 01 to 03/06 and 03 from 04/06. The office installation */                                \
+  /* page's statement (run twice: harmless) gives the situation motive 03; */                                \
+  /* the pending leaves withdrawn and generated again are one common */                                      \
+  /* sickness, 20/05 to 10/06/2025, motive 03. */                                                            \
+  TEST_F(Fixture, AnEarlierDatabasesMedicalLeaveIsOneCommonSicknessByTheUpdatePage) {                        \
+    namespace fs = std::filesystem;                                                                          \
+    const std::string db = " --db " + Especificacao();                                                       \
+    Ler([] {                                                                                                 \
+      pl::TTransacao t;                                                                                      \
+      pl::ExecutarSQLDireto("UPDATE SITUACAO SET AFASTAMENTOESOCIAL = '01' WHERE CODIGOSIT = 10");           \
+      t.Commit();                                                                                            \
+    });                                                                                                      \
+    const std::string gerar = "run TnMoxDPeSocialGerarEventosIniciais" + db +                                \
+                              " pCodigoEmpresa=2 pTipoEvento=2 pEventoInicialNaoPeriodico=2230"              \
+                              " pDataLimite=01/05/2025 pCodigoFuncContr=3 --yes";                            \
+    teste_demo::TSaida s = Rodar(gerar);                                                                     \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+    EXPECT_NE(s.Out.find("S-2230 Afastamento Temporário: 2 afastamentos registrados."), std::string::npos)   \
+        << s.Out;                                                                                            \
+    const std::vector<std::string> comandos =                                                                \
+        teste_demo::ComandosSqlDaPagina("a situação 10 (\"Licença médica");                                  \
+    ASSERT_EQ(comandos.size(), 1u);                                                                          \
+    for (int vez = 0; vez < 2; ++vez)                                                                        \
+      Ler([&] {                                                                                              \
+        pl::TTransacao t;                                                                                    \
+        for (const std::string& c : comandos) pl::ExecutarSQLDireto(c);                                      \
+        t.Commit();                                                                                          \
+      });                                                                                                    \
+    std::vector<std::string> pendentes;                                                                      \
+    Ler([&] {                                                                                                \
+      EXPECT_EQ(pl::Trim(pl::ExecutarSQL("SELECT AFASTAMENTOESOCIAL FROM SITUACAO WHERE CODIGOSIT = 10")     \
+                             ->Fields(0)                                                                     \
+                             ->AsString()),                                                                  \
+                "03");                                                                                       \
+      auto q = pl::ExecutarSQL(                                                                              \
+          "SELECT CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 2 AND "                 \
+          "EVENTO = 'S-2230' "                                                                               \
+          "ORDER BY 1");                                                                                     \
+      for (q->First(); !q->Eof(); q->Next()) pendentes.push_back(q->Fields(0)->AsString());                  \
+    });                                                                                                      \
+    ASSERT_EQ(pendentes.size(), 2u);                                                                         \
+    for (const std::string& p : pendentes) {                                                                 \
+      s = Rodar("run TnMoxDPExclusaoESocialTransacao --selecao CodigoEmpresa=2" + db +                       \
+                " pCodigoEmpresa=2 --yes pCodigoeSocialTransacao=" + p);                                     \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                              \
+    }                                                                                                        \
+    s = Rodar(gerar);                                                                                        \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+    EXPECT_NE(s.Out.find("S-2230 Afastamento Temporário: 1 afastamento registrado."), std::string::npos)     \
+        << s.Out;                                                                                            \
+    const fs::path pasta = pasta_ / "esocial-afastamento";                                                   \
+    s = Rodar("run TnMoxDPeSocialExportacaoXML" + db +                                                       \
+              " pEmpresas=2 pTipoXml=1 pEventos=S-2230 pPastaDestino=" + pasta.string());                    \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+    const std::string xsd =                                                                                  \
+        std::string(FOLHA_SOURCE_DIR) + "/reference/esocial-xsd/v_S_01_03_00/evtAfastTemp.xsd";              \
+    std::vector<teste_demo::TAfastamentoXMLDemo> afastamentos;                                               \
+    for (const auto& e : fs::recursive_directory_iterator(pasta)) {                                          \
+      if (!e.is_regular_file()) continue;                                                                    \
+      const std::string xml = pl::LerArquivo(e.path().string());                                             \
+      pugi::xml_document doc;                                                                                \
+      ASSERT_TRUE(doc.load_string(xml.c_str())) << xml;                                                      \
+      const pugi::xml_node ev = doc.child("eSocial").child("evtAfastTemp");                                  \
+      ASSERT_TRUE(ev) << xml;                                                                                \
+      EXPECT_EQ(teste_retorno_esocial::ValidarContraXSD(teste_retorno_esocial::ComAssinatura(xml), xsd), "") \
+          << xml;                                                                                            \
+      EXPECT_EQ(teste_demo::TextoPosteriorDemo(ev, "dtIniAfast"), "2025-05-20");                             \
+      afastamentos.push_back({teste_demo::TextoPosteriorDemo(ev, "codMotAfast"),                             \
+                              teste_demo::TextoPosteriorDemo(ev, "infoMesmoMtv"),                            \
+                              teste_demo::TextoPosteriorDemo(ev, "dtTermAfast")});                           \
+    }                                                                                                        \
+    EXPECT_EQ(afastamentos, (std::vector<teste_demo::TAfastamentoXMLDemo>{{"03", "", "2025-06-10"}}));       \
   }

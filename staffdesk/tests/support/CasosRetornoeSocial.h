@@ -979,7 +979,8 @@ class RetornoeSocialAlteracaoContratual : public RetornoeSocialTelas {
     Transacao(15, "S-2206", 8, {}, 0, 1, "2025-09-01");
     Exec("INSERT INTO ESOCIALDADOSS2206 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR) VALUES (1, 15, 4)");
   }
-  static void Admissao(long long transacao, const char* evento, const char* tabela, int contrato, int status = 8) {
+  static void Admissao(long long transacao, const char* evento, const char* tabela, int contrato,
+                       int status = 8) {
     Transacao(transacao, evento, status);
     Exec(std::string("INSERT INTO ") + tabela + " (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR) VALUES (1, " +
          std::to_string(transacao) + ", " + std::to_string(contrato) + ")");
@@ -995,9 +996,10 @@ TEST_P(RetornoeSocialAlteracaoContratual, UmEventoPorContratoAdmitidoConformeVin
   ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem << Arvore(r);
   const std::string a = Arvore(r);
   EXPECT_NE(a.find("Empresa: 1 - Contrato 3, sem evento de admissão!"), std::string::npos) << a;
-  EXPECT_NE(a.find("Empresa: 1 - Contrato 5: a admissão (transação 16) ainda não foi processada pelo eSocial; "
-                   "importe o retorno dela e gere a alteração contratual depois."),
-            std::string::npos)
+  EXPECT_NE(
+      a.find("Empresa: 1 - Contrato 5: a admissão (transação 16) ainda não foi processada pelo eSocial; "
+             "importe o retorno dela e gere a alteração contratual depois."),
+      std::string::npos)
       << a;
   EXPECT_EQ(a.find("Contrato 5, sem evento de admissão!"), std::string::npos) << a;
   EXPECT_NE(a.find("Empresa: 1 - Contrato 6, sem evento de admissão!"), std::string::npos) << a;

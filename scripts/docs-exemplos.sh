@@ -305,8 +305,10 @@ executar_pagina() {
 nova_pasta() {
   mkdir -p "$1/out" "$1/build/bin"
   cp "$tmp/demo/demo.fdb" "$1/out/demo.fdb"
-  # The data files a page loads (db/demo/*.sql), read in place.
+  # The data files a page loads (db/demo/*.sql) and the official schemas a
+  # page checks its files against (reference/esocial-xsd), read in place.
   ln -s "$raiz/db" "$1/db"
+  ln -s "$raiz/reference" "$1/reference"
   printf '#!/bin/sh\nexec %q "$@"\n' "$folha" >"$1/build/bin/folha"
   chmod +x "$1/build/bin/folha"
 }

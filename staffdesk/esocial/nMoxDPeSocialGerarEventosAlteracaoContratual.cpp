@@ -117,6 +117,7 @@ void TnMoxOGerarEventosAlteracaoContratual::CarregarEmpresas() {
 
 void TnMoxOGerarEventosAlteracaoContratual::CarregarContratos(TEmpresa& e) {
   const std::string filtro = pl::FilterInterval("FC.CODIGOFUNCCONTR", FParams.Funcionarios);
+  const std::string descartados = pl::TneSocialStatusTransacaoEnum::ValorParaSQL(pl::StatusDescartados());
   auto ds = pl::ExecutarSQL(
       "SELECT FC.CODIGOEMPRESA, FC.CODIGOFUNCCONTR, TC.VINCULO COMVINCULO, "
       "(SELECT MAX(EST.CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO EST "
@@ -128,18 +129,39 @@ void TnMoxOGerarEventosAlteracaoContratual::CarregarContratos(TEmpresa& e) {
       "((EST.EVENTO = 'S-2200' AND S2200.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR) OR "
       "(EST.EVENTO = 'S-2300' AND S2300.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR))) TRANSACAOADMISSAO, "
       "(SELECT MAX(EST.CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO EST "
-      "JOIN ESOCIALDADOSS2206 S2206 ON S2206.CODIGOEMPRESA = EST.CODIGOEMPRESA AND "
-      "S2206.CODIGOESOCIALTRANSACAO = EST.CODIGOESOCIALTRANSACAO "
-      "WHERE EST.CODIGOEMPRESA = FC.CODIGOEMPRESA AND EST.EVENTO IN ('S-2206', 'S-2306') AND EST.STATUS IN (8, 15) "
-      "AND EST.DATA > :DATA AND S2206.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR) ALTERACAOCONTRATUALFUTURA "
-      "FROM FUNCCONTRATO FC JOIN TIPOCONTRATO TC ON TC.CODIGOTIPOCONTR = FC.CODIGOTIPOCONTR "
-      "WHERE FC.CODIGOEMPRESA = :E " + filtro + " ORDER BY FC.CODIGOFUNCCONTR",
+      "LEFT JOIN ESOCIALDADOSS2200 S2200 ON S2200.CODIGOEMPRESA = EST.CODIGOEMPRESA AND "
+      "S2200.CODIGOESOCIALTRANSACAO = EST.CODIGOESOCIALTRANSACAO "
+      "LEFT JOIN ESOCIALDADOSS2300 S2300 ON S2300.CODIGOEMPRESA = EST.CODIGOEMPRESA AND "
+      "S2300.CODIGOESOCIALTRANSACAO = EST.CODIGOESOCIALTRANSACAO "
+      "WHERE EST.CODIGOEMPRESA = FC.CODIGOEMPRESA AND EST.STATUS NOT IN " +
+          descartados +
+          " AND ((EST.EVENTO = 'S-2200' AND S2200.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR) OR "
+          "(EST.EVENTO = 'S-2300' AND S2300.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR))) ADMISSAOGRAVADA, "
+          "(SELECT MAX(EST.CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO EST "
+          "JOIN ESOCIALDADOSS2206 S2206 ON S2206.CODIGOEMPRESA = EST.CODIGOEMPRESA AND "
+          "S2206.CODIGOESOCIALTRANSACAO = EST.CODIGOESOCIALTRANSACAO "
+          "WHERE EST.CODIGOEMPRESA = FC.CODIGOEMPRESA AND EST.EVENTO IN ('S-2206', 'S-2306') AND EST.STATUS "
+          "IN (8, 15) "
+          "AND EST.DATA > :DATA AND S2206.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR) ALTERACAOCONTRATUALFUTURA "
+          "FROM FUNCCONTRATO FC JOIN TIPOCONTRATO TC ON TC.CODIGOTIPOCONTR = FC.CODIGOTIPOCONTR "
+          "WHERE FC.CODIGOEMPRESA = :E " +
+          filtro + " ORDER BY FC.CODIGOFUNCCONTR",
       pl::VarArrayOf({pl::Variant::FromDate(pl::DateOf(FParams.DataAlteracao)), e.Codigo}));
   for (ds->First(); !ds->Eof(); ds->Next()) {
     const int contrato = ds->FieldByName("CODIGOFUNCCONTR")->AsInteger();
     pl::TField* adm = ds->FieldByName("TRANSACAOADMISSAO");
     pl::TField* futura = ds->FieldByName("ALTERACAOCONTRATUALFUTURA");
-    if (adm->IsNull() || adm->AsLargeInt() <= 0)
+    pl::TField* gravada = ds->FieldByName("ADMISSAOGRAVADA");
+    // eSocial takes a contract change only of a bond it already has: an
+    // admission recorded and not processed yet is named, not called missing.
+    if ((adm->IsNull() || adm->AsLargeInt() <= 0) && !gravada->IsNull() && gravada->AsLargeInt() > 0)
+      FAvisos.AddInconsistencia(
+          pl::Format(
+              "Empresa: %d - Contrato %d: a admissão (transação %s) ainda não foi processada pelo eSocial; "
+              "importe o retorno dela e gere a alteração contratual depois.",
+              {e.Codigo, contrato, gravada->AsString()}),
+          e.Codigo, contrato);
+    else if (adm->IsNull() || adm->AsLargeInt() <= 0)
       FAvisos.AddInconsistencia(pl::Format("Empresa: %d - Contrato %d, sem evento de admissão!", {e.Codigo, contrato}),
                                 e.Codigo, contrato);
     else if (!futura->IsNull() && futura->AsLargeInt() > 0)

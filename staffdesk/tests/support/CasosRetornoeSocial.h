@@ -963,20 +963,25 @@ class RetornoeSocialAlteracaoContratual : public RetornoeSocialTelas {
          "'2018-05-01')");
     Exec("INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, DESCRTIPOCONTR, VINCULO) VALUES (1, 'Empregado', 1)");
     Exec("INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, DESCRTIPOCONTR, VINCULO) VALUES (2, 'Autônomo', 2)");
-    for (int p = 1; p <= 4; ++p)
+    for (int p = 1; p <= 6; ++p)
       Exec("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC) VALUES (" + std::to_string(p) +
            ", 'Pessoa', '0000000000" + std::to_string(p) + "')");
-    for (int c = 1; c <= 4; ++c) Contrato(1, c, c, 1);
+    for (int c = 1; c <= 6; ++c) Contrato(1, c, c, 1);
     Exec("UPDATE FUNCCONTRATO SET CODIGOTIPOCONTR = 2 WHERE CODIGOFUNCCONTR = 2");
-    // 1: admitted by S-2200; 2: by S-2300; 3: no admission; 4: admitted, with a later change
+    // 1: admitted by S-2200; 2: by S-2300; 3: no admission; 4: admitted, with
+    // a later change; 5: admission recorded, not processed yet (status 0);
+    // 6: only a replaced admission (status 5), which counts for nothing
     Admissao(11, "S-2200", "ESOCIALDADOSS2200", 1);
     Admissao(12, "S-2300", "ESOCIALDADOSS2300", 2);
     Admissao(14, "S-2200", "ESOCIALDADOSS2200", 4);
+    Admissao(16, "S-2200", "ESOCIALDADOSS2200", 5, 0);
+    Admissao(17, "S-2200", "ESOCIALDADOSS2200", 6, 5);
     Transacao(15, "S-2206", 8, {}, 0, 1, "2025-09-01");
     Exec("INSERT INTO ESOCIALDADOSS2206 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR) VALUES (1, 15, 4)");
   }
-  static void Admissao(long long transacao, const char* evento, const char* tabela, int contrato) {
-    Transacao(transacao, evento, 8);
+  static void Admissao(long long transacao, const char* evento, const char* tabela, int contrato,
+                       int status = 8) {
+    Transacao(transacao, evento, status);
     Exec(std::string("INSERT INTO ") + tabela + " (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR) VALUES (1, " +
          std::to_string(transacao) + ", " + std::to_string(contrato) + ")");
   }
@@ -991,6 +996,13 @@ TEST_P(RetornoeSocialAlteracaoContratual, UmEventoPorContratoAdmitidoConformeVin
   ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem << Arvore(r);
   const std::string a = Arvore(r);
   EXPECT_NE(a.find("Empresa: 1 - Contrato 3, sem evento de admissão!"), std::string::npos) << a;
+  EXPECT_NE(
+      a.find("Empresa: 1 - Contrato 5: a admissão (transação 16) ainda não foi processada pelo eSocial; "
+             "importe o retorno dela e gere a alteração contratual depois."),
+      std::string::npos)
+      << a;
+  EXPECT_EQ(a.find("Contrato 5, sem evento de admissão!"), std::string::npos) << a;
+  EXPECT_NE(a.find("Empresa: 1 - Contrato 6, sem evento de admissão!"), std::string::npos) << a;
   EXPECT_NE(a.find("Empresa: 1 - Contrato 4, com alteração contratual futura!"), std::string::npos) << a;
   EXPECT_NE(a.find("Empresa: 1-Empresa 1 - Total de contratos: 2 contratos!"), std::string::npos) << a;
   EXPECT_NE(a.find("Empresa \"2-Empresa 2\" não atende à data de faseamento!"), std::string::npos) << a;

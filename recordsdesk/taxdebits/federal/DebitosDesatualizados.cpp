@@ -112,13 +112,25 @@ void NomearDebitos(const std::vector<TnFonteAlterada>& fontes, TnAviso& aviso) {
     if (f.Competencias.empty() && f.Competencia > 0) a.Competencias.insert(Mes(f.Competencia));
     for (TDateTime c : f.Competencias) a.Competencias.insert(Mes(c));
     MesesDePagamento(f, a.Pagamentos);
-    // The IRRF debits the contract's withholdings were summed into.
+    // The IRRF debits the contract's withholdings were summed into, in the
+    // months the source's results could be paid in: from the month before
+    // its first competence (a vacation paid before it starts) to the month
+    // after its last (a payroll paid the next month). The withholdings of
+    // other months (the 13th's, a later payroll's) are not this source's.
+    std::set<TDateTime> competencias(f.Competencias.begin(), f.Competencias.end());
+    if (competencias.empty() && f.Competencia > 0) competencias.insert(f.Competencia);
+    if (competencias.empty()) continue;
+    const TDateTime de = Mes(IncMonth(Mes(*competencias.begin()), -1));
+    const TDateTime ate = Mes(IncMonth(Mes(*competencias.rbegin()), 1));
     auto d = ExecutarSQL(
         "SELECT DISTINCT D.DATALCTOCTR FROM IRRFFOLHADEBITO L JOIN DEBITOFEDERAL D ON D.CODIGOEMPRESA = "
         "L.CODIGOEMPRESA AND D.CHAVEDEBITOFED = L.CHAVEDEBITOFED WHERE L.CODIGOEMPRESA = :E AND "
         "L.CODIGOFUNCCONTR = :F",
         VarArrayOf({f.Empresa, f.Contrato}));
-    for (d->First(); !d->Eof(); d->Next()) a.Pagamentos.insert(Mes(d->Fields(0)->AsDateTime()));
+    for (d->First(); !d->Eof(); d->Next()) {
+      const TDateTime mes = Mes(d->Fields(0)->AsDateTime());
+      if (mes >= de && mes <= ate) a.Pagamentos.insert(mes);
+    }
   }
   bool titulo = false;
   auto nomear = [&](int empresa, const std::string& texto) {

@@ -362,11 +362,13 @@ inline std::map<std::string, std::string> ArquivosEncargos(const std::filesystem
   /* 07/2025: the 561 of its payment, 1,849.90), 1/1's salary corrected */                                   \
   /* and June calculated again: each is named in a warning (the run ends */                                  \
   /* 0, as its other notices give), nothing deleted. A company without */                                    \
-  /* debits gets no such warning. */                                                                         \
+  /* debits gets no such warning. July's vacation and payroll calculated */                                  \
+  /* and August declared too: August's IRRF debits (July's payroll, paid */                                  \
+  /* in August) are not named, though they are the contract's. */                                           \
   TEST_F(Fixture, ACalculationNamesTheDebitsMadeFromTheResultsItChanged) {                                   \
-    ASSERT_EQ(Calcular(1, 2).Codigo, 0);                                                                     \
+    for (int periodo : {2, 4, 5}) ASSERT_EQ(Calcular(1, periodo).Codigo, 0) << periodo;                      \
     const std::string recordsdesk = "--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN);                   \
-    for (const char* compet : {"06/2025", "07/2025"}) {                                                      \
+    for (const char* compet : {"06/2025", "07/2025", "08/2025"}) {                                           \
       const teste_demo::TSaida s =                                                                           \
           Rodar(recordsdesk + " run TnDPGerarImpostoFederal --db " + Especificacao() +                       \
                 " pIndApuracao=1 pCodigoEmpresa=1 --yes pCompet=" + compet);                                 \
@@ -402,6 +404,8 @@ inline std::map<std::string, std::string> ArquivosEncargos(const std::filesystem
           "resultados "                                                                                      \
           "que este cálculo alterou (contrato 1)"})                                                          \
       EXPECT_NE(s.Out.find(linha), std::string::npos) << linha << "\n" << s.Out;                             \
+    /* August's IRRF (July's payroll, paid in August) is not June's. */                                      \
+    EXPECT_EQ(s.Out.find("08/2025: os débitos"), std::string::npos) << s.Out;                                \
     Ler([&] { EXPECT_EQ(teste_demo::DebitosDaEmpresaNoMes(1, 6), antes); });                                 \
     const teste_demo::TSaida outra = calcular(2);                                                            \
     ASSERT_EQ(outra.Codigo, 0) << outra.Out << outra.Err;                                                    \

@@ -132,6 +132,15 @@ class RetornoeSocialTelas : public ::testing::TestWithParam<pl::TTipoCon>,
     Exec("INSERT INTO ESOCIALDADOSS1299 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPET, INDAPURACAO) VALUES (1, 102, "
          "DATE '2025-07-01', 1)");
   }
+  // Batch 90 holds a processed S-1210 of July, but its return is damaged.
+  static void LoteDanificado() {
+    Transacao(91, "S-1210", 8, "ID1112223330000002025080510000000091", 90);
+    Exec("INSERT INTO ESOCIALDADOSS1210 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPET, CPFFUNC) VALUES (1, 91, DATE "
+         "'2025-07-01', '11144477735')");
+    Transacao(90, "ENVIOLOTEEVENTOS", 8, {}, 0, 6);
+    Exec("INSERT INTO ESOCIALXML (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, XMLRETORNO) VALUES (1, 90, :X)",
+         pl::VarArrayOf({pl::Variant(std::string("\x78\x9c\x01\x02garbage", 11))}));
+  }
   static std::string Fixture(const std::string& nome = "lote-s1200-s1299.xml") {
     return pl::LerArquivo(std::string(FOLHA_SOURCE_DIR) + "/staffdesk/tests/fixtures/esocial-retorno/" + nome);
   }
@@ -316,13 +325,7 @@ TEST_P(RetornoeSocialTelas, LotesGravadosUmComFalhaOutroProcessado) {
   }
   EventosDoLote(8);
   Lote(100, Fixture());
-  // batch 90 holds a processed S-1210 of the interval, but its return is damaged
-  Transacao(91, "S-1210", 8, "ID1112223330000002025080510000000091", 90);
-  Exec("INSERT INTO ESOCIALDADOSS1210 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPET, CPFFUNC) VALUES (1, 91, DATE "
-       "'2025-07-01', '11144477735')");
-  Transacao(90, "ENVIOLOTEEVENTOS", 8, {}, 0, 6);
-  Exec("INSERT INTO ESOCIALXML (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, XMLRETORNO) VALUES (1, 90, :X)",
-       pl::VarArrayOf({pl::Variant(std::string("\x78\x9c\x01\x02garbage", 11))}));
+  LoteDanificado();
   const pl::TnResultadoExecucao r = Processar("");
   ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
   const std::string a = Arvore(r);
@@ -356,12 +359,7 @@ TEST_P(RetornoeSocialTelas, LotesGravadosDizemLotesEventosIdsEOLoteQueFalhou) {
        "'2025-07-01', '52998224725')");
   Lote(110, RetornoLote({{"ID1112223330000002025080510000000111", 201, "1.1.0000000000000000111"},
                          {alheio, 201, "1.1.0000000000000099999"}}));
-  Transacao(91, "S-1210", 8, "ID1112223330000002025080510000000091", 90);
-  Exec("INSERT INTO ESOCIALDADOSS1210 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPET, CPFFUNC) VALUES (1, 91, DATE "
-       "'2025-07-01', '11144477735')");
-  Transacao(90, "ENVIOLOTEEVENTOS", 8, {}, 0, 6);
-  Exec("INSERT INTO ESOCIALXML (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, XMLRETORNO) VALUES (1, 90, :X)",
-       pl::VarArrayOf({pl::Variant(std::string("\x78\x9c\x01\x02garbage", 11))}));
+  LoteDanificado();
   Exec("UPDATE ESOCIALTRANSACAO SET RECIBO = NULL");
   const pl::TnResultadoExecucao r = Processar("");
   ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;

@@ -2,10 +2,13 @@
 // already sent (so no leave event is generated for them), and one leave's
 // end date sent as a rectifying S-2230.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
@@ -133,43 +136,111 @@ class TnMoxDPTransFeriasDataFim : public pl::TnDMDovodOroza {
     const int contrato = InteiroOuZero(Param("pCodigoFuncContr"));
     const pl::TDateTime dataAfast = pl::DateOf(Item("pDataAfast").GetAsDate());
     const int seq = InteiroOuZero(Param("pSeq"));
-    const pl::Variant chave =
-        pl::VarArrayOf({empresa, contrato, pl::Variant::FromDate(dataAfast), seq});
     // The situation's code is text here: read as a number, empty counts as 0.
     auto afast = pl::ExecutarSQL(
-        " SELECT AFA.CODIGOEMPRESA, AFA.DATATERMINO, SIT.AFASTAMENTOESOCIAL  FROM AFASTAMENTO AFA  JOIN SITUACAO SIT "
-        "   ON SIT.CODIGOSIT = AFA.CODIGOSIT  WHERE AFA.CODIGOEMPRESA = :CODIGOEMPRESA    AND AFA.CODIGOFUNCCONTR = "
+        " SELECT AFA.CODIGOEMPRESA, AFA.DATATERMINO, SIT.AFASTAMENTOESOCIAL  FROM AFASTAMENTO AFA  JOIN "
+        "SITUACAO SIT "
+        "   ON SIT.CODIGOSIT = AFA.CODIGOSIT  WHERE AFA.CODIGOEMPRESA = :CODIGOEMPRESA    AND "
+        "AFA.CODIGOFUNCCONTR = "
         ":CODIGOFUNCCONTR    AND AFA.DATAAFAST = :DATAAFAST    AND AFA.SEQ = :SEQ ",
-        chave);
+        pl::VarArrayOf({empresa, contrato, pl::Variant::FromDate(dataAfast), seq}));
     bool eSocial = false;
+    std::string motivo;
     if (!afast->Eof()) {
-      const std::string s = pl::Trim(afast->FieldByName("AFASTAMENTOESOCIAL")->AsString());
+      motivo = afast->FieldByName("AFASTAMENTOESOCIAL")->AsString();
+      const std::string s = pl::Trim(motivo);
       eSocial = !s.empty() && s.find_first_not_of("0123456789") == std::string::npos && InteiroOuZero(s) > 0;
     }
     if (!eSocial) throw pl::Exception("Não foi localizado nenhum afastamento com os parâmetros informados.");
     if (afast->FieldByName("DATATERMINO")->IsNull())
       throw pl::Exception("O afastamento informado não tem data de término.");
-    const pl::TDateTime dataFim = pl::DateOf(afast->FieldByName("DATATERMINO")->AsDateTime());
     afast.reset();
 
+    // The leaves that go on one another, each the next day with the same
+    // eSocial motive (a sickness's employer days, then the benefit), are
+    // one leave in eSocial: its S-2230 is the first row's, its end the last
+    // row's, whichever row is given.
+    const Cadeia cadeia = CadeiaDoAfastamento(empresa, contrato, dataAfast, seq, motivo);
+    if (cadeia.Fim == 0)
+      throw pl::Exception(
+          "O afastamento informado continua no de " +
+          pl::FormatDateTime("dd/mm/yyyy", cadeia.Linhas.back().first) +
+          " (mesmo motivo do eSocial), ainda sem data de término: o fim do afastamento não foi "
+          "enviado. Grave o término e rode de novo.");
+    const pl::TDateTime inicio = cadeia.Linhas.front().first;
+
     pl::TTransacao t;
-    pl::ExecutarSQLDireto(
-        "UPDATE AFASTAMENTO SET ENVIOUAFASTAMENTOESOCIAL = CAST(1 AS VARCHAR(1)) WHERE CODIGOEMPRESA = :CODIGOEMPRESA "
-        "AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND DATAAFAST = :DATAAFAST AND SEQ = :SEQ ",
-        chave);
+    for (const auto& [data, linha] : cadeia.Linhas)
+      pl::ExecutarSQLDireto(
+          "UPDATE AFASTAMENTO SET ENVIOUAFASTAMENTOESOCIAL = CAST(1 AS VARCHAR(1)) WHERE CODIGOEMPRESA = "
+          ":CODIGOEMPRESA AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND DATAAFAST = :DATAAFAST AND SEQ = :SEQ ",
+          pl::VarArrayOf({empresa, contrato, pl::Variant::FromDate(data), linha}));
     if (!pl::TnMoxeSocialGravarEventoS2200::JaExisteTransacaoS2200Processada(empresa, contrato))
       throw pl::Exception("Não foi localizada nenhuma transação S-2200 para estes parâmetros.");
     // The leave's processed S-2230 (its transaction date is the leave's start).
     auto s2230 = pl::ExecutarSQL(
-        "SELECT MAX(T.CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS2230 D ON D.CODIGOEMPRESA = "
-        "T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = :E AND "
+        "SELECT MAX(T.CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS2230 D ON "
+        "D.CODIGOEMPRESA = "
+        "T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = :E "
+        "AND "
         "T.EVENTO = 'S-2230' AND T.STATUS IN (8, 15) AND D.CODIGOFUNCCONTR = :C AND T.DATA = :D",
-        pl::VarArrayOf({empresa, contrato, pl::Variant::FromDate(dataAfast)}));
+        pl::VarArrayOf({empresa, contrato, pl::Variant::FromDate(inicio)}));
     if (s2230->Fields(0)->IsNull())
       throw pl::Exception("Não foi localizada nenhuma transação S-2230 processada para este afastamento.");
-    pl::TnMoxeSocialGravarEventoS2230::GravarEventoS2230DataFim(empresa, contrato, s2230->Fields(0)->AsLargeInt(),
-                                                               dataFim);
+    const std::int64_t original = s2230->Fields(0)->AsLargeInt();
+    const std::int64_t gravada =
+        pl::TnMoxeSocialGravarEventoS2230::GravarEventoS2230DataFim(empresa, contrato, original, cadeia.Fim);
     t.Commit();
+    MsgTree(pl::ntMsgConfirmacao, "Fim do afastamento de " + pl::FormatDateTime("dd/mm/yyyy", inicio) + " (" +
+                                      pl::FormatDateTime("dd/mm/yyyy", cadeia.Fim) +
+                                      ") gravado como retificação do S-2230 (transação " +
+                                      std::to_string(original) + "): transação " + std::to_string(gravada) +
+                                      ".");
+  }
+
+ private:
+  // The rows of one leave in start order (start, sequence) and the last
+  // row's end (0 while it runs).
+  struct Cadeia {
+    std::vector<std::pair<pl::TDateTime, int>> Linhas;
+    pl::TDateTime Fim = 0;
+  };
+  static Cadeia CadeiaDoAfastamento(int empresa, int contrato, pl::TDateTime data, int seq,
+                                    const std::string& motivo) {
+    // the row ending the day before `dia` (or starting on `dia`) with the motive
+    auto vizinha = [&](const char* coluna, pl::TDateTime dia) {
+      return pl::ExecutarSQL(
+          "SELECT A.DATAAFAST, A.SEQ, A.DATATERMINO FROM AFASTAMENTO A JOIN SITUACAO S ON "
+          "S.CODIGOSIT = A.CODIGOSIT WHERE A.CODIGOEMPRESA = :E AND A.CODIGOFUNCCONTR = :C AND "
+          "A." +
+              std::string(coluna) + " = :D AND S.AFASTAMENTOESOCIAL = :M ORDER BY A.DATAAFAST, A.SEQ",
+          pl::VarArrayOf({empresa, contrato, pl::Variant::FromDate(dia), motivo}));
+    };
+    Cadeia c;
+    c.Linhas.emplace_back(data, seq);
+    for (int i = 0; i < 100; ++i) {
+      auto antes = vizinha("DATATERMINO", c.Linhas.front().first - 1);
+      if (antes->Eof()) break;
+      c.Linhas.insert(c.Linhas.begin(),
+                      {pl::DateOf(antes->Fields(0)->AsDateTime()), antes->Fields(1)->AsInteger()});
+    }
+    auto fimDe = [&](pl::TDateTime dia, int linha) {
+      auto ds = pl::ExecutarSQL(
+          "SELECT DATATERMINO FROM AFASTAMENTO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND "
+          "DATAAFAST = "
+          ":D AND SEQ = :S",
+          pl::VarArrayOf({empresa, contrato, pl::Variant::FromDate(dia), linha}));
+      return ds->Eof() || ds->Fields(0)->IsNull() ? pl::TDateTime(0)
+                                                  : pl::DateOf(ds->Fields(0)->AsDateTime());
+    };
+    c.Fim = fimDe(data, seq);
+    for (int i = 0; c.Fim != 0 && i < 100; ++i) {
+      auto depois = vizinha("DATAAFAST", c.Fim + 1);
+      if (depois->Eof()) break;
+      c.Linhas.emplace_back(pl::DateOf(depois->Fields(0)->AsDateTime()), depois->Fields(1)->AsInteger());
+      c.Fim = depois->Fields(2)->IsNull() ? 0 : pl::DateOf(depois->Fields(2)->AsDateTime());
+    }
+    return c;
   }
 
  private:

@@ -70,6 +70,16 @@ std::string SqlLotes() {
          "ORDER BY EST.CODIGOEMPRESA, EST.CODIGOESOCIALTRANSACAO";
 }
 
+// The events of a return that are no transaction of the company in this
+// database, named by their Id (the first 20).
+std::string IdsSemTransacao(const std::vector<std::string>& fora, int empresa) {
+  std::string ids;
+  for (std::size_t i = 0; i < fora.size() && i < 20; ++i) ids += (ids.empty() ? "" : ", ") + fora[i];
+  if (fora.size() > 20) ids += " e mais " + std::to_string(fora.size() - 20);
+  return "evento(s) do retorno sem transação da empresa " + std::to_string(empresa) + " neste banco (Id): " + ids +
+         ".";
+}
+
 }  // namespace
 
 class TnMoxDPProcessarEventoRetornoXML : public pl::TnDMDovodOroza {
@@ -147,11 +157,7 @@ class TnMoxDPProcessarEventoRetornoXML : public pl::TnDMDovodOroza {
     // or database sets nothing, and is told so.
     const int total = controle->EventosDoDocumento(), gravados = controle->EventosAtualizados();
     const std::vector<std::string>& fora = controle->IdsNaoEncontrados();
-    std::string ids;
-    for (std::size_t i = 0; i < fora.size() && i < 20; ++i) ids += (ids.empty() ? "" : ", ") + fora[i];
-    if (fora.size() > 20) ids += " e mais " + std::to_string(fora.size() - 20);
-    const std::string quais = "evento(s) do retorno sem transação da empresa " + std::to_string(Empresa()) +
-                              " neste banco (Id): " + ids + ".";
+    const std::string quais = IdsSemTransacao(fora, Empresa());
     if (gravados == 0 && total > 0) {
       MsgTree(pl::ntMsgErro, "Nenhum dos " + std::to_string(total) +
                                  " evento(s) do arquivo é uma transação da empresa " +
@@ -179,8 +185,10 @@ class TnMoxDPProcessarEventoRetornoXML : public pl::TnDMDovodOroza {
     auto lotes = pl::ExecutarSQL(SqlLotes(), pl::VarArrayOf({pl::Variant(Empresa()), pl::Variant::FromDate(inicio),
                                                              pl::Variant::FromDate(fim)}));
     p.ConfigurarProgressoTotal(*lotes);
-    bool falhou = false;
-    int importados = 0;
+    // each batch in its own transaction: one that fails is named, the
+    // others stay recorded and are counted
+    std::vector<std::string> falhas;
+    int importados = 0, gravados = 0, eventos = 0, semTransacao = 0;
     for (lotes->First(); !lotes->Eof(); lotes->Next()) {
       const std::string transacao = lotes->FieldByName("CODIGOESOCIALTRANSACAO")->AsString();
       try {
@@ -190,21 +198,43 @@ class TnMoxDPProcessarEventoRetornoXML : public pl::TnDMDovodOroza {
         pl::RecusarDeclaracaoDTD(xml, "transação " + transacao);
         controle.Executar(xml, &p);
         ++importados;
+        gravados += controle.EventosAtualizados();
+        eventos += controle.EventosDoDocumento();
+        const std::vector<std::string>& fora = controle.IdsNaoEncontrados();
+        semTransacao += static_cast<int>(fora.size());
+        if (!fora.empty())
+          MsgTree(pl::ntMsgAviso, "Lote da transação " + transacao + ": " + std::to_string(fora.size()) + " " +
+                                      IdsSemTransacao(fora, Empresa()) +
+                                      " Nada foi gravado para eles; as transações que o lote levou continuam "
+                                      "como estavam.");
       } catch (const std::exception& e) {
-        falhou = true;
-        MsgTree(0, "Ocorreu o seguinte erro ao processar a transação " + transacao + "\r" + e.what());
+        falhas.push_back(transacao);
+        MsgTree(pl::ntMsgErro, "Ocorreu o seguinte erro ao processar a transação " + transacao + "\r" + e.what());
       }
       p.IncProgressoTotal();
     }
-    // Says how many batches were read back, or why none was.
+    // Says what was read back: the batches and their events, or why none was.
     const std::string intervalo =
         pl::FormatDateTime("dd/mm/yyyy", inicio) + " a " + pl::FormatDateTime("dd/mm/yyyy", fim);
-    if (importados == 0 && !falhou)
+    if (importados == 0 && falhas.empty()) {
       MsgTree(pl::ntMsgAviso, "Nenhum retorno importado: a empresa " + std::to_string(Empresa()) +
                                   " não tem lote com retorno guardado de eventos de " + intervalo + ".");
-    else if (!falhou)
-      MsgTree(5, "Eventos de Retorno Importados com sucesso! " + std::to_string(importados) +
-                     " lote(s) com retorno importado(s) (" + intervalo + ").");
+      return;
+    }
+    const std::string contagem = std::to_string(importados) + " lote(s) com retorno importado(s), " +
+                                 std::to_string(gravados) + " de " + std::to_string(eventos) +
+                                 " evento(s) do retorno gravado(s) (" + intervalo + ").";
+    if (importados > 0 && falhas.empty() && semTransacao == 0)
+      MsgTree(pl::ntMsgConfirmacao, "Eventos de Retorno Importados com sucesso! " + contagem);
+    else if (importados > 0)
+      MsgTree(pl::ntMsgInformacao, "Retornos importados em parte: " + contagem);
+    if (!falhas.empty()) {
+      std::string quais;
+      for (const std::string& f : falhas) quais += (quais.empty() ? "" : ", ") + f;
+      MsgTree(pl::ntMsgErro, std::to_string(falhas.size()) + " lote(s) não importado(s) (transação " + quais +
+                                 "): nada do retorno deles foi gravado; as transações que levaram continuam como "
+                                 "estavam.");
+    }
   }
 
   static const pl::ParamItemDef Form[];

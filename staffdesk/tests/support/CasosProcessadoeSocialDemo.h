@@ -858,4 +858,100 @@ inline std::vector<std::string> RetornosDosLotes(const fs::path& pasta,
     EXPECT_EQ(s.Out.find("de outro mês que pagava(m)"), std::string::npos) << s.Out;                           \
     EXPECT_EQ(linhas(junho), antes);                                                                           \
     EXPECT_EQ(transmitir(1), "");                                                                              \
+  }                                                                                                            \
+                                                                                                               \
+  /* 2/3's sickness in two rows, the employer's 15 days (situation 10, */                                      \
+  /* 20/05 to 03/06/2025) and the benefit from the next day (situation 3), */                                  \
+  /* one leave in eSocial: its S-2230 goes while the benefit runs, with no */                                  \
+  /* end. The end screen, given either row, sends nothing while the */                                         \
+  /* benefit has no end; once 10/06 is recorded, it rectifies the leave's */                                   \
+  /* S-2230 with the benefit's last day, never the first row's 03/06. */                                       \
+  TEST_F(Fixture, TheEndOfASicknessInTwoRowsIsTheLastRowsSentForTheLeaveFromEitherRow) {                       \
+    CASOS_PROCESSADO_PREAMBULO();                                                                              \
+    const std::string linhaBeneficio =                                                                         \
+        " WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 AND DATAAFAST = DATE '2025-06-04'";                  \
+    auto fim = [&](const char* linha, int codigo) {                                                            \
+      return rodar("run TnMoxDPTransFeriasDataFim" + db +                                                      \
+                       " pCodigoEmpresa=2 pCodigoFuncContr=3 pSeq=1 pDataAfast=" + linha,                      \
+                   codigo);                                                                                    \
+    };                                                                                                         \
+    /* the S-2230 of the last sending, checked by the official schema: */                                      \
+    /* "indRetif nrRecibo dtIniAfast codMotAfast dtTermAfast" */                                               \
+    auto enviados = [&] {                                                                                      \
+      std::vector<std::string> r;                                                                              \
+      const std::string xsd =                                                                                  \
+          std::string(FOLHA_SOURCE_DIR) + "/reference/esocial-xsd/v_S_01_03_00/evtAfastTemp.xsd";              \
+      for (const auto& e :                                                                                     \
+           std::filesystem::recursive_directory_iterator(pasta_ / ("envio" + std::to_string(envios)))) {       \
+        if (!e.is_regular_file()) continue;                                                                    \
+        const std::string xml = pl::LerArquivo(e.path().string());                                             \
+        if (xml.find("evtAfastTemp") == std::string::npos) continue;                                           \
+        EXPECT_EQ(teste_retorno_esocial::ValidarContraXSD(teste_retorno_esocial::ComAssinatura(xml), xsd),     \
+                  "")                                                                                          \
+            << xml;                                                                                            \
+        pugi::xml_document doc;                                                                                \
+        doc.load_string(xml.c_str());                                                                          \
+        const pugi::xml_node ev = doc.child("eSocial").child("evtAfastTemp");                                  \
+        r.push_back(teste_recepcao::Texto(ev, "indRetif") + " " + teste_recepcao::Texto(ev, "nrRecibo") +      \
+                    " " + teste_recepcao::Texto(ev, "dtIniAfast") + " " +                                      \
+                    teste_recepcao::Texto(ev, "codMotAfast") + " " +                                           \
+                    teste_recepcao::Texto(ev, "dtTermAfast"));                                                 \
+      }                                                                                                        \
+      return r;                                                                                                \
+    };                                                                                                         \
+    bool primeira = true;                                                                                      \
+    for (const char* linha : {"20/05/2025", "04/06/2025"}) {                                                   \
+      SCOPED_TRACE(linha);                                                                                     \
+      if (!primeira) copiaNova();                                                                              \
+      primeira = false;                                                                                        \
+      sql("UPDATE AFASTAMENTO SET DATATERMINO = NULL" + linhaBeneficio);                                       \
+      carga(2);                                                                                                \
+      const teste_demo::TSaida g =                                                                             \
+          rodar("run TnMoxDPeSocialGerarEventosIniciais" + db +                                                \
+                " pCodigoEmpresa=2 pTipoEvento=2 pEventoInicialNaoPeriodico=2230 pDataLimite=01/05/2025"       \
+                " pCodigoFuncContr=3 --yes");                                                                  \
+      EXPECT_NE(g.Out.find("S-2230 Afastamento Temporário: 1 afastamento registrado."), std::string::npos)     \
+          << g.Out;                                                                                            \
+      ASSERT_EQ(recusas(enviar(2, "S-1000;S-1005;S-1010;S-1020;S-2200;S-2230")), "");                          \
+      EXPECT_EQ(enviados(), std::vector<std::string>{"1  2025-05-20 03 "});                                    \
+      const std::vector<std::string> original = linhas(                                                        \
+          "SELECT CAST(CODIGOESOCIALTRANSACAO AS VARCHAR(20)) || ' ' || RECIBO FROM ESOCIALTRANSACAO WHERE "   \
+          "CODIGOEMPRESA = 2 AND EVENTO = 'S-2230' AND STATUS = 8");                                           \
+      ASSERT_EQ(original.size(), 1u);                                                                          \
+      const std::string transacao = original[0].substr(0, original[0].find(' '));                              \
+      const std::string recibo = original[0].substr(original[0].find(' ') + 1);                                \
+      /* the benefit still runs: from either row nothing is sent */                                            \
+      const long long antes = ultima(2);                                                                       \
+      teste_demo::TSaida s = fim("20/05/2025", 1);                                                             \
+      EXPECT_NE((s.Out + s.Err)                                                                                \
+                    .find("O afastamento informado continua no de 04/06/2025 (mesmo motivo do "                \
+                          "eSocial), ainda sem data de término: o fim do afastamento não foi enviado."),       \
+                std::string::npos)                                                                             \
+          << s.Out << s.Err;                                                                                   \
+      s = fim("04/06/2025", 1);                                                                                \
+      EXPECT_NE((s.Out + s.Err).find("O afastamento informado não tem data de término."), std::string::npos)   \
+          << s.Out << s.Err;                                                                                   \
+      EXPECT_EQ(ultima(2), antes);                                                                             \
+      EXPECT_EQ(                                                                                               \
+          linhas("SELECT COUNT(*) FROM AFASTAMENTO WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 AND "       \
+                 "ENVIOUAFASTAMENTOESOCIAL = '1'"),                                                            \
+          std::vector<std::string>{"0"});                                                                      \
+      /* the benefit's end recorded, the end sent from the given row */                                        \
+      sql("UPDATE AFASTAMENTO SET DATATERMINO = DATE '2025-06-10'" + linhaBeneficio);                          \
+      s = fim(linha, 0);                                                                                       \
+      EXPECT_NE(s.Out.find("[Confirmação] Fim do afastamento de 20/05/2025 (10/06/2025) gravado como "       \
+                           "retificação do S-2230 (transação " +                                               \
+                           transacao + "): transação "),                                                       \
+                std::string::npos)                                                                             \
+          << s.Out;                                                                                            \
+      EXPECT_EQ(depois(2, antes), std::vector<std::string>{"S-2230 0"});                                       \
+      EXPECT_EQ(                                                                                               \
+          linhas("SELECT COUNT(*) FROM AFASTAMENTO WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 AND "       \
+                 "ENVIOUAFASTAMENTOESOCIAL = '1'"),                                                            \
+          std::vector<std::string>{"2"});                                                                      \
+      ASSERT_EQ(recusas(enviar(2, "S-2230")), "");                                                             \
+      /* what went: the leave of 20/05, motive 03, ended on 10/06, over the */                                 \
+      /* receipt of the S-2230 that opened it */                                                               \
+      EXPECT_EQ(enviados(), std::vector<std::string>{"2 " + recibo + " 2025-05-20 03 2025-06-10"});            \
+    }                                                                                                          \
   }

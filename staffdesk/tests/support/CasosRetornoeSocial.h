@@ -132,6 +132,15 @@ class RetornoeSocialTelas : public ::testing::TestWithParam<pl::TTipoCon>,
     Exec("INSERT INTO ESOCIALDADOSS1299 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPET, INDAPURACAO) VALUES (1, 102, "
          "DATE '2025-07-01', 1)");
   }
+  // Batch 90 holds a processed S-1210 of July, but its return is damaged.
+  static void LoteDanificado() {
+    Transacao(91, "S-1210", 8, "ID1112223330000002025080510000000091", 90);
+    Exec("INSERT INTO ESOCIALDADOSS1210 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPET, CPFFUNC) VALUES (1, 91, DATE "
+         "'2025-07-01', '11144477735')");
+    Transacao(90, "ENVIOLOTEEVENTOS", 8, {}, 0, 6);
+    Exec("INSERT INTO ESOCIALXML (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, XMLRETORNO) VALUES (1, 90, :X)",
+         pl::VarArrayOf({pl::Variant(std::string("\x78\x9c\x01\x02garbage", 11))}));
+  }
   static std::string Fixture(const std::string& nome = "lote-s1200-s1299.xml") {
     return pl::LerArquivo(std::string(FOLHA_SOURCE_DIR) + "/staffdesk/tests/fixtures/esocial-retorno/" + nome);
   }
@@ -316,13 +325,7 @@ TEST_P(RetornoeSocialTelas, LotesGravadosUmComFalhaOutroProcessado) {
   }
   EventosDoLote(8);
   Lote(100, Fixture());
-  // batch 90 holds a processed S-1210 of the interval, but its return is damaged
-  Transacao(91, "S-1210", 8, "ID1112223330000002025080510000000091", 90);
-  Exec("INSERT INTO ESOCIALDADOSS1210 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPET, CPFFUNC) VALUES (1, 91, DATE "
-       "'2025-07-01', '11144477735')");
-  Transacao(90, "ENVIOLOTEEVENTOS", 8, {}, 0, 6);
-  Exec("INSERT INTO ESOCIALXML (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, XMLRETORNO) VALUES (1, 90, :X)",
-       pl::VarArrayOf({pl::Variant(std::string("\x78\x9c\x01\x02garbage", 11))}));
+  LoteDanificado();
   const pl::TnResultadoExecucao r = Processar("");
   ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
   const std::string a = Arvore(r);
@@ -331,6 +334,50 @@ TEST_P(RetornoeSocialTelas, LotesGravadosUmComFalhaOutroProcessado) {
   EXPECT_EQ(a.find("Importados com sucesso"), std::string::npos) << a;
   EXPECT_EQ(Texto("SELECT COUNT(*) FROM ESOCIALEVENTORETORNO5001"), "1");
   EXPECT_EQ(Texto("SELECT RECIBO FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO = 102"), "1.1.0000000000000000002");
+}
+
+// Stored mode tells what it recorded: the batches and their events; per
+// batch the events of its return this database does not have, by Id; the
+// batch that failed, named, the run ending with an error (exit 1). Batch
+// 100 answers its 2 events, batch 110 its S-1210 and an Id of no
+// transaction here, batch 90 cannot be read: 2 batches, 3 of 4 events.
+TEST_P(RetornoeSocialTelas, LotesGravadosDizemLotesEventosIdsEOLoteQueFalhou) {
+  EventosDoLote(8);
+  Lote(100, Fixture());
+  {
+    const pl::TnResultadoExecucao r = Processar("");
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+    EXPECT_NE(Arvore(r).find("Eventos de Retorno Importados com sucesso! 1 lote(s) com retorno importado(s), 2 de "
+                             "2 evento(s) do retorno gravado(s) (01/07/2025 a 31/07/2025)."),
+              std::string::npos)
+        << Arvore(r);
+    EXPECT_FALSE(r.Arvore.TemTipo(pl::ntMsgErro)) << Arvore(r);
+  }
+  const std::string alheio = "ID1112223330000002025080510000099999";
+  Transacao(111, "S-1210", 8, "ID1112223330000002025080510000000111", 110);
+  Exec("INSERT INTO ESOCIALDADOSS1210 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPET, CPFFUNC) VALUES (1, 111, DATE "
+       "'2025-07-01', '52998224725')");
+  Lote(110, RetornoLote({{"ID1112223330000002025080510000000111", 201, "1.1.0000000000000000111"},
+                         {alheio, 201, "1.1.0000000000000099999"}}));
+  LoteDanificado();
+  Exec("UPDATE ESOCIALTRANSACAO SET RECIBO = NULL");
+  const pl::TnResultadoExecucao r = Processar("");
+  ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+  const std::string a = Arvore(r);
+  EXPECT_TRUE(r.Arvore.TemTipo(pl::ntMsgErro)) << a;
+  for (const std::string& linha :
+       {std::string("Ocorreu o seguinte erro ao processar a transação 90\r"),
+        "Lote da transação 110: 1 evento(s) do retorno sem transação da empresa 1 neste banco (Id): " + alheio +
+            ". Nada foi gravado para eles; as transações que o lote levou continuam como estavam.",
+        std::string("Retornos importados em parte: 2 lote(s) com retorno importado(s), 3 de 4 evento(s) do retorno "
+                    "gravado(s) (01/07/2025 a 31/07/2025)."),
+        std::string("1 lote(s) não importado(s) (transação 90): nada do retorno deles foi gravado; as transações "
+                    "que levaram continuam como estavam.")})
+    EXPECT_NE(a.find(linha), std::string::npos) << linha << "\n" << a;
+  EXPECT_EQ(a.find("sucesso"), std::string::npos) << a;
+  EXPECT_EQ(Linhas("SELECT CODIGOESOCIALTRANSACAO || '|' || COALESCE(RECIBO, '-') FROM ESOCIALTRANSACAO WHERE "
+                   "OPERACAO <> 6 ORDER BY CODIGOESOCIALTRANSACAO"),
+            "91|-;101|1.1.0000000000000000001;102|1.1.0000000000000000002;111|1.1.0000000000000000111");
 }
 
 // Which batches the interval selects: by competence, by the termination

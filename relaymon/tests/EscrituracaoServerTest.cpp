@@ -201,6 +201,9 @@ TEST_F(RelaymonServidor, ContaConexoesEDoisClientesAoMesmoTempo) {
   for (int i = 0; i < 200 && (srv_->ConnectionCount() != 0 || ultimo != 0); ++i) fila_.Processar(10);
   EXPECT_EQ(srv_->ConnectionCount(), 0);
   EXPECT_EQ(ultimo, 0);
+  // A count still queued when the test ends runs while the server stops:
+  // it must not write into this test's `ultimo`, gone by then.
+  srv_->OnConexoes = nullptr;
 }
 
 TEST_F(RelaymonServidor, FalhaAoGravarChegaAoTrabalhador) {

@@ -248,8 +248,8 @@ void Atender(Stream& stream, TSocketComPrazo& prazo, const std::string& endereco
       std::max<std::uint64_t>(lim.Corpo, (lim.BytesEnviados + 2) / 3 * 4 + 1024 * 1024);
   for (;;) {
     if (!prazo.NovoPedido()) return;
-    // The body's place among those read at once, given back after its
-    // answer (and after the body itself).
+    // The body's place among those read at once, given back once it is
+    // answered (the body freed first).
     TApi::TCorpoPermitido permitido;
     http::request_parser<http::string_body> parser;
     parser.header_limit(lim.Cabecalho);
@@ -336,6 +336,10 @@ void Atender(Stream& stream, TSocketComPrazo& prazo, const std::string& endereco
     p.Tipo = std::string(req[http::field::content_type]);
     p.Origem = std::string(req[http::field::origin]);
     const TResposta resp = api.Atender(p);
+    // Answered: the body freed and its place given back before the answer
+    // is written, so a peer that has the answer finds the place free.
+    std::string().swap(p.Corpo);
+    permitido.Lugar.reset();
     api.ContarResposta(resp.Status);
     if (resp.Autenticado) prazo.estado.Autenticada = true;
     prazo.Responder();

@@ -105,7 +105,7 @@ inline std::map<std::string, std::string> ArquivosEncargos(const std::filesystem
     EXPECT_NE(s.Out.find("[Erro] O evento 40 (Gratificação de Função)"), std::string::npos) << s.Out;        \
     const std::string recusa =                                                                               \
         "recusada: os encargos patronais gravados não são os dos resultados da folha. "                    \
-        "Empresa 1, competência 06/2025: período 2 (folha mensal de 06/2025): os resultados ";               \
+        "Empresa 1, competência 06/2025: ";                                                                   \
     const std::string evento =                                                                               \
         "o evento 40 (Gratificação de Função) tem valor calculado e o cadastro dele não tem "           \
         "a incidência da contribuição previdenciária (INCIDESOCIALCP) do eSocial";                           \

@@ -376,10 +376,25 @@ class AtualizacaoBanco : public ::testing::TestWithParam<pl::TTipoCon> {
   // Back to the version before the payments were recorded by what they pay
   // (their kind and key), from this build's.
   static void VoltarParaAntesDoQueOsArquivosPagam() {
+    VoltarParaAntesDasLeituras();
     for (const char* coluna : {"TIPOPAGTO", "DATAFONTE", "DATAFONTE2", "SEQFONTE"})
       pl::ExecutarSQLDireto(std::string("ALTER TABLE REMESSASALARIOFAV DROP ") + coluna);
-    pl::ExecutarSQLDireto("UPDATE SCHEMAVERSAO SET VERSAO = :a, HASH = 'da versao anterior' WHERE VERSAO = :v",
-                          pl::VarArrayOf({VersaoDoQueOsArquivosPagam() - 1, pl::VersaoDoSchema()}));
+    pl::ExecutarSQLDireto("UPDATE SCHEMAVERSAO SET VERSAO = :a WHERE VERSAO = :v",
+                          pl::VarArrayOf({VersaoDoQueOsArquivosPagam() - 1, VersaoDasLeituras() - 1}));
+  }
+  // Back to the version before the results recorded what they read.
+  static void VoltarParaAntesDasLeituras() {
+    pl::ExecutarSQLDireto("DROP TABLE RESULTADOLEITURA");
+    pl::ExecutarSQLDireto(
+        "UPDATE SCHEMAVERSAO SET VERSAO = :a, HASH = 'da versao anterior' WHERE VERSAO = :v",
+        pl::VarArrayOf({VersaoDasLeituras() - 1, pl::VersaoDoSchema()}));
+  }
+  // The version whose step keeps what each stored result read.
+  static int VersaoDasLeituras() {
+    const auto passos = pl::PassosDoSchema();
+    for (std::size_t i = 0; i < passos.size(); ++i)
+      if (passos[i].rfind("RESULTADOLEITURA", 0) == 0) return static_cast<int>(i) + 2;
+    return 0;
   }
   // The version whose step records what each payment of a bank file pays.
   static int VersaoDoQueOsArquivosPagam() {

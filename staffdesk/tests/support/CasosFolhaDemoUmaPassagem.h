@@ -10,13 +10,130 @@
 // row of the company's result tables must be the same in both, the run
 // stamps and the numbering drawn anew masked. Included by the Firebird and
 // PostgreSQL programs after CasosFolhaDemoCorrecoes.h.
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "staffdesk/tests/support/CasosFolhaDemoCorrecoes.h"
+#include "wagebase/payroll-records/ResultadosDesatualizados.h"
 
 namespace teste_demo {
+
+// A source's name in the tables' own terms: "P 2 14" a contract's results
+// of a period, "R 2 2024-06-15 2026-03-16 1" a vacation receipt, "T 3 0" a
+// termination (or its complement).
+inline std::string NomeFonte(char tipo, const std::vector<std::string>& partes) {
+  std::string r(1, tipo);
+  for (const std::string& p : partes) r += " " + p;
+  return r;
+}
+
+inline std::string DataIso(const pl::TField& f) { return pl::FormatDateTime("yyyy-mm-dd", f.AsDateTime()); }
+
+// Every stored result of the company by its source, with its rows (the
+// events and the vacation shares a month shows, the receipt's and the
+// termination's events), column by column.
+inline std::map<std::string, std::multiset<std::string>> LinhasPorFonte(int empresa) {
+  std::map<std::string, std::multiset<std::string>> r;
+  auto ler = [&](const std::string& sql, int chaves, auto nome) {
+    const bool junta = sql.find(" X ") != std::string::npos;
+    auto ds =
+        pl::ExecutarSQL(sql + " WHERE " + (junta ? "X." : "") + "CODIGOEMPRESA = " + std::to_string(empresa));
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      std::string linha;
+      for (int i = chaves; i < ds->FieldCount(); ++i)
+        linha += (ds->Fields(i)->IsNull() ? std::string("-") : ds->Fields(i)->AsString()) + ";";
+      r[nome(*ds)].insert(linha);
+    }
+  };
+  auto periodo = [](pl::TnClientDataSet& ds) {
+    return NomeFonte('P', {ds.Fields(0)->AsString(), ds.Fields(1)->AsString()});
+  };
+  ler("SELECT CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, VALOREVENTO, REFEREVENTO, BASEEVENTO FROM "
+      "CALCULOEVENTO",
+      2, periodo);
+  ler("SELECT CODIGOFUNCCONTR, CODIGOPERCALCULO, DATAINICIALFERIAS, CODIGOEVENTO, VALOREVENTO, REFEREVENTO "
+      "FROM FERIASEVDCTO",
+      2, periodo);
+  // The receipts a termination writes (kind 3) are its own.
+  ler("SELECT X.CODIGOFUNCCONTR, X.DATAINICIAL, X.DATAINICIALFERIAS, X.SEQRECIBOFERIAS, R.TIPORECIBO, "
+      "X.DATAINICIALFERIAS, X.CODIGOEVENTO, X.VALOREVENTO, X.REFEREVENTO, X.BASEEVENTO FROM FERIASEVENTO X "
+      "LEFT JOIN RECIBOFERIAS R ON R.CODIGOEMPRESA = X.CODIGOEMPRESA AND R.CODIGOFUNCCONTR = X.CODIGOFUNCCONTR AND "
+      "R.DATAINICIAL = X.DATAINICIAL AND R.DATAINICIALFERIAS = X.DATAINICIALFERIAS AND R.SEQRECIBOFERIAS = "
+      "X.SEQRECIBOFERIAS",
+      5, [](pl::TnClientDataSet& ds) {
+        if (!ds.Fields(4)->IsNull() && ds.Fields(4)->AsInteger() == 3)
+          return NomeFonte('T', {ds.Fields(0)->AsString(), "0"});
+        return NomeFonte('R', {ds.Fields(0)->AsString(), DataIso(*ds.Fields(1)), DataIso(*ds.Fields(2)),
+                               ds.Fields(3)->AsString()});
+      });
+  ler("SELECT CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, VALOREVENTO, REFEREVENTO, BASEEVENTO FROM "
+      "RESCISAOEVENTO",
+      2, [](pl::TnClientDataSet& ds) {
+        return NomeFonte('T', {ds.Fields(0)->AsString(), ds.Fields(1)->AsString()});
+      });
+  return r;
+}
+
+// The source of a stale result, as LinhasPorFonte names it.
+inline std::string FonteDoResultado(const TnResultado& x) {
+  auto data = [](pl::TDateTime d) { return pl::FormatDateTime("yyyy-mm-dd", d); };
+  switch (x.Tipo) {
+    case TnTipoResultado::Recibo:
+      return NomeFonte('R', {std::to_string(x.Contrato), data(x.DataInicial), data(x.DataInicialFerias),
+                             std::to_string(x.Seq)});
+    case TnTipoResultado::Rescisao:
+      return NomeFonte('T', {std::to_string(x.Contrato), std::to_string(x.Seq)});
+    default:
+      return NomeFonte('P', {std::to_string(x.Contrato), std::to_string(x.Periodo)});
+  }
+}
+
+// The sources of the company's stale results, and the list's lines.
+inline std::set<std::string> FontesDesatualizadas(int empresa, std::string* linhas = nullptr) {
+  std::set<std::string> r;
+  const auto d = ResultadosDesatualizados(empresa);
+  for (const TnResultadoDesatualizado& x : d) r.insert(FonteDoResultado(x.Resultado));
+  if (linhas != nullptr)
+    for (const std::string& l : LinhasResultadosDesatualizados(d)) *linhas += l + "\n";
+  return r;
+}
+
+// The contracts a monthly period left out for their dismissal, as results
+// of the period ("P contract period").
+inline std::set<std::string> DeixadosDeFora(int empresa) {
+  std::set<std::string> r;
+  auto ds = pl::ExecutarSQL(
+      "SELECT CODIGOFUNCCONTR, CODIGOPERCALCULO FROM RESULTADOLEITURA WHERE CODIGOEMPRESA = " +
+      std::to_string(empresa) + " AND TIPORESULTADO = 4 AND SEQ = 0");
+  for (ds->First(); !ds->Eof(); ds->Next())
+    r.insert(NomeFonte('P', {ds->Fields(0)->AsString(), ds->Fields(1)->AsString()}));
+  return r;
+}
+
+// What a copy holds that one pass does not: its results whose rows differ
+// from one pass's or that one pass has not, and the months one pass
+// calculates a contract in that the copy left out for a dismissal. (A
+// source one pass has and the copy never calculated is not a stale result.)
+inline std::set<std::string> FontesDiferentes(const std::map<std::string, std::multiset<std::string>>& copia,
+                                              const std::map<std::string, std::multiset<std::string>>& uma,
+                                              const std::set<std::string>& deFora) {
+  std::set<std::string> r;
+  for (const auto& [fonte, linhas] : copia) {
+    const auto it = uma.find(fonte);
+    if (it == uma.end() || it->second != linhas) r.insert(fonte);
+  }
+  for (const auto& [fonte, linhas] : uma)
+    if (copia.count(fonte) == 0 && deFora.count(fonte) != 0) r.insert(fonte);
+  return r;
+}
+
+inline std::string Juntar(const std::set<std::string>& v) {
+  std::string r;
+  for (const std::string& x : v) r += "  " + x + "\n";
+  return r.empty() ? "  (nada)\n" : r;
+}
 
 // Every row of the company's result tables, column by column, without what
 // each run draws anew (sequences, keys of debits, who and when).
@@ -158,8 +275,10 @@ inline std::vector<TCasoUmaPassagem> CasosUmaPassagem() {
        {feriasMarco}, {}, {feriasMarco, marco, abril}},
       {"o salário do recibo corrigido", 1, FeriasDeMarco(), mesesDeMarco, {feriasMarco, marco, abril},
        salarioRecibo, {feriasMarco, marco, abril},
-       {"os períodos 14 (folha mensal de 03/2026) e 15 (folha mensal de 04/2026) já foram calculados com os "
-        "resultados que este cálculo mudou; calcule-os de novo com o contrato 2, nesta ordem."},
+       {"1. Empresa 1, período 14 (folha mensal de 03/2026), contrato 2: o salário do contrato mudou; leu o recibo "
+        "de férias de 16/03/2026 (período aquisitivo de 15/06/2024) do contrato 2, que mudou. Calcule de novo "
+        "(contrato 2): TnmoxDPCalculo --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=14 Funcs=2",
+        "2. Empresa 1, período 15 (folha mensal de 04/2026), contrato 2:"},
        {feriasMarco, marco, abril}},
       {"as datas do recibo movidas dentro do mês", 1, FeriasDeMarco(), mesesDeMarco, {feriasMarco, marco, abril},
        MoverRecibo12("2026-03-18", "2026-04-16", "2026-03-16"), {feriasMarco, marco, abril},
@@ -181,7 +300,8 @@ inline std::vector<TCasoUmaPassagem> CasosUmaPassagem() {
       {"o salário da rescisão corrigido", 2, rescisao, mesesDaRescisao, {rescisaoAgosto, agosto},
        {"UPDATE FUNCSALARIO SET VALORSAL = 12300 WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3"},
        {rescisaoAgosto, agosto},
-       {"o período 13 (folha mensal de 08/2025) já foi calculado com os resultados que este cálculo mudou"},
+       {"período 13 (folha mensal de 08/2025), contrato 3: o salário do contrato mudou; leu a rescisão do contrato "
+        "3, que mudou"},
        {rescisaoAgosto, agosto}},
       {"o desligamento movido dentro do mês", 2, rescisao, mesesDaRescisao, {rescisaoAgosto, agosto}, dentroDoMes,
        {rescisaoAgosto, agosto}, {}, {rescisaoAgosto, agosto}},
@@ -202,7 +322,8 @@ inline std::vector<TCasoUmaPassagem> CasosUmaPassagem() {
        {"INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL) VALUES "
         "(1, 2, DATE '2025-12-01', 1, 1, 4200.00)"},
        {{21, "12/2025", "Funcs=2"}, {1, "12/2025", "Funcs=2"}},
-       {"o período 13 (folha mensal de 12/2025) já foi calculado com os resultados que este cálculo mudou"},
+       {"período 13 (folha mensal de 12/2025), contrato 2: o salário do contrato mudou; leu o período 7 (13º "
+        "salário de 12/2025) do contrato 2, que mudou"},
        {{20, "11/2025", "Funcs=2"}, {21, "12/2025", "Funcs=2"}, {1, "12/2025", "Funcs=2"}}},
       {"o desligamento de dezembro registrado depois do 13º", 2, {}, {{60, "12/2025"}},
        {{20, "11/2025", "Funcs=4"}, {21, "12/2025", "Funcs=4"}}, Desligamento24(), {{60, "12/2025", "Funcs=4"}},
@@ -258,18 +379,52 @@ inline std::vector<TCasoUmaPassagem> CasosUmaPassagem() {
       Ler([&] { teste_demo::AplicarSql(k.Correcao); });                                                         \
       calcular(k, k.Uma);                                                                                       \
       std::multiset<std::string> uma;                                                                           \
-      Ler([&] { uma = teste_demo::FotografiaDaEmpresa(k.Empresa); });                                           \
+      std::map<std::string, std::multiset<std::string>> porFonte;                                               \
+      Ler([&] {                                                                                                 \
+        uma = teste_demo::FotografiaDaEmpresa(k.Empresa);                                                       \
+        porFonte = teste_demo::LinhasPorFonte(k.Empresa);                                                       \
+      });                                                                                                       \
       novoBanco();                                                                                              \
       preparar(k);                                                                                              \
       calcular(k, k.Primeira);                                                                                  \
       Ler([&] { teste_demo::AplicarSql(k.Legado); });                                                           \
       Ler([&] { teste_demo::AplicarSql(k.Correcao); });                                                         \
-      const std::string road = calcular(k, k.Segunda);                                                          \
+      /* What the list names now is what differs from one pass. */                                              \
+      std::set<std::string> nomeadas, diferentes;                                                               \
+      std::string lista;                                                                                        \
+      Ler([&] {                                                                                                 \
+        nomeadas = teste_demo::FontesDesatualizadas(k.Empresa, &lista);                                         \
+        diferentes = teste_demo::FontesDiferentes(teste_demo::LinhasPorFonte(k.Empresa), porFonte,              \
+                                                  teste_demo::DeixadosDeFora(k.Empresa));                       \
+      });                                                                                                       \
+      EXPECT_EQ(nomeadas, diferentes) << "a lista nomeia:\n"                                                    \
+                                      << teste_demo::Juntar(nomeadas) << "diferem de uma passagem:\n"           \
+                                      << teste_demo::Juntar(diferentes) << lista;                               \
+      std::string road = calcular(k, k.Segunda);                                                                \
       for (const std::string& texto : k.Nomeia)                                                                 \
         EXPECT_NE(road.find(texto), std::string::npos) << texto << "\n" << road;                                \
+      /* Then what the list names, in its order, until nothing is stale. */                                     \
+      for (int passo = 0; passo < 12; ++passo) {                                                                \
+        std::vector<TnResultadoDesatualizado> d;                                                                \
+        Ler([&] { d = ResultadosDesatualizados(k.Empresa); });                                                  \
+        if (d.empty()) break;                                                                                   \
+        std::string funcs;                                                                                      \
+        for (const TnResultadoDesatualizado& x : d)                                                             \
+          if (x.Resultado.Periodo == d.front().Resultado.Periodo)                                               \
+            funcs += (funcs.empty() ? "" : ";") + std::to_string(x.Resultado.Contrato);                         \
+          else                                                                                                  \
+            break;                                                                                              \
+        const teste_demo::TSaida s = Calcular(k.Empresa, d.front().Resultado.Periodo, "'Funcs=" + funcs + "'"); \
+        EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                               \
+        road += s.Out;                                                                                          \
+      }                                                                                                         \
       std::multiset<std::string> duas;                                                                          \
-      Ler([&] { duas = teste_demo::FotografiaDaEmpresa(k.Empresa); });                                          \
-      EXPECT_TRUE(duas == uma) << teste_demo::DiferencaFotografias(uma, duas);                                  \
+      Ler([&] {                                                                                                 \
+        duas = teste_demo::FotografiaDaEmpresa(k.Empresa);                                                      \
+        lista.clear();                                                                                          \
+        EXPECT_TRUE(teste_demo::FontesDesatualizadas(k.Empresa, &lista).empty()) << lista;                      \
+      });                                                                                                       \
+      EXPECT_TRUE(duas == uma) << teste_demo::DiferencaFotografias(uma, duas) << road;                          \
       /* A termination's rows carry its own number (0), by which its removal finds them. */                     \
       Ler([&] {                                                                                                 \
         auto ds = pl::ExecutarSQL("SELECT COUNT(*) FROM IRRFFOLHA WHERE ORIGEMIRRF IN (8, 9) AND COMPLEMENTAR <> 0"); \

@@ -431,5 +431,46 @@ inline std::vector<TCasoUmaPassagem> CasosUmaPassagem() {
         EXPECT_EQ(ds->Fields(0)->AsInteger(), 0);                                                               \
       });                                                                                                       \
     }                                                                                                           \
+  }                                                                                                             \
+                                                                                                                \
+  /* The screen of the stale results: none after June's payroll; 1/7's June                                     \
+     overtime cut from 12 h to 10 h names June's result of the contract with                                    \
+     the command that calculates it again, and the list is empty once it ran. */                                \
+  TEST_F(Fixture, TheStaleResultsScreenListsACompanysStaleResultsWithTheirRoad) {                               \
+    auto tela = [&](const std::string& empresas) {                                                              \
+      return Rodar("run TnMoxDPResultadosDesatualizados --db " + Especificacao() + " \"pCodigoEmpresa=" +       \
+                   empresas + "\"");                                                                            \
+    };                                                                                                          \
+    const std::string nenhum = "[Informação] Empresa ";                                                         \
+    teste_demo::TSaida s = Calcular(1, 2);                                                                      \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                   \
+    s = tela("1");                                                                                              \
+    EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                   \
+    EXPECT_NE(s.Out.find(nenhum + "1: nenhum"), std::string::npos) << s.Out;                                    \
+    Ler([] {                                                                                                    \
+      teste_demo::AplicarSql({"UPDATE EVENTOVARIAVEL SET REFEREVENTO = 600 WHERE CODIGOEMPRESA = 1 AND "        \
+                              "CODIGOFUNCCONTR = 7 AND CODIGOPERCALCULO = 2 AND REFEREVENTO = 720"});           \
+    });                                                                                                         \
+    s = tela("1;2");                                                                                            \
+    EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                   \
+    const std::string linha =                                                                                   \
+        "[Aviso] 1. Empresa 1, período 2 (folha mensal de 06/2025), contrato 7: os lançamentos do período (eventos " \
+        "variáveis) mudaram. Calcule de novo (contrato 7): TnmoxDPCalculo --selecao CodigoEmpresa=1 --selecao " \
+        "CodigoPerCalculo=2 Funcs=7";                                                                           \
+    EXPECT_NE(s.Out.find("[Aviso] Resultados desatualizados: leram o que mudou depois de calculados; calcule-os de " \
+                         "novo, nesta ordem\n  " + linha),                                                      \
+              std::string::npos)                                                                                \
+        << s.Out;                                                                                               \
+    EXPECT_EQ(s.Out.find("2. Empresa"), std::string::npos) << s.Out;                                            \
+    EXPECT_NE(s.Out.find(nenhum + "2: nenhum"), std::string::npos) << s.Out;                                    \
+    /* Every calculation of the company names it again while it stands. */                                      \
+    s = Calcular(1, 2, "Funcs=1");                                                                              \
+    EXPECT_NE(s.Out.find(linha), std::string::npos) << s.Out;                                                   \
+    s = Calcular(1, 2, "Funcs=7");                                                                              \
+    EXPECT_EQ(s.Out.find("Resultados desatualizados"), std::string::npos) << s.Out;                             \
+    s = tela("1");                                                                                              \
+    EXPECT_NE(s.Out.find(nenhum + "1: nenhum"), std::string::npos) << s.Out;                                    \
+    /* A company that does not exist is refused. */                                                             \
+    EXPECT_EQ(tela("9").Codigo, 2);                                                                             \
   }
 // clang-format on

@@ -906,15 +906,33 @@ int AvisarResultadosDesatualizados(const std::vector<int>& empresas, pl::TnAviso
   return static_cast<int>(d.size());
 }
 
-std::string RecusaResultadosDesatualizados(const std::vector<int>& empresas, pl::TDateTime compet,
-                                           const std::string& leitor, int periodo) {
-  TnEstadoResultados estado;
+namespace {
+
+// The stale results a reader of those months (or of that period) takes.
+std::vector<TnResultadoDesatualizado> DoLeitor(const std::vector<int>& empresas, pl::TDateTime compet,
+                                               int periodo, pl::TDateTime ate, TnEstadoResultados& estado) {
   std::vector<TnResultadoDesatualizado> d;
-  const pl::TDateTime mes = Mes(compet);
-  for (TnResultadoDesatualizado& x : Desatualizados(empresas, estado)) {
-    const bool entra = periodo > 0 ? x.Resultado.Periodo == periodo : x.Compet == mes || Mes(x.Pgto) == mes;
-    if (entra) d.push_back(std::move(x));
-  }
+  const pl::TDateTime de = Mes(compet), fim = ate > 0 ? Mes(ate) : de;
+  auto noMes = [&](pl::TDateTime x) { return Mes(x) >= de && Mes(x) <= fim && x > 0; };
+  for (TnResultadoDesatualizado& x : Desatualizados(empresas, estado))
+    if (periodo > 0 ? x.Resultado.Periodo == periodo : noMes(x.Compet) || noMes(x.Pgto))
+      d.push_back(std::move(x));
+  return d;
+}
+
+std::vector<int> Empresas(const std::string& selecao) {
+  std::vector<int> lista;
+  const auto ds = pl::CriarListaEmpresa(selecao);
+  for (ds->First(); !ds->Eof(); ds->Next()) lista.push_back(ds->Fields(0)->AsInteger());
+  return lista;
+}
+
+}  // namespace
+
+std::string RecusaResultadosDesatualizados(const std::vector<int>& empresas, pl::TDateTime compet,
+                                           const std::string& leitor, int periodo, pl::TDateTime ate) {
+  TnEstadoResultados estado;
+  const std::vector<TnResultadoDesatualizado> d = DoLeitor(empresas, compet, periodo, ate, estado);
   if (d.empty()) return {};
   std::string t = leitor +
                   " recusada: resultados da folha que ela lê estão desatualizados (leram o que mudou " +
@@ -926,7 +944,34 @@ std::string RecusaResultadosDesatualizados(const std::vector<int>& empresas, pl:
 }
 
 void RecusarResultadosDesatualizados(const std::vector<int>& empresas, pl::TDateTime compet,
-                                     const std::string& leitor, int periodo) {
-  const std::string recusa = RecusaResultadosDesatualizados(empresas, compet, leitor, periodo);
+                                     const std::string& leitor, int periodo, pl::TDateTime ate) {
+  const std::string recusa = RecusaResultadosDesatualizados(empresas, compet, leitor, periodo, ate);
   if (!recusa.empty()) throw pl::Exception(recusa);
+}
+
+void RecusarResultadosDesatualizados(const std::string& empresas, pl::TDateTime compet,
+                                     const std::string& leitor, int periodo, pl::TDateTime ate) {
+  RecusarResultadosDesatualizados(Empresas(empresas), compet, leitor, periodo, ate);
+}
+
+int NomearResultadosDesatualizados(const std::string& empresas, pl::TDateTime compet,
+                                   const std::string& leitor, pl::TnAviso& aviso, int periodo,
+                                   pl::TDateTime ate) {
+  return NomearResultadosDesatualizados(Empresas(empresas), compet, leitor, aviso, periodo, ate);
+}
+
+int NomearResultadosDesatualizados(const std::vector<int>& empresas, pl::TDateTime compet,
+                                   const std::string& leitor, pl::TnAviso& aviso, int periodo,
+                                   pl::TDateTime ate) {
+  TnEstadoResultados estado;
+  const std::vector<TnResultadoDesatualizado> d = DoLeitor(empresas, compet, periodo, ate, estado);
+  if (d.empty()) return 0;
+  aviso.AddTituloMensagem(
+      leitor +
+          ": resultados da folha desatualizados (leram o que mudou depois de calculados); "
+          "calcule-os de novo, nesta ordem, e gere de novo o que foi feito deles",
+      pl::ntMsgAviso);
+  for (const auto& [resultado, linha] : Linhas(d, estado))
+    aviso.AddAviso(linha, resultado.Empresa, resultado.Contrato);
+  return static_cast<int>(d.size());
 }

@@ -157,12 +157,25 @@ std::vector<std::string> LinhasResultadosDesatualizados(const std::vector<TnResu
 // The readers that hand results out (the apuração, the closing, the eSocial
 // generation, the bank and accounting exports, the provisions) take them
 // through this one call: the stale results of the companies whose
-// competence is `compet` or that are paid in its month (`periodo` above 0:
-// only those of that period); a refusal naming each, with the road, or ""
-// when none is stale. `leitor` is the reader's subject ("A apuração dos
-// impostos e contribuições de 06/2025").
+// competence is `compet` (to `ate`, for a run of months) or that are paid in
+// those months (`periodo` above 0: only those of that period); a refusal
+// naming each, with the road, or "" when none is stale. `leitor` is the
+// reader's subject ("A apuração dos impostos e contribuições de 06/2025").
 std::string RecusaResultadosDesatualizados(const std::vector<int>& empresas, pl::TDateTime compet,
-                                           const std::string& leitor, int periodo = 0);
+                                           const std::string& leitor, int periodo = 0, pl::TDateTime ate = 0);
 // Raises that refusal when some input is stale.
 void RecusarResultadosDesatualizados(const std::vector<int>& empresas, pl::TDateTime compet,
-                                     const std::string& leitor, int periodo = 0);
+                                     const std::string& leitor, int periodo = 0, pl::TDateTime ate = 0);
+// The same for a selection of companies ("1;2", "1..3").
+void RecusarResultadosDesatualizados(const std::string& empresas, pl::TDateTime compet,
+                                     const std::string& leitor, int periodo = 0, pl::TDateTime ate = 0);
+// The same stale inputs named in `aviso` instead, for a reader that goes on
+// (what it hands out of them is named again, to be made anew, once they are
+// calculated: the debits, the eSocial events): one title, one line each. How
+// many were named.
+int NomearResultadosDesatualizados(const std::vector<int>& empresas, pl::TDateTime compet,
+                                   const std::string& leitor, pl::TnAviso& aviso, int periodo = 0,
+                                   pl::TDateTime ate = 0);
+int NomearResultadosDesatualizados(const std::string& empresas, pl::TDateTime compet,
+                                   const std::string& leitor, pl::TnAviso& aviso, int periodo = 0,
+                                   pl::TDateTime ate = 0);

@@ -236,6 +236,15 @@ const TnEstadoResultados::TContrato* TnEstadoResultados::Contrato(int empresa, i
     for (oc->First(); !oc->Eof(); oc->Next())
       e.outrosContr[oc->Fields(0)->AsInteger()].emplace_back(oc->Fields(1)->AsInteger(),
                                                              oc->Fields(2)->AsInteger());
+    // And the contracts that register one of this company's as theirs: the
+    // two are calculated as one person's either way.
+    auto inverso = pl::ExecutarSQL(
+        "SELECT CODIGOFUNCCONTROUTRO, CODIGOEMPRESA, CODIGOFUNCCONTR FROM FUNCOUTROCONTR "
+        "WHERE CODIGOEMPRESAOUTRO = :E AND TIPOOUTRO <> 2 AND CODIGOFUNCCONTROUTRO IS NOT NULL",
+        pl::Variant(empresa));
+    for (inverso->First(); !inverso->Eof(); inverso->Next())
+      e.outrosContr[inverso->Fields(0)->AsInteger()].emplace_back(inverso->Fields(1)->AsInteger(),
+                                                                  inverso->Fields(2)->AsInteger());
   }
   const auto it = e.contratos.find(contrato);
   return it == e.contratos.end() ? nullptr : &it->second;
@@ -474,9 +483,21 @@ std::string TnEstadoResultados::Entradas(const TnResultado& r) {
         d = demissao < p->Inicio ? "antes" : demissao <= p->Fim ? Dma(demissao) : "-";
       if (r.Tipo == TnTipoResultado::ForaDoPeriodo) return "D:" + Resumo(d, 12);
       if (p == nullptr) return "P:-";
+      // A month's payroll shows the receipts its dates touch: one entered,
+      // moved into it or out of it changes what it reads.
+      std::string ferias;
+      if (Mensal(p->Tipo)) {
+        Recibos(r.Empresa);
+        for (const TRecibo& x : e.recibos)
+          if (x.Chave.Contrato == r.Contrato && x.TipoRecibo != 3 && x.Chave.DataInicialFerias <= p->Fim &&
+              x.Fim >= p->Inicio)
+            ferias += e.reciboTexto[ChaveRecibo(x.Chave)] + std::to_string(Dia(x.Chave.DataInicial)) + "/" +
+                      std::to_string(Dia(x.Chave.DataInicialFerias)) + "/" + std::to_string(x.Chave.Seq) +
+                      "\n";
+      }
       return "P:" + Resumo(e.periodoTexto[r.Periodo], 12) + ";" + salario(p->Fim) +
              ";L:" + Resumo(de(e.variaveis, std::make_pair(r.Contrato, r.Periodo)), 12) + ";" +
-             fixos(p->Compet) + ";D:" + Resumo(d, 12);
+             fixos(p->Compet) + ";D:" + Resumo(d, 12) + ";V:" + Resumo(ferias + "#", 12);
     }
     case TnTipoResultado::Recibo: {
       Recibos(r.Empresa);
@@ -643,7 +664,14 @@ void GravarLeituras(TnEstadoResultados& estado, const std::vector<TnLeiturasDoRe
     std::set<TnResultado> vistos;
     int seq = 0;
     for (const TnResultado& t : l.Lidos) {
-      if (t == r || !vistos.insert(t).second || !(estado.Ordem(t) < ordem)) continue;
+      if (t == r || !vistos.insert(t).second) continue;
+      // What comes before it, and the person's other contract in the same
+      // step (calculated together: one ceiling, one tax on the sum).
+      const TnEstadoResultados::TOrdem o = estado.Ordem(t);
+      const bool irmao = t.Contrato != r.Contrato && t.Tipo == r.Tipo &&
+                         std::get<0>(o) == std::get<0>(ordem) && std::get<1>(o) == std::get<1>(ordem) &&
+                         (!ComPeriodo(r.Tipo) || t.Periodo == r.Periodo);
+      if (!(o < ordem) && !irmao) continue;
       linha(++seq, static_cast<int>(t.Tipo),
             {t.Empresa, t.Contrato, ComPeriodo(t.Tipo) ? pl::Variant(t.Periodo) : nulo,
              t.Tipo == TnTipoResultado::Recibo ? Data(t.DataInicial) : nulo,
@@ -674,6 +702,8 @@ std::string MotivoEntrada(char parte, TnTipoResultado tipo, bool existe) {
                                                  : "os lançamentos do período (eventos variáveis) mudaram";
     case 'F':
       return "os eventos fixos do contrato mudaram";
+    case 'V':
+      return "as férias do contrato no mês mudaram (um recibo entrou no mês, saiu dele ou mudou)";
     case 'D':
       return tipo == TnTipoResultado::ForaDoPeriodo
                  ? "ficou fora deste cálculo por estar desligado, e o desligamento mudou"

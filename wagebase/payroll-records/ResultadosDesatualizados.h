@@ -119,8 +119,10 @@ class TnEstadoResultados {
 
 // Records what each result read, replacing what it read before: for each
 // result, its own digest and its inputs', and every result read that comes
-// before it in the calculation order (the others are left out: a result
-// never reads what is calculated after it). In the caller's transaction.
+// before it in the calculation order, or that is the person's other
+// contract's of the same step (the two are calculated together); the others
+// are left out (a result never reads what is calculated after it). In the
+// caller's transaction.
 struct TnLeiturasDoResultado {
   TnResultado Resultado;
   std::vector<TnResultado> Lidos;

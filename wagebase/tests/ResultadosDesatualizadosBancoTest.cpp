@@ -4,6 +4,7 @@
 // receipt (its share of the month).
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "wagebase/payroll-records/ResultadosDesatualizados.h"
@@ -114,6 +115,10 @@ TEST_P(ResultadosDesatualizadosBanco, AResultIsStaleExactlyWhenWhatItReadHoldsOt
   const std::string leuJunho = "leu o período 2 (folha mensal de 06/2025) do contrato 1, que mudou.";
   const std::string julhoPeloRecibo =
       std::string(kJulho) + ": leu " + kRecibo + ", que também está desatualizado.";
+  // The receipt itself changed: July, whose dates it touches, shows it.
+  const std::string julhoPelasFerias =
+      std::string(kJulho) +
+      ": as férias do contrato no mês mudaram (um recibo entrou no mês, saiu dele ou mudou).";
   struct TCaso {
     const char* Nome;
     std::vector<std::string> Mudanca, Volta;
@@ -177,7 +182,7 @@ TEST_P(ResultadosDesatualizadosBanco, AResultIsStaleExactlyWhenWhatItReadHoldsOt
       {"os dias do recibo",
        {"UPDATE RECIBOFERIAS SET DIASFERIAS = 20"},
        {"UPDATE RECIBOFERIAS SET DIASFERIAS = 30"},
-       {std::string(kRecibo) + ": o recibo mudou (datas, dias ou pagamento).", julhoPeloRecibo}},
+       {std::string(kRecibo) + ": o recibo mudou (datas, dias ou pagamento).", julhoPelasFerias}},
       {"o recibo excluído",
        {"DELETE FROM RECIBOFERIAS"},
        {"INSERT INTO RECIBOFERIAS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, "
@@ -186,7 +191,7 @@ TEST_P(ResultadosDesatualizadosBanco, AResultIsStaleExactlyWhenWhatItReadHoldsOt
         "'2025-07-01', 1, "
         "DATE '2025-07-30', 30, DATE '2025-06-27', 1)"},
        {std::string(kRecibo) + ": o recibo não existe mais (as datas mudaram ou ele foi excluído).",
-        julhoPeloRecibo}},
+        julhoPelasFerias}},
       {"um lançamento de julho",
        {"INSERT INTO EVENTOVARIAVEL (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, "
         "CODIGOEVENTO, SEQ, REFEREVENTO) VALUES (1, 1, 5, 20, 1, 10)"},
@@ -247,6 +252,38 @@ TEST_P(ResultadosDesatualizadosBanco, AResultKeepsOnlyTheReadsOfWhatComesBeforeI
   EXPECT_EQ(Desatualizados().size(), 3u);  // June, the receipt and July, that read May
   Gravar({{Periodo(2), {Periodo(1)}}, {Recibo(), {Periodo(1), Periodo(2)}}, {Periodo(5), {Recibo()}}});
   EXPECT_TRUE(Desatualizados().empty());
+}
+
+// The person's other contract, calculated with it in the same step (one
+// ceiling, one tax on the sum), is each one's whichever registers the
+// other: 1/1's June keeps its read of 1/2's June though 1/2 comes after it,
+// and is named when 1/2's June changes; 1/2's July, a later step, is kept
+// by neither.
+TEST_P(ResultadosDesatualizadosBanco, APersonsOtherContractOfTheSameStepIsReadWhicheverComesFirst) {
+  Executar(
+      {"INSERT INTO FUNCOUTROCONTR (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, TIPOOUTRO, CODIGOEMPRESAOUTRO, "
+       "CODIGOFUNCCONTROUTRO) VALUES (1, 2, 1, 1, 1, 1)"});
+  {
+    TnEstadoResultados estado;
+    EXPECT_EQ(estado.OutrosContratos(1, 2), (std::vector<std::pair<int, int>>{{1, 1}}));
+    EXPECT_EQ(estado.OutrosContratos(1, 1), (std::vector<std::pair<int, int>>{{1, 2}}));
+  }
+  {
+    pl::TTransacao t;
+    Evento(2, 1, 1000.0, 2);
+    Evento(5, 1, 1000.0, 2);
+    t.Commit();
+  }
+  Gravar({{Periodo(2), {Periodo(2, 2), Periodo(5, 2)}}, {Periodo(2, 2), {Periodo(2)}}});
+  Executar(
+      {"UPDATE CALCULOEVENTO SET VALOREVENTO = 1.00 WHERE CODIGOFUNCCONTR = 2 AND CODIGOPERCALCULO = 5"});
+  EXPECT_TRUE(Desatualizados().empty());
+  Executar(
+      {"UPDATE CALCULOEVENTO SET VALOREVENTO = 1.00 WHERE CODIGOFUNCCONTR = 2 AND CODIGOPERCALCULO = 2"});
+  EXPECT_EQ(Desatualizados(),
+            std::vector<std::string>{"o período 2 (folha mensal de 06/2025) do contrato 1: leu o "
+                                     "período 2 (folha mensal de 06/2025) do contrato 2, que "
+                                     "mudou."});
 }
 
 // The order to calculate them again: the competence, then within it the

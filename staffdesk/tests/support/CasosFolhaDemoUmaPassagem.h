@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "staffdesk/tests/support/CasosFolhaDemoCorrecoes.h"
+#include "staffdesk/tests/support/CasosFolhaDemoSomaDoMes.h"
 #include "wagebase/payroll-records/ResultadosDesatualizados.h"
 
 namespace teste_demo {
@@ -187,6 +188,10 @@ struct TCasoUmaPassagem {
   std::vector<TPassoCalculo> UmaAntes = {};
   // Copy A after the first pass: rows as an earlier version recorded them.
   std::vector<std::string> Legado = {};
+  // What the last step of the road must say (a notice given again).
+  std::vector<std::string> NomeiaNoUltimo = {};
+  // Figures after the road, worked by hand: a query of one value, the value.
+  std::vector<std::pair<std::string, double>> Valores = {};
 };
 
 // The period of the company of a kind and competence "MM/AAAA".
@@ -333,6 +338,165 @@ inline std::vector<TCasoUmaPassagem> CasosUmaPassagem() {
   };
 }
 
+// The rows of what a result read: the months of its averages, a salary
+// row, the person's other contract in each registration and order, the
+// month's payroll a termination sums, the month a termination integrates, a
+// dismissal that left a contract out of a month, a notice given again.
+inline std::vector<TCasoUmaPassagem> CasosDoQueOResultadoLeu() {
+  // 1/1 and 1/6 one person (1/1 3,000.00, 1/6 4,000.00), both on vacation
+  // 16/07-14/08/2026, paid 14/07 (as in the case of their one ceiling).
+  auto ferias = [](std::vector<std::string> sql) {
+    for (const auto& [contrato, aquisitivo] : {std::pair{1, "2025-02-01"}, std::pair{6, "2025-06-16"}}) {
+      const auto r = ReciboFerias(contrato, aquisitivo, "2026-07-16", "2026-08-14", 30, "2026-07-14");
+      sql.insert(sql.end(), r.begin(), r.end());
+    }
+    return sql;
+  };
+  const std::vector<std::pair<int, const char*>> meses2026 = {{50, "07/2026"}, {1, "07/2026"}, {1, "08/2026"}};
+  const std::vector<TPassoCalculo> ambos = {
+      {50, "07/2026", "'Funcs=1;6'"}, {1, "07/2026", "'Funcs=1;6'"}, {1, "08/2026", "'Funcs=1;6'"}};
+  auto so = [](const char* funcs) {
+    return std::vector<TPassoCalculo>{{50, "07/2026", funcs}, {1, "07/2026", funcs}, {1, "08/2026", funcs}};
+  };
+  const std::string salario1 = "UPDATE FUNCSALARIO SET VALORSAL = 3300 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1";
+  const std::string recibo6 =
+      "recibo de férias de 16/07/2026 (período aquisitivo de 16/06/2025) do contrato 6: leu o recibo de férias de "
+      "16/07/2026 (período aquisitivo de 01/02/2025) do contrato 1, que mudou";
+  // 1/7's June overtime (12 h, REFEREVENTO 720 minutes) cut to 10 h.
+  const std::string horaExtra =
+      "UPDATE EVENTOVARIAVEL SET REFEREVENTO = 600 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7 AND "
+      "CODIGOPERCALCULO = 2 AND REFEREVENTO = 720";
+  const std::vector<TPassoCalculo> anoDe7 = {{1, "06/2025", "Funcs=7"}, {50, "07/2025", "Funcs=7"},
+                                             {1, "07/2025", "Funcs=7"}, {20, "11/2025", "Funcs=7"},
+                                             {21, "12/2025", "Funcs=7"}};
+  // 2/3 dismissed 15/08/2025 (the demo's), withdrawn or moved to October.
+  const std::vector<std::string> retirada = {
+      "DELETE FROM FUNCAVISOPREVIO WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3",
+      "DELETE FROM RESCISAO WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3",
+      "UPDATE FUNCCONTRATO SET DATADEM = NULL WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3"};
+  const std::string setembroFora =
+      "(folha mensal de 09/2025), contrato 3: ficou fora deste cálculo por estar desligado, e o desligamento mudou";
+  // 1/2's receipt of 16/09-15/10/2025 (paid 12/09) and the months it touches.
+  std::vector<std::string> setembro = ReciboFerias(2, "2024-06-15", "2025-09-16", "2025-10-15", 30, "2025-09-12");
+  // 1/2 on vacation 31/01-01/03/2026 (paid 29/01).
+  const std::vector<std::string> primeiroDeMarco =
+      ReciboFerias(2, "2024-06-15", "2026-01-31", "2026-03-01", 30, "2026-01-29");
+  const std::vector<TPassoCalculo> janeiroAMarco = {
+      {50, "01/2026", "Funcs=2"}, {1, "01/2026", "Funcs=2"}, {1, "02/2026", "Funcs=2"}, {1, "03/2026", "Funcs=2"}};
+  return {
+      // The months of the averages: 1/7's receipt paid 27/06, July (its
+      // share) and the 13th read June. June's 10 h at (2,860.00 + 300.00) /
+      // 220 x 1.5 = 21.545 the hour, averaged over 12 months: 10 / 12 x
+      // 21.545 = 17.95 (event 199), where the 12 h gave 21.55.
+      {"a hora extra de junho corrigida: o recibo, julho e o 13º que a leram", 1, {}, {}, anoDe7, {horaExtra},
+       {{1, "06/2025", "Funcs=7"}},
+       {"recibo de férias de 01/07/2025 (período aquisitivo de 01/03/2024) do contrato 7: leu o período 2 (folha "
+        "mensal de 06/2025) do contrato 7, que mudou"},
+       anoDe7, {}, {}, {},
+       {{"SELECT VALOREVENTO FROM FERIASEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7 AND CODIGOEVENTO = 199",
+         17.95}}},
+      // The salary: 1/2's raise to 4,290.00 from 01/09/2025 entered after the
+      // 13th: the advance 50 % of 4,290.00 = 2,145.00 (event 300) where
+      // 1,950.00 was paid; the second instalment 4,290.00 less it, INSS
+      // 113.85 + 114.8292 + 167.634 + 99.17 x 14 % = 13.8838: 410.20 (802).
+      {"um aumento lançado depois das duas parcelas do 13º", 1, {}, {},
+       {{20, "11/2025", "Funcs=2"}, {21, "12/2025", "Funcs=2"}},
+       {"INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL) VALUES "
+        "(1, 2, DATE '2025-09-01', 1, 1, 4290.00)"},
+       {{20, "11/2025", "Funcs=2"}},
+       {"período 7 (13º salário de 12/2025), contrato 2: o salário do contrato mudou; leu o período 6 (1ª parcela "
+        "do 13º salário de 11/2025) do contrato 2, que mudou"},
+       {{20, "11/2025", "Funcs=2"}, {21, "12/2025", "Funcs=2"}}, {}, {}, {},
+       {{"SELECT VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2 AND "
+         "CODIGOPERCALCULO = 6 AND CODIGOEVENTO = 300",
+         2145.00},
+        {"SELECT VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2 AND "
+         "CODIGOPERCALCULO = 7 AND CODIGOEVENTO = 802",
+         410.20}}},
+      // The person's other contract: 1/1's salary corrected and 1/1's receipt
+      // and months calculated alone, as the guide's road says: 1/6's receipt
+      // and months read 1/1's (one INSS ceiling, one IRRF on the sum) and are
+      // named, then calculated with 1/1's (the person's two contracts of one
+      // step read each other and go together).
+      {"o salário do primeiro contrato da pessoa corrigido (outro contrato)", 1,
+       ferias(UmaPessoaEmDoisContratos(TRegistroDosContratos::OutroContrato)), meses2026, ambos, {salario1},
+       so("Funcs=1"), {recibo6}, ambos},
+      {"o 13º do primeiro contrato da pessoa com o aumento de dezembro", 1,
+       UmaPessoaEmDoisContratos(TRegistroDosContratos::OutroContrato), {{20, "11/2026"}, {21, "12/2026"}},
+       {{20, "11/2026", "'Funcs=1;6'"}, {21, "12/2026", "'Funcs=1;6'"}},
+       {"INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL) VALUES "
+        "(1, 1, DATE '2026-12-01', 1, 1, 3300.00)"},
+       {{21, "12/2026", "Funcs=1"}},
+       {"contrato 6: leu o período 14 (13º salário de 12/2026) do contrato 1, que mudou"},
+       {{20, "11/2026", "'Funcs=1;6'"}, {21, "12/2026", "'Funcs=1;6'"}}},
+      // The month's payroll a termination sums: 2/3's dismissal moved to
+      // 15/09/2025 (paid 25/09) and September's termination calculated before
+      // August's payroll (paid 05/09) is calculated again: the termination
+      // read August as it stood with the termination of August and is named.
+      // Its IRRF (810 + 812) on the month's payments by the source, the
+      // balance 1,800.00 and August's 3,600.00 (the indemnified notice and
+      // the vacation exempt, the 13th apart and below the table), the
+      // simplified 607.20 above their INSS: (5,400.00 - 607.20) x 27.5 % -
+      // 908.73 = 409.29, less the 54.76 withheld on August: 354.53 (Lei
+      // 7.713/1988 art. 7 par. 1).
+      {"a rescisão de setembro calculada antes da folha de agosto", 2, {}, {{1, "08/2025"}, {60, "09/2025"}},
+       {{60, "08/2025", "Funcs=3"}, {1, "08/2025", "Funcs=3"}}, MoverDesligamento23("2025-09-15", "2025-09-25"),
+       {{60, "08/2025", ""}, {60, "09/2025", "Funcs=3"}, {1, "08/2025", "Funcs=3"}},
+       {"rescisão do contrato 3: leu o período 13 (folha mensal de 08/2025) do contrato 3, que mudou"},
+       {{60, "08/2025", ""}, {1, "08/2025", "Funcs=3"}, {60, "09/2025", "Funcs=3"}}, {}, {}, {},
+       {{"SELECT SUM(VALOREVENTO) FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 AND "
+         "CODIGOEVENTO IN (810, 812)",
+         354.53}}},
+      // July corrected after the termination that read it (July paid 06/08
+      // with the termination, 25/08; the months of its averages).
+      {"julho corrigido depois da rescisão que o leu", 2,
+       {"UPDATE FUNCSALARIO SET VALORSAL = 12000 WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3"}, {{1, "08/2025"}},
+       {{1, "07/2025", "Funcs=3"}, {60, "08/2025", "Funcs=3"}, {1, "08/2025", "Funcs=3"}},
+       {"INSERT INTO EVENTOVARIAVEL (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ, "
+        "REFEREVENTO) VALUES (2, 3, 5, 20, 1, 600)"},
+       {{1, "07/2025", "Funcs=3"}},
+       {"rescisão do contrato 3: leu o período 5 (folha mensal de 07/2025) do contrato 3, que mudou"},
+       {{1, "07/2025", "Funcs=3"}, {60, "08/2025", "Funcs=3"}, {1, "08/2025", "Funcs=3"}}},
+      // A dismissal that left a contract out of a month: September calculated
+      // while 2/3 stood dismissed (15/08); the termination withdrawn, or
+      // entered again in October, names September (2/3's 3,600.00 there).
+      {"setembro calculado com o contrato desligado, a rescisão retirada", 2, {}, {{1, "08/2025"}, {1, "09/2025"}},
+       {{60, "08/2025", "Funcs=3"}, {1, "08/2025", "Funcs=3"}, {1, "09/2025", ""}}, retirada,
+       {{60, "08/2025", ""}}, {setembroFora}, {{60, "08/2025", ""}, {1, "08/2025", "Funcs=3"}, {1, "09/2025", ""}}},
+      {"setembro calculado com o contrato desligado, o desligamento levado a outubro", 2, {},
+       {{1, "08/2025"}, {1, "09/2025"}},
+       {{60, "08/2025", "Funcs=3"}, {1, "08/2025", "Funcs=3"}, {1, "09/2025", ""}},
+       MoverDesligamento23("2025-10-15", "2025-10-25"), {{60, "08/2025", ""}}, {setembroFora},
+       {{60, "08/2025", ""}, {1, "08/2025", "Funcs=3"}, {1, "09/2025", ""}}},
+      // A notice given again: 1/2's receipt moved from September to October;
+      // the October vacation calculated twice names September (which still
+      // shows the old receipt's 1,950.00 + 650.00) on its second run too.
+      {"o recibo levado a outubro, o período de férias calculado duas vezes", 1, setembro,
+       {{50, "09/2025"}, {1, "09/2025"}, {1, "10/2025"}, {50, "10/2025"}, {1, "11/2025"}},
+       {{50, "09/2025", "Funcs=2"}, {1, "09/2025", "Funcs=2"}, {1, "10/2025", "Funcs=2"}, {1, "11/2025", "Funcs=2"}},
+       MoverRecibo12("2025-10-16", "2025-11-14", "2025-10-14"), {{50, "10/2025", "Funcs=2"}, {50, "10/2025", "Funcs=2"}},
+       {}, {{50, "10/2025", "Funcs=2"}, {1, "09/2025", "Funcs=2"}, {1, "10/2025", "Funcs=2"}, {1, "11/2025", "Funcs=2"}},
+       {}, {},
+       {"período 14 (folha mensal de 09/2025), contrato 2: as férias do contrato no mês mudaram",
+        "leu o recibo de férias de 16/09/2025 (período aquisitivo de 15/06/2024) do contrato 2, que não existe mais"}},
+      // A vacation ending on a month's first day touches that month: its
+      // receipt paid in December instead (the 2025 tables for its tax) names
+      // March, which shows its share.
+      {"as férias que acabam no dia 1º do mês", 1, primeiroDeMarco,
+       {{50, "01/2026"}, {1, "01/2026"}, {1, "02/2026"}, {1, "03/2026"}}, janeiroAMarco,
+       {"UPDATE RECIBOFERIAS SET DATAPGTO = DATE '2025-12-30' WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2"},
+       {{50, "01/2026", "Funcs=2"}}, {"(folha mensal de 03/2026), contrato 2: as férias do contrato no mês mudaram"},
+       janeiroAMarco},
+  };
+}
+
+// Every row of the table.
+inline std::vector<TCasoUmaPassagem> TodosOsCasosUmaPassagem() {
+  std::vector<TCasoUmaPassagem> r = CasosUmaPassagem();
+  for (TCasoUmaPassagem& k : CasosDoQueOResultadoLeu()) r.push_back(std::move(k));
+  return r;
+}
+
 }  // namespace teste_demo
 
 // clang-format off
@@ -359,6 +523,7 @@ inline std::vector<TCasoUmaPassagem> CasosUmaPassagem() {
         ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                               \
       }                                                                                                         \
     };                                                                                                          \
+    std::string ultima; /* the last step's output */                                                            \
     auto calcular = [&](const teste_demo::TCasoUmaPassagem& k, const std::vector<TPassoCalculo>& passos) {      \
       std::string saida;                                                                                        \
       for (const TPassoCalculo& p : passos) {                                                                   \
@@ -368,10 +533,11 @@ inline std::vector<TCasoUmaPassagem> CasosUmaPassagem() {
         const teste_demo::TSaida s = Calcular(k.Empresa, periodo, p.Itens);                                     \
         EXPECT_EQ(s.Codigo, 0) << "período " << periodo << "\n" << s.Out << s.Err;                              \
         saida += s.Out;                                                                                         \
+        ultima = s.Out;                                                                                         \
       }                                                                                                         \
       return saida;                                                                                             \
     };                                                                                                          \
-    for (const teste_demo::TCasoUmaPassagem& k : teste_demo::CasosUmaPassagem()) {                              \
+    for (const teste_demo::TCasoUmaPassagem& k : teste_demo::TodosOsCasosUmaPassagem()) {                       \
       SCOPED_TRACE(k.Nome);                                                                                     \
       novoBanco();                                                                                              \
       preparar(k);                                                                                              \
@@ -403,6 +569,12 @@ inline std::vector<TCasoUmaPassagem> CasosUmaPassagem() {
       std::string road = calcular(k, k.Segunda);                                                                \
       for (const std::string& texto : k.Nomeia)                                                                 \
         EXPECT_NE(road.find(texto), std::string::npos) << texto << "\n" << road;                                \
+      for (const std::string& texto : k.NomeiaNoUltimo)                                                         \
+        EXPECT_NE(ultima.find(texto), std::string::npos) << texto << "\n" << ultima;                            \
+      /* A road after no correction changes nothing and names nothing. */                                       \
+      if (k.Correcao.empty()) {                                                                                 \
+        EXPECT_EQ(road.find("Resultados desatualizados"), std::string::npos) << road;                           \
+      }                                                                                                         \
       /* Then what the list names, in its order, until nothing is stale. */                                     \
       for (int passo = 0; passo < 12; ++passo) {                                                                \
         std::vector<TnResultadoDesatualizado> d;                                                                \
@@ -425,6 +597,10 @@ inline std::vector<TCasoUmaPassagem> CasosUmaPassagem() {
         EXPECT_TRUE(teste_demo::FontesDesatualizadas(k.Empresa, &lista).empty()) << lista;                      \
       });                                                                                                       \
       EXPECT_TRUE(duas == uma) << teste_demo::DiferencaFotografias(uma, duas) << road;                          \
+      Ler([&] {                                                                                                 \
+        for (const auto& [sql, valor] : k.Valores)                                                              \
+          EXPECT_NEAR(pl::ExecutarSQL(sql)->Fields(0)->AsFloat(), valor, 0.005) << sql;                         \
+      });                                                                                                       \
       /* A termination's rows carry its own number (0), by which its removal finds them. */                     \
       Ler([&] {                                                                                                 \
         auto ds = pl::ExecutarSQL("SELECT COUNT(*) FROM IRRFFOLHA WHERE ORIGEMIRRF IN (8, 9) AND COMPLEMENTAR <> 0"); \

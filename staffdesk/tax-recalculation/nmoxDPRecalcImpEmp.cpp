@@ -35,6 +35,7 @@ const pl::ParamItemDef TnmoxDPRecalcImpEmp::Form[] = {
     {.Alias = "Funcs", .Caption = "Empregado", .Dicionario = "CODIGOFUNCCONTR", .ConsultMultSelect = true},
     {.Alias = "CodigoTipoCalc",
      .Caption = "Tipo Cálculo",
+     .Dicionario = "CodigoTipoCalc",
      .Consult = "nmoxDCTipoCalculo",
      .Tipo = pl::TnTipoValor::Inteiro},
     {.Alias = "OpcoesFiltro",

@@ -100,6 +100,7 @@ void TnExecucaoRecalcImpEmp::Rodar(const TnListaRecalcImp& lista, int concluidas
         Falha(l, e.what());
       } else {
         interrupcao_ = e.what();
+        linhaInterrompida_ = l;
         abortado_ = true;
         atual_ = nullptr;
         break;

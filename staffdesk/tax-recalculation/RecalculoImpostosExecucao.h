@@ -54,6 +54,8 @@ class TnExecucaoRecalcImpEmp {
   // failures); the reason, as the stop said it.
   bool Interrompido() const { return !interrupcao_.empty(); }
   const std::string& Interrupcao() const { return interrupcao_; }
+  // The line the stop came in.
+  const TnLinhaRecalcImp& LinhaInterrompida() const { return linhaInterrompida_; }
   // The lines recalculated by this run, in the clerk's words: "2 período(s)
   // de cálculo: empresa 1, períodos 2 (06/2025) e 3 (07/2025)"; "" when none.
   std::string DescreverCalculadas(const TnListaRecalcImp& lista) const;
@@ -75,6 +77,7 @@ class TnExecucaoRecalcImpEmp {
   std::vector<std::string> erros_;
   bool abortado_ = false;
   std::string interrupcao_;
+  TnLinhaRecalcImp linhaInterrompida_;
   std::vector<int> calculadas_;
   const TnLinhaRecalcImp* atual_ = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "platform/core/ControleUsuario.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/ExternalVars.h"
+#include "platform/core/Format.h"
 #include "platform/core/Interrupcao.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
@@ -313,8 +314,12 @@ void TnmoxDPRecalcImpEmp::DoProcess() {
       std::string mantido;
       if (!feitos.empty())
         mantido = "Os períodos recalculados antes da interrupção ficaram gravados (" + feitos + ").";
-      if (!parcial.empty())
-        mantido += std::string(mantido.empty() ? "" : " ") + "No período em que parou: " + parcial;
+      if (!parcial.empty()) {
+        const TnLinhaRecalcImp& l = execucao.LinhaInterrompida();
+        mantido += std::string(mantido.empty() ? "" : " ") + "No período de cálculo " +
+                   std::to_string(l.CodigoPerCalculo) + " da empresa " + std::to_string(l.CodigoEmpresa) + " (" +
+                   pl::FormatDateTime("mm/yyyy", l.Compet) + "), em que parou: " + parcial;
+      }
       if (const std::string relatorio = execucao.Concluir(); !relatorio.empty()) {
         FAviso.AddTituloMensagem("Relatório de erros do recálculo", 5);
         FAviso.AddInformacao(relatorio);

@@ -101,6 +101,10 @@ inline const char* const kLiquidosFerias =
 inline const char* const kLiquidosRescisoes =
     "SELECT VALOREVENTO FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR IN (2, 3) AND "
     "CODIGOEVENTO = 5020";
+inline const char* const kLiquidosJulho =
+    "SELECT VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 5 AND "
+    "CODIGOEVENTO = 5020 AND VALOREVENTO <> 0 AND CODIGOFUNCCONTR IN (SELECT CODIGOFUNCCONTR FROM FUNCCONTRATO "
+    "WHERE CODIGOEMPRESA = 1 AND MODOPGTO = 3)";
 inline const char* const kLiquidosJunho =
     "SELECT SUM(VALOREVENTO) FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 2 AND "
     "CODIGOEVENTO = 5020 AND CODIGOFUNCCONTR IN (SELECT CODIGOFUNCCONTR FROM FUNCCONTRATO WHERE CODIGOEMPRESA = 1 "
@@ -470,5 +474,91 @@ class CasosExportSalFontes : public teste_demo::CasosFolhaDemo {
     s = Calcular(1);                                                                                            \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                   \
     EXPECT_EQ(s.Out.find("Arquivos bancários desatualizados"), std::string::npos) << s.Out;                    \
+  }                                                                                                             \
+                                                                                                                \
+  /* The period given is the one whose net the file pays. A combined export  */                                 \
+  /* whose dates miss its payment date (July's, paid 06/08) writes the       */                                 \
+  /* receipts, names each of July's salaries left out with its date and net, */                                 \
+  /* and fails, the file kept and recorded; those salaries are not recorded  */                                 \
+  /* as paid: July's own file afterwards pays them. An export that finds     */                                 \
+  /* nothing to pay writes nothing, takes no number and fails saying why:    */                                 \
+  /* June's salaries paid on 30/06 with July's dates (each named), and the   */                                 \
+  /* terminations of a month without any. Files read back by FEBRABAN's     */                                 \
+  /* positions against the stored nets.                                      */                                 \
+  TEST_F(Fixture, SalariesOutsideTheFilesDatesAreNamedAndAnExportWithNothingToPayFails) {                       \
+    using namespace teste_fontes;                                                                               \
+    std::string julhoAte31 = kJulhoComFerias;                                                                   \
+    julhoAte31.replace(julhoAte31.find("DataFinal=31/08/2025"), 20, "DataFinal=31/07/2025");                    \
+    const std::string junhoEm30 =                                                                               \
+        "UPDATE FUNCPERCALCULO SET DATAPGTOFOLHA = DATE '2025-06-30' WHERE CODIGOEMPRESA = 1 AND "              \
+        "CODIGOPERCALCULO = 2";                                                                                 \
+    struct TCaso {                                                                                              \
+      const char* Nome;                                                                                         \
+      std::vector<TCalculo> Calculos;                                                                           \
+      std::vector<std::string> Correcao;                                                                        \
+      std::string Itens;                                                                                        \
+      const char* Pagos;  /* the nets the file pays (nullptr: no file) */                                      \
+      const char* Fora;   /* the salaries named as left out (nullptr: none) */                                 \
+      const char* Pagamento; /* their payment date */                                                          \
+      std::string Mensagem;  /* of the failure, before its amounts */                                          \
+    };                                                                                                          \
+    const TCaso casos[] = {                                                                                     \
+        {"julho fora das datas das férias", {{1, 4, "'Funcs=1;7'"}, {1, 5, "'Funcs=1;2;5;7'"}}, {}, julhoAte31, \
+         kLiquidosFerias, kLiquidosJulho, "06/08/2025",                                                         \
+         "Salários do período fora das datas do arquivo: 3, total de R$ "},                                     \
+        {"junho pago em 30/06 com as datas de julho", {{1, 2, ""}}, {junhoEm30}, kMensal, nullptr,              \
+         kLiquidosJunho, "30/06/2025",                                                                          \
+         "Arquivo sem remessa bancária: nenhum pagamento de salários do período 2 a gravar com data de "        \
+         "pagamento de 01/07/2025 a 31/07/2025 nos contratos, filiais e bancos escolhidos: 6 salários do "     \
+         "período têm data de pagamento fora das datas do arquivo (R$ "},                                       \
+        {"rescisões de julho, que não há", {}, {}, Rescisoes("10104", "610", "30001", "2;3", "07", "25/07"),    \
+         nullptr, nullptr, "",                                                                                  \
+         "Arquivo sem remessa bancária: nenhum pagamento de rescisões a gravar com data de pagamento de "       \
+         "01/07/2025 a 31/07/2025 nos contratos, filiais e bancos escolhidos. Nenhum arquivo foi gravado e "    \
+         "nenhum número seqüencial foi usado."},                                                                \
+    };                                                                                                          \
+    int n = 0;                                                                                                  \
+    for (const TCaso& c : casos) {                                                                              \
+      SCOPED_TRACE(c.Nome);                                                                                     \
+      if (n++ > 0) NovaDemo();                                                                                  \
+      if (HasFatalFailure()) return;                                                                            \
+      CalcularTodos(c.Calculos);                                                                                \
+      if (HasFatalFailure()) return;                                                                            \
+      Ler([&] { teste_demo::AplicarSql(c.Correcao); });                                                         \
+      const std::string antes = Numeros();                                                                      \
+      const fs::path pasta = pasta_ / ("datas" + std::to_string(n));                                            \
+      const teste_demo::TSaida s = Exportar(c.Itens, pasta, "--no");                                            \
+      const std::string t = s.Out + s.Err;                                                                      \
+      EXPECT_EQ(s.Codigo, 1) << t;                                                                              \
+      long long fora = 0;                                                                                       \
+      if (c.Fora)                                                                                               \
+        for (long long v : Liquidos(c.Fora)) {                                                                  \
+          fora += v;                                                                                            \
+          EXPECT_NE(t.find(std::string("Pagamento: ") + c.Pagamento + " - Valor: " +                            \
+                           teste_demo::Reais(v / 100.0)),                                                       \
+                    std::string::npos)                                                                          \
+              << v << "\n" << t;                                                                                \
+        }                                                                                                       \
+      const std::string mensagem =                                                                              \
+          c.Mensagem + (c.Fora ? teste_demo::Reais(fora / 100.0) : std::string());                              \
+      EXPECT_NE(t.find(mensagem), std::string::npos) << mensagem << "\n" << t;                                  \
+      if (!c.Pagos) {                                                                                           \
+        EXPECT_EQ(Arquivo(pasta), "");                                                                          \
+        EXPECT_EQ(Numeros(), antes);                                                                            \
+        continue;                                                                                               \
+      }                                                                                                         \
+      /* The file pays the receipts alone, and is recorded. */                                                  \
+      EXPECT_EQ(PagamentosCnab240(pl::LerArquivo(Arquivo(pasta))), Liquidos(c.Pagos));                          \
+      EXPECT_NE(Numeros(), antes);                                                                              \
+      /* July's salaries, left out, are paid by July's own file. */                                             \
+      const fs::path julho = pasta_ / ("julho" + std::to_string(n));                                            \
+      const teste_demo::TSaida j = Exportar(                                                                    \
+          "--selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=5 CodigoEmpresa=1 CodigoEstab=1 Banco=1 "       \
+          "AgenciaEmpresa=1234 NumeroConta1=56789 QualBanco=2 Funcs=1.. GerarVlr=1 CodigoPerCalc=5 "            \
+          "DataGerac=05/08/2025 DataPgto=06/08/2025 DataInicial=01/08/2025 DataFinal=31/08/2025",               \
+          julho, "--no");                                                                                       \
+      ASSERT_EQ(j.Codigo, 0) << j.Out << j.Err;                                                                 \
+      EXPECT_EQ(PagamentosCnab240(pl::LerArquivo(Arquivo(julho))), Liquidos(c.Fora));                           \
+    }                                                                                                           \
   }
 // clang-format on

@@ -856,11 +856,14 @@ void TnmoxDPExportSal::DoProcess() {
           continue;
         const bool substituido =
             std::find(substituidos.begin(), substituidos.end(), r.Nome) != substituidos.end();
-        std::vector<TnFavorecidoRemessa> comuns;
-        for (const TnFavorecidoRemessa& f : g.Pagos)
-          if (std::find(r.Favorecidos.begin(), r.Favorecidos.end(), f) != r.Favorecidos.end())
-            comuns.push_back(f);
-        if (comuns.empty()) continue;
+        // What it pays of this file, and what it may pay (a file an earlier
+        // version recorded without what it paid, as the update read it).
+        std::vector<TnFavorecidoRemessa> comuns, talvez;
+        for (const TnFavorecidoRemessa& f : g.Pagos) {
+          const auto it = std::find(r.Favorecidos.begin(), r.Favorecidos.end(), f);
+          if (it != r.Favorecidos.end()) (it->Talvez ? talvez : comuns).push_back(f);
+        }
+        if (comuns.empty() && talvez.empty()) continue;
         // Replaced in its folder (the clerk confirmed it): the file may have
         // gone to the bank already, and the bank then pays both.
         if (substituido) {
@@ -873,26 +876,42 @@ void TnmoxDPExportSal::DoProcess() {
           continue;
         }
         // A payroll's period named as before; other payments by what they pay.
-        const bool umPeriodo = std::all_of(comuns.begin(), comuns.end(), [&](const TnFavorecidoRemessa& f) {
-          return f.TipoPagto == tpFolha && f.Periodo == comuns.front().Periodo;
-        });
+        const bool umPeriodo =
+            !comuns.empty() && std::all_of(comuns.begin(), comuns.end(), [&](const TnFavorecidoRemessa& f) {
+              return f.TipoPagto == tpFolha && f.Periodo == comuns.front().Periodo;
+            });
         const std::string quantos = std::to_string(comuns.size()) + " dos " + std::to_string(g.Pagos.size());
+        constexpr std::size_t kNomeados = 5;
+        auto nomear = [&](const std::vector<TnFavorecidoRemessa>& v) {
+          const std::vector<TnFavorecidoRemessa> nomeados(
+              v.begin(), v.begin() + static_cast<std::ptrdiff_t>(std::min(v.size(), kNomeados)));
+          return DescreverPagamentos(nomeados) +
+                 (v.size() > kNomeados ? " e mais " + std::to_string(v.size() - kNomeados) : "");
+        };
         std::string fato;
-        if (umPeriodo) {
+        const bool incerto = comuns.empty();
+        if (incerto) {
+          const bool varios = r.Arquivos > 1;
+          fato = "Pagamentos talvez já exportados: " + std::to_string(talvez.size()) + " dos " +
+                 std::to_string(g.Pagos.size()) +
+                 " pagamentos deste arquivo, calculados antes da atualização do banco, podem estar " +
+                 (varios ? "num dos " : "no ") + DescreverRemessa(r) +
+                 ", que a versão anterior do programa gravou " +
+                 (varios ? "sem registrar o que pagavam" : "sem registrar o que pagava") +
+                 "; são os pagamentos " + nomear(talvez);
+        } else if (umPeriodo) {
           fato = "O período " + std::to_string(comuns.front().Periodo) + " já foi exportado: " + quantos +
                  " favorecidos deste arquivo já estão no " + DescreverRemessa(r);
         } else {
-          constexpr std::size_t kNomeados = 5;
-          const std::vector<TnFavorecidoRemessa> nomeados(
-              comuns.begin(),
-              comuns.begin() + static_cast<std::ptrdiff_t>(std::min(comuns.size(), kNomeados)));
           fato = "Pagamentos já exportados: " + quantos + " pagamentos deste arquivo já estão no " +
-                 DescreverRemessa(r) + "; são os pagamentos " + DescreverPagamentos(nomeados) +
-                 (comuns.size() > kNomeados ? " e mais " + std::to_string(comuns.size() - kNomeados) : "");
+                 DescreverRemessa(r) + "; são os pagamentos " + nomear(comuns);
         }
         if (!r.Mudados.empty())
           fato += "; " + DescreverMudancas(r.Mudados) + ": o arquivo registrado está desatualizado";
-        fato += ". Se os dois arquivos forem enviados, o banco paga esses favorecidos duas vezes.";
+        fato += incerto ? std::string(r.Arquivos > 1 ? ". Se um deles" : ". Se ele") +
+                              " os pagou e os dois arquivos forem enviados, o banco paga esses favorecidos "
+                              "duas vezes."
+                        : ". Se os dois arquivos forem enviados, o banco paga esses favorecidos duas vezes.";
         bool sim = false;
         if (!pl::EhCalcAutoFolha()) {
           try {
@@ -902,6 +921,11 @@ void TnmoxDPExportSal::DoProcess() {
             sim = false;  // nobody to answer: nothing written
           }
         }
+        if (!sim && incerto)
+          throw pl::Exception(
+              fato +
+              " Nenhum arquivo foi gravado e nenhum número seqüencial foi usado. Confira o arquivo "
+              "anterior: se ele não paga esses favorecidos, confirme a pergunta.");
         if (!sim)
           throw pl::Exception(
               fato + " Nenhum arquivo foi gravado e nenhum número seqüencial foi usado. Para " +

@@ -298,6 +298,7 @@ TnLeituraRemessasAnteriores LerRemessasAnteriores(pl::TnDMConexao& con) {
     }
     std::vector<std::vector<pl::Variant>> novas;
     std::vector<std::string> lidos, incertos;
+    bool comAFolha = false;  // a reading of the file that holds the period's payroll
     std::map<std::pair<int, int>, bool> folhaDoContrato;  // a contract's row read as the period's payroll
     // The row read as paying `f`, the amount `valor`; its net when the file
     // was written: the period's recorded with a payroll, the amount itself
@@ -375,6 +376,7 @@ TnLeituraRemessasAnteriores LerRemessasAnteriores(pl::TnDMConexao& con) {
           folhaDoContrato[{l.Empresa, l.Codigo}] = true;
           gravar(l, folha, l.Liquido);
           novas.push_back(Linha(k, ++seq, f, pl::Variant(static_cast<double>(f.Centavos) / 100)));
+          comAFolha = true;
           lidos.push_back(Descrever(folha) + " (R$ " + Reais(l.Liquido) + ") e " + Descrever(f) + " (R$ " +
                           Reais(f.Centavos) + ")");
         }
@@ -393,9 +395,10 @@ TnLeituraRemessasAnteriores LerRemessasAnteriores(pl::TnDMConexao& con) {
     if (!novas.empty()) pl::ExecutarSQLLote(kInserir, novas, &con);
     const int periodo = linhas.front().Periodo;
     if (!lidos.empty())
-      leitura.Lidos.push_back(
-          Descrever(a) + ": " + Juntar(lidos) +
-          (periodo > 0 ? ", não a folha do período " + std::to_string(periodo) : std::string()));
+      leitura.Lidos.push_back(Descrever(a) + ": " + Juntar(lidos) +
+                              (periodo > 0 && !comAFolha
+                                   ? ", não a folha do período " + std::to_string(periodo)
+                                   : std::string()));
     if (!incertos.empty())
       leitura.Incertos.push_back(Descrever(a) + ": paga " + Juntar(incertos) +
                                  ", que não é o líquido do período do arquivo nem um recibo ou uma rescisão "

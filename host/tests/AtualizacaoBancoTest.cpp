@@ -788,6 +788,35 @@ TEST_P(AtualizacaoBanco, AVersion5DatabasesVacationAndTerminationFilesAreNotPaid
         ->AsFloat();
   };
   const double recibo1 = recibo(1), recibo7 = recibo(7);
+  // As version 5 recorded a combined export given June's period (file 90):
+  // 1/1's one row, June's net and its receipt summed beside June's net, and
+  // 1/2's, an amount no net of it is.
+  const auto junhoDe = [](int contrato) {
+    return pl::ExecutarSQL(
+               "SELECT VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = :c "
+               "AND CODIGOPERCALCULO = 2 AND CODIGOEVENTO = 5020",
+               pl::Variant(contrato))
+        ->Fields(0)
+        ->AsFloat();
+  };
+  const double junho1 = junhoDe(1), junho2 = junhoDe(2);
+  pl::ExecutarSQLDireto(
+      "INSERT INTO REMESSASALARIO (CODIGOEMPRESA, CODIGOESTAB, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA, "
+      "NUMEROSEQARQ, NOMEARQUIVO, DATAGERACAO, PUBLICADO) SELECT CODIGOEMPRESA, CODIGOESTAB, CODIGOBANCO, "
+      "NUMEROAGENCIA, NUMEROCONTA, 90, 'out/combinado/BB0001.0001', DATAGERACAO, 'S' FROM REMESSASALARIO "
+      "WHERE "
+      "CODIGOEMPRESA = 1 AND CODIGOBANCO = 1 AND NUMEROSEQARQ = (SELECT MIN(NUMEROSEQARQ) FROM "
+      "REMESSASALARIO "
+      "WHERE CODIGOEMPRESA = 1 AND CODIGOBANCO = 1)");
+  for (auto [seq, contrato, valor, liquido] :
+       {std::tuple{1, 1, junho1 + recibo1, junho1}, std::tuple{2, 2, junho2 + 100, junho2}})
+    pl::ExecutarSQLDireto(
+        "INSERT INTO REMESSASALARIOFAV (CODIGOEMPRESA, CODIGOESTAB, CODIGOBANCO, NUMEROAGENCIA, "
+        "NUMEROCONTA, NUMEROSEQARQ, SEQ, EMPRESAFAV, CODIGOPERCALCULO, TIPO, CODIGO, CODIGOBENEF, "
+        "VALOR, LIQUIDO) VALUES (1, 1, 1, 1234, '56789', 90, :q, 1, 2, 'F', :c, 0, :v, :l)",
+        pl::VarArrayOf({seq, contrato, valor, liquido}));
+  const std::string combinado = "empresa 1: arquivo 90 (out/combinado/BB0001.0001), gerado em " +
+                                ferias1.substr(ferias1.find(", gerado em ") + 12);
   auto linha7 = pl::ExecutarSQL(
       "SELECT VALOR, LIQUIDO FROM REMESSASALARIOFAV WHERE CODIGO = 7 AND CODIGOPERCALCULO = 2 "
       "ORDER BY NUMEROSEQARQ DESC");
@@ -821,6 +850,39 @@ TEST_P(AtualizacaoBanco, AVersion5DatabasesVacationAndTerminationFilesAreNotPaid
         << atualizou.texto;
   EXPECT_EQ(atualizou.texto.find(junho), std::string::npos) << atualizou.texto;
   EXPECT_EQ(atualizou.texto.find("antes de os arquivos guardarem"), std::string::npos) << atualizou.texto;
+  const auto reais = [](double v) { return pl::FormatFloat("#,##0.00", v); };
+  EXPECT_NE(atualizou.texto.find("\n  " + combinado +
+                                 ": o líquido do período 2 do contrato 1 da empresa 1 (R$ " + reais(junho1) +
+                                 ") e o recibo de férias de 01/07/2025 (período aquisitivo de 01/02/2024) do "
+                                 "contrato 1 da empresa 1 (R$ " +
+                                 reais(recibo1) + ")\n"),
+            std::string::npos)
+      << atualizou.texto;
+  EXPECT_NE(
+      atualizou.texto.find("\n  " + combinado + ": paga R$ " + reais(junho2 + 100) +
+                           " ao contrato 2 da empresa 1 (o líquido do período 2 era R$ " + reais(junho2) +
+                           "), que não é o líquido do período do arquivo nem um recibo ou uma rescisão "
+                           "calculados agora\n"),
+      std::string::npos)
+      << atualizou.texto;
+  {
+    // Recorded so: 1/1's June and receipt apart, each with its net; 1/2's
+    // amount not told apart, with what it may be (June's net of 1/2).
+    pl::AbrirConexao(v1_);
+    auto ds = pl::ExecutarSQL(
+        "SELECT CODIGO, TIPOPAGTO, VALOR, LIQUIDO FROM REMESSASALARIOFAV WHERE NUMEROSEQARQ = 90 ORDER BY "
+        "SEQ");
+    std::vector<std::string> linhas;
+    for (ds->First(); !ds->Eof(); ds->Next())
+      linhas.push_back(ds->Fields(0)->AsString() + "/" + ds->Fields(1)->AsString() + " " +
+                       (ds->Fields(2)->IsNull() ? std::string("-") : reais(ds->Fields(2)->AsFloat())) + " " +
+                       (ds->Fields(3)->IsNull() ? std::string("-") : reais(ds->Fields(3)->AsFloat())));
+    ds.reset();
+    pl::FecharConexao();
+    EXPECT_EQ(linhas, (std::vector<std::string>{"1/1 " + reais(junho1) + " " + reais(junho1),
+                                                "2/0 " + reais(junho2 + 100) + " " + reais(junho2),
+                                                "1/2 " + reais(recibo1) + " " + reais(recibo1), "2/1 - -"}));
+  }
 
   auto numeros = [&] {
     pl::AbrirConexao(v1_);

@@ -328,7 +328,13 @@ double TmoxIRRFSimplificado::INSSIntermitenteAnterior(const std::string& s) {
 // so that the employments calculated earlier in this run are seen.
 double TmoxIRRFSimplificado::INSSMultiVinculado(const std::string& AEstrutura) {
   TCalculoContainer& c = *FContainer;
-  if (!c.FTemMultiploVinculo || !Aberto(c.FcurMultVinculoFunc) || c.FcurMultVinculoFunc->IsEmpty()) return 0;
+  // A termination is calculated alone, yet the 13th's INSS of the CPF's
+  // earlier employments weighs, as their 13th bases add to its IRRF base.
+  const bool rescisao13 = (FCodigoTipoCalculo == tncfRescisao || FCodigoTipoCalculo == tncfRescisaoCompl) &&
+                          AEstrutura == "98.02.04";
+  if ((!c.FTemMultiploVinculo && !rescisao13) || !Aberto(c.FcurMultVinculoFunc) ||
+      c.FcurMultVinculoFunc->IsEmpty())
+    return 0;
   auto& mv = c.FcurMultVinculoFunc;
   const std::string cpf = Texto(c.FcurFuncionario, 47);
   if (!container_busca::Localizar(mv, {pl::Variant(c.FCodigoEmpresa), pl::Variant(cpf), pl::Variant(c.FCodigoFuncContr)}))

@@ -536,6 +536,10 @@ void TmoxOProced080::SetResultadoValorMultiVinculado() {
     pago = 0;
   else
     pago = GetValoresInssPagagosMultiVinculadosMesmaEmpresa();
+  // A termination's bands start above the CPF's 13th bases paid in the
+  // competence (A holds them): their INSS is not taken off a second time.
+  if (progressiva && !contribInd && EmRescisao(c) && (!(P.ValorContrInd > 0) || fora.ValorTotal() > 0))
+    pago -= std::min(pago, GetValoresINSSPagosDecimoTerceiroSalIntegral());
 
   if (EmRescisao(*Container)) {
     auto& mv = c.FcurMultVinculoFunc;

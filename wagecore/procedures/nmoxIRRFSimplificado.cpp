@@ -413,6 +413,46 @@ double TmoxIRRFSimplificado::INSSOutrosContratos(const std::string& AEstrutura) 
   return r;
 }
 
+// Vacation INSS of the receipts of the person's other contracts (kind 1) and
+// of the CPF's other employments in the company paid in the month up to this
+// receipt's date: procedure 081 adds their IRRF bases to this receipt's, so
+// the deduction is weighed once, with the INSS of the sum (Lei 9.250/1995
+// art. 4: the simplified discount replaces the legal deductions).
+double TmoxIRRFSimplificado::INSSFeriasOutros() {
+  TCalculoContainer& c = *FContainer;
+  auto& fe = c.FcurFeriasEventoOutro;
+  if (!Aberto(fe) || fe->IsEmpty()) return 0;
+  const std::string cpf = Texto(c.FcurFuncionario, fuCpf);
+  auto& mv = c.FcurMultVinculoFunc;
+  const bool multiplo = Aberto(mv) && !mv->IsEmpty() &&
+                        container_busca::Localizar(*mv, {pl::Variant(c.FCodigoEmpresa), pl::Variant(cpf),
+                                                         pl::Variant(c.FCodigoFuncContr)});
+  std::vector<std::pair<int, int>> outros;
+  if (!multiplo) {
+    const int ordem = Int(c.FcurFuncionario, fuOrdemCalculo);
+    auto& oc = c.FcurFuncOutroContr;
+    PercorrerPorNome(oc, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr)},
+                     {"CODIGOEMPRESA", "CODIGOFUNCCONTR"}, [&] {
+                       if (ordem_outros_contratos::CalculadoDepois(*oc, ordem)) return false;
+                       if (Int(oc, "TIPOOUTRO") == 1)
+                         outros.emplace_back(Int(oc, "CODIGOEMPRESAOUTRO"), Int(oc, "CODIGOFUNCCONTROUTRO"));
+                       return true;
+                     });
+  }
+  const pl::TDateTime d0 = Mes(FDataPgto);
+  double r = 0;
+  PercorrerTodos(fe, [&] {
+    const std::pair<int, int> k{Int(fe, 0), Int(fe, 1)};
+    const bool somado =
+        multiplo ? Int(fe, 7) >= 0 : std::find(outros.begin(), outros.end(), k) != outros.end();
+    const pl::TDateTime pgto = Data(fe, 6);
+    if (somado && Texto(fe, 2) == "98.02.03" && Dia(pgto) <= Dia(FDataPgto) && Mes(pgto) == d0)
+      r += Num(fe, 4);
+    return true;
+  });
+  return r;
+}
+
 double TmoxIRRFSimplificado::SomaValorINSS() {
   TCalculoContainer& c = *FContainer;
   if (!Aberto(c.FCloneCurEventoEstrut)) return 0;
@@ -432,7 +472,7 @@ double TmoxIRRFSimplificado::SomaValorINSS() {
   }
   if (e == "98.06.03") {
     if (!Um(t, {50, 52})) return 0;
-    return ValorCalculado("98.02.03") + ReciboFeriasAnterior("98.02.03") +
+    return ValorCalculado("98.02.03") + ReciboFeriasAnterior("98.02.03") + INSSFeriasOutros() +
            ReciboFeriasAnteriorPrevPrivada("97.10.02") + ReciboFeriasAnteriorPrevPrivada("97.10.22");
   }
   if (e == "98.03.03") return Um(t, {50, 52}) ? ValorCalculado("98.02.03") : Mensal("98.02.04");

@@ -39,6 +39,7 @@ class TmoxIRRFSimplificado : public iIRRFSimplificado {
   double SomaValorPensao();
   double SomaValorPensaoPagamentoDentroDoMesAdiantamento();
   double INSSOutrosContratos(const std::string& AEstrutura);
+  double INSSFeriasOutros();
   pl::TDateTime DataPgto() const { return FDataPgto; }
 
  private:

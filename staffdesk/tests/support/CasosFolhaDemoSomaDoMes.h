@@ -17,15 +17,21 @@ namespace teste_demo {
 // How one person's two contracts are registered.
 enum class TRegistroDosContratos { OutroContrato, CadaUmOOutro, MultiplosVinculos };
 
-// 1/1 (3,000.00) and 1/6 (4,000.00) made one person's two contracts: 1/6
+// 1/1 (3,000.00) and 1/6 (4,000.00), or at the salaries given (nullptr:
+// the demo's 4,850.00 and 3,000.00), made one person's two contracts: 1/6
 // registering 1/1 as its other contract (FUNCOUTROCONTR kind 1), each the
 // other, or both as employments of the person's CPF in the company
-// (MULTIPLOVINCULOFUNC, 1/1 first). Run with the connection open.
-inline std::vector<std::string> UmaPessoaEmDoisContratos(TRegistroDosContratos registro) {
+// (MULTIPLOVINCULOFUNC from `desde`, 1/1 first). Run with the connection open.
+inline std::vector<std::string> UmaPessoaEmDoisContratos(TRegistroDosContratos registro,
+                                                         const char* salario1 = "3000",
+                                                         const char* salario6 = "4000",
+                                                         const char* desde = "2025-01-01") {
   std::vector<std::string> sql = {
-      "UPDATE FUNCSALARIO SET VALORSAL = 3000 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1",
-      "UPDATE FUNCSALARIO SET VALORSAL = 4000 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 6",
       "UPDATE FUNCCONTRATO SET CODIGOFUNCPESSOA = 1 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 6"};
+  for (const auto& [contrato, salario] : {std::pair{"1", salario1}, std::pair{"6", salario6}})
+    if (salario != nullptr)
+      sql.push_back(std::string("UPDATE FUNCSALARIO SET VALORSAL = ") + salario +
+                    " WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = " + contrato);
   if (registro != TRegistroDosContratos::MultiplosVinculos) {
     const char* outro =
         "INSERT INTO FUNCOUTROCONTR (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, TIPOOUTRO, "
@@ -42,7 +48,7 @@ inline std::vector<std::string> UmaPessoaEmDoisContratos(TRegistroDosContratos r
     sql.push_back(
         "INSERT INTO MULTIPLOVINCULOFUNC (TIPOMULTVINCULO, INSCRFEDERAL, CODIGOEMPRESA, CODIGOFUNCCONTR, "
         "COMPETINI, TIPOVINCULO, COMPETFIM, ORDEMCALCULO) VALUES (1, '" +
-        cpf + "', " + contrato + ", DATE '2025-01-01', 1, NULL, " +
+        cpf + "', " + contrato + ", DATE '" + desde + "', 1, NULL, " +
         (std::string(contrato) == "1, 1" ? "1" : "2") + ")");
   return sql;
 }
@@ -132,9 +138,18 @@ inline std::vector<std::string> UmaPessoaEmDoisContratos(TRegistroDosContratos r
   /* Each registration gave 1/6's receipt 179.58 or 548.18 of INSS and      */                                  \
   /* 122.45 of IRRF; the other contract's months 988.09, its vacation share */                                  \
   /* counted twice.                                                         */                                  \
+  /* Both at 4,000.00, the receipts 5,333.33 each: 1/1 INSS 121.575 +       */                                  \
+  /*   115.3656 + 174.1716 + 979.06 x 14 % = 137.0684: 548.18, IRRF         */                                  \
+  /*   (5,333.33 - 607.20 above it) x 27.5 % - 908.73 = 390.96 less the     */                                  \
+  /*   reduction 978.62 - 0.133145 x 5,333.33 = 268.51: 122.45, net         */                                  \
+  /*   4,662.70; 1/6 INSS 988.09 - 548.18 = 439.91, IRRF of the sum: the    */                                  \
+  /*   INSS 988.09 is above 607.20 and replaces it (Lei 9.250/1995 art. 4): */                                  \
+  /*   (10,666.66 - 988.09) x 27.5 % - 908.73 = 1,752.88 less 122.45 =      */                                  \
+  /*   1,630.43, no simplified discount (861); net 3,262.99. The second     */                                  \
+  /*   took 607.20 - 439.91 = 167.29 off as well (1,584.42).                */                                  \
   TEST_F(Fixture, APersonsTwoContractsOnVacationPayOneCeilingAndTheTaxOfTheirSum) {                            \
     using teste_demo::TRegistroDosContratos;                                                                    \
-    const teste_demo::TMesFerias meses[] = {                                                                    \
+    const std::vector<teste_demo::TMesFerias> meses = {                                                         \
         {50, "07/2026", "'Funcs=1;6'",                                                            \
          {{1, 4000.00, 368.60, 0, 0, 3631.40}, {6, 5333.33, 619.49, 1386.21, 0, 3327.63}}},                     \
         {1, "07/2026", "'Funcs=1;6'",                                                             \
@@ -142,14 +157,27 @@ inline std::vector<std::string> UmaPessoaEmDoisContratos(TRegistroDosContratos r
         {1, "08/2026", "'Funcs=1;6'",                                                             \
          {{1, 3466.67, 304.60, 0, 277.33, 1467.41}, {6, 4622.22, 629.36, 646.90, 369.78, 1793.07}}},            \
     };                                                                                                          \
-    for (const auto& [nome, registro] :                                                                         \
-         {std::pair{"outro contrato", TRegistroDosContratos::OutroContrato},                                    \
-          std::pair{"múltiplos vínculos", TRegistroDosContratos::MultiplosVinculos}}) {                         \
+    const std::vector<teste_demo::TMesFerias> iguais = {                                                        \
+        {50, "07/2026", "'Funcs=1;6'",                                                            \
+         {{1, 5333.33, 548.18, 122.45, 0, 4662.70}, {6, 5333.33, 439.91, 1630.43, 0, 3262.99}}},                \
+    };                                                                                                          \
+    const struct {                                                                                              \
+      const char* Nome;                                                                                         \
+      TRegistroDosContratos Registro;                                                                           \
+      const char* Salario1;                                                                                     \
+      const std::vector<teste_demo::TMesFerias>& Meses;                                                         \
+    } casos[] = {{"outro contrato", TRegistroDosContratos::OutroContrato, "3000", meses},                       \
+                 {"múltiplos vínculos", TRegistroDosContratos::MultiplosVinculos, "3000", meses},               \
+                 {"outro contrato, 4.000,00 cada", TRegistroDosContratos::OutroContrato, "4000", iguais},       \
+                 {"múltiplos vínculos, 4.000,00 cada", TRegistroDosContratos::MultiplosVinculos, "4000", iguais}}; \
+    bool primeiro = true;                                                                                       \
+    for (const auto& [nome, registro, salario1, meses] : casos) {                                               \
       SCOPED_TRACE(nome);                                                                                       \
-      if (registro != TRegistroDosContratos::OutroContrato) RecriarDemo();                                      \
+      if (!primeiro) RecriarDemo();                                                                             \
+      primeiro = false;                                                                                         \
       if (::testing::Test::HasFatalFailure()) return;                                                           \
       Ler([&] {                                                                                                 \
-        std::vector<std::string> sql = teste_demo::UmaPessoaEmDoisContratos(registro);                          \
+        std::vector<std::string> sql = teste_demo::UmaPessoaEmDoisContratos(registro, salario1);                \
         for (const auto& [contrato, aquisitivo] : {std::pair{1, "2025-02-01"}, std::pair{6, "2025-06-16"}}) {   \
           const auto r = teste_demo::ReciboFerias(contrato, aquisitivo, "2026-07-16", "2026-08-14", 30,          \
                                                   "2026-07-14");                                                \
@@ -158,6 +186,9 @@ inline std::vector<std::string> UmaPessoaEmDoisContratos(TRegistroDosContratos r
         teste_demo::AplicarSql(sql);                                                                            \
       });                                                                                                       \
       CASOS_FOLHA_DEMO_FERIAS_MESES(meses);                                                                     \
+      Ler([] {                                                                                                  \
+        teste_demo::ConferirEventos(teste_demo::EventosFerias(1, 6, "2025-06-16"), std::map<int, double>{{861, 0}}); \
+      });                                                                                                       \
     }                                                                                                           \
   }                                                                                                             \
                                                                                                                 \

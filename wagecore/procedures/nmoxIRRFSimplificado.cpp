@@ -324,6 +324,37 @@ double TmoxIRRFSimplificado::INSSIntermitenteAnterior(const std::string& s) {
   return r;
 }
 
+// INSS withheld by the terminations of the CPF's other employments in the
+// company paid in the month: procedure 081 adds their IRRF bases to this
+// one's (a dismissed employment's payment of the month is its termination),
+// so their INSS weighs in the deduction too.
+double TmoxIRRFSimplificado::INSSRescisoesMultiVinculado(const std::string& AEstrutura) {
+  TCalculoContainer& c = *FContainer;
+  auto& mv = c.FcurMultVinculoFunc;
+  auto& ro = c.curRescisaoEventoOutro;
+  if (!Aberto(mv) || mv->IsEmpty() || !Aberto(ro) || ro->IsEmpty()) return 0;
+  const std::string cpf = Texto(c.FcurFuncionario, fuCpf);
+  if (!container_busca::Localizar(
+          *mv, {pl::Variant(c.FCodigoEmpresa), pl::Variant(cpf), pl::Variant(c.FCodigoFuncContr)}))
+    return 0;
+  const bool rescisao = FCodigoTipoCalculo == tncfRescisao || FCodigoTipoCalculo == tncfRescisaoCompl;
+  std::vector<std::pair<int, int>> vinculos;
+  auto clone = pl::CloneCDS(*mv, true);
+  for (clone->First(); !clone->Eof(); clone->Next())
+    if (Int(clone, "CODIGOEMPRESA") == c.FCodigoEmpresa && Texto(clone, "INSCRFEDERAL") == cpf &&
+        Int(clone, "CODIGOFUNCCONTR") != c.FCodigoFuncContr && Int(clone, "TIPOVINCULO") == 1 &&
+        (rescisao || !Nulo(clone, "DATADEMVINCULO")))
+      vinculos.emplace_back(c.FCodigoEmpresa, Int(clone, "CODIGOFUNCCONTR"));
+  const pl::TDateTime d0 = Mes(c.FDataPgto);
+  double r = 0;
+  for (const auto& [empresa, contrato] : vinculos)
+    Percorrer(ro, {pl::Variant(empresa), pl::Variant(contrato), pl::Variant(AEstrutura)}, {0, 1, 2}, [&] {
+      if (Mes(Data(ro, roDataPgtoResc)) == d0) r += Num(ro, roValor);
+      return true;
+    });
+  return r;
+}
+
 // INSS withheld in the competence by the CPF's earlier orders, read again
 // so that the employments calculated earlier in this run are seen.
 double TmoxIRRFSimplificado::INSSMultiVinculado(const std::string& AEstrutura) {
@@ -460,14 +491,16 @@ double TmoxIRRFSimplificado::SomaValorINSS() {
   const int t = FCodigoTipoCalculo;
   if (e == "98.06.01")
     return Mensal("98.02.01") + Mensal("98.02.07") + INSSIntermitenteAnterior("98.02.01") +
-           INSSMultiVinculado("98.02.01") + INSSOutrosContratos("98.02.01");
+           INSSMultiVinculado("98.02.01") + INSSRescisoesMultiVinculado("98.02.01") +
+           INSSOutrosContratos("98.02.01");
   if (e == "98.06.02") {
     // The other contracts' and the CPF's earlier employments' 13th INSS of the
     // month weighs with this one's, as their 13th IRRF bases add to its base
     // (Lei 7.713/1988 art. 7 par. 1).
     if (Um(t, {7, 21, 22, 23, 40, 41, 42, 60, 61}))
       return Anual("98.02.04") + Anual("98.02.08") + INSSIntermitenteAnterior("98.02.04") +
-             INSSMultiVinculado("98.02.04") + INSSOutrosContratos("98.02.04");
+             INSSMultiVinculado("98.02.04") + INSSRescisoesMultiVinculado("98.02.04") +
+             INSSOutrosContratos("98.02.04");
     return Dezembro13SemDevolucao() ? Mensal("98.02.04") : 0;
   }
   if (e == "98.06.03") {

@@ -61,6 +61,7 @@ class TmoxIRRFSimplificado : public iIRRFSimplificado {
   double ReciboFeriasAnteriorPrevPrivada(const std::string& AEstrutura);
   double INSSIntermitenteAnterior(const std::string& AEstrutura);
   double INSSMultiVinculado(const std::string& AEstrutura);
+  double INSSRescisoesMultiVinculado(const std::string& AEstrutura);
   void AddMemCalc(double AINSS, double ADependentes, double AMaximo, double AResultado);
 
   TCalculoContainer* FContainer = nullptr;

@@ -230,7 +230,9 @@ void TmoxOProced081::AcumularValoresOutrosContratosMultiploVinculo() {
                          }
                          return true;
                        });
-      if (CalculandoRescisao()) SomarRescisaoOutro(empresa, contrato, achou);
+      // A dismissed employment's payment of the month is its termination,
+      // calculated before this one whatever its order.
+      if (CalculandoRescisao() || !Nulo(mv, kMvDataDemVinculo)) SomarRescisaoOutro(empresa, contrato, achou);
       // The walked employment's own dismissal date, not the current contract's.
       if (!achou && Nulo(mv, kMvDataDemVinculo)) SomarCalculoOutro(empresa, contrato);
       return true;

@@ -207,26 +207,43 @@ inline std::vector<std::string> UmaPessoaEmDoisContratos(TRegistroDosContratos r
   /* - 908.73 = 801.35 less the reduction 978.62 - 0.133145 x 7,000.00 =     */                                 \
   /* 46.61: 754.74, withheld by the second (the first alone is exempt). The */                                  \
   /* month calculated after the termination did not see it (INSS 248.60,    */                                  \
-  /* 617.20 in all).                                                        */                                  \
+  /* 617.20 in all). Both as employments of her CPF from 01/2026 (1/6 the   */                                  \
+  /* second in the order of calculation) with the termination paid on 30/04 */                                  \
+  /* the INSS is the same; the IRRF of April's payments (the termination    */                                  \
+  /* alone, 4,000.00 - 607.20 above its INSS = 3,392.80 x 15 % - 394.16 =   */                                  \
+  /* 114.76, reduced to none) is apart from May's (April's payroll,         */                                  \
+  /* 3,000.00 - 607.20 exempt). Her April after the termination paid 248.60 */                                  \
+  /* by that registration, with no word.                                    */                                  \
   TEST_F(Fixture, APersonsMonthAndTerminationOfHerOtherContractPayOneCeilingInEitherOrder) {                   \
+    using teste_demo::TRegistroDosContratos;                                                                    \
     const struct {                                                                                              \
       const char* Nome;                                                                                         \
+      TRegistroDosContratos Registro;                                                                           \
+      const char* Pagamento;                                                                                    \
       bool RescisaoPrimeiro;                                                                                    \
       teste_demo::TCasoTipoDemo Mes, Rescisao;                                                                  \
     } casos[] = {                                                                                               \
-        {"a rescisão antes da folha", true, {1, 1, 3000.00, 412.91, 754.74, 240.00, 1832.35},                   \
+        {"a rescisão antes da folha", TRegistroDosContratos::CadaUmOOutro, "2026-05-08", true,                  \
+         {1, 1, 3000.00, 412.91, 754.74, 240.00, 1832.35}, {1, 6, 10222.22, 468.60, 0, 426.67, 9753.62}},       \
+        {"a folha antes da rescisão", TRegistroDosContratos::CadaUmOOutro, "2026-05-08", false,                 \
+         {1, 1, 3000.00, 248.60, 0, 240.00, 2751.40}, {1, 6, 10222.22, 632.91, 754.74, 426.67, 8834.57}},       \
+        {"múltiplos vínculos, a rescisão paga em 30/04 antes da folha", TRegistroDosContratos::MultiplosVinculos, \
+         "2026-04-30", true, {1, 1, 3000.00, 412.91, 0, 240.00, 2587.09},                                       \
          {1, 6, 10222.22, 468.60, 0, 426.67, 9753.62}},                                                         \
-        {"a folha antes da rescisão", false, {1, 1, 3000.00, 248.60, 0, 240.00, 2751.40},                       \
-         {1, 6, 10222.22, 632.91, 754.74, 426.67, 8834.57}},                                                    \
+        {"múltiplos vínculos, a folha antes da rescisão paga em 30/04", TRegistroDosContratos::MultiplosVinculos, \
+         "2026-04-30", false, {1, 1, 3000.00, 248.60, 0, 240.00, 2751.40},                                      \
+         {1, 6, 10222.22, 632.91, 0, 426.67, 9589.31}},                                                         \
     };                                                                                                          \
+    bool primeiro = true;                                                                                       \
     for (const auto& k : casos) {                                                                               \
       SCOPED_TRACE(k.Nome);                                                                                     \
-      if (!k.RescisaoPrimeiro) RecriarDemo();                                                                   \
+      if (!primeiro) RecriarDemo();                                                                             \
+      primeiro = false;                                                                                         \
       if (::testing::Test::HasFatalFailure()) return;                                                           \
-      Ler([] {                                                                                                  \
+      Ler([&] {                                                                                                 \
         std::vector<std::string> sql =                                                                          \
-            teste_demo::UmaPessoaEmDoisContratos(teste_demo::TRegistroDosContratos::CadaUmOOutro);              \
-        const auto r = teste_demo::PedidoDeDemissao(6, "2026-04-30", "2026-05-08", "2026-03-31", 30, 11,         \
+            teste_demo::UmaPessoaEmDoisContratos(k.Registro, "3000", "4000", "2026-01-01");                     \
+        const auto r = teste_demo::PedidoDeDemissao(6, "2026-04-30", k.Pagamento, "2026-03-31", 30, 11,          \
                                                     "2025-06-16", "2026-05-01", "2026-05-28", 27.5);            \
         sql.insert(sql.end(), r.begin(), r.end());                                                              \
         teste_demo::AplicarSql(sql);                                                                            \
@@ -241,6 +258,95 @@ inline std::vector<std::string> UmaPessoaEmDoisContratos(TRegistroDosContratos r
       }                                                                                                         \
       teste_demo::ConferirContratos(Resultados(periodos[0]), std::span(&k.Mes, 1));                             \
       teste_demo::ConferirContratos(Resultados(periodos[1], "ResultadoFolhaDemo03"), std::span(&k.Rescisao, 1)); \
+    }                                                                                                           \
+  }                                                                                                             \
+                                                                                                                \
+  /* The demo's 1/1 (4,850.00) and 1/6 (3,000.00, admitted 16/06/2025), one  */                                \
+  /* person, each contract registering the other or both employments of her */                                 \
+  /* CPF; the 13th's advance of both paid 28/11. 1/6 resigns on 12/12/2025  */                                  \
+  /* (notice worked from 13/11, paid 22/12): balance 12 days 1,200.00, 13th */                                  \
+  /* 6/12 (June to November; December 12 days) 1,500.00 less the advance    */                                  \
+  /* 750.00, vacation 6/12 1,500.00 + 500.00: gross 4,700.00, FGTS 96.00 +  */                                  \
+  /* 60.00. The 13ths paid in December by one source are taxed on their sum */                                  \
+  /* 6,350.00, whichever is calculated first (2025 tables): INSS 113.85 +   */                                  \
+  /* 114.8292 + 167.634 + 2,159.17 x 14 % = 302.2838: 698.60; IRRF (698.60  */                                  \
+  /* above 607.20) 5,651.40 x 27.5 % - 908.73 = 645.41 (Lei 7.713/1988 art. */                                  \
+  /* 7 par. 1). Alone, 1/1's 13th pays 488.60 and 279.14 ((4,850.00 -       */                                  \
+  /* 607.20) x 22.5 % - 675.49), the termination's 112.50 and none.         */                                  \
+  /* - The 13th (19/12) first: the termination's 13th INSS 698.60 - 488.60  */                                  \
+  /* = 210.00, IRRF 645.41 - 279.14 = 366.27; net 4,700.00 - 750.00 - 90.00 */                                  \
+  /* - 210.00 - 366.27 = 3,283.73.                                          */                                  \
+  /* - The termination first: 1/1's 13th INSS 698.60 - 112.50 = 586.10,     */                                  \
+  /* IRRF 645.41; net 4,850.00 - 2,425.00 - 586.10 - 645.41 = 1,193.49.     */                                  \
+  /* The month's INSS is of the competence's sum (Lei 8.212/1991 art. 28    */                                  \
+  /* par. 5): 1/1's December 4,850.00 + 1,200.00 = 6,050.00, INSS 656.60    */                                  \
+  /* (... + 1,859.17 x 14 %); after the termination's 90.00 December pays   */                                  \
+  /* 566.60; December first pays 488.60 and the termination 168.00 (net     */                                  \
+  /* 4,700.00 - 750.00 - 168.00 - 112.50 = 3,669.50); calculated again      */                                  \
+  /* after it, December pays 656.60 - 168.00 = 488.60 still. December is    */                                  \
+  /* paid in January 2026: its IRRF (4,850.00 - 607.20) x 22.5 % - 675.49 = */                                  \
+  /* 279.14 is reduced to none (Lei 15.270/2025, income up to 5,000.00),    */                                  \
+  /* apart from December's payments. The multiple-links registration paid   */                                  \
+  /* back 278.60 of the 13th's INSS and withheld no 13th IRRF in the first  */                                  \
+  /* order, and saw no termination in the others.                           */                                  \
+  TEST_F(Fixture, APersonsTerminationBesideHerOtherContracts13thAndDecemberInEveryOrder) {                     \
+    using teste_demo::TRegistroDosContratos;                                                                    \
+    enum TPasso { k13, kRescisao, kDezembro };                                                                  \
+    struct TPassoEsperado {                                                                                     \
+      TPasso Passo;                                                                                             \
+      teste_demo::TCasoTipoDemo Figuras;                                                                        \
+      std::map<int, double> Eventos = {};                                                                       \
+    };                                                                                                          \
+    const teste_demo::TCasoTipoDemo dezembroDepois{1, 1, 4850.00, 566.60, 0, 388.00, 4283.40};                  \
+    const struct {                                                                                              \
+      const char* Nome;                                                                                         \
+      std::vector<TPassoEsperado> Passos;                                                                       \
+    } ordens[] = {                                                                                              \
+        {"o 13º, a rescisão e dezembro",                                                                        \
+         {{k13, {1, 1, 4850.00, 488.60, 279.14, 194.00, 1657.26}},                                              \
+          {kRescisao, {1, 6, 4700.00, 300.00, 366.27, 156.00, 3283.73},                                         \
+           {{800, 90.00}, {802, 210.00}, {812, 366.27}, {962, 0}, {320, 750.00}}},                              \
+          {kDezembro, dezembroDepois}}},                                                                        \
+        {"a rescisão, o 13º e dezembro",                                                                        \
+         {{kRescisao, {1, 6, 4700.00, 202.50, 0, 156.00, 3747.50}, {{800, 90.00}, {802, 112.50}, {812, 0}}},   \
+          {k13, {1, 1, 4850.00, 586.10, 645.41, 194.00, 1193.49}},                                              \
+          {kDezembro, dezembroDepois}}},                                                                        \
+        {"dezembro, a rescisão e dezembro de novo",                                                             \
+         {{kDezembro, {1, 1, 4850.00, 488.60, 0, 388.00, 4361.40}},                                             \
+          {kRescisao, {1, 6, 4700.00, 280.50, 0, 156.00, 3669.50}, {{800, 168.00}, {802, 112.50}}},            \
+          {kDezembro, {1, 1, 4850.00, 488.60, 0, 388.00, 4361.40}}}},                                           \
+    };                                                                                                          \
+    bool primeiro = true;                                                                                       \
+    for (const auto& [nome, registro] :                                                                         \
+         {std::pair{"cada um o outro contrato", TRegistroDosContratos::CadaUmOOutro},                           \
+          std::pair{"múltiplos vínculos", TRegistroDosContratos::MultiplosVinculos}}) {                         \
+      for (const auto& k : ordens) {                                                                            \
+        SCOPED_TRACE(std::string(nome) + ": " + k.Nome);                                                        \
+        if (!primeiro) RecriarDemo();                                                                           \
+        primeiro = false;                                                                                       \
+        if (::testing::Test::HasFatalFailure()) return;                                                         \
+        Ler([&] { teste_demo::AplicarSql(teste_demo::UmaPessoaEmDoisContratos(registro, nullptr, nullptr)); }); \
+        teste_demo::TSaida s = Calcular(1, 6, "'Funcs=1;6'");                                                   \
+        ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                               \
+        Ler([] {                                                                                                \
+          teste_demo::AplicarSql(teste_demo::PedidoDeDemissao(6, "2025-12-12", "2025-12-22", "2025-11-13", 12,  \
+                                                              6, "2025-06-16", "2025-12-13", "2025-12-27", 15)); \
+        });                                                                                                     \
+        for (const TPassoEsperado& p : k.Passos) {                                                              \
+          const int periodo = p.Passo == k13         ? 7                                                        \
+                              : p.Passo == kRescisao ? AbrirPeriodo(60, "12/2025")                              \
+                                                     : AbrirPeriodo(1, "12/2025");                              \
+          ASSERT_GT(periodo, 0);                                                                                \
+          s = Calcular(1, periodo, p.Passo == kRescisao ? "'Funcs=6'" : "'Funcs=1'");                           \
+          ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
+          SCOPED_TRACE("período " + std::to_string(periodo));                                                   \
+          teste_demo::ConferirContratos(                                                                        \
+              Resultados(periodo, p.Passo == kRescisao ? "ResultadoFolhaDemo03" : "ResultadoFolhaDemo01"),      \
+              std::span(&p.Figuras, 1));                                                                        \
+          if (p.Passo == kRescisao)                                                                             \
+            Ler([&] { teste_demo::ConferirEventos(teste_demo::EventosRescisao(1, 6), p.Eventos); });            \
+        }                                                                                                       \
+      }                                                                                                         \
     }                                                                                                           \
   }
 // clang-format on

@@ -324,34 +324,90 @@ double TmoxIRRFSimplificado::INSSIntermitenteAnterior(const std::string& s) {
   return r;
 }
 
-// INSS withheld by the terminations of the CPF's other employments in the
-// company paid in the month: procedure 081 adds their IRRF bases to this
-// one's (a dismissed employment's payment of the month is its termination),
-// so their INSS weighs in the deduction too.
+// The CPF's employments in the company with a link row of kind 1 in the
+// run (the current contract's own included), once each.
+static std::vector<std::pair<int, int>> VinculosDoCpfNaEmpresa(TCalculoContainer& c, const std::string& cpf) {
+  std::vector<std::pair<int, int>> r;
+  auto clone = pl::CloneCDS(*c.FcurMultVinculoFunc, true);
+  for (clone->First(); !clone->Eof(); clone->Next()) {
+    const std::pair<int, int> k{Int(clone, "CODIGOEMPRESA"), Int(clone, "CODIGOFUNCCONTR")};
+    if (k.first == c.FCodigoEmpresa && Texto(clone, "INSCRFEDERAL") == cpf &&
+        Int(clone, "TIPOVINCULO") == 1 && std::find(r.begin(), r.end(), k) == r.end())
+      r.push_back(k);
+  }
+  return r;
+}
+
+// INSS withheld by the CPF's other employments in the company whose IRRF
+// bases of the month procedure 081 adds to this one's, so that their INSS
+// weighs in the deduction too: the terminations paid in the month of the
+// dismissed employments (a dismissed employment's payment of the month is
+// its termination) and, in a termination, which is calculated alone with no
+// link row of the others, their termination or calculations paid in it.
 double TmoxIRRFSimplificado::INSSRescisoesMultiVinculado(const std::string& AEstrutura) {
   TCalculoContainer& c = *FContainer;
   auto& mv = c.FcurMultVinculoFunc;
-  auto& ro = c.curRescisaoEventoOutro;
-  if (!Aberto(mv) || mv->IsEmpty() || !Aberto(ro) || ro->IsEmpty()) return 0;
+  if (!Aberto(mv) || mv->IsEmpty()) return 0;
   const std::string cpf = Texto(c.FcurFuncionario, fuCpf);
   if (!container_busca::Localizar(
           *mv, {pl::Variant(c.FCodigoEmpresa), pl::Variant(cpf), pl::Variant(c.FCodigoFuncContr)}))
     return 0;
   const bool rescisao = FCodigoTipoCalculo == tncfRescisao || FCodigoTipoCalculo == tncfRescisaoCompl;
-  std::vector<std::pair<int, int>> vinculos;
-  auto clone = pl::CloneCDS(*mv, true);
-  for (clone->First(); !clone->Eof(); clone->Next())
-    if (Int(clone, "CODIGOEMPRESA") == c.FCodigoEmpresa && Texto(clone, "INSCRFEDERAL") == cpf &&
-        Int(clone, "CODIGOFUNCCONTR") != c.FCodigoFuncContr && Int(clone, "TIPOVINCULO") == 1 &&
-        (rescisao || !Nulo(clone, "DATADEMVINCULO")))
-      vinculos.emplace_back(c.FCodigoEmpresa, Int(clone, "CODIGOFUNCCONTR"));
   const pl::TDateTime d0 = Mes(c.FDataPgto);
-  double r = 0;
-  for (const auto& [empresa, contrato] : vinculos)
-    Percorrer(ro, {pl::Variant(empresa), pl::Variant(contrato), pl::Variant(AEstrutura)}, {0, 1, 2}, [&] {
-      if (Mes(Data(ro, roDataPgtoResc)) == d0) r += Num(ro, roValor);
+  const std::pair<int, int> proprio{c.FCodigoEmpresa, c.FCodigoFuncContr};
+  const std::vector<std::pair<int, int>> vinculos = VinculosDoCpfNaEmpresa(c, cpf);
+  auto& ro = c.curRescisaoEventoOutro;
+  auto& co = c.FcurCalculoEventoOutro;
+  // The INSS of a termination paid in the month; whether it has one.
+  auto daRescisao = [&](const std::pair<int, int>& k, bool& achou) {
+    double v = 0;
+    if (!Aberto(ro) || ro->IsEmpty()) return v;
+    Percorrer(ro, {pl::Variant(k.first), pl::Variant(k.second)}, {0, 1}, [&] {
+      if (Mes(Data(ro, roDataPgtoResc)) != d0) return true;
+      achou = true;
+      if (Texto(ro, 2) == AEstrutura) v += Num(ro, roValor);
       return true;
     });
+    return v;
+  };
+  double r = 0;
+  // The dismissed links walked by procedure 081 (a termination's own links
+  // are its contract alone).
+  if (!rescisao) {
+    auto clone = pl::CloneCDS(*mv, true);
+    std::vector<std::pair<int, int>> demitidos;
+    for (clone->First(); !clone->Eof(); clone->Next()) {
+      const std::pair<int, int> k{Int(clone, "CODIGOEMPRESA"), Int(clone, "CODIGOFUNCCONTR")};
+      if (k.first == c.FCodigoEmpresa && Texto(clone, "INSCRFEDERAL") == cpf && k != proprio &&
+          Int(clone, "TIPOVINCULO") == 1 && !Nulo(clone, "DATADEMVINCULO") &&
+          std::find(demitidos.begin(), demitidos.end(), k) == demitidos.end())
+        demitidos.push_back(k);
+    }
+    for (const auto& k : demitidos) {
+      bool achou = false;
+      r += daRescisao(k, achou);
+    }
+    return r;
+  }
+  if (AEstrutura != "98.02.01" && AEstrutura != "98.02.04") return 0;
+  if (!Aberto(co) || co->IsEmpty()) return 0;
+  std::vector<std::pair<int, int>> outros;
+  PercorrerTodos(co, [&] {
+    const std::pair<int, int> k{Int(co, 0), Int(co, 1)};
+    if (k != proprio && std::find(vinculos.begin(), vinculos.end(), k) == vinculos.end() &&
+        std::find(outros.begin(), outros.end(), k) == outros.end())
+      outros.push_back(k);
+    return true;
+  });
+  for (const auto& k : outros) {
+    bool achou = false;
+    r += daRescisao(k, achou);
+    if (achou) continue;
+    Percorrer(co, {pl::Variant(k.first), pl::Variant(k.second), pl::Variant(AEstrutura)}, {0, 1, 2}, [&] {
+      if (Int(co, coTipoCalc) != 6 && Mes(Data(co, coDataPgto)) == d0) r += Num(co, coValor);
+      return true;
+    });
+  }
   return r;
 }
 
@@ -359,13 +415,7 @@ double TmoxIRRFSimplificado::INSSRescisoesMultiVinculado(const std::string& AEst
 // so that the employments calculated earlier in this run are seen.
 double TmoxIRRFSimplificado::INSSMultiVinculado(const std::string& AEstrutura) {
   TCalculoContainer& c = *FContainer;
-  // A termination is calculated alone, yet the 13th's INSS of the CPF's
-  // earlier employments weighs, as their 13th bases add to its IRRF base.
-  const bool rescisao13 = (FCodigoTipoCalculo == tncfRescisao || FCodigoTipoCalculo == tncfRescisaoCompl) &&
-                          AEstrutura == "98.02.04";
-  if ((!c.FTemMultiploVinculo && !rescisao13) || !Aberto(c.FcurMultVinculoFunc) ||
-      c.FcurMultVinculoFunc->IsEmpty())
-    return 0;
+  if (!c.FTemMultiploVinculo || !Aberto(c.FcurMultVinculoFunc) || c.FcurMultVinculoFunc->IsEmpty()) return 0;
   auto& mv = c.FcurMultVinculoFunc;
   const std::string cpf = Texto(c.FcurFuncionario, 47);
   if (!container_busca::Localizar(mv, {pl::Variant(c.FCodigoEmpresa), pl::Variant(cpf), pl::Variant(c.FCodigoFuncContr)}))

@@ -214,7 +214,11 @@ void TmoxOProced081::AcumularValoresOutrosContratosMultiploVinculo() {
       if (Int(mv, mvTipoVinculo) != 1) return true;
       const int empresa = Int(mv, mvEmpresa);
       const int contrato = Int(mv, mvContrato);
-      vistos.emplace_back(empresa, contrato);
+      // The cursor holds a link's row once per contract of the run (a
+      // dismissed one among them): its results are added once.
+      const bool repetido =
+          std::find(vistos.begin(), vistos.end(), std::pair{empresa, contrato}) != vistos.end();
+      if (!repetido) vistos.emplace_back(empresa, contrato);
       const int ordemVinculo = Int(mv, mvOrdemCalculo);
       // A termination found in one employment leaves out only that
       // employment's normal calculations.
@@ -230,6 +234,7 @@ void TmoxOProced081::AcumularValoresOutrosContratosMultiploVinculo() {
                          }
                          return true;
                        });
+      if (repetido) return true;
       // A dismissed employment's payment of the month is its termination,
       // calculated before this one whatever its order.
       if (CalculandoRescisao() || !Nulo(mv, kMvDataDemVinculo)) SomarRescisaoOutro(empresa, contrato, achou);
@@ -238,9 +243,10 @@ void TmoxOProced081::AcumularValoresOutrosContratosMultiploVinculo() {
       return true;
     });
     // A termination is calculated alone: its links leave out the CPF's other
-    // employments in the company, whose 13th paid in the month still adds to
-    // the 13th's base (one paying source, Lei 7.713/1988 art. 7 par. 1).
-    if (CalculandoRescisao() && estrut == "98.03.03") {
+    // employments in the company, whose 13th and pay of the month still add
+    // to the 13th's and the month's bases (one paying source, Lei 7.713/1988
+    // art. 7 par. 1).
+    if (CalculandoRescisao() && (estrut == "98.03.03" || estrut == "98.03.01")) {
       std::vector<std::pair<int, int>> outros;
       PercorrerTodos(c.FcurCalculoEventoOutro, [&] {
         const std::pair<int, int> k{Int(c.FcurCalculoEventoOutro, 0), Int(c.FcurCalculoEventoOutro, 1)};

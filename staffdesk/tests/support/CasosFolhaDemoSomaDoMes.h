@@ -281,14 +281,18 @@ inline std::vector<std::string> UmaPessoaEmDoisContratos(TRegistroDosContratos r
   /* The month's INSS is of the competence's sum (Lei 8.212/1991 art. 28    */                                  \
   /* par. 5): 1/1's December 4,850.00 + 1,200.00 = 6,050.00, INSS 656.60    */                                  \
   /* (... + 1,859.17 x 14 %); after the termination's 90.00 December pays   */                                  \
-  /* 566.60; December first pays 488.60 and the termination 168.00 (net     */                                  \
-  /* 4,700.00 - 750.00 - 168.00 - 112.50 = 3,669.50); calculated again      */                                  \
-  /* after it, December pays 656.60 - 168.00 = 488.60 still. December is    */                                  \
-  /* paid in January 2026: its IRRF (4,850.00 - 607.20) x 22.5 % - 675.49 = */                                  \
-  /* 279.14 is reduced to none (Lei 15.270/2025, income up to 5,000.00),    */                                  \
-  /* apart from December's payments. The multiple-links registration paid   */                                  \
-  /* back 278.60 of the 13th's INSS and withheld no 13th IRRF in the first  */                                  \
-  /* order, and saw no termination in the others.                           */                                  \
+  /* 566.60. December paid in January 2026 is taxed apart from December's   */                                  \
+  /* payments: (4,850.00 - 607.20) x 22.5 % - 675.49 = 279.14 reduced to    */                                  \
+  /* none (Lei 15.270/2025, income up to 5,000.00). Paid on 30/12 and       */                                  \
+  /* calculated first it pays INSS 488.60 and IRRF 279.14 (2025 table), the */                                  \
+  /* termination INSS 656.60 - 488.60 = 168.00 and the month's IRRF of      */                                  \
+  /* December's payments, (6,050.00 - 656.60 above 607.20) x 27.5 % -       */                                  \
+  /* 908.73 = 574.46 less 279.14 = 295.32 (net 4,700.00 - 750.00 - 280.50 - */                                  \
+  /* 295.32 = 3,374.18); calculated again after it, December pays 656.60 -  */                                  \
+  /* 168.00 = 488.60 and 574.46 - 295.32 = 279.14 still. The multiple-links */                                  \
+  /* registration paid back 278.60 of the 13th's INSS and withheld no 13th  */                                  \
+  /* IRRF in the first order, saw no termination in the others, and its     */                                  \
+  /* termination saw no December paid in December.                          */                                  \
   TEST_F(Fixture, APersonsTerminationBesideHerOtherContracts13thAndDecemberInEveryOrder) {                     \
     using teste_demo::TRegistroDosContratos;                                                                    \
     enum TPasso { k13, kRescisao, kDezembro };                                                                  \
@@ -301,6 +305,7 @@ inline std::vector<std::string> UmaPessoaEmDoisContratos(TRegistroDosContratos r
     const struct {                                                                                              \
       const char* Nome;                                                                                         \
       std::vector<TPassoEsperado> Passos;                                                                       \
+      const char* PagamentoDezembro = nullptr; /* the period screen's, in January */                            \
     } ordens[] = {                                                                                              \
         {"o 13º, a rescisão e dezembro",                                                                        \
          {{k13, {1, 1, 4850.00, 488.60, 279.14, 194.00, 1657.26}},                                              \
@@ -311,10 +316,12 @@ inline std::vector<std::string> UmaPessoaEmDoisContratos(TRegistroDosContratos r
          {{kRescisao, {1, 6, 4700.00, 202.50, 0, 156.00, 3747.50}, {{800, 90.00}, {802, 112.50}, {812, 0}}},   \
           {k13, {1, 1, 4850.00, 586.10, 645.41, 194.00, 1193.49}},                                              \
           {kDezembro, dezembroDepois}}},                                                                        \
-        {"dezembro, a rescisão e dezembro de novo",                                                             \
-         {{kDezembro, {1, 1, 4850.00, 488.60, 0, 388.00, 4361.40}},                                             \
-          {kRescisao, {1, 6, 4700.00, 280.50, 0, 156.00, 3669.50}, {{800, 168.00}, {802, 112.50}}},            \
-          {kDezembro, {1, 1, 4850.00, 488.60, 0, 388.00, 4361.40}}}},                                           \
+        {"dezembro pago em 30/12, a rescisão e dezembro de novo",                                               \
+         {{kDezembro, {1, 1, 4850.00, 488.60, 279.14, 388.00, 4082.26}},                                        \
+          {kRescisao, {1, 6, 4700.00, 280.50, 295.32, 156.00, 3374.18},                                         \
+           {{800, 168.00}, {802, 112.50}, {810, 295.32}, {812, 0}}},                                            \
+          {kDezembro, {1, 1, 4850.00, 488.60, 279.14, 388.00, 4082.26}}},                                       \
+         "2025-12-30"},                                                                                         \
     };                                                                                                          \
     bool primeiro = true;                                                                                       \
     for (const auto& [nome, registro] :                                                                         \
@@ -337,6 +344,12 @@ inline std::vector<std::string> UmaPessoaEmDoisContratos(TRegistroDosContratos r
                               : p.Passo == kRescisao ? AbrirPeriodo(60, "12/2025")                              \
                                                      : AbrirPeriodo(1, "12/2025");                              \
           ASSERT_GT(periodo, 0);                                                                                \
+          if (p.Passo == kDezembro && k.PagamentoDezembro != nullptr)                                           \
+            Ler([&] {                                                                                           \
+              teste_demo::AplicarSql({std::string("UPDATE PERIODOCALCULO SET DATAPGTO = DATE '") +              \
+                                      k.PagamentoDezembro + "' WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = " + \
+                                      std::to_string(periodo)});                                                \
+            });                                                                                                 \
           s = Calcular(1, periodo, p.Passo == kRescisao ? "'Funcs=6'" : "'Funcs=1'");                           \
           ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
           SCOPED_TRACE("período " + std::to_string(periodo));                                                   \

@@ -157,6 +157,27 @@ inline std::vector<std::string> Complementar() {
           "REFEREVENTO) VALUES (2, 3, 2, 20, 1, 0, 600)"};
 }
 
+// The same complement with a row that copies none of the termination's
+// fields (its days, twelfths, notice and marks), and the statement that
+// copies them afterwards.
+inline std::vector<std::string> ComplementarSemOsCampos() {
+  return {"INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, DATAPGTORESC, "
+          "TIPORESCISAO, CODIGOCAUSA) SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, 2, DATARESC, DATE '2025-09-10', 4, "
+          "CODIGOCAUSA FROM RESCISAO WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 AND COMPLEMENTAR = 0",
+          Complementar()[1]};
+}
+inline std::string CopiarCamposDaRescisao() {
+  std::string set;
+  for (const char* c : {"DIASPGTOMES", "AVOSFERIASPROP", "AVOSFERIASAVISO", "DIASAVISOPREVIO", "DATAAVISOPREVIO",
+                        "PERCMULTAFGTS", "SALDOFGTS", "PAGAFERIASVENC", "PAGAFERIASPROPMENOSANO",
+                        "PAGAFERIASPROPMAISANO", "PAGA13MENOSANO", "PAGA13MAISANO", "PAGA13AVISOMENOSANO",
+                        "PAGA13AVISOMAISANO", "AVISOPREVIOPROP", "DIASAVISOPREVIOPROP", "AVISOPROP13",
+                        "AVISOPROPFERIAS"})
+    set += std::string(set.empty() ? "" : ", ") + c + " = (SELECT R." + c +
+           " FROM RESCISAO R WHERE R.CODIGOEMPRESA = 2 AND R.CODIGOFUNCCONTR = 3 AND R.COMPLEMENTAR = 0)";
+  return "UPDATE RESCISAO SET " + set + " WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 AND COMPLEMENTAR = 2";
+}
+
 // The statements the office installation page gives an earlier database
 // for the kinds without events (its ```sql block after their text).
 inline std::vector<std::string> ComandosTiposDaPagina() {
@@ -366,6 +387,55 @@ class CasosCatalogo : public teste_demo::CasosFolhaDemo {
     }                                                                                                           \
     for (const auto& [evento, valor] : ev)                                                                      \
       if (evento >= 400 && evento <= 413) ADD_FAILURE() << "evento " << evento << " " << valor;                 \
+  }                                                                                                             \
+                                                                                                                \
+  /* The complement calculates the termination's items again from its own  */                                 \
+  /* row: one whose days, twelfths and marks are not the termination's      */                                  \
+  /* (DIASPGTOMES 15, AVOSFERIASPROP 1, PAGA13MAISANO '1'... left empty) is  */                                 \
+  /* refused, the fields named and nothing recorded (it paid the 245.45 with */                                 \
+  /* INSS 0.00 and no FGTS); with them copied it pays what the guide's row  */                                  \
+  /* pays (above).                                                           */                                 \
+  TEST_F(Fixture, AComplementaryTerminationWithoutItsTerminationsFieldsIsRefused) {                             \
+    teste_demo::TSaida s = Em(cfg_, teste_coletivas::Calcular(2, 8, "2;3"));                                    \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                   \
+    LerEm(cfg_, [] { teste_coletivas::AplicarSql(teste_coletivas::ComplementarSemOsCampos()); });               \
+    ASSERT_EQ(Em(cfg_, teste_coletivas::AbrirPeriodo(61, "09/2025", 2)).Codigo, 0);                             \
+    int periodo = 0;                                                                                            \
+    auto eventos = [&] {                                                                                        \
+      std::map<int, double> ev;                                                                                 \
+      LerEm(cfg_, [&] {                                                                                         \
+        periodo = pl::ExecutarSQL("SELECT CODIGOPERCALCULO FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 2 AND "    \
+                                  "CODIGOTIPOCALC = 61")                                                        \
+                      ->Fields(0)                                                                               \
+                      ->AsInteger();                                                                            \
+        auto ds = pl::ExecutarSQL(                                                                              \
+            "SELECT CODIGOEVENTO, VALOREVENTO FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 2 AND "                 \
+            "CODIGOFUNCCONTR = 3 AND COMPLEMENTAR = 2");                                                        \
+        for (ds->First(); !ds->Eof(); ds->Next()) ev[ds->Fields(0)->AsInteger()] = ds->Fields(1)->AsFloat();    \
+      });                                                                                                       \
+      return ev;                                                                                                \
+    };                                                                                                          \
+    eventos();                                                                                                  \
+    s = Em(cfg_, teste_coletivas::Calcular(2, periodo));                                                        \
+    EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                                   \
+    for (const char* texto :                                                                                    \
+         {"Contrato 3 da empresa 2: a rescisão complementar 2 não tem os campos da rescisão que ela calcula de " \
+          "novo: DIASPGTOMES (15 na rescisão, vazio na complementar), AVOSFERIASPROP (1 na rescisão, vazio na "  \
+          "complementar)",                                                                                      \
+          "PAGA13MAISANO ('1' na rescisão, vazio na complementar)",                                             \
+          "O cálculo do contrato foi interrompido, nada gravado; copie esses campos da rescisão (COMPLEMENTAR "  \
+          "0) para a linha da complementar e calcule de novo."})                                                \
+      EXPECT_NE((s.Out + s.Err).find(texto), std::string::npos) << texto << "\n" << s.Out << s.Err;             \
+    EXPECT_TRUE(eventos().empty());                                                                             \
+    LerEm(cfg_, [] { teste_coletivas::AplicarSql({teste_coletivas::CopiarCamposDaRescisao()}); });              \
+    s = Em(cfg_, teste_coletivas::Calcular(2, periodo));                                                        \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                   \
+    const auto ev = eventos();                                                                                  \
+    for (const auto& [evento, valor] : std::map<int, double>{{20, 245.45}, {800, 22.09}, {820, 19.64},          \
+                                                             {823, 7.86}, {5020, 223.36}}) {                    \
+      SCOPED_TRACE("evento " + std::to_string(evento));                                                         \
+      EXPECT_NEAR(ev.count(evento) ? ev.at(evento) : 0, valor, 0.001);                                          \
+    }                                                                                                           \
   }                                                                                                             \
                                                                                                                 \
   /* A correction's second pass equals one pass on a fresh copy of the       */                                 \

@@ -216,12 +216,17 @@ class TnMoxeSocialGravarEventoS1210 {
   const std::vector<std::string>& OutrosMesesProcessados() const { return outrosMesesProcessados_; }
   // As the S-1200 writer's.
   const std::vector<std::string>& RecusadasRegravadas() const { return recusadasRegravadas_; }
+  // The S-1210 eSocial processed of a worker the month pays nothing any
+  // more (his termination moved to another month, or withdrawn), excluded
+  // (S-3000): "S-1210 do CPF ... de mm/aaaa (transação A, processada,
+  // excluída pelo S-3000 da transação B)".
+  const std::vector<std::string>& Excluidos() const { return excluidos_; }
 
  private:
   std::string empresa_;
   TDateTime compet_;
   std::vector<std::string> recusas_, semRecibo_, semPagamento_, substituidos_, retirados_, outrosMeses_,
-      outrosMesesProcessados_, recusadasRegravadas_;
+      outrosMesesProcessados_, recusadasRegravadas_, excluidos_;
   std::set<std::string> gravados_;
   std::map<std::string, int> estabs_;
   std::map<std::string, std::vector<TnLinhaFolhaLida>> linhas_;  // as in the S-1200 writer

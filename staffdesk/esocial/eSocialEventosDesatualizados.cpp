@@ -134,8 +134,10 @@ std::string Periodicos(int empresa, const std::string& compet, const char* event
          " pCompet=" + compet + " pEventoInicialPeriodico=" + evento;
 }
 
+// The withdrawal screen runs on the company of its selection.
 std::string Retirar(int empresa, std::int64_t transacao) {
-  return "retire-o (TnMoxDPExclusaoESocialTransacao pCodigoEmpresa=" + std::to_string(empresa) +
+  const std::string e = std::to_string(empresa);
+  return "retire-o (TnMoxDPExclusaoESocialTransacao --selecao CodigoEmpresa=" + e + " pCodigoEmpresa=" + e +
          " pCodigoeSocialTransacao=" + std::to_string(transacao) + ")";
 }
 

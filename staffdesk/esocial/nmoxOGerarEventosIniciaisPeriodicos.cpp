@@ -226,6 +226,7 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
   for (const std::string& e : FEventoS1210->ProcessadosSemRecibo()) semRecibo.push_back(e);
   const std::vector<std::string> semPagamento = FEventoS1210->SemPagamento();
   const std::vector<std::string> retirados = FEventoS1210->Retirados();
+  const std::vector<std::string> excluidos = FEventoS1210->Excluidos();
   const std::vector<std::string> remuneracoesRetiradas = FEventoS1200->Retirados();
   std::vector<std::string> recusadas = FEventoS1200->RecusadasRegravadas();
   for (const std::string& e : FEventoS1210->RecusadasRegravadas()) recusadas.push_back(e);
@@ -337,6 +338,14 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
             "mais pago), e enviado ele declararia esses pagamentos de novo: " +
             lista + ".");
   }
+  if (!excluidos.empty())
+    AddMensagem(
+        pl::ntMsgAviso,
+        std::to_string(excluidos.size()) +
+            " pagamento(s) (S-1210) já processado(s) pelo eSocial excluído(s) no eSocial (S-3000): o "
+            "mês não paga mais nada ao trabalhador (o que o evento pagava é pago em outro mês, ou não é "
+            "mais pago), e o eSocial o teria como pago duas vezes, ou pago sem ser devido: " +
+            JuntarTextos(excluidos, "; ") + ".");
   if (!recusadas.empty())
     AddMensagem(
         pl::ntMsgInformacao,

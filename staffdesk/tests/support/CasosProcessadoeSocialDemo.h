@@ -19,6 +19,7 @@
 #include <pugixml.hpp>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -223,6 +224,43 @@ inline std::vector<std::string> RetornosDosLotes(const fs::path& pasta,
         std::to_string(empresa) + " AND CODIGOESOCIALTRANSACAO > " + std::to_string(desde) +                \
         " ORDER BY CODIGOESOCIALTRANSACAO");                                                                \
   };                                                                                                        \
+  /* The commands the eSocial notices of a run's output name, as printed */                                 \
+  /* ("(TnMox... )"), in their order, each once; one of "pCompet=MM/AAAA" */                                \
+  /* once per month its notice lists. */                                                                    \
+  auto passos = [&](const std::string& saida) {                                                             \
+    std::vector<std::string> r;                                                                             \
+    std::istringstream in(saida);                                                                           \
+    const std::regex comando("\\((Tn[A-Za-z]+ [^)]*)\\)"), mes("[0-9]{2}/[0-9]{4}");                        \
+    for (std::string l; std::getline(in, l);) {                                                             \
+      if (l.find("eSocial") == std::string::npos) continue;                                                 \
+      for (std::sregex_iterator i(l.begin(), l.end(), comando), fim; i != fim; ++i) {                       \
+        const std::string c = (*i)[1];                                                                      \
+        std::vector<std::string> cs;                                                                        \
+        if (c.find("MM/AAAA") == std::string::npos) {                                                       \
+          cs.push_back(c);                                                                                  \
+        } else {                                                                                            \
+          const std::string antes = l.substr(0, static_cast<std::size_t>(i->position()));                   \
+          const std::string meses = antes.substr(antes.rfind("Gere o "));                                   \
+          for (std::sregex_iterator m(meses.begin(), meses.end(), mes); m != fim; ++m)                      \
+            cs.push_back(pl::StringReplace(c, "MM/AAAA", m->str()));                                        \
+        }                                                                                                   \
+        for (const std::string& x : cs)                                                                     \
+          if (std::find(r.begin(), r.end(), x) == r.end()) r.push_back(x);                                  \
+      }                                                                                                     \
+    }                                                                                                       \
+    return r;                                                                                               \
+  };                                                                                                        \
+  /* A command a notice names, run as printed with --yes. */                                                \
+  auto rodarPasso = [&](const std::string& c, int codigo = 0) {                                             \
+    const std::size_t espaco = c.find(' ');                                                                 \
+    const std::string tela = c.substr(0, espaco);                                                           \
+    const std::string plugin = tela == "TnMoxDPeSocialGerarEventosIniciaisPeriodicos"                       \
+                                   ? "--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) + " "            \
+                                   : std::string();                                                         \
+    return rodar(plugin + "run " + tela + db + c.substr(espaco) + " --yes", codigo);                        \
+  };                                                                                                        \
+  (void)passos;                                                                                             \
+  (void)rodarPasso;                                                                                         \
   (void)reabrir;                                                                                            \
   (void)admissoes;                                                                                          \
   (void)passadaUnica;                                                                                       \
@@ -953,5 +991,166 @@ inline std::vector<std::string> RetornosDosLotes(const fs::path& pasta,
       /* what went: the leave of 20/05, motive 03, ended on 10/06, over the */                                 \
       /* receipt of the S-2230 that opened it */                                                               \
       EXPECT_EQ(enviados(), std::vector<std::string>{"2 " + recibo + " 2025-05-20 03 2025-06-10"});            \
+    }                                                                                                          \
+  }                                                                                                            \
+                                                                                                               \
+  /* 2/3's dismissal moved from 15/08 to 15/09/2025 (paid 25/09) after */                                      \
+  /* every event of company 2 was processed; August's termination period */                                    \
+  /* calculated again, September's opened and calculated, and every step */                                    \
+  /* the notices name run as printed, then the months' closings: August's */                                   \
+  /* processed payment of the termination is excluded (S-3000) in August, */                                   \
+  /* reopened before and closed after, and eSocial ends holding what one */                                    \
+  /* pass over the corrected data leaves (the net paid once, in September). */                                 \
+  /* The same for the termination withdrawn, whose processed S-2299 the */                                     \
+  /* notice sends to the portal. */                                                                            \
+  TEST_F(Fixture, ATerminationMovedOrWithdrawnAfterItsPaymentWasProcessedLeavesNoOldPayment) {                 \
+    CASOS_PROCESSADO_PREAMBULO();                                                                              \
+    const std::vector<const char*> trimestre = {"06/2025", "07/2025", "08/2025"};                              \
+    const std::string contrato = " WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3";                           \
+    auto mover = [&] {                                                                                         \
+      sql("UPDATE RESCISAO SET DATARESC = DATE '2025-09-15', DATAPGTORESC = DATE '2025-09-25', "               \
+          "DATAAVISOPREVIO = DATE '2025-09-15', AVOSFERIASPROP = 2" +                                          \
+          contrato);                                                                                           \
+      sql("UPDATE FUNCAVISOPREVIO SET DATAAVPREVIO = DATE '2025-09-15', DATARESC = DATE '2025-09-15'" +        \
+          contrato);                                                                                           \
+      sql("UPDATE RECIBOFERIAS SET DATAINICIALFERIAS = DATE '2025-09-16', DATAFINALFERIAS = DATE "             \
+          "'2025-09-20', DIASFERIAS = 5, DATAPGTO = DATE '2025-09-25'" +                                       \
+          contrato + " AND TIPORECIBO = 3");                                                                   \
+      sql("UPDATE FUNCCONTRATO SET DATADEM = DATE '2025-09-15'" + contrato);                                   \
+    };                                                                                                         \
+    auto retirar = [&] {                                                                                       \
+      sql("DELETE FROM RECIBOFERIAS" + contrato + " AND TIPORECIBO = 3");                                      \
+      sql("DELETE FROM FUNCAVISOPREVIO" + contrato);                                                           \
+      sql("DELETE FROM RESCISAO" + contrato);                                                                  \
+      sql("UPDATE FUNCCONTRATO SET DATADEM = NULL" + contrato);                                                \
+    };                                                                                                         \
+    /* September's termination period, opened and calculated */                                                \
+    auto setembro = [&] {                                                                                      \
+      rodar("run TnMoxDPCriarPeriodoCalculoAutomatico" + db +                                                  \
+            " pCodigoTipoCalc=60 pCompetencia=09/2025 pEmpresas=2 --yes");                                     \
+      return calcular(                                                                                         \
+          2,                                                                                                   \
+          std::stoi(linhas("SELECT CODIGOPERCALCULO FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 2 "              \
+                           "AND CODIGOTIPOCALC = 60 AND COMPET = DATE '2025-09-01'")                           \
+                        .at(0)),                                                                               \
+          "3");                                                                                                \
+    };                                                                                                         \
+    const std::string cpf = cpfDe(2, 3);                                                                       \
+    for (const bool movida : {true, false}) {                                                                  \
+      SCOPED_TRACE(movida ? "levada a setembro" : "retirada");                                                 \
+      if (!movida) copiaNova();                                                                                \
+      /* one pass over the corrected data (August's termination period */                                      \
+      /* calculates 2/2's alone) */                                                                            \
+      if (movida)                                                                                              \
+        mover();                                                                                               \
+      else                                                                                                     \
+        retirar();                                                                                             \
+      for (const teste_demo::TTipoDemo& k : teste_demo::kTiposDemo)                                            \
+        if (std::string(k.Funcs[1]) != "-") calcular(2, k.Periodo, k.Periodo == 8 ? "2" : k.Funcs[1]);         \
+      if (movida) setembro();                                                                                  \
+      carga(2);                                                                                                \
+      meses(2, {"06/2025", "07/2025", "08/2025"});                                                             \
+      if (movida) meses(2, {"09/2025"});                                                                       \
+      ASSERT_EQ(transmitir(2), "");                                                                            \
+      const auto umaPassada = leitor->EmVigor();                                                               \
+      copiaNova();                                                                                             \
+      ASSERT_EQ(processarMeses(2, trimestre), "");                                                             \
+      ASSERT_GT(leitor->Pago(cpf, "2025-08"), 0);                                                              \
+      /* August reopened to be calculated again; the correction, and what */                                   \
+      /* the calculations name */                                                                              \
+      reabrir(2, "08/2025", "12981");                                                                          \
+      ASSERT_EQ(transmitir(2), "");                                                                            \
+      if (movida)                                                                                              \
+        mover();                                                                                               \
+      else                                                                                                     \
+        retirar();                                                                                             \
+      std::string avisos = calcular(2, 8).Out;                                                                 \
+      if (movida) avisos += setembro().Out;                                                                    \
+      const std::vector<std::string> nomeados = passos(avisos);                                                \
+      EXPECT_EQ(nomeados.size(), movida ? 3u : 1u) << avisos;                                                  \
+      for (const std::string& c : nomeados) {                                                                  \
+        SCOPED_TRACE(c);                                                                                       \
+        rodarPasso(c);                                                                                         \
+      }                                                                                                        \
+      periodicos(2, "08/2025", "12991");                                                                       \
+      if (movida) periodicos(2, "09/2025", "12991");                                                           \
+      EXPECT_EQ(transmitir(2), "");                                                                            \
+      /* August pays nothing to 2/3 in eSocial any more */                                                     \
+      EXPECT_EQ(leitor->Pago(cpf, "2025-08"), -1);                                                             \
+      auto emVigor = leitor->EmVigor();                                                                        \
+      if (!movida) {                                                                                           \
+        /* the processed S-2299 the notice sends to the portal, once the */                                    \
+        /* payment of it is excluded */                                                                        \
+        EXPECT_NE(avisos.find("exclua-o pelo portal do eSocial"), std::string::npos) << avisos;                \
+        for (auto it = emVigor.begin(); it != emVigor.end();)                                                  \
+          it = it->first.rfind("S-2299 ", 0) == 0 && it->second.find(cpf) != std::string::npos                 \
+                   ? emVigor.erase(it)                                                                         \
+                   : std::next(it);                                                                            \
+      }                                                                                                        \
+      EXPECT_EQ(emVigor, umaPassada);                                                                          \
+    }                                                                                                          \
+  }                                                                                                            \
+                                                                                                               \
+  /* The commands the notices of a corrected termination quote, run as */                                      \
+  /* printed with --yes, on events still to be sent: 2/3's dismissal a day */                                  \
+  /* earlier (the S-2299 generated again replaces the pending one, no Data */                                  \
+  /* Limite asked), and the termination withdrawn (its pending S-2299 */                                       \
+  /* withdrawn on the company of the screen's selection); eSocial then */                                      \
+  /* takes every event, and holds no S-2299 of 2/3 once it was withdrawn. */                                   \
+  TEST_F(Fixture, TheCommandsACorrectedTerminationsNoticesQuoteRunAsPrinted) {                                 \
+    CASOS_PROCESSADO_PREAMBULO();                                                                              \
+    const std::string contrato = " WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3";                           \
+    struct TCaso {                                                                                             \
+      const char* Nome;                                                                                        \
+      std::vector<std::string> Correcao;                                                                       \
+      const char* Passo;                                                                                       \
+    };                                                                                                         \
+    const TCaso casos[] = {                                                                                    \
+        {"um dia antes",                                                                                       \
+         {"UPDATE RESCISAO SET DATARESC = DATE '2025-08-14', DIASPGTOMES = 14, DATAAVISOPREVIO = DATE "        \
+          "'2025-08-14'" +                                                                                     \
+              contrato,                                                                                        \
+          "UPDATE FUNCAVISOPREVIO SET DATAAVPREVIO = DATE '2025-08-14', DATARESC = DATE '2025-08-14'" +        \
+              contrato,                                                                                        \
+          "UPDATE RECIBOFERIAS SET DATAINICIALFERIAS = DATE '2025-08-15', DATAFINALFERIAS = DATE "             \
+          "'2025-08-16'" +                                                                                     \
+              contrato + " AND TIPORECIBO = 3",                                                                \
+          "UPDATE FUNCCONTRATO SET DATADEM = DATE '2025-08-14'" + contrato},                                   \
+         "TnMoxDPeSocialGerarEventosIniciais pCodigoEmpresa=2 pTipoEvento=2 "                                  \
+         "pEventoInicialNaoPeriodico=2299 "                                                                    \
+         "pCodigoFuncContr=3"},                                                                                \
+        {"retirada",                                                                                           \
+         {"DELETE FROM RECIBOFERIAS" + contrato + " AND TIPORECIBO = 3",                                       \
+          "DELETE FROM FUNCAVISOPREVIO" + contrato, "DELETE FROM RESCISAO" + contrato,                         \
+          "UPDATE FUNCCONTRATO SET DATADEM = NULL" + contrato},                                                \
+         "TnMoxDPExclusaoESocialTransacao --selecao CodigoEmpresa=2 pCodigoEmpresa=2 "                         \
+         "pCodigoeSocialTransacao="},                                                                          \
+    };                                                                                                         \
+    bool primeira = true;                                                                                      \
+    for (const TCaso& k : casos) {                                                                             \
+      SCOPED_TRACE(k.Nome);                                                                                    \
+      if (!primeira) copiaNova();                                                                              \
+      primeira = false;                                                                                        \
+      calcularDemo(2);                                                                                         \
+      carga(2);                                                                                                \
+      meses(2, {"06/2025", "07/2025", "08/2025"});                                                             \
+      for (const std::string& c : k.Correcao) sql(c);                                                          \
+      const teste_demo::TSaida c = calcular(2, 8);                                                             \
+      const std::vector<std::string> nomeados = passos(c.Out);                                                 \
+      EXPECT_NE(std::find_if(nomeados.begin(), nomeados.end(),                                                 \
+                             [&](const std::string& p) { return p.rfind(k.Passo, 0) == 0; }),                  \
+                nomeados.end())                                                                                \
+          << c.Out;                                                                                            \
+      for (const std::string& p : nomeados) {                                                                  \
+        SCOPED_TRACE(p);                                                                                       \
+        rodarPasso(p);                                                                                         \
+      }                                                                                                        \
+      EXPECT_EQ(transmitir(2), "");                                                                            \
+      const std::string cpf = cpfDe(2, 3);                                                                     \
+      bool desligado = false;                                                                                  \
+      for (const auto& [chave, conteudo] : leitor->EmVigor())                                                  \
+        desligado =                                                                                            \
+            desligado || (chave.rfind("S-2299 ", 0) == 0 && conteudo.find(cpf) != std::string::npos);          \
+      EXPECT_EQ(desligado, std::string(k.Nome) != "retirada");                                                 \
     }                                                                                                          \
   }

@@ -1564,6 +1564,22 @@ TnEventoTrabalhadorAtual ConferirEventoTrabalhador(int empresa, std::string_view
   return r;
 }
 
+bool EventoTrabalhadorDeclara(int empresa, std::string_view evento, std::string_view cpf, TDateTime compet,
+                              int ind) {
+  ExigirEventoTrabalhador(evento);
+  const std::string ev(evento), c = Digitos(cpf);
+  const TnTransacaoeSocial t = Transacao(empresa, ev.c_str(), StartOfTheMonth(compet), Op::ntoInclusao,
+                                         DadosTrabalhador(empresa, ev, c, compet, ind, 0), 0);
+  try {
+    MontarXMLTransacaoeSocial(t);
+  } catch (const EnS1200SemRemuneracao&) {
+    return false;
+  } catch (const EnS1210SemPagamento&) {
+    return false;
+  }
+  return true;
+}
+
 std::int64_t GravarNovamenteEventoTrabalhador(int empresa, std::string_view evento, std::string_view cpf,
                                               TDateTime compet, int ind, std::int64_t& substituida) {
   ExigirEventoTrabalhador(evento);

@@ -1153,4 +1153,81 @@ inline std::vector<std::string> RetornosDosLotes(const fs::path& pasta,
             desligado || (chave.rfind("S-2299 ", 0) == 0 && conteudo.find(cpf) != std::string::npos);          \
       EXPECT_EQ(desligado, std::string(k.Nome) != "retirada");                                                 \
     }                                                                                                          \
+  }                                                                                                            \
+                                                                                                               \
+  /* 1/1's vacation (01/07 to 30/07/2025, paid 27/06) moved to August, paid */                                 \
+  /* 30/07, while the months' events were still to be sent: the steps the */                                   \
+  /* notices name withdraw June's S-1210 of 1/1 (June pays him nothing */                                      \
+  /* then). The vacation moved back, its period and July's payroll */                                          \
+  /* calculated again: the notices name June too, which pays him again, */                                     \
+  /* and after the steps they name, run as printed, eSocial holds what one */                                  \
+  /* pass leaves, June's payment of the receipt among it (its net, */                                          \
+  /* 6,466.67 - 413.15 - 161.43 = 5,892.09, paid on 27/06). */                                                 \
+  TEST_F(Fixture, APaymentThatComesBackToAMonthAfterItsEventWasWithdrawnIsDeclaredAgain) {                     \
+    CASOS_PROCESSADO_PREAMBULO();                                                                              \
+    const std::vector<const char*> trimestre = {"06/2025", "07/2025", "08/2025"};                              \
+    const std::string cpf = cpfDe(1, 1);                                                                       \
+    const std::string recibo =                                                                                 \
+        " WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1 AND DATAINICIAL = DATE '2024-02-01'";                \
+    const std::string ferias = " WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1 AND CODIGOSIT = 2";           \
+    const std::string junho =                                                                                  \
+        "SELECT COUNT(*) FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1210 D ON D.CODIGOEMPRESA = "               \
+        "T.CODIGOEMPRESA "                                                                                     \
+        "AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = 1 AND D.CPFFUNC = "   \
+        "'" +                                                                                                  \
+        cpf + "' AND D.COMPET = DATE '2025-06-01' AND T.STATUS = 0";                                           \
+    calcularDemo(1);                                                                                           \
+    carga(1);                                                                                                  \
+    meses(1, trimestre);                                                                                       \
+    ASSERT_EQ(transmitir(1), "");                                                                              \
+    const auto umaPassada = leitor->EmVigor();                                                                 \
+    ASSERT_EQ(leitor->Pago(cpf, "2025-06"), 589209);                                                           \
+    copiaNova();                                                                                               \
+    calcularDemo(1);                                                                                           \
+    carga(1);                                                                                                  \
+    meses(1, trimestre);                                                                                       \
+    ASSERT_EQ(linhas(junho), std::vector<std::string>{"1"});                                                   \
+    auto seguir = [&](const std::string& avisos) {                                                             \
+      for (const std::string& c : passos(avisos)) {                                                            \
+        SCOPED_TRACE(c);                                                                                       \
+        rodarPasso(c);                                                                                         \
+      }                                                                                                        \
+    };                                                                                                         \
+    /* to August, paid 30/07 */                                                                                \
+    sql("UPDATE RECIBOFERIAS SET DATAINICIALFERIAS = DATE '2025-08-01', DATAFINALFERIAS = DATE "               \
+        "'2025-08-30', "                                                                                       \
+        "DATAABONO = DATE '2025-08-01', DATAPGTO = DATE '2025-07-30'" +                                        \
+        recibo);                                                                                               \
+    sql("UPDATE AFASTAMENTO SET DATAAFAST = DATE '2025-08-11', DATATERMINO = DATE '2025-08-30'" + ferias);     \
+    const int agosto = AbrirPeriodo(50, "08/2025");                                                            \
+    ASSERT_NE(agosto, 0);                                                                                      \
+    std::string avisos = calcular(1, agosto, "1").Out;                                                         \
+    avisos += calcular(1, 5, "1").Out;                                                                         \
+    /* the step that withdraws June's (July's payment of the receipt waits */                                  \
+    /* for August's payroll, which this case does not calculate) */                                            \
+    const std::string passoJunho =                                                                             \
+        "TnMoxDPeSocialGerarEventosIniciaisPeriodicos pCodigoEmpresa=1 pCompet=06/2025 "                       \
+        "pEventoInicialPeriodico=1210";                                                                        \
+    const std::vector<std::string> antes = passos(avisos);                                                     \
+    ASSERT_NE(std::find(antes.begin(), antes.end(), passoJunho), antes.end()) << avisos;                       \
+    rodarPasso(passoJunho);                                                                                    \
+    ASSERT_EQ(linhas(junho), std::vector<std::string>{"0"}) << avisos;                                         \
+    /* and back */                                                                                             \
+    sql("UPDATE RECIBOFERIAS SET DATAINICIALFERIAS = DATE '2025-07-01', DATAFINALFERIAS = DATE "               \
+        "'2025-07-30', "                                                                                       \
+        "DATAABONO = DATE '2025-07-01', DATAPGTO = DATE '2025-06-27'" +                                        \
+        recibo);                                                                                               \
+    sql("UPDATE AFASTAMENTO SET DATAAFAST = DATE '2025-07-11', DATATERMINO = DATE '2025-07-30'" + ferias);     \
+    /* the August period holds no receipt any more: its calculation */                                         \
+    /* removes what it calculated */                                                                           \
+    avisos = Calcular(1, agosto, "'Funcs=1'").Out;                                                             \
+    avisos += calcular(1, 4, "1").Out;                                                                         \
+    avisos += calcular(1, 5, "1").Out;                                                                         \
+    const std::vector<std::string> nomeados = passos(avisos);                                                  \
+    EXPECT_NE(std::find(nomeados.begin(), nomeados.end(), passoJunho), nomeados.end()) << avisos;              \
+    seguir(avisos);                                                                                            \
+    EXPECT_EQ(linhas(junho), std::vector<std::string>{"1"});                                                   \
+    EXPECT_EQ(transmitir(1), "");                                                                              \
+    EXPECT_EQ(leitor->Pago(cpf, "2025-06"), 589209);                                                           \
+    EXPECT_EQ(leitor->EmVigor(), umaPassada);                                                                  \
   }

@@ -1,6 +1,7 @@
 // Returned eSocial batches fed back into the database: one returned XML file
 // chosen by the clerk, or the returns already stored with the company's
 // batches of an interval; the return controller records what each carries.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "platform/files/FileUtils.h"
 #include "platform/files/XmlDocument.h"
 #include "platform/ledger/eSocialEnums.h"
+#include "platform/ledger/eSocialExclusao.h"
 #include "platform/ledger/eSocialRetorno.h"
 #include "platform/ledger/eSocialUtil.h"
 #include "platform/screens/DM.h"
@@ -78,6 +80,47 @@ std::string IdsSemTransacao(const std::vector<std::string>& fora, int empresa) {
   if (fora.size() > 20) ids += " e mais " + std::to_string(fora.size() - 20);
   return "evento(s) do retorno sem transação da empresa " + std::to_string(empresa) + " neste banco (Id): " + ids +
          ".";
+}
+
+// What to run for an event eSocial refused: a periodic one is recorded
+// again in its place by its generation, after what it needs; another is set
+// right, withdrawn and generated again. Never sent again as it stands.
+std::string CaminhoDoRecusado(int empresa, const pl::TControleEventoRetorno::TRecusado& r) {
+  const std::string e = std::to_string(empresa);
+  const std::map<std::string, std::pair<const char*, const char*>> periodicos = {
+      {"S-1200", {"12001", "12002"}},
+      {"S-1210", {"1210", "1210"}},
+      {"S-1298", {"12981", "12982"}},
+      {"S-1299", {"12991", "12992"}}};
+  if (const auto p = periodicos.find(r.Evento); p != periodicos.end()) {
+    const bool comApuracao = r.Evento != "S-1210";
+    auto d = pl::ExecutarSQL(std::string("SELECT COMPET") + (comApuracao ? ", INDAPURACAO" : "") + " FROM " +
+                                 pl::PegarTabelaeSocialDados(r.Evento) +
+                                 " WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
+                             pl::VarArrayOf({empresa, static_cast<long long>(r.Transacao)}));
+    if (!d->IsEmpty() && !d->Fields(0)->IsNull()) {
+      const bool anual = comApuracao && !d->Fields(1)->IsNull() && d->Fields(1)->AsInteger() == 2;
+      return "Gere-o de novo (TnMoxDPeSocialGerarEventosIniciaisPeriodicos pCodigoEmpresa=" + e +
+             " pCompet=" + pl::FormatDateTime("mm/yyyy", d->Fields(0)->AsDateTime()) +
+             " pEventoInicialPeriodico=" + (anual ? p->second.second : p->second.first) +
+             "): a geração o grava no lugar do recusado, depois do que ele precisa.";
+    }
+  }
+  return "Acerte o que a ocorrência aponta, retire-o (TnMoxDPExclusaoESocialTransacao --selecao "
+         "CodigoEmpresa=" +
+         e + " pCodigoEmpresa=" + e + " pCodigoeSocialTransacao=" + std::to_string(r.Transacao) +
+         ") e gere o evento de novo.";
+}
+
+// One line per refused event: what eSocial answered and what to run; the
+// export does not send it again as it stands.
+std::string TextoRecusado(int empresa, const pl::TControleEventoRetorno::TRecusado& r) {
+  std::string ocorrencias;
+  for (const std::string& o : r.Ocorrencias) ocorrencias += (ocorrencias.empty() ? "" : "; ") + o;
+  return r.Evento + " (transação " + std::to_string(r.Transacao) + ") recusado pelo eSocial: resposta " +
+         std::to_string(r.Codigo) + (r.Descricao.empty() ? "" : " " + r.Descricao) +
+         (ocorrencias.empty() ? std::string(" (sem ocorrências)") : ", ocorrência(s): " + ocorrencias) +
+         ". " + CaminhoDoRecusado(empresa, r) + " A exportação não o envia de novo como está.";
 }
 
 }  // namespace
@@ -166,12 +209,23 @@ class TnMoxDPProcessarEventoRetornoXML : public pl::TnDMDovodOroza {
                                  std::to_string(fora.size()) + " " + quais);
       return;
     }
+    const std::vector<pl::TControleEventoRetorno::TRecusado>& recusados = controle->Recusados();
+    for (const auto& r : recusados) MsgTree(pl::ntMsgErro, TextoRecusado(Empresa(), r));
+    const std::string recusas = recusados.empty() ? std::string()
+                                                  : ", " + std::to_string(recusados.size()) +
+                                                        " deles recusado(s) pelo eSocial (acima)";
     if (!fora.empty()) {
       MsgTree(pl::ntMsgAviso, std::to_string(fora.size()) + " " + quais +
                                   " Nada foi gravado para eles; as transações que o lote levou continuam "
                                   "como estavam.");
       MsgTree(5, "Arquivo importado em parte: " + std::to_string(gravados) + " de " + std::to_string(total) +
-                     " evento(s) do retorno gravado(s).");
+                     " evento(s) do retorno gravado(s)" + recusas + ".");
+      return;
+    }
+    if (!recusados.empty()) {
+      MsgTree(pl::ntMsgInformacao, "Arquivo importado com recusas: " + std::to_string(gravados) + " de " +
+                                       std::to_string(total) + " evento(s) do retorno gravado(s)" + recusas +
+                                       ".");
       return;
     }
     MsgTree(5, "Arquivo Importado com sucesso! " + std::to_string(gravados) + " de " + std::to_string(total) +
@@ -188,7 +242,7 @@ class TnMoxDPProcessarEventoRetornoXML : public pl::TnDMDovodOroza {
     // each batch in its own transaction: one that fails is named, the
     // others stay recorded and are counted
     std::vector<std::string> falhas;
-    int importados = 0, gravados = 0, eventos = 0, semTransacao = 0;
+    int importados = 0, gravados = 0, eventos = 0, semTransacao = 0, recusados = 0;
     for (lotes->First(); !lotes->Eof(); lotes->Next()) {
       const std::string transacao = lotes->FieldByName("CODIGOESOCIALTRANSACAO")->AsString();
       try {
@@ -202,6 +256,9 @@ class TnMoxDPProcessarEventoRetornoXML : public pl::TnDMDovodOroza {
         eventos += controle.EventosDoDocumento();
         const std::vector<std::string>& fora = controle.IdsNaoEncontrados();
         semTransacao += static_cast<int>(fora.size());
+        for (const auto& r : controle.Recusados())
+          MsgTree(pl::ntMsgErro, "Lote da transação " + transacao + ": " + TextoRecusado(Empresa(), r));
+        recusados += static_cast<int>(controle.Recusados().size());
         if (!fora.empty())
           MsgTree(pl::ntMsgAviso, "Lote da transação " + transacao + ": " + std::to_string(fora.size()) + " " +
                                       IdsSemTransacao(fora, Empresa()) +
@@ -221,11 +278,16 @@ class TnMoxDPProcessarEventoRetornoXML : public pl::TnDMDovodOroza {
                                   " não tem lote com retorno guardado de eventos de " + intervalo + ".");
       return;
     }
-    const std::string contagem = std::to_string(importados) + " lote(s) com retorno importado(s), " +
-                                 std::to_string(gravados) + " de " + std::to_string(eventos) +
-                                 " evento(s) do retorno gravado(s) (" + intervalo + ").";
-    if (importados > 0 && falhas.empty() && semTransacao == 0)
+    const std::string contagem =
+        std::to_string(importados) + " lote(s) com retorno importado(s), " + std::to_string(gravados) +
+        " de " + std::to_string(eventos) + " evento(s) do retorno gravado(s)" +
+        (recusados == 0 ? std::string()
+                        : ", " + std::to_string(recusados) + " deles recusado(s) pelo eSocial (acima)") +
+        " (" + intervalo + ").";
+    if (importados > 0 && falhas.empty() && semTransacao == 0 && recusados == 0)
       MsgTree(pl::ntMsgConfirmacao, "Eventos de Retorno Importados com sucesso! " + contagem);
+    else if (importados > 0 && falhas.empty() && semTransacao == 0)
+      MsgTree(pl::ntMsgInformacao, "Retornos importados com recusas: " + contagem);
     else if (importados > 0)
       MsgTree(pl::ntMsgInformacao, "Retornos importados em parte: " + contagem);
     if (!falhas.empty()) {

@@ -136,6 +136,7 @@ inline std::vector<std::string> RetornosDosLotes(const fs::path& pasta,
   /* it); its lot returns read back by the returned-XML screen. The */                                      \
   /* refusals since the last sending. */                                                                    \
   std::set<std::int64_t> foraDoEnvio; /* files eSocial never gets (a sending lost) */                       \
+  std::string importado;              /* what the lot returns' imports said */                              \
   auto transmitir = [&](int empresa) {                                                                      \
     const std::filesystem::path pasta = pasta_ / ("envio" + std::to_string(++envios));                      \
     rodar("run TnMoxDPeSocialExportacaoXML" + db + " pEmpresas=" + std::to_string(empresa) +                \
@@ -164,11 +165,27 @@ inline std::vector<std::string> RetornosDosLotes(const fs::path& pasta,
       const std::filesystem::path arquivo =                                                                 \
           pasta_ / ("retorno" + std::to_string(envios) + "-" + std::to_string(++lote) + ".xml");            \
       std::ofstream(arquivo, std::ios::binary) << retorno;                                                  \
+      /* a lot with refused events ends 1 and names each of them */                                         \
+      std::size_t recusados = 0;                                                                            \
+      for (std::size_t p = retorno.find("<cdResposta>401<"); p != std::string::npos;                        \
+           p = retorno.find("<cdResposta>401<", p + 1))                                                     \
+        ++recusados;                                                                                        \
       const teste_demo::TSaida s =                                                                          \
           rodar("run TnMoxDPProcessarEventoRetornoXML" + db + " --selecao CodigoEmpresa=" +                 \
-                std::to_string(empresa) + " pCodigoEmpresa=" + std::to_string(empresa) +                    \
-                " pDataInicial=01/01/2025 pDataFinal=31/12/2026 pCaminho=" + arquivo.string());             \
-      EXPECT_NE(s.Out.find("Arquivo Importado com sucesso!"), std::string::npos) << s.Out;                  \
+                    std::to_string(empresa) + " pCodigoEmpresa=" + std::to_string(empresa) +                \
+                    " pDataInicial=01/01/2025 pDataFinal=31/12/2026 pCaminho=" + arquivo.string(),          \
+                recusados == 0 ? 0 : 1);                                                                    \
+      importado += s.Out;                                                                                   \
+      if (recusados == 0) {                                                                                 \
+        EXPECT_NE(s.Out.find("Arquivo Importado com sucesso!"), std::string::npos) << s.Out;                \
+      } else {                                                                                              \
+        std::size_t nomeados = 0;                                                                           \
+        for (std::size_t p = s.Out.find(") recusado pelo eSocial: resposta 401"); p != std::string::npos;   \
+             p = s.Out.find(") recusado pelo eSocial: resposta 401", p + 1))                                \
+          ++nomeados;                                                                                       \
+        EXPECT_EQ(nomeados, recusados) << s.Out;                                                            \
+        EXPECT_EQ(s.Out.find("sucesso"), std::string::npos) << s.Out;                                       \
+      }                                                                                                     \
     }                                                                                                       \
     for (; recusasVistas < leitor->Recusas.size(); ++recusasVistas)                                         \
       r += leitor->Recusas[recusasVistas] + "\n";                                                           \
@@ -259,6 +276,7 @@ inline std::vector<std::string> RetornosDosLotes(const fs::path& pasta,
                                    : std::string();                                                         \
     return rodar(plugin + "run " + tela + db + c.substr(espaco) + " --yes", codigo);                        \
   };                                                                                                        \
+  (void)importado;                                                                                          \
   (void)passos;                                                                                             \
   (void)rodarPasso;                                                                                         \
   (void)reabrir;                                                                                            \
@@ -1229,5 +1247,52 @@ inline std::vector<std::string> RetornosDosLotes(const fs::path& pasta,
     EXPECT_EQ(linhas(junho), std::vector<std::string>{"1"});                                                   \
     EXPECT_EQ(transmitir(1), "");                                                                              \
     EXPECT_EQ(leitor->Pago(cpf, "2025-06"), 589209);                                                           \
+    EXPECT_EQ(leitor->EmVigor(), umaPassada);                                                                  \
+  }                                                                                                            \
+                                                                                                               \
+  /* A lot return refusing July's S-1210 of 1/7 (a 401 with its occurrence) */                                 \
+  /* beside the accepted ones: the import names the refused event, its */                                      \
+  /* occurrence and the generation to run, not "com sucesso", and ends 1; */                                   \
+  /* the next export leaves it out, naming it, instead of sending it again */                                  \
+  /* as it stands; the generation the import names records it again (July, */                                  \
+  /* closed, reopened around it) and eSocial ends as after one pass. */                                        \
+  TEST_F(Fixture, ARefusedEventIsNamedByTheImportAndNotSentAgainAsItStands) {                                  \
+    CASOS_PROCESSADO_PREAMBULO();                                                                              \
+    const std::vector<const char*> trimestre = {"06/2025", "07/2025", "08/2025"};                              \
+    EXPECT_EQ(processarMeses(1, trimestre), "");                                                               \
+    const auto umaPassada = leitor->EmVigor();                                                                 \
+    copiaNova();                                                                                               \
+    calcularDemo(1);                                                                                           \
+    carga(1);                                                                                                  \
+    meses(1, trimestre);                                                                                       \
+    const std::string cpf = cpfDe(1, 7);                                                                       \
+    const std::string s1210 = pendente(1, "S-1210", cpf, "2025-07-01", 0);                                     \
+    ASSERT_FALSE(s1210.empty());                                                                               \
+    foraDoEnvio.insert(std::stoll(s1210));                                                                     \
+    importado.clear();                                                                                         \
+    EXPECT_EQ(transmitir(1), "");                                                                              \
+    const std::string recusa = "S-1210 (transação " + s1210 +                                                  \
+                               ") recusado pelo eSocial: resposta 401 Evento recusado., ocorrência(s): 401 "  \
+                               "Recusado pelas regras de recepção.";                                           \
+    EXPECT_NE(importado.find(recusa), std::string::npos) << importado;                                         \
+    const std::vector<std::string> nomeados = passos(importado);                                               \
+    EXPECT_EQ(nomeados,                                                                                        \
+              std::vector<std::string>{"TnMoxDPeSocialGerarEventosIniciaisPeriodicos pCodigoEmpresa=1 "        \
+                                       "pCompet=07/2025 pEventoInicialPeriodico=1210"})                        \
+        << importado;                                                                                          \
+    foraDoEnvio.clear();                                                                                       \
+    /* the next export: the refused one stays out, named */                                                    \
+    const std::filesystem::path pasta = pasta_ / "depois-da-recusa";                                           \
+    const teste_demo::TSaida x = rodar("run TnMoxDPeSocialExportacaoXML" + db +                                \
+                                       " pEmpresas=1 pTipoXml=1 pPastaDestino=" + pasta.string());             \
+    EXPECT_NE(x.Out.find("[Aviso] 1 transação(ões) recusada(s) pelo eSocial fora da pasta: "),                 \
+              std::string::npos)                                                                               \
+        << x.Out;                                                                                              \
+    EXPECT_NE(x.Out.find(": S-1210 (transação " + s1210 + ")."), std::string::npos) << x.Out;                  \
+    EXPECT_FALSE(std::filesystem::exists(                                                                      \
+        pasta / "Empresa_0001" /                                                                               \
+        ("S-1210_0001_" + std::string(12 - s1210.size(), '0') + s1210 + "_Envio.xml")));                       \
+    for (const std::string& c : nomeados) rodarPasso(c);                                                       \
+    EXPECT_EQ(transmitir(1), "");                                                                              \
     EXPECT_EQ(leitor->EmVigor(), umaPassada);                                                                  \
   }

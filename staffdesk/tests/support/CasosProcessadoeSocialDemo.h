@@ -1295,4 +1295,51 @@ inline std::vector<std::string> RetornosDosLotes(const fs::path& pasta,
     for (const std::string& c : nomeados) rodarPasso(c);                                                       \
     EXPECT_EQ(transmitir(1), "");                                                                              \
     EXPECT_EQ(leitor->EmVigor(), umaPassada);                                                                  \
+  }                                                                                                            \
+                                                                                                               \
+  /* The closing asked in the run of the month's other events, as the */                                       \
+  /* client's page does: September of company 2 pays July's payroll and */                                     \
+  /* calculates nothing, and "1210;12991", or "12001;12991" after the */                                       \
+  /* payments, close it with no word of a missing calculation or of a month */                                 \
+  /* without movement; August processed and its termination paid a day */                                      \
+  /* later, "1210;12991" reopens it, records the payment and closes it */                                      \
+  /* again, and the closing step does not call that new closing one to */                                      \
+  /* withdraw. eSocial takes everything. */                                                                    \
+  TEST_F(Fixture, AClosingAskedWithTheMonthsOtherEventsIsNotToldAsMissingOrToWithdraw) {                       \
+    CASOS_PROCESSADO_PREAMBULO();                                                                              \
+    auto inicio = [&] {                                                                                        \
+      sql("UPDATE PERIODOCALCULO SET DATAPGTO = DATE '2025-09-05' WHERE CODIGOEMPRESA = 2 AND "                \
+          "CODIGOPERCALCULO = 5");                                                                             \
+      EXPECT_EQ(processarMeses(2, {"06/2025", "07/2025", "08/2025"}), "");                                     \
+    };                                                                                                         \
+    auto semPalavrasErradas = [](const teste_demo::TSaida& s) {                                                \
+      for (const char* errado : {"não possuem cálculo", "sem movimento", "já fechada", "retire-o"})            \
+        EXPECT_EQ(s.Out.find(errado), std::string::npos) << errado << "\n" << s.Out;                           \
+    };                                                                                                         \
+    const std::pair<const char*, const char*> pedidos[] = {{"1210;12991", nullptr},                            \
+                                                           {"1210", "12001;12991"}};                           \
+    bool primeira = true;                                                                                      \
+    for (const auto& [primeiro, segundo] : pedidos) {                                                          \
+      SCOPED_TRACE(primeiro);                                                                                  \
+      if (!primeira) copiaNova();                                                                              \
+      primeira = false;                                                                                        \
+      inicio();                                                                                                \
+      teste_demo::TSaida s = periodicos(2, "09/2025", primeiro);                                               \
+      if (segundo != nullptr) {                                                                                \
+        semPalavrasErradas(s);                                                                                 \
+        s = periodicos(2, "09/2025", segundo);                                                                 \
+      }                                                                                                        \
+      semPalavrasErradas(s);                                                                                   \
+      EXPECT_NE(s.Out.find(" S-1299 1."), std::string::npos) << s.Out;                                         \
+      EXPECT_EQ(transmitir(2), "");                                                                            \
+      EXPECT_TRUE(leitor->Fechado("2025-09"));                                                                 \
+    }                                                                                                          \
+    sql("UPDATE RESCISAO SET DATAPGTORESC = DATE '2025-08-26' WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR "    \
+        "= 3");                                                                                                \
+    const long long antes = ultima(2);                                                                         \
+    const teste_demo::TSaida s = periodicos(2, "08/2025", "1210;12991");                                       \
+    semPalavrasErradas(s);                                                                                     \
+    EXPECT_EQ(depois(2, antes), (std::vector<std::string>{"S-1298 0", "S-1210 0", "S-1299 0"}));               \
+    EXPECT_EQ(transmitir(2), "");                                                                              \
+    EXPECT_TRUE(leitor->Fechado("2025-08"));                                                                   \
   }

@@ -17,6 +17,7 @@
 #include "platform/files/XmlDocument.h"
 #include "platform/ledger/eSocialEnums.h"
 #include "platform/ledger/eSocialExclusao.h"
+#include "platform/ledger/eSocialGravacao.h"
 #include "platform/ledger/eSocialRetorno.h"
 #include "platform/ledger/eSocialUtil.h"
 #include "platform/screens/DM.h"
@@ -27,48 +28,47 @@ namespace staffdesk {
 
 namespace {
 
-std::string ListaStatusProcessados() {
-  return pl::TneSocialStatusTransacaoEnum::ValorParaSQL(pl::StatusProcessados());
-}
-
-// One row per batch with a stored return holding a processed S-1200, S-1210,
-// S-2299, S-2399 or S-1299 of the interval (by competence, termination date
-// or the event's own date).
-std::string SqlLotes() {
-  return "SELECT EST.CODIGOEMPRESA, EST.CODIGOESOCIALTRANSACAO, "
-         "(SELECT X.XMLRETORNO FROM ESOCIALXML X WHERE X.CODIGOEMPRESA = EST.CODIGOEMPRESA AND "
-         "X.CODIGOESOCIALTRANSACAO = EST.CODIGOESOCIALTRANSACAO) XMLRETORNO "
-         "FROM ESOCIALTRANSACAO EST "
-         "WHERE EST.CODIGOEMPRESA = :CODIGOEMPRESA AND EST.OPERACAO = 6 "
-         "AND EXISTS (SELECT 1 FROM ESOCIALXML X1 WHERE X1.CODIGOEMPRESA = EST.CODIGOEMPRESA AND "
-         "X1.CODIGOESOCIALTRANSACAO = EST.CODIGOESOCIALTRANSACAO) "
+// The batches (OPERACAO 6) of the company holding an event of the interval
+// (by the competence of a periodic event, the date of a termination, or
+// the event's own date: the initial load's tables and admissions, leaves
+// too), whatever the events' state (waiting for the return,
+// processed, refused). `comRetorno`: those with a stored return (one row
+// each, with it); otherwise those without one.
+std::string SqlLotes(bool comRetorno) {
+  return std::string("SELECT EST.CODIGOEMPRESA, EST.CODIGOESOCIALTRANSACAO") +
+         (comRetorno
+              ? ", (SELECT X.XMLRETORNO FROM ESOCIALXML X WHERE X.CODIGOEMPRESA = EST.CODIGOEMPRESA AND "
+                "X.CODIGOESOCIALTRANSACAO = EST.CODIGOESOCIALTRANSACAO) XMLRETORNO"
+              : "") +
+         " FROM ESOCIALTRANSACAO EST "
+         "WHERE EST.CODIGOEMPRESA = :CODIGOEMPRESA AND EST.OPERACAO = 6 AND " +
+         (comRetorno ? "" : "NOT ") +
+         "EXISTS (SELECT 1 FROM ESOCIALXML X1 WHERE X1.CODIGOEMPRESA = EST.CODIGOEMPRESA AND "
+         "X1.CODIGOESOCIALTRANSACAO = EST.CODIGOESOCIALTRANSACAO AND X1.XMLRETORNO IS NOT NULL) "
          "AND EXISTS (SELECT 1 FROM ESOCIALTRANSACAO ESTS "
          "LEFT JOIN ESOCIALDADOSS1200 S1200 ON S1200.CODIGOEMPRESA = ESTS.CODIGOEMPRESA AND "
-         "S1200.CODIGOESOCIALTRANSACAO = ESTS.CODIGOESOCIALTRANSACAO AND S1200.COMPET BETWEEN :DATAINICIAL AND "
-         ":DATAFINAL "
+         "S1200.CODIGOESOCIALTRANSACAO = ESTS.CODIGOESOCIALTRANSACAO "
          "LEFT JOIN ESOCIALDADOSS1210 S1210 ON S1210.CODIGOEMPRESA = ESTS.CODIGOEMPRESA AND "
-         "S1210.CODIGOESOCIALTRANSACAO = ESTS.CODIGOESOCIALTRANSACAO AND S1210.COMPET BETWEEN :DATAINICIAL AND "
-         ":DATAFINAL "
+         "S1210.CODIGOESOCIALTRANSACAO = ESTS.CODIGOESOCIALTRANSACAO "
          "LEFT JOIN ESOCIALDADOSS1299 S1299 ON S1299.CODIGOEMPRESA = ESTS.CODIGOEMPRESA AND "
-         "S1299.CODIGOESOCIALTRANSACAO = ESTS.CODIGOESOCIALTRANSACAO AND S1299.COMPET BETWEEN :DATAINICIAL AND "
-         ":DATAFINAL "
+         "S1299.CODIGOESOCIALTRANSACAO = ESTS.CODIGOESOCIALTRANSACAO "
          "LEFT JOIN ESOCIALDADOSS2299 S2299 ON S2299.CODIGOEMPRESA = ESTS.CODIGOEMPRESA AND "
          "S2299.CODIGOESOCIALTRANSACAO = ESTS.CODIGOESOCIALTRANSACAO "
          "LEFT JOIN RESCISAO R2299 ON R2299.CODIGOEMPRESA = S2299.CODIGOEMPRESA AND R2299.CODIGOFUNCCONTR = "
-         "S2299.CODIGOFUNCCONTR AND R2299.COMPLEMENTAR = S2299.COMPLEMENTAR AND R2299.DATARESC BETWEEN "
-         ":DATAINICIAL AND :DATAFINAL "
+         "S2299.CODIGOFUNCCONTR AND R2299.COMPLEMENTAR = S2299.COMPLEMENTAR "
          "LEFT JOIN ESOCIALDADOSS2399 S2399 ON S2399.CODIGOEMPRESA = ESTS.CODIGOEMPRESA AND "
          "S2399.CODIGOESOCIALTRANSACAO = ESTS.CODIGOESOCIALTRANSACAO "
          "LEFT JOIN RESCISAO R2399 ON R2399.CODIGOEMPRESA = S2399.CODIGOEMPRESA AND R2399.CODIGOFUNCCONTR = "
-         "S2399.CODIGOFUNCCONTR AND R2399.COMPLEMENTAR = S2399.COMPLEMENTAR AND R2399.DATARESC BETWEEN "
-         ":DATAINICIAL AND :DATAFINAL "
+         "S2399.CODIGOFUNCCONTR AND R2399.COMPLEMENTAR = S2399.COMPLEMENTAR "
          "WHERE ESTS.CODIGOEMPRESA = EST.CODIGOEMPRESA AND ESTS.CODIGOESOCIALTRANSACAOLOTE = "
-         "EST.CODIGOESOCIALTRANSACAO AND ESTS.STATUS IN " +
-         ListaStatusProcessados() + " AND ESTS.EVENTO IN ('S-1200', 'S-1210', 'S-2299', 'S-2399', 'S-1299') "
-         "AND (S1200.CODIGOEMPRESA IS NOT NULL OR S1210.CODIGOEMPRESA IS NOT NULL OR S1299.CODIGOEMPRESA IS NOT NULL "
-         "OR R2299.CODIGOEMPRESA IS NOT NULL OR R2399.CODIGOEMPRESA IS NOT NULL "
-         "OR ESTS.DATA BETWEEN :DATAINICIAL AND :DATAFINAL)) "
-         "GROUP BY EST.CODIGOEMPRESA, EST.CODIGOESOCIALTRANSACAO "
+         "EST.CODIGOESOCIALTRANSACAO AND ESTS.OPERACAO <> 6 AND ESTS.STATUS NOT IN " +
+         pl::TneSocialStatusTransacaoEnum::ValorParaSQL(pl::StatusDescartados()) +
+         " AND (S1200.COMPET BETWEEN :DATAINICIAL AND :DATAFINAL OR S1210.COMPET BETWEEN :DATAINICIAL AND "
+         ":DATAFINAL OR S1299.COMPET BETWEEN :DATAINICIAL AND :DATAFINAL OR R2299.DATARESC BETWEEN "
+         ":DATAINICIAL "
+         "AND :DATAFINAL OR R2399.DATARESC BETWEEN :DATAINICIAL AND :DATAFINAL OR ESTS.DATA BETWEEN "
+         ":DATAINICIAL "
+         "AND :DATAFINAL)) "
          "ORDER BY EST.CODIGOEMPRESA, EST.CODIGOESOCIALTRANSACAO";
 }
 
@@ -166,7 +166,7 @@ class TnMoxDPProcessarEventoRetornoXML : public pl::TnDMDovodOroza {
     TnDMDovodOroza::Executar();
     pl::TnFraProgresso& p = GetProgresso();
     SetProgressoVisivel(2);
-    p.ConfigurarProgressoTotal(0, "Lendo Retornos em Lotes de Eventos (S-1200, S-1210, S-2299, S-2399, S-1299)");
+    p.ConfigurarProgressoTotal(0, "Lendo Retornos em Lotes de Eventos");
     p.ConfigurarProgressoParcial(0, "Importando Eventos de Retornos (S-5001 a S-5013)");
     struct TEsconder {
       TnMoxDPProcessarEventoRetornoXML* t;
@@ -236,8 +236,20 @@ class TnMoxDPProcessarEventoRetornoXML : public pl::TnDMDovodOroza {
     pl::TnFraProgresso& p = GetProgresso();
     const pl::TDateTime inicio = pl::DateOf(Item("pDataInicial").GetAsDate());
     const pl::TDateTime fim = pl::DateOf(Item("pDataFinal").GetAsDate());
-    auto lotes = pl::ExecutarSQL(SqlLotes(), pl::VarArrayOf({pl::Variant(Empresa()), pl::Variant::FromDate(inicio),
-                                                             pl::Variant::FromDate(fim)}));
+    const pl::Variant parametros =
+        pl::VarArrayOf({pl::Variant(Empresa()), pl::Variant::FromDate(inicio), pl::Variant::FromDate(fim)});
+    auto lotes = pl::ExecutarSQL(SqlLotes(true), parametros);
+    // The batches sent whose return is not stored yet: named, nothing to read.
+    std::string semRetorno;
+    int aguardando = 0;
+    {
+      auto ds = pl::ExecutarSQL(SqlLotes(false), parametros);
+      for (ds->First(); !ds->Eof(); ds->Next())
+        if (++aguardando <= 20)
+          semRetorno +=
+              (semRetorno.empty() ? "" : ", ") + ds->FieldByName("CODIGOESOCIALTRANSACAO")->AsString();
+      if (aguardando > 20) semRetorno += " e mais " + std::to_string(aguardando - 20);
+    }
     p.ConfigurarProgressoTotal(*lotes);
     // each batch in its own transaction: one that fails is named, the
     // others stay recorded and are counted
@@ -273,11 +285,20 @@ class TnMoxDPProcessarEventoRetornoXML : public pl::TnDMDovodOroza {
     // Says what was read back: the batches and their events, or why none was.
     const std::string intervalo =
         pl::FormatDateTime("dd/mm/yyyy", inicio) + " a " + pl::FormatDateTime("dd/mm/yyyy", fim);
+    const std::string semRetornoTexto =
+        aguardando == 0
+            ? std::string()
+            : std::to_string(aguardando) + " lote(s) de eventos de " + intervalo +
+                  " sem retorno guardado (transação " + semRetorno +
+                  "): não há o que ler deles; importe o retorno de cada um pelo arquivo que o eSocial "
+                  "devolveu (pCaminho).";
     if (importados == 0 && falhas.empty()) {
       MsgTree(pl::ntMsgAviso, "Nenhum retorno importado: a empresa " + std::to_string(Empresa()) +
-                                  " não tem lote com retorno guardado de eventos de " + intervalo + ".");
+                                  " não tem lote com retorno guardado de eventos de " + intervalo + "." +
+                                  (semRetornoTexto.empty() ? std::string() : " " + semRetornoTexto));
       return;
     }
+    if (!semRetornoTexto.empty()) MsgTree(pl::ntMsgAviso, semRetornoTexto);
     const std::string contagem =
         std::to_string(importados) + " lote(s) com retorno importado(s), " + std::to_string(gravados) +
         " de " + std::to_string(eventos) + " evento(s) do retorno gravado(s)" +

@@ -1009,6 +1009,39 @@ inline std::vector<std::string> RetornosDosLotes(const fs::path& pasta,
       /* what went: the leave of 20/05, motive 03, ended on 10/06, over the */                                 \
       /* receipt of the S-2230 that opened it */                                                               \
       EXPECT_EQ(enviados(), std::vector<std::string>{"2 " + recibo + " 2025-05-20 03 2025-06-10"});            \
+      /* run again: the end is declared already, nothing written */                                            \
+      const long long enviada = ultima(2);                                                                     \
+      s = fim(linha, 0);                                                                                       \
+      EXPECT_NE(                                                                                               \
+          s.Out.find("Fim do afastamento de 20/05/2025 (10/06/2025) já declarado pelo S-2230 (transação " +    \
+                     std::to_string(enviada) + ", processado pelo eSocial): nada foi gravado."),               \
+          std::string::npos)                                                                                   \
+          << s.Out;                                                                                            \
+      EXPECT_EQ(ultima(2), enviada);                                                                           \
+      /* the benefit's end moved to 12/06: rectified over the receipt in */                                    \
+      /* force, the end's; moved again to 13/06 before it was sent: the */                                     \
+      /* pending rectification replaced */                                                                     \
+      const std::string reciboFim =                                                                            \
+          linhas(                                                                                              \
+              "SELECT RECIBO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 2 AND CODIGOESOCIALTRANSACAO = " +    \
+              std::to_string(enviada))                                                                         \
+              .at(0);                                                                                          \
+      sql("UPDATE AFASTAMENTO SET DATATERMINO = DATE '2025-06-12'" + linhaBeneficio);                          \
+      s = fim(linha, 0);                                                                                       \
+      EXPECT_NE(s.Out.find("(12/06/2025) gravado como retificação do S-2230 (transação " +                     \
+                           std::to_string(enviada) + "): transação "),                                         \
+                std::string::npos)                                                                             \
+          << s.Out;                                                                                            \
+      const long long pendenteFim = ultima(2);                                                                 \
+      sql("UPDATE AFASTAMENTO SET DATATERMINO = DATE '2025-06-13'" + linhaBeneficio);                          \
+      s = fim(linha, 0);                                                                                       \
+      EXPECT_NE(s.Out.find("no lugar da retificação ainda não enviada (transação " +                           \
+                           std::to_string(pendenteFim) + ")"),                                                 \
+                std::string::npos)                                                                             \
+          << s.Out;                                                                                            \
+      EXPECT_EQ(depois(2, enviada), (std::vector<std::string>{"S-2230 5", "S-2230 0"}));                       \
+      ASSERT_EQ(recusas(enviar(2, "S-2230")), "");                                                             \
+      EXPECT_EQ(enviados(), std::vector<std::string>{"2 " + reciboFim + " 2025-05-20 03 2025-06-13"});         \
     }                                                                                                          \
   }                                                                                                            \
                                                                                                                \

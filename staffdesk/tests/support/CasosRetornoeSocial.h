@@ -738,6 +738,10 @@ class RetornoeSocialAberturaFechamento : public RetornoeSocialTelas {
     Responder("transmissão imediata da DCTFWeb", "Não");
     Exec("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC) VALUES (1, 'Trabalhador', '52998224725')");
     Contrato(1, 1, 1, 1);
+    // dismissed before the months: each closes without movement
+    Exec(
+        "UPDATE FUNCCONTRATO SET DATADEM = DATE '2023-12-31' WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = "
+        "1");
     for (int m = 1; m <= 3; ++m) Periodo(1, m, 1, 2024, m);
   }
   static pl::TnResultadoExecucao Rodar(const std::string& tipo, const std::string& compet, const std::string& eventos,

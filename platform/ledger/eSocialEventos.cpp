@@ -931,7 +931,13 @@ std::unique_ptr<TnClientDataSet> TnMoxeSocialGravarEventoS1210::PrepararIniciais
       if (pagos.count(cpf) ||
           ExclusaoContada(empresa, UltimaDoTrabalhador("S-1210", empresa, cpf, dataInicial, 0)))
         continue;
-      if (!ConferirEventoTrabalhador(empresa, "S-1210", cpf, dataInicial, 0).Vazio) continue;
+      try {
+        if (!ConferirEventoTrabalhador(empresa, "S-1210", cpf, dataInicial, 0).Vazio) continue;
+      } catch (const EAbort&) {
+        throw;
+      } catch (const std::exception&) {
+        continue;  // not built now: the month's other events say why
+      }
       ds->Append();
       ds->Fields(0)->SetAsString(cpf);
       if (v.second.IsNull() || v.second.IsClear())
@@ -1055,8 +1061,17 @@ std::int64_t TnMoxeSocialGravarEventoS1210::GravarEventoS1210(int empresa, TDate
         semRecibo_.push_back(descricao + " (transação " + std::to_string(ultima) + ")");
         return 0;
       }
-      const std::int64_t exclusao = TnMoxeSocialGravarEventoS3000::GravarEventoS3000(empresa, ultima);
-      excluidos_.push_back(nome + ", excluída pelo S-3000 da transação " + std::to_string(exclusao) + ")");
+      try {
+        const std::int64_t exclusao = TnMoxeSocialGravarEventoS3000::GravarEventoS3000(empresa, ultima);
+        excluidos_.push_back(nome + ", excluída pelo S-3000 da transação " + std::to_string(exclusao) + ")");
+      } catch (const EAbort&) {
+        throw;
+      } catch (const Exception& e) {
+        // the month's closing waits for its return, say: told, the other
+        // workers recorded all the same
+        recusas_.push_back(descricao + " (transação " + std::to_string(ultima) +
+                           ", processada) não foi excluído (S-3000): " + e.what());
+      }
       return 0;
     }
     semPagamento_.push_back(DescricaoSemPagamento(empresa, c, inicio));

@@ -5,6 +5,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "wagecore/employercontributions/nMoxOCalculoPatronal.h"
 #include "wagecore/employercontributions/nMoxSQLCalculoPatronaleSocial.h"
+#include "wagecore/results/nmoxOFontesRemovidas.h"
 #include "wagecore/results/nmoxORemocaoCalculo.h"
 
 void TnDMExclusaoDissidio::Preparar(std::string_view modo, std::string_view filtro) {
@@ -80,6 +81,10 @@ void TnMoxDMPeriodoCalculo::ExcluirPeriodo(int empresa, int periodo) {
       pl::VarArrayOf({empresa, periodo}));
   const bool patronal = !dados->IsEmpty() && dados->Fields(1)->AsInteger() == 1;
   const pl::TDateTime compet = dados->IsEmpty() ? 0 : pl::DateOf(dados->Fields(0)->AsDateTime());
+  // Every row its sources wrote, in every month and table, as the
+  // calculation removes them: a payroll's, and a vacation or termination
+  // period's receipts and terminations.
+  for (const TnFonteAlterada& f : FontesDoPeriodo(empresa, periodo)) RemoverResultadosDaFonte(f);
   auto contratos = pl::ExecutarSQL("FuncPerCalculo04", pl::VarArrayOf({empresa, periodo}));
   for (contratos->First(); !contratos->Eof(); contratos->Next())
     ExcluirFuncPerCalculo(empresa, contratos->Fields(0)->AsInteger(), periodo);

@@ -2,9 +2,8 @@
 // Substituto: the deletion data modules of the calculation periods and of the employee-in-period rows, in the
 // modes "ExclusaoDissio" and "ExclusaoPeriodoCalcAuto" (the revert of an automated run) only — prepared with
 // a filter (the employee-in-period table is T_T), they load the matching rows into their main dataset; the
-// rows deleted from it are removed, with every calculated result hanging on them (a period's: every row its
-// sources wrote, in every month, as the calculation removes them), when the updates are applied, in the
-// caller's transaction.
+// rows deleted from it are removed, with every calculated result hanging on them, when the updates are
+// applied, in the caller's transaction.
 #include <memory>
 #include <string>
 #include <string_view>

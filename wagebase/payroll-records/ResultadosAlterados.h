@@ -63,7 +63,16 @@ void RemoverNomeadorArtefatos(const std::string& nome);
 // The registered makers' names, in the order they run (their names' order).
 std::vector<std::string> NomeadoresArtefatos();
 
+// The name the eSocial events' maker registers under.
+inline constexpr const char kNomeadorEventoseSocial[] = "os eventos do eSocial";
+
 // Gives `fontes` to every registered maker, in its name's order. A maker that
 // fails is named in `aviso` as an error with its reason; the others still
 // run. Nothing when `fontes` is empty.
 void NomearArtefatosDesatualizados(const std::vector<TnFonteAlterada>& fontes, pl::TnAviso& aviso);
+// The same, where `exceto(nome, fonte)` true leaves the source out of what
+// the maker `nome` is given (a screen that mended those artifacts itself);
+// a maker left with no source is not run.
+void NomearArtefatosDesatualizados(
+    const std::vector<TnFonteAlterada>& fontes, pl::TnAviso& aviso,
+    const std::function<bool(const std::string& nome, const TnFonteAlterada& fonte)>& exceto);

@@ -221,37 +221,10 @@ void TmoxOCalculo::RemoverFontesRetiradas(bool ensaio) {
     for (const auto& [contrato, complementar] : RescisoesRetiradas(empresa)) {
       // The competences its employer bases were written for: the month's
       // payroll of each holds what the termination integrated.
-      std::vector<pl::TDateTime> meses;
-      auto ds = pl::ExecutarSQL(
-          "SELECT DISTINCT COMPETPERAPUR FROM CALCULORESCISAOESOCIAL WHERE CODIGOEMPRESA = :E AND "
-          "CODIGOFUNCCONTR = :F "
-          "AND COMPLEMENTAR = :K UNION SELECT DISTINCT COMPET FROM IRRFFOLHA WHERE CODIGOEMPRESA = :E2 AND "
-          "CODIGOFUNCCONTR = :F2 AND ORIGEMIRRF IN (8, 9) ORDER BY 1",
-          pl::Variant({empresa, contrato, complementar, empresa, contrato}));
-      for (ds->First(); !ds->Eof(); ds->Next())
-        if (!ds->Fields(0)->IsNull()) meses.push_back(pl::DateOf(ds->Fields(0)->AsDateTime()));
+      const std::vector<pl::TDateTime> meses = MesesDaRescisao(empresa, contrato, complementar);
       const std::vector<TPeriodo> dependentes =
           PeriodosMensaisDoContrato(empresa, contrato, meses, mensal ? c.FCodigoPerCalc : 0);
-      TnLinhasRescisao linhas;
-      linhas.Empresa = empresa;
-      linhas.Contratos = std::to_string(contrato);
-      linhas.Complementar = complementar;
-      linhas.OrigemIRRF = complementar == 0 ? 8 : 9;
-      linhas.Encargos = true;
-      RemoverLinhasRescisao(linhas);
-      // The events of its vacation receipts (type 3), and the CAGED
-      // remuneration it wrote for its competences.
-      if (complementar == 0)
-        pl::ExecutarSQLDireto(
-            "DELETE FROM FERIASEVENTO X WHERE X.CODIGOEMPRESA = :E AND X.CODIGOFUNCCONTR = :F AND EXISTS (SELECT 1 "
-            "FROM RECIBOFERIAS R WHERE R.CODIGOEMPRESA = X.CODIGOEMPRESA AND R.CODIGOFUNCCONTR = X.CODIGOFUNCCONTR "
-            "AND R.DATAINICIAL = X.DATAINICIAL AND R.DATAINICIALFERIAS = X.DATAINICIALFERIAS AND R.TIPORECIBO = 3)",
-            pl::Variant({empresa, contrato}));
-      if (complementar == 0)
-        for (pl::TDateTime m : meses)
-          pl::ExecutarSQLDireto(
-              "DELETE FROM CAGEDREMUN WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND COMPET = :C",
-              pl::Variant({empresa, contrato, Data(m)}));
+      RemoverResultadosRescisao(empresa, contrato, complementar, meses);
       if (ensaio) continue;
       for (const TPeriodo& p : dependentes) FPeriodosNomeados.insert({empresa, contrato, p.Codigo});
       TnFonteAlterada f;

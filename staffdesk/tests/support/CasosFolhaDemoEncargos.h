@@ -433,4 +433,122 @@ inline std::map<std::string, std::string> ArquivosEncargos(const std::filesystem
     const teste_demo::TSaida outra = calcular(2);                                                            \
     ASSERT_EQ(outra.Codigo, 0) << outra.Out << outra.Err;                                                    \
     EXPECT_EQ(outra.Out.find("Débitos gerados de resultados"), std::string::npos) << outra.Out;              \
+  }                                                                                                          \
+                                                                                                             \
+  /* A complement of other amounts (TIPORESCISAO 4) paid in the month after */                               \
+  /* the dismissal is declared once, in the month it is paid: the guide's 10 */                              \
+  /* overtime hours of 2/3 (dismissed 15/08/2025), 3,600.00 / 220 x 1.5 x 10 */                              \
+  /* = 245.45 paid 10/09 in a kind-61 period of 09/2025. September declares */                               \
+  /* it: INSS by August's table on 1,800.00 + 245.45 less what the */                                        \
+  /* termination withheld on 1,800.00, 245.45 x 9 % = 22.09 (1082); 20 % */                                  \
+  /* 49.09 (1138); RAT 3 % 7.3635 -> 7.36 (1646); the third parties */                                       \
+  /* truncated, 2.5 % 6.136 -> 6.13 (1170), 0.2 % 0.49 (1176), 1 % 2.45 */                                   \
+  /* (1181), 1.5 % 3.68 (1184), 0.6 % 1.47 (1200); FGTS 8 % 19.636 -> */                                     \
+  /* 19.64. August, declared before, is neither refused for the */                                           \
+  /* complement's results nor given them by its employer step: its debits */                                 \
+  /* stay what they were, with the terminations alone in August and with */                                  \
+  /* a monthly payroll of August too. The complement calculated again */                                     \
+  /* after its employer step (refused: event 20 without its incidence) is */                                 \
+  /* named by the apuração of September. */                                                                  \
+  TEST_F(Fixture, AComplementPaidTheNextMonthIsDeclaredOnceInItsOwnMonth) {                                  \
+    const std::string recordsdesk = "--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN);                   \
+    auto apurar = [&](const char* compet) {                                                                  \
+      return Rodar(recordsdesk + " run TnDPGerarImpostoFederal --db " + Especificacao() +                    \
+                   " pIndApuracao=1 pCodigoEmpresa=2 --yes pCompet=" + compet);                              \
+    };                                                                                                       \
+    auto periodo = [&](int tipo) {                                                                           \
+      int p = 0;                                                                                             \
+      Ler([&] {                                                                                              \
+        p = pl::ExecutarSQL(                                                                                 \
+                "SELECT MAX(CODIGOPERCALCULO) FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 2 AND "              \
+                "CODIGOTIPOCALC = " +                                                                        \
+                std::to_string(tipo))                                                                        \
+                ->Fields(0)                                                                                  \
+                ->AsInteger();                                                                               \
+      });                                                                                                    \
+      return p;                                                                                              \
+    };                                                                                                       \
+    auto abrir = [&](int tipo, const char* compet) {                                                         \
+      const teste_demo::TSaida s = Rodar("run TnMoxDPCriarPeriodoCalculoAutomatico --db " +                  \
+                                         Especificacao() + " pCodigoTipoCalc=" + std::to_string(tipo) +      \
+                                         " pCompetencia=" + compet + " pEmpresas=2 --yes");                  \
+      EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                              \
+      return periodo(tipo);                                                                                  \
+    };                                                                                                       \
+    auto debitos = [&](int mes) {                                                                            \
+      std::map<std::string, double> d;                                                                       \
+      Ler([&] { d = teste_demo::DebitosDaEmpresaNoMes(2, mes); });                                           \
+      return d;                                                                                              \
+    };                                                                                                       \
+    const std::map<std::string, double> setembro = {{"1082", 22.09}, {"1138", 49.09}, {"1170", 6.13},        \
+                                                    {"1176", 0.49},  {"1181", 2.45},  {"1184", 3.68},        \
+                                                    {"1200", 1.47},  {"1646", 7.36},  {"FGTS", 19.64}};      \
+    for (const bool mensal : {false, true}) {                                                                \
+      SCOPED_TRACE(mensal ? "com a folha mensal de agosto" : "agosto só com as rescisões");                  \
+      if (mensal) RecriarDemo();                                                                             \
+      ASSERT_EQ(Calcular(2, 8).Codigo, 0);                                                                   \
+      if (mensal) {                                                                                          \
+        ASSERT_EQ(Calcular(2, abrir(1, "08/2025")).Codigo, 0);                                               \
+      }                                                                                                      \
+      teste_demo::TSaida s = apurar("08/2025");                                                              \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                              \
+      const std::map<std::string, double> agosto = debitos(8);                                               \
+      ASSERT_FALSE(agosto.empty());                                                                          \
+      Ler([] {                                                                                               \
+        teste_demo::AplicarSql(                                                                              \
+            {"INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, DATAPGTORESC, "  \
+             "TIPORESCISAO, DIASPGTOMES, AVOSFERIASPROP, AVOSFERIASAVISO, DIASAVISOPREVIO, "                 \
+             "DATAAVISOPREVIO, "                                                                             \
+             "PERCMULTAFGTS, SALDOFGTS, PAGAFERIASVENC, PAGAFERIASPROPMENOSANO, PAGAFERIASPROPMAISANO, "     \
+             "PAGA13MENOSANO, PAGA13MAISANO, PAGA13AVISOMENOSANO, PAGA13AVISOMAISANO, CODIGOCAUSA, "         \
+             "AVISOPREVIOPROP, DIASAVISOPREVIOPROP, AVISOPROP13, AVISOPROPFERIAS) "                          \
+             "SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, 2, DATARESC, DATE '2025-09-10', 4, DIASPGTOMES, "       \
+             "AVOSFERIASPROP, AVOSFERIASAVISO, DIASAVISOPREVIO, DATAAVISOPREVIO, PERCMULTAFGTS, SALDOFGTS, " \
+             "PAGAFERIASVENC, PAGAFERIASPROPMENOSANO, PAGAFERIASPROPMAISANO, PAGA13MENOSANO, "               \
+             "PAGA13MAISANO, "                                                                               \
+             "PAGA13AVISOMENOSANO, PAGA13AVISOMAISANO, CODIGOCAUSA, AVISOPREVIOPROP, DIASAVISOPREVIOPROP, "  \
+             "AVISOPROP13, AVISOPROPFERIAS FROM RESCISAO WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 "   \
+             "AND COMPLEMENTAR = 0",                                                                         \
+             "INSERT INTO RESCISAOMOVIM (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, SEQ, "  \
+             "VALOREVENTO, REFEREVENTO) VALUES (2, 3, 2, 20, 1, 0, 600)"});                                  \
+      });                                                                                                    \
+      const int complementar = abrir(61, "09/2025");                                                         \
+      s = Calcular(2, complementar);                                                                         \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                              \
+      s = apurar("09/2025");                                                                                 \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                              \
+      const std::map<std::string, double> d = debitos(9);                                                    \
+      EXPECT_EQ(d.size(), setembro.size());                                                                  \
+      for (const auto& [codigo, valor] : setembro) {                                                         \
+        SCOPED_TRACE(codigo);                                                                                \
+        ASSERT_EQ(d.count(codigo), 1u);                                                                      \
+        EXPECT_NEAR(d.at(codigo), valor, 0.001);                                                             \
+      }                                                                                                      \
+      s = apurar("08/2025");                                                                                 \
+      EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                              \
+      EXPECT_EQ(debitos(8), agosto);                                                                         \
+      /* August's employer step run again leaves the complement in September. */                             \
+      s = Rodar("run TnMoxDPCalculoPatronaleSocial --db " + Especificacao() +                                \
+                " --selecao CodigoEmpresa=2 --selecao CodigoPerCalculo=" +                                   \
+                std::to_string(periodo(mensal ? 1 : 60)) + " CodigoEmpresa=2 Empresas=2 --yes");             \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                              \
+      s = apurar("08/2025");                                                                                 \
+      EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                              \
+      EXPECT_EQ(debitos(8), agosto);                                                                         \
+      if (mensal) continue;                                                                                  \
+      Ler([] {                                                                                               \
+        teste_demo::AplicarSql({"UPDATE EVENTO SET INCIDESOCIALCP = NULL WHERE CODIGOEVENTO = 20"});         \
+      });                                                                                                    \
+      s = Calcular(2, complementar);                                                                         \
+      EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                              \
+      s = apurar("09/2025");                                                                                 \
+      EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                              \
+      EXPECT_NE((s.Out + s.Err)                                                                              \
+                    .find("Empresa 2, competência 09/2025: período " + std::to_string(complementar) +        \
+                          " (rescisão complementar de 09/2025): os resultados do contrato 3 foram "          \
+                          "gravados depois dos encargos patronais"),                                         \
+                std::string::npos)                                                                           \
+          << s.Out << s.Err;                                                                                 \
+      EXPECT_EQ(debitos(9), d);                                                                              \
+    }                                                                                                        \
   }

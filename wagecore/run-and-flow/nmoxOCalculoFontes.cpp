@@ -158,11 +158,12 @@ std::vector<TnFonteAlterada> TmoxOCalculo::FontesAlteradasDaExecucao() const {
   return r;
 }
 
-std::vector<pl::TDateTime> TmoxOCalculo::DiasDePagamento(const std::string& onde, const pl::Variant& valores) {
+std::vector<pl::TDateTime> TmoxOCalculo::DiasDePagamento(const std::string& onde,
+                                                         const pl::Variant& valores) {
   std::vector<pl::TDateTime> r;
-  auto ds = pl::ExecutarSQL("SELECT DISTINCT DATAPGTO FROM IRRFFOLHA WHERE DATAPGTO IS NOT NULL AND " + onde +
-                                " ORDER BY 1",
-                            valores);
+  auto ds = pl::ExecutarSQL(
+      "SELECT DISTINCT DATAPGTO FROM IRRFFOLHA WHERE DATAPGTO IS NOT NULL AND " + onde + " ORDER BY 1",
+      valores);
   for (ds->First(); !ds->Eof(); ds->Next()) r.push_back(pl::DateOf(ds->Fields(0)->AsDateTime()));
   return r;
 }
@@ -174,16 +175,21 @@ void TmoxOCalculo::LerPagamentosAntes() {
     std::string sql;
     pl::Variant valores;
     if (Ferias(j.Tipo)) {
-      sql = "SELECT CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS, DATAPGTO FROM IRRFFOLHA "
-            "WHERE CODIGOEMPRESA = :E AND DATAINICIALFERIAS BETWEEN :I AND :T AND DATAPGTO IS NOT NULL";
+      sql =
+          "SELECT CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS, DATAPGTO FROM IRRFFOLHA "
+          "WHERE CODIGOEMPRESA = :E AND DATAINICIALFERIAS BETWEEN :I AND :T AND DATAPGTO IS NOT NULL";
       valores = pl::Variant({empresa, Data(j.Inicio), Data(j.Fim)});
     } else if (Rescisao(j.Tipo)) {
-      sql = "SELECT CODIGOFUNCCONTR, CAST(NULL AS DATE), CAST(NULL AS DATE), 0, DATAPGTO FROM IRRFFOLHA WHERE CODIGOEMPRESA = :E AND "
-            "ORIGEMIRRF IN (8, 9) AND COALESCE(COMPLEMENTAR, 0) = :K AND DATAPGTO IS NOT NULL";
+      sql =
+          "SELECT CODIGOFUNCCONTR, CAST(NULL AS DATE), CAST(NULL AS DATE), 0, DATAPGTO FROM IRRFFOLHA WHERE "
+          "CODIGOEMPRESA = :E AND "
+          "ORIGEMIRRF IN (8, 9) AND COALESCE(COMPLEMENTAR, 0) = :K AND DATAPGTO IS NOT NULL";
       valores = pl::Variant({empresa, j.Complementar});
     } else {
-      sql = "SELECT CODIGOFUNCCONTR, CAST(NULL AS DATE), CAST(NULL AS DATE), 0, DATAPGTO FROM IRRFFOLHA WHERE CODIGOEMPRESA = :E AND "
-            "CODIGOPERCALCULO = :P AND DATAPGTO IS NOT NULL";
+      sql =
+          "SELECT CODIGOFUNCCONTR, CAST(NULL AS DATE), CAST(NULL AS DATE), 0, DATAPGTO FROM IRRFFOLHA WHERE "
+          "CODIGOEMPRESA = :E AND "
+          "CODIGOPERCALCULO = :P AND DATAPGTO IS NOT NULL";
       valores = pl::Variant({empresa, FContainer->FCodigoPerCalc});
     }
     auto ds = pl::ExecutarSQL(sql, valores);
@@ -302,7 +308,8 @@ void TmoxOCalculo::RemoverFontesRetiradas(bool ensaio) {
       const std::vector<TPeriodo> dependentes =
           PeriodosMensaisDoContrato(empresa, contrato, meses, mensal ? c.FCodigoPerCalc : 0);
       const std::vector<pl::TDateTime> pagos = DiasDePagamento(
-          "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND ORIGEMIRRF IN (8, 9) AND COALESCE(COMPLEMENTAR, 0) = :K",
+          "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND ORIGEMIRRF IN (8, 9) AND COALESCE(COMPLEMENTAR, "
+          "0) = :K",
           pl::Variant({empresa, contrato, complementar}));
       TnLinhasRescisao linhas;
       linhas.Empresa = empresa;

@@ -147,6 +147,32 @@ inline std::string Linha13(pl::TnClientDataSet& ds) {
         {&junho, "junho", "FD 2/3 2024-07-03", "12 0.00 0.00 0.00 0.00 0.00"},                                           \
     };                                                                                                                   \
     for (const auto& k : ferias) EXPECT_EQ(valor(*k.Mes, k.Chave), k.Esperado) << k.Nome << " " << k.Chave;              \
+    /* A vacation paid: what its receipt paid is the provision used, and the */                                          \
+    /* payment difference only what it paid beyond the provision. 1/1's 20 */                                            \
+    /* days of 4,850.00 (3,233.33 + 1,077.78) and 10 days sold (1,616.67 + */                                            \
+    /* 538.89) pay 4,850.00 and 1,616.67, its balance: no difference; the */                                             \
+    /* INSS paid is on the days taken and their third (4,311.11 x 26.8 % = */                                            \
+    /* 1,155.38) against the balance's 6,466.67 x 26.8 % = 1,733.07: -577.69 */                                          \
+    /* (the days sold bear no charge, CLT art. 144), FGTS 344.89 against */                                              \
+    /* 517.33: -172.44. 1/7's receipt, 3,160.00 and 21.55 of overtime average */                                         \
+    /* with 1,060.52, against the balance 3,160.00 and 1,053.33: 21.55 and */                                            \
+    /* 7.19; INSS 28.74 x 26.8 % = 7.70, FGTS 8 % 2.30. */                                                               \
+    std::map<std::string, std::string> pagos;                                                                            \
+    Ler([&] {                                                                                                            \
+      auto ds = pl::ExecutarSQL(                                                                                         \
+          "SELECT CODIGOFUNCCONTR, PAGOREMUNERACAO, PAGOTERCOFERIAS, DIFERENCAPAGAMENTOREMUNERACAO, "                    \
+          "DIFERENCAPAGAMENTOTERCOFERIAS, DIFERENCAPAGAMENTOINSS, DIFERENCAPAGAMENTOFGTS FROM PROVISAOFERIASEMDIAS "     \
+          "WHERE CODIGOEMPRESA = 1 AND COMPET = DATE '2025-07-01' AND STATUS <> 0");                                     \
+      for (ds->First(); !ds->Eof(); ds->Next()) {                                                                        \
+        char b[160];                                                                                                     \
+        std::snprintf(b, sizeof b, "%.2f %.2f | %.2f %.2f %.2f %.2f", ds->Fields(1)->AsFloat(),                          \
+                      ds->Fields(2)->AsFloat(), ds->Fields(3)->AsFloat(), ds->Fields(4)->AsFloat(),                      \
+                      ds->Fields(5)->AsFloat(), ds->Fields(6)->AsFloat());                                               \
+        pagos[ds->Fields(0)->AsString()] = b;                                                                            \
+      }                                                                                                                  \
+    });                                                                                                                  \
+    EXPECT_EQ(pagos, (std::map<std::string, std::string>{{"1", "-4850.00 -1616.67 | 0.00 0.00 -577.69 -172.44"},         \
+                                                         {"7", "-3181.55 -1060.52 | 21.55 7.19 7.70 2.30"}}));           \
     int periodosDezembro = 0;                                                                                            \
     for (const auto& [chave, linha] : dezembro) periodosDezembro += chave.rfind("FD 1/", 0) == 0 ? 1 : 0;                \
     EXPECT_EQ(periodosDezembro, 11);                                                                                     \

@@ -249,4 +249,86 @@ inline std::string Linha13(pl::TnClientDataSet& ds) {
                    ->AsInteger();                                                                                        \
     });                                                                                                                  \
     EXPECT_EQ(status, 2);                                                                                                \
+  }                                                                                                                      \
+                                                                                                                         \
+  /* The month of a dismissal provisions only the twelfths earned up to the */                                           \
+  /* dismissal (a fraction of 15 days or more counts, CLT art. 146 sole */                                               \
+  /* paragraph), and writes off what is left: 1/5 (9,500.00, period from */                                              \
+  /* 14/10/2024, 791.67 and 263.89 a twelfth) resigns. On 15/08/2025: July */                                            \
+  /* closed 10/12 (14/07 to 31/07, 18 days), and 14/08 to 15/08 is 2 days: */                                            \
+  /* still 10/12, nothing provisioned in August, the balance 7,916.67 + */                                               \
+  /* 2,638.89 written off, INSS 10,555.56 x 26.8 % = 2,828.89, FGTS 844.44. */                                           \
+  /* On 10/09/2025: August closed 11/12, 14/08 to 13/09 holds the dismissal: */                                          \
+  /* 11/12, not the 12/12 of September's end, 8,708.33 + 2,902.78, INSS */                                               \
+  /* 3,111.78, FGTS 928.89. A row reads "twelfths month one-third | the */                                               \
+  /* write-off: remuneration one-third INSS FGTS". */                                                                    \
+  TEST_F(Fixture, TheMonthOfADismissalProvisionsOnlyTheTwelfthsEarned) {                                                 \
+    const struct {                                                                                                       \
+      const char* Demissao;                                                                                              \
+      const char* Aviso;                                                                                                 \
+      int Dias;                                                                                                          \
+      const char* Compet;                                                                                                \
+      std::vector<int> Provisoes;                                                                                        \
+      const char* Esperado;                                                                                              \
+    } casos[] = {                                                                                                        \
+        {"2025-08-15",                                                                                                   \
+         "2025-07-16",                                                                                                   \
+         15,                                                                                                             \
+         "2025-08-01",                                                                                                   \
+         {12, 24, 25},                                                                                                   \
+         "10 0.00 0.00 | -7916.67 -2638.89 -2828.89 -844.44"},                                                           \
+        {"2025-09-10",                                                                                                   \
+         "2025-08-11",                                                                                                   \
+         10,                                                                                                             \
+         "2025-09-01",                                                                                                   \
+         {12, 24, 25, 26},                                                                                               \
+         "11 0.00 0.00 | -8708.33 -2902.78 -3111.78 -928.89"},                                                           \
+    };                                                                                                                   \
+    bool primeiro = true;                                                                                                \
+    for (const auto& k : casos) {                                                                                        \
+      SCOPED_TRACE(k.Demissao);                                                                                          \
+      if (!primeiro) RecriarDemo();                                                                                      \
+      primeiro = false;                                                                                                  \
+      const std::string resc(k.Demissao), aviso(k.Aviso);                                                                \
+      Ler([&] {                                                                                                          \
+        std::vector<std::string> sql = teste_provisao_ano::PeriodosDoAno();                                              \
+        sql.push_back(                                                                                                   \
+            "INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, DATAPGTORESC, "               \
+            "TIPORESCISAO, DIASPGTOMES, AVOSFERIASPROP, AVOSFERIASAVISO, DIASAVISOPREVIO, DATAAVISOPREVIO, "             \
+            "PERCMULTAFGTS, SALDOFGTS, PAGAFERIASVENC, PAGAFERIASPROPMENOSANO, PAGAFERIASPROPMAISANO, "                  \
+            "PAGA13MENOSANO, PAGA13MAISANO, PAGA13AVISOMENOSANO, PAGA13AVISOMAISANO, CODIGOCAUSA, "                      \
+            "AVISOPREVIOPROP, DIASAVISOPREVIOPROP, AVISOPROP13, AVISOPROPFERIAS) VALUES (1, 5, 0, DATE '" +              \
+            resc + "', DATE '" + resc + "', 1, " + std::to_string(k.Dias) + ", 0, 0, 0, DATE '" + aviso +                \
+            "', 0, 0, '0', '0', '0', '1', '1', '0', '0', 3, '0', 0, 0, 0)");                                             \
+        sql.push_back(                                                                                                   \
+            "INSERT INTO FUNCAVISOPREVIO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, AVISOPREVIO, "                   \
+            "DATAAVPREVIO, CODIGOCAUSA, SEQ, DATARESC) VALUES (1, 5, 0, 1, DATE '" +                                     \
+            aviso + "', 3, 1, DATE '" + resc + "')");                                                                    \
+        sql.push_back("UPDATE FUNCCONTRATO SET DATADEM = DATE '" + resc +                                                \
+                      "' WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 5");                                              \
+        teste_provisao_ano::Aplicar(sql);                                                                                \
+      });                                                                                                                \
+      /* June's payroll: the employer rates the provisions take. */                                                      \
+      ASSERT_EQ(Calcular(1, 2).Codigo, 0);                                                                               \
+      for (int periodo : k.Provisoes) {                                                                                  \
+        const teste_demo::TSaida s = Calcular(1, periodo, "'Funcs=5'");                                                  \
+        ASSERT_EQ(s.Codigo, 0) << "período " << periodo << "\n" << s.Out << s.Err;                                       \
+      }                                                                                                                  \
+      std::string linha = "(sem linha)";                                                                                 \
+      Ler([&] {                                                                                                          \
+        auto ds = pl::ExecutarSQL(                                                                                       \
+            "SELECT AVOS, PROVISAOMESREMUNERACAO, PROVISAOMESTERCOFERIAS, DIFERENCAPAGAMENTOREMUNERACAO, "               \
+            "DIFERENCAPAGAMENTOTERCOFERIAS, DIFERENCAPAGAMENTOINSS, DIFERENCAPAGAMENTOFGTS FROM "                        \
+            "PROVISAOFERIASEMDIAS WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 5 AND DATAINICIAL = DATE "               \
+            "'2024-10-14' AND COMPET = DATE '" +                                                                         \
+            std::string(k.Compet) + "'");                                                                                \
+        if (ds->Eof()) return;                                                                                           \
+        char b[160];                                                                                                     \
+        std::snprintf(b, sizeof b, "%d %.2f %.2f | %.2f %.2f %.2f %.2f", ds->Fields(0)->AsInteger(),                     \
+                      ds->Fields(1)->AsFloat(), ds->Fields(2)->AsFloat(), ds->Fields(3)->AsFloat(),                      \
+                      ds->Fields(4)->AsFloat(), ds->Fields(5)->AsFloat(), ds->Fields(6)->AsFloat());                     \
+        linha = b;                                                                                                       \
+      });                                                                                                                \
+      EXPECT_EQ(linha, k.Esperado);                                                                                      \
+    }                                                                                                                    \
   }

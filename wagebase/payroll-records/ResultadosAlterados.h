@@ -41,6 +41,11 @@ struct TnFonteAlterada {
   // Every competence whose stored results the change touched, before and
   // after (a vacation across a month end: both months), in order.
   std::vector<pl::TDateTime> Competencias;
+  // The days its withholdings (IRRFFOLHA) were paid on before the change,
+  // read before the run touched them (PagamentosLidos): the IRRF debits of
+  // those months were made of them.
+  std::vector<pl::TDateTime> PagamentosAntes;
+  bool PagamentosLidos = false;
 };
 
 // "recibo de férias de 16/03/2026 (período aquisitivo de 15/06/2024) do

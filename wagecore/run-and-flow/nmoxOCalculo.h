@@ -925,6 +925,15 @@ class TmoxOCalculo {
   } FJanelaFontes;
   std::map<std::pair<int, int>, TFotografiaFonte> FotografiasDaExecucao() const;
   void FotografarFontes();
+  // The days each source's withholdings were paid on before the run, read
+  // with the snapshot (a receipt by its key, any other source by its
+  // contract alone: dates and sequence 0).
+  std::map<TnChaveRecibo, std::set<pl::TDateTime>> FPagamentosAntes;
+  bool FPagamentosAntesLidos = false;
+  void LerPagamentosAntes();
+  // The days on which the withholdings of `onde` (a condition on IRRFFOLHA)
+  // were paid, in order.
+  static std::vector<pl::TDateTime> DiasDePagamento(const std::string& onde, const pl::Variant& valores);
   // The other periods made from a source the run changed, named.
   void NomearPeriodosDependentes();
   // " O período 13 (folha mensal de 08/2025) foi calculado com ela:

@@ -356,7 +356,7 @@ TPares LerSelecao(const json& j, const TLimites& l) {
     if (it.value().is_structured())
       throw pl::Exception("O valor da seleção " + it.key() +
                           " deve ser um código (número inteiro), em texto ou número: " +
-                          (it.value().is_array() ? "uma lista" : "um objeto") + " não é aceito.");
+                          (it.value().is_array() ? "uma lista não é aceita." : "um objeto não é aceito."));
     const std::string v = pl::Trim(TextoDoValor(it.value(), l, it.key()));
     if (v.empty()) continue;
     if (!std::all_of(v.begin(), v.end(), [](unsigned char c) { return std::isdigit(c); }) || v.size() > 9)

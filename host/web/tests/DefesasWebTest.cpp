@@ -527,7 +527,7 @@ TEST_F(DefesasWeb, AClientsWrongInputIsRefusedNamingItOnEveryRoute) {
       // A list is no code, and the words do not offer true/false.
       {"POST", "/api/selecao", R"({"CodigoEmpresa":["1"]})", 422,
        "O valor da seleção CodigoEmpresa deve ser um código (número inteiro), em texto ou número: uma lista "
-       "não é aceito."},
+       "não é aceita."},
       {"POST", "/api/selecao", R"({"CodigoPerCalculo":{"a":1}})", 422, "em texto ou número: um objeto não"},
       // A period without its company names nothing.
       {"POST", "/api/selecao", R"({"CodigoEmpresa":null,"CodigoPerCalculo":"2"})", 422, kPeriodoSemEmpresa},

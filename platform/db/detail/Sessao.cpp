@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -155,11 +156,29 @@ std::tm ParaTm(TDateTime d) {
   return t;
 }
 
-TDateTime DeTm(const std::tm& t, bool comData, bool comHora) {
+TDateTime DeTm(const std::tm& t, bool comData, bool comHora, int ms = 0) {
   TDateTime r = 0;
   if (comData) r = EncodeDate(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
-  if (comHora) r += EncodeTime(t.tm_hour, t.tm_min, t.tm_sec, 0);
+  if (comHora) r += EncodeTime(t.tm_hour, t.tm_min, t.tm_sec, ms);
   return r;
+}
+
+// The milliseconds of a Firebird TIME or TIMESTAMP value in the engine's form
+// (tenths of a millisecond), which a std::tm cannot carry.
+int MilissegundosFb(const XSQLVAR& var) {
+  if (var.sqldata == nullptr) return 0;
+  ISC_TIME hora = 0;
+  switch (var.sqltype & ~1) {
+    case SQL_TIMESTAMP:
+      std::memcpy(&hora, var.sqldata + offsetof(ISC_TIMESTAMP, timestamp_time), sizeof hora);
+      break;
+    case SQL_TYPE_TIME:
+      std::memcpy(&hora, var.sqldata, sizeof hora);
+      break;
+    default:
+      return 0;
+  }
+  return static_cast<int>(hora % 10000 / 10);
 }
 
 }  // namespace
@@ -770,7 +789,17 @@ void PrepararFirebird(TComando& c, soci::session& sessao, int qtdParams, bool po
   }
   c.direto = podeDireto && !c.consulta && !c.temBlob;
   if (c.direto) return;
-  for (TParamHolder& h : c.params) {
+  for (int i = 0; i < in->sqld; ++i) {
+    TParamHolder& h = c.params[i];
+    // A std::tm has no fraction of a second: a time or a timestamp goes as
+    // its text, which the engine converts with its milliseconds.
+    if (h.fbTipo == SQL_TIMESTAMP || h.fbTipo == SQL_TYPE_TIME) {
+      h.k = K::Str;
+      in->sqlvar[i].sqltype = SQL_TEXT | 1;
+      in->sqlvar[i].sqllen = 32;
+      in->sqlvar[i].sqlscale = 0;
+      in->sqlvar[i].sqlsubtype = 0;
+    }
     switch (h.k) {
       case K::Int: c.st.exchange(soci::use(h.i, h.ind)); break;
       case K::Dbl: c.st.exchange(soci::use(h.d, h.ind)); break;
@@ -870,7 +899,12 @@ void AtribuirFirebird(TParamHolder& h, const Variant& v) {
   switch (h.k) {
     case K::Int: h.i = ParaInteiro(v); break;
     case K::Dbl: h.d = ParaReal(v); break;
-    case K::Str: h.s = h.escala > 0 ? TextoNaEscala(ParaReal(v), h.escala) : ParaTexto(v); break;
+    case K::Str:
+      if (h.fbTipo == SQL_TIMESTAMP || h.fbTipo == SQL_TYPE_TIME)
+        h.s = TextoData(ParaData(v), h.fbTipo == SQL_TIMESTAMP, true);
+      else
+        h.s = h.escala > 0 ? TextoNaEscala(ParaReal(v), h.escala) : ParaTexto(v);
+      break;
     case K::Tm: h.t = ParaTm(ParaData(v)); break;
     case K::Blob: {
       // a new blob at every run (such statements are not kept)
@@ -1018,7 +1052,9 @@ void AtribuirPostgreSQL(TParamHolder& h, const Variant& v) {
   }
 }
 
-Variant LerColunaFirebird(TColHolder& h, const TColuna& info) {
+// `var`: the column as the statement describes it; SOCI converts the value
+// from its buffer, which still holds it as the engine gave it.
+Variant LerColunaFirebird(TColHolder& h, const TColuna& info, const XSQLVAR& var) {
   if (h.ind == soci::i_null) return Variant::Null();
   switch (h.k) {
     case K::Int:
@@ -1033,7 +1069,7 @@ Variant LerColunaFirebird(TColHolder& h, const TColuna& info) {
       }
       return Variant(h.s);
     case K::Tm:
-      return Variant::FromDate(DeTm(h.t, info.tipo != ftTime, info.tipo != ftDate));
+      return Variant::FromDate(DeTm(h.t, info.tipo != ftTime, info.tipo != ftDate, MilissegundosFb(var)));
     case K::Blob: {
       std::size_t n = h.b->get_len();
       std::string s(n, '\0');
@@ -1585,7 +1621,10 @@ TResultado TSessao::Executar(const TSqlProcessado& p, const std::vector<Variant>
           if (buscarLinhas) {
             std::vector<Variant> linha;
             linha.reserve(c->cols.size());
-            for (size_t k = 0; k < c->cols.size(); ++k) linha.push_back(LerColunaFirebird(c->cols[k], c->info[k]));
+            const XSQLDA* saida =
+                static_cast<soci::firebird_statement_backend*>(c->st.get_backend())->sqldap_;
+            for (size_t k = 0; k < c->cols.size(); ++k)
+              linha.push_back(LerColunaFirebird(c->cols[k], c->info[k], saida->sqlvar[k]));
             res.linhas.push_back(std::move(linha));
           }
           temLinha = c->st.fetch();

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "platform/core/DateUtils.h"
+#include "platform/core/Format.h"
 #include "platform/core/Interrupcao.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/BancoTeste.h"
@@ -705,6 +706,45 @@ TEST_P(CasosBanco, LongTextRoundTrip) {
   EXPECT_EQ(ds->RecordCount(), 2);
   EXPECT_EQ(ds->FieldByName("TEXTO")->DataType(), ftMemo);
   EXPECT_EQ(ds->FieldByName("TEXTO")->AsString(), texto);
+}
+
+// Times and timestamps keep their milliseconds both ways: written by a
+// parameter (a plain insert, and one with a text blob, which Firebird runs
+// through another road), read back, and found again by a parameter that
+// carries them; a literal's fraction is read as the database stored it.
+TEST_P(CasosBanco, StampsKeepTheirMilliseconds) {
+  ExecutarSQLDireto(
+      std::string("CREATE TABLE CARIMBO (ID INTEGER NOT NULL PRIMARY KEY, DH TIMESTAMP, H TIME, T ") +
+      (Pg() ? "TEXT)" : "BLOB SUB_TYPE TEXT)"));
+  const TDateTime dia = EncodeDate(2025, 6, 30);
+  // In order: each is later than those before it.
+  const TDateTime horas[] = {EncodeTime(0, 0, 1, 1), EncodeTime(10, 0, 0, 123), EncodeTime(12, 30, 0, 0),
+                             EncodeTime(23, 59, 59, 999)};
+  auto texto = [](const Variant& v) { return FormatDateTime("yyyy-mm-dd hh:nn:ss.zzz", v.AsDateTime()); };
+  int id = 0;
+  for (const TDateTime h : horas) {
+    const Variant dh = Variant::FromDate(dia + h), so = Variant::FromDate(h);
+    ExecutarSQLDireto("INSERT INTO CARIMBO (ID, DH, H) VALUES (:ID, :DH, :H)", VarArrayOf({++id, dh, so}));
+    ExecutarSQLDireto("INSERT INTO CARIMBO (ID, DH, H, T) VALUES (:ID, :DH, :H, :T)",
+                      VarArrayOf({++id, dh, so, "x"}));
+    auto ds = ExecutarSQL("SELECT ID, DH, H FROM CARIMBO WHERE DH = :DH AND H = :H ORDER BY ID",
+                          VarArrayOf({dh, so}));
+    ASSERT_EQ(ds->RecordCount(), 2) << texto(dh);
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      SCOPED_TRACE(ds->Fields(0)->AsInteger());
+      EXPECT_EQ(texto(ds->Fields(1)->AsVariant()), texto(dh));
+      EXPECT_EQ(texto(ds->Fields(2)->AsVariant()), texto(so));
+      EXPECT_EQ(ds->Fields(1)->AsDateTime(), dia + h);
+    }
+    EXPECT_EQ(ExecutarSQL("SELECT COUNT(*) FROM CARIMBO WHERE DH < :DH", dh)->Fields(0)->AsInteger(), id - 2)
+        << texto(dh);
+  }
+  ExecutarSQLDireto(
+      "INSERT INTO CARIMBO (ID, DH, H) VALUES (99, TIMESTAMP '2025-07-01 08:15:30.250', "
+      "TIME '08:15:30.750')");
+  auto ds = ExecutarSQL("SELECT DH, H FROM CARIMBO WHERE ID = 99");
+  EXPECT_EQ(texto(ds->Fields(0)->AsVariant()), "2025-07-01 08:15:30.250");
+  EXPECT_EQ(texto(ds->Fields(1)->AsVariant()), "1899-12-30 08:15:30.750");
 }
 
 // A new database gets its name only once schema and first data are

@@ -103,9 +103,32 @@ inline std::map<std::string, std::string> ArquivosEncargos(const std::filesystem
     teste_demo::TSaida s = Calcular(1, 2);                                                                   \
     EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                                \
     EXPECT_NE(s.Out.find("[Erro] O evento 40 (Gratificação de Função)"), std::string::npos) << s.Out;        \
+    /* The charges stamped in the second of the new results, the results */                                  \
+    /* half a second later: only the milliseconds tell them apart. */                                        \
+    Ler([] {                                                                                                 \
+      const pl::TDateTime r = pl::ExecutarSQL("SELECT MIN(DATAHORALCTO) FROM CALCULOEVENTO "                 \
+                                              "WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 2")            \
+                                  ->Fields(0)                                                                \
+                                  ->AsDateTime();                                                            \
+      int h, mi, se, ms;                                                                                     \
+      pl::DecodeTime(r, h, mi, se, ms);                                                                      \
+      const pl::TDateTime segundo = pl::DateOf(r) + pl::EncodeTime(h, mi, se, 0);                            \
+      pl::TTransacao t;                                                                                      \
+      for (const char* tabela : {"CALCULOESOCIAL", "CALCULOENCARGOS"})                                       \
+        pl::ExecutarSQLDireto(std::string("UPDATE ") + tabela +                                              \
+                                  " SET DATAHORALCTO = :S WHERE CODIGOEMPRESA = 1 AND COMPETPERAPUR = :C",   \
+                              pl::VarArrayOf({pl::Variant::FromDate(segundo),                                \
+                                              pl::Variant::FromDate(pl::EncodeDate(2025, 6, 1))}));          \
+      pl::ExecutarSQLDireto("UPDATE CALCULOEVENTO SET DATAHORALCTO = :S WHERE CODIGOEMPRESA = 1 AND "        \
+                            "CODIGOPERCALCULO = 2",                                                          \
+                            pl::Variant::FromDate(segundo + pl::EncodeTime(0, 0, 0, 500)));                  \
+      t.Commit();                                                                                            \
+    });                                                                                                      \
     const std::string recusa =                                                                               \
         "recusada: os encargos patronais gravados não são os dos resultados da folha. "                    \
-        "Empresa 1, competência 06/2025: ";                                                                   \
+        "Empresa 1, competência 06/2025: período 2 (folha mensal de 06/2025): os resultados dos contratos "  \
+        "1, 2, 3, 4, 5, 6 e 7 foram gravados depois dos encargos patronais (o cálculo patronal eSocial não os " \
+        "tomou); ";                                                                                          \
     const std::string evento =                                                                               \
         "o evento 40 (Gratificação de Função) tem valor calculado e o cadastro dele não tem "           \
         "a incidência da contribuição previdenciária (INCIDESOCIALCP) do eSocial";                           \

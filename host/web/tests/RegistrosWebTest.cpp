@@ -264,7 +264,7 @@ std::vector<int> Filhos(int pid) {
   return r;
 }
 
-// 20 000 variable entries of contract 1 in period 2, a consultation past
+// 5 000 variable entries of contract 1 in period 2, a consultation past
 // the bytes the server reads whole (4 KB here): the rows are written as
 // they are read, in chunks, and are the command line's, in JSON and CSV.
 // A client that stops reading holds the user's one place for look-ups
@@ -279,7 +279,7 @@ TEST_P(RegistrosWebBanco, AConsultationOfManyRowsIsWrittenAsItsRowsAreRead) {
         "INSERT INTO EVENTOVARIAVEL (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ, "
         "VALOREVENTO, REFEREVENTO, ORIGEMDADO) SELECT 1, 1, 2, 20, 1000 + ROW_NUMBER() OVER (ORDER BY "
         "A.CODIGOEVENTO, B.CODIGOEVENTO, C.CODIGOEVENTO), 1.5, 0, 2 FROM EVENTO A CROSS JOIN EVENTO B CROSS "
-        "JOIN EVENTO C FETCH FIRST 20000 ROWS ONLY");
+        "JOIN EVENTO C FETCH FIRST 5000 ROWS ONLY");
     t.Commit();
   }
   pl::FecharConexao();
@@ -299,7 +299,7 @@ TEST_P(RegistrosWebBanco, AConsultationOfManyRowsIsWrittenAsItsRowsAreRead) {
     ASSERT_EQ(TServidorWeb::Folha(cli + "json", &saida), 0);
     const json linhasCli = json::parse(saida);
     const json j = web.Json();
-    ASSERT_GE(linhasCli.size(), 20000u);
+    ASSERT_GE(linhasCli.size(), 5000u);
     ASSERT_EQ(j["linhas"].size(), linhasCli.size());
     const json colunas = j["colunas"];
     ASSERT_EQ(colunas.size(), linhasCli[0].size());

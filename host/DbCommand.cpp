@@ -24,6 +24,7 @@
 #include "platform/core/Segredos.h"
 #include "platform/data/ClientDataSet.h"
 #include "host/Host.h"
+#include "host/RemessasAnteriores.h"
 #include "platform/db/ArquivosEmbutidos.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
@@ -202,54 +203,6 @@ void CifrarSegredosGravados(const pl::TConfigConexao& cfg) {
                  "VACUUM FULL ESOCIALCFGSITE, NISINTERNET; as cópias de segurança antigas devem ser apagadas.\n";
 }
 
-// The version whose step added the bank files' payees (REMESSASALARIOFAV).
-int VersaoFavorecidos() {
-  const std::vector<std::string> passos = pl::PassosDoSchema();
-  for (std::size_t i = 0; i < passos.size(); ++i)
-    if (passos[i].rfind("REMESSASALARIOFAV ", 0) == 0) return static_cast<int>(i) + 2;
-  return 0;
-}
-
-// The bank files recorded without their payees (all of them before the
-// payees were recorded), read before the update: per company, the months
-// they were written in with their numbers ("07/2025 (arquivos 1, 2)").
-std::vector<std::string> RemessasSemFavorecidos(pl::TnDMConexao& con) {
-  const int versao = pl::VersaoDoBanco(con);
-  if (versao <= 0 || versao >= pl::VersaoDoSchema()) return {};
-  auto ds = pl::ExecutarSQL(
-      "SELECT R.CODIGOEMPRESA, R.DATAGERACAO, R.NUMEROSEQARQ FROM REMESSASALARIO R" +
-          std::string(
-              versao < VersaoFavorecidos()
-                  ? ""
-                  : " WHERE NOT EXISTS (SELECT 1 FROM REMESSASALARIOFAV F WHERE F.CODIGOEMPRESA = "
-                    "R.CODIGOEMPRESA AND F.CODIGOESTAB = R.CODIGOESTAB AND F.CODIGOBANCO = R.CODIGOBANCO "
-                    "AND F.NUMEROAGENCIA = R.NUMEROAGENCIA AND F.NUMEROCONTA = R.NUMEROCONTA AND "
-                    "F.NUMEROSEQARQ = R.NUMEROSEQARQ)") +
-          " ORDER BY R.CODIGOEMPRESA, R.DATAGERACAO, R.NUMEROSEQARQ",
-      pl::Variant(), true, false, -1, {}, &con);
-  std::map<int, std::map<std::string, std::vector<int>>> porEmpresa;
-  for (ds->First(); !ds->Eof(); ds->Next()) {
-    const std::string mes = ds->Fields(1)->IsNull()
-                                ? std::string("sem data")
-                                : pl::FormatDateTime("mm/yyyy", ds->Fields(1)->AsDateTime());
-    porEmpresa[ds->Fields(0)->AsInteger()][mes].push_back(ds->Fields(2)->AsInteger());
-  }
-  std::vector<std::string> r;
-  for (const auto& [empresa, meses] : porEmpresa) {
-    std::string linha = "empresa " + std::to_string(empresa) + ":";
-    bool primeiro = true;
-    for (const auto& [mes, numeros] : meses) {
-      std::string lista;
-      for (int n : numeros) lista += (lista.empty() ? "" : ", ") + std::to_string(n);
-      linha += std::string(primeiro ? " " : ", ") + mes +
-               (numeros.size() == 1 ? " (arquivo " : " (arquivos ") + lista + ")";
-      primeiro = false;
-    }
-    r.push_back(linha);
-  }
-  return r;
-}
-
 }  // namespace
 
 void PrepararAmbienteBanco() { pl::PrepararAmbienteFirebird(); }
@@ -299,10 +252,11 @@ void RegistrarComandoDb(CLI::App& app) {
       "Antes, faça uma cópia de segurança do banco (gbak -b no Firebird, pg_dump no PostgreSQL) e pare os programas\n"
       "que o usam (folha web, cálculos): a atualização muda as tabelas. Todos os passos, da versão do banco à deste\n"
       "programa (folha --version), vão numa só transação: uma falha não deixa nada alterado.\n"
-      "Um banco em uso por outro programa é recusado, nomeando-o. A saída nomeia os meses dos arquivos bancários\n"
-      "gravados sem os seus favorecidos (antes da versão que os guarda): uma nova exportação deles não é avisada.\n"
-      "Códigos de saída: 0 atualizado (ou já na versão deste programa, nada alterado), 1 falha (nada alterado;\n"
-      "também um banco de versão mais nova que a do programa, ou que não foi criado por ele, ou em uso), 2 linha\n"
+      "Um banco em uso por outro programa é recusado, nomeando-o. Os arquivos bancários gravados antes de cada\n"
+      "pagamento dizer o que paga são lidos depois, numa transação própria, e a saída nomeia os que não se distinguem.\n"
+      "Códigos de saída: 0 atualizado (ou já na versão deste programa, nada alterado), 1 falha (nada alterado, ou\n"
+      "só as tabelas quando a leitura dos arquivos bancários falha depois delas, como a saída diz; também um banco\n"
+      "de versão mais nova que a do programa, ou que não foi criado por ele, ou em uso), 2 linha\n"
       "de comando inválida (falta --db ou --ini), 3 interrompido (Ctrl+C, SIGTERM, SIGHUP; nada alterado).");
   // clang-format on
   auto cfgAtualizar = opcoes(atualizar);
@@ -311,24 +265,45 @@ void RegistrarComandoDb(CLI::App& app) {
       pl::TConfigConexao cfg = cfgAtualizar();
       PrepararAmbienteBanco();
       pl::TnDMConexao con(cfg, false);
-      const std::vector<std::string> semFavorecidos = RemessasSemFavorecidos(con);
       const pl::TAtualizacaoSchema r = pl::AtualizarSchema(con);
       const std::string versao = "versão " + std::to_string(r.para) + " do esquema das tabelas";
+      // The earlier versions' bank files, read once the tables are this
+      // version's (a column a step adds is written after its commit).
+      TnLeituraRemessasAnteriores leitura;
+      try {
+        leitura = LerRemessasAnteriores(con);
+      } catch (const std::exception& e) {
+        throw pl::Exception(
+            (r.de == r.para
+                 ? "O banco de dados " + cfg.Descricao() + " já está na " + versao + ", a deste programa"
+                 : "O banco de dados " + cfg.Descricao() + " foi atualizado para a " + versao) +
+            ", mas a leitura dos arquivos bancários gravados antes da versão " +
+            std::to_string(VersaoDoQueOsArquivosPagam()) + " falhou (" + e.what() +
+            "): nada dela foi gravado; execute \"folha db atualizar\" de novo para lê-los.");
+      }
+      const bool leu = !leitura.Lidos.empty() || !leitura.Incertos.empty();
       if (r.de == r.para) {
         std::cout << "O banco de dados " << cfg.Descricao() << " já está na " << versao
-                  << ", a deste programa; nada foi alterado.\n";
-        return;
+                  << ", a deste programa; " << (leu ? "as tabelas não mudaram.\n" : "nada foi alterado.\n");
+      } else {
+        std::cout << "Banco de dados " << cfg.Descricao() << " atualizado da versão " << r.de << " para a "
+                  << versao << ":\n";
+        for (const std::string& p : r.passos) std::cout << "  " << p << "\n";
       }
-      std::cout << "Banco de dados " << cfg.Descricao() << " atualizado da versão " << r.de << " para a " << versao
-                << ":\n";
-      for (const std::string& p : r.passos) std::cout << "  " << p << "\n";
-      if (!semFavorecidos.empty()) {
+      const std::string antes = "gravados antes da versão " + std::to_string(VersaoDoQueOsArquivosPagam());
+      if (!leitura.Lidos.empty()) {
         std::cout
-            << "Os arquivos bancários gravados antes da versão " << VersaoFavorecidos()
-            << " não guardam os seus favorecidos: uma nova exportação de um período que eles pagaram não "
-               "será avisada como repetida, nem um recálculo os dirá desatualizados. Confira os pagamentos "
-               "destes meses antes de exportar de novo:\n";
-        for (const std::string& l : semFavorecidos) std::cout << "  " << l << "\n";
+            << "Os pagamentos dos arquivos bancários " << antes
+            << " foram lidos pelo que pagam (o valor pago a cada favorecido contra o líquido do período "
+               "do arquivo); estes pagam outra coisa que a folha do período:\n";
+        for (const std::string& l : leitura.Lidos) std::cout << "  " << l << "\n";
+      }
+      if (!leitura.Incertos.empty()) {
+        std::cout << "Os arquivos bancários " << antes
+                  << " cujos pagamentos a atualização não distingue: uma nova exportação de um pagamento "
+                     "calculado antes desta atualização que um deles pode pagar pergunta antes de gravar, "
+                     "nomeando-o. Confira-os antes de exportar de novo:\n";
+        for (const std::string& l : leitura.Incertos) std::cout << "  " << l << "\n";
       }
     } catch (const std::exception& e) {
       std::cerr << "erro: " << e.what() << "\n";

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +25,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "platform/core/Config.h"
@@ -42,11 +44,18 @@ namespace fs = std::filesystem;
 
 // What the first release's program wrote into every database it created.
 constexpr const char* kHashVersao1 = "691d609afa0361f5b6766a1edaa96c25ee9e2c0a74c5ae3f3d44561692a478b9";
+// The hash of version 5's schema (esquema-v5/ over this build's files).
+constexpr const char* kHashVersao5 = "3642feac494985889fd8278db4832b915dbd98654ffc1a5dff3dac72300da964";
 
-// What the update says before the bank files it names without payees.
-constexpr const char* kSemFavorecidos =
-    "Os arquivos bancários gravados antes da versão 3 não guardam os seus favorecidos: uma nova "
-    "exportação de um período que eles pagaram não será avisada como repetida";
+// What the update says before the bank files whose payments it cannot tell
+// apart, and before those it read by what they pay.
+constexpr const char* kIncertos =
+    " cujos pagamentos a atualização não distingue: uma nova exportação de um "
+    "pagamento calculado antes desta atualização que um deles pode pagar pergunta "
+    "antes de gravar, nomeando-o. Confira-os antes de exportar de novo:\n";
+constexpr const char* kLidos =
+    " foram lidos pelo que pagam (o valor pago a cada favorecido contra o líquido do "
+    "período do arquivo); estes pagam outra coisa que a folha do período:\n";
 
 // This build's version of the schema, as the program writes it.
 std::string Versao() { return std::to_string(pl::VersaoDoSchema()); }
@@ -87,12 +96,13 @@ std::string Sha256(const std::string& texto) {
   return r;
 }
 
-// The first release's schema files: this build's, with the fixture's files
-// over them and its absent ones left out.
-std::map<std::string, std::string> ArquivosVersao1() {
+// An earlier version's schema files (its fixture, esquema-v1 or esquema-v5):
+// this build's, with the fixture's files over them and its absent ones left
+// out.
+std::map<std::string, std::string> ArquivosDaVersao(const char* fixture) {
   std::map<std::string, std::string> r;
   for (auto& a : pl::ArquivosDoSchema()) r[a.nome] = a.texto;
-  const fs::path pasta = fs::path(FOLHA_SOURCE_DIR) / "host" / "tests" / "esquema-v1";
+  const fs::path pasta = fs::path(FOLHA_SOURCE_DIR) / "host" / "tests" / fixture;
   std::istringstream ausentes(Ler(pasta / "ausentes.txt"));
   for (std::string nome; std::getline(ausentes, nome);)
     if (!nome.empty()) r.erase(nome);
@@ -206,6 +216,8 @@ TDados Dados(bool pg, const std::vector<std::string>& estrutura,
              const std::map<std::string, std::set<std::string>>* antigas) {
   TDados d;
   for (const std::string& t : Tabelas(estrutura)) {
+    // A table the update made holds what it read (the bank files' payments).
+    if (antigas && !antigas->count(t)) continue;
     auto ds = pl::ExecutarSQL("SELECT * FROM " + t);
     auto& conjunto = d.linhas[t];
     for (ds->First(); !ds->Eof(); ds->Next()) {
@@ -285,8 +297,29 @@ class AtualizacaoBanco : public ::testing::TestWithParam<pl::TTipoCon> {
     ASSERT_EQ(u.codigo, 0) << u.texto;
   }
 
+  // An export through the screen on the demo: its items, its folder and the
+  // answer to its questions ("--yes" or "--no").
+  Saida Exportar(const std::string& itens, const std::string& pasta, const char* resposta,
+                 const pl::TConfigConexao* banco = nullptr) {
+    return Rodar("run TnmoxDPExportSal " + itens + " PastaArq=" + (pasta_ / pasta).string() +
+                 " pImprimirRel=0 " + resposta + " --out " + (pasta_ / "saida").string() + " " +
+                 Db(banco ? *banco : demo_));
+  }
+
+  // A recorded file as the update names it: "empresa E: arquivo N (its
+  // name), gerado em dd/mm/aaaa hh:nn", the latest of the company's bank.
+  static std::string ArquivoNomeado(int empresa, int banco) {
+    auto r = pl::ExecutarSQL(
+        "SELECT NUMEROSEQARQ, NOMEARQUIVO, DATAGERACAO FROM REMESSASALARIO WHERE CODIGOEMPRESA = :e AND "
+        "CODIGOBANCO = :b ORDER BY NUMEROSEQARQ DESC",
+        pl::VarArrayOf({empresa, banco}));
+    return "empresa " + std::to_string(empresa) + ": arquivo " + r->Fields(0)->AsString() + " (" +
+           r->Fields(1)->AsString() + "), gerado em " +
+           pl::FormatDateTime("dd/mm/yyyy hh:nn", r->Fields(2)->AsDateTime());
+  }
+
   // Exports company 1's June bank file from the demo, the only file it
-  // records: "07/2025 (arquivo N)", as the update names it without payees.
+  // records, named as the update names a file (ArquivoNomeado).
   void ExportarJunho(std::string* nomeado) {
     pl::AbrirConexao(demo_);
     const int numero =
@@ -307,32 +340,72 @@ class AtualizacaoBanco : public ::testing::TestWithParam<pl::TTipoCon> {
         (pasta_ / "saida").string() + " " + Db(demo_));
     ASSERT_EQ(exportou.codigo, 0) << exportou.texto;
     pl::AbrirConexao(demo_);
-    auto remessa =
-        pl::ExecutarSQL("SELECT DATAGERACAO, NUMEROSEQARQ FROM REMESSASALARIO WHERE CODIGOEMPRESA = 1");
-    ASSERT_EQ(remessa->RecordCount(), 1);
-    *nomeado = pl::FormatDateTime("mm/yyyy", remessa->Fields(0)->AsDateTime()) + " (arquivo " +
-               remessa->Fields(1)->AsString() + ")";
+    auto remessa = pl::ExecutarSQL("SELECT COUNT(*) FROM REMESSASALARIO WHERE CODIGOEMPRESA = 1");
+    ASSERT_EQ(remessa->Fields(0)->AsInteger(), 1);
+    *nomeado = ArquivoNomeado(1, 1);
     pl::FecharConexao();
   }
 
   // A database as the first release's program made it, with the demo's
   // rows and sequences copied into its tables.
   void CriarVersao1() {
-    const auto arquivos = ArquivosVersao1();
+    const auto arquivos = ArquivosDaVersao("esquema-v1");
     ASSERT_EQ(HashDosArquivos(arquivos), kHashVersao1)
         << "host/tests/esquema-v1 não é mais o esquema da primeira versão sobre os arquivos de db/schema: "
            "refaça-o "
            "com scripts/esquema-anterior.sh 5831354e host/tests/esquema-v1";
+    CriarAnterior(arquivos, kHashVersao1, 0, {});
+  }
+
+  // A database as version 5's program made it, with the demo's rows and
+  // sequences: its schema, recorded as version 5 since the demo's creation,
+  // and its bank files' payments as that program recorded them: only those
+  // of the files exported with a period, each with the period's net of the
+  // contract (whatever the file paid it), without what it paid.
+  void CriarVersao5() {
+    const auto arquivos = ArquivosDaVersao("esquema-v5");
+    ASSERT_EQ(HashDosArquivos(arquivos), kHashVersao5)
+        << "host/tests/esquema-v5 não é mais o esquema da versão 5 sobre os arquivos de db/schema: refaça-o "
+           "com scripts/esquema-anterior.sh d6b97702 host/tests/esquema-v5";
+    CriarAnterior(
+        arquivos, kHashVersao5, 5,
+        {"DELETE FROM REMESSASALARIOFAV WHERE CODIGOPERCALCULO = 0",
+         "UPDATE REMESSASALARIOFAV SET LIQUIDO = (SELECT COALESCE(SUM(CE.VALOREVENTO), 0) FROM "
+         "CALCULOEVENTO CE WHERE CE.CODIGOEMPRESA = REMESSASALARIOFAV.EMPRESAFAV AND CE.CODIGOFUNCCONTR "
+         "= REMESSASALARIOFAV.CODIGO AND CE.CODIGOPERCALCULO = REMESSASALARIOFAV.CODIGOPERCALCULO AND "
+         "CE.CODIGOEVENTO = 5020) WHERE TIPO = 'F'"});
+  }
+
+  // A database in `v1_` of an earlier schema (its files, the hash its
+  // databases hold, its version number, 0 before versions were numbered)
+  // with the demo's rows and sequences copied into its tables, then
+  // `depois` run on it.
+  void CriarAnterior(const std::map<std::string, std::string>& arquivos, const char* hash, int versao,
+                     const std::vector<std::string>& depois) {
     std::vector<pl::TArquivoSchema> lista;
     for (const auto& [nome, texto] : arquivos) lista.push_back({nome, texto});
+    pl::TDateTime criado = 0;
+    {
+      pl::TnDMConexao origem(demo_);
+      criado = pl::ExecutarSQL("SELECT MIN(DATACRIACAO) FROM SCHEMAVERSAO", pl::Variant(), true, false, -1,
+                               {}, &origem)
+                   ->Fields(0)
+                   ->AsDateTime();
+    }
     auto carregar = [&](pl::TnDMConexao& con) {
       auto comandos = pl::ComandosDoSchema(lista, con.PegarTipoCon());
-      comandos.push_back(
-          "CREATE TABLE SCHEMAVERSAO (HASH VARCHAR(64) NOT NULL, DATACRIACAO TIMESTAMP, "
-          "CONSTRAINT PK_SCHEMAVERSAO PRIMARY KEY (HASH))");
+      comandos.push_back(versao > 0
+                             ? "CREATE TABLE SCHEMAVERSAO (HASH VARCHAR(64) NOT NULL, DATACRIACAO TIMESTAMP, "
+                               "VERSAO INTEGER, CONSTRAINT PK_SCHEMAVERSAO PRIMARY KEY (HASH))"
+                             : "CREATE TABLE SCHEMAVERSAO (HASH VARCHAR(64) NOT NULL, DATACRIACAO TIMESTAMP, "
+                               "CONSTRAINT PK_SCHEMAVERSAO PRIMARY KEY (HASH))");
       pl::CarregarComandos(con, comandos);
-      pl::ExecutarSQLDireto("INSERT INTO SCHEMAVERSAO (HASH, DATACRIACAO) VALUES (:H, CURRENT_TIMESTAMP)",
-                            pl::Variant(kHashVersao1), &con);
+      if (versao > 0)
+        pl::ExecutarSQLDireto("INSERT INTO SCHEMAVERSAO (HASH, DATACRIACAO, VERSAO) VALUES (:H, :D, :V)",
+                              pl::VarArrayOf({hash, pl::Variant::FromDate(criado), versao}), &con);
+      else
+        pl::ExecutarSQLDireto("INSERT INTO SCHEMAVERSAO (HASH, DATACRIACAO) VALUES (:H, CURRENT_TIMESTAMP)",
+                              pl::Variant(hash), &con);
     };
     auto copiar = [&](const pl::TConfigConexao& destino) {
       pl::TnDMConexao origem(demo_);
@@ -359,6 +432,7 @@ class AtualizacaoBanco : public ::testing::TestWithParam<pl::TTipoCon> {
           pl::ExecutarSQLLote("INSERT INTO " + tabela + " (" + nomes + ") VALUES (" + marcas + ")", linhas,
                               &alvo);
       }
+      for (const std::string& c : depois) pl::ExecutarSQLDireto(c, pl::Variant(), &alvo);
       t.Commit();
       for (const std::string& s : Sequencias(estrutura)) {
         const std::int64_t v = ValorSequencia(Pg(), s, &origem);
@@ -413,7 +487,11 @@ TEST_P(AtualizacaoBanco, AFirstReleaseDatabaseWithTheDemoMonthIsCarriedWhole) {
   // release's tables without its payees (that version kept none).
   std::string semFavorecidos;
   ASSERT_NO_FATAL_FAILURE(ExportarJunho(&semFavorecidos));
-  semFavorecidos = "  empresa 1: " + semFavorecidos + "\n";
+  semFavorecidos =
+      "  " + semFavorecidos +
+      ", antes de os arquivos guardarem os seus favorecidos: pode pagar a folha de um período, recibos "
+      "de férias, rescisões ou outros pagamentos da empresa 1; uma nova exportação da folha que ele "
+      "pagou não é avisada\n";
   CriarVersao1();
   pl::AbrirConexao(v1_, false);
   const auto estruturaV1 = Estrutura(Pg());
@@ -448,9 +526,11 @@ TEST_P(AtualizacaoBanco, AFirstReleaseDatabaseWithTheDemoMonthIsCarriedWhole) {
       << atualizou.texto;
   EXPECT_NE(atualizou.texto.find("\n  versão 5: UK_FERIASEVDCTO com o período"), std::string::npos)
       << atualizou.texto;
-  // The months of the files recorded without payees: an export of theirs
-  // again is not told as a second one.
-  EXPECT_NE(atualizou.texto.find(kSemFavorecidos), std::string::npos) << atualizou.texto;
+  // The file recorded without payees, named by what it may pay.
+  EXPECT_NE(atualizou.texto.find("Os arquivos bancários gravados antes da versão " +
+                                 std::to_string(VersaoDoQueOsArquivosPagam()) + kIncertos),
+            std::string::npos)
+      << atualizou.texto;
   EXPECT_NE(atualizou.texto.find(semFavorecidos), std::string::npos) << semFavorecidos << atualizou.texto;
 
   pl::AbrirConexao(v1_);  // this build's version now
@@ -497,8 +577,8 @@ TEST_P(AtualizacaoBanco, AFirstReleaseDatabaseWithTheDemoMonthIsCarriedWhole) {
 
 // A database of the previous release (the payees kept, not yet whether a
 // file reached its folder): a file recorded before the payees were, carried
-// without them by an earlier update, is named by its month; June's, recorded
-// with its payees, is not.
+// without them by an earlier update, is named by what it may pay; June's,
+// recorded with its payees, is read as June's payroll and not named.
 TEST_P(AtualizacaoBanco, ThePreviousReleasesDatabaseNamesTheFilesCarriedWithoutPayees) {
   CriarDemo();
   std::string junho;
@@ -511,10 +591,7 @@ TEST_P(AtualizacaoBanco, ThePreviousReleasesDatabaseNamesTheFilesCarriedWithoutP
       "NUMEROAGENCIA, "
       "NUMEROCONTA, NUMEROSEQARQ + 100, NOMEARQUIVO, CAST('2025-05-06 10:00:00' AS TIMESTAMP) "
       "FROM REMESSASALARIO WHERE CODIGOEMPRESA = 1");
-  const std::string maio =
-      pl::ExecutarSQL("SELECT MAX(NUMEROSEQARQ) FROM REMESSASALARIO WHERE CODIGOEMPRESA = 1")
-          ->Fields(0)
-          ->AsString();
+  const std::string maio = ArquivoNomeado(1, 1);
   VoltarParaVersao4();
   pl::ExecutarSQLDireto("ALTER TABLE REMESSASALARIO DROP PUBLICADO");
   pl::ExecutarSQLDireto("UPDATE SCHEMAVERSAO SET VERSAO = 3 WHERE VERSAO = 4");
@@ -527,8 +604,9 @@ TEST_P(AtualizacaoBanco, ThePreviousReleasesDatabaseNamesTheFilesCarriedWithoutP
                                  "  versão 4: REMESSASALARIO.PUBLICADO"),
             std::string::npos)
       << atualizou.texto;
-  EXPECT_NE(atualizou.texto.find(kSemFavorecidos), std::string::npos) << atualizou.texto;
-  EXPECT_NE(atualizou.texto.find("\n  empresa 1: 05/2025 (arquivo " + maio + ")\n"), std::string::npos)
+  EXPECT_NE(atualizou.texto.find(kIncertos), std::string::npos) << atualizou.texto;
+  EXPECT_NE(atualizou.texto.find("\n  " + maio + ", antes de os arquivos guardarem os seus favorecidos: "),
+            std::string::npos)
       << atualizou.texto;
   EXPECT_EQ(atualizou.texto.find(junho), std::string::npos) << junho << "\n" << atualizou.texto;
   pl::AbrirConexao(demo_, false);
@@ -579,9 +657,10 @@ TEST_P(AtualizacaoBanco, AVersion4DatabaseKeysTheVacationSharesByPeriod) {
 
 // A database of the version before the payments of the bank files were
 // recorded by what they pay: June's file, recorded then with its payees
-// only, is carried whole, its payments read as June's payroll: the same
-// export of June is refused naming it, and a vacation export (what no
-// earlier file pays) is written.
+// only, is carried whole, its payments read as June's payroll (each amount
+// the period's net recorded with it) and recorded so: the same export of
+// June is refused naming it, and a vacation export (what no earlier file
+// pays) is written.
 TEST_P(AtualizacaoBanco, ThePaymentsRecordedBeforeTheirKindWasKeptAreThePeriodsPayroll) {
   CriarDemo();
   std::string junho;
@@ -608,8 +687,10 @@ TEST_P(AtualizacaoBanco, ThePaymentsRecordedBeforeTheirKindWasKeptAreThePeriodsP
   EXPECT_EQ(somas(), antes);
   EXPECT_NE(antes.rfind("0 ", 0), 0u) << antes;
   auto novas = pl::ExecutarSQL(
-      "SELECT COUNT(TIPOPAGTO), COUNT(DATAFONTE), COUNT(DATAFONTE2), COUNT(SEQFONTE) FROM REMESSASALARIOFAV");
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(novas->Fields(i)->AsInteger(), 0);
+      "SELECT COUNT(*), SUM(CASE WHEN TIPOPAGTO = 1 THEN 1 ELSE 0 END), COUNT(DATAFONTE), COUNT(DATAFONTE2), "
+      "SUM(SEQFONTE) FROM REMESSASALARIOFAV");
+  EXPECT_EQ(novas->Fields(1)->AsInteger(), novas->Fields(0)->AsInteger());
+  for (int i = 2; i < 5; ++i) EXPECT_EQ(novas->Fields(i)->AsInteger(), 0);
   novas.reset();
   const int proximo = static_cast<int>(
       pl::ExecutarSQL("SELECT NUMEROSEQARQ FROM ESTABAGENCIA WHERE CODIGOEMPRESA = 1 AND CODIGOBANCO = 1")
@@ -644,6 +725,287 @@ TEST_P(AtualizacaoBanco, ThePaymentsRecordedBeforeTheirKindWasKeptAreThePeriodsP
                                 "ferias");
   EXPECT_EQ(ferias.codigo, 0) << ferias.texto;
   EXPECT_TRUE(fs::exists(pasta_ / "ferias" / "BB0001.0001"));
+}
+
+// A database of version 5, as its program left it: June's file of company 1
+// recorded with its payees (each amount June's net), 1/1's vacation file
+// exported without a period (so without payees), 1/7's given June's period
+// (its payee recorded with June's net beside the receipt's amount), and
+// company 2's terminations file without payees. The update reads 1/7's
+// payment as its receipt and names the two files it cannot tell apart by
+// what they may pay, with the right version; the receipts and the
+// terminations exported again are asked about, refused unanswered with
+// nothing written, and when confirmed the file says what it may repeat;
+// June recalculated names June's file only; a payment calculated after the
+// update (2/3's complementary termination) goes without a question. The
+// files written read back against the stored nets.
+TEST_P(AtualizacaoBanco, AVersion5DatabasesVacationAndTerminationFilesAreNotPaidAgain) {
+  CriarDemo();
+  std::string junho;
+  ASSERT_NO_FATAL_FAILURE(ExportarJunho(&junho));
+  for (const char* c :
+       {"run TnmoxDPCalculo --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=4 'Funcs=1;7' --yes",
+        "run TnmoxDPCalculo --selecao CodigoEmpresa=2 --selecao CodigoPerCalculo=8 'Funcs=2;3' --yes"}) {
+    const Saida s = Rodar(std::string(c) + " --out " + (pasta_ / "saida").string() + " " + Db(demo_));
+    ASSERT_EQ(s.codigo, 0) << s.texto;
+  }
+  const std::string ferias =
+      "--selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 CodigoEmpresa=1 CodigoEstab=1 Banco=1 "
+      "AgenciaEmpresa=1234 NumeroConta1=56789 QualBanco=2 GerarVlr=2 DataGerac=26/06/2025 "
+      "DataPgto=27/06/2025 "
+      "DataInicial=01/06/2025 DataFinal=30/06/2025 ";
+  const std::string rescisoes =
+      "--selecao CodigoEmpresa=2 --selecao CodigoPerCalculo=8 CodigoEmpresa=2 CodigoEstab=1 Banco=10104 "
+      "AgenciaEmpresa=610 NumeroConta1=30001 QualBanco=2 'Funcs=2;3' Estabs=1..2 GerarVlr=3 "
+      "DataGerac=20/08/2025 "
+      "DataPgto=25/08/2025 DataInicial=01/08/2025 DataFinal=31/08/2025";
+  std::string ferias1, ferias7, deRescisoes;
+  for (auto [itens, pasta, nome, empresa, banco] :
+       {std::tuple{ferias + "Funcs=1", "ferias1", &ferias1, 1, 1},
+        std::tuple{ferias + "Funcs=7 CodigoPerCalc=2", "ferias7", &ferias7, 1, 1},
+        std::tuple{rescisoes, "rescisoes", &deRescisoes, 2, 104}}) {
+    const Saida s = Exportar(itens, pasta, "--no");
+    ASSERT_EQ(s.codigo, 0) << s.texto;
+    pl::AbrirConexao(demo_);
+    *nome = ArquivoNomeado(empresa, banco);
+    pl::FecharConexao();
+  }
+  CriarVersao5();
+  pl::AbrirConexao(v1_, false);
+  EXPECT_EQ(pl::VersaoDoBanco(*pl::nDMConexao()), 5);
+  // As version 5 recorded them: 1/7's receipt beside June's net, 1/1's and
+  // the terminations' files without payees.
+  EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) FROM REMESSASALARIOFAV WHERE CODIGOEMPRESA = 2")
+                ->Fields(0)
+                ->AsInteger(),
+            0);
+  const auto recibo = [](int contrato) {
+    return pl::ExecutarSQL(
+               "SELECT VALOREVENTO FROM FERIASEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = :c "
+               "AND DATAINICIALFERIAS = DATE '2025-07-01' AND CODIGOEVENTO = 5020",
+               pl::Variant(contrato))
+        ->Fields(0)
+        ->AsFloat();
+  };
+  const double recibo1 = recibo(1), recibo7 = recibo(7);
+  // As version 5 recorded a combined export given June's period (file 90):
+  // 1/1's one row, June's net and its receipt summed beside June's net, and
+  // 1/2's, an amount no net of it is.
+  const auto junhoDe = [](int contrato) {
+    return pl::ExecutarSQL(
+               "SELECT VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = :c "
+               "AND CODIGOPERCALCULO = 2 AND CODIGOEVENTO = 5020",
+               pl::Variant(contrato))
+        ->Fields(0)
+        ->AsFloat();
+  };
+  const double junho1 = junhoDe(1), junho2 = junhoDe(2);
+  pl::ExecutarSQLDireto(
+      "INSERT INTO REMESSASALARIO (CODIGOEMPRESA, CODIGOESTAB, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA, "
+      "NUMEROSEQARQ, NOMEARQUIVO, DATAGERACAO, PUBLICADO) SELECT CODIGOEMPRESA, CODIGOESTAB, CODIGOBANCO, "
+      "NUMEROAGENCIA, NUMEROCONTA, 90, 'out/combinado/BB0001.0001', DATAGERACAO, 'S' FROM REMESSASALARIO "
+      "WHERE "
+      "CODIGOEMPRESA = 1 AND CODIGOBANCO = 1 AND NUMEROSEQARQ = (SELECT MIN(NUMEROSEQARQ) FROM "
+      "REMESSASALARIO "
+      "WHERE CODIGOEMPRESA = 1 AND CODIGOBANCO = 1)");
+  for (auto [seq, contrato, valor, liquido] :
+       {std::tuple{1, 1, junho1 + recibo1, junho1}, std::tuple{2, 2, junho2 + 100, junho2}})
+    pl::ExecutarSQLDireto(
+        "INSERT INTO REMESSASALARIOFAV (CODIGOEMPRESA, CODIGOESTAB, CODIGOBANCO, NUMEROAGENCIA, "
+        "NUMEROCONTA, NUMEROSEQARQ, SEQ, EMPRESAFAV, CODIGOPERCALCULO, TIPO, CODIGO, CODIGOBENEF, "
+        "VALOR, LIQUIDO) VALUES (1, 1, 1, 1234, '56789', 90, :q, 1, 2, 'F', :c, 0, :v, :l)",
+        pl::VarArrayOf({seq, contrato, valor, liquido}));
+  const std::string combinado = "empresa 1: arquivo 90 (out/combinado/BB0001.0001), gerado em " +
+                                ferias1.substr(ferias1.find(", gerado em ") + 12);
+  auto linha7 = pl::ExecutarSQL(
+      "SELECT VALOR, LIQUIDO FROM REMESSASALARIOFAV WHERE CODIGO = 7 AND CODIGOPERCALCULO = 2 "
+      "ORDER BY NUMEROSEQARQ DESC");
+  EXPECT_NEAR(linha7->Fields(0)->AsFloat(), recibo7, 0.001);
+  EXPECT_GT(std::abs(linha7->Fields(1)->AsFloat() - recibo7), 1.0);
+  linha7.reset();
+  pl::FecharConexao();
+
+  const Saida atualizou = Rodar("db atualizar " + Db(v1_));
+  ASSERT_EQ(atualizou.codigo, 0) << atualizou.texto;
+  const std::string antes = "gravados antes da versão " + std::to_string(VersaoDoQueOsArquivosPagam());
+  EXPECT_NE(atualizou.texto.find("atualizado da versão 5 para a versão " + Versao()), std::string::npos)
+      << atualizou.texto;
+  EXPECT_NE(atualizou.texto.find(
+                "Os pagamentos dos arquivos bancários " + antes + kLidos + "  " + ferias7 +
+                ": o recibo de férias de 01/07/2025 (período aquisitivo de 01/03/2024) do contrato 7 "
+                "da empresa 1 (R$ " +
+                pl::FormatFloat("#,##0.00", recibo7) + "), não a folha do período 2\n"),
+            std::string::npos)
+      << atualizou.texto;
+  EXPECT_NE(atualizou.texto.find("Os arquivos bancários " + antes + kIncertos), std::string::npos)
+      << atualizou.texto;
+  for (const std::string& f : {ferias1, deRescisoes})
+    EXPECT_NE(atualizou.texto.find(
+                  "  " + f +
+                  ", exportado sem o período de cálculo: pode pagar recibos de férias, rescisões ou "
+                  "outros pagamentos da empresa " +
+                  f.substr(8, 1) + ", não a folha\n"),
+              std::string::npos)
+        << f << "\n"
+        << atualizou.texto;
+  EXPECT_EQ(atualizou.texto.find(junho), std::string::npos) << atualizou.texto;
+  EXPECT_EQ(atualizou.texto.find("antes de os arquivos guardarem"), std::string::npos) << atualizou.texto;
+  const auto reais = [](double v) { return pl::FormatFloat("#,##0.00", v); };
+  EXPECT_NE(atualizou.texto.find("\n  " + combinado +
+                                 ": o líquido do período 2 do contrato 1 da empresa 1 (R$ " + reais(junho1) +
+                                 ") e o recibo de férias de 01/07/2025 (período aquisitivo de 01/02/2024) do "
+                                 "contrato 1 da empresa 1 (R$ " +
+                                 reais(recibo1) + ")\n"),
+            std::string::npos)
+      << atualizou.texto;
+  EXPECT_NE(
+      atualizou.texto.find("\n  " + combinado + ": paga R$ " + reais(junho2 + 100) +
+                           " ao contrato 2 da empresa 1 (o líquido do período 2 era R$ " + reais(junho2) +
+                           "), que não é o líquido do período do arquivo nem um recibo ou uma rescisão "
+                           "calculados agora\n"),
+      std::string::npos)
+      << atualizou.texto;
+  {
+    // Recorded so: 1/1's June and receipt apart, each with its net; 1/2's
+    // amount not told apart, with what it may be (June's net of 1/2).
+    pl::AbrirConexao(v1_);
+    auto ds = pl::ExecutarSQL(
+        "SELECT CODIGO, TIPOPAGTO, VALOR, LIQUIDO FROM REMESSASALARIOFAV WHERE NUMEROSEQARQ = 90 ORDER BY "
+        "SEQ");
+    std::vector<std::string> linhas;
+    for (ds->First(); !ds->Eof(); ds->Next())
+      linhas.push_back(ds->Fields(0)->AsString() + "/" + ds->Fields(1)->AsString() + " " +
+                       (ds->Fields(2)->IsNull() ? std::string("-") : reais(ds->Fields(2)->AsFloat())) + " " +
+                       (ds->Fields(3)->IsNull() ? std::string("-") : reais(ds->Fields(3)->AsFloat())));
+    ds.reset();
+    pl::FecharConexao();
+    EXPECT_EQ(linhas, (std::vector<std::string>{"1/1 " + reais(junho1) + " " + reais(junho1),
+                                                "2/0 " + reais(junho2 + 100) + " " + reais(junho2),
+                                                "1/2 " + reais(recibo1) + " " + reais(recibo1), "2/1 - -"}));
+  }
+
+  auto numeros = [&] {
+    pl::AbrirConexao(v1_);
+    auto ds =
+        pl::ExecutarSQL("SELECT CODIGOEMPRESA, CODIGOBANCO, NUMEROSEQARQ FROM ESTABAGENCIA ORDER BY 1, 2, 3");
+    std::string r;
+    for (ds->First(); !ds->Eof(); ds->Next()) r += ds->Fields(2)->AsString() + " ";
+    ds.reset();
+    pl::FecharConexao();
+    return r;
+  };
+  // The receipts again: 1/1's may be in its earlier file, 1/7's is in its own.
+  const std::string numerosAntes = numeros();
+  Saida s = Exportar(ferias + "'Funcs=1;7'", "de-novo", "--no", &v1_);
+  EXPECT_EQ(s.codigo, 1) << s.texto;
+  // (1/7's receipt, calculated before the update, may be in it too.)
+  EXPECT_NE(
+      s.texto.find(
+          "Pagamentos talvez já exportados: 2 dos 2 pagamentos deste arquivo, calculados antes da "
+          "atualização do banco, podem estar no arquivo " +
+          ferias1.substr(std::string("empresa 1: arquivo ").size()) +
+          ", que a versão anterior do programa gravou sem registrar o que pagava; são os pagamentos do "),
+      std::string::npos)
+      << s.texto;
+  EXPECT_NE(
+      s.texto.find(
+          "do recibo de férias de 01/07/2025 (período aquisitivo de 01/02/2024) do contrato 1 da "
+          "empresa 1. Se ele os pagou e os dois arquivos forem enviados, o banco paga esses favorecidos "
+          "duas vezes. Nenhum arquivo foi gravado e nenhum número seqüencial foi usado."),
+      std::string::npos)
+      << s.texto;
+  EXPECT_FALSE(fs::exists(pasta_ / "de-novo" / "BB0001.0001"));
+  EXPECT_EQ(numeros(), numerosAntes);
+  s = Exportar(ferias + "'Funcs=1;7'", "confirmado", "--yes", &v1_);
+  EXPECT_EQ(s.codigo, 0) << s.texto;
+  EXPECT_NE(s.texto.find("Pagamentos talvez já exportados: 2 dos 2 pagamentos"), std::string::npos)
+      << s.texto;
+  EXPECT_NE(s.texto.find("Pagamentos já exportados: 1 dos 2 pagamentos deste arquivo já estão no " +
+                         ferias7.substr(std::string("empresa 1: ").size())),
+            std::string::npos)
+      << s.texto;
+  {
+    // Read back by FEBRABAN's positions: segment A's amount (120-134).
+    std::vector<long long> pagos;
+    std::istringstream arquivo(Ler(pasta_ / "confirmado" / "BB0001.0001"));
+    for (std::string l; std::getline(arquivo, l);)
+      if (l.size() >= 134 && l[7] == '3' && l[13] == 'A') pagos.push_back(std::stoll(l.substr(119, 15)));
+    std::sort(pagos.begin(), pagos.end());
+    std::vector<long long> liquidos{std::llround(recibo1 * 100), std::llround(recibo7 * 100)};
+    std::sort(liquidos.begin(), liquidos.end());
+    EXPECT_EQ(pagos, liquidos);
+  }
+  // The terminations again: the earlier file may pay them.
+  s = Exportar(rescisoes, "rescisoes-de-novo", "--no", &v1_);
+  EXPECT_EQ(s.codigo, 1) << s.texto;
+  EXPECT_NE(
+      s.texto.find("Pagamentos talvez já exportados: 2 dos 2 pagamentos deste arquivo, calculados antes da "
+                   "atualização do banco, podem estar no arquivo " +
+                   deRescisoes.substr(std::string("empresa 2: arquivo ").size())),
+      std::string::npos)
+      << s.texto;
+  EXPECT_TRUE(fs::is_empty(pasta_ / "rescisoes-de-novo"));
+
+  // June recalculated after a raise of 1/7: June's file is named, not 1/7's
+  // vacation file.
+  pl::AbrirConexao(v1_);
+  pl::ExecutarSQLDireto(
+      "UPDATE FUNCSALARIO SET VALORSAL = VALORSAL + 100 WHERE CODIGOEMPRESA = 1 AND "
+      "CODIGOFUNCCONTR = 7");
+  pl::FecharConexao();
+  s = Rodar("run TnmoxDPCalculo --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 --yes --out " +
+            (pasta_ / "saida").string() + " " + Db(v1_));
+  EXPECT_EQ(s.codigo, 0) << s.texto;
+  const auto numero = [](const std::string& nomeado) {
+    return nomeado.substr(std::string("empresa 1: ").size(),
+                          nomeado.find(" (") - std::string("empresa 1: ").size());
+  };
+  EXPECT_NE(s.texto.find("O " + numero(junho) + " ("), std::string::npos) << s.texto;
+  EXPECT_NE(s.texto.find("paga os líquidos anteriores do contrato 7 da empresa 1: "), std::string::npos)
+      << s.texto;
+  EXPECT_EQ(s.texto.find("O " + numero(ferias7) + " ("), std::string::npos) << s.texto;
+
+  // 2/3's complementary termination, calculated after the update, is paid
+  // without a question.
+  pl::AbrirConexao(v1_);
+  const char* colunas =
+      "DIASPGTOMES, AVOSFERIASPROP, AVOSFERIASAVISO, DIASAVISOPREVIO, DATAAVISOPREVIO, PERCMULTAFGTS, "
+      "SALDOFGTS, "
+      "PAGAFERIASVENC, PAGAFERIASPROPMENOSANO, PAGAFERIASPROPMAISANO, PAGA13MENOSANO, PAGA13MAISANO, "
+      "PAGA13AVISOMENOSANO, PAGA13AVISOMAISANO, CODIGOCAUSA, AVISOPREVIOPROP, DIASAVISOPREVIOPROP, "
+      "AVISOPROP13, "
+      "AVISOPROPFERIAS";
+  pl::ExecutarSQLDireto(
+      std::string("INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, "
+                  "DATAPGTORESC, TIPORESCISAO, ") +
+      colunas + ") SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, 2, DATARESC, DATE '2025-09-10', 4, " + colunas +
+      " FROM RESCISAO WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 AND COMPLEMENTAR = 0");
+  pl::ExecutarSQLDireto(
+      "INSERT INTO RESCISAOMOVIM (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, SEQ, "
+      "VALOREVENTO, REFEREVENTO) VALUES (2, 3, 2, 20, 1, 0, 600)");
+  pl::FecharConexao();
+  s = Rodar(
+      "run TnMoxDPCriarPeriodoCalculoAutomatico pCodigoTipoCalc=61 pCompetencia=09/2025 pEmpresas=2 --yes " +
+      Db(v1_));
+  ASSERT_EQ(s.codigo, 0) << s.texto;
+  pl::AbrirConexao(v1_);
+  const std::string periodo =
+      pl::ExecutarSQL(
+          "SELECT MAX(CODIGOPERCALCULO) FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 2 AND CODIGOTIPOCALC = 61")
+          ->Fields(0)
+          ->AsString();
+  pl::FecharConexao();
+  s = Rodar("run TnmoxDPCalculo --selecao CodigoEmpresa=2 --selecao CodigoPerCalculo=" + periodo +
+            " --yes --out " + (pasta_ / "saida").string() + " " + Db(v1_));
+  ASSERT_EQ(s.codigo, 0) << s.texto;
+  s = Exportar(
+      "--selecao CodigoEmpresa=2 --selecao CodigoPerCalculo=8 CodigoEmpresa=2 CodigoEstab=1 Banco=10104 "
+      "AgenciaEmpresa=610 NumeroConta1=30001 QualBanco=2 Funcs=3 Estabs=1..2 GerarVlr=3 DataGerac=08/09/2025 "
+      "DataPgto=10/09/2025 DataInicial=01/09/2025 DataFinal=30/09/2025",
+      "complementar", "--no", &v1_);
+  EXPECT_EQ(s.codigo, 0) << s.texto;
+  EXPECT_EQ(s.texto.find("talvez"), std::string::npos) << s.texto;
+  EXPECT_FALSE(fs::is_empty(pasta_ / "complementar"));
 }
 
 // An update stopped (Ctrl+C) before its last statement, and one that fails,

@@ -26,13 +26,23 @@ constexpr const char* kCondicaoConta =
     "F.CODIGOEMPRESA = :e AND F.CODIGOESTAB = :s AND F.CODIGOBANCO = :b AND F.NUMEROAGENCIA = :a AND "
     "F.NUMEROCONTA = :c AND F.NUMEROSEQARQ = :n";
 
+// What a row pays. A row recorded before the kind was kept (and not read
+// by an update since) is its period's payroll when the amount paid to the
+// contract is the period's net recorded with it; otherwise the file paid
+// something else, not told apart.
+#define FOLHA_TIPO_LIDO                                                                                  \
+  "CASE WHEN F.TIPOPAGTO IS NOT NULL THEN F.TIPOPAGTO WHEN F.TIPO = 'F' AND F.VALOR = F.LIQUIDO THEN 1 " \
+  "ELSE 0 "                                                                                              \
+  "END"
 // A payment's columns, then the net of what it pays now (null: none, or not
-// a contract's net). Rows recorded before the kind was kept are a period's
-// payroll.
+// a contract's net). A null amount is a payment the file may make (the
+// update's reading of an earlier version's file).
 constexpr const char* kColunas =
-    "F.EMPRESAFAV, F.TIPO, F.CODIGO, F.CODIGOBENEF, F.VALOR, F.CODIGOPERCALCULO, COALESCE(F.TIPOPAGTO, 1), "
+    "F.EMPRESAFAV, F.TIPO, F.CODIGO, F.CODIGOBENEF, F.VALOR, F.CODIGOPERCALCULO, " FOLHA_TIPO_LIDO
+    ", "
     "F.DATAFONTE, F.DATAFONTE2, COALESCE(F.SEQFONTE, 0), F.LIQUIDO, "
-    "CASE WHEN F.TIPO <> 'F' THEN NULL WHEN COALESCE(F.TIPOPAGTO, 1) = 1 THEN (SELECT SUM(CE.VALOREVENTO) "
+    "CASE WHEN F.TIPO <> 'F' THEN NULL WHEN " FOLHA_TIPO_LIDO
+    " = 1 THEN (SELECT SUM(CE.VALOREVENTO) "
     "FROM CALCULOEVENTO CE WHERE CE.CODIGOEMPRESA = F.EMPRESAFAV AND CE.CODIGOFUNCCONTR = F.CODIGO AND "
     "CE.CODIGOPERCALCULO = F.CODIGOPERCALCULO AND CE.CODIGOEVENTO = 5020) WHEN F.TIPOPAGTO = 2 THEN (SELECT "
     "SUM(FE.VALOREVENTO) FROM FERIASEVENTO FE WHERE FE.CODIGOEMPRESA = F.EMPRESAFAV AND FE.CODIGOFUNCCONTR = "
@@ -58,13 +68,15 @@ TnFavorecidoRemessa LerPagamento(const TnClientDataSet& c, int i, std::optional<
   f.Tipo = c.Fields(i + 1)->AsString();
   f.Codigo = c.Fields(i + 2)->AsInteger();
   f.CodigoBenef = c.Fields(i + 3)->AsInteger();
-  f.Centavos = Centavos(c.Fields(i + 4)->AsFloat());
+  f.Talvez = c.Fields(i + 4)->IsNull();
+  f.Centavos = f.Talvez ? 0 : Centavos(c.Fields(i + 4)->AsFloat());
   f.Periodo = c.Fields(i + 5)->AsInteger();
   f.TipoPagto = c.Fields(i + 6)->AsInteger();
   f.DataFonte = Data(c.Fields(i + 7));
   f.DataFonte2 = Data(c.Fields(i + 8));
   f.SeqFonte = c.Fields(i + 9)->AsInteger();
-  if (mudado && !c.Fields(i + 10)->IsNull() && f.Tipo == "F" && f.TipoPagto <= tpRescisao) {
+  if (mudado && !f.Talvez && !c.Fields(i + 10)->IsNull() && f.Tipo == "F" && f.TipoPagto >= tpFolha &&
+      f.TipoPagto <= tpRescisao) {
     const std::int64_t antes = Centavos(c.Fields(i + 10)->AsFloat());
     const std::optional<std::int64_t> agora =
         c.Fields(i + 11)->IsNull() ? std::nullopt
@@ -150,6 +162,10 @@ std::pair<std::string, bool> NomePagamento(const TnFavorecidoRemessa& f) {
       break;
     case tpIntermitente:
       t = "recibo do intermitente de " + FormatDateTime("mm/yyyy", f.DataFonte) + doContrato;
+      break;
+    case tpNaoIdentificado:
+      t = "pagamento de R$ " + Reais(f.Centavos) + (f.Tipo == "T" ? " ao terceiro " : " ao contrato ") +
+          std::to_string(f.Codigo) + " da empresa " + std::to_string(f.Empresa) + ", não identificado";
       break;
     default:
       t = "resilição" + doContrato;
@@ -257,7 +273,9 @@ void RegistrarFavorecidosRemessa(const TnContaRemessa& conta,
 
 std::vector<TnFavorecidoRemessa> FavorecidosDaRemessa(const TnContaRemessa& conta) {
   std::vector<TnFavorecidoRemessa> r;
-  if (auto rem = RemessaRegistrada(conta)) r = std::move(rem->Favorecidos);
+  if (auto rem = RemessaRegistrada(conta))
+    for (TnFavorecidoRemessa& f : rem->Favorecidos)
+      if (!f.Talvez) r.push_back(std::move(f));
   return r;
 }
 
@@ -277,9 +295,40 @@ std::optional<TnRemessaRegistrada> RemessaRegistrada(const TnContaRemessa& conta
   r.Data = c->Fields(kColunasPagamento + 1)->IsNull() ? 0 : c->Fields(kColunasPagamento + 1)->AsDateTime();
   for (c->First(); !c->Eof(); c->Next()) {
     std::optional<TnLiquidoMudado> mudado;
-    r.Favorecidos.push_back(LerPagamento(*c, 0, &mudado));
-    r.Centavos += r.Favorecidos.back().Centavos;
+    TnFavorecidoRemessa f = LerPagamento(*c, 0, &mudado);
+    // The update's mark of a file it read without its payments.
+    if (f.Talvez && f.TipoPagto == tpNaoIdentificado) continue;
+    r.Centavos += f.Centavos;
+    r.Favorecidos.push_back(std::move(f));
     if (mudado) r.Mudados.push_back(*mudado);
+  }
+  if (conta.Numero == 0) {
+    // The account's files an earlier version recorded without what they
+    // paid, which these payments stand for.
+    auto a = ExecutarSQL(
+        "SELECT R.NUMEROSEQARQ, R.NOMEARQUIVO, R.DATAGERACAO FROM REMESSASALARIO R WHERE R.CODIGOEMPRESA = "
+        ":e AND "
+        "R.CODIGOESTAB = :s AND R.CODIGOBANCO = :b AND R.NUMEROAGENCIA = :a AND R.NUMEROCONTA = :c AND "
+        "R.NUMEROSEQARQ > :n AND EXISTS (SELECT 1 FROM REMESSASALARIOFAV F WHERE F.CODIGOEMPRESA = "
+        "R.CODIGOEMPRESA "
+        "AND F.CODIGOESTAB = R.CODIGOESTAB AND F.CODIGOBANCO = R.CODIGOBANCO AND F.NUMEROAGENCIA = "
+        "R.NUMEROAGENCIA AND F.NUMEROCONTA = R.NUMEROCONTA AND F.NUMEROSEQARQ = R.NUMEROSEQARQ AND F.VALOR "
+        "IS NULL "
+        "AND F.TIPOPAGTO = 0) ORDER BY R.NUMEROSEQARQ",
+        ChaveConta(conta));
+    std::vector<std::string> arquivos;
+    for (a->First(); !a->Eof(); a->Next()) {
+      std::string t = a->Fields(0)->AsString();
+      if (!a->Fields(1)->AsString().empty()) t += " (" + a->Fields(1)->AsString() + ")";
+      if (!a->Fields(2)->IsNull())
+        t += ", gerado em " + FormatDateTime("dd/mm/yyyy hh:nn", a->Fields(2)->AsDateTime());
+      arquivos.push_back(t);
+    }
+    r.Arquivos = static_cast<int>(arquivos.size());
+    std::string lista;
+    for (std::size_t i = 0; i < arquivos.size(); ++i)
+      lista += (i == 0 ? "" : i + 1 == arquivos.size() ? " e " : "; ") + arquivos[i];
+    r.Nome = (arquivos.size() == 1 ? "arquivo " : "arquivos ") + lista;
   }
   return r;
 }
@@ -312,8 +361,8 @@ std::vector<TnRemessaRegistrada> RemessasQuePagam(const std::vector<TnFavorecido
   std::vector<std::string> porTipo;
   for (int tipo : tipos) {
     if (tipo == tpFolha)
-      porTipo.push_back("(COALESCE(F.TIPOPAGTO, 1) = 1" +
-                        FilterInterval("F.CODIGOPERCALCULO", lista(periodos)) + ")");
+      porTipo.push_back("(" FOLHA_TIPO_LIDO " = 1" + FilterInterval("F.CODIGOPERCALCULO", lista(periodos)) +
+                        ")");
     else
       porTipo.push_back("F.TIPOPAGTO = " + std::to_string(tipo));
   }
@@ -335,6 +384,7 @@ std::vector<TnRemessaRegistrada> RemessasQuePagam(const std::vector<TnFavorecido
 }
 
 std::string DescreverRemessa(const TnRemessaRegistrada& r) {
+  if (r.Conta.Numero == 0) return r.Nome;
   std::string t = "arquivo " + std::to_string(r.Conta.Numero);
   if (!r.Nome.empty()) t += " (" + r.Nome + ")";
   if (r.Data > 0) t += ", gerado em " + FormatDateTime("dd/mm/yyyy hh:nn", r.Data);
@@ -413,7 +463,7 @@ void NomearRemessasDesatualizadas(const std::vector<TnFonteAlterada>& fontes, Tn
     std::string sql = std::string(kChaveArquivo) + kColunas + " FROM REMESSASALARIOFAV F WHERE ";
     Variant params;
     if (tipo == tpFolha) {
-      sql += "COALESCE(F.TIPOPAGTO, 1) = 1 AND F.CODIGOPERCALCULO = :p AND F.EMPRESAFAV = :e";
+      sql += FOLHA_TIPO_LIDO " = 1 AND F.CODIGOPERCALCULO = :p AND F.EMPRESAFAV = :e";
       params = VarArrayOf({periodo, empresa});
     } else {
       sql += "F.TIPOPAGTO = :t AND F.EMPRESAFAV = :e";

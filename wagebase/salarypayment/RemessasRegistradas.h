@@ -19,12 +19,13 @@ struct TnFonteAlterada;
 
 // What a line pays, the export's kind of payment (its GerarVlr option).
 enum TnTipoPagto : int {
-  tpFolha = 1,         // a period's payroll (monthly, advance, 13th ...)
-  tpFerias = 2,        // a vacation receipt
-  tpRescisao = 3,      // a termination or a complement of it
-  tpTerceiro = 4,      // a payment to a third party
-  tpIntermitente = 5,  // an intermittent receipt
-  tpResilicao = 6,     // a resilição
+  tpNaoIdentificado = 0,  // paid by a file of an earlier version, what it paid not told apart
+  tpFolha = 1,            // a period's payroll (monthly, advance, 13th ...)
+  tpFerias = 2,           // a vacation receipt
+  tpRescisao = 3,         // a termination or a complement of it
+  tpTerceiro = 4,         // a payment to a third party
+  tpIntermitente = 5,     // an intermittent receipt
+  tpResilicao = 6,        // a resilição
 };
 
 // A payment of a file: to a contract ("F", "P" beneficiary of contract
@@ -46,6 +47,9 @@ struct TnFavorecidoRemessa {
   int Periodo = 0;
   pl::TDateTime DataFonte = 0, DataFonte2 = 0;
   int SeqFonte = 0;
+  // A payment the file may make, not one it is known to make: a file an
+  // earlier version recorded without what it paid (the update's reading).
+  bool Talvez = false;
   // The same payee paid for the same thing.
   bool operator==(const TnFavorecidoRemessa& o) const;
 };
@@ -66,11 +70,15 @@ struct TnLiquidoMudado {
   std::optional<std::int64_t> Agora;
 };
 
-// A recorded file, as the record holds it.
+// A recorded file, as the record holds it. Number 0 of an account stands
+// for the files an earlier version recorded there without what they paid
+// (`Nome` then lists them, `Arquivos` says how many): its payments are what
+// they may pay.
 struct TnRemessaRegistrada {
   TnContaRemessa Conta;
   std::string Nome;
   pl::TDateTime Data = 0;
+  int Arquivos = 1;
   std::int64_t Centavos = 0;
   std::vector<TnFavorecidoRemessa> Favorecidos;
   // Its payments whose net moved, or was removed, since the file.

@@ -568,8 +568,9 @@ std::string ChaveLinha(const TnClientDataSet& ds) {
 // bank) and "Somente Sem PIX" (a PIX key) leave out: the rows of the wider
 // selection `todos` that the file's selection lacks, those the run would
 // have paid (the net-value limits and the zero net as the run applies them).
-void AvisarDeixadosPelasEscolhas(const TmoxOGerarSalario& g, TnClientDataSet& todos,
-                                 TnClientDataSet* escolhidos) {
+int AvisarDeixadosPelasEscolhas(const TmoxOGerarSalario& g, TnClientDataSet& todos,
+                                TnClientDataSet* escolhidos) {
+  int deixados = 0;
   std::multiset<std::string> pagos;
   if (escolhidos) {
     for (escolhidos->First(); !escolhidos->Eof(); escolhidos->Next()) pagos.insert(ChaveLinha(*escolhidos));
@@ -597,12 +598,67 @@ void AvisarDeixadosPelasEscolhas(const TmoxOGerarSalario& g, TnClientDataSet& to
                 "com chave PIX",
           ntMsgAviso);
     titulo = true;
+    ++deixados;
     const int empresa = todos.Fields(cCodigoEmpresa)->AsInteger();
     g.GerenteAviso->AddAviso("Empresa: " + std::to_string(empresa) + " - " + DescricaoFavorecido(todos) +
                                  " - " + todos.Fields(cNome)->AsString() + " - Banco: " +
                                  std::to_string(banco) + " - Valor: " + pl::FormatFloat("#,##0.00", valor),
                              empresa);
   }
+  return deixados;
+}
+
+// The rows of the period's payroll statement read without the file's dates
+// (`todos`) that the file's selection lacks: the salaries of the period the
+// dates leave out, named under their title with their payment date and net
+// (the net-value limits and the zero net as the run applies them); returns
+// how many and their total in cents.
+std::pair<int, std::int64_t> AvisarForaDoIntervalo(const TmoxOGerarSalario& g, TnClientDataSet& todos,
+                                                   TnClientDataSet* escolhidos) {
+  std::multiset<std::string> pagos;
+  if (escolhidos) {
+    for (escolhidos->First(); !escolhidos->Eof(); escolhidos->Next()) pagos.insert(ChaveLinha(*escolhidos));
+    escolhidos->First();
+  }
+  std::string periodos;
+  for (int p : {g.CodigoPerCalcAg, g.CodigoPerCalculo})
+    if (p > 0) periodos += (periodos.empty() ? "" : " e ") + std::to_string(p);
+  const bool varios = g.CodigoPerCalcAg > 0 && g.CodigoPerCalculo > 0;
+  int fora = 0;
+  std::int64_t centavos = 0;
+  for (todos.First(); !todos.Eof(); todos.Next()) {
+    if (auto it = pagos.find(ChaveLinha(todos)); it != pagos.end()) {
+      pagos.erase(it);
+      continue;
+    }
+    const double valor = todos.Fields(cValorEvento)->AsFloat();
+    if (valor == 0 || (g.ValorLiqDe >= 0 && valor < g.ValorLiqDe) ||
+        (g.ValorLiqAte >= 0 && valor > g.ValorLiqAte))
+      continue;
+    if (g.GerenteAviso) {
+      if (fora == 0)
+        g.GerenteAviso->AddTituloMensagem(
+            std::string("Favorecidos não incluídos no arquivo: salários ") +
+                (varios ? "dos períodos " : "do período ") + periodos +
+                " com data de pagamento fora das datas do arquivo (" +
+                FormatDateTime("dd/mm/yyyy", g.DataInicial) + " a " +
+                FormatDateTime("dd/mm/yyyy", g.DataFinal) +
+                "); exporte-os num arquivo cujas datas alcancem a data de pagamento deles",
+            ntMsgErro);
+      const int empresa = todos.Fields(cCodigoEmpresa)->AsInteger();
+      g.GerenteAviso->AddAviso(
+          "Empresa: " + std::to_string(empresa) + " - " + DescricaoFavorecido(todos) + " - " +
+              todos.Fields(cNome)->AsString() + " - Pagamento: " +
+              (todos.Fields(cDataPgto)->IsNull()
+                   ? std::string("sem data")
+                   : FormatDateTime("dd/mm/yyyy", todos.Fields(cDataPgto)->AsDateTime())) +
+              " - Valor: " + pl::FormatFloat("#,##0.00", valor),
+          empresa);
+    }
+    ++fora;
+    centavos += std::llround(valor * 100);
+  }
+  return {fora, centavos};
 }
 
 }  // namespace
@@ -944,7 +1000,7 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
   // The payee statement, kind by kind in the order 1, 2, 5, 3, 4, 6; the
   // other-company checks (verificar) run once, with the clerk's selection.
   const bool comPensao = PensaoJud == nepFuncEPensao || PensaoJud == nepSomentePensao;
-  auto montar = [&](const TMontagem& m, bool verificar) {
+  auto montar = [&](const TMontagem& m, bool verificar, const std::string& tipos) {
     std::string sql;
     auto juntar = [&](const std::string& parte) {
       if (!sql.empty()) sql += " union all ";
@@ -952,7 +1008,7 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
     };
     const std::string periodoFPC = m.Periodos("FPC.CODIGOPERCALCULO");
     for (char tipo : std::string("125346")) {
-      if (!Escolhido(GerarValor, tipo)) continue;
+      if (!Escolhido(tipos, tipo)) continue;
       switch (tipo) {
         case '1': {
           const std::string cond = m.Empresa("F.CODIGOEMPRESA") + m.Filtro("F.CODIGOFUNCCONTR", m.contratos) +
@@ -1077,13 +1133,18 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
     }
     return sql;
   };
-  FSQLFavorecidos = montar(m, !Relatorio);
+  FSQLFavorecidos = montar(m, !Relatorio, GerarValor);
   std::string sqlSemEscolhas;
   if ((QualBanco == 1 || (FormaLancamento == 1 && Banco != 30341)) && GerenteAviso) {
     TMontagem todos(*this);
     todos.semEscolhas = true;
-    sqlSemEscolhas = montar(todos, false);
+    sqlSemEscolhas = montar(todos, false, GerarValor);
   }
+  // The period given is the one whose net the file pays: its salaries read
+  // without the file's dates, to name those the dates leave out.
+  const std::string sqlPeriodoInteiro =
+      Escolhido(GerarValor, '1') && (CodigoPerCalculo != 0 || CodigoPerCalcAg != 0) ? montar(m, false, "1")
+                                                                                    : "";
 
   TParams params;
   params.Add("PDATAINICIAL").SetAsDate(DataInicial);
@@ -1099,9 +1160,24 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
 
   std::unique_ptr<TnClientDataSet> fav;
   if (!FSQLFavorecidos.empty()) fav = ExecutarSQL(FSQLFavorecidos, params);
+  Lidos = fav ? fav->RecordCount() : 0;
+  LiquidoZerado = ForaDosLimites = SemAgencia = DeixadosPelasEscolhas = 0;
+  ForaDoIntervalo = 0;
+  ValorForaDoIntervalo = 0;
   if (!sqlSemEscolhas.empty()) {
     std::unique_ptr<TnClientDataSet> todos = ExecutarSQL(sqlSemEscolhas, params);
-    AvisarDeixadosPelasEscolhas(*this, *todos, fav.get());
+    DeixadosPelasEscolhas = AvisarDeixadosPelasEscolhas(*this, *todos, fav.get());
+  }
+  if (!sqlPeriodoInteiro.empty()) {
+    TParams semDatas;
+    for (int i = 0; i < params.Count(); ++i)
+      semDatas.Add(params[i].Name(), params[i].DataType()).SetValue(params[i].Value());
+    semDatas.ParamByName("PDATAINICIAL").SetAsDate(EncodeDate(1900, 1, 1));
+    semDatas.ParamByName("PDATAFINAL").SetAsDate(EncodeDate(2999, 12, 31));
+    std::unique_ptr<TnClientDataSet> periodo = ExecutarSQL(sqlPeriodoInteiro, semDatas);
+    const auto [fora, centavos] = AvisarForaDoIntervalo(*this, *periodo, fav.get());
+    ForaDoIntervalo = fora;
+    ValorForaDoIntervalo = static_cast<double>(centavos) / 100;
   }
 
   // Payslip events, indexed by payee.
@@ -1165,6 +1241,7 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
       const TDateTime dem = fav->Fields(cDataDem)->AsDateTime();
       if (IgnorarLiqZerado || (dem > 0 && dem <= DataFinal)) {
         // Nothing to pay: left out, and named.
+        ++LiquidoZerado;
         if (GerenteAviso) {
           if (!tituloLiquidoZero)
             GerenteAviso->AddTituloMensagem(
@@ -1178,10 +1255,13 @@ std::unique_ptr<TArqSal> TmoxOGerarSalario::GerarDados() {
         continue;
       }
     }
-    if (ValorLiqDe >= 0 && valor < ValorLiqDe) continue;
-    if (ValorLiqAte >= 0 && valor > ValorLiqAte) continue;
+    if ((ValorLiqDe >= 0 && valor < ValorLiqDe) || (ValorLiqAte >= 0 && valor > ValorLiqAte)) {
+      ++ForaDosLimites;
+      continue;
+    }
     if (fav->Fields(cDigitoAgencia)->IsNull()) {
       // Bank and agency without an agency register: not paid, and said so.
+      ++SemAgencia;
       if (GerenteAviso) {
         if (!tituloSemAgencia)
           GerenteAviso->AddTituloMensagem(

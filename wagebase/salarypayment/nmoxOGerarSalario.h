@@ -132,6 +132,20 @@ class TmoxOGerarSalario {
   // The payees the last GerarDados put in the file, with what it pays each.
   std::vector<TnFavorecidoRemessa> Pagos;
   double ValorForaDoArquivo = 0;
+  // The salaries of the period given (CodigoPerCalculo, CodigoPerCalcAg)
+  // whose payment date falls outside the file's dates: left out of the
+  // file, each named with its date and net, and counted here.
+  std::int32_t ForaDoIntervalo = 0;
+  double ValorForaDoIntervalo = 0;
+  // Why the last GerarDados paid no one, when it did not: the payee rows
+  // its selection read, those of a net of 0,00, those outside the net
+  // limits, those without an agency register and those the clerk's choices
+  // ("Qual Banco", "Forma de Lançamento") left out.
+  std::int32_t Lidos = 0;
+  std::int32_t LiquidoZerado = 0;
+  std::int32_t ForaDosLimites = 0;
+  std::int32_t SemAgencia = 0;
+  std::int32_t DeixadosPelasEscolhas = 0;
   std::string Ordenar;
   bool Relatorio = false;
   std::int32_t NSA = 0;

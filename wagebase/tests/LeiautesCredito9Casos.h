@@ -5,6 +5,7 @@
 // set) on PostgreSQL: the payslip segments from the stored calculation and
 // vacation, the calculation type of the period, the establishment's address,
 // and whole runs from the gathering to the file.
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -13,6 +14,7 @@
 #include "LeiautesCredito9Base.h"
 #include "LeiautesLinhas.h"
 #include "platform/core/Cp1252.h"
+#include "platform/core/Format.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
 #include "platform/files/FileUtils.h"
@@ -27,6 +29,7 @@
 #include "wagebase/banklayouts/nmoxOExportItauSemISPB.h"
 #include "wagebase/banklayouts/nmoxOExportJPMorgan240.h"
 #include "wagebase/banklayouts/nmoxOExportSafra240.h"
+#include "wagebase/salarypayment/RemessasRegistradas.h"
 #include "wagebase/tests/EventosTotaisBase.h"
 
 namespace teste_regras {
@@ -304,6 +307,58 @@ TEST_P(LeiautesCredito9Banco, LiquidoZeradoFicaForaENomeado) {
   EXPECT_NE(avisos.find("Empresa: 1 - Empregado 3 - Pedro"), std::string::npos) << avisos;
   EXPECT_EQ(avisos.find("José"), std::string::npos) << avisos;
   EXPECT_EQ(e->GetGerarSalario().ForaDoArquivo, 0);
+}
+
+// A file paying a payee's two periods (June's payroll, period 10, paid on
+// 04/07, and an advance, period 12, paid on 20/07, gathered without a period
+// typed) records them as two payments, each with its period's net: read
+// back, the file pays José 1,000.00 and 400.00 and Maria 500.00, and either
+// period of José is found paid by it, with the other one beside it.
+TEST_P(LeiautesCredito9Banco, DoisPeriodosDeUmFavorecidoNoArquivoSaoDoisPagamentos) {
+  Inserir(
+      "PERIODOCALCULO",
+      "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, DATAFINALFOLHA, DATAPGTO",
+      pl::VarArrayOf({1, 12, 11, D(2025, 7, 1), D(2025, 7, 1), D(2025, 7, 31), D(2025, 7, 20)}));
+  Inserir("FUNCPERCALCULO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, DATALOCAL, DATAPGTOFOLHA",
+          pl::VarArrayOf({1, 1, 12, D(2020, 1, 1), D(2025, 7, 20)}));
+  Inserir("CALCULOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, VALOREVENTO",
+          pl::VarArrayOf({1, 1, 12, 5020, 400.0}));
+  auto e = CriarExportadorSalario(341, 20341);
+  Configurar(*e, 341);
+  e->CodigoPerCalculo = 0;
+  e->DataPgto = 0;
+  e->Executar();
+  const std::string nome = pasta_ + "/ITAU0407.txt";
+  std::vector<std::string> pagos;
+  for (const std::string& x : leiautes_teste::Linhas(pl::LerArquivo(nome)))
+    if (x[7] == '3' && x[13] == 'A') pagos.push_back(Campo(x, 44, 48) + Campo(x, 120, 134));
+  std::sort(pagos.begin(), pagos.end());
+  EXPECT_EQ(pagos, (std::vector<std::string>{"JOSE 000000000040000", "JOSE 000000000100000",
+                                             "MARIA000000000050000"}));
+  const TnContaRemessa conta{1, 1, 341, 100, "555", 8};
+  RegistrarFavorecidosRemessa(conta, e->GetGerarSalario().Pagos);
+  auto linhas = pl::ExecutarSQL(
+      "SELECT CODIGO, CODIGOPERCALCULO, VALOR, LIQUIDO FROM REMESSASALARIOFAV WHERE NUMEROSEQARQ = 8 "
+      "ORDER BY CODIGO, CODIGOPERCALCULO");
+  std::vector<std::string> gravadas;
+  for (linhas->First(); !linhas->Eof(); linhas->Next())
+    gravadas.push_back(linhas->Fields(0)->AsString() + "/" + linhas->Fields(1)->AsString() + " " +
+                       pl::FormatFloat("0.00", linhas->Fields(2)->AsFloat()) + " " +
+                       pl::FormatFloat("0.00", linhas->Fields(3)->AsFloat()));
+  EXPECT_EQ(gravadas, (std::vector<std::string>{"1/10 1000,00 1000,00", "1/12 400,00 400,00", "2/10 500,00 500,00"}));
+  for (int periodo : {10, 12}) {
+    SCOPED_TRACE(periodo);
+    TnFavorecidoRemessa jose;
+    jose.Empresa = 1;
+    jose.Tipo = "F";
+    jose.Codigo = 1;
+    jose.Periodo = periodo;
+    const std::vector<TnRemessaRegistrada> arquivos = RemessasQuePagam({jose});
+    ASSERT_EQ(arquivos.size(), 1u);
+    EXPECT_EQ(arquivos[0].Conta.Numero, 8);
+    EXPECT_EQ(arquivos[0].Favorecidos.size(), 3u);
+    EXPECT_EQ(arquivos[0].Centavos, 190000);
+  }
 }
 
 // A negative net cannot be credited: the layout refuses the run, naming the

@@ -48,6 +48,18 @@ std::string ResumoForaDoArquivo(int favorecidos, double valor) {
          pl::FormatFloat("#,##0.00", valor) + "; pague-os de outra forma.";
 }
 
+// The salaries of the period given that the file's dates left out.
+std::string ResumoForaDoIntervalo(int favorecidos, double valor) {
+  return "Salários do período fora das datas do arquivo: " + std::to_string(favorecidos) + ", total de R$ " +
+         pl::FormatFloat("#,##0.00", valor) +
+         "; exporte-os num arquivo cujas datas alcancem a data de pagamento deles.";
+}
+
+// "1 favorecido" / "3 favorecidos".
+std::string Favorecidos(int n, const char* um, const char* varios) {
+  return std::to_string(n) + " " + (n == 1 ? um : varios);
+}
+
 // Another session holds the row being written: a Firebird lock or update
 // conflict (the deadlock of a concurrent update), a PostgreSQL serialization,
 // deadlock or lock failure.
@@ -339,6 +351,9 @@ void TnmoxDPExportSal::Executar() {
   FReenvio = false;
   FForaDoArquivo = 0;
   FValorForaDoArquivo = 0;
+  FForaDoIntervalo = 0;
+  FValorForaDoIntervalo = 0;
+  FSemRemessa.clear();
   FClasseExportador.clear();
   FAoPublicar = nullptr;
   FErroPublicacao = std::make_shared<std::string>();
@@ -423,9 +438,16 @@ void TnmoxDPExportSal::Executar() {
   // The file stays written; the run ends as failed so the clerk pays the
   // payees left out some other way. What it kept is said as a cancel's is
   // (the web's "trabalho_mantido"): an undone run keeps nothing.
-  if (FForaDoArquivo > 0 && !pl::EhCalcAutoFolha()) {
+  if (pl::EhCalcAutoFolha()) return;
+  // Nothing paid is no file sent: the run ends as failed, saying why.
+  if (FGerados == 0 && FForaDoArquivo == 0 && !FSemRemessa.empty()) throw pl::Exception(FSemRemessa);
+  if (FForaDoArquivo > 0 || FForaDoIntervalo > 0) {
     if (!FPublicados.empty()) pl::InformarTrabalhoMantido(ArquivoMantido());
-    throw pl::Exception(ResumoForaDoArquivo(FForaDoArquivo, FValorForaDoArquivo));
+    std::string t;
+    if (FForaDoArquivo > 0) t = ResumoForaDoArquivo(FForaDoArquivo, FValorForaDoArquivo);
+    if (FForaDoIntervalo > 0)
+      t += (t.empty() ? "" : " ") + ResumoForaDoIntervalo(FForaDoIntervalo, FValorForaDoIntervalo);
+    throw pl::Exception(t);
   }
 }
 
@@ -439,10 +461,75 @@ std::string TnmoxDPExportSal::ArquivoMantido() const {
     t += FReenvio ? " como reenvio do número " + std::to_string(FNumeroRegistrado)
                   : (varios ? " e registrados" : " e registrado") + std::string(" com o número ") +
                         std::to_string(FNumeroRegistrado);
-  const std::string fora = FForaDoArquivo == 1 ? "1 favorecido ficou fora"
-                                               : std::to_string(FForaDoArquivo) + " favorecidos ficaram fora";
-  return t + ", com os outros favorecidos; " + fora + " (R$ " +
-         pl::FormatFloat("#,##0.00", FValorForaDoArquivo) + "), a pagar de outra forma.";
+  std::vector<std::string> fora;
+  if (FForaDoArquivo > 0)
+    fora.push_back(Favorecidos(FForaDoArquivo, "favorecido ficou fora", "favorecidos ficaram fora") +
+                   " (R$ " + pl::FormatFloat("#,##0.00", FValorForaDoArquivo) + "), a pagar de outra forma");
+  if (FForaDoIntervalo > 0)
+    fora.push_back(
+        Favorecidos(FForaDoIntervalo, "salário do período ficou fora", "salários do período ficaram fora") +
+        " das datas do arquivo (R$ " + pl::FormatFloat("#,##0.00", FValorForaDoIntervalo) +
+        "), a exportar em outro arquivo");
+  std::string partes;
+  for (const std::string& f : fora) partes += (partes.empty() ? "" : "; ") + f;
+  return t + ", com os outros favorecidos; " + partes + ".";
+}
+
+std::string TnmoxDPExportSal::SemRemessa(const TmoxOGerarSalario& g) {
+  static constexpr std::pair<int, const char*> kTipos[] = {
+      {2, "férias"}, {3, "rescisões"}, {4, "terceiros"}, {5, "intermitentes"}, {6, "resilições"}};
+  const std::string gerar = Param("GerarVlr");
+  std::vector<std::string> oQue;
+  if (pl::Trim(gerar).empty() || pl::BitLigado(gerar, 1)) {
+    std::string periodos;
+    for (const char* a : {"pCodigoPerCalcAgrupador", "CodigoPerCalc"})
+      if (Inteiro(Param(a)) > 0)
+        periodos += (periodos.empty() ? "" : " e ") + std::to_string(Inteiro(Param(a)));
+    oQue.push_back(
+        periodos.empty()
+            ? std::string("salários")
+            : "salários " +
+                  std::string(periodos.find(' ') == std::string::npos ? "do período " : "dos períodos ") +
+                  periodos);
+  }
+  for (const auto& [tipo, nome] : kTipos)
+    if (pl::Trim(gerar).empty() || pl::BitLigado(gerar, tipo)) oQue.push_back(nome);
+  std::string pagamentos;
+  for (std::size_t i = 0; i < oQue.size(); ++i)
+    pagamentos += (i == 0 ? "" : i + 1 == oQue.size() ? " e " : ", ") + oQue[i];
+  const std::string datas =
+      pl::FormatDateTime("dd/mm/yyyy", g.DataInicial) + " a " + pl::FormatDateTime("dd/mm/yyyy", g.DataFinal);
+  std::vector<std::string> motivos;
+  auto valor = [](double v) { return " (R$ " + pl::FormatFloat("#,##0.00", v) + ")"; };
+  if (g.ForaDoIntervalo > 0)
+    motivos.push_back(Favorecidos(g.ForaDoIntervalo, "salário do período tem", "salários do período têm") +
+                      " data de pagamento fora das datas do arquivo" + valor(g.ValorForaDoIntervalo));
+  if (g.ForaDoArquivo > 0)
+    motivos.push_back(Favorecidos(g.ForaDoArquivo, "favorecido tem", "favorecidos têm") +
+                      " dados que o banco recusaria ou que o leiaute não paga" + valor(g.ValorForaDoArquivo));
+  if (g.SemAgencia > 0)
+    motivos.push_back(Favorecidos(g.SemAgencia, "favorecido tem", "favorecidos têm") +
+                      " banco e agência sem cadastro em Agências Bancárias");
+  if (g.DeixadosPelasEscolhas > 0)
+    motivos.push_back(Favorecidos(g.DeixadosPelasEscolhas, "favorecido ficou", "favorecidos ficaram") +
+                      " fora por \"Qual Banco\" ou \"Forma de Lançamento\"");
+  if (g.LiquidoZerado > 0)
+    motivos.push_back(Favorecidos(g.LiquidoZerado, "favorecido tem", "favorecidos têm") + " líquido de 0,00");
+  if (g.ForaDosLimites > 0)
+    motivos.push_back(Favorecidos(g.ForaDosLimites, "favorecido tem", "favorecidos têm") +
+                      " líquido fora dos limites de valor informados");
+  std::string t = "Arquivo sem remessa bancária: nenhum pagamento de " + pagamentos +
+                  " a gravar com data de pagamento de " + datas +
+                  " nos contratos, filiais e bancos escolhidos";
+  if (motivos.empty()) {
+    t += ".";
+  } else {
+    std::string m;
+    for (std::size_t i = 0; i < motivos.size(); ++i)
+      m += (i == 0 ? "" : i + 1 == motivos.size() ? " e " : ", ") + motivos[i];
+    t += ": " + m + ", nomeados acima.";
+  }
+  return t + " " + kNadaGravado;
 }
 
 void TnmoxDPExportSal::DepoisExecutareFecharTransacao() {
@@ -551,9 +638,17 @@ void TnmoxDPExportSal::DoProcess() {
     if (exportador) {
       TmoxOGerarSalario& g = exportador->GetGerarSalario();
       FGerados = g.Gerados;
-      if (FGerados == 0 && !g.MsgCancelar) exportador->GetGerenteAviso().AddAviso("Arquivo sem remessa bancária.");
+      FForaDoIntervalo = g.ForaDoIntervalo;
+      FValorForaDoIntervalo = g.ValorForaDoIntervalo;
+      if (FGerados == 0 && !g.MsgCancelar) {
+        exportador->GetGerenteAviso().AddAviso("Arquivo sem remessa bancária.");
+        FSemRemessa = SemRemessa(g);
+      }
       if (g.ForaDoArquivo > 0)
         exportador->GetGerenteAviso().AddErro(ResumoForaDoArquivo(g.ForaDoArquivo, g.ValorForaDoArquivo));
+      if (g.ForaDoIntervalo > 0)
+        exportador->GetGerenteAviso().AddErro(
+            ResumoForaDoIntervalo(g.ForaDoIntervalo, g.ValorForaDoIntervalo));
       // The success lines wait for the file to be in place (a later check
       // may still refuse it).
       pl::TnAviso resto;
@@ -565,9 +660,10 @@ void TnmoxDPExportSal::DoProcess() {
     // A bank without layout, recorded inside the automated calculation,
     // fails the company's step instead of passing for a file sent; so do
     // payees left out of the file.
-    if (!FErroRegistrado && FForaDoArquivo > 0 && pl::EhCalcAutoFolha()) {
+    if (!FErroRegistrado && (FForaDoArquivo > 0 || FForaDoIntervalo > 0) && pl::EhCalcAutoFolha()) {
       FErroRegistrado = true;
-      FPrimeiroErro = ResumoForaDoArquivo(FForaDoArquivo, FValorForaDoArquivo);
+      FPrimeiroErro = FForaDoArquivo > 0 ? ResumoForaDoArquivo(FForaDoArquivo, FValorForaDoArquivo)
+                                         : ResumoForaDoIntervalo(FForaDoIntervalo, FValorForaDoIntervalo);
     }
     if (FErroRegistrado)
       pl::ControleCalcAutoEtapaEmp().AtualizarStatusEtapaConfig(empresa, pl::tGeracaoExportSal, pl::tsecaErro,
@@ -760,11 +856,14 @@ void TnmoxDPExportSal::DoProcess() {
           continue;
         const bool substituido =
             std::find(substituidos.begin(), substituidos.end(), r.Nome) != substituidos.end();
-        std::vector<TnFavorecidoRemessa> comuns;
-        for (const TnFavorecidoRemessa& f : g.Pagos)
-          if (std::find(r.Favorecidos.begin(), r.Favorecidos.end(), f) != r.Favorecidos.end())
-            comuns.push_back(f);
-        if (comuns.empty()) continue;
+        // What it pays of this file, and what it may pay (a file an earlier
+        // version recorded without what it paid, as the update read it).
+        std::vector<TnFavorecidoRemessa> comuns, talvez;
+        for (const TnFavorecidoRemessa& f : g.Pagos) {
+          const auto it = std::find(r.Favorecidos.begin(), r.Favorecidos.end(), f);
+          if (it != r.Favorecidos.end()) (it->Talvez ? talvez : comuns).push_back(f);
+        }
+        if (comuns.empty() && talvez.empty()) continue;
         // Replaced in its folder (the clerk confirmed it): the file may have
         // gone to the bank already, and the bank then pays both.
         if (substituido) {
@@ -777,26 +876,42 @@ void TnmoxDPExportSal::DoProcess() {
           continue;
         }
         // A payroll's period named as before; other payments by what they pay.
-        const bool umPeriodo = std::all_of(comuns.begin(), comuns.end(), [&](const TnFavorecidoRemessa& f) {
-          return f.TipoPagto == tpFolha && f.Periodo == comuns.front().Periodo;
-        });
+        const bool umPeriodo =
+            !comuns.empty() && std::all_of(comuns.begin(), comuns.end(), [&](const TnFavorecidoRemessa& f) {
+              return f.TipoPagto == tpFolha && f.Periodo == comuns.front().Periodo;
+            });
         const std::string quantos = std::to_string(comuns.size()) + " dos " + std::to_string(g.Pagos.size());
+        constexpr std::size_t kNomeados = 5;
+        auto nomear = [&](const std::vector<TnFavorecidoRemessa>& v) {
+          const std::vector<TnFavorecidoRemessa> nomeados(
+              v.begin(), v.begin() + static_cast<std::ptrdiff_t>(std::min(v.size(), kNomeados)));
+          return DescreverPagamentos(nomeados) +
+                 (v.size() > kNomeados ? " e mais " + std::to_string(v.size() - kNomeados) : "");
+        };
         std::string fato;
-        if (umPeriodo) {
+        const bool incerto = comuns.empty();
+        if (incerto) {
+          const bool varios = r.Arquivos > 1;
+          fato = "Pagamentos talvez já exportados: " + std::to_string(talvez.size()) + " dos " +
+                 std::to_string(g.Pagos.size()) +
+                 " pagamentos deste arquivo, calculados antes da atualização do banco, podem estar " +
+                 (varios ? "num dos " : "no ") + DescreverRemessa(r) +
+                 ", que a versão anterior do programa gravou " +
+                 (varios ? "sem registrar o que pagavam" : "sem registrar o que pagava") +
+                 "; são os pagamentos " + nomear(talvez);
+        } else if (umPeriodo) {
           fato = "O período " + std::to_string(comuns.front().Periodo) + " já foi exportado: " + quantos +
                  " favorecidos deste arquivo já estão no " + DescreverRemessa(r);
         } else {
-          constexpr std::size_t kNomeados = 5;
-          const std::vector<TnFavorecidoRemessa> nomeados(
-              comuns.begin(),
-              comuns.begin() + static_cast<std::ptrdiff_t>(std::min(comuns.size(), kNomeados)));
           fato = "Pagamentos já exportados: " + quantos + " pagamentos deste arquivo já estão no " +
-                 DescreverRemessa(r) + "; são os pagamentos " + DescreverPagamentos(nomeados) +
-                 (comuns.size() > kNomeados ? " e mais " + std::to_string(comuns.size() - kNomeados) : "");
+                 DescreverRemessa(r) + "; são os pagamentos " + nomear(comuns);
         }
         if (!r.Mudados.empty())
           fato += "; " + DescreverMudancas(r.Mudados) + ": o arquivo registrado está desatualizado";
-        fato += ". Se os dois arquivos forem enviados, o banco paga esses favorecidos duas vezes.";
+        fato += incerto ? std::string(r.Arquivos > 1 ? ". Se um deles" : ". Se ele") +
+                              " os pagou e os dois arquivos forem enviados, o banco paga esses favorecidos "
+                              "duas vezes."
+                        : ". Se os dois arquivos forem enviados, o banco paga esses favorecidos duas vezes.";
         bool sim = false;
         if (!pl::EhCalcAutoFolha()) {
           try {
@@ -806,6 +921,11 @@ void TnmoxDPExportSal::DoProcess() {
             sim = false;  // nobody to answer: nothing written
           }
         }
+        if (!sim && incerto)
+          throw pl::Exception(
+              fato +
+              " Nenhum arquivo foi gravado e nenhum número seqüencial foi usado. Confira o arquivo "
+              "anterior: se ele não paga esses favorecidos, confirme a pergunta.");
         if (!sim)
           throw pl::Exception(
               fato + " Nenhum arquivo foi gravado e nenhum número seqüencial foi usado. Para " +

@@ -16,6 +16,7 @@
 #include "platform/ui/Aviso.h"
 
 class TmoxOExportBase;
+class TmoxOGerarSalario;
 
 namespace pl {
 class TnClientDataSet;
@@ -56,6 +57,9 @@ class TnmoxDPExportSal : public pl::TnDMDovodOroza, public pl::IWizardItem {
   // What a run that left payees out kept: its files, their number and what
   // stayed to be paid otherwise.
   std::string ArquivoMantido() const;
+  // Why the gatherer `g` paid no one: what was asked, in which dates, and
+  // what its selection read and left out.
+  std::string SemRemessa(const TmoxOGerarSalario& g);
   // The companies whose payroll the file pays: the panel's and those of
   // its company selection (pEmpresasGerar).
   std::vector<int> EmpresasDoArquivo();
@@ -116,6 +120,12 @@ class TnmoxDPExportSal : public pl::TnDMDovodOroza, public pl::IWizardItem {
   // Payees of the last run the layout could not pay, and their total.
   int FForaDoArquivo = 0;
   double FValorForaDoArquivo = 0;
+  // Salaries of the period the file's dates left out, and their total.
+  int FForaDoIntervalo = 0;
+  double FValorForaDoIntervalo = 0;
+  // Why the last run paid no one ("" when it paid someone, or a check
+  // cancelled it): the run then ends as failed with it.
+  std::string FSemRemessa;
   int FAgencia = 0;
   std::string FConta;
   pl::Variant FRazaoEstab;

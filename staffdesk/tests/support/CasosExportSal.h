@@ -108,6 +108,15 @@ class CasosExportSal : public ::testing::Test {
     t.Set("PastaArq", pasta_.string());
   }
 
+  // What a run of Preencher's panel raises on this data set, where June
+  // is not calculated: it writes no file and says why (the screen's own
+  // checks passed).
+  static std::string SemRemessa(const std::string& periodo = " do período 2") {
+    return "Arquivo sem remessa bancária: nenhum pagamento de salários" + periodo +
+           " a gravar com data de pagamento de 03/07/2025 a 31/07/2025 nos contratos, filiais e bancos "
+           "escolhidos. Nenhum arquivo foi gravado e nenhum número seqüencial foi usado.";
+  }
+
   // The message the run raises ("" when none).
   static std::string Erro(TTela& t) {
     try {
@@ -322,7 +331,8 @@ inline void ConferirTabelaDeLeiautes() {
     t->Set("NumeroSeqArq", "5");                                                                               \
     t->Set("pImprimirRel", "1");                                                                               \
     pl::ArquivosGravados();                                                                                    \
-    EXPECT_EQ(Erro(*t), "");                                                                                   \
+    /* nothing to pay is no file sent: the run fails, saying why */                                           \
+    EXPECT_EQ(Erro(*t), SemRemessa());                                                                         \
     t->tela->ConcluirExecucao();                                                                               \
     EXPECT_TRUE(pl::ArquivosGravados().empty()); /* no bank letter */                                          \
     const auto linhas = Arvore(*t->tela);                                                                      \
@@ -356,7 +366,7 @@ inline void ConferirTabelaDeLeiautes() {
       auto t = NovaTela();                                                                                     \
       Preencher(*t);                                                                                           \
       t->Set("NumeroSeqArq", "5");                                                                             \
-      EXPECT_EQ(Erro(*t), "");                                                                                 \
+      EXPECT_EQ(Erro(*t), SemRemessa());                                                                       \
       EXPECT_TRUE(Tem(Arvore(*t->tela), "Reenvio do arquivo de número seqüencial 5"));                         \
       EXPECT_EQ(Seq("NUMEROSEQARQ"), "5");                                                                     \
     }                                                                                                          \
@@ -366,7 +376,7 @@ inline void ConferirTabelaDeLeiautes() {
       auto t = NovaTela();                                                                                     \
       Preencher(*t);                                                                                           \
       t->Set("NumeroSeqArq", "");                                                                              \
-      EXPECT_EQ(Erro(*t), "");                                                                                 \
+      EXPECT_EQ(Erro(*t), SemRemessa());                                                                       \
       EXPECT_EQ(t->Get("NumeroSeqArq"), "6");                                                                  \
     }                                                                                                          \
     /* the reservation takes a number only above the stored one, so an */                                      \
@@ -470,11 +480,11 @@ inline void ConferirTabelaDeLeiautes() {
                       "O Dissídio selecionado está programado para pagamento junto a Folha Mensal\r"          \
                       "e os valores deverão ser somados."},                                                    \
         {"5", "2", "Não", "A data de Pagamento do Dissídio não é a mesma do cálculo mensal selecionado."},      \
-        {"5", "2", "Sim", ""},                                                                                 \
+        {"5", "2", "Sim", SemRemessa()},                                                                       \
         {"6", "2", "", "O Período de Cálculo não deverá ser informado!\r"                                     \
                        "O Dissídio selecionado foi calculado para pagamento separado da Folha Mensal.\r"      \
                        "Serão gerados apenas os valores do dissídio. "},                                       \
-        {"6", "", "", ""},                                                                                     \
+        {"6", "", "", SemRemessa("")},                                                                         \
         {"99", "", "", "Não foi encontrado integração do cálculo para o dissídio informado!"},                 \
     };                                                                                                         \
     for (const Caso& c : casos) {                                                                              \

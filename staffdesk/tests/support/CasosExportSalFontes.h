@@ -13,6 +13,9 @@
 #include <utility>
 #include <vector>
 
+#include <functional>
+
+#include "staffdesk/tests/support/CasosColetivasCatalogo.h"
 #include "staffdesk/tests/support/CasosExportSalDemo.h"
 #include "staffdesk/tests/support/CasosFolhaDemoCorrecoes.h"
 
@@ -91,6 +94,37 @@ inline std::string Rescisoes(const char* banco, const char* agencia, const char*
          mes + "/2025";
 }
 inline const std::string kRescisoesCaixa = Rescisoes("10104", "610", "30001", "2;3", "08", "25/08");
+// 2/3's complementary termination (the guide's, paid on 10/09) through the
+// Caixa agreement, and its stored net.
+inline const std::string kComplementarCaixa =
+    "--selecao CodigoEmpresa=2 --selecao CodigoPerCalculo=8 CodigoEmpresa=2 CodigoEstab=1 Banco=10104 "
+    "AgenciaEmpresa=610 NumeroConta1=30001 QualBanco=2 Funcs=3 Estabs=1..2 GerarVlr=3 DataGerac=08/09/2025 "
+    "DataPgto=10/09/2025 DataInicial=01/09/2025 DataFinal=30/09/2025";
+inline const char* const kLiquidoComplementar =
+    "SELECT VALOREVENTO FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 AND COMPLEMENTAR = 2 "
+    "AND CODIGOEVENTO = 5020";
+// 1/7's vacation of its acquisition period from 01/03/2024 split in two
+// receipts: 14 days from 01/07/2025 (paid 27/06, July's vacation period)
+// and 10 days from 04/08/2025 (paid 01/08, a vacation period of August);
+// the file of August's receipt, and its stored net.
+inline const std::vector<std::string> kFeriasEmDoisRecibos = {
+    "UPDATE RECIBOFERIAS SET DATAFINALFERIAS = DATE '2025-07-14', DIASFERIAS = 14 WHERE CODIGOEMPRESA = 1 AND "
+    "CODIGOFUNCCONTR = 7",
+    "UPDATE AFASTAMENTO SET DATATERMINO = DATE '2025-07-14' WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7 AND "
+    "DATAAFAST = DATE '2025-07-01'",
+    "INSERT INTO RECIBOFERIAS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS, "
+    "DATAFINALFERIAS, DIASFERIAS, DIASABONO, DATAABONO, DIASREMUN, DATAPGTO, PAGAUMTERCO, TIPORECIBO, PAGAADTO13) "
+    "VALUES (1, 7, DATE '2024-03-01', DATE '2025-08-04', 1, DATE '2025-08-13', 10, 0, NULL, 0, DATE '2025-08-01', "
+    "'1', 1, '0')",
+    "INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT, DATATERMINO, PERDEDSR, "
+    "PERDEFERIAS, PERDE13) VALUES (1, 7, DATE '2025-08-04', 1, 2, DATE '2025-08-13', '0', '0', '0')"};
+inline const std::string kFeriasAgosto =
+    "--selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 CodigoEmpresa=1 CodigoEstab=1 Banco=1 "
+    "AgenciaEmpresa=1234 NumeroConta1=56789 QualBanco=2 Funcs=7 GerarVlr=2 DataGerac=30/07/2025 "
+    "DataPgto=01/08/2025 DataInicial=01/08/2025 DataFinal=31/08/2025";
+inline const char* const kLiquidoFeriasAgosto =
+    "SELECT VALOREVENTO FROM FERIASEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7 AND "
+    "DATAINICIALFERIAS = DATE '2025-08-04' AND CODIGOEVENTO = 5020";
 inline const std::string kRescisoesPix = Rescisoes("60237", "3456", "40002", "2;3", "08", "25/08");
 
 // The stored nets (event 5020) the demo's payments pay, in cents, sorted
@@ -101,6 +135,10 @@ inline const char* const kLiquidosFerias =
 inline const char* const kLiquidosRescisoes =
     "SELECT VALOREVENTO FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR IN (2, 3) AND "
     "CODIGOEVENTO = 5020";
+inline const char* const kLiquidosJulho =
+    "SELECT VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 5 AND "
+    "CODIGOEVENTO = 5020 AND VALOREVENTO <> 0 AND CODIGOFUNCCONTR IN (SELECT CODIGOFUNCCONTR FROM FUNCCONTRATO "
+    "WHERE CODIGOEMPRESA = 1 AND MODOPGTO = 3)";
 inline const char* const kLiquidosJunho =
     "SELECT SUM(VALOREVENTO) FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 2 AND "
     "CODIGOEVENTO = 5020 AND CODIGOFUNCCONTR IN (SELECT CODIGOFUNCCONTR FROM FUNCCONTRATO WHERE CODIGOEMPRESA = 1 "
@@ -180,6 +218,27 @@ class CasosExportSalFontes : public teste_demo::CasosFolhaDemo {
     });
     return r;
   }
+  // Opens the company's period of the kind for the competence ("MM/AAAA")
+  // and calculates it (its contracts `funcs`, "" all).
+  void AbrirECalcular(int empresa, int tipo, const std::string& compet, const std::string& funcs = "") {
+    teste_demo::TSaida s = Rodar("run TnMoxDPCriarPeriodoCalculoAutomatico --db " + Especificacao() +
+                                 " pCodigoTipoCalc=" + std::to_string(tipo) + " pCompetencia=" + compet +
+                                 " pEmpresas=" + std::to_string(empresa));
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
+    int periodo = 0;
+    Ler([&] {
+      auto ds = pl::ExecutarSQL(
+          "SELECT MAX(CODIGOPERCALCULO) FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :e AND CODIGOTIPOCALC = :t",
+          pl::VarArrayOf({empresa, tipo}));
+      periodo = ds->Eof() ? 0 : ds->Fields(0)->AsInteger();
+    });
+    ASSERT_GT(periodo, 0);
+    s = Calcular(empresa, periodo, funcs);
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;
+    ultimaSaida_ = s.Out;
+  }
+  // The standard output of the last calculation AbrirECalcular ran.
+  std::string ultimaSaida_;
   int Ultimo(int empresa, int banco) {
     std::string s;
     Ler([&] { s = teste_demo::SeqArqDemo(empresa, banco); });
@@ -215,6 +274,8 @@ class CasosExportSalFontes : public teste_demo::CasosFolhaDemo {
       int Empresa, Banco;                                                                                       \
       std::vector<TSeguinte> Seguintes;                                                                         \
       const char* OQue; /* what the first file pays, as named */                                               \
+      std::function<void()> Antes = nullptr; /* before the calculations */                                     \
+      std::function<void()> Entre = nullptr; /* a calculation after the first file, which stales none */      \
     };                                                                                                          \
     const TCaso casos[] = {                                                                                     \
         {"recibos de férias", {{1, 4, "'Funcs=1;7'"}}, kFerias, kLiquidosFerias, 1, 1,                          \
@@ -230,12 +291,30 @@ class CasosExportSalFontes : public teste_demo::CasosFolhaDemo {
          "são os pagamentos da rescisão do contrato 2 da empresa 2; da rescisão do contrato 3 da empresa 2."},  \
         {"férias depois da folha do mês", {{1, 2, ""}, {1, 4, "'Funcs=1;7'"}}, kMensal, kLiquidosJunho, 1, 1,   \
          {{kFerias + " CodigoPerCalc=2", false, kLiquidosFerias}}, ""},                                         \
+        /* each receipt of one acquisition period is its own payment */                                         \
+        {"férias de um período aquisitivo em dois recibos", {{1, 4, "'Funcs=7'"}}, kFerias, kLiquidosFerias, 1,   \
+         1, {{kFeriasAgosto, false, kLiquidoFeriasAgosto}, {kFerias, true, nullptr}},                          \
+         "são os pagamentos do recibo de férias de 01/07/2025 (período aquisitivo de 01/03/2024) do contrato 7 " \
+         "da empresa 1. Se",                                                                                    \
+         [this] { Ler([] { teste_demo::AplicarSql(kFeriasEmDoisRecibos); }); },                                 \
+         [this] { AbrirECalcular(1, 50, "08/2025", "'Funcs=7'"); }},                                            \
+        /* the complementary termination is its own payment, and calculating */                                 \
+        /* it changes nothing the termination's file pays */                                                    \
+        {"rescisão complementar depois da rescisão", {{2, 8, "'Funcs=2;3'"}}, kRescisoesCaixa,                  \
+         kLiquidosRescisoes, 2, 104,                                                                            \
+         {{kComplementarCaixa, false, kLiquidoComplementar}, {kRescisoesCaixa, true, nullptr}},                 \
+         "são os pagamentos da rescisão do contrato 2 da empresa 2; da rescisão do contrato 3 da empresa 2.",   \
+         nullptr, [this] {                                                                                      \
+           Ler([] { teste_coletivas::AplicarSql(teste_coletivas::Complementar()); });                           \
+           AbrirECalcular(2, 61, "09/2025");                                                                    \
+         }},                                                                                                    \
     };                                                                                                          \
     int n = 0;                                                                                                  \
     for (const TCaso& c : casos) {                                                                              \
       SCOPED_TRACE(c.Nome);                                                                                     \
       if (n++ > 0) NovaDemo();                                                                                  \
       if (HasFatalFailure()) return;                                                                                 \
+      if (c.Antes) c.Antes();                                                                                   \
       CalcularTodos(c.Calculos);                                                       \
       if (HasFatalFailure()) return;                                                   \
       const fs::path primeira = pasta_ / ("primeira" + std::to_string(n));                                      \
@@ -245,6 +324,11 @@ class CasosExportSalFontes : public teste_demo::CasosFolhaDemo {
       ASSERT_FALSE(arquivo.empty());                                                                            \
       EXPECT_EQ(PagamentosCnab240(pl::LerArquivo(arquivo)), Liquidos(c.Liquidos));                              \
       const int numero = Ultimo(c.Empresa, c.Banco);                                                            \
+      if (c.Entre) {                                                                                            \
+        c.Entre();                                                                                              \
+        if (HasFatalFailure()) return;                                                                          \
+        EXPECT_EQ(ultimaSaida_.find("Arquivos bancários desatualizados"), std::string::npos) << ultimaSaida_;   \
+      }                                                                                                         \
       int i = 0;                                                                                                \
       for (const TSeguinte& x : c.Seguintes) {                                                                  \
         SCOPED_TRACE(x.Itens);                                                                                  \
@@ -263,6 +347,7 @@ class CasosExportSalFontes : public teste_demo::CasosFolhaDemo {
                   std::string::npos)                                                                            \
             << t;                                                                                               \
         EXPECT_NE(t.find(c.OQue), std::string::npos) << t;                                                      \
+        EXPECT_EQ(t.find("desatualizado"), std::string::npos) << t;                                             \
         EXPECT_NE(t.find("Nenhum arquivo foi gravado e nenhum número seqüencial foi usado."), std::string::npos) \
             << t;                                                                                               \
         EXPECT_EQ(Arquivo(pasta), "");                                                                          \
@@ -301,6 +386,9 @@ class CasosExportSalFontes : public teste_demo::CasosFolhaDemo {
       std::string Recalculo;                                                                                    \
       const char* Liquido; /* the net now of what was corrected */                                             \
       const char* Paga;                                                                                         \
+      /* another payee's correction, recalculated before this one's */                                         \
+      std::vector<std::string> CorrecaoAntes = {};                                                              \
+      std::string RecalculoAntes = "";                                                                          \
     };                                                                                                          \
     const TCaso casos[] = {                                                                                     \
         {"recibo de férias após um aumento", {{1, 4, "'Funcs=1;7'"}}, kFerias, 1, 1,                            \
@@ -328,6 +416,16 @@ class CasosExportSalFontes : public teste_demo::CasosFolhaDemo {
          "SELECT SUM(VALOREVENTO) FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 4 AND "      \
          "CODIGOPERCALCULO = 2 AND CODIGOEVENTO = 5020",                                                        \
          "paga os líquidos anteriores do contrato 4 da empresa 1: "},                                           \
+        /* a file of two contracts is named for this run's change only, */                                    \
+        /* not for the other payee's earlier one */                                                             \
+        {"folha de dois contratos, o outro mudado antes", {{1, 2, ""}}, kMensal, 1, 1,                           \
+         {"UPDATE FUNCSALARIO SET VALORSAL = VALORSAL + 100 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 5"},  \
+         calcular + "--selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 Funcs=5",                           \
+         "SELECT SUM(VALOREVENTO) FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 5 AND "      \
+         "CODIGOPERCALCULO = 2 AND CODIGOEVENTO = 5020",                                                        \
+         "paga os líquidos anteriores do contrato 5 da empresa 1: ",                                           \
+         {"UPDATE FUNCSALARIO SET VALORSAL = VALORSAL + 100 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 4"},  \
+         calcular + "--selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 Funcs=4"},                          \
     };                                                                                                          \
     int n = 0;                                                                                                  \
     for (const TCaso& c : casos) {                                                                              \
@@ -346,6 +444,12 @@ class CasosExportSalFontes : public teste_demo::CasosFolhaDemo {
       EXPECT_NE(std::find(pagos.begin(), pagos.end(), antes.front()), pagos.end());                             \
       const int numero = Ultimo(c.Empresa, c.Banco);                                                            \
       const std::string recalcular = "run " + c.Recalculo + " --db " + Especificacao();                         \
+      if (!c.RecalculoAntes.empty()) {                                                                          \
+        Ler([&] { teste_demo::AplicarSql(c.CorrecaoAntes); });                                                  \
+        s = Rodar("run " + c.RecalculoAntes + " --db " + Especificacao());                                      \
+        ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                               \
+        EXPECT_NE(s.Out.find("O arquivo " + std::to_string(numero) + " ("), std::string::npos) << s.Out;        \
+      }                                                                                                         \
       /* Nothing changed: nothing named. */                                                                     \
       s = Rodar(recalcular);                                                                                    \
       ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                 \
@@ -470,5 +574,91 @@ class CasosExportSalFontes : public teste_demo::CasosFolhaDemo {
     s = Calcular(1);                                                                                            \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                   \
     EXPECT_EQ(s.Out.find("Arquivos bancários desatualizados"), std::string::npos) << s.Out;                    \
+  }                                                                                                             \
+                                                                                                                \
+  /* The period given is the one whose net the file pays. A combined export  */                                 \
+  /* whose dates miss its payment date (July's, paid 06/08) writes the       */                                 \
+  /* receipts, names each of July's salaries left out with its date and net, */                                 \
+  /* and fails, the file kept and recorded; those salaries are not recorded  */                                 \
+  /* as paid: July's own file afterwards pays them. An export that finds     */                                 \
+  /* nothing to pay writes nothing, takes no number and fails saying why:    */                                 \
+  /* June's salaries paid on 30/06 with July's dates (each named), and the   */                                 \
+  /* terminations of a month without any. Files read back by FEBRABAN's     */                                 \
+  /* positions against the stored nets.                                      */                                 \
+  TEST_F(Fixture, SalariesOutsideTheFilesDatesAreNamedAndAnExportWithNothingToPayFails) {                       \
+    using namespace teste_fontes;                                                                               \
+    std::string julhoAte31 = kJulhoComFerias;                                                                   \
+    julhoAte31.replace(julhoAte31.find("DataFinal=31/08/2025"), 20, "DataFinal=31/07/2025");                    \
+    const std::string junhoEm30 =                                                                               \
+        "UPDATE FUNCPERCALCULO SET DATAPGTOFOLHA = DATE '2025-06-30' WHERE CODIGOEMPRESA = 1 AND "              \
+        "CODIGOPERCALCULO = 2";                                                                                 \
+    struct TCaso {                                                                                              \
+      const char* Nome;                                                                                         \
+      std::vector<TCalculo> Calculos;                                                                           \
+      std::vector<std::string> Correcao;                                                                        \
+      std::string Itens;                                                                                        \
+      const char* Pagos;  /* the nets the file pays (nullptr: no file) */                                      \
+      const char* Fora;   /* the salaries named as left out (nullptr: none) */                                 \
+      const char* Pagamento; /* their payment date */                                                          \
+      std::string Mensagem;  /* of the failure, before its amounts */                                          \
+    };                                                                                                          \
+    const TCaso casos[] = {                                                                                     \
+        {"julho fora das datas das férias", {{1, 4, "'Funcs=1;7'"}, {1, 5, "'Funcs=1;2;5;7'"}}, {}, julhoAte31, \
+         kLiquidosFerias, kLiquidosJulho, "06/08/2025",                                                         \
+         "Salários do período fora das datas do arquivo: 3, total de R$ "},                                     \
+        {"junho pago em 30/06 com as datas de julho", {{1, 2, ""}}, {junhoEm30}, kMensal, nullptr,              \
+         kLiquidosJunho, "30/06/2025",                                                                          \
+         "Arquivo sem remessa bancária: nenhum pagamento de salários do período 2 a gravar com data de "        \
+         "pagamento de 01/07/2025 a 31/07/2025 nos contratos, filiais e bancos escolhidos: 6 salários do "     \
+         "período têm data de pagamento fora das datas do arquivo (R$ "},                                       \
+        {"rescisões de julho, que não há", {}, {}, Rescisoes("10104", "610", "30001", "2;3", "07", "25/07"),    \
+         nullptr, nullptr, "",                                                                                  \
+         "Arquivo sem remessa bancária: nenhum pagamento de rescisões a gravar com data de pagamento de "       \
+         "01/07/2025 a 31/07/2025 nos contratos, filiais e bancos escolhidos. Nenhum arquivo foi gravado e "    \
+         "nenhum número seqüencial foi usado."},                                                                \
+    };                                                                                                          \
+    int n = 0;                                                                                                  \
+    for (const TCaso& c : casos) {                                                                              \
+      SCOPED_TRACE(c.Nome);                                                                                     \
+      if (n++ > 0) NovaDemo();                                                                                  \
+      if (HasFatalFailure()) return;                                                                            \
+      CalcularTodos(c.Calculos);                                                                                \
+      if (HasFatalFailure()) return;                                                                            \
+      Ler([&] { teste_demo::AplicarSql(c.Correcao); });                                                         \
+      const std::string antes = Numeros();                                                                      \
+      const fs::path pasta = pasta_ / ("datas" + std::to_string(n));                                            \
+      const teste_demo::TSaida s = Exportar(c.Itens, pasta, "--no");                                            \
+      const std::string t = s.Out + s.Err;                                                                      \
+      EXPECT_EQ(s.Codigo, 1) << t;                                                                              \
+      long long fora = 0;                                                                                       \
+      if (c.Fora)                                                                                               \
+        for (long long v : Liquidos(c.Fora)) {                                                                  \
+          fora += v;                                                                                            \
+          EXPECT_NE(t.find(std::string("Pagamento: ") + c.Pagamento + " - Valor: " +                            \
+                           teste_demo::Reais(v / 100.0)),                                                       \
+                    std::string::npos)                                                                          \
+              << v << "\n" << t;                                                                                \
+        }                                                                                                       \
+      const std::string mensagem =                                                                              \
+          c.Mensagem + (c.Fora ? teste_demo::Reais(fora / 100.0) : std::string());                              \
+      EXPECT_NE(t.find(mensagem), std::string::npos) << mensagem << "\n" << t;                                  \
+      if (!c.Pagos) {                                                                                           \
+        EXPECT_EQ(Arquivo(pasta), "");                                                                          \
+        EXPECT_EQ(Numeros(), antes);                                                                            \
+        continue;                                                                                               \
+      }                                                                                                         \
+      /* The file pays the receipts alone, and is recorded. */                                                  \
+      EXPECT_EQ(PagamentosCnab240(pl::LerArquivo(Arquivo(pasta))), Liquidos(c.Pagos));                          \
+      EXPECT_NE(Numeros(), antes);                                                                              \
+      /* July's salaries, left out, are paid by July's own file. */                                             \
+      const fs::path julho = pasta_ / ("julho" + std::to_string(n));                                            \
+      const teste_demo::TSaida j = Exportar(                                                                    \
+          "--selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=5 CodigoEmpresa=1 CodigoEstab=1 Banco=1 "       \
+          "AgenciaEmpresa=1234 NumeroConta1=56789 QualBanco=2 Funcs=1.. GerarVlr=1 CodigoPerCalc=5 "            \
+          "DataGerac=05/08/2025 DataPgto=06/08/2025 DataInicial=01/08/2025 DataFinal=31/08/2025",               \
+          julho, "--no");                                                                                       \
+      ASSERT_EQ(j.Codigo, 0) << j.Out << j.Err;                                                                 \
+      EXPECT_EQ(PagamentosCnab240(pl::LerArquivo(Arquivo(julho))), Liquidos(c.Fora));                           \
+    }                                                                                                           \
   }
 // clang-format on

@@ -258,6 +258,49 @@ TneSocialStatusTransacao StatusDaTransacao(int empresa, std::int64_t transacao) 
   return ds->IsEmpty() ? TneSocialStatusTransacao::nstExcluida
                        : static_cast<TneSocialStatusTransacao>(ds->Fields(0)->AsInteger());
 }
+bool Processado(TneSocialStatusTransacao s) {
+  for (TneSocialStatusTransacao p : StatusProcessados())
+    if (s == p) return true;
+  return false;
+}
+// An exclusion (S-3000) that still counts names the transaction.
+bool ExclusaoContada(int empresa, std::int64_t transacao) {
+  if (transacao == 0) return false;
+  auto ds = ExecutarSQL(
+      "SELECT COUNT(*) FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS3000 D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA "
+      "AND "
+      "D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = :E AND T.EVENTO = "
+      "'S-3000' "
+      "AND D.CODIGOESOCIALTRANSACAOEXC = :C AND T.STATUS NOT IN " +
+          Descartados(),
+      VarArrayOf({empresa, static_cast<long long>(transacao)}));
+  return ds->Fields(0)->AsInteger() > 0;
+}
+// The CPFs (digits) of the company's workers with something paid between
+// the dates: a payroll row, a vacation receipt, a termination or an
+// instalment of a calculation paid on its own date.
+std::set<std::string> CPFsPagosNoMes(int empresa, TDateTime inicio, TDateTime fim) {
+  auto ds = ExecutarSQL(
+      "SELECT DISTINCT P.CPFFUNC FROM (SELECT FP.CODIGOFUNCCONTR FROM FUNCPERCALCULO FP JOIN PERIODOCALCULO "
+      "PC ON "
+      "PC.CODIGOEMPRESA = FP.CODIGOEMPRESA AND PC.CODIGOPERCALCULO = FP.CODIGOPERCALCULO WHERE "
+      "FP.CODIGOEMPRESA = "
+      ":E AND COALESCE(FP.DATAPGTOFOLHA, PC.DATAPGTO) BETWEEN :DI AND :DF UNION ALL SELECT R.CODIGOFUNCCONTR "
+      "FROM "
+      "RECIBOFERIAS R WHERE R.CODIGOEMPRESA = :E2 AND R.DATAPGTO BETWEEN :DI2 AND :DF2 UNION ALL SELECT "
+      "R.CODIGOFUNCCONTR FROM RESCISAO R WHERE R.CODIGOEMPRESA = :E3 AND R.DATAPGTORESC BETWEEN :DI3 AND "
+      ":DF3 "
+      "UNION ALL SELECT G.CODIGOFUNCCONTR FROM FUNCPERCALCULOPGTO G WHERE G.CODIGOEMPRESA = :E4 AND "
+      "G.DATAPGTO "
+      "BETWEEN :DI4 AND :DF4) X JOIN FUNCCONTRATO F ON F.CODIGOEMPRESA = :E5 AND F.CODIGOFUNCCONTR = "
+      "X.CODIGOFUNCCONTR JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA",
+      VarArrayOf({empresa, Data(inicio), Data(fim), empresa, Data(inicio), Data(fim), empresa, Data(inicio),
+                  Data(fim), empresa, Data(inicio), Data(fim), empresa}));
+  std::set<std::string> r;
+  for (ds->First(); !ds->Eof(); ds->Next())
+    if (!ds->Fields(0)->IsNull()) r.insert(Digitos(ds->Fields(0)->AsString()));
+  return r;
+}
 // The transaction was refused by eSocial (and is still the system's to send again).
 bool Recusada(int empresa, std::int64_t transacao) {
   return transacao != 0 && StatusDaTransacao(empresa, transacao) == TneSocialStatusTransacao::nstRejeitada;
@@ -873,6 +916,36 @@ std::unique_ptr<TnClientDataSet> TnMoxeSocialGravarEventoS1210::PrepararIniciais
             static_cast<S>(pendentes->Fields(2)->AsInteger()), pendentes->Fields(1)->AsVariant()};
     std::set<std::string> candidatos;
     for (ds->First(); !ds->Eof(); ds->Next()) candidatos.insert(Digitos(ds->Fields(0)->AsString()));
+    // One eSocial processed, of a worker the month pays nothing any more (a
+    // termination moved to another month, or withdrawn): excluded (S-3000)
+    // when recorded. A worker the month still pays something is a candidate
+    // by his rows when they changed.
+    std::set<std::string> pagos;
+    bool pagosLidos = false;
+    for (const auto& [cpf, v] : ultimo) {
+      if (candidatos.count(cpf) || !Processado(v.first)) continue;
+      if (!pagosLidos) {
+        pagos = CPFsPagosNoMes(empresa, dataInicial, fim);
+        pagosLidos = true;
+      }
+      if (pagos.count(cpf) ||
+          ExclusaoContada(empresa, UltimaDoTrabalhador("S-1210", empresa, cpf, dataInicial, 0)))
+        continue;
+      try {
+        if (!ConferirEventoTrabalhador(empresa, "S-1210", cpf, dataInicial, 0).Vazio) continue;
+      } catch (const EAbort&) {
+        throw;
+      } catch (const std::exception&) {
+        continue;  // not built now: the month's other events say why
+      }
+      ds->Append();
+      ds->Fields(0)->SetAsString(cpf);
+      if (v.second.IsNull() || v.second.IsClear())
+        ds->Fields(1)->Clear();
+      else
+        ds->Fields(1)->SetAsInteger(VarToIntDef(v.second, 0));
+      ds->Post();
+    }
     for (const auto& [cpf, v] : ultimo) {
       if (!NuncaEnviada(v.first) || candidatos.count(cpf)) continue;
       ds->Append();
@@ -970,6 +1043,34 @@ std::int64_t TnMoxeSocialGravarEventoS1210::GravarEventoS1210(int empresa, TDate
           lote->RenovarFechamento(empresa, fechamento);
         else
           RenovarFechamentoeSocial(empresa, fechamento);
+      }
+      return 0;
+    }
+    // One eSocial processed declares payments the month no longer makes
+    // (its termination moved to another month, or withdrawn): excluded
+    // (S-3000), its period reopened before and closed again after when a
+    // processed closing closed it.
+    if (ultima != 0 && Processado(StatusDaTransacao(empresa, ultima))) {
+      if (ExclusaoContada(empresa, ultima)) return 0;
+      const std::string nome = "S-1210 do CPF " + Digitos(c) + " de " + FormatDateTime("mm/yyyy", inicio) +
+                               " (transação " + std::to_string(ultima) + ", processada";
+      auto r = ExecutarSQL(
+          "SELECT RECIBO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
+          VarArrayOf({empresa, static_cast<long long>(ultima)}));
+      if (r->IsEmpty() || r->Fields(0)->IsNull() || Trim(r->Fields(0)->AsString()).empty()) {
+        semRecibo_.push_back(descricao + " (transação " + std::to_string(ultima) + ")");
+        return 0;
+      }
+      try {
+        const std::int64_t exclusao = TnMoxeSocialGravarEventoS3000::GravarEventoS3000(empresa, ultima);
+        excluidos_.push_back(nome + ", excluída pelo S-3000 da transação " + std::to_string(exclusao) + ")");
+      } catch (const EAbort&) {
+        throw;
+      } catch (const Exception& e) {
+        // the month's closing waits for its return, say: told, the other
+        // workers recorded all the same
+        recusas_.push_back(descricao + " (transação " + std::to_string(ultima) +
+                           ", processada) não foi excluído (S-3000): " + e.what());
       }
       return 0;
     }
@@ -1478,6 +1579,22 @@ TnEventoTrabalhadorAtual ConferirEventoTrabalhador(int empresa, std::string_view
   return r;
 }
 
+bool EventoTrabalhadorDeclara(int empresa, std::string_view evento, std::string_view cpf, TDateTime compet,
+                              int ind) {
+  ExigirEventoTrabalhador(evento);
+  const std::string ev(evento), c = Digitos(cpf);
+  const TnTransacaoeSocial t = Transacao(empresa, ev.c_str(), StartOfTheMonth(compet), Op::ntoInclusao,
+                                         DadosTrabalhador(empresa, ev, c, compet, ind, 0), 0);
+  try {
+    MontarXMLTransacaoeSocial(t);
+  } catch (const EnS1200SemRemuneracao&) {
+    return false;
+  } catch (const EnS1210SemPagamento&) {
+    return false;
+  }
+  return true;
+}
+
 std::int64_t GravarNovamenteEventoTrabalhador(int empresa, std::string_view evento, std::string_view cpf,
                                               TDateTime compet, int ind, std::int64_t& substituida) {
   ExigirEventoTrabalhador(evento);
@@ -1545,9 +1662,11 @@ std::vector<std::string> RegravarPagamentosPendentes(
     bool processado = false;
     for (S p : StatusProcessados())
       processado = processado || ds->Fields(4)->AsInteger() == static_cast<int>(p);
-    // a processed one counts only while it is the one in force of its month
-    if (processado && UltimaDoTrabalhador("S-1210", empresa, c, ds->Fields(1)->AsDateTime(), 0) !=
-                          ds->Fields(0)->AsLargeInt())
+    // a processed one counts only while it is the one in force of its month,
+    // and no exclusion (S-3000) of it is recorded yet
+    if (processado && (UltimaDoTrabalhador("S-1210", empresa, c, ds->Fields(1)->AsDateTime(), 0) !=
+                           ds->Fields(0)->AsLargeInt() ||
+                       ExclusaoContada(empresa, ds->Fields(0)->AsLargeInt())))
       continue;
     TnXMLDocument doc;
     try {
@@ -1682,15 +1801,21 @@ std::vector<std::string> RegravarPagamentosOutrosMeses(int empresa, std::string_
   } catch (const std::exception&) {
     return {};
   }
+  // A termination's demonstrative is the termination's whatever its
+  // perRef (its month moves with the dismissal date).
+  auto chave = [](const std::string& tipo, const std::string& ref, const std::string& ide) {
+    return std::make_pair(tipo == "2" || tipo == "3" ? std::string("deslig") : ref, ide);
+  };
   for (const TnXMLNode& p : doc.DocumentElement().FindElement("ideBenef").ChildNodes("infoPgto"))
-    pagos.insert({Trim(p.ChildNode("perRef").Text()), Trim(p.ChildNode("ideDmDev").Text())});
+    pagos.insert(chave(Trim(p.ChildNode("tpPgto").Text()), Trim(p.ChildNode("perRef").Text()),
+                       Trim(p.ChildNode("ideDmDev").Text())));
   if (pagos.empty()) return {};
   // eSocial takes partial payments of one payslip in several months: only
   // one whose month pays something else now is recorded again.
   return RegravarPagamentosPendentes(
       empresa, c, pagamento, compet,
-      [&](const std::string&, const std::string& ref, const std::string& ide) {
-        return pagos.count({ref, ide}) > 0;
+      [&](const std::string& tipo, const std::string& ref, const std::string& ide) {
+        return pagos.count(chave(tipo, ref, ide)) > 0;
       },
       true, processados);
 }

@@ -171,7 +171,8 @@ class TnMoxeSocialGravarEventoS1210 {
   // The self-employed workers paid between the dates (TERCEIROPGTO.DATAPGTO)
   // join them, with the filters as for S-1200, and so do the workers whose
   // S-1210 of the month was never sent (what it pays may be paid in another
-  // month now).
+  // month now) and those whose S-1210 of the month eSocial processed and
+  // the month pays nothing now (recorded, it is excluded).
   std::unique_ptr<TnClientDataSet> PrepararIniciaisS1210(int empresa, int estab, TDateTime dataInicial,
                                                          TDateTime dataFinal, std::string_view contratos,
                                                          std::string_view terceiro);
@@ -216,12 +217,17 @@ class TnMoxeSocialGravarEventoS1210 {
   const std::vector<std::string>& OutrosMesesProcessados() const { return outrosMesesProcessados_; }
   // As the S-1200 writer's.
   const std::vector<std::string>& RecusadasRegravadas() const { return recusadasRegravadas_; }
+  // The S-1210 eSocial processed of a worker the month pays nothing any
+  // more (his termination moved to another month, or withdrawn), excluded
+  // (S-3000): "S-1210 do CPF ... de mm/aaaa (transação A, processada,
+  // excluída pelo S-3000 da transação B)".
+  const std::vector<std::string>& Excluidos() const { return excluidos_; }
 
  private:
   std::string empresa_;
   TDateTime compet_;
   std::vector<std::string> recusas_, semRecibo_, semPagamento_, substituidos_, retirados_, outrosMeses_,
-      outrosMesesProcessados_, recusadasRegravadas_;
+      outrosMesesProcessados_, recusadasRegravadas_, excluidos_;
   std::set<std::string> gravados_;
   std::map<std::string, int> estabs_;
   std::map<std::string, std::vector<TnLinhaFolhaLida>> linhas_;  // as in the S-1200 writer
@@ -428,6 +434,10 @@ struct TnEventoTrabalhadorAtual {
 };
 TnEventoTrabalhadorAtual ConferirEventoTrabalhador(int empresa, std::string_view evento, std::string_view cpf,
                                                    TDateTime compet, int indApuracao);
+// An event of the key built now from the payroll declares something (a
+// remuneration, a payment), whatever is recorded.
+bool EventoTrabalhadorDeclara(int empresa, std::string_view evento, std::string_view cpf, TDateTime compet,
+                              int indApuracao);
 // Records it again from the payroll as it is now, as a generation would:
 // in place of one never sent (marked replaced, its code in `substituida`),
 // rectifying a processed one. Raises, naming it, while the one in force

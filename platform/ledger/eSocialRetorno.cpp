@@ -478,6 +478,7 @@ void TControleEventoRetorno::Executar(const TnXMLDocument& documento, TnFraProgr
   FEventosAtualizados = 0;
   FEventosDoDocumento = 0;
   FIdsNaoEncontrados.clear();
+  FRecusados.clear();
   TnXMLNode raiz = documento.DocumentElement();
   TnXMLNode lote = raiz.IsNull() ? TnXMLNode() : raiz.ChildNode("retornoProcessamentoLoteEventos");
   if (raiz.IsNull() || raiz.LocalName() != "eSocial" || lote.IsNull())
@@ -561,14 +562,26 @@ void TControleEventoRetorno::Executar(const TnXMLDocument& documento, TnFraProgr
         atualizar.Add("UPDATE ESOCIALTRANSACAO SET STATUS = :S, RECIBO = :R, CODIGORESPOSTAESOCIAL = :C WHERE "
                       "CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :T",
                       {Variant(3), Variant::Null(), Variant(std::to_string(codigo)), E, T});
+        FRecusados.push_back({ev.Transacao,
+                              Trim(ev.Evento),
+                              id,
+                              codigo,
+                              Trim(interno.Value("processamento/descResposta")),
+                              {}});
       }
       int seq = 0;
       TnXMLNode lista = interno.Node("processamento/ocorrencias");
-      for (const TnXMLNode& o : lista.IsNull() ? std::vector<TnXMLNode>() : lista.ChildNodes("ocorrencia"))
+      for (const TnXMLNode& o : lista.IsNull() ? std::vector<TnXMLNode>() : lista.ChildNodes("ocorrencia")) {
+        if (codigo >= 300) {
+          const std::string local = Trim(o.Value("localizacao"));
+          FRecusados.back().Ocorrencias.push_back(Trim(o.Value("codigo")) + " " + Trim(o.Value("descricao")) +
+                                                  (local.empty() ? "" : " (" + local + ")"));
+        }
         ocorrencias.Add(Insert("ESOCIALTRANSACAORETORNO", {"CODIGOEMPRESA", "CODIGOESOCIALTRANSACAO", "SEQ", "TIPO",
                                                            "CODIGO", "DESCRICAO", "LOCALIZACAO"}),
                         {E, T, Variant(++seq), Inteiro(o, "tipo"), Inteiro(o, "codigo"), Texto(o, "descricao", 1000),
                          Texto(o, "localizacao", 500)});
+      }
       for (const TnXMLNode& tot : evento.ChildNodes("tot")) {
         const std::string tipo = tot.Attribute("tipo");
         const auto esperado = kElementoTotal.find(tipo);

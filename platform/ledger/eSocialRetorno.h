@@ -44,6 +44,16 @@ class TControleEventoRetorno {
   // them), in the document's order.
   int EventosDoDocumento() const { return FEventosDoDocumento; }
   const std::vector<std::string>& IdsNaoEncontrados() const { return FIdsNaoEncontrados; }
+  // The company's events the last document refused (an answer from 300 on),
+  // in the document's order, with the answer and the occurrences.
+  struct TRecusado {
+    std::int64_t Transacao = 0;
+    std::string Evento, Id;
+    std::int64_t Codigo = 0;
+    std::string Descricao;
+    std::vector<std::string> Ocorrencias;  // "codigo descricao (localizacao)"
+  };
+  const std::vector<TRecusado>& Recusados() const { return FRecusados; }
 
  private:
   void ProcessarEvento(const TnXMLNode& evento);
@@ -51,6 +61,7 @@ class TControleEventoRetorno {
   int FEventosAtualizados = 0;
   int FEventosDoDocumento = 0;
   std::vector<std::string> FIdsNaoEncontrados;
+  std::vector<TRecusado> FRecusados;
 };
 
 // Substituto: the transaction control's rescheduling of a batch — the batch becomes "Reagendada" (2) and its

@@ -763,10 +763,21 @@ std::string MontarXMLS2230(const TnContextoXMLeSocial& c) {
   // A leave's end rectifies the leave's transaction, whose date is the start.
   const bool fim = t.TransacaoRetificada != 0 && t.Operacao == Op::ntoRetificacao;
   TDateTime inicio = DateOf(t.Data);
-  if (fim) {
-    auto ds = ExecutarSQL("SELECT DATA FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
-                          VarArrayOf({t.Empresa, static_cast<long long>(t.TransacaoRetificada)}));
-    if (!ds->IsEmpty() && !ds->Fields(0)->IsNull()) inicio = DateOf(ds->Fields(0)->AsDateTime());
+  // (the first of a chain of rectifications: an end's own date is the end)
+  std::int64_t raiz = fim ? t.TransacaoRetificada : 0;
+  for (int i = 0; raiz != 0 && i < 100; ++i) {
+    auto ds = ExecutarSQL(
+        "SELECT DATA, OPERACAO, CODIGOESOCIALTRANSACAORETIF FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :E "
+        "AND "
+        "CODIGOESOCIALTRANSACAO = :C",
+        VarArrayOf({t.Empresa, static_cast<long long>(raiz)}));
+    if (ds->IsEmpty()) break;
+    if (ds->Fields(1)->AsInteger() == static_cast<int>(Op::ntoRetificacao) && !ds->Fields(2)->IsNull()) {
+      raiz = ds->Fields(2)->AsLargeInt();
+      continue;
+    }
+    if (!ds->Fields(0)->IsNull()) inicio = DateOf(ds->Fields(0)->AsDateTime());
+    break;
   }
   const TContrato k = LerContrato(t, contrato, inicio);
   ExigirCpf(t, k);

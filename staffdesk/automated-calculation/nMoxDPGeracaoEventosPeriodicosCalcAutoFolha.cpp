@@ -16,6 +16,7 @@
 #include "platform/db/SqlFiltros.h"
 #include "platform/ledger/TnUtilDataFaseamentoeSocial.h"
 #include "platform/ledger/TransDCTFWeb.h"
+#include "platform/ledger/eSocialEventos.h"
 #include "platform/ledger/eSocialMox.h"
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Progresso.h"
@@ -309,9 +310,17 @@ void TnMoxDPGeracaoEventosPeriodicosCalcAutoFolha::Gerar() {
 }
 
 void TnMoxDPGeracaoEventosPeriodicosCalcAutoFolha::Avisos() {
-  for (const auto& [chave, evento] : FListaEmpSucesso)
+  // (the annual profile closes the 13th's apuração)
+  const int apuracao = pl::StrToIntDef(pl::Trim(Param("pPerfilCalculo")), 0) == 4 ? 2 : 1;
+  for (const auto& [chave, evento] : FListaEmpSucesso) {
+    // a closing the generator refused (told in the tree above) is no success
+    if (evento == "S-1299" &&
+        pl::TnMoxeSocialGravarEventoS1299::PegarFechamentoVigente(
+            pl::StrToIntDef(chave.substr(0, 4), 0), pl::StartOfTheMonth(FCompet), apuracao) == 0)
+      continue;
     FAviso->AddConfirmacao(
         pl::Format("Eventos %s gerados com sucesso para a empresa %s", {evento, chave.substr(0, 4)}));
+  }
   for (int empresa : FListaEmpNaoAtendeFaseamento)
     FAviso->AddErro("Não serão gerados os eventos periódicos da empresa " + pl::IntToStr(empresa) +
                     " pois a mesma não atende ao faseamento do eSocial.");

@@ -129,13 +129,36 @@ S StatusDe(int empresa, std::int64_t transacao) {
   return ds->IsEmpty() ? S::nstExcluida : static_cast<S>(ds->Fields(0)->AsInteger());
 }
 
+// Why a month with no payment of the worker in force would stay without
+// one: his S-1210 of the month was withdrawn or excluded, or the month is
+// closed. "" when neither (the month's generation has not run yet).
+std::string PagamentoTirado(int empresa, const std::string& cpf, pl::TDateTime mes) {
+  auto ds = pl::ExecutarSQL(
+      "SELECT T.CODIGOESOCIALTRANSACAO, T.STATUS FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1210 D ON "
+      "D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE "
+      "T.CODIGOEMPRESA = :E AND T.EVENTO = 'S-1210' AND D.CPFFUNC = :CPF AND D.COMPET = :C AND T.STATUS IN " +
+          pl::TneSocialStatusTransacaoEnum::ValorParaSQL({S::nstExcluida, S::nstExcluidaNaoProcessada}) +
+          " ORDER BY T.CODIGOESOCIALTRANSACAO DESC",
+      pl::VarArrayOf({empresa, cpf, Data(pl::StartOfTheMonth(mes))}));
+  if (!ds->IsEmpty())
+    return "o da transação " + ds->Fields(0)->AsString() +
+           (static_cast<S>(ds->Fields(1)->AsInteger()) == S::nstExcluida ? " foi excluído pelo S-3000"
+                                                                         : " foi retirado");
+  const std::int64_t fechamento =
+      pl::TnMoxeSocialGravarEventoS1299::PegarFechamentoVigente(empresa, pl::StartOfTheMonth(mes), 1);
+  if (fechamento != 0) return "o mês está fechado pelo S-1299 da transação " + std::to_string(fechamento);
+  return {};
+}
+
 std::string Periodicos(int empresa, const std::string& compet, const char* evento) {
   return "TnMoxDPeSocialGerarEventosIniciaisPeriodicos pCodigoEmpresa=" + std::to_string(empresa) +
          " pCompet=" + compet + " pEventoInicialPeriodico=" + evento;
 }
 
+// The withdrawal screen runs on the company of its selection.
 std::string Retirar(int empresa, std::int64_t transacao) {
-  return "retire-o (TnMoxDPExclusaoESocialTransacao pCodigoEmpresa=" + std::to_string(empresa) +
+  const std::string e = std::to_string(empresa);
+  return "retire-o (TnMoxDPExclusaoESocialTransacao --selecao CodigoEmpresa=" + e + " pCodigoEmpresa=" + e +
          " pCodigoeSocialTransacao=" + std::to_string(transacao) + ")";
 }
 
@@ -207,6 +230,38 @@ void ConferirTrabalhador(pl::TnAviso& aviso, int empresa, int contrato, const st
     if (!deles) continue;
     aGerar.insert(mes);
     stale.emplace_back(mes, a);
+  }
+  // The months that pay the sources now where the worker has no payment in
+  // force: one that had one withdrawn or excluded, or a month closed, would
+  // never be declared again unless its generation runs.
+  std::vector<std::pair<pl::TDateTime, std::string>> semPagamento;
+  for (pl::TDateTime mes : t.PagoAgora) {
+    if (Conferir(empresa, "S-1210", cpf, mes, 0).Vigente != 0) continue;
+    const std::string antes = PagamentoTirado(empresa, cpf, mes);
+    if (antes.empty()) continue;
+    try {
+      if (!pl::EventoTrabalhadorDeclara(empresa, "S-1210", cpf, mes, 0)) continue;
+    } catch (const std::exception&) {
+      continue;  // not built now: its generation says why
+    }
+    semPagamento.emplace_back(mes, antes);
+  }
+  auto mesesAGerar = [&] {
+    std::string meses;
+    std::size_t i = 0;
+    for (pl::TDateTime m : aGerar)
+      meses += std::string(i++ == 0 ? "" : i == aGerar.size() ? " e de " : ", de ") + Mes(m);
+    return "Gere o S-1210 de " + meses + (aGerar.size() > 1 ? ", um mês de cada vez (" : " (") +
+           Periodicos(empresa, aGerar.size() > 1 ? "MM/AAAA" : Mes(*aGerar.begin()), "1210") + ")";
+  };
+  for (const auto& [mes, antes] : semPagamento) {
+    std::string de;
+    for (const std::string& f : t.Fontes) de += (de.empty() ? "" : "; ") + f;
+    aviso.AddAviso("eSocial: o mês " + Mes(mes) + " paga agora ao CPF " + cpf +
+                       " resultados que o cálculo mudou (" + de + "), e nenhum S-1210 dele de " + Mes(mes) +
+                       " está em vigor (" + antes + "). " + mesesAGerar() +
+                       ": a geração do mês declara o pagamento.",
+                   empresa, contrato);
   }
   for (const auto& [mes, a] : stale) {
     std::string meses;

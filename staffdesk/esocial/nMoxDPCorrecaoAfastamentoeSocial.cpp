@@ -15,8 +15,11 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/HistoricoTransacao.h"
 #include "platform/db/SqlFiltros.h"
+#include "platform/ledger/eSocialEnums.h"
 #include "platform/ledger/eSocialEventos.h"
 #include "platform/ledger/eSocialExclusao.h"
+#include "platform/ledger/eSocialGravacao.h"
+#include "platform/ledger/eSocialUtil.h"
 #include "platform/screens/DM.h"
 
 namespace staffdesk {
@@ -188,14 +191,47 @@ class TnMoxDPTransFeriasDataFim : public pl::TnDMDovodOroza {
     if (s2230->Fields(0)->IsNull())
       throw pl::Exception("Não foi localizada nenhuma transação S-2230 processada para este afastamento.");
     const std::int64_t original = s2230->Fields(0)->AsLargeInt();
+    const std::string afastamento = "Fim do afastamento de " + pl::FormatDateTime("dd/mm/yyyy", inicio) +
+                                    " (" + pl::FormatDateTime("dd/mm/yyyy", cadeia.Fim) + ")";
+    // The leave's event in force: the S-2230 or its newest rectification.
+    // One that declares this end already is left as it is (run again, the
+    // screen writes no second rectification); a pending one is replaced; a
+    // processed one is what the new rectification rectifies.
+    const Vigente v = VigenteDaCadeia(empresa, original);
+    if (v.Termino == pl::FormatDateTime("yyyy-mm-dd", cadeia.Fim)) {
+      t.Commit();
+      MsgTree(pl::ntMsgInformacao, afastamento + " já declarado pelo S-2230 (transação " +
+                                       std::to_string(v.Transacao) + ", " + v.Situacao +
+                                       "): nada foi gravado.");
+      return;
+    }
+    using St = pl::TneSocialStatusTransacao;
+    if (v.Status == St::nstEmLote || v.Status == St::nstAgendadaFalhaComunicacao ||
+        v.Status == St::nstErroDesconhecidoServidor)
+      throw pl::Exception(
+          "O S-2230 do afastamento (transação " + std::to_string(v.Transacao) +
+          ") foi enviado ao eSocial e aguarda o retorno: processe o retorno antes de gravar o fim "
+          "do afastamento.");
+    std::int64_t alvo = v.Transacao, substituida = 0;
+    if (v.Transacao != original && !Processado(v.Status)) {
+      // a pending rectification of another end: this end in its place
+      alvo = v.Retificada;
+      substituida = v.Transacao;
+      pl::ExecutarSQLDireto(
+          "UPDATE ESOCIALTRANSACAO SET STATUS = :S WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
+          pl::VarArrayOf(
+              {static_cast<int>(St::nstSubstituida), empresa, static_cast<long long>(substituida)}));
+    }
     const std::int64_t gravada =
-        pl::TnMoxeSocialGravarEventoS2230::GravarEventoS2230DataFim(empresa, contrato, original, cadeia.Fim);
+        pl::TnMoxeSocialGravarEventoS2230::GravarEventoS2230DataFim(empresa, contrato, alvo, cadeia.Fim);
     t.Commit();
-    MsgTree(pl::ntMsgConfirmacao, "Fim do afastamento de " + pl::FormatDateTime("dd/mm/yyyy", inicio) + " (" +
-                                      pl::FormatDateTime("dd/mm/yyyy", cadeia.Fim) +
-                                      ") gravado como retificação do S-2230 (transação " +
-                                      std::to_string(original) + "): transação " + std::to_string(gravada) +
-                                      ".");
+    MsgTree(pl::ntMsgConfirmacao,
+            afastamento + " gravado como retificação do S-2230 (transação " + std::to_string(alvo) +
+                "): transação " + std::to_string(gravada) +
+                (substituida != 0 ? ", no lugar da retificação ainda não enviada (transação " +
+                                        std::to_string(substituida) + ")"
+                                  : std::string()) +
+                ".");
   }
 
  private:
@@ -205,6 +241,53 @@ class TnMoxDPTransFeriasDataFim : public pl::TnDMDovodOroza {
     std::vector<std::pair<pl::TDateTime, int>> Linhas;
     pl::TDateTime Fim = 0;
   };
+  static bool Processado(pl::TneSocialStatusTransacao s) {
+    for (pl::TneSocialStatusTransacao p : pl::StatusProcessados())
+      if (s == p) return true;
+    return false;
+  }
+  // The newest transaction of a leave's S-2230 chain (the event and the
+  // rectifications of it, of them in turn) that still counts and eSocial
+  // did not refuse, with the end its stored XML declares ("" none).
+  struct Vigente {
+    std::int64_t Transacao = 0, Retificada = 0;
+    pl::TneSocialStatusTransacao Status = pl::TneSocialStatusTransacao::nstAgendada;
+    std::string Termino, Situacao;
+  };
+  static Vigente VigenteDaCadeia(int empresa, std::int64_t original) {
+    using St = pl::TneSocialStatusTransacao;
+    std::vector<St> fora = pl::StatusDescartados();
+    for (St r : {St::nstRejeitada, St::nstRejeitadaDuplicidade, St::nstRejeitadaIntervencao})
+      fora.push_back(r);
+    Vigente v;
+    v.Transacao = original;
+    for (int i = 0; i < 100; ++i) {
+      auto d = pl::ExecutarSQL(
+          "SELECT MAX(CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :E AND EVENTO = "
+          "'S-2230' AND CODIGOESOCIALTRANSACAORETIF = :C AND STATUS NOT IN " +
+              pl::TneSocialStatusTransacaoEnum::ValorParaSQL(fora),
+          pl::VarArrayOf({empresa, static_cast<long long>(v.Transacao)}));
+      if (d->Fields(0)->IsNull()) break;
+      v.Retificada = v.Transacao;
+      v.Transacao = d->Fields(0)->AsLargeInt();
+    }
+    auto t = pl::ExecutarSQL(
+        "SELECT T.STATUS, X.XML FROM ESOCIALTRANSACAO T LEFT JOIN ESOCIALXML X ON X.CODIGOEMPRESA = "
+        "T.CODIGOEMPRESA AND X.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = :E "
+        "AND "
+        "T.CODIGOESOCIALTRANSACAO = :C",
+        pl::VarArrayOf({empresa, static_cast<long long>(v.Transacao)}));
+    if (t->IsEmpty()) return v;
+    v.Status = static_cast<St>(t->Fields(0)->AsInteger());
+    v.Situacao = Processado(v.Status) ? "processado pelo eSocial" : "ainda não enviado";
+    if (!t->Fields(1)->IsNull()) {
+      const std::string xml = pl::DescompactarXML(t->Fields(1)->AsString());
+      const std::string abre = "<dtTermAfast>";
+      const std::size_t a = xml.find(abre);
+      if (a != std::string::npos) v.Termino = xml.substr(a + abre.size(), 10);
+    }
+    return v;
+  }
   static Cadeia CadeiaDoAfastamento(int empresa, int contrato, pl::TDateTime data, int seq,
                                     const std::string& motivo) {
     // the row ending the day before `dia` (or starting on `dia`) with the motive

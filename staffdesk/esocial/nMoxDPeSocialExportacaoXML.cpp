@@ -27,6 +27,8 @@ class TnMoxDPeSocialExportacaoXML : public pl::TnDMDovodOroza {
     // What was left out of the files to send, and why.
     const std::string deixadas = exportacao.ResumoDeixadas(), semRetorno = exportacao.ResumoSemRetorno();
     if (!deixadas.empty()) MsgTree(pl::ntMsgInformacao, deixadas);
+    if (const std::string recusadas = exportacao.ResumoRecusadas(); !recusadas.empty())
+      MsgTree(pl::ntMsgAviso, recusadas);
     if (const std::string anteriores = exportacao.ResumoAnteriores(); !anteriores.empty())
       MsgTree(pl::ntMsgAviso, anteriores);
     if (const std::string outras = exportacao.ResumoAnterioresIndependentes(); !outras.empty())

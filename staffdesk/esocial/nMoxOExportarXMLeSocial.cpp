@@ -114,6 +114,10 @@ bool TemSucessora(int empresa, std::int64_t transacao, const std::string& evento
 
 }  // namespace
 
+namespace {
+const char kRecusadaSemSucessora[] = "recusada(s) pelo eSocial e ainda não gerada(s) de novo";
+}  // namespace
+
 const char* MotivoForaDoEnvio(int empresa, std::int64_t transacao, const std::string& evento, int status) {
   using S = pl::TneSocialStatusTransacao;
   switch (static_cast<S>(status)) {
@@ -134,7 +138,7 @@ const char* MotivoForaDoEnvio(int empresa, std::int64_t transacao, const std::st
     case S::nstRejeitadaDuplicidade:
     case S::nstRejeitadaIntervencao:
       return TemSucessora(empresa, transacao, evento) ? "recusada(s) pelo eSocial e já substituída(s)"
-                                                      : nullptr;
+                                                      : kRecusadaSemSucessora;
     default:
       return nullptr;
   }
@@ -208,6 +212,20 @@ std::string TnMoxOExportarXMLeSocial::ResumoAnteriores() const {
          "também esses eventos (sem pEventos, a exportação leva tudo o que falta enviar).";
 }
 
+std::string TnMoxOExportarXMLeSocial::ResumoRecusadas() const {
+  if (FRecusadas.empty()) return {};
+  std::string lista;
+  for (std::size_t i = 0; i < FRecusadas.size() && i < 20; ++i)
+    lista += (lista.empty() ? "" : ", ") + FRecusadas[i].first + " (transação " +
+             std::to_string(FRecusadas[i].second) + ")";
+  if (FRecusadas.size() > 20) lista += " e mais " + std::to_string(FRecusadas.size() - 20);
+  return std::to_string(FRecusadas.size()) +
+         " transação(ões) recusada(s) pelo eSocial fora da pasta: enviada(s) de novo como está(ão), "
+         "seria(m) recusada(s) outra vez. Gere cada evento de novo (a geração o grava no lugar do recusado, "
+         "depois do que ele precisa; o retorno do lote diz qual) e exporte depois: " +
+         lista + ".";
+}
+
 std::string TnMoxOExportarXMLeSocial::ResumoSemRetorno() const {
   if (FSemRetorno == 0) return {};
   return std::to_string(FSemRetorno) +
@@ -272,6 +290,7 @@ int TnMoxOExportarXMLeSocial::Executar() {
   sql += " ORDER BY T.CODIGOEMPRESA, T.CODIGOESOCIALTRANSACAO";
   auto ds = pl::ExecutarSQL(sql);
   FDeixadas.clear();
+  FRecusadas.clear();
   FSemRetorno = 0;
   // Why each transaction's file to send is left out (nullptr: written); a
   // transaction with no document stored (imported as processed) is counted
@@ -286,6 +305,8 @@ int TnMoxOExportarXMLeSocial::Executar() {
       if (m == nullptr && ds->Fields(2)->IsNull()) m = "sem XML de envio guardado";
     }
     motivos.push_back(m);
+    if (m == kRecusadaSemSucessora)
+      FRecusadas.emplace_back(pl::Trim(ds->Fields(4)->AsString()), ds->Fields(1)->AsLargeInt());
     if (m == nullptr) ++aEnviar;
     if (!ds->Fields(3)->IsNull()) ++comRetorno;
   }

@@ -51,7 +51,8 @@ std::string ConteudoArquivoXMLeSocial(const std::string& xml);
 
 // Why a transaction's file to send is not written (nullptr: it is still to
 // be sent): processed, excluded, replaced, sent and waiting for its return,
-// or refused by eSocial with a later transaction of its key in its place.
+// or refused by eSocial (sent again as it stands it would be refused again;
+// its generation records it again in its place).
 const char* MotivoForaDoEnvio(int empresa, std::int64_t transacao, const std::string& evento, int status);
 
 class TnMoxOExportarXMLeSocial {
@@ -78,11 +79,15 @@ class TnMoxOExportarXMLeSocial {
   // reopening, an exclusion, an admission), and the others.
   std::string ResumoAnteriores() const;
   std::string ResumoAnterioresIndependentes() const;
+  // The transactions eSocial refused that the last run left out and no
+  // transaction has replaced yet, named ("" when none).
+  std::string ResumoRecusadas() const;
 
  private:
   const TnParamsExportarXMLeSocial& FParams;
   std::map<std::string, int> FDeixadas;
   std::map<std::string, std::vector<std::int64_t>> FAnteriores;
+  std::vector<std::pair<std::string, std::int64_t>> FRecusadas;  // event, transaction
   int FSemRetorno = 0;
 };
 

@@ -296,6 +296,15 @@ void TnMoxOeSocialGerarEventosIniciaisConfigParams::RegraListas() {
     const bool comContrato = !Valor("pCodigoFuncContr").empty();
     HabilitarEntradas("pEventoInicialNaoPeriodico", {1, 7}, !comContrato);
     Requerer("pEventoInicialNaoPeriodico", !comContrato);
+    // The date limits the admissions (S-2200, S-2300) the run takes; the
+    // leaves and terminations go up to today and do not read it.
+    if (k == K::ntciTabelaNaoPeriodicos) {
+      bool admissoes = false;
+      const std::string pedidos = Valor("pEventoInicialNaoPeriodico");
+      for (const std::string& v : pl::StrToStrArray(pedidos, ";"))
+        admissoes = admissoes || pl::Trim(v) == "2200" || pl::Trim(v) == "2300";
+      Requerer("pDataLimite", admissoes || pedidos.empty());
+    }
   }
 }
 

@@ -189,6 +189,10 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
   const TnMarcaCalculoTrabalho marca(selecionadas, TnTrabalhoMarca::GeracaoPeriodicoseSocial);
   const std::int64_t codigo = pl::PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO");
   const auto antes = TransacoesDesde(empresas, codigo);
+  FPrimeiraTransacao = codigo;
+  FJaExistentes.clear();
+  for (const auto& [c, t] : antes) FJaExistentes.insert(c);
+  FSemCalculo.clear();
   pl::TomarFechamentoseSocialRenovados();  // what an earlier run left untold
   pl::TomarRubricaseSocialDeclaradas();
   try {
@@ -226,6 +230,7 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
   for (const std::string& e : FEventoS1210->ProcessadosSemRecibo()) semRecibo.push_back(e);
   const std::vector<std::string> semPagamento = FEventoS1210->SemPagamento();
   const std::vector<std::string> retirados = FEventoS1210->Retirados();
+  const std::vector<std::string> excluidos = FEventoS1210->Excluidos();
   const std::vector<std::string> remuneracoesRetiradas = FEventoS1200->Retirados();
   std::vector<std::string> recusadas = FEventoS1200->RecusadasRegravadas();
   for (const std::string& e : FEventoS1210->RecusadasRegravadas()) recusadas.push_back(e);
@@ -240,6 +245,13 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
   FEventoS1210.reset();
 
   if (FEhCalculoAutomatizado) return;
+  // A competence without a calculation the run closed (a month of payments
+  // only) is not named as one: it holds no remuneration to declare.
+  const bool fechamentoPedido = Ligado(12991) || Ligado(1299);
+  for (const auto& [compet, empresasSemCalculo] : FSemCalculo)
+    for (int e : empresasSemCalculo)
+      if (!fechamentoPedido || pl::TnMoxeSocialGravarEventoS1299::PegarFechamentoVigente(e, compet, 1) == 0)
+        FEmpresasIgnorar[compet] += std::to_string(e) + ";";
   for (const auto& [compet, codigos] : FEmpresasIgnorar) {
     std::string lista = pl::StringReplace(codigos, ";", ",");
     if (!lista.empty()) lista.pop_back();
@@ -251,11 +263,13 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
         pl::Format(
             "As Empresas selecionadas não possuem cálculo na competência %s. Evento não gerado para: %s",
             {pl::FormatDateTime("mm/yyyy", compet), lista}) +
-            (fechamento ? ". Uma competência sem movimento é fechada assim: crie o período de cálculo "
-                          "mensal da competência (TnMoxDPCriarPeriodoCalculoAutomatico, pCodigoTipoCalc=1) e "
-                          "gere o fechamento (S-1299) de novo; sem remuneração nem pagamento, ele declara a "
-                          "competência sem movimento."
-                        : ""));
+            (fechamento
+                 ? ". Uma competência sem movimento (nenhum contrato em vigor, nada a pagar) é fechada "
+                   "assim: crie o período de cálculo mensal da competência "
+                   "(TnMoxDPCriarPeriodoCalculoAutomatico, pCodigoTipoCalc=1) e gere o fechamento (S-1299) "
+                   "de novo; sem remuneração nem pagamento, ele declara a competência sem movimento. Com "
+                   "contratos em vigor, calcule a folha mensal do período antes."
+                 : ""));
   }
   if (!FFechamentosProcessados.empty()) {
     std::string lista;
@@ -337,6 +351,14 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
             "mais pago), e enviado ele declararia esses pagamentos de novo: " +
             lista + ".");
   }
+  if (!excluidos.empty())
+    AddMensagem(
+        pl::ntMsgAviso,
+        std::to_string(excluidos.size()) +
+            " pagamento(s) (S-1210) já processado(s) pelo eSocial excluído(s) no eSocial (S-3000): o "
+            "mês não paga mais nada ao trabalhador (o que o evento pagava é pago em outro mês, ou não é "
+            "mais pago), e o eSocial o teria como pago duas vezes, ou pago sem ser devido: " +
+            JuntarTextos(excluidos, "; ") + ".");
   if (!recusadas.empty())
     AddMensagem(
         pl::ntMsgInformacao,
@@ -544,11 +566,13 @@ void TnmoxOGerarEventosIniciaisPeriodicos::GerarEventosEmpresa() {
       // The company is named for what it could not send: any event but the
       // payments, the closing and the reopening it sent.
       bool outros = Ligado(12981) && !podeReabrir;
-      for (std::int64_t c : {12001, 12002, 1200, 12021, 12022, 1202, 1250, 1260, 1270, 12801, 12802, 12951,
-                             12952, 12982, 12992, 1300})
+      for (std::int64_t c :
+           {12002, 12021, 12022, 1202, 1250, 1260, 1270, 12801, 12802, 12951, 12952, 12982, 12992, 1300})
         outros = outros || Ligado(c);
-      if (outros || (AlemDoS1210() && !podeFechar && !podeReabrir))
+      if (outros)
         FEmpresasIgnorar[pl::StartOfTheMonth(FCompetAtual)] += std::to_string(FCodigoEmpresa) + ";";
+      else if (Ligado(12001) || Ligado(1200) || (AlemDoS1210() && !podeFechar && !podeReabrir))
+        FSemCalculo[pl::StartOfTheMonth(FCompetAtual)].push_back(FCodigoEmpresa);
     } else if (AtendeFaseamentoEmpresa()) {
       FProgresso->ConfigurarProgressoTotal(10, pl::Format("Geração dos Eventos Iniciais - Periódicos - %d",
                                                           {FCodigoEmpresa}));

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,22 @@ class TnmoxOGerarEventosIniciaisPeriodicos {
   std::string FEmpresas;
   std::string FEstabs;
   std::map<pl::TDateTime, std::string> FEmpresasIgnorar;
+  // The companies of a competence without a calculation period whose
+  // remuneration (S-1200), or closing, was asked (once per establishment):
+  // named as without a calculation unless the run left the competence
+  // closed (a month of payments only closes without one).
+  std::map<pl::TDateTime, std::vector<int>> FSemCalculo;
+  // The first transaction code of the run and the rows already there from
+  // it on: a closing from it on that is not among them is the run's own.
+  std::int64_t FPrimeiraTransacao = 0;
+  std::set<std::int64_t> FJaExistentes;
+  bool GravadaNestaExecucao(std::int64_t transacao) const {
+    return FPrimeiraTransacao != 0 && transacao >= FPrimeiraTransacao && !FJaExistentes.count(transacao);
+  }
+  // A monthly closing asked for a competence that holds no remuneration nor
+  // payment while contracts of the company are in force in it: why it is
+  // not recorded ("" when it may be: a month without movement).
+  std::string ContratosEmVigorSemMovimento() const;
   // "empresa competência" of each closing not generated because the one in
   // place was processed by eSocial.
   std::vector<std::string> FFechamentosProcessados;

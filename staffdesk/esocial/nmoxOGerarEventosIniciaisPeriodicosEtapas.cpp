@@ -8,6 +8,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/ledger/eSocialEnums.h"
 #include "platform/ledger/eSocialEventos.h"
 #include "platform/ledger/eSocialGravacao.h"
 #include "platform/ui/Progresso.h"
@@ -292,6 +293,9 @@ void TnmoxOGerarEventosIniciaisPeriodicos::GerarS1299(int a) {
   if (const std::int64_t vigente = pl::TnMoxeSocialGravarEventoS1299::PegarFechamentoVigente(
           FCodigoEmpresa, pl::StartOfTheMonth(FCompetAtual), a);
       vigente != 0) {
+    // The closing this run recorded (a payment of the month recorded first
+    // closed the month again after it): told where it was recorded.
+    if (GravadaNestaExecucao(vigente)) return;
     // A closing eSocial processed (one sent, or one imported with its
     // receipt) is no closing to send again: counted, told once at the end.
     auto st = pl::ExecutarSQL(
@@ -320,8 +324,54 @@ void TnmoxOGerarEventosIniciaisPeriodicos::GerarS1299(int a) {
     AddMensagem(pl::ntMsgIncosistencia, Msg(texto.c_str()));
     return;
   }
+  if (a == 1) {
+    if (const std::string recusa = ContratosEmVigorSemMovimento(); !recusa.empty()) {
+      AddMensagem(pl::ntMsgIncosistencia, recusa);
+      return;
+    }
+  }
   pl::TnMoxeSocialGravarEventoS1299::GravarEventoS1299(FCodigoEmpresa, pl::StartOfTheMonth(FCompetAtual), FOperacao,
                                                        a, FExclusaoApuracaoS1250, FTransDCTFWeb);
+}
+
+std::string TnmoxOGerarEventosIniciaisPeriodicos::ContratosEmVigorSemMovimento() const {
+  const pl::TDateTime inicio = pl::StartOfTheMonth(FCompetAtual), fim = pl::DateOf(pl::EndOfTheMonth(inicio));
+  if (pl::TnMoxeSocialGravarEventoS1299::TemEventoPeriodicoCompetencia(FCodigoEmpresa, inicio)) return {};
+  const pl::Variant di = pl::Variant::FromDate(inicio), df = pl::Variant::FromDate(fim);
+  // a termination of the month is movement too (its pay is a remuneration)
+  auto desligamentos = pl::ExecutarSQL(
+      "SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :E AND EVENTO IN ('S-2299', 'S-2399') AND "
+      "DATA "
+      "BETWEEN :DI AND :DF AND STATUS NOT IN " +
+          pl::TneSocialStatusTransacaoEnum::ValorParaSQL(pl::StatusDescartados()),
+      pl::VarArrayOf({FCodigoEmpresa, di, df}));
+  if (desligamentos->Fields(0)->AsInteger() > 0) return {};
+  auto contratos = pl::ExecutarSQL(
+      "SELECT CODIGOFUNCCONTR FROM FUNCCONTRATO WHERE CODIGOEMPRESA = :E AND DATAADM <= :DF AND (DATADEM IS "
+      "NULL "
+      "OR DATADEM >= :DI) ORDER BY CODIGOFUNCCONTR",
+      pl::VarArrayOf({FCodigoEmpresa, df, di}));
+  if (contratos->IsEmpty()) return {};
+  const std::string e = std::to_string(FCodigoEmpresa), mes = pl::FormatDateTime("mm/yyyy", inicio);
+  std::string lista;
+  int n = 0;
+  for (contratos->First(); !contratos->Eof(); contratos->Next())
+    if (++n <= 20) lista += (lista.empty() ? "" : ", ") + e + "/" + contratos->Fields(0)->AsString();
+  if (n > 20) lista += " e mais " + std::to_string(n - 20);
+  const int periodo = Geral::PegarPeriodoCalculoCompet(FCodigoEmpresa, inicio, 1);
+  const std::string calcular = periodo != 0
+                                   ? "calcule o período " + std::to_string(periodo) + " (folha mensal de " +
+                                         mes + ", TnmoxDPCalculo --selecao CodigoEmpresa=" + e +
+                                         " --selecao CodigoPerCalculo=" + std::to_string(periodo) + ")"
+                                   : "calcule a folha mensal da competência";
+  return "Empresa " + e + " competência " + mes +
+         ": fechamento (S-1299) não gerado. A competência não tem remuneração (S-1200) nem pagamento "
+         "(S-1210), e " +
+         std::to_string(n) + " contrato(s) da empresa estão em vigor nela (empresa/contrato: " + lista +
+         "): fechada assim, ela seria declarada sem movimento, que é a de nenhum contrato em vigor e nada a "
+         "pagar. "
+         "Antes do fechamento, " +
+         calcular + " e gere a remuneração (S-1200) dela.";
 }
 
 }  // namespace staffdesk

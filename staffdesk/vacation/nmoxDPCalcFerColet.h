@@ -100,6 +100,7 @@ class TnmoxDPCalcFerColet : public pl::TnDMDovodOroza {
   };
   void AbrirPeriodosAquisitivos();
   void IncluirPeriodosAquisitivosSuperiores();
+  void AbrirPeriodoDasColetivas(int empresa, int contrato, pl::TDateTime inicio);
   bool DeveIncluirPeriodoSuperior();
   double SomarSaldoFeriasFuncionario(std::size_t linha);
   bool TrocouFuncionarioPeriodoAquis() const;

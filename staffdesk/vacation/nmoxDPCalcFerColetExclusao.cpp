@@ -179,7 +179,32 @@ void TnmoxDPCalcFerColet::DevolverDiasPeriodos(const std::vector<TnDiasDevolvido
     // The end the collective gave the period of a contract of less than a
     // year: the day before the vacation.
     const pl::TDateTime fimProprio = pl::IncYear(pl::DateOf(dv.DataInicial), 1) - 1 + servMilit;
-    if (situacao == 1 && fim == pl::DateOf(FDataInicFer) - 1 && fim < fimProprio) fim = fimProprio;
+    if (situacao == 1 && fim == pl::DateOf(FDataInicFer) - 1 && fim < fimProprio) {
+      // The period the collective opened with the vacation (CLT art. 140)
+      // goes with it while nothing was taken from it; one already used
+      // keeps the cut period's end, so that the two do not overlap.
+      const pl::Variant novo =
+          pl::VarArrayOf({dv.Empresa, dv.Contrato, pl::Variant::FromDate(pl::DateOf(FDataInicFer))});
+      auto usado = pl::ExecutarSQL(
+          "select count(*) from PERIODOAQUIS PA where PA.CODIGOEMPRESA = :E and PA.CODIGOFUNCCONTR = :F and "
+          "PA.DATAINICIAL = :I and (coalesce(PA.DIASJAPAGOS, 0) > 0 or coalesce(PA.DIASABONO, 0) > 0 or "
+          "exists "
+          "(select 1 from RECIBOFERIAS RF where RF.CODIGOEMPRESA = PA.CODIGOEMPRESA and RF.CODIGOFUNCCONTR = "
+          "PA.CODIGOFUNCCONTR and RF.DATAINICIAL = PA.DATAINICIAL))",
+          novo);
+      if (usado->Fields(0)->AsInteger() == 0) {
+        pl::ExecutarSQLDireto(
+            "delete from PERIODOAQUIS where CODIGOEMPRESA = :E and CODIGOFUNCCONTR = :F and DATAINICIAL = :I",
+            novo);
+        fim = fimProprio;
+      } else {
+        FAviso->AddAviso("O período aquisitivo de " + pl::DateToStr(FDataInicFer) +
+                             ", aberto com as férias coletivas, já tem férias: o período anterior continua "
+                             "terminando em " +
+                             pl::DateToStr(fim) + ".",
+                         dv.Empresa, dv.Contrato);
+      }
+    }
     TnMoxUtilFeriasDataLimite u;
     u.CodigoEmpresa = dv.Empresa;
     u.CodigoFuncContr = dv.Contrato;

@@ -27,6 +27,7 @@
 #include "wagebase/shared-rules/nMoxRegrasFerias.h"
 #include "wagebase/shared-rules/nMoxUtilFeriasUmTerco.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
+#include "wagecore/run-and-flow/nmoxOCalculoDataLimPgto.h"
 
 namespace staffdesk {
 
@@ -192,6 +193,33 @@ void TnmoxDPCalcFerColet::IncluirPeriodosAquisitivosSuperiores() {
         l.CodigoFuncContr);
   }
   AbrirPeriodosAquisitivos();
+}
+
+// A contract of less than a year takes its proportional vacation in the
+// collective and a new acquisition period starts with it (CLT art. 140): the
+// period the collective cut short ends the day before, and the next one is
+// opened here, as a monthly calculation would open it, so that a later
+// collective before any monthly calculation finds it. One already there is
+// left as it is; the unused open periods it covers go, as when the cut
+// period was shortened.
+void TnmoxDPCalcFerColet::AbrirPeriodoDasColetivas(int empresa, int contrato, pl::TDateTime inicio) {
+  const pl::TDateTime fim = pl::IncYear(inicio, 1) - 1;
+  auto existe = pl::ExecutarSQL(
+      "select count(*) from PERIODOAQUIS where CODIGOEMPRESA = :E and CODIGOFUNCCONTR = :F and DATAINICIAL = "
+      ":I",
+      pl::VarArrayOf({empresa, contrato, Data(inicio)}));
+  if (existe->Fields(0)->AsInteger() > 0) return;
+  pl::ExecutarSQLDireto("PeriodoAquisDel4", pl::VarArrayOf({empresa, contrato, Data(inicio), Data(fim)}));
+  const pl::TDateTime limite = ::AtualizarDataLimPgto(empresa, contrato, 0, 0, 0, 0, inicio, fim);
+  pl::ExecutarSQLDireto(
+      "PeriodoAquisIns",
+      pl::VarArrayOf({empresa, contrato, Data(inicio), Data(fim), 1, 0.0, 0.0, 0, 0, 0, 0, 0, Data(limite),
+                      pl::nDMConexao() != nullptr ? pl::nDMConexao()->CodigoUsuario() : 0,
+                      pl::Variant::FromDate(pl::Now()), 1}));
+  FAviso->AddConfirmacao("Incluído Período Aquisitivo, Data: " + pl::DateToStr(inicio) + " / " +
+                             pl::DateToStr(fim) +
+                             " (férias coletivas de contrato com menos de um ano, CLT art. 140)",
+                         empresa, contrato);
 }
 
 // --- the walk -----------------------------------------------------------------------
@@ -539,6 +567,8 @@ void TnmoxDPCalcFerColet::IncluirColetivas() {
             CalcularDataLimitePagamento(Inteiro(R0(adquirido)), Dia(d.DataFinal()));
             pl::ExecutarSQLDireto("PeriodoAquisUpd4FerColet", d.Params());
             pl::ExecutarSQLDireto("PeriodoAquisDel4", d.Params());
+            if (Dia(d.DataFinal()) == inicio - 1)
+              AbrirPeriodoDasColetivas(l.CodigoEmpresa, l.CodigoFuncContr, inicio);
           }
         }
       } else {
@@ -564,6 +594,8 @@ void TnmoxDPCalcFerColet::IncluirColetivas() {
           CalcularDataLimitePagamento(Inteiro(R0(adquirido)), l.DataFnPerAquis);
           pl::ExecutarSQLDireto("PeriodoAquisUpd4FerColet", d.Params());
           pl::ExecutarSQLDireto("PeriodoAquisDel4", d.Params());
+          if (Dia(d.DataFinal()) == inicio - 1)
+            AbrirPeriodoDasColetivas(l.CodigoEmpresa, l.CodigoFuncContr, inicio);
         }
         SetData(d.DataTermino(), Dia(d.DataFinalFerias()) + Inteiro(remun));
         SetData(d.DataAfast(), Dia(d.DataAfast()) - Inteiro(FDiasAbonoColet));

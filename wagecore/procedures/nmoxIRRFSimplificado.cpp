@@ -324,6 +324,93 @@ double TmoxIRRFSimplificado::INSSIntermitenteAnterior(const std::string& s) {
   return r;
 }
 
+// The CPF's employments in the company with a link row of kind 1 in the
+// run (the current contract's own included), once each.
+static std::vector<std::pair<int, int>> VinculosDoCpfNaEmpresa(TCalculoContainer& c, const std::string& cpf) {
+  std::vector<std::pair<int, int>> r;
+  auto clone = pl::CloneCDS(*c.FcurMultVinculoFunc, true);
+  for (clone->First(); !clone->Eof(); clone->Next()) {
+    const std::pair<int, int> k{Int(clone, "CODIGOEMPRESA"), Int(clone, "CODIGOFUNCCONTR")};
+    if (k.first == c.FCodigoEmpresa && Texto(clone, "INSCRFEDERAL") == cpf &&
+        Int(clone, "TIPOVINCULO") == 1 && std::find(r.begin(), r.end(), k) == r.end())
+      r.push_back(k);
+  }
+  return r;
+}
+
+// INSS withheld by the CPF's other employments in the company whose IRRF
+// bases of the month procedure 081 adds to this one's, so that their INSS
+// weighs in the deduction too: the terminations paid in the month of the
+// dismissed employments (a dismissed employment's payment of the month is
+// its termination) and, in a termination, which is calculated alone with no
+// link row of the others, their termination or calculations paid in it.
+double TmoxIRRFSimplificado::INSSRescisoesMultiVinculado(const std::string& AEstrutura) {
+  TCalculoContainer& c = *FContainer;
+  auto& mv = c.FcurMultVinculoFunc;
+  if (!Aberto(mv) || mv->IsEmpty()) return 0;
+  const std::string cpf = Texto(c.FcurFuncionario, fuCpf);
+  if (!container_busca::Localizar(
+          *mv, {pl::Variant(c.FCodigoEmpresa), pl::Variant(cpf), pl::Variant(c.FCodigoFuncContr)}))
+    return 0;
+  const bool rescisao = FCodigoTipoCalculo == tncfRescisao || FCodigoTipoCalculo == tncfRescisaoCompl;
+  const pl::TDateTime d0 = Mes(c.FDataPgto);
+  const std::pair<int, int> proprio{c.FCodigoEmpresa, c.FCodigoFuncContr};
+  const std::vector<std::pair<int, int>> vinculos = VinculosDoCpfNaEmpresa(c, cpf);
+  auto& ro = c.curRescisaoEventoOutro;
+  auto& co = c.FcurCalculoEventoOutro;
+  // The INSS of a termination paid in the month; whether it has one.
+  auto daRescisao = [&](const std::pair<int, int>& k, bool& achou) {
+    double v = 0;
+    if (!Aberto(ro) || ro->IsEmpty()) return v;
+    Percorrer(ro, {pl::Variant(k.first), pl::Variant(k.second)}, {0, 1}, [&] {
+      if (Mes(Data(ro, roDataPgtoResc)) != d0) return true;
+      achou = true;
+      if (Texto(ro, 2) == AEstrutura) v += Num(ro, roValor);
+      return true;
+    });
+    return v;
+  };
+  double r = 0;
+  // The dismissed links walked by procedure 081 (a termination's own links
+  // are its contract alone).
+  if (!rescisao) {
+    auto clone = pl::CloneCDS(*mv, true);
+    std::vector<std::pair<int, int>> demitidos;
+    for (clone->First(); !clone->Eof(); clone->Next()) {
+      const std::pair<int, int> k{Int(clone, "CODIGOEMPRESA"), Int(clone, "CODIGOFUNCCONTR")};
+      if (k.first == c.FCodigoEmpresa && Texto(clone, "INSCRFEDERAL") == cpf && k != proprio &&
+          Int(clone, "TIPOVINCULO") == 1 && !Nulo(clone, "DATADEMVINCULO") &&
+          std::find(demitidos.begin(), demitidos.end(), k) == demitidos.end())
+        demitidos.push_back(k);
+    }
+    for (const auto& k : demitidos) {
+      bool achou = false;
+      r += daRescisao(k, achou);
+    }
+    return r;
+  }
+  if (AEstrutura != "98.02.01" && AEstrutura != "98.02.04") return 0;
+  if (!Aberto(co) || co->IsEmpty()) return 0;
+  std::vector<std::pair<int, int>> outros;
+  PercorrerTodos(co, [&] {
+    const std::pair<int, int> k{Int(co, 0), Int(co, 1)};
+    if (k != proprio && std::find(vinculos.begin(), vinculos.end(), k) == vinculos.end() &&
+        std::find(outros.begin(), outros.end(), k) == outros.end())
+      outros.push_back(k);
+    return true;
+  });
+  for (const auto& k : outros) {
+    bool achou = false;
+    r += daRescisao(k, achou);
+    if (achou) continue;
+    Percorrer(co, {pl::Variant(k.first), pl::Variant(k.second), pl::Variant(AEstrutura)}, {0, 1, 2}, [&] {
+      if (Int(co, coTipoCalc) != 6 && Mes(Data(co, coDataPgto)) == d0) r += Num(co, coValor);
+      return true;
+    });
+  }
+  return r;
+}
+
 // INSS withheld in the competence by the CPF's earlier orders, read again
 // so that the employments calculated earlier in this run are seen.
 double TmoxIRRFSimplificado::INSSMultiVinculado(const std::string& AEstrutura) {
@@ -407,6 +494,46 @@ double TmoxIRRFSimplificado::INSSOutrosContratos(const std::string& AEstrutura) 
   return r;
 }
 
+// Vacation INSS of the receipts of the person's other contracts (kind 1) and
+// of the CPF's other employments in the company paid in the month up to this
+// receipt's date: procedure 081 adds their IRRF bases to this receipt's, so
+// the deduction is weighed once, with the INSS of the sum (Lei 9.250/1995
+// art. 4: the simplified discount replaces the legal deductions).
+double TmoxIRRFSimplificado::INSSFeriasOutros() {
+  TCalculoContainer& c = *FContainer;
+  auto& fe = c.FcurFeriasEventoOutro;
+  if (!Aberto(fe) || fe->IsEmpty()) return 0;
+  const std::string cpf = Texto(c.FcurFuncionario, fuCpf);
+  auto& mv = c.FcurMultVinculoFunc;
+  const bool multiplo = Aberto(mv) && !mv->IsEmpty() &&
+                        container_busca::Localizar(*mv, {pl::Variant(c.FCodigoEmpresa), pl::Variant(cpf),
+                                                         pl::Variant(c.FCodigoFuncContr)});
+  std::vector<std::pair<int, int>> outros;
+  if (!multiplo) {
+    const int ordem = Int(c.FcurFuncionario, fuOrdemCalculo);
+    auto& oc = c.FcurFuncOutroContr;
+    PercorrerPorNome(oc, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr)},
+                     {"CODIGOEMPRESA", "CODIGOFUNCCONTR"}, [&] {
+                       if (ordem_outros_contratos::CalculadoDepois(*oc, ordem)) return false;
+                       if (Int(oc, "TIPOOUTRO") == 1)
+                         outros.emplace_back(Int(oc, "CODIGOEMPRESAOUTRO"), Int(oc, "CODIGOFUNCCONTROUTRO"));
+                       return true;
+                     });
+  }
+  const pl::TDateTime d0 = Mes(FDataPgto);
+  double r = 0;
+  PercorrerTodos(fe, [&] {
+    const std::pair<int, int> k{Int(fe, 0), Int(fe, 1)};
+    const bool somado =
+        multiplo ? Int(fe, 7) >= 0 : std::find(outros.begin(), outros.end(), k) != outros.end();
+    const pl::TDateTime pgto = Data(fe, 6);
+    if (somado && Texto(fe, 2) == "98.02.03" && Dia(pgto) <= Dia(FDataPgto) && Mes(pgto) == d0)
+      r += Num(fe, 4);
+    return true;
+  });
+  return r;
+}
+
 double TmoxIRRFSimplificado::SomaValorINSS() {
   TCalculoContainer& c = *FContainer;
   if (!Aberto(c.FCloneCurEventoEstrut)) return 0;
@@ -414,19 +541,21 @@ double TmoxIRRFSimplificado::SomaValorINSS() {
   const int t = FCodigoTipoCalculo;
   if (e == "98.06.01")
     return Mensal("98.02.01") + Mensal("98.02.07") + INSSIntermitenteAnterior("98.02.01") +
-           INSSMultiVinculado("98.02.01") + INSSOutrosContratos("98.02.01");
+           INSSMultiVinculado("98.02.01") + INSSRescisoesMultiVinculado("98.02.01") +
+           INSSOutrosContratos("98.02.01");
   if (e == "98.06.02") {
     // The other contracts' and the CPF's earlier employments' 13th INSS of the
     // month weighs with this one's, as their 13th IRRF bases add to its base
     // (Lei 7.713/1988 art. 7 par. 1).
     if (Um(t, {7, 21, 22, 23, 40, 41, 42, 60, 61}))
       return Anual("98.02.04") + Anual("98.02.08") + INSSIntermitenteAnterior("98.02.04") +
-             INSSMultiVinculado("98.02.04") + INSSOutrosContratos("98.02.04");
+             INSSMultiVinculado("98.02.04") + INSSRescisoesMultiVinculado("98.02.04") +
+             INSSOutrosContratos("98.02.04");
     return Dezembro13SemDevolucao() ? Mensal("98.02.04") : 0;
   }
   if (e == "98.06.03") {
     if (!Um(t, {50, 52})) return 0;
-    return ValorCalculado("98.02.03") + ReciboFeriasAnterior("98.02.03") +
+    return ValorCalculado("98.02.03") + ReciboFeriasAnterior("98.02.03") + INSSFeriasOutros() +
            ReciboFeriasAnteriorPrevPrivada("97.10.02") + ReciboFeriasAnteriorPrevPrivada("97.10.22");
   }
   if (e == "98.03.03") return Um(t, {50, 52}) ? ValorCalculado("98.02.03") : Mensal("98.02.04");

@@ -39,6 +39,7 @@ class TmoxIRRFSimplificado : public iIRRFSimplificado {
   double SomaValorPensao();
   double SomaValorPensaoPagamentoDentroDoMesAdiantamento();
   double INSSOutrosContratos(const std::string& AEstrutura);
+  double INSSFeriasOutros();
   pl::TDateTime DataPgto() const { return FDataPgto; }
 
  private:
@@ -60,6 +61,7 @@ class TmoxIRRFSimplificado : public iIRRFSimplificado {
   double ReciboFeriasAnteriorPrevPrivada(const std::string& AEstrutura);
   double INSSIntermitenteAnterior(const std::string& AEstrutura);
   double INSSMultiVinculado(const std::string& AEstrutura);
+  double INSSRescisoesMultiVinculado(const std::string& AEstrutura);
   void AddMemCalc(double AINSS, double ADependentes, double AMaximo, double AResultado);
 
   TCalculoContainer* FContainer = nullptr;

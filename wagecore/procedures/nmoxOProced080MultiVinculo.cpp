@@ -4,6 +4,7 @@
 // top of the bases of the earlier orders, so it takes the upper bands and
 // only what still fits under the contribution ceiling.
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -536,6 +537,10 @@ void TmoxOProced080::SetResultadoValorMultiVinculado() {
     pago = 0;
   else
     pago = GetValoresInssPagagosMultiVinculadosMesmaEmpresa();
+  // A termination's bands start above the CPF's 13th bases paid in the
+  // competence (A holds them): their INSS is not taken off a second time.
+  if (progressiva && !contribInd && EmRescisao(c) && (!(P.ValorContrInd > 0) || fora.ValorTotal() > 0))
+    pago -= std::min(pago, GetValoresINSSPagosDecimoTerceiroSalIntegral());
 
   if (EmRescisao(*Container)) {
     auto& mv = c.FcurMultVinculoFunc;
@@ -580,10 +585,12 @@ void TmoxOProced080::SetResultadoValorMultiVinculado() {
         CalcularFaixaPelaBase(E.ValorContr, R.BaseTotalCPF);
       }
     } else if (!limite) {
-      if (!(P.ValorContrInd > 0) || fora.ValorTotal() > 0)
+      if (!(P.ValorContrInd > 0) || fora.ValorTotal() > 0) {
+        pago += AcimaDasRescisoesDeOutrosVinculos(Arredonda(A.ValorContr));
         CalcularFaixaEAliquotaINSS(E.ValorContr, Arredonda(A.ValorContr), D);
-      else
+      } else {
         CalcularFaixaEAliquotaINSS(GetResultadoBase(), 0, 0);
+      }
     } else {
       calcular = false;
     }
@@ -802,11 +809,72 @@ namespace {
 constexpr int reEmpresa = 0, reContrato = 1, reComplementar = 2, reEstrut = 3, reBase = 6, reValor = 8;
 }  // namespace
 
+// The terminations of the competence of the CPF's other employments in the
+// company that stand below a calculation that is no termination: a
+// dismissed employment's month is its termination, calculated on its own
+// before the others' month or 13th whatever its order (as on the
+// other-contract road). A later order's termination in the monthly
+// structure; every order's in the 13th's, whose run reads no termination of
+// its own.
+double TmoxOProced080::RescisoesDeOutrosVinculos(bool ABase, bool AValor) {
+  TCalculoContainer& c = *Container;
+  if (c.FCalculandoExcecaoMedia || EmRescisao(c) || !container_busca::Aberto(c.curRescisaoEventoOutro))
+    return 0;
+  const std::string estrut = GetEstruturaEvento();
+  const bool e13 = estrut.rfind("98.02.04", 0) == 0;
+  if (!e13 && estrut.rfind("98.02.01", 0) != 0) return 0;
+  const int ordem = OrdemFuncionario();
+  std::vector<std::pair<int, int>> outros;
+  for (const TVinculo& v : VinculosDoCpf(c, CpfFuncionario(), std::numeric_limits<int>::max()))
+    if ((v.TipoVinculo == 1 || v.TipoVinculo == 3) && v.Empresa == c.FCodigoEmpresa &&
+        v.Contrato != c.FCodigoFuncContr && (e13 || v.Ordem > ordem))
+      outros.emplace_back(v.Empresa, v.Contrato);
+  if (outros.empty()) return 0;
+  auto& ro = *c.curRescisaoEventoOutro;
+  double r = 0;
+  for (ro.First(); !ro.Eof(); ro.Next()) {
+    const std::pair<int, int> k{CampoInt(ro, "CODIGOEMPRESA"), CampoInt(ro, "CODIGOFUNCCONTR")};
+    if (std::find(outros.begin(), outros.end(), k) == outros.end() ||
+        !EhCompetencia(CampoData(ro, "DATARESC")))
+      continue;
+    const std::string s = CampoTexto(ro, "CODIGOESTRUT");
+    const bool estrutura = e13 ? s.rfind("98.02.04", 0) == 0
+                               : s.rfind("98.02.01", 0) == 0 || (AValor && s.rfind("98.02.03", 0) == 0);
+    if (estrutura && Campo(ro, "VALOREVENTO") > 0) r += Campo(ro, ABase ? "BASEEVENTO" : "VALOREVENTO");
+  }
+  return r;
+}
+
+// The bands of the calculation start above the other employments'
+// terminations (at the top of `ABaseAnterior`), yet a termination may have
+// been calculated on top of this employment's earlier result and withheld
+// more than its bands at the bottom: the contribution of the month is on its
+// whole remuneration (Lei 8.212/1991 art. 28 I), so this one pays the sum's
+// INSS less what the terminations withheld. Answers what to take off beyond
+// the bands (what the terminations withheld less the INSS of their bases
+// under this one's).
+double TmoxOProced080::AcimaDasRescisoesDeOutrosVinculos(double ABaseAnterior) {
+  TCalculoContainer& c = *Container;
+  const double base = RescisoesDeOutrosVinculos(true, false);
+  if (!(base > 0)) return 0;
+  const double retido = RescisoesDeOutrosVinculos(false, false);
+  // The bands of their bases, without lines in the calculation memory: the
+  // calculation's own bands are laid again right after.
+  const bool memoria = c.FUtilMemCalc;
+  c.FUtilMemCalc = false;
+  CalcularFaixaEAliquotaINSS(base, std::max(0.0, Arredonda(ABaseAnterior - base)), 0);
+  c.FUtilMemCalc = memoria;
+  return Arredonda(retido - PegarValorINSS());
+}
+
 double TmoxOProced080::GetInformacaoRescisao(int AColuna, bool AValor) {
   TCalculoContainer& c = *Container;
+  const double outros = RescisoesDeOutrosVinculos(AColuna == reBase, AValor);
+  // The 13th's structure reads the terminations' 13th above, not their month.
+  if (!EmRescisao(c) && GetEstruturaEvento().rfind("98.02.04", 0) == 0) return outros;
   if (c.FCalculandoExcecaoMedia || !container_busca::Aberto(c.curRescisaoEvento) ||
       !container_busca::Aberto(c.FcurMultVinculoFunc))
-    return 0;
+    return outros;
   // The company of the employee's own row, where the flow left the cursor.
   const int empresaLinha = CampoInt(*c.FcurMultVinculoFunc, "CODIGOEMPRESA");
   const bool progressiva = c.CalcularINSSFaixaProgressiva();
@@ -823,7 +891,7 @@ double TmoxOProced080::GetInformacaoRescisao(int AColuna, bool AValor) {
         r += Num(re, AColuna);
     }
   }
-  return r;
+  return r + outros;
 }
 
 double TmoxOProced080::GetBaseINSSRescisaoParaAliq() { return GetInformacaoRescisao(reBase, false); }

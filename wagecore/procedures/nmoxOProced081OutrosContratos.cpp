@@ -208,11 +208,17 @@ void TmoxOProced081::AcumularValoresOutrosContratosMultiploVinculo() {
   const int ordem = Int(c.FcurFuncionario, kFuOrdemCalculo);
 
   if (EmMultiploVinculo(c)) {
+    std::vector<std::pair<int, int>> vistos;
     PercorrerVinculos(c, [&] {
       auto& mv = c.FcurMultVinculoFunc;
       if (Int(mv, mvTipoVinculo) != 1) return true;
       const int empresa = Int(mv, mvEmpresa);
       const int contrato = Int(mv, mvContrato);
+      // The cursor holds a link's row once per contract of the run (a
+      // dismissed one among them): its results are added once.
+      const bool repetido =
+          std::find(vistos.begin(), vistos.end(), std::pair{empresa, contrato}) != vistos.end();
+      if (!repetido) vistos.emplace_back(empresa, contrato);
       const int ordemVinculo = Int(mv, mvOrdemCalculo);
       // A termination found in one employment leaves out only that
       // employment's normal calculations.
@@ -228,11 +234,34 @@ void TmoxOProced081::AcumularValoresOutrosContratosMultiploVinculo() {
                          }
                          return true;
                        });
-      if (CalculandoRescisao()) SomarRescisaoOutro(empresa, contrato, achou);
+      if (repetido) return true;
+      // A dismissed employment's payment of the month is its termination,
+      // calculated before this one whatever its order.
+      if (CalculandoRescisao() || !Nulo(mv, kMvDataDemVinculo)) SomarRescisaoOutro(empresa, contrato, achou);
       // The walked employment's own dismissal date, not the current contract's.
       if (!achou && Nulo(mv, kMvDataDemVinculo)) SomarCalculoOutro(empresa, contrato);
       return true;
     });
+    // A termination is calculated alone: its links leave out the CPF's other
+    // employments in the company, whose 13th and pay of the month still add
+    // to the 13th's and the month's bases (one paying source, Lei 7.713/1988
+    // art. 7 par. 1).
+    if (CalculandoRescisao() && (estrut == "98.03.03" || estrut == "98.03.01")) {
+      std::vector<std::pair<int, int>> outros;
+      PercorrerTodos(c.FcurCalculoEventoOutro, [&] {
+        const std::pair<int, int> k{Int(c.FcurCalculoEventoOutro, 0), Int(c.FcurCalculoEventoOutro, 1)};
+        if (k != std::pair{c.FCodigoEmpresa, c.FCodigoFuncContr} &&
+            std::find(vistos.begin(), vistos.end(), k) == vistos.end() &&
+            std::find(outros.begin(), outros.end(), k) == outros.end())
+          outros.push_back(k);
+        return true;
+      });
+      for (const auto& [empresa, contrato] : outros) {
+        bool achou = false;
+        SomarRescisaoOutro(empresa, contrato, achou);
+        if (!achou) SomarCalculoOutro(empresa, contrato);
+      }
+    }
     // The receipts of the CPF's other employments in the company (the rows
     // of the vacation cursor with an order of multiple employment).
     if (c.FCodigoTipoCalc == tncfFerias || c.FCodigoTipoCalc == tncfFeriasColet) {

@@ -391,6 +391,7 @@ class TmoxOCalculo {
   // an acquisition period ended before the dismissal, days still due and no
   // vacation receipt: the termination pays them through its receipts only.
   void ValidarFeriasVencidasSemRecibo();
+  void ValidarComplementarComoRescisao();
   // The structures of the events of the monthly payroll in use in the company
   // (calculation type 1, company event active); read once per company and run.
   virtual const std::set<std::string>& EstruturasEventosFolhaMensal(int codigoEmpresa);

@@ -623,6 +623,7 @@ void TmoxOCalculo::ProcessarFuncionario() {
       }
       ValidarDescontoAdiantamento13Rescisao();
       ValidarFeriasVencidasSemRecibo();
+      ValidarComplementarComoRescisao();
     }
 
     ControlaPerdaPeriodoAquisitivoPorFaltas();

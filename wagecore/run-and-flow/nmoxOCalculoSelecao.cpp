@@ -70,6 +70,14 @@ std::string RamoPorTipo(const TCalculoContainer& c, pl::TDateTime inicio) {
     return r;
   }
   if (EhTipo(tipo, {tncfAdiantSal, tncfDecTerSal, tncfDecTerSalMesDif})) return " or F.DATADEM > " + df;
+  // The 13th's advance is due to a contract in force on its payment date
+  // (Lei 4.749/1965 art. 2), a dismissal registered for later among them:
+  // the termination discounts it. Not when a termination paid by then
+  // already paid the 13th.
+  if (tipo == tncfDecTerAdiant && c.FDataPgto > 0) {
+    const std::string pgto = Data(c.FDataPgto);
+    return " or (F.DATADEM >= " + pgto + " and not" + ExisteRescisao("R.DATAPGTORESC <= " + pgto) + ")";
+  }
   return {};
 }
 

@@ -89,6 +89,11 @@ inline std::map<int, double> EventosRecibo(int contrato, const char* inicio) {
   return r;
 }
 
+// A date written "AAAA-MM-DD".
+inline pl::TDateTime DataIso(const std::string& d) {
+  return pl::EncodeDate(std::stoi(d.substr(0, 4)), std::stoi(d.substr(5, 2)), std::stoi(d.substr(8, 2)));
+}
+
 // How often a text occurs in another.
 inline int Ocorrencias(const std::string& texto, const std::string& parte) {
   int n = 0;
@@ -118,13 +123,14 @@ inline std::string Calcular(int empresa, int periodo, const std::string& funcs =
 inline std::string ItensColetivas(int tipoColet, int dias, int abono, const char* retorno, int tpCalc = 0,
                                   const char* inicio = "01/09/2025", const char* funcs = "2;4;6",
                                   const char* extra = "") {
-  const bool outubro = std::string(inicio) == "01/10/2025";
+  // Paid two days before the start (a working day), told a month before.
+  const std::string i = inicio;
+  const char* pgto = i == "01/10/2025" ? "29/09/2025" : i == "01/12/2025" ? "28/11/2025" : "29/08/2025";
+  const char* aviso = i == "01/10/2025" ? "01/09/2025" : i == "01/12/2025" ? "01/11/2025" : "01/08/2025";
   return std::string("run TnmoxDPCalcFerColet TipoColet=") + std::to_string(tipoColet) +
-         " DataInicialFerias=" + inicio +
-         (outubro ? " DataPgto=29/09/2025 DataAviso=01/09/2025"
-                  : " DataPgto=29/08/2025 DataAviso=01/08/2025") +
+         " DataInicialFerias=" + inicio + " DataPgto=" + pgto + " DataAviso=" + aviso +
          " DiasFerias=" + std::to_string(dias) + " DiasAbono=" + std::to_string(abono) +
-         (abono > 0 ? (outubro ? " DataSolicAbono=01/09/2025" : " DataSolicAbono=01/08/2025") : "") +
+         (abono > 0 ? std::string(" DataSolicAbono=") + aviso : std::string()) +
          " DataRetornoFerias=" + retorno + " TpCalc=" + std::to_string(tpCalc) +
          (tpCalc == 0 ? " FormaGeracao=1" : "") + " Empresas=1 'Funcs=" + funcs + "' " + extra + " --yes";
 }
@@ -149,6 +155,27 @@ inline std::vector<std::string> Complementar() {
           "INSERT INTO RESCISAOMOVIM (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, SEQ, "
           "VALOREVENTO, "
           "REFEREVENTO) VALUES (2, 3, 2, 20, 1, 0, 600)"};
+}
+
+// The same complement with a row that copies none of the termination's
+// fields (its days, twelfths, notice and marks), and the statement that
+// copies them afterwards.
+inline std::vector<std::string> ComplementarSemOsCampos() {
+  return {"INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, DATAPGTORESC, "
+          "TIPORESCISAO, CODIGOCAUSA) SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, 2, DATARESC, DATE '2025-09-10', 4, "
+          "CODIGOCAUSA FROM RESCISAO WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 AND COMPLEMENTAR = 0",
+          Complementar()[1]};
+}
+inline std::string CopiarCamposDaRescisao() {
+  std::string set;
+  for (const char* c : {"DIASPGTOMES", "AVOSFERIASPROP", "AVOSFERIASAVISO", "DIASAVISOPREVIO", "DATAAVISOPREVIO",
+                        "PERCMULTAFGTS", "SALDOFGTS", "PAGAFERIASVENC", "PAGAFERIASPROPMENOSANO",
+                        "PAGAFERIASPROPMAISANO", "PAGA13MENOSANO", "PAGA13MAISANO", "PAGA13AVISOMENOSANO",
+                        "PAGA13AVISOMAISANO", "AVISOPREVIOPROP", "DIASAVISOPREVIOPROP", "AVISOPROP13",
+                        "AVISOPROPFERIAS"})
+    set += std::string(set.empty() ? "" : ", ") + c + " = (SELECT R." + c +
+           " FROM RESCISAO R WHERE R.CODIGOEMPRESA = 2 AND R.CODIGOFUNCCONTR = 3 AND R.COMPLEMENTAR = 0)";
+  return "UPDATE RESCISAO SET " + set + " WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 AND COMPLEMENTAR = 2";
 }
 
 // The statements the office installation page gives an earlier database
@@ -362,6 +389,55 @@ class CasosCatalogo : public teste_demo::CasosFolhaDemo {
       if (evento >= 400 && evento <= 413) ADD_FAILURE() << "evento " << evento << " " << valor;                 \
   }                                                                                                             \
                                                                                                                 \
+  /* The complement calculates the termination's items again from its own  */                                 \
+  /* row: one whose days, twelfths and marks are not the termination's      */                                  \
+  /* (DIASPGTOMES 15, AVOSFERIASPROP 1, PAGA13MAISANO '1'... left empty) is  */                                 \
+  /* refused, the fields named and nothing recorded (it paid the 245.45 with */                                 \
+  /* INSS 0.00 and no FGTS); with them copied it pays what the guide's row  */                                  \
+  /* pays (above).                                                           */                                 \
+  TEST_F(Fixture, AComplementaryTerminationWithoutItsTerminationsFieldsIsRefused) {                             \
+    teste_demo::TSaida s = Em(cfg_, teste_coletivas::Calcular(2, 8, "2;3"));                                    \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                   \
+    LerEm(cfg_, [] { teste_coletivas::AplicarSql(teste_coletivas::ComplementarSemOsCampos()); });               \
+    ASSERT_EQ(Em(cfg_, teste_coletivas::AbrirPeriodo(61, "09/2025", 2)).Codigo, 0);                             \
+    int periodo = 0;                                                                                            \
+    auto eventos = [&] {                                                                                        \
+      std::map<int, double> ev;                                                                                 \
+      LerEm(cfg_, [&] {                                                                                         \
+        periodo = pl::ExecutarSQL("SELECT CODIGOPERCALCULO FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 2 AND "    \
+                                  "CODIGOTIPOCALC = 61")                                                        \
+                      ->Fields(0)                                                                               \
+                      ->AsInteger();                                                                            \
+        auto ds = pl::ExecutarSQL(                                                                              \
+            "SELECT CODIGOEVENTO, VALOREVENTO FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 2 AND "                 \
+            "CODIGOFUNCCONTR = 3 AND COMPLEMENTAR = 2");                                                        \
+        for (ds->First(); !ds->Eof(); ds->Next()) ev[ds->Fields(0)->AsInteger()] = ds->Fields(1)->AsFloat();    \
+      });                                                                                                       \
+      return ev;                                                                                                \
+    };                                                                                                          \
+    eventos();                                                                                                  \
+    s = Em(cfg_, teste_coletivas::Calcular(2, periodo));                                                        \
+    EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                                   \
+    for (const char* texto :                                                                                    \
+         {"Contrato 3 da empresa 2: a rescisão complementar 2 não tem os campos da rescisão que ela calcula de " \
+          "novo: DIASPGTOMES (15 na rescisão, vazio na complementar), AVOSFERIASPROP (1 na rescisão, vazio na "  \
+          "complementar)",                                                                                      \
+          "PAGA13MAISANO ('1' na rescisão, vazio na complementar)",                                             \
+          "O cálculo do contrato foi interrompido, nada gravado; copie esses campos da rescisão (COMPLEMENTAR "  \
+          "0) para a linha da complementar e calcule de novo."})                                                \
+      EXPECT_NE((s.Out + s.Err).find(texto), std::string::npos) << texto << "\n" << s.Out << s.Err;             \
+    EXPECT_TRUE(eventos().empty());                                                                             \
+    LerEm(cfg_, [] { teste_coletivas::AplicarSql({teste_coletivas::CopiarCamposDaRescisao()}); });              \
+    s = Em(cfg_, teste_coletivas::Calcular(2, periodo));                                                        \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                   \
+    const auto ev = eventos();                                                                                  \
+    for (const auto& [evento, valor] : std::map<int, double>{{20, 245.45}, {800, 22.09}, {820, 19.64},          \
+                                                             {823, 7.86}, {5020, 223.36}}) {                    \
+      SCOPED_TRACE("evento " + std::to_string(evento));                                                         \
+      EXPECT_NEAR(ev.count(evento) ? ev.at(evento) : 0, valor, 0.001);                                          \
+    }                                                                                                           \
+  }                                                                                                             \
+                                                                                                                \
   /* A correction's second pass equals one pass on a fresh copy of the       */                                 \
   /* corrected data: the collective of 20 days redone as 15 ("Excluir,       */                                 \
   /* Incluir e Calcular"), the multiple receipts of 20 days and 10 sold      */                                 \
@@ -417,6 +493,61 @@ class CasosCatalogo : public teste_demo::CasosFolhaDemo {
       for (const auto& [tabela, linhas] : esperado) EXPECT_EQ(depois[tabela], linhas) << tabela;                \
       for (const auto& [tabela, linhas] : depois) EXPECT_EQ(esperado[tabela], linhas) << tabela;                \
     }                                                                                                           \
+  }                                                                                                             \
+                                                                                                                \
+  /* A contract of less than a year takes its proportional vacation in a     */                                 \
+  /* collective and a new acquisition period starts with it (CLT art. 140):  */                                 \
+  /* 1/6 (3,000.00, admitted 16/06/2025) in a collective of 10 days from     */                                 \
+  /* 01/09/2025 takes 3/12 (June 16 to August 31) x 2.5 = 7.5 days, 750.00   */                                 \
+  /* + 250.00, INSS 1,000.00 x 7.5 % = 75.00, and 2.5 days of paid leave;    */                                 \
+  /* its period ends on 31/08 and the next runs from 01/09/2025. In a second */                                 \
+  /* collective of 20 days from 01/12/2025, no monthly calculation between,  */                                 \
+  /* it takes 3/12 of that period (September to November) x 2.5 = 7.5 days   */                                 \
+  /* again, 1,000.00 and 75.00, 12.5 days of paid leave, and the next period */                                 \
+  /* runs from 01/12/2025. 1/2 takes its 30 days as 10 and 20 (2,600.00 +    */                                 \
+  /* 866.67 in December). The second collective wrote nothing for 1/6 and   */                                  \
+  /* said it was done: no period was open from 01/09.                        */                                 \
+  TEST_F(Fixture, ACollectiveOfAContractUnderAYearOpensTheNewPeriodTheNextCollectiveTakes) {                    \
+    for (const auto& [compet, itens] :                                                                          \
+         {std::pair{"09/2025", teste_coletivas::ItensColetivas(1, 10, 0, "11/09/2025")},                        \
+          std::pair{"12/2025", teste_coletivas::ItensColetivas(1, 20, 0, "21/12/2025", 0, "01/12/2025")}}) {    \
+      SCOPED_TRACE(compet);                                                                                     \
+      ASSERT_EQ(Em(cfg_, teste_coletivas::AbrirPeriodo(52, compet, 1)).Codigo, 0);                              \
+      const teste_demo::TSaida s = Em(cfg_, itens);                                                             \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                 \
+      EXPECT_EQ(teste_coletivas::Ocorrencias(s.Out + s.Err, "Incluído Recibo de Férias"), 3) << s.Out << s.Err; \
+    }                                                                                                           \
+    LerEm(cfg_, [] {                                                                                            \
+      const struct {                                                                                            \
+        int Contrato;                                                                                           \
+        const char *Inicio, *Aquisitivo;                                                                        \
+        double Dias, Licenca, Ferias, Terco, INSS;                                                              \
+      } casos[] = {{6, "2025-09-01", "2025-06-16", 7.5, 2.5, 750.00, 250.00, 75.00},                            \
+                   {6, "2025-12-01", "2025-09-01", 7.5, 12.5, 750.00, 250.00, 75.00},                           \
+                   {2, "2025-12-01", "2024-06-15", 20, 0, 2600.00, 866.67, 309.41}};                            \
+      for (const auto& k : casos) {                                                                             \
+        SCOPED_TRACE(std::to_string(k.Contrato) + " " + k.Inicio);                                              \
+        auto r = pl::ExecutarSQL("SELECT DATAINICIAL, DIASFERIAS, DIASREMUN FROM RECIBOFERIAS WHERE "           \
+                                 "CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = " +                                    \
+                                 std::to_string(k.Contrato) + " AND DATAINICIALFERIAS = DATE '" + k.Inicio + "'"); \
+        ASSERT_FALSE(r->IsEmpty());                                                                             \
+        EXPECT_EQ(pl::DateOf(r->Fields(0)->AsDateTime()), teste_coletivas::DataIso(k.Aquisitivo));              \
+        EXPECT_NEAR(r->Fields(1)->AsFloat(), k.Dias, 0.001);                                                    \
+        EXPECT_NEAR(r->Fields(2)->AsFloat(), k.Licenca, 0.001);                                                 \
+        auto ev = teste_coletivas::EventosRecibo(k.Contrato, k.Inicio);                                         \
+        EXPECT_NEAR(ev[200], k.Ferias, 0.001);                                                                  \
+        EXPECT_NEAR(ev[201], k.Terco, 0.001);                                                                   \
+        EXPECT_NEAR(ev[801], k.INSS, 0.001);                                                                    \
+      }                                                                                                         \
+      auto p = pl::ExecutarSQL("SELECT DATAINICIAL, DATAFINAL, SITPERIODO FROM PERIODOAQUIS WHERE "             \
+                               "CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 6 ORDER BY DATAINICIAL");               \
+      std::string periodos;                                                                                     \
+      for (p->First(); !p->Eof(); p->Next())                                                                    \
+        periodos += pl::FormatDateTime("yyyy-mm-dd", p->Fields(0)->AsDateTime()) + " " +                        \
+                    pl::FormatDateTime("yyyy-mm-dd", p->Fields(1)->AsDateTime()) + " " +                        \
+                    p->Fields(2)->AsString() + "; ";                                                            \
+      EXPECT_EQ(periodos, "2025-06-16 2025-08-31 7; 2025-09-01 2025-11-30 7; 2025-12-01 2026-11-30 1; ");       \
+    });                                                                                                         \
   }                                                                                                             \
                                                                                                                 \
   /* The 13th's advance of a year is paid once (Lei 4.749/1965 art. 2): with */                                 \

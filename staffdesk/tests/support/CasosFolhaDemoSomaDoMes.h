@@ -17,15 +17,21 @@ namespace teste_demo {
 // How one person's two contracts are registered.
 enum class TRegistroDosContratos { OutroContrato, CadaUmOOutro, MultiplosVinculos };
 
-// 1/1 (3,000.00) and 1/6 (4,000.00) made one person's two contracts: 1/6
+// 1/1 (3,000.00) and 1/6 (4,000.00), or at the salaries given (nullptr:
+// the demo's 4,850.00 and 3,000.00), made one person's two contracts: 1/6
 // registering 1/1 as its other contract (FUNCOUTROCONTR kind 1), each the
 // other, or both as employments of the person's CPF in the company
-// (MULTIPLOVINCULOFUNC, 1/1 first). Run with the connection open.
-inline std::vector<std::string> UmaPessoaEmDoisContratos(TRegistroDosContratos registro) {
+// (MULTIPLOVINCULOFUNC from `desde`, 1/1 first). Run with the connection open.
+inline std::vector<std::string> UmaPessoaEmDoisContratos(TRegistroDosContratos registro,
+                                                         const char* salario1 = "3000",
+                                                         const char* salario6 = "4000",
+                                                         const char* desde = "2025-01-01") {
   std::vector<std::string> sql = {
-      "UPDATE FUNCSALARIO SET VALORSAL = 3000 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1",
-      "UPDATE FUNCSALARIO SET VALORSAL = 4000 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 6",
       "UPDATE FUNCCONTRATO SET CODIGOFUNCPESSOA = 1 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 6"};
+  for (const auto& [contrato, salario] : {std::pair{"1", salario1}, std::pair{"6", salario6}})
+    if (salario != nullptr)
+      sql.push_back(std::string("UPDATE FUNCSALARIO SET VALORSAL = ") + salario +
+                    " WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = " + contrato);
   if (registro != TRegistroDosContratos::MultiplosVinculos) {
     const char* outro =
         "INSERT INTO FUNCOUTROCONTR (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, TIPOOUTRO, "
@@ -42,7 +48,7 @@ inline std::vector<std::string> UmaPessoaEmDoisContratos(TRegistroDosContratos r
     sql.push_back(
         "INSERT INTO MULTIPLOVINCULOFUNC (TIPOMULTVINCULO, INSCRFEDERAL, CODIGOEMPRESA, CODIGOFUNCCONTR, "
         "COMPETINI, TIPOVINCULO, COMPETFIM, ORDEMCALCULO) VALUES (1, '" +
-        cpf + "', " + contrato + ", DATE '2025-01-01', 1, NULL, " +
+        cpf + "', " + contrato + ", DATE '" + desde + "', 1, NULL, " +
         (std::string(contrato) == "1, 1" ? "1" : "2") + ")");
   return sql;
 }
@@ -132,9 +138,18 @@ inline std::vector<std::string> UmaPessoaEmDoisContratos(TRegistroDosContratos r
   /* Each registration gave 1/6's receipt 179.58 or 548.18 of INSS and      */                                  \
   /* 122.45 of IRRF; the other contract's months 988.09, its vacation share */                                  \
   /* counted twice.                                                         */                                  \
+  /* Both at 4,000.00, the receipts 5,333.33 each: 1/1 INSS 121.575 +       */                                  \
+  /*   115.3656 + 174.1716 + 979.06 x 14 % = 137.0684: 548.18, IRRF         */                                  \
+  /*   (5,333.33 - 607.20 above it) x 27.5 % - 908.73 = 390.96 less the     */                                  \
+  /*   reduction 978.62 - 0.133145 x 5,333.33 = 268.51: 122.45, net         */                                  \
+  /*   4,662.70; 1/6 INSS 988.09 - 548.18 = 439.91, IRRF of the sum: the    */                                  \
+  /*   INSS 988.09 is above 607.20 and replaces it (Lei 9.250/1995 art. 4): */                                  \
+  /*   (10,666.66 - 988.09) x 27.5 % - 908.73 = 1,752.88 less 122.45 =      */                                  \
+  /*   1,630.43, no simplified discount (861); net 3,262.99. The second     */                                  \
+  /*   took 607.20 - 439.91 = 167.29 off as well (1,584.42).                */                                  \
   TEST_F(Fixture, APersonsTwoContractsOnVacationPayOneCeilingAndTheTaxOfTheirSum) {                            \
     using teste_demo::TRegistroDosContratos;                                                                    \
-    const teste_demo::TMesFerias meses[] = {                                                                    \
+    const std::vector<teste_demo::TMesFerias> meses = {                                                         \
         {50, "07/2026", "'Funcs=1;6'",                                                            \
          {{1, 4000.00, 368.60, 0, 0, 3631.40}, {6, 5333.33, 619.49, 1386.21, 0, 3327.63}}},                     \
         {1, "07/2026", "'Funcs=1;6'",                                                             \
@@ -142,14 +157,27 @@ inline std::vector<std::string> UmaPessoaEmDoisContratos(TRegistroDosContratos r
         {1, "08/2026", "'Funcs=1;6'",                                                             \
          {{1, 3466.67, 304.60, 0, 277.33, 1467.41}, {6, 4622.22, 629.36, 646.90, 369.78, 1793.07}}},            \
     };                                                                                                          \
-    for (const auto& [nome, registro] :                                                                         \
-         {std::pair{"outro contrato", TRegistroDosContratos::OutroContrato},                                    \
-          std::pair{"múltiplos vínculos", TRegistroDosContratos::MultiplosVinculos}}) {                         \
+    const std::vector<teste_demo::TMesFerias> iguais = {                                                        \
+        {50, "07/2026", "'Funcs=1;6'",                                                            \
+         {{1, 5333.33, 548.18, 122.45, 0, 4662.70}, {6, 5333.33, 439.91, 1630.43, 0, 3262.99}}},                \
+    };                                                                                                          \
+    const struct {                                                                                              \
+      const char* Nome;                                                                                         \
+      TRegistroDosContratos Registro;                                                                           \
+      const char* Salario1;                                                                                     \
+      const std::vector<teste_demo::TMesFerias>& Meses;                                                         \
+    } casos[] = {{"outro contrato", TRegistroDosContratos::OutroContrato, "3000", meses},                       \
+                 {"múltiplos vínculos", TRegistroDosContratos::MultiplosVinculos, "3000", meses},               \
+                 {"outro contrato, 4.000,00 cada", TRegistroDosContratos::OutroContrato, "4000", iguais},       \
+                 {"múltiplos vínculos, 4.000,00 cada", TRegistroDosContratos::MultiplosVinculos, "4000", iguais}}; \
+    bool primeiro = true;                                                                                       \
+    for (const auto& [nome, registro, salario1, meses] : casos) {                                               \
       SCOPED_TRACE(nome);                                                                                       \
-      if (registro != TRegistroDosContratos::OutroContrato) RecriarDemo();                                      \
+      if (!primeiro) RecriarDemo();                                                                             \
+      primeiro = false;                                                                                         \
       if (::testing::Test::HasFatalFailure()) return;                                                           \
       Ler([&] {                                                                                                 \
-        std::vector<std::string> sql = teste_demo::UmaPessoaEmDoisContratos(registro);                          \
+        std::vector<std::string> sql = teste_demo::UmaPessoaEmDoisContratos(registro, salario1);                \
         for (const auto& [contrato, aquisitivo] : {std::pair{1, "2025-02-01"}, std::pair{6, "2025-06-16"}}) {   \
           const auto r = teste_demo::ReciboFerias(contrato, aquisitivo, "2026-07-16", "2026-08-14", 30,          \
                                                   "2026-07-14");                                                \
@@ -158,6 +186,9 @@ inline std::vector<std::string> UmaPessoaEmDoisContratos(TRegistroDosContratos r
         teste_demo::AplicarSql(sql);                                                                            \
       });                                                                                                       \
       CASOS_FOLHA_DEMO_FERIAS_MESES(meses);                                                                     \
+      Ler([] {                                                                                                  \
+        teste_demo::ConferirEventos(teste_demo::EventosFerias(1, 6, "2025-06-16"), std::map<int, double>{{861, 0}}); \
+      });                                                                                                       \
     }                                                                                                           \
   }                                                                                                             \
                                                                                                                 \
@@ -176,26 +207,43 @@ inline std::vector<std::string> UmaPessoaEmDoisContratos(TRegistroDosContratos r
   /* - 908.73 = 801.35 less the reduction 978.62 - 0.133145 x 7,000.00 =     */                                 \
   /* 46.61: 754.74, withheld by the second (the first alone is exempt). The */                                  \
   /* month calculated after the termination did not see it (INSS 248.60,    */                                  \
-  /* 617.20 in all).                                                        */                                  \
+  /* 617.20 in all). Both as employments of her CPF from 01/2026 (1/6 the   */                                  \
+  /* second in the order of calculation) with the termination paid on 30/04 */                                  \
+  /* the INSS is the same; the IRRF of April's payments (the termination    */                                  \
+  /* alone, 4,000.00 - 607.20 above its INSS = 3,392.80 x 15 % - 394.16 =   */                                  \
+  /* 114.76, reduced to none) is apart from May's (April's payroll,         */                                  \
+  /* 3,000.00 - 607.20 exempt). Her April after the termination paid 248.60 */                                  \
+  /* by that registration, with no word.                                    */                                  \
   TEST_F(Fixture, APersonsMonthAndTerminationOfHerOtherContractPayOneCeilingInEitherOrder) {                   \
+    using teste_demo::TRegistroDosContratos;                                                                    \
     const struct {                                                                                              \
       const char* Nome;                                                                                         \
+      TRegistroDosContratos Registro;                                                                           \
+      const char* Pagamento;                                                                                    \
       bool RescisaoPrimeiro;                                                                                    \
       teste_demo::TCasoTipoDemo Mes, Rescisao;                                                                  \
     } casos[] = {                                                                                               \
-        {"a rescisão antes da folha", true, {1, 1, 3000.00, 412.91, 754.74, 240.00, 1832.35},                   \
+        {"a rescisão antes da folha", TRegistroDosContratos::CadaUmOOutro, "2026-05-08", true,                  \
+         {1, 1, 3000.00, 412.91, 754.74, 240.00, 1832.35}, {1, 6, 10222.22, 468.60, 0, 426.67, 9753.62}},       \
+        {"a folha antes da rescisão", TRegistroDosContratos::CadaUmOOutro, "2026-05-08", false,                 \
+         {1, 1, 3000.00, 248.60, 0, 240.00, 2751.40}, {1, 6, 10222.22, 632.91, 754.74, 426.67, 8834.57}},       \
+        {"múltiplos vínculos, a rescisão paga em 30/04 antes da folha", TRegistroDosContratos::MultiplosVinculos, \
+         "2026-04-30", true, {1, 1, 3000.00, 412.91, 0, 240.00, 2587.09},                                       \
          {1, 6, 10222.22, 468.60, 0, 426.67, 9753.62}},                                                         \
-        {"a folha antes da rescisão", false, {1, 1, 3000.00, 248.60, 0, 240.00, 2751.40},                       \
-         {1, 6, 10222.22, 632.91, 754.74, 426.67, 8834.57}},                                                    \
+        {"múltiplos vínculos, a folha antes da rescisão paga em 30/04", TRegistroDosContratos::MultiplosVinculos, \
+         "2026-04-30", false, {1, 1, 3000.00, 248.60, 0, 240.00, 2751.40},                                      \
+         {1, 6, 10222.22, 632.91, 0, 426.67, 9589.31}},                                                         \
     };                                                                                                          \
+    bool primeiro = true;                                                                                       \
     for (const auto& k : casos) {                                                                               \
       SCOPED_TRACE(k.Nome);                                                                                     \
-      if (!k.RescisaoPrimeiro) RecriarDemo();                                                                   \
+      if (!primeiro) RecriarDemo();                                                                             \
+      primeiro = false;                                                                                         \
       if (::testing::Test::HasFatalFailure()) return;                                                           \
-      Ler([] {                                                                                                  \
+      Ler([&] {                                                                                                 \
         std::vector<std::string> sql =                                                                          \
-            teste_demo::UmaPessoaEmDoisContratos(teste_demo::TRegistroDosContratos::CadaUmOOutro);              \
-        const auto r = teste_demo::PedidoDeDemissao(6, "2026-04-30", "2026-05-08", "2026-03-31", 30, 11,         \
+            teste_demo::UmaPessoaEmDoisContratos(k.Registro, "3000", "4000", "2026-01-01");                     \
+        const auto r = teste_demo::PedidoDeDemissao(6, "2026-04-30", k.Pagamento, "2026-03-31", 30, 11,          \
                                                     "2025-06-16", "2026-05-01", "2026-05-28", 27.5);            \
         sql.insert(sql.end(), r.begin(), r.end());                                                              \
         teste_demo::AplicarSql(sql);                                                                            \
@@ -210,6 +258,108 @@ inline std::vector<std::string> UmaPessoaEmDoisContratos(TRegistroDosContratos r
       }                                                                                                         \
       teste_demo::ConferirContratos(Resultados(periodos[0]), std::span(&k.Mes, 1));                             \
       teste_demo::ConferirContratos(Resultados(periodos[1], "ResultadoFolhaDemo03"), std::span(&k.Rescisao, 1)); \
+    }                                                                                                           \
+  }                                                                                                             \
+                                                                                                                \
+  /* The demo's 1/1 (4,850.00) and 1/6 (3,000.00, admitted 16/06/2025), one  */                                \
+  /* person, each contract registering the other or both employments of her */                                 \
+  /* CPF; the 13th's advance of both paid 28/11. 1/6 resigns on 12/12/2025  */                                  \
+  /* (notice worked from 13/11, paid 22/12): balance 12 days 1,200.00, 13th */                                  \
+  /* 6/12 (June to November; December 12 days) 1,500.00 less the advance    */                                  \
+  /* 750.00, vacation 6/12 1,500.00 + 500.00: gross 4,700.00, FGTS 96.00 +  */                                  \
+  /* 60.00. The 13ths paid in December by one source are taxed on their sum */                                  \
+  /* 6,350.00, whichever is calculated first (2025 tables): INSS 113.85 +   */                                  \
+  /* 114.8292 + 167.634 + 2,159.17 x 14 % = 302.2838: 698.60; IRRF (698.60  */                                  \
+  /* above 607.20) 5,651.40 x 27.5 % - 908.73 = 645.41 (Lei 7.713/1988 art. */                                  \
+  /* 7 par. 1). Alone, 1/1's 13th pays 488.60 and 279.14 ((4,850.00 -       */                                  \
+  /* 607.20) x 22.5 % - 675.49), the termination's 112.50 and none.         */                                  \
+  /* - The 13th (19/12) first: the termination's 13th INSS 698.60 - 488.60  */                                  \
+  /* = 210.00, IRRF 645.41 - 279.14 = 366.27; net 4,700.00 - 750.00 - 90.00 */                                  \
+  /* - 210.00 - 366.27 = 3,283.73.                                          */                                  \
+  /* - The termination first: 1/1's 13th INSS 698.60 - 112.50 = 586.10,     */                                  \
+  /* IRRF 645.41; net 4,850.00 - 2,425.00 - 586.10 - 645.41 = 1,193.49.     */                                  \
+  /* The month's INSS is of the competence's sum (Lei 8.212/1991 art. 28    */                                  \
+  /* par. 5): 1/1's December 4,850.00 + 1,200.00 = 6,050.00, INSS 656.60    */                                  \
+  /* (... + 1,859.17 x 14 %); after the termination's 90.00 December pays   */                                  \
+  /* 566.60. December paid in January 2026 is taxed apart from December's   */                                  \
+  /* payments: (4,850.00 - 607.20) x 22.5 % - 675.49 = 279.14 reduced to    */                                  \
+  /* none (Lei 15.270/2025, income up to 5,000.00). Paid on 30/12 and       */                                  \
+  /* calculated first it pays INSS 488.60 and IRRF 279.14 (2025 table), the */                                  \
+  /* termination INSS 656.60 - 488.60 = 168.00 and the month's IRRF of      */                                  \
+  /* December's payments, (6,050.00 - 656.60 above 607.20) x 27.5 % -       */                                  \
+  /* 908.73 = 574.46 less 279.14 = 295.32 (net 4,700.00 - 750.00 - 280.50 - */                                  \
+  /* 295.32 = 3,374.18); calculated again after it, December pays 656.60 -  */                                  \
+  /* 168.00 = 488.60 and 574.46 - 295.32 = 279.14 still. The multiple-links */                                  \
+  /* registration paid back 278.60 of the 13th's INSS and withheld no 13th  */                                  \
+  /* IRRF in the first order, saw no termination in the others, and its     */                                  \
+  /* termination saw no December paid in December.                          */                                  \
+  TEST_F(Fixture, APersonsTerminationBesideHerOtherContracts13thAndDecemberInEveryOrder) {                     \
+    using teste_demo::TRegistroDosContratos;                                                                    \
+    enum TPasso { k13, kRescisao, kDezembro };                                                                  \
+    struct TPassoEsperado {                                                                                     \
+      TPasso Passo;                                                                                             \
+      teste_demo::TCasoTipoDemo Figuras;                                                                        \
+      std::map<int, double> Eventos = {};                                                                       \
+    };                                                                                                          \
+    const teste_demo::TCasoTipoDemo dezembroDepois{1, 1, 4850.00, 566.60, 0, 388.00, 4283.40};                  \
+    const struct {                                                                                              \
+      const char* Nome;                                                                                         \
+      std::vector<TPassoEsperado> Passos;                                                                       \
+      const char* PagamentoDezembro = nullptr; /* the period screen's, in January */                            \
+    } ordens[] = {                                                                                              \
+        {"o 13º, a rescisão e dezembro",                                                                        \
+         {{k13, {1, 1, 4850.00, 488.60, 279.14, 194.00, 1657.26}},                                              \
+          {kRescisao, {1, 6, 4700.00, 300.00, 366.27, 156.00, 3283.73},                                         \
+           {{800, 90.00}, {802, 210.00}, {812, 366.27}, {962, 0}, {320, 750.00}}},                              \
+          {kDezembro, dezembroDepois}}},                                                                        \
+        {"a rescisão, o 13º e dezembro",                                                                        \
+         {{kRescisao, {1, 6, 4700.00, 202.50, 0, 156.00, 3747.50}, {{800, 90.00}, {802, 112.50}, {812, 0}}},   \
+          {k13, {1, 1, 4850.00, 586.10, 645.41, 194.00, 1193.49}},                                              \
+          {kDezembro, dezembroDepois}}},                                                                        \
+        {"dezembro pago em 30/12, a rescisão e dezembro de novo",                                               \
+         {{kDezembro, {1, 1, 4850.00, 488.60, 279.14, 388.00, 4082.26}},                                        \
+          {kRescisao, {1, 6, 4700.00, 280.50, 295.32, 156.00, 3374.18},                                         \
+           {{800, 168.00}, {802, 112.50}, {810, 295.32}, {812, 0}}},                                            \
+          {kDezembro, {1, 1, 4850.00, 488.60, 279.14, 388.00, 4082.26}}},                                       \
+         "2025-12-30"},                                                                                         \
+    };                                                                                                          \
+    bool primeiro = true;                                                                                       \
+    for (const auto& [nome, registro] :                                                                         \
+         {std::pair{"cada um o outro contrato", TRegistroDosContratos::CadaUmOOutro},                           \
+          std::pair{"múltiplos vínculos", TRegistroDosContratos::MultiplosVinculos}}) {                         \
+      for (const auto& k : ordens) {                                                                            \
+        SCOPED_TRACE(std::string(nome) + ": " + k.Nome);                                                        \
+        if (!primeiro) RecriarDemo();                                                                           \
+        primeiro = false;                                                                                       \
+        if (::testing::Test::HasFatalFailure()) return;                                                         \
+        Ler([&] { teste_demo::AplicarSql(teste_demo::UmaPessoaEmDoisContratos(registro, nullptr, nullptr)); }); \
+        teste_demo::TSaida s = Calcular(1, 6, "'Funcs=1;6'");                                                   \
+        ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                               \
+        Ler([] {                                                                                                \
+          teste_demo::AplicarSql(teste_demo::PedidoDeDemissao(6, "2025-12-12", "2025-12-22", "2025-11-13", 12,  \
+                                                              6, "2025-06-16", "2025-12-13", "2025-12-27", 15)); \
+        });                                                                                                     \
+        for (const TPassoEsperado& p : k.Passos) {                                                              \
+          const int periodo = p.Passo == k13         ? 7                                                        \
+                              : p.Passo == kRescisao ? AbrirPeriodo(60, "12/2025")                              \
+                                                     : AbrirPeriodo(1, "12/2025");                              \
+          ASSERT_GT(periodo, 0);                                                                                \
+          if (p.Passo == kDezembro && k.PagamentoDezembro != nullptr)                                           \
+            Ler([&] {                                                                                           \
+              teste_demo::AplicarSql({std::string("UPDATE PERIODOCALCULO SET DATAPGTO = DATE '") +              \
+                                      k.PagamentoDezembro + "' WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = " + \
+                                      std::to_string(periodo)});                                                \
+            });                                                                                                 \
+          s = Calcular(1, periodo, p.Passo == kRescisao ? "'Funcs=6'" : "'Funcs=1'");                           \
+          ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
+          SCOPED_TRACE("período " + std::to_string(periodo));                                                   \
+          teste_demo::ConferirContratos(                                                                        \
+              Resultados(periodo, p.Passo == kRescisao ? "ResultadoFolhaDemo03" : "ResultadoFolhaDemo01"),      \
+              std::span(&p.Figuras, 1));                                                                        \
+          if (p.Passo == kRescisao)                                                                             \
+            Ler([&] { teste_demo::ConferirEventos(teste_demo::EventosRescisao(1, 6), p.Eventos); });            \
+        }                                                                                                       \
+      }                                                                                                         \
     }                                                                                                           \
   }
 // clang-format on

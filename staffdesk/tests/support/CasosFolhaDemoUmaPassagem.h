@@ -209,6 +209,15 @@ inline std::vector<TCasoUmaPassagem> CasosUmaPassagem() {
        {"o período 7 (13º salário de 12/2025) foi calculado antes do desligamento em 10/12/2025, e o 13º salário "
         "desse mês é pago pela rescisão"},
        {{60, "12/2025", "Funcs=4"}}, {{20, "11/2025", "Funcs=4"}}},
+      // The 13th's advance is due to a contract in force on its payment date
+      // (28/11), a December dismissal registered before it among them: 1/6's
+      // 750.00 (3,000.00 / 12 x 6 x 50 %), discounted by the termination, as
+      // when the dismissal came after the advance.
+      {"o desligamento de dezembro registrado antes do adiantamento do 13º", 1, {}, {{60, "12/2025"}}, {},
+       PedidoDeDemissao(6, "2025-12-12", "2025-12-22", "2025-11-13", 12, 6, "2025-06-16", "2025-12-13",
+                        "2025-12-27", 15),
+       {{20, "11/2025", "Funcs=6"}, {60, "12/2025", "Funcs=6"}}, {}, {{60, "12/2025", "Funcs=6"}},
+       {{20, "11/2025", "Funcs=6"}}},
   };
 }
 

@@ -12,6 +12,7 @@
 //   113.2838; 352.367 -> 352.37. The two together are the INSS of 5,000.00
 //   (509.597 -> 509.60); alone, 3,000.00 would pay 253.41.
 #include "staffdesk/tests/support/CasosFolhaDemo.h"
+#include "staffdesk/tests/support/CasosFolhaDemoLei.h"
 #include "staffdesk/tests/support/ContratoDemo.h"
 
 namespace teste_demo {
@@ -458,6 +459,55 @@ inline void InserirOutroContratoDaPessoa(const char* salario8, const char* salar
   /* The last row gives the contracts the order of calculation the order   */                             \
   /* screen writes (FUNCCONTRATO.ORDEMCALCULO), 8 first and 9 second: the  */                             \
   /* sums as above.                                                        */                             \
+  /* Both contracts employments of her CPF (8 order 1, 9 order 2): 9     */                                   \
+  /* resigns on 15/12/2025 (notice worked from 15/11, paid on 22/12) after  */                                  \
+  /* 8's 13th second instalment (advance 28/11 1,000.00 and 1,500.00). The  */                                  \
+  /* termination's 13th 12/12 3,000.00 is on top of 8's 2,000.00, as on the */                                  \
+  /* other-contract road (2025 tables): INSS of 5,000.00 113.85 + 793.88 x  */                                  \
+  /* 9 % + 1,396.95 x 12 % + 809.17 x 14 % = 509.597 -> 509.60 less the     */                                  \
+  /* 157.23 of 8's = 352.37 (alone 253.41); IRRF apart, on the paying       */                                  \
+  /* source's 13ths: 5,000.00 - 607.20 (above 509.60) = 4,392.80 x 22.5 %   */                                  \
+  /* - 675.49 = 312.89, less the nothing 8's withheld (alone exempt). The   */                                  \
+  /* balance 15 days 1,500.00: INSS 112.50, IRRF none (1,500.00 - 607.20).  */                                  \
+  /* FGTS 120.00 + 120.00; net 4,500.00 - 1,500.00 - 112.50 - 352.37 -      */                                  \
+  /* 312.89 = 2,222.24.                                                     */                                  \
+  TEST_F(Fixture, ATerminationAfterTheOtherEmploymentsSecond13thInstalmentIsTaxedOnTheSum) {                   \
+    Ler([] { teste_demo::InserirDoisContratosMesmaPessoa(); });                                                 \
+    teste_demo::TSaida s = Calcular(1, 6, "'Funcs=8;9'");                                                      \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    Ler([] {                                                                                                   \
+      teste_demo::AplicarSql(                                                                                  \
+          {"INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, DATAPGTORESC, "       \
+           "TIPORESCISAO, DIASPGTOMES, AVOSFERIASPROP, AVOSFERIASAVISO, DIASAVISOPREVIO, DATAAVISOPREVIO, "      \
+           "PERCMULTAFGTS, SALDOFGTS, PAGAFERIASVENC, PAGAFERIASPROPMENOSANO, PAGAFERIASPROPMAISANO, "           \
+           "PAGA13MENOSANO, PAGA13MAISANO, PAGA13AVISOMENOSANO, PAGA13AVISOMAISANO, CODIGOCAUSA, "              \
+           "AVISOPREVIOPROP, DIASAVISOPREVIOPROP, AVISOPROP13, AVISOPROPFERIAS) VALUES (1, 9, 0, DATE "         \
+           "'2025-12-15', DATE '2025-12-22', 1, 15, 0, 0, 0, DATE '2025-11-15', 0, 0, '0', '0', '0', '1', "     \
+           "'1', '0', '0', 3, '0', 0, 0, 0)",                                                                  \
+           "INSERT INTO FUNCAVISOPREVIO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, AVISOPREVIO, "           \
+           "DATAAVPREVIO, CODIGOCAUSA, SEQ, DATARESC) VALUES (1, 9, 0, 1, DATE '2025-11-15', 3, 1, DATE "      \
+           "'2025-12-15')",                                                                                    \
+           "UPDATE FUNCCONTRATO SET DATADEM = DATE '2025-12-15' WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 9"}); \
+    });                                                                                                        \
+    s = Calcular(1, 7, "'Funcs=8'");                                                                           \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    ASSERT_EQ(Resultados(7).count({1, 9}), 0u) << s.Out;                                                       \
+    const int periodo = AbrirPeriodo(60, "12/2025");                                                           \
+    ASSERT_GT(periodo, 0);                                                                                     \
+    s = Calcular(1, periodo, "'Funcs=9'");                                                                     \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    const auto r = Resultados(periodo, "ResultadoFolhaDemo03");                                                \
+    ASSERT_EQ(r.count({1, 9}), 1u) << s.Out;                                                                   \
+    EXPECT_NEAR(r.at({1, 9}).Bruto, 4500.00, 0.001);                                                           \
+    EXPECT_NEAR(r.at({1, 9}).INSS, 464.87, 0.001);                                                             \
+    EXPECT_NEAR(r.at({1, 9}).IRRF, 312.89, 0.001);                                                             \
+    EXPECT_NEAR(r.at({1, 9}).FGTS, 240.00, 0.001);                                                             \
+    EXPECT_NEAR(r.at({1, 9}).Liquido, 2222.24, 0.001);                                                         \
+    Ler([] {                                                                                                   \
+      teste_demo::ConferirEventos(teste_demo::EventosRescisao(1, 9),                                           \
+                                  std::map<int, double>{{320, 1500.00}, {802, 352.37}, {812, 312.89}});        \
+    });                                                                                                        \
+  }                                                                                                            \
   TEST_F(Fixture, TheSecondContractRegisteredAsOtherContractPaysTheINSSAndTheIRRFOfTheSum) {              \
     const struct {                                                                                        \
       const char *Salario8, *Salario9;                                                                    \

@@ -243,8 +243,12 @@ TEST_P(GeradorEventosPeriodicos, TabelaDeEtapasPorCodigoEPerfil) {
       {"12801", 0, false, 7, {{"S-1280", 1}}},
       {"12802", 0, false, 12, {{"S-1280", 1}}},
       {"12951", 0, false, 7, {{"S-1295", 0}}},  // only after a refused closing
-      {"12991", 0, false, 7, {{"S-1299", 1}}},
-      {"1299", 2, false, 7, {{"S-1299", 1}}},
+      // a closing after the month's remunerations; alone, with the
+      // contracts in force and nothing declared, it is refused
+      {"12001;12991", 0, false, 7, {{"S-1200", 3}, {"S-1299", 1}}},
+      {"12991", 0, false, 7, {{"S-1299", 0}}},
+      {"1200;1299", 2, false, 7, {{"S-1200", 3}, {"S-1299", 1}}},
+      {"1299", 2, false, 7, {{"S-1299", 0}}},
       {"1299", 4, false, 12, {{"S-1299", 1}}},
       {"12992", 0, false, 7, {{"S-1299", 0}}},
       {"1250;1260;1270;1300", 0, false, 7, {{"S-1250", 0}, {"S-1260", 0}, {"S-1270", 0}, {"S-1300", 0}}},
@@ -335,8 +339,10 @@ TEST_P(GeradorEventosPeriodicos, CompetenciasSemCalculoENotasPorCompetencia) {
         << n;
     // a closing asked: how a month without movement is closed
     EXPECT_NE(
-        n.find("1,1,1. Uma competência sem movimento é fechada assim: crie o período de cálculo mensal da "
-               "competência (TnMoxDPCriarPeriodoCalculoAutomatico, pCodigoTipoCalc=1)"),
+        n.find(
+            "1,1,1. Uma competência sem movimento (nenhum contrato em vigor, nada a pagar) é fechada assim: "
+            "crie o período de cálculo mensal da competência (TnMoxDPCriarPeriodoCalculoAutomatico, "
+            "pCodigoTipoCalc=1)"),
         std::string::npos)
         << n;
     EXPECT_EQ(TodasTransacoes(), 0);
@@ -358,8 +364,9 @@ TEST_P(GeradorEventosPeriodicos, CompetenciasSemCalculoENotasPorCompetencia) {
     EXPECT_EQ(n.find("competência 06/2025"), std::string::npos) << n;
   }
   {
-    // closing from May to July: July has its period and is closed
-    auto g = Gerador("12991", "1", 2025, 5);
+    // closing from May to July: July has its period and is closed after
+    // its remunerations
+    auto g = Gerador("12001;12991", "1", 2025, 5);
     g->SetCompetFinal(pl::EncodeDate(2025, 7, 1));
     g->Executar();
     EXPECT_EQ(Transacoes("S-1299"), 1);

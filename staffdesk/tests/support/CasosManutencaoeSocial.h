@@ -564,7 +564,7 @@ TEST_P(ManutencaoeSocialTelas, ExportacaoXMLSoOQueAindaVaiSerEnviado) {
       {101, 0, 1, true},    {102, 1, 2, true},    {103, 4, 3, true},    {104, 6, 4, true},
       {105, 8, 5, false},   {106, 15, 6, false},  {107, 9, 7, false},   {108, 13, 8, false},
       {109, 5, 9, false},   {110, 2, 10, false},  {111, 7, 11, false},  {112, 12, 12, false},
-      {113, 14, 13, false}, {114, 3, 14, true},   {115, 3, 15, false},  {116, 10, 15, false},
+      {113, 14, 13, false}, {114, 3, 14, false},  {115, 3, 15, false},  {116, 10, 15, false},
       {117, 0, 15, true},   {118, 11, 16, false}, {119, 13, 16, false}, {120, 4, 16, true},
   };
   for (const Caso& c : casos) {
@@ -589,12 +589,18 @@ TEST_P(ManutencaoeSocialTelas, ExportacaoXMLSoOQueAindaVaiSerEnviado) {
   }
   EXPECT_NE(
       r.Arvore.ParaTexto().find(
-          "13 transação(ões) não exportada(s) para envio: 3 enviada(s) aguardando o retorno do eSocial, 3 "
-          "excluída(s), 2 já processada(s) pelo eSocial, 3 recusada(s) pelo eSocial e já substituída(s), 2 "
-          "substituída(s) por outra transação."),
+          "14 transação(ões) não exportada(s) para envio: 3 enviada(s) aguardando o retorno do eSocial, 3 "
+          "excluída(s), 2 já processada(s) pelo eSocial, 1 recusada(s) pelo eSocial e ainda não gerada(s) de "
+          "novo, 3 recusada(s) pelo eSocial e já substituída(s), 2 substituída(s) por outra transação."),
       std::string::npos)
       << r.Arvore.ParaTexto();
-  EXPECT_NE(r.Arvore.ParaTexto().find("27 arquivo(s) XML do eSocial gravado(s)"), std::string::npos)
+  // the refused one no transaction replaced: named, not sent again as it stands
+  EXPECT_NE(r.Arvore.ParaTexto().find("1 transação(ões) recusada(s) pelo eSocial fora da pasta: "),
+            std::string::npos)
+      << r.Arvore.ParaTexto();
+  EXPECT_NE(r.Arvore.ParaTexto().find(": S-2200 (transação 114)."), std::string::npos)
+      << r.Arvore.ParaTexto();
+  EXPECT_NE(r.Arvore.ParaTexto().find("26 arquivo(s) XML do eSocial gravado(s)"), std::string::npos)
       << r.Arvore.ParaTexto();
   std::filesystem::remove_all(dir);
 }

@@ -19,6 +19,7 @@
 #include <pugixml.hpp>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,7 @@ inline std::vector<std::string> RetornosDosLotes(const fs::path& pasta,
   /* it); its lot returns read back by the returned-XML screen. The */                                      \
   /* refusals since the last sending. */                                                                    \
   std::set<std::int64_t> foraDoEnvio; /* files eSocial never gets (a sending lost) */                       \
+  std::string importado;              /* what the lot returns' imports said */                              \
   auto transmitir = [&](int empresa) {                                                                      \
     const std::filesystem::path pasta = pasta_ / ("envio" + std::to_string(++envios));                      \
     rodar("run TnMoxDPeSocialExportacaoXML" + db + " pEmpresas=" + std::to_string(empresa) +                \
@@ -163,11 +165,27 @@ inline std::vector<std::string> RetornosDosLotes(const fs::path& pasta,
       const std::filesystem::path arquivo =                                                                 \
           pasta_ / ("retorno" + std::to_string(envios) + "-" + std::to_string(++lote) + ".xml");            \
       std::ofstream(arquivo, std::ios::binary) << retorno;                                                  \
+      /* a lot with refused events ends 1 and names each of them */                                         \
+      std::size_t recusados = 0;                                                                            \
+      for (std::size_t p = retorno.find("<cdResposta>401<"); p != std::string::npos;                        \
+           p = retorno.find("<cdResposta>401<", p + 1))                                                     \
+        ++recusados;                                                                                        \
       const teste_demo::TSaida s =                                                                          \
           rodar("run TnMoxDPProcessarEventoRetornoXML" + db + " --selecao CodigoEmpresa=" +                 \
-                std::to_string(empresa) + " pCodigoEmpresa=" + std::to_string(empresa) +                    \
-                " pDataInicial=01/01/2025 pDataFinal=31/12/2026 pCaminho=" + arquivo.string());             \
-      EXPECT_NE(s.Out.find("Arquivo Importado com sucesso!"), std::string::npos) << s.Out;                  \
+                    std::to_string(empresa) + " pCodigoEmpresa=" + std::to_string(empresa) +                \
+                    " pDataInicial=01/01/2025 pDataFinal=31/12/2026 pCaminho=" + arquivo.string(),          \
+                recusados == 0 ? 0 : 1);                                                                    \
+      importado += s.Out;                                                                                   \
+      if (recusados == 0) {                                                                                 \
+        EXPECT_NE(s.Out.find("Arquivo Importado com sucesso!"), std::string::npos) << s.Out;                \
+      } else {                                                                                              \
+        std::size_t nomeados = 0;                                                                           \
+        for (std::size_t p = s.Out.find(") recusado pelo eSocial: resposta 401"); p != std::string::npos;   \
+             p = s.Out.find(") recusado pelo eSocial: resposta 401", p + 1))                                \
+          ++nomeados;                                                                                       \
+        EXPECT_EQ(nomeados, recusados) << s.Out;                                                            \
+        EXPECT_EQ(s.Out.find("sucesso"), std::string::npos) << s.Out;                                       \
+      }                                                                                                     \
     }                                                                                                       \
     for (; recusasVistas < leitor->Recusas.size(); ++recusasVistas)                                         \
       r += leitor->Recusas[recusasVistas] + "\n";                                                           \
@@ -223,6 +241,44 @@ inline std::vector<std::string> RetornosDosLotes(const fs::path& pasta,
         std::to_string(empresa) + " AND CODIGOESOCIALTRANSACAO > " + std::to_string(desde) +                \
         " ORDER BY CODIGOESOCIALTRANSACAO");                                                                \
   };                                                                                                        \
+  /* The commands the eSocial notices of a run's output name, as printed */                                 \
+  /* ("(TnMox... )"), in their order, each once; one of "pCompet=MM/AAAA" */                                \
+  /* once per month its notice lists. */                                                                    \
+  auto passos = [&](const std::string& saida) {                                                             \
+    std::vector<std::string> r;                                                                             \
+    std::istringstream in(saida);                                                                           \
+    const std::regex comando("\\((Tn[A-Za-z]+ [^)]*)\\)"), mes("[0-9]{2}/[0-9]{4}");                        \
+    for (std::string l; std::getline(in, l);) {                                                             \
+      if (l.find("eSocial") == std::string::npos) continue;                                                 \
+      for (std::sregex_iterator i(l.begin(), l.end(), comando), fim; i != fim; ++i) {                       \
+        const std::string c = (*i)[1];                                                                      \
+        std::vector<std::string> cs;                                                                        \
+        if (c.find("MM/AAAA") == std::string::npos) {                                                       \
+          cs.push_back(c);                                                                                  \
+        } else {                                                                                            \
+          const std::string antes = l.substr(0, static_cast<std::size_t>(i->position()));                   \
+          const std::string meses = antes.substr(antes.rfind("Gere o "));                                   \
+          for (std::sregex_iterator m(meses.begin(), meses.end(), mes); m != fim; ++m)                      \
+            cs.push_back(pl::StringReplace(c, "MM/AAAA", m->str()));                                        \
+        }                                                                                                   \
+        for (const std::string& x : cs)                                                                     \
+          if (std::find(r.begin(), r.end(), x) == r.end()) r.push_back(x);                                  \
+      }                                                                                                     \
+    }                                                                                                       \
+    return r;                                                                                               \
+  };                                                                                                        \
+  /* A command a notice names, run as printed with --yes. */                                                \
+  auto rodarPasso = [&](const std::string& c, int codigo = 0) {                                             \
+    const std::size_t espaco = c.find(' ');                                                                 \
+    const std::string tela = c.substr(0, espaco);                                                           \
+    const std::string plugin = tela == "TnMoxDPeSocialGerarEventosIniciaisPeriodicos"                       \
+                                   ? "--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) + " "            \
+                                   : std::string();                                                         \
+    return rodar(plugin + "run " + tela + db + c.substr(espaco) + " --yes", codigo);                        \
+  };                                                                                                        \
+  (void)importado;                                                                                          \
+  (void)passos;                                                                                             \
+  (void)rodarPasso;                                                                                         \
   (void)reabrir;                                                                                            \
   (void)admissoes;                                                                                          \
   (void)passadaUnica;                                                                                       \
@@ -953,5 +1009,370 @@ inline std::vector<std::string> RetornosDosLotes(const fs::path& pasta,
       /* what went: the leave of 20/05, motive 03, ended on 10/06, over the */                                 \
       /* receipt of the S-2230 that opened it */                                                               \
       EXPECT_EQ(enviados(), std::vector<std::string>{"2 " + recibo + " 2025-05-20 03 2025-06-10"});            \
+      /* run again: the end is declared already, nothing written */                                            \
+      const long long enviada = ultima(2);                                                                     \
+      s = fim(linha, 0);                                                                                       \
+      EXPECT_NE(                                                                                               \
+          s.Out.find("Fim do afastamento de 20/05/2025 (10/06/2025) já declarado pelo S-2230 (transação " +    \
+                     std::to_string(enviada) + ", processado pelo eSocial): nada foi gravado."),               \
+          std::string::npos)                                                                                   \
+          << s.Out;                                                                                            \
+      EXPECT_EQ(ultima(2), enviada);                                                                           \
+      /* the benefit's end moved to 12/06: rectified over the receipt in */                                    \
+      /* force, the end's; moved again to 13/06 before it was sent: the */                                     \
+      /* pending rectification replaced */                                                                     \
+      const std::string reciboFim =                                                                            \
+          linhas(                                                                                              \
+              "SELECT RECIBO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 2 AND CODIGOESOCIALTRANSACAO = " +    \
+              std::to_string(enviada))                                                                         \
+              .at(0);                                                                                          \
+      sql("UPDATE AFASTAMENTO SET DATATERMINO = DATE '2025-06-12'" + linhaBeneficio);                          \
+      s = fim(linha, 0);                                                                                       \
+      EXPECT_NE(s.Out.find("(12/06/2025) gravado como retificação do S-2230 (transação " +                     \
+                           std::to_string(enviada) + "): transação "),                                         \
+                std::string::npos)                                                                             \
+          << s.Out;                                                                                            \
+      const long long pendenteFim = ultima(2);                                                                 \
+      sql("UPDATE AFASTAMENTO SET DATATERMINO = DATE '2025-06-13'" + linhaBeneficio);                          \
+      s = fim(linha, 0);                                                                                       \
+      EXPECT_NE(s.Out.find("no lugar da retificação ainda não enviada (transação " +                           \
+                           std::to_string(pendenteFim) + ")"),                                                 \
+                std::string::npos)                                                                             \
+          << s.Out;                                                                                            \
+      EXPECT_EQ(depois(2, enviada), (std::vector<std::string>{"S-2230 5", "S-2230 0"}));                       \
+      ASSERT_EQ(recusas(enviar(2, "S-2230")), "");                                                             \
+      EXPECT_EQ(enviados(), std::vector<std::string>{"2 " + reciboFim + " 2025-05-20 03 2025-06-13"});         \
     }                                                                                                          \
+  }                                                                                                            \
+                                                                                                               \
+  /* 2/3's dismissal moved from 15/08 to 15/09/2025 (paid 25/09) after */                                      \
+  /* every event of company 2 was processed; August's termination period */                                    \
+  /* calculated again, September's opened and calculated, and every step */                                    \
+  /* the notices name run as printed, then the months' closings: August's */                                   \
+  /* processed payment of the termination is excluded (S-3000) in August, */                                   \
+  /* reopened before and closed after, and eSocial ends holding what one */                                    \
+  /* pass over the corrected data leaves (the net paid once, in September). */                                 \
+  /* The same for the termination withdrawn, whose processed S-2299 the */                                     \
+  /* notice sends to the portal. */                                                                            \
+  TEST_F(Fixture, ATerminationMovedOrWithdrawnAfterItsPaymentWasProcessedLeavesNoOldPayment) {                 \
+    CASOS_PROCESSADO_PREAMBULO();                                                                              \
+    const std::vector<const char*> trimestre = {"06/2025", "07/2025", "08/2025"};                              \
+    const std::string contrato = " WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3";                           \
+    auto mover = [&] {                                                                                         \
+      sql("UPDATE RESCISAO SET DATARESC = DATE '2025-09-15', DATAPGTORESC = DATE '2025-09-25', "               \
+          "DATAAVISOPREVIO = DATE '2025-09-15', AVOSFERIASPROP = 2" +                                          \
+          contrato);                                                                                           \
+      sql("UPDATE FUNCAVISOPREVIO SET DATAAVPREVIO = DATE '2025-09-15', DATARESC = DATE '2025-09-15'" +        \
+          contrato);                                                                                           \
+      sql("UPDATE RECIBOFERIAS SET DATAINICIALFERIAS = DATE '2025-09-16', DATAFINALFERIAS = DATE "             \
+          "'2025-09-20', DIASFERIAS = 5, DATAPGTO = DATE '2025-09-25'" +                                       \
+          contrato + " AND TIPORECIBO = 3");                                                                   \
+      sql("UPDATE FUNCCONTRATO SET DATADEM = DATE '2025-09-15'" + contrato);                                   \
+    };                                                                                                         \
+    auto retirar = [&] {                                                                                       \
+      sql("DELETE FROM RECIBOFERIAS" + contrato + " AND TIPORECIBO = 3");                                      \
+      sql("DELETE FROM FUNCAVISOPREVIO" + contrato);                                                           \
+      sql("DELETE FROM RESCISAO" + contrato);                                                                  \
+      sql("UPDATE FUNCCONTRATO SET DATADEM = NULL" + contrato);                                                \
+    };                                                                                                         \
+    /* September's termination period, opened and calculated */                                                \
+    auto setembro = [&] {                                                                                      \
+      rodar("run TnMoxDPCriarPeriodoCalculoAutomatico" + db +                                                  \
+            " pCodigoTipoCalc=60 pCompetencia=09/2025 pEmpresas=2 --yes");                                     \
+      return calcular(                                                                                         \
+          2,                                                                                                   \
+          std::stoi(linhas("SELECT CODIGOPERCALCULO FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 2 "              \
+                           "AND CODIGOTIPOCALC = 60 AND COMPET = DATE '2025-09-01'")                           \
+                        .at(0)),                                                                               \
+          "3");                                                                                                \
+    };                                                                                                         \
+    const std::string cpf = cpfDe(2, 3);                                                                       \
+    for (const bool movida : {true, false}) {                                                                  \
+      SCOPED_TRACE(movida ? "levada a setembro" : "retirada");                                                 \
+      if (!movida) copiaNova();                                                                                \
+      /* one pass over the corrected data (August's termination period */                                      \
+      /* calculates 2/2's alone) */                                                                            \
+      if (movida)                                                                                              \
+        mover();                                                                                               \
+      else                                                                                                     \
+        retirar();                                                                                             \
+      for (const teste_demo::TTipoDemo& k : teste_demo::kTiposDemo)                                            \
+        if (std::string(k.Funcs[1]) != "-") calcular(2, k.Periodo, k.Periodo == 8 ? "2" : k.Funcs[1]);         \
+      if (movida) setembro();                                                                                  \
+      carga(2);                                                                                                \
+      meses(2, {"06/2025", "07/2025", "08/2025"});                                                             \
+      if (movida) meses(2, {"09/2025"});                                                                       \
+      ASSERT_EQ(transmitir(2), "");                                                                            \
+      const auto umaPassada = leitor->EmVigor();                                                               \
+      copiaNova();                                                                                             \
+      ASSERT_EQ(processarMeses(2, trimestre), "");                                                             \
+      ASSERT_GT(leitor->Pago(cpf, "2025-08"), 0);                                                              \
+      /* August reopened to be calculated again; the correction, and what */                                   \
+      /* the calculations name */                                                                              \
+      reabrir(2, "08/2025", "12981");                                                                          \
+      ASSERT_EQ(transmitir(2), "");                                                                            \
+      if (movida)                                                                                              \
+        mover();                                                                                               \
+      else                                                                                                     \
+        retirar();                                                                                             \
+      std::string avisos = calcular(2, 8).Out;                                                                 \
+      if (movida) avisos += setembro().Out;                                                                    \
+      const std::vector<std::string> nomeados = passos(avisos);                                                \
+      EXPECT_EQ(nomeados.size(), movida ? 3u : 1u) << avisos;                                                  \
+      for (const std::string& c : nomeados) {                                                                  \
+        SCOPED_TRACE(c);                                                                                       \
+        rodarPasso(c);                                                                                         \
+      }                                                                                                        \
+      periodicos(2, "08/2025", "12991");                                                                       \
+      if (movida) periodicos(2, "09/2025", "12991");                                                           \
+      EXPECT_EQ(transmitir(2), "");                                                                            \
+      /* August pays nothing to 2/3 in eSocial any more */                                                     \
+      EXPECT_EQ(leitor->Pago(cpf, "2025-08"), -1);                                                             \
+      auto emVigor = leitor->EmVigor();                                                                        \
+      if (!movida) {                                                                                           \
+        /* the processed S-2299 the notice sends to the portal, once the */                                    \
+        /* payment of it is excluded */                                                                        \
+        EXPECT_NE(avisos.find("exclua-o pelo portal do eSocial"), std::string::npos) << avisos;                \
+        for (auto it = emVigor.begin(); it != emVigor.end();)                                                  \
+          it = it->first.rfind("S-2299 ", 0) == 0 && it->second.find(cpf) != std::string::npos                 \
+                   ? emVigor.erase(it)                                                                         \
+                   : std::next(it);                                                                            \
+      }                                                                                                        \
+      EXPECT_EQ(emVigor, umaPassada);                                                                          \
+    }                                                                                                          \
+  }                                                                                                            \
+                                                                                                               \
+  /* The commands the notices of a corrected termination quote, run as */                                      \
+  /* printed with --yes, on events still to be sent: 2/3's dismissal a day */                                  \
+  /* earlier (the S-2299 generated again replaces the pending one, no Data */                                  \
+  /* Limite asked), and the termination withdrawn (its pending S-2299 */                                       \
+  /* withdrawn on the company of the screen's selection); eSocial then */                                      \
+  /* takes every event, and holds no S-2299 of 2/3 once it was withdrawn. */                                   \
+  TEST_F(Fixture, TheCommandsACorrectedTerminationsNoticesQuoteRunAsPrinted) {                                 \
+    CASOS_PROCESSADO_PREAMBULO();                                                                              \
+    const std::string contrato = " WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3";                           \
+    struct TCaso {                                                                                             \
+      const char* Nome;                                                                                        \
+      std::vector<std::string> Correcao;                                                                       \
+      const char* Passo;                                                                                       \
+    };                                                                                                         \
+    const TCaso casos[] = {                                                                                    \
+        {"um dia antes",                                                                                       \
+         {"UPDATE RESCISAO SET DATARESC = DATE '2025-08-14', DIASPGTOMES = 14, DATAAVISOPREVIO = DATE "        \
+          "'2025-08-14'" +                                                                                     \
+              contrato,                                                                                        \
+          "UPDATE FUNCAVISOPREVIO SET DATAAVPREVIO = DATE '2025-08-14', DATARESC = DATE '2025-08-14'" +        \
+              contrato,                                                                                        \
+          "UPDATE RECIBOFERIAS SET DATAINICIALFERIAS = DATE '2025-08-15', DATAFINALFERIAS = DATE "             \
+          "'2025-08-16'" +                                                                                     \
+              contrato + " AND TIPORECIBO = 3",                                                                \
+          "UPDATE FUNCCONTRATO SET DATADEM = DATE '2025-08-14'" + contrato},                                   \
+         "TnMoxDPeSocialGerarEventosIniciais pCodigoEmpresa=2 pTipoEvento=2 "                                  \
+         "pEventoInicialNaoPeriodico=2299 "                                                                    \
+         "pCodigoFuncContr=3"},                                                                                \
+        {"retirada",                                                                                           \
+         {"DELETE FROM RECIBOFERIAS" + contrato + " AND TIPORECIBO = 3",                                       \
+          "DELETE FROM FUNCAVISOPREVIO" + contrato, "DELETE FROM RESCISAO" + contrato,                         \
+          "UPDATE FUNCCONTRATO SET DATADEM = NULL" + contrato},                                                \
+         "TnMoxDPExclusaoESocialTransacao --selecao CodigoEmpresa=2 pCodigoEmpresa=2 "                         \
+         "pCodigoeSocialTransacao="},                                                                          \
+    };                                                                                                         \
+    bool primeira = true;                                                                                      \
+    for (const TCaso& k : casos) {                                                                             \
+      SCOPED_TRACE(k.Nome);                                                                                    \
+      if (!primeira) copiaNova();                                                                              \
+      primeira = false;                                                                                        \
+      calcularDemo(2);                                                                                         \
+      carga(2);                                                                                                \
+      meses(2, {"06/2025", "07/2025", "08/2025"});                                                             \
+      for (const std::string& c : k.Correcao) sql(c);                                                          \
+      const teste_demo::TSaida c = calcular(2, 8);                                                             \
+      const std::vector<std::string> nomeados = passos(c.Out);                                                 \
+      EXPECT_NE(std::find_if(nomeados.begin(), nomeados.end(),                                                 \
+                             [&](const std::string& p) { return p.rfind(k.Passo, 0) == 0; }),                  \
+                nomeados.end())                                                                                \
+          << c.Out;                                                                                            \
+      for (const std::string& p : nomeados) {                                                                  \
+        SCOPED_TRACE(p);                                                                                       \
+        rodarPasso(p);                                                                                         \
+      }                                                                                                        \
+      EXPECT_EQ(transmitir(2), "");                                                                            \
+      const std::string cpf = cpfDe(2, 3);                                                                     \
+      bool desligado = false;                                                                                  \
+      for (const auto& [chave, conteudo] : leitor->EmVigor())                                                  \
+        desligado =                                                                                            \
+            desligado || (chave.rfind("S-2299 ", 0) == 0 && conteudo.find(cpf) != std::string::npos);          \
+      EXPECT_EQ(desligado, std::string(k.Nome) != "retirada");                                                 \
+    }                                                                                                          \
+  }                                                                                                            \
+                                                                                                               \
+  /* 1/1's vacation (01/07 to 30/07/2025, paid 27/06) moved to August, paid */                                 \
+  /* 30/07, while the months' events were still to be sent: the steps the */                                   \
+  /* notices name withdraw June's S-1210 of 1/1 (June pays him nothing */                                      \
+  /* then). The vacation moved back, its period and July's payroll */                                          \
+  /* calculated again: the notices name June too, which pays him again, */                                     \
+  /* and after the steps they name, run as printed, eSocial holds what one */                                  \
+  /* pass leaves, June's payment of the receipt among it (its net, */                                          \
+  /* 6,466.67 - 413.15 - 161.43 = 5,892.09, paid on 27/06). */                                                 \
+  TEST_F(Fixture, APaymentThatComesBackToAMonthAfterItsEventWasWithdrawnIsDeclaredAgain) {                     \
+    CASOS_PROCESSADO_PREAMBULO();                                                                              \
+    const std::vector<const char*> trimestre = {"06/2025", "07/2025", "08/2025"};                              \
+    const std::string cpf = cpfDe(1, 1);                                                                       \
+    const std::string recibo =                                                                                 \
+        " WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1 AND DATAINICIAL = DATE '2024-02-01'";                \
+    const std::string ferias = " WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1 AND CODIGOSIT = 2";           \
+    const std::string junho =                                                                                  \
+        "SELECT COUNT(*) FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1210 D ON D.CODIGOEMPRESA = "               \
+        "T.CODIGOEMPRESA "                                                                                     \
+        "AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = 1 AND D.CPFFUNC = "   \
+        "'" +                                                                                                  \
+        cpf + "' AND D.COMPET = DATE '2025-06-01' AND T.STATUS = 0";                                           \
+    calcularDemo(1);                                                                                           \
+    carga(1);                                                                                                  \
+    meses(1, trimestre);                                                                                       \
+    ASSERT_EQ(transmitir(1), "");                                                                              \
+    const auto umaPassada = leitor->EmVigor();                                                                 \
+    ASSERT_EQ(leitor->Pago(cpf, "2025-06"), 589209);                                                           \
+    copiaNova();                                                                                               \
+    calcularDemo(1);                                                                                           \
+    carga(1);                                                                                                  \
+    meses(1, trimestre);                                                                                       \
+    ASSERT_EQ(linhas(junho), std::vector<std::string>{"1"});                                                   \
+    auto seguir = [&](const std::string& avisos) {                                                             \
+      for (const std::string& c : passos(avisos)) {                                                            \
+        SCOPED_TRACE(c);                                                                                       \
+        rodarPasso(c);                                                                                         \
+      }                                                                                                        \
+    };                                                                                                         \
+    /* to August, paid 30/07 */                                                                                \
+    sql("UPDATE RECIBOFERIAS SET DATAINICIALFERIAS = DATE '2025-08-01', DATAFINALFERIAS = DATE "               \
+        "'2025-08-30', "                                                                                       \
+        "DATAABONO = DATE '2025-08-01', DATAPGTO = DATE '2025-07-30'" +                                        \
+        recibo);                                                                                               \
+    sql("UPDATE AFASTAMENTO SET DATAAFAST = DATE '2025-08-11', DATATERMINO = DATE '2025-08-30'" + ferias);     \
+    const int agosto = AbrirPeriodo(50, "08/2025");                                                            \
+    ASSERT_NE(agosto, 0);                                                                                      \
+    std::string avisos = calcular(1, agosto, "1").Out;                                                         \
+    avisos += calcular(1, 5, "1").Out;                                                                         \
+    /* the step that withdraws June's (July's payment of the receipt waits */                                  \
+    /* for August's payroll, which this case does not calculate) */                                            \
+    const std::string passoJunho =                                                                             \
+        "TnMoxDPeSocialGerarEventosIniciaisPeriodicos pCodigoEmpresa=1 pCompet=06/2025 "                       \
+        "pEventoInicialPeriodico=1210";                                                                        \
+    const std::vector<std::string> antes = passos(avisos);                                                     \
+    ASSERT_NE(std::find(antes.begin(), antes.end(), passoJunho), antes.end()) << avisos;                       \
+    rodarPasso(passoJunho);                                                                                    \
+    ASSERT_EQ(linhas(junho), std::vector<std::string>{"0"}) << avisos;                                         \
+    /* and back */                                                                                             \
+    sql("UPDATE RECIBOFERIAS SET DATAINICIALFERIAS = DATE '2025-07-01', DATAFINALFERIAS = DATE "               \
+        "'2025-07-30', "                                                                                       \
+        "DATAABONO = DATE '2025-07-01', DATAPGTO = DATE '2025-06-27'" +                                        \
+        recibo);                                                                                               \
+    sql("UPDATE AFASTAMENTO SET DATAAFAST = DATE '2025-07-11', DATATERMINO = DATE '2025-07-30'" + ferias);     \
+    /* the August period holds no receipt any more: its calculation */                                         \
+    /* removes what it calculated */                                                                           \
+    avisos = Calcular(1, agosto, "'Funcs=1'").Out;                                                             \
+    avisos += calcular(1, 4, "1").Out;                                                                         \
+    avisos += calcular(1, 5, "1").Out;                                                                         \
+    const std::vector<std::string> nomeados = passos(avisos);                                                  \
+    EXPECT_NE(std::find(nomeados.begin(), nomeados.end(), passoJunho), nomeados.end()) << avisos;              \
+    seguir(avisos);                                                                                            \
+    EXPECT_EQ(linhas(junho), std::vector<std::string>{"1"});                                                   \
+    EXPECT_EQ(transmitir(1), "");                                                                              \
+    EXPECT_EQ(leitor->Pago(cpf, "2025-06"), 589209);                                                           \
+    EXPECT_EQ(leitor->EmVigor(), umaPassada);                                                                  \
+  }                                                                                                            \
+                                                                                                               \
+  /* A lot return refusing July's S-1210 of 1/7 (a 401 with its occurrence) */                                 \
+  /* beside the accepted ones: the import names the refused event, its */                                      \
+  /* occurrence and the generation to run, not "com sucesso", and ends 1; */                                   \
+  /* the next export leaves it out, naming it, instead of sending it again */                                  \
+  /* as it stands; the generation the import names records it again (July, */                                  \
+  /* closed, reopened around it) and eSocial ends as after one pass. */                                        \
+  TEST_F(Fixture, ARefusedEventIsNamedByTheImportAndNotSentAgainAsItStands) {                                  \
+    CASOS_PROCESSADO_PREAMBULO();                                                                              \
+    const std::vector<const char*> trimestre = {"06/2025", "07/2025", "08/2025"};                              \
+    EXPECT_EQ(processarMeses(1, trimestre), "");                                                               \
+    const auto umaPassada = leitor->EmVigor();                                                                 \
+    copiaNova();                                                                                               \
+    calcularDemo(1);                                                                                           \
+    carga(1);                                                                                                  \
+    meses(1, trimestre);                                                                                       \
+    const std::string cpf = cpfDe(1, 7);                                                                       \
+    const std::string s1210 = pendente(1, "S-1210", cpf, "2025-07-01", 0);                                     \
+    ASSERT_FALSE(s1210.empty());                                                                               \
+    foraDoEnvio.insert(std::stoll(s1210));                                                                     \
+    importado.clear();                                                                                         \
+    EXPECT_EQ(transmitir(1), "");                                                                              \
+    const std::string recusa = "S-1210 (transação " + s1210 +                                                  \
+                               ") recusado pelo eSocial: resposta 401 Evento recusado., ocorrência(s): 401 "  \
+                               "Recusado pelas regras de recepção.";                                           \
+    EXPECT_NE(importado.find(recusa), std::string::npos) << importado;                                         \
+    const std::vector<std::string> nomeados = passos(importado);                                               \
+    EXPECT_EQ(nomeados,                                                                                        \
+              std::vector<std::string>{"TnMoxDPeSocialGerarEventosIniciaisPeriodicos pCodigoEmpresa=1 "        \
+                                       "pCompet=07/2025 pEventoInicialPeriodico=1210"})                        \
+        << importado;                                                                                          \
+    foraDoEnvio.clear();                                                                                       \
+    /* the next export: the refused one stays out, named */                                                    \
+    const std::filesystem::path pasta = pasta_ / "depois-da-recusa";                                           \
+    const teste_demo::TSaida x = rodar("run TnMoxDPeSocialExportacaoXML" + db +                                \
+                                       " pEmpresas=1 pTipoXml=1 pPastaDestino=" + pasta.string());             \
+    EXPECT_NE(x.Out.find("[Aviso] 1 transação(ões) recusada(s) pelo eSocial fora da pasta: "),                 \
+              std::string::npos)                                                                               \
+        << x.Out;                                                                                              \
+    EXPECT_NE(x.Out.find(": S-1210 (transação " + s1210 + ")."), std::string::npos) << x.Out;                  \
+    EXPECT_FALSE(std::filesystem::exists(                                                                      \
+        pasta / "Empresa_0001" /                                                                               \
+        ("S-1210_0001_" + std::string(12 - s1210.size(), '0') + s1210 + "_Envio.xml")));                       \
+    for (const std::string& c : nomeados) rodarPasso(c);                                                       \
+    EXPECT_EQ(transmitir(1), "");                                                                              \
+    EXPECT_EQ(leitor->EmVigor(), umaPassada);                                                                  \
+  }                                                                                                            \
+                                                                                                               \
+  /* The closing asked in the run of the month's other events, as the */                                       \
+  /* client's page does: September of company 2 pays July's payroll and */                                     \
+  /* calculates nothing, and "1210;12991", or "12001;12991" after the */                                       \
+  /* payments, close it with no word of a missing calculation or of a month */                                 \
+  /* without movement; August processed and its termination paid a day */                                      \
+  /* later, "1210;12991" reopens it, records the payment and closes it */                                      \
+  /* again, and the closing step does not call that new closing one to */                                      \
+  /* withdraw. eSocial takes everything. */                                                                    \
+  TEST_F(Fixture, AClosingAskedWithTheMonthsOtherEventsIsNotToldAsMissingOrToWithdraw) {                       \
+    CASOS_PROCESSADO_PREAMBULO();                                                                              \
+    auto inicio = [&] {                                                                                        \
+      sql("UPDATE PERIODOCALCULO SET DATAPGTO = DATE '2025-09-05' WHERE CODIGOEMPRESA = 2 AND "                \
+          "CODIGOPERCALCULO = 5");                                                                             \
+      EXPECT_EQ(processarMeses(2, {"06/2025", "07/2025", "08/2025"}), "");                                     \
+    };                                                                                                         \
+    auto semPalavrasErradas = [](const teste_demo::TSaida& s) {                                                \
+      for (const char* errado : {"não possuem cálculo", "sem movimento", "já fechada", "retire-o"})            \
+        EXPECT_EQ(s.Out.find(errado), std::string::npos) << errado << "\n" << s.Out;                           \
+    };                                                                                                         \
+    const std::pair<const char*, const char*> pedidos[] = {{"1210;12991", nullptr},                            \
+                                                           {"1210", "12001;12991"}};                           \
+    bool primeira = true;                                                                                      \
+    for (const auto& [primeiro, segundo] : pedidos) {                                                          \
+      SCOPED_TRACE(primeiro);                                                                                  \
+      if (!primeira) copiaNova();                                                                              \
+      primeira = false;                                                                                        \
+      inicio();                                                                                                \
+      teste_demo::TSaida s = periodicos(2, "09/2025", primeiro);                                               \
+      if (segundo != nullptr) {                                                                                \
+        semPalavrasErradas(s);                                                                                 \
+        s = periodicos(2, "09/2025", segundo);                                                                 \
+      }                                                                                                        \
+      semPalavrasErradas(s);                                                                                   \
+      EXPECT_NE(s.Out.find(" S-1299 1."), std::string::npos) << s.Out;                                         \
+      EXPECT_EQ(transmitir(2), "");                                                                            \
+      EXPECT_TRUE(leitor->Fechado("2025-09"));                                                                 \
+    }                                                                                                          \
+    sql("UPDATE RESCISAO SET DATAPGTORESC = DATE '2025-08-26' WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR "    \
+        "= 3");                                                                                                \
+    const long long antes = ultima(2);                                                                         \
+    const teste_demo::TSaida s = periodicos(2, "08/2025", "1210;12991");                                       \
+    semPalavrasErradas(s);                                                                                     \
+    EXPECT_EQ(depois(2, antes), (std::vector<std::string>{"S-1298 0", "S-1210 0", "S-1299 0"}));               \
+    EXPECT_EQ(transmitir(2), "");                                                                              \
+    EXPECT_TRUE(leitor->Fechado("2025-08"));                                                                   \
   }

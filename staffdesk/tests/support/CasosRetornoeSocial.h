@@ -420,6 +420,74 @@ TEST_P(RetornoeSocialTelas, LotesDoIntervaloPorCompetenciaRescisaoOuData) {
   }
 }
 
+// The stored returns read are those of every batch of the interval: one
+// whose events still wait for their return (status 7), and one of the
+// initial load (the employer and an admission, by their own date); a batch
+// sent whose return is not stored yet is named, not passed over in silence.
+TEST_P(RetornoeSocialTelas, LotesAguardandoRetornoEDaCargaInicialSaoLidos) {
+  EventosDoLote();  // waiting in batch 100
+  Lote(100, Fixture());
+  const std::string idS1000 = "ID1112223330000002025060110000000301",
+                    idS2200 = "ID1112223330000002025060110000000302";
+  Transacao(301, "S-1000", 7, idS1000, 300, 1, "2025-06-01");
+  Transacao(302, "S-2200", 7, idS2200, 300, 1, "2025-06-01");
+  Lote(300,
+       RetornoLote({{idS1000, 201, "1.1.0000000000000000301"}, {idS2200, 201, "1.1.0000000000000000302"}}));
+  // sent, its return not stored yet
+  Transacao(401, "S-1210", 7, "ID1112223330000002025080510000000401", 400);
+  Exec(
+      "INSERT INTO ESOCIALDADOSS1210 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPET, CPFFUNC) VALUES (1, "
+      "401, DATE "
+      "'2025-07-01', '52998224725')");
+  Transacao(400, "ENVIOLOTEEVENTOS", 7, {}, 0, 6);
+  struct TCaso {
+    const char* nome;
+    const char* inicio;
+    const char* fim;
+    std::vector<std::string> linhas;
+    const char* estados;  // STATUS of 101, 102, 301, 302, 401
+  };
+  const TCaso casos[] = {
+      {"julho: o lote que aguarda o retorno",
+       "01/07/2025",
+       "31/07/2025",
+       {"Eventos de Retorno Importados com sucesso! 1 lote(s) com retorno importado(s), 2 de 2 evento(s) do "
+        "retorno gravado(s) (01/07/2025 a 31/07/2025).",
+        "1 lote(s) de eventos de 01/07/2025 a 31/07/2025 sem retorno guardado (transação 400): não há o que "
+        "ler "
+        "deles; importe o retorno de cada um pelo arquivo que o eSocial devolveu (pCaminho)."},
+       "15;8;7;7;7"},
+      {"junho: o lote da carga inicial",
+       "01/06/2025",
+       "30/06/2025",
+       {"Eventos de Retorno Importados com sucesso! 1 lote(s) com retorno importado(s), 2 de 2 evento(s) do "
+        "retorno gravado(s) (01/06/2025 a 30/06/2025)."},
+       "15;8;8;8;7"},
+  };
+  for (const TCaso& c : casos) {
+    const pl::TnResultadoExecucao r = Processar("", c.inicio, c.fim);
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << c.nome << r.Mensagem;
+    for (const std::string& l : c.linhas)
+      EXPECT_NE(Arvore(r).find(l), std::string::npos) << c.nome << Arvore(r);
+    EXPECT_EQ(
+        Linhas(
+            "SELECT STATUS FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO IN (101, 102, 301, 302, 401) "
+            "ORDER BY CODIGOESOCIALTRANSACAO"),
+        c.estados)
+        << c.nome;
+  }
+  // only batches without their return: said so
+  Exec("DELETE FROM ESOCIALXML WHERE CODIGOESOCIALTRANSACAO = 100");
+  const pl::TnResultadoExecucao s = Processar("", "01/07/2025", "31/07/2025");
+  ASSERT_EQ(s.Codigo, pl::csConcluido) << s.Mensagem;
+  EXPECT_NE(
+      Arvore(s).find("Nenhum retorno importado: a empresa 1 não tem lote com retorno guardado de eventos de "
+                     "01/07/2025 a 31/07/2025. 2 lote(s) de eventos de 01/07/2025 a 31/07/2025 sem retorno "
+                     "guardado (transação 100, 400)"),
+      std::string::npos)
+      << Arvore(s);
+}
+
 // Hostile and malformed files are refused with the file and the line of the
 // fault; nothing is recorded and no success line is given.
 TEST_P(RetornoeSocialTelas, ArquivoComDoctypeOuMalFormadoRecusado) {
@@ -670,6 +738,10 @@ class RetornoeSocialAberturaFechamento : public RetornoeSocialTelas {
     Responder("transmissão imediata da DCTFWeb", "Não");
     Exec("INSERT INTO FUNCPESSOA (CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC) VALUES (1, 'Trabalhador', '52998224725')");
     Contrato(1, 1, 1, 1);
+    // dismissed before the months: each closes without movement
+    Exec(
+        "UPDATE FUNCCONTRATO SET DATADEM = DATE '2023-12-31' WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = "
+        "1");
     for (int m = 1; m <= 3; ++m) Periodo(1, m, 1, 2024, m);
   }
   static pl::TnResultadoExecucao Rodar(const std::string& tipo, const std::string& compet, const std::string& eventos,

@@ -253,7 +253,10 @@ TEST_P(TelaPeriodicoseSocial, ReaberturaSozinha) {
                            "encontrado evento de fechamento S-1299 na competência 07/2025."),
             std::string::npos)
       << Arvore(r);
-  ASSERT_EQ(Rodar("12991").Codigo, pl::csConcluido);
+  // closed after the month's remunerations (the contracts in force refuse
+  // a closing without them)
+  ASSERT_EQ(Rodar("12001;12991").Codigo, pl::csConcluido);
+  ASSERT_EQ(Transacoes("S-1299"), 1);
   r = Rodar("12981");
   ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
   EXPECT_EQ(Transacoes("S-1298"), 1);
@@ -304,7 +307,7 @@ TEST_P(TelaPeriodicoseSocial, EtapasVerificacoes) {
   Exec("INSERT INTO FILPROCAMBIENTEDISTINTO (CODIGOEMPRESA, DATAINICIAL) VALUES (1, DATE '2025-07-01')");
   staffdesk::TnmoxOGerarEventosIniciaisPeriodicos g(
       staffdesk::TnmoxOGerarEventosIniciaisPeriodicos::TListaMensagem{nullptr});
-  g.SetEventosSelecionados("12991");
+  g.SetEventosSelecionados("12001;12991");
   g.SetEmpresas("1");
   g.SetCompetInicial(pl::EncodeDate(2025, 7, 1));
   g.SetDataInicial(pl::EncodeDate(2025, 7, 1));

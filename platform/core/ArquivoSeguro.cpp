@@ -357,6 +357,22 @@ std::string DescricaoErroGravacao(int erro) {
   }
 }
 
+std::string DescricaoErroLeitura(int erro) {
+  switch (erro) {
+    case ENOENT: return "o arquivo não existe";
+    case ENOTDIR: return "uma parte do caminho não é uma pasta";
+    case EISDIR: return "o caminho é de uma pasta, não de um arquivo";
+    case EACCES:
+    case EPERM: return "sem permissão de leitura";
+    case ENAMETOOLONG: return "o caminho é longo demais";
+    case ELOOP: return "o caminho tem links demais";
+    case EMFILE:
+    case ENFILE: return "há arquivos abertos demais";
+    case EIO: return "erro de entrada e saída no disco";
+    default: return "erro do sistema " + std::to_string(erro);
+  }
+}
+
 // ------------------------------------------------------------------ batch
 
 TLoteArquivos::TLoteArquivos(std::size_t porVez, bool inteiro)

@@ -122,6 +122,9 @@ class TLoteArquivos {
 // The cause of a failed file operation (an errno value) in the system's
 // words, e.g. "não há espaço livre no disco" for ENOSPC.
 std::string DescricaoErroGravacao(int erro);
+// The same for a file opened to be read: a missing file, a folder given for
+// a file, no permission, in the clerk's words (never the system's English).
+std::string DescricaoErroLeitura(int erro);
 
 // The mode a file written over `destino` gets: that of an existing regular
 // file there, else `modo` less the process's umask.

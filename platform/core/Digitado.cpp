@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 namespace pl {
 
@@ -74,6 +75,21 @@ TnLeituraNumero LerNumeroDigitadoComo(std::string_view texto, double& valor) {
   if (ec != std::errc() || p != numero.data() + numero.size() || !std::isfinite(v)) return recusar(false);
   valor = v;
   return TnLeituraNumero::Lido;
+}
+
+int CasasDecimaisDigitadas(std::string_view texto) {
+  const std::string_view s = Aparado(texto);
+  const std::size_t virgula = s.rfind(',');
+  if (virgula == std::string_view::npos) return 0;
+  std::string_view decimais = s.substr(virgula + 1);
+  while (!decimais.empty() && decimais.back() == '0') decimais.remove_suffix(1);
+  return static_cast<int>(decimais.size());
+}
+
+std::string MotivoCasasDecimais(std::string_view texto, int casas) {
+  if (CasasDecimaisDigitadas(texto) <= casas) return {};
+  return "mais de " + std::to_string(casas) + " casas decimais, que o sistema arredondaria: informe até " +
+         std::to_string(casas) + " (como em 1.234,56)";
 }
 
 bool LerNumeroDigitado(std::string_view texto, double& valor, std::string* motivo) {

@@ -40,6 +40,15 @@ inline constexpr const char* kMaiorValorDigitadoTexto = "99.999.999,99";
 // a positive amount of a discount event.
 std::string MotivoValorDigitado(double valor, bool negativo = false);
 
+// The decimals a typed number carries after its comma, trailing zeros aside
+// ("1.234,567" 3, "1,50" 1, "12" 0).
+int CasasDecimaisDigitadas(std::string_view texto);
+// Why an amount typed with more decimals than its column keeps (two: cents,
+// or hundredths of a reference) is refused, as a phrase that follows "tem"
+// or "com" after the quoted value ("mais de 2 casas decimais, que o sistema
+// arredondaria ..."), or "" when it fits: never rounded in silence.
+std::string MotivoCasasDecimais(std::string_view texto, int casas = 2);
+
 // The most hours a month holds (31 days of 24 hours): the bound of an hour
 // reference typed for an event, which the screens store in minutes.
 inline constexpr int kMaiorHorasNoMes = 744;

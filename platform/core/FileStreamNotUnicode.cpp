@@ -18,10 +18,12 @@ TnFileStreamNotUnicode::TnFileStreamNotUnicode(const std::string& fileName, unsi
   else how = "r+b";
   file_ = std::fopen(fileName.c_str(), how);
   if (!file_) {
-    const std::string reason = std::strerror(errno);
+    const int erro = errno;
     if ((mode & fmCreate) == fmCreate)
-      throw Exception("Não foi possível criar o arquivo \"" + fileName + "\": " + reason);
-    throw Exception("Não foi possível abrir o arquivo \"" + fileName + "\": " + reason);
+      throw Exception("Não foi possível criar o arquivo \"" + fileName +
+                      "\": " + DescricaoErroGravacao(erro) + ".");
+    throw Exception("Não foi possível abrir o arquivo \"" + fileName + "\": " + DescricaoErroLeitura(erro) +
+                    ".");
   }
 }
 

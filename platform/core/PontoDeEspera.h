@@ -25,7 +25,9 @@
 // entries), "exclusao-lida" (what the deletion of old variable events
 // takes); "importacao-linha-N" (the data import, before line N of its file);
 // "calculo-funcionario-N" (the calculation, before its Nth employee, the
-// ones before it calculated).
+// ones before it calculated); "recalculo-periodo-N" (the tax recalculation
+// over companies, before the Nth period of its list, the ones before it
+// recalculated).
 
 namespace pl {
 

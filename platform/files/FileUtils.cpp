@@ -105,7 +105,7 @@ void MoverArquivo(std::string_view origem, std::string_view destino, bool substi
 std::string LerArquivo(std::string_view path) {
   const std::string p = NormalizarCaminho(path);
   std::FILE* f = std::fopen(p.c_str(), "rb");
-  if (!f) throw Exception("Não foi possível abrir o arquivo " + p + ": " + std::strerror(errno));
+  if (!f) throw Exception("Não foi possível abrir o arquivo " + p + ": " + DescricaoErroLeitura(errno) + ".");
   std::string out;
   char buf[65536];
   std::size_t n;

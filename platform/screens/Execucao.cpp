@@ -1046,8 +1046,10 @@ TnResultadoExecucao ExecutarTela(const TnPedidoExecucao& pedido) {
     tela->MsgTreeProprio().MsgTree(ntMsgErro, r.Mensagem);
     if (r.Transacao == "desfeita")
       tela->MsgTreeProprio().MsgTree(ntMsgAviso, "As alterações feitas no banco de dados pela execução foram desfeitas.");
-  } else if (tela && r.Codigo == csAbortado && r.Transacao == "desfeita") {
-    // What the tree told as written before the stop was not kept.
+  } else if (tela && r.Codigo == csAbortado && r.Transacao == "desfeita" &&
+             TrabalhoMantido() == mantidoAntes) {
+    // What the tree told as written before the stop was not kept (work that
+    // kept part of it says what instead).
     tela->MsgTreeProprio().MsgTree(
         ntMsgAviso,
         "Execução interrompida: as alterações feitas no banco de dados pela execução foram "

@@ -170,6 +170,40 @@ bool TnGradeTela::ColunaCheckBox(std::string_view campo) const {
   return f && f->DataType() == ftBoolean;
 }
 
+void TnGradeTela::SetColunasEmCentavos(std::string_view campos) {
+  for (const std::string& c : Lista(campos))
+    if (!Contem(centavos_, c)) centavos_.push_back(c);
+}
+
+bool TnGradeTela::ColunaEmCentavos(std::string_view campo) const { return Contem(centavos_, campo); }
+
+void TnGradeTela::ExigirColunasNoArquivo(std::string_view campos, bool aoEditar) {
+  exigidas_.push_back({Lista(campos), aoEditar});
+}
+
+void TnGradeTela::ConferirExigidas(const std::vector<TField*>& colunas,
+                                   const std::vector<std::string>& celulas, bool editando) const {
+  for (const TExigidas& g : exigidas_) {
+    if (editando && !g.AoEditar) continue;
+    bool preenchida = false;
+    for (std::size_t c = 0; c < colunas.size() && c < celulas.size() && !preenchida; ++c)
+      preenchida = colunas[c] && Contem(g.Colunas, colunas[c]->FieldName()) && !Trim(celulas[c]).empty();
+    if (preenchida) continue;
+    std::string nomes;
+    for (std::size_t i = 0; i < g.Colunas.size(); ++i)
+      nomes += (i == 0 ? "" : i + 1 == g.Colunas.size() ? " e " : ", ") + g.Colunas[i];
+    const std::string texto =
+        g.Colunas.size() == 1
+            ? "a coluna " + nomes + " está vazia (ou falta no arquivo): cada linha do arquivo que " +
+                  (g.AoEditar ? "grava" : "inclui") + " um registro da grade " + nome_ + " a informa."
+            : "as colunas " + nomes + " estão vazias (ou faltam no arquivo): cada linha do arquivo que " +
+                  (g.AoEditar ? "grava" : "inclui") + " um registro da grade " + nome_ +
+                  " informa uma delas.";
+    if (const TField* f = ds_ ? ds_->FindField(g.Colunas.front()) : nullptr) throw EnField(*f, texto);
+    throw Exception(texto);
+  }
+}
+
 void TnGradeTela::SetCampoMarca(std::string_view campo) { campoMarca_ = Trim(campo); }
 
 TField& TnGradeTela::Campo(std::string_view nome) const {
@@ -222,6 +256,9 @@ Variant TnGradeTela::ConverterTexto(const TField& campo, std::string_view texto)
     const TnLeituraNumero r = LerNumeroDigitadoComo(t, v);
     if (r == TnLeituraNumero::Separadores) return recusar(" (" + std::string(kFormaNumeroDigitado) + ")");
     if (r != TnLeituraNumero::Lido) return recusar("");
+    if (ColunaEmCentavos(campo.FieldName()))
+      if (const std::string porque = MotivoCasasDecimais(t); !porque.empty())
+        return recusar(" tem " + porque);
     return Variant(v);
   }
   if (IsDateFieldType(tipo)) {
@@ -526,6 +563,8 @@ int TnGradeTela::AplicarArquivo(const std::string& arquivo) {
         }
         DefinirTexto(f->FieldName(), l.Celulas[c]);
       }
+      // After the cells: a cell refused is told first.
+      ConferirExigidas(colunas, l.Celulas, achou);
       Gravar();
       ++aplicadas;
     } catch (const std::exception& e) {
@@ -582,6 +621,7 @@ int TnGradeTela::CarregarArquivo(const std::string& arquivo) {
         f.SetValue(v);
         if (OnChange) OnChange(f);
       }
+      ConferirExigidas(colunas, l.Celulas, false);
       Gravar();
       ++carregadas;
     } catch (const std::exception& e) {

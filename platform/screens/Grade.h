@@ -81,6 +81,15 @@ class TnGradeTela {
   // Columns shown as check boxes: 1/0 (also S/N).
   void SetColunasCheckBox(std::string_view campos);
   bool ColunaCheckBox(std::string_view campo) const;
+  // Decimal columns stored with two decimals (cents, hundredths of a
+  // reference): a typed text with more is refused, never rounded.
+  void SetColunasEmCentavos(std::string_view campos);
+  bool ColunaEmCentavos(std::string_view campo) const;
+  // Columns a line of a file (AplicarArquivo, CarregarArquivo) must fill when
+  // it adds a row (with `aoEditar`, also when it changes one): "A;B" takes
+  // either. An empty cell or a column the file lacks is refused naming them,
+  // where the row would be stored without the amount it is for.
+  void ExigirColunasNoArquivo(std::string_view campos, bool aoEditar = false);
   // The dictionary a column's values are shown through ("" for none).
   void SetDicionarioColuna(std::string_view campo, std::string_view dicionario);
   std::string DicionarioColuna(std::string_view campo) const;
@@ -172,6 +181,15 @@ class TnGradeTela {
   std::vector<std::string> readOnly_;
   std::vector<std::string> checkBox_;
   std::vector<std::string> ocultas_;
+  std::vector<std::string> centavos_;
+  struct TExigidas {
+    std::vector<std::string> Colunas;
+    bool AoEditar = false;
+  };
+  std::vector<TExigidas> exigidas_;
+  // Raises when a file line leaves every column of a group it must fill empty.
+  void ConferirExigidas(const std::vector<TField*>& colunas, const std::vector<std::string>& celulas,
+                        bool editando) const;
   std::vector<std::pair<std::string, std::string>> dicionarios_, cores_, consultas_;
   std::string campoMarca_;
   int alteradas_ = 0;

@@ -3,6 +3,7 @@
 #include "platform/brand/CalcAutoUteis.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Interrupcao.h"
 #include "platform/core/StrUtils.h"
 
 namespace staffdesk {
@@ -87,18 +88,32 @@ std::string ValidarDataPagamento(int tipo, pl::TDateTime compet, pl::TDateTime d
 
 std::vector<std::string> ExecutarProcedimentos(const std::vector<TProcedure>& lista,
                                                const std::function<bool()>& podeSeguir,
-                                               const std::function<void()>& confirmar) {
+                                               const std::function<void()>& confirmar,
+                                               std::vector<const TProcedure*>* confirmados) {
   std::vector<std::string> executados;
   for (std::size_t i = 0; i < lista.size(); ++i) {
     const TProcedure& p = lista[i];
     if (i > 0 && !podeSeguir()) continue;
+    // No step starts after a stop.
+    pl::VerificarInterrupcao();
     try {
       p.AProcedure();
+    } catch (const pl::EAbort& e) {
+      if (pl::InterrupcaoSolicitada()) throw;
+      throw pl::Exception("Ocorreu um erro na Etapa: " + p.ANomeProcedure + ". Erro: " + e.what() +
+                          ". Stack");
     } catch (const std::exception& e) {
+      // What a step raises on its way out of a stop (a transaction the stop
+      // undid) is the stop, in its own words.
+      if (pl::InterrupcaoSolicitada()) throw pl::EAbort("Operação interrompida.");
       throw pl::Exception("Ocorreu um erro na Etapa: " + p.ANomeProcedure + ". Erro: " + e.what() + ". Stack");
     }
+    // A step that heard the stop and went on to its end (told it as its own
+    // error) is not confirmed: what it left open is undone.
+    pl::VerificarInterrupcao();
     executados.push_back(p.ANomeProcedure);
     confirmar();
+    if (confirmados) confirmados->push_back(&p);
   }
   return executados;
 }

@@ -53,18 +53,25 @@ std::string ValidarTipoCompetencia(int tipo, int mes);
 // executor), "" when it fits; `dataPgto` 0 is an empty item.
 std::string ValidarDataPagamento(int tipo, pl::TDateTime compet, pl::TDateTime dataPgto);
 
-// One step procedure of a run.
+// One step procedure of a run; `Etapa` the step it records (0: a procedure
+// of the run's own bookkeeping).
 struct TProcedure {
   std::string ANomeProcedure;
   std::function<void()> AProcedure;
+  int Etapa = 0;
 };
 
 // Runs the procedures in order: the first always, every later one only while
 // `podeSeguir` answers true; `confirmar` after each one that ran. A failure
 // ends the list with "Ocorreu um erro na Etapa: <name>. Erro: <message>.
-// Stack" (no stack trace is kept). Returns the names that ran.
+// Stack" (no stack trace is kept). A stop asked for (Ctrl+C, SIGTERM) ends
+// it with EAbort, whatever the procedure raised on its way out, and a
+// procedure that went on to its end meanwhile is not confirmed. Returns the
+// names that ran; `confirmados`, when given, takes each procedure once its
+// confirmation went through (those a stop leaves stored).
 std::vector<std::string> ExecutarProcedimentos(const std::vector<TProcedure>& lista,
                                                const std::function<bool()>& podeSeguir,
-                                               const std::function<void()>& confirmar);
+                                               const std::function<void()>& confirmar,
+                                               std::vector<const TProcedure*>* confirmados = nullptr);
 
 }  // namespace staffdesk

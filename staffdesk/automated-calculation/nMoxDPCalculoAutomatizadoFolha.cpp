@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/brand/CalcAutoEtapaEmp.h"
+#include "platform/brand/CalcAutoFendo.h"
 #include "platform/brand/CalcAutoUteis.h"
+#include "platform/core/ArquivoSeguro.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
@@ -16,8 +18,8 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
-#include "platform/screens/Excecoes.h"
 #include "platform/files/FileUtils.h"
+#include "platform/screens/Excecoes.h"
 #include "platform/screens/Painel.h"
 #include "platform/screens/Saidas.h"
 #include "platform/ui/Aviso.h"
@@ -434,12 +436,20 @@ void TnMoxDPCalculoAutomatizadoFolha::Executar() {
     MontarProcedimentos(lista);
     pl::TnDMConexao* con = pl::nDMConexao();
     const bool controleAnterior = con ? con->ControleConexao(false) : true;
+    std::vector<const TProcedure*> confirmados;
+    etapaEmCurso_ = 0;
     try {
-      executados_ = ExecutarProcedimentos(lista, [this] { return PodeSeguir(); },
-                                          [con] {
-                                            if (con && !pl::ModoTeste()) con->ForceCommitStartTransactionTempo(1, 0);
-                                          });
+      executados_ = ExecutarProcedimentos(
+          lista, [this] { return PodeSeguir(); },
+          [con] {
+            if (con && !pl::ModoTeste()) con->ForceCommitStartTransactionTempo(1, 0);
+          },
+          &confirmados);
       pl::ControleArquivosCalcAutoFendo().Gravar(Compet());
+    } catch (const pl::EAbort&) {
+      if (con) con->ControleConexao(controleAnterior);
+      if (pl::InterrupcaoSolicitada()) InformarParada(confirmados);
+      throw;
     } catch (...) {
       if (con) con->ControleConexao(controleAnterior);
       throw;
@@ -492,28 +502,117 @@ bool TnMoxDPCalculoAutomatizadoFolha::PodeSeguir() {
   return true;
 }
 
+void TnMoxDPCalculoAutomatizadoFolha::InformarParada(const std::vector<const TProcedure*>& confirmados) {
+  // The steps whose commit went through, once each, by the log's names.
+  std::vector<int> feitas;
+  for (const TProcedure* p : confirmados)
+    if (p->Etapa > 0 && EtapaLigada(p->Etapa) &&
+        std::find(feitas.begin(), feitas.end(), p->Etapa) == feitas.end())
+      feitas.push_back(p->Etapa);
+  const int parada = std::find(feitas.begin(), feitas.end(), etapaEmCurso_) == feitas.end() &&
+                             etapaEmCurso_ > 0 && EtapaLigada(etapaEmCurso_)
+                         ? etapaEmCurso_
+                         : 0;
+  // What the step it stopped in says it kept (the calculation's employees
+  // completed) waits in the run's transaction: it is committed, as the step
+  // alone would have committed it; anything else it left open is undone.
+  // Then the step is logged as interrupted.
+  std::string daEtapa = parada ? pl::TrabalhoMantido() : std::string();
+  pl::TnDMConexao* con = pl::nDMConexao();
+  if (con && parada) {
+    try {
+      if (!daEtapa.empty() &&
+          (pl::ModoTeste() || con->NivelTransacao(1) != 1 || !con->ForceCommitStartTransactionTempo(1, 0)))
+        daEtapa.clear();
+      if (daEtapa.empty() && con->InTransaction(1)) con->RollBack(1);
+      const bool aberta = con->InTransaction(1);
+      if (!aberta) con->StartTransaction(1, true, false);
+      try {
+        pl::ControleCalcAutoEtapaEmp().AtualizarStatusEtapaConfigTodasEmp(
+            Etapa(parada), pl::tsecaErro, "Etapa interrompida pelo usuário antes do fim.");
+        if (aberta)
+          con->ForceCommitStartTransactionTempo(1, 0);
+        else
+          con->Commit(1);
+      } catch (...) {
+        if (!aberta) con->RollBack(1);
+        throw;
+      }
+    } catch (const std::exception&) {
+      // The log keeps what it had; the stop is what the run reports.
+    }
+  } else if (!parada) {
+    daEtapa.clear();
+  }
+  std::string ultimo;
+  const std::size_t arquivos = pl::ArquivosPublicados(&ultimo);
+  pl::LimparTrabalhoMantido();
+  if (feitas.empty() && daEtapa.empty() && arquivos == 0) return;  // nothing kept: all undone
+  auto nome = [&](int etapa) {
+    std::string n = pl::NomeEtapaCalcAuto(etapa);
+    if (etapa == pl::tCriarPeriodoCalculo) n += " (" + pl::FormatDateTime("mm/yyyy", Compet()) + ")";
+    return n;
+  };
+  std::string texto;
+  if (!feitas.empty()) {
+    texto = feitas.size() == 1 ? "A etapa concluída antes da interrupção ficou gravada: "
+                               : "As etapas concluídas antes da interrupção ficaram gravadas: ";
+    for (std::size_t i = 0; i < feitas.size(); ++i)
+      texto += (i == 0 ? "" : i + 1 == feitas.size() ? " e " : ", ") + nome(feitas[i]);
+    texto += ", com o registro das etapas do cálculo automatizado.";
+  }
+  if (parada) {
+    texto += std::string(texto.empty() ? "" : " ") + "A etapa " + nome(parada) + " foi interrompida" +
+             (daEtapa.empty() ? ": o que ela fazia foi desfeito." : ": " + daEtapa);
+    // What the step's own lines told as done was not kept.
+    if (daEtapa.empty())
+      if (pl::ITreeMessager* arvore = GetMsgTreeLista())
+        arvore->MsgTree(pl::ntMsgAviso, "Execução interrompida na etapa " + nome(parada) +
+                                            ": o que ela gravou foi desfeito (as etapas anteriores ficaram "
+                                            "gravadas).");
+  }
+  if (arquivos > 0)
+    texto += std::string(texto.empty() ? "" : " ") +
+             (arquivos == 1 ? "O arquivo gravado antes da interrupção permanece ("
+                            : std::to_string(arquivos) +
+                                  " arquivos gravados antes da interrupção permanecem (o último: ") +
+             ultimo + ").";
+  if (!feitas.empty())
+    texto +=
+        " Para seguir das etapas que faltam, execute de novo com \"Executar Apenas Pendentes\" "
+        "(pExecPendentes=1).";
+  pl::InformarTrabalhoMantido(texto);
+}
+
 void TnMoxDPCalculoAutomatizadoFolha::MontarProcedimentos(std::vector<TProcedure>& l) {
-  auto add = [this, &l](const char* nome, void (TnMoxDPCalculoAutomatizadoFolha::*m)()) {
-    l.push_back({nome, [this, m] { (this->*m)(); }});
+  auto add = [this, &l](const char* nome, void (TnMoxDPCalculoAutomatizadoFolha::*m)(), int etapa = 0) {
+    l.push_back({nome,
+                 [this, m, etapa] {
+                   etapaEmCurso_ = etapa;
+                   // What a step says it kept is its own.
+                   pl::LimparTrabalhoMantido();
+                   (this->*m)();
+                 },
+                 etapa});
   };
   using T = TnMoxDPCalculoAutomatizadoFolha;
-  add("VerificacaoInicialAutomacao", &T::VerificacaoInicialAutomacao);
-  add("CriarPeriodoCalculo", &T::CriarPeriodoCalculo);
+  add("VerificacaoInicialAutomacao", &T::VerificacaoInicialAutomacao, pl::tPreCheck);
+  add("CriarPeriodoCalculo", &T::CriarPeriodoCalculo, pl::tCriarPeriodoCalculo);
   add("ReconfigurarDMPeriodoCalculo", &T::ReconfigurarDMPeriodoCalculo);
-  add("CarregarPeriodoCalculoBase", &T::CarregarPeriodoCalculoBase);
-  add("CalcularFolha", &T::CalcularFolha);
-  add("ExecutarCalculoGPS", &T::ExecutarCalculoGPS);
-  add("ExecutarCalculoIRRF", &T::ExecutarCalculoIRRF);
-  add("ExecutarCalculoIRRFTercOutEmp", &T::ExecutarCalculoIRRFTercOutEmp);
-  add("ExecutarCalculoPIS", &T::ExecutarCalculoPIS);
-  add("ExecutarCalculoSindical", &T::ExecutarCalculoSindical);
-  add("ExecutarGeracaoSEFIP", &T::ExecutarGeracaoSEFIP);
-  add("GerarProvisoes13", &T::GerarProvisoes13);
-  add("GerarProvisoes", &T::GerarProvisoes);
-  add("ExecutarContabilizacao", &T::ExecutarContabilizacao);
+  add("CarregarPeriodoCalculoBase", &T::CarregarPeriodoCalculoBase, pl::tCarregarPeriodoCalculoBase);
+  add("CalcularFolha", &T::CalcularFolha, pl::tCalculoFolha);
+  add("ExecutarCalculoGPS", &T::ExecutarCalculoGPS, pl::tCalculoGPS);
+  add("ExecutarCalculoIRRF", &T::ExecutarCalculoIRRF, pl::tCalculoIRRF);
+  add("ExecutarCalculoIRRFTercOutEmp", &T::ExecutarCalculoIRRFTercOutEmp, pl::tCalculoIRRF);
+  add("ExecutarCalculoPIS", &T::ExecutarCalculoPIS, pl::tCalculoPIS);
+  add("ExecutarCalculoSindical", &T::ExecutarCalculoSindical, pl::tCalculoSindical);
+  add("ExecutarGeracaoSEFIP", &T::ExecutarGeracaoSEFIP, pl::tArquivoSefip);
+  add("GerarProvisoes13", &T::GerarProvisoes13, pl::tGeracaoProvisoes);
+  add("GerarProvisoes", &T::GerarProvisoes, pl::tGeracaoProvisoes);
+  add("ExecutarContabilizacao", &T::ExecutarContabilizacao, pl::tExecutarContabilizacao);
   add("GerarRelatoriosBasicos", &T::GerarRelatoriosBasicos);
-  add("GeracaoEventoseSocial", &T::GeracaoEventoseSocial);
-  add("GerarExportacaoSal", &T::GerarExportacaoSal);
+  add("GeracaoEventoseSocial", &T::GeracaoEventoseSocial, pl::tGeracaoEventoeSocial);
+  add("GerarExportacaoSal", &T::GerarExportacaoSal, pl::tGeracaoExportSal);
   add("GerarRelatorios", &T::GerarRelatorios);
   add("EnviarArquivosFendo", &T::EnviarArquivosFendo);
   add("RestauraDMPeriodoCalculo", &T::RestauraDMPeriodoCalculo);

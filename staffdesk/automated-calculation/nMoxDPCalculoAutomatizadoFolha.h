@@ -93,6 +93,10 @@ class TnMoxDPCalculoAutomatizadoFolha : public pl::TnDMDovodOroza,
   void EmpacotarNuvem();
   void MontarProcedimentos(std::vector<TProcedure>& lista);
   bool PodeSeguir();
+  // A stop of the run: what the steps confirmed before it kept is said (the
+  // calculation's own words for the step it stopped in), and the step it
+  // stopped in is recorded in the steps' log as interrupted.
+  void InformarParada(const std::vector<const TProcedure*>& confirmados);
   // The step-screen protocol: create by class name, fill, run, destroy.
   void ExecutarTela(const char* classe, const std::function<void(pl::TnDMDovodOroza&)>& preencher);
   void AtivarPeriodo(int empresa, int periodo);
@@ -136,6 +140,7 @@ class TnMoxDPCalculoAutomatizadoFolha : public pl::TnDMDovodOroza,
   int FCodigoPerCalculoAtivoOld = 0;
   bool FStatusProvisaoIniciado = false;
   std::vector<std::string> executados_;
+  int etapaEmCurso_ = 0;  // the step of the procedure under way (0: none)
 
   static const pl::ParamItemDef Form[];
 };

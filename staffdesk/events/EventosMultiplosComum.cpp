@@ -85,6 +85,16 @@ void ValidarValorRef(const pl::TnpqParamItem& item, const std::string& valor) {
                                 pl::FormatFloat("#,##0.00", v) + "\" " + porque + ".");
 }
 
+void ValidarAtualizarIncluir(const pl::TnpqParamItem& item, int tipo) {
+  if ((tipo != 1 && tipo != 2) || !item.IsNull()) return;
+  std::string opcoes;
+  for (const auto& o : item.Opcoes()) opcoes += (opcoes.empty() ? "" : ", ") + o.Caption + "=" + o.Valor;
+  throw pl::EnParam(item,
+                    "Informe em " + (item.Caption.empty() ? item.Alias : item.Caption) + " o que " +
+                        (tipo == 1 ? "incluir" : "atualizar") + " (" + opcoes +
+                        ", ou os dois): sem nenhum, o evento seria gravado com 0,00. Nada foi gravado.");
+}
+
 void ValidarPercentualAumento(const pl::TnpqParamItem& item, const std::string& texto) {
   const std::string t = pl::Trim(texto);
   double percentual = 0;

@@ -37,6 +37,10 @@ bool ValidarRubrica(pl::TnAviso& avisos, int evento, pl::TDateTime compet);
 // Raises (for the value item) when its amount is one the calculation would
 // not take (pl::MotivoValorDigitado: negative).
 void ValidarValorRef(const pl::TnpqParamItem& item, const std::string& valor);
+// Raises (for the item "Atualizar/Incluir") when an inclusion or an update
+// (`tipo` 1 or 2) is told to store neither the value nor the reference: the
+// entry would be stored with 0,00.
+void ValidarAtualizarIncluir(const pl::TnpqParamItem& item, int tipo);
 // Raises (for the percentage item of an update) when its text is not blank
 // and not an increase from 0 to 1000 %.
 void ValidarPercentualAumento(const pl::TnpqParamItem& item, const std::string& texto);

@@ -131,6 +131,10 @@ void TnMoxDPLctoEvento::ConfigurarGrade(pl::TnGradeTela& g) {
   g.SetColunasReadOnly("CodigoEmpresa;CodigoPerCalculo;Status;CodigoProfTipoAulaOld");
   g.PermiteIncluir = true;
   g.PermiteExcluir = true;
+  // Stored in hundredths, never rounded; a new entry of a file gives its
+  // value or its reference.
+  g.SetColunasEmCentavos("ValorEvento;ReferEvento");
+  g.ExigirColunasNoArquivo("ValorEvento;ReferEvento");
   // The cells' codes are picked from these look-ups.
   g.SetConsultaColuna("CodigoFuncContr", "TnMoxDCFuncContrato");
   g.SetConsultaColuna("CodigoEvento", "TnMoxDCEvento");

@@ -29,9 +29,9 @@ using namespace eventos;
 const pl::ParamItemDef TnMoxDPEventoFixoMultiplo::Form[] = {
     {.Alias = "Tipo", .Caption = "Tipo", .CtrlType = pl::ntcComboBox, .CtrlNameValues = "Incluir=1;Atualizar=2;Excluir=3"},
     {.Alias = "AtualizarIncluir", .Caption = "Atualizar/Incluir", .CtrlType = pl::ntcCheckListBox,
-     .CtrlNameValues = "Valor=1;Referência=2", .Tipo = pl::TnTipoValor::Texto},
+     .CtrlNameValues = "Valor=1;Referência=2"},
     {.Alias = "Referencia", .Caption = "Referência", .CtrlType = pl::ntcCheckListBox,
-     .CtrlNameValues = "Hora=1;Valor=2;Percentual=3;Dia=4;Unidade=5;Média=6;Imposto=7", .Tipo = pl::TnTipoValor::Texto},
+     .CtrlNameValues = "Hora=1;Valor=2;Percentual=3;Dia=4;Unidade=5;Média=6;Imposto=7"},
     {.Alias = "PercentualAumento", .Caption = "Percentual Aumento", .Dicionario = "DICVALOR"},
     {.Alias = "ValorRef", .Caption = "Valor/Referência Evento", .Dicionario = "DICVALOR"},
     {.Alias = "Eventos", .Caption = "Eventos", .Dicionario = "CodigoEventoMenor", .ConsultMultSelect = true,
@@ -107,6 +107,7 @@ void TnMoxDPEventoFixoMultiplo::ValidarDado() {
   ValidarEmprestimo(Item("Eventos"), Param("Eventos"));
   ValidarEventosCadastrados(Item("Eventos"), Param("Eventos"));
   ValidarValorRef(Item("ValorRef"), Param("ValorRef"));
+  ValidarAtualizarIncluir(Item("AtualizarIncluir"), pl::StrToIntDef(Param("Tipo"), 0));
   ValidarCompetencia(Item("CompetInicial"), Param("CompetInicial"));
   ValidarCompetencia(Item("CompetFinal"), Param("CompetFinal"));
 }
@@ -273,6 +274,13 @@ void TnMoxDPEventoFixoMultiplo::AvisarCompetenciasFechadas() {
 bool TnMoxDPEventoFixoMultiplo::Incluir() {
   bool ok = true;
   auto curFunc = pl::ExecutarSQL(GerarSQL(1));
+  // A selection no contract matches is told, never a silent success.
+  if (curFunc->IsEmpty()) {
+    const std::string empresas = pl::Trim(Param("Empresas"));
+    FAvisos->AddErro("Nenhum contrato ativo " + (empresas.empty() ? "" : "da(s) empresa(s) " + empresas + " ") +
+                     "atende à seleção: nenhum evento fixo foi incluído.");
+    return false;
+  }
   auto curEvento = pl::ExecutarSQL("Select CodigoEvento,        CodigoEstrut,        DescrEvento,         CodigoProced "
                                    "   from Evento where " +
                                    pl::FilterInterval("CodigoEvento", Param("Eventos"), pl::tiNumeric, 0, false) +
@@ -553,6 +561,8 @@ bool TnMoxDPEventoFixoMultiplo::Excluir() {
       FRegAlterados = true;
       FEmpresasGravadas.insert(r.Empresa);
     });
+    if (cur->IsEmpty())
+      FAvisos->AddAviso("Nenhum evento fixo encontrado para os eventos e filtros informados: nada foi excluído.");
   } catch (...) {
     pl::DesfazerTransacao();
     throw;

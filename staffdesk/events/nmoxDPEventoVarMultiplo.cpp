@@ -48,10 +48,10 @@ const pl::ParamItemDef TnmoxDPEventoVarMultiplo::Form[] = {
      .ExprEnabled = "NOT(1)"},
     {.Alias = "Tipo", .Caption = "Tipo", .CtrlType = pl::ntcComboBox, .CtrlNameValues = "Incluir=1;Atualizar=2;Excluir=3"},
     {.Alias = "AtualizarIncluir", .Caption = "Atualizar / Incluir", .CtrlType = pl::ntcCheckListBox,
-     .CtrlNameValues = "Valor=1;Referência=2", .Value = "1;2", .Tipo = pl::TnTipoValor::Texto,
+     .CtrlNameValues = "Valor=1;Referência=2", .Value = "1;2",
      .ExprEnabled = "OR([IGUAL ( TIPO, 1),IGUAL ( TIPO, 2)])"},
     {.Alias = "Referencia", .Caption = "Referência", .CtrlType = pl::ntcCheckListBox,
-     .CtrlNameValues = "Hora=1;Valor=2;Percentual=3;Dia=4;Unidade=5;Média=6;Imposto=7", .Tipo = pl::TnTipoValor::Texto,
+     .CtrlNameValues = "Hora=1;Valor=2;Percentual=3;Dia=4;Unidade=5;Média=6;Imposto=7",
      .ExprEnabled = "OR([IGUAL ( TIPO, 1),IGUAL ( TIPO, 2)])", .ExprClear = "IGUAL ( TIPO, 3)"},
     {.Alias = "PercentualAumento", .Caption = "Percentual Aumento", .Dicionario = "DICVALOR",
      .ExprEnabled = "IGUAL ( TIPO, 2)", .ExprClear = "IGUAL ( TIPO, 3)"},
@@ -110,6 +110,7 @@ void TnmoxDPEventoVarMultiplo::ValidarDado() {
   ValidarEmprestimo(Item("Eventos"), Param("Eventos"));
   ValidarEventosCadastrados(Item("Eventos"), Param("Eventos"));
   ValidarValorRef(Item("ValorRef"), Param("ValorRef"));
+  ValidarAtualizarIncluir(Item("AtualizarIncluir"), pl::StrToIntDef(Param("Tipo"), 0));
   if (pl::StrToIntDef(Param("Tipo"), 0) == 2)
     ValidarPercentualAumento(Item("PercentualAumento"), Param("PercentualAumento"));
 }

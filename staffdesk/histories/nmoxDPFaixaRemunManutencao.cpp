@@ -1,11 +1,13 @@
 #include "staffdesk/histories/nmoxDPFaixaRemunManutencao.h"
 
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/Digitado.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/builders/MergeUpsert.h"
+#include "platform/screens/Excecoes.h"
 #include "platform/screens/Painel.h"
 #include "platform/ui/Dialogos.h"
 #include "staffdesk/histories/nmoxDPLancamentoFaixaRemun.h"
@@ -89,6 +91,17 @@ void TnmoxDPFaixaRemunManutencao::npqDovodOrozaParamChange(TnpqParamItem& item) 
   AtualizarBotoes();
 }
 
+void TnmoxDPFaixaRemunManutencao::ValidarDado() {
+  TnDMDovodOroza::ValidarDado();
+  for (const char* alias : {"pValorFaixa", "pValorFaixaNovo"}) {
+    const TnpqParamItem& item = Item(alias);
+    if (item.IsNull()) continue;
+    if (const std::string porque = MotivoValorDigitado(item.GetAsFloat(), true); !porque.empty())
+      throw EnParam(item, "Valor inválido para o campo Valor Faixa: \"" +
+                              FormatFloat("#,##0.00", item.GetAsFloat()) + "\" " + porque + ".");
+  }
+}
+
 void TnmoxDPFaixaRemunManutencao::Executar() {
   TnDMDovodOroza::Executar();
   LerParametros();
@@ -144,6 +157,7 @@ std::string TnmoxDPFaixaRemunManutencao::MontarSQLFaixaRemun() const {
 void TnmoxDPFaixaRemunManutencao::GravarNovoHistorico() {
   LerParametros();
   ValidarValorNovo();
+  ValidarDado();
   const std::string valor = StringReplace(FormatFloat("#0.00", FDadosNovoHistorico.ValorFaixa), ",", ".");
   ExecutarSQLDireto(MontarSQLFaixaRemun(),
                     VarArrayOf({Variant::FromDate(FDadosNovoHistorico.CompetInicial), Variant::Null(),

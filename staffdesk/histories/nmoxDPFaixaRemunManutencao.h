@@ -38,6 +38,9 @@ class TnmoxDPFaixaRemunManutencao : public pl::TnDMDovodOroza, public pl::TnProp
   std::span<const pl::ParamItemDef> FormParams() const override;
 
   void DepoisConfigurar(pl::TnFrmVisual& form) override;
+  // The bands' values bounded as typed amounts (a band no salary reaches is
+  // a slip), refused naming the item.
+  void ValidarDado() override;
   void Executar() override;
   void npqDovodOrozaParamChange(pl::TnpqParamItem& item) override;
 

@@ -89,8 +89,8 @@ const std::vector<ParamItemDef>& FormParametros() {
        .Hint = "Operador", .Value = "1", .ExprEnabled = kSemLoteSubstituir},
       {.Alias = "pNovoSalario", .Caption = "Novo Salário", .Dicionario = "DICVALOR", .Tipo = TnTipoValor::Decimal,
        .ExprEnabled = kSemLoteSubstituir},
-      {.Alias = "pCodigoGrupoProc", .Caption = "Grupo Processamento", .Hint = "Código do Grupo de Processamento",
-       .Tipo = TnTipoValor::Inteiro, .ExprEnabled = kSemLote},
+      {.Alias = "pCodigoGrupoProc", .Caption = "Grupo Processamento", .Dicionario = "CodigoGrupoProc",
+       .Hint = "Código do Grupo de Processamento", .Tipo = TnTipoValor::Inteiro, .ExprEnabled = kSemLote},
       {.Alias = "pEmpresas", .Caption = "Empresas", .Dicionario = "CODIGOEMPRESA", .ConsultMultSelect = true,
        .Hint = "Códigos das Empresas", .Tipo = TnTipoValor::Intervalo, .ExprEnabled = kSemLote},
       {.Alias = "pEstabs", .Caption = "Filiais", .Dicionario = "CODIGOESTAB", .ConsultMultSelect = true,
@@ -370,6 +370,16 @@ void TnMoxDPReajustePercentIntervalo::nActSalvarProcessoExecute() {
                                                                    d.FieldByName("SalFinal")->AsFloat()}) +
                                                     ": " + recusa);
     const double inicial = d.FieldByName("SalInicial")->AsFloat(), final = d.FieldByName("SalFinal")->AsFloat();
+    // A band with no raise at all would draft its salaries at 0 %.
+    bool reajuste = false;
+    for (const char* coluna : {"PercSal", "ValorSal", "PercCompl", "ValorCompl", "PercAntec", "ValorAntec"})
+      reajuste = reajuste || !d.FieldByName(coluna)->IsNull();
+    if (!reajuste)
+      throw EnParam(std::string_view("PercSal"),
+                    NomeFaixa(numero, {inicial, final}) +
+                        ": informe o percentual ou o valor do reajuste (PercSal ou ValorSal, ou os do "
+                        "complemento ou da antecipação); sem nenhum, a faixa reajustaria os salários em 0 %. "
+                        "Nada foi gravado.");
     if (!primeira && !(inicial > anterior))
       throw EnParam(std::string_view("SalInicial"), "O Valor inicial tem que ser maior que o maior valor anterior!");
     // Every band, not only the one in hand: a band ending before it starts takes no salary.

@@ -212,6 +212,9 @@ void TnMoxDPLancSalario::DepoisConfigurar(TnFrmVisual& form) {
                        "TipoSalarioAnterior;Seq");
   g.SetColunasOcultas("CodigoEmpresa;DataOpcao;Alterado;TipoSalarioAnterior;Seq");
   g.SetCampoMarca("Alterado");
+  // Cents, never rounded; a file line that records a salary gives it.
+  g.SetColunasEmCentavos("VALORSAL;COMPLSAL;ANTECSAL;SALCARNE");
+  g.ExigirColunasNoArquivo("VALORSAL", true);
   g.OnChange = [this](TField& campo) { AposEditar(campo); };
   g.BeforePost = [this](TnClientDataSet& ds) {
     // A salary kind of the list and a salary above zero (zero only for the

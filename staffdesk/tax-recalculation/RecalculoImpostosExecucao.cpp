@@ -4,6 +4,9 @@
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/core/Interrupcao.h"
+#include "platform/core/PontoDeEspera.h"
 #include "platform/files/FileUtils.h"
 #include "platform/ui/Aviso.h"
 
@@ -21,8 +24,9 @@ std::string TextoMensagemRecalcImp(std::string_view texto) {
 }
 
 TnExecucaoRecalcImpEmp::TnExecucaoRecalcImpEmp(std::filesystem::path pasta, TnPassosRecalcImpEmp passos,
-                                               pl::TnAviso& aviso)
-    : pasta_(std::move(pasta)), passos_(std::move(passos)), aviso_(aviso) {
+                                               pl::TnAviso& aviso, std::filesystem::path retomada)
+    : pasta_(std::move(pasta)), retomada_(std::move(retomada)), passos_(std::move(passos)), aviso_(aviso) {
+  if (retomada_.empty()) retomada_ = pasta_;
   erros_.push_back(kCabecalhoErros);
   erros_.push_back("");
 }
@@ -34,14 +38,16 @@ bool TnExecucaoRecalcImpEmp::PodeContinuar(const std::filesystem::path& pasta) {
 }
 
 void TnExecucaoRecalcImpEmp::Normal(const TnListaRecalcImp& lista) {
-  GravarListaRecalcImp(pasta_ / kArqLista, lista);
+  std::error_code ec;
+  std::filesystem::create_directories(retomada_, ec);
+  GravarListaRecalcImp(retomada_ / kArqLista, lista);
   Rodar(lista, 0);
 }
 
 void TnExecucaoRecalcImpEmp::Continuar() {
-  const auto concluidas = LerProgressoRecalcImp(pasta_ / kArqProgresso);
+  const auto concluidas = LerProgressoRecalcImp(retomada_ / kArqProgresso);
   if (!concluidas) return;  // nothing to resume: the files go at the end
-  Rodar(LerListaRecalcImp(pasta_ / kArqLista), *concluidas);
+  Rodar(LerListaRecalcImp(retomada_ / kArqLista), *concluidas);
 }
 
 void TnExecucaoRecalcImpEmp::Falha(const TnLinhaRecalcImp& l, const std::string& msg) {
@@ -76,6 +82,8 @@ void TnExecucaoRecalcImpEmp::Rodar(const TnListaRecalcImp& lista, int concluidas
       }
     }
     if (falhou) continue;
+    // Tests: before the Nth line of the list, the ones before it done.
+    pl::PontoDeEspera(("recalculo-periodo-" + std::to_string(i)).c_str());
     atual_ = &l;
     try {
       if (passos_.Calcular(l, lista.Cabecalho)) {
@@ -84,7 +92,19 @@ void TnExecucaoRecalcImpEmp::Rodar(const TnListaRecalcImp& lista, int concluidas
         break;
       }
       calculadas_.push_back(i);
-      GravarProgressoRecalcImp(pasta_ / kArqProgresso, i);
+      GravarProgressoRecalcImp(retomada_ / kArqProgresso, i);
+    } catch (const pl::EAbort& e) {
+      // A stop ends the run here: this line and the rest are not failures.
+      if (!pl::InterrupcaoSolicitada()) {
+        falhou = true;
+        Falha(l, e.what());
+      } else {
+        interrupcao_ = e.what();
+        linhaInterrompida_ = l;
+        abortado_ = true;
+        atual_ = nullptr;
+        break;
+      }
     } catch (const std::exception& e) {
       falhou = true;
       Falha(l, e.what());
@@ -103,10 +123,40 @@ void TnExecucaoRecalcImpEmp::AdicionarMensagem(std::string_view texto) {
                    "\r\n");
 }
 
+std::string TnExecucaoRecalcImpEmp::DescreverCalculadas(const TnListaRecalcImp& lista) const {
+  if (calculadas_.empty()) return {};
+  std::string r = std::to_string(calculadas_.size()) + " período(s) de cálculo:";
+  int empresa = 0;
+  std::vector<std::string> periodos;
+  auto fechar = [&] {
+    if (periodos.empty()) return;
+    r += std::string(r.back() == ':' ? " " : "; ") + "empresa " + std::to_string(empresa) +
+         (periodos.size() == 1 ? ", período " : ", períodos ");
+    for (std::size_t k = 0; k < periodos.size(); ++k)
+      r += (k == 0 ? "" : k + 1 == periodos.size() ? " e " : ", ") + periodos[k];
+    periodos.clear();
+  };
+  for (const int i : calculadas_) {
+    if (i < 1 || i > static_cast<int>(lista.Linhas.size())) continue;
+    const TnLinhaRecalcImp& l = lista.Linhas[i - 1];
+    if (l.CodigoEmpresa != empresa) fechar();
+    empresa = l.CodigoEmpresa;
+    periodos.push_back(std::to_string(l.CodigoPerCalculo) + " (" + pl::FormatDateTime("mm/yyyy", l.Compet) +
+                       ")");
+  }
+  fechar();
+  return r;
+}
+
 std::string TnExecucaoRecalcImpEmp::Concluir() {
   std::error_code ec;
-  std::filesystem::remove(pasta_ / kArqProgresso, ec);
-  std::filesystem::remove(pasta_ / kArqLista, ec);
+  std::filesystem::remove(retomada_ / kArqProgresso, ec);
+  std::filesystem::remove(retomada_ / kArqLista, ec);
+  // The database's own folder, once it holds nothing else.
+  if (retomada_ != pasta_) {
+    std::filesystem::remove(retomada_ / kArqIdentidadeRecalcImp, ec);
+    std::filesystem::remove(retomada_, ec);
+  }
   if (erros_.size() <= 2) return {};
   const auto arq = pasta_ / kArqErros;
   std::string texto;

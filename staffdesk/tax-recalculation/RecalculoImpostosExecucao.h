@@ -33,7 +33,10 @@ class TnExecucaoRecalcImpEmp {
   static constexpr const char* kCabecalhoErros =
       "Erros ocorridos durante o processamento do Recálculo dos Impostos.";
 
-  TnExecucaoRecalcImpEmp(std::filesystem::path pasta, TnPassosRecalcImpEmp passos, pl::TnAviso& aviso);
+  // `pasta` takes the error report; `retomada` (pasta itself when empty)
+  // the list and its progress, for the database the run works on.
+  TnExecucaoRecalcImpEmp(std::filesystem::path pasta, TnPassosRecalcImpEmp passos, pl::TnAviso& aviso,
+                         std::filesystem::path retomada = {});
 
   // Both work files are there: an earlier run was interrupted.
   static bool PodeContinuar(const std::filesystem::path& pasta);
@@ -46,6 +49,16 @@ class TnExecucaoRecalcImpEmp {
   // Deletes the work files and, when something failed, writes the error
   // report (replacing an older one); returns its path ("" when none).
   std::string Concluir();
+  // A stop asked for (Ctrl+C, SIGTERM) ended the run at the line it was on:
+  // that line and the ones after it were not recalculated (not counted as
+  // failures); the reason, as the stop said it.
+  bool Interrompido() const { return !interrupcao_.empty(); }
+  const std::string& Interrupcao() const { return interrupcao_; }
+  // The line the stop came in.
+  const TnLinhaRecalcImp& LinhaInterrompida() const { return linhaInterrompida_; }
+  // The lines recalculated by this run, in the clerk's words: "2 período(s)
+  // de cálculo: empresa 1, períodos 2 (06/2025) e 3 (07/2025)"; "" when none.
+  std::string DescreverCalculadas(const TnListaRecalcImp& lista) const;
 
   // A message the calculation would have shown in a window.
   void AdicionarMensagem(std::string_view texto);
@@ -58,11 +71,13 @@ class TnExecucaoRecalcImpEmp {
   void Rodar(const TnListaRecalcImp& lista, int concluidas);
   void Falha(const TnLinhaRecalcImp& l, const std::string& msg);
 
-  std::filesystem::path pasta_;
+  std::filesystem::path pasta_, retomada_;
   TnPassosRecalcImpEmp passos_;
   pl::TnAviso& aviso_;
   std::vector<std::string> erros_;
   bool abortado_ = false;
+  std::string interrupcao_;
+  TnLinhaRecalcImp linhaInterrompida_;
   std::vector<int> calculadas_;
   const TnLinhaRecalcImp* atual_ = nullptr;
 };

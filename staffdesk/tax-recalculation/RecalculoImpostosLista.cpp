@@ -3,7 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -12,7 +15,10 @@
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/core/StrUtils.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/PastasFirebird.h"
 #include "platform/files/FileUtils.h"
 
 namespace staffdesk {
@@ -199,6 +205,78 @@ std::filesystem::path PastaTrabalhoRecalcImp() {
   std::filesystem::create_directories(p, ec);
   if (ec) throw pl::Exception("Não foi possível criar a pasta " + p.string() + ".");
   return p;
+}
+
+TnResumoRecalcImp ResumirListaRecalcImp(const TnListaRecalcImp& lista, int concluidas) {
+  TnResumoRecalcImp r;
+  r.Total = static_cast<int>(lista.Linhas.size());
+  r.Concluidas = std::clamp(concluidas, 0, r.Total);
+  std::vector<int> empresas;
+  pl::TDateTime de = 0, ate = 0;
+  for (int i = r.Concluidas; i < r.Total; ++i) {
+    const TnLinhaRecalcImp& l = lista.Linhas[i];
+    if (std::find(empresas.begin(), empresas.end(), l.CodigoEmpresa) == empresas.end())
+      empresas.push_back(l.CodigoEmpresa);
+    if (de == 0 || l.Compet < de) de = l.Compet;
+    if (l.Compet > ate) ate = l.Compet;
+  }
+  std::sort(empresas.begin(), empresas.end());
+  for (std::size_t i = 0; i < empresas.size(); ++i)
+    r.Empresas += (i == 0 ? "" : i + 1 == empresas.size() ? " e " : ", ") + std::to_string(empresas[i]);
+  if (de != 0)
+    r.Competencias = pl::FormatDateTime("mm/yyyy", de) +
+                     (ate != de ? " a " + pl::FormatDateTime("mm/yyyy", ate) : std::string());
+  return r;
+}
+
+std::string IdentidadeBancoRecalcImp(const pl::TConfigConexao& cfg) {
+  if (cfg.Tipo != pl::TTipoCon::PostgreSQL) {
+    if (!pl::EhArquivoFirebirdLocal(cfg.Banco)) return "fb:" + cfg.Banco;
+    std::error_code ec;
+    const std::filesystem::path p =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(cfg.Banco, ec), ec);
+    return "fb:" + (ec ? cfg.Banco : p.string());
+  }
+  std::string host, porta, banco;
+  try {
+    for (const auto& [k, v] : pl::OpcoesTextoPG(cfg.Banco)) {
+      if (k == "host" || (k == "hostaddr" && host.empty())) host = v;
+      if (k == "port") porta = v;
+      if (k == "dbname") banco = v;
+    }
+  } catch (const std::exception&) {
+    // A text the connection took but this reader does not: its description.
+    return "pg:" + cfg.Descricao();
+  }
+  return "pg:host=" + host + " port=" + porta + " dbname=" + banco;
+}
+
+std::filesystem::path PastaRetomadaRecalcImp(const std::filesystem::path& pasta,
+                                             const std::string& identidade) {
+  // FNV-1a of the identity: a name for the folder, the identity itself inside.
+  std::uint64_t h = 1469598103934665603ull;
+  for (unsigned char c : identidade) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  char nome[32];
+  std::snprintf(nome, sizeof nome, "banco-%016llx", static_cast<unsigned long long>(h));
+  return pasta / nome;
+}
+
+void GravarIdentidadeRecalcImp(const std::filesystem::path& pastaRetomada, const std::string& identidade) {
+  std::error_code ec;
+  std::filesystem::create_directories(pastaRetomada, ec);
+  if (ec) throw pl::Exception("Não foi possível criar a pasta " + pastaRetomada.string() + ".");
+  pl::GravarConteudoEmArquivo((pastaRetomada / kArqIdentidadeRecalcImp).string(), identidade + "\r\n");
+}
+
+bool IdentidadeConfereRecalcImp(const std::filesystem::path& pastaRetomada, const std::string& identidade) {
+  std::ifstream i(pastaRetomada / kArqIdentidadeRecalcImp, std::ios::binary);
+  std::string linha;
+  if (!i || !std::getline(i, linha)) return false;
+  if (!linha.empty() && linha.back() == '\r') linha.pop_back();
+  return linha == identidade;
 }
 
 }  // namespace staffdesk

@@ -12,6 +12,10 @@
 
 #include "platform/core/Variant.h"
 
+namespace pl {
+struct TConfigConexao;
+}
+
 namespace staffdesk {
 
 struct TnCabecalhoRecalcImp {
@@ -56,11 +60,36 @@ void GravarProgressoRecalcImp(const std::filesystem::path& arq, int concluidas);
 // nullopt when the file holds no line.
 std::optional<int> LerProgressoRecalcImp(const std::filesystem::path& arq);
 
+// What a list covers, for the question that offers to continue it: the
+// lines left after `concluidas`, their companies ("1 e 2") and their
+// competences ("06/2025 a 07/2025", or one month).
+struct TnResumoRecalcImp {
+  int Total = 0, Concluidas = 0;
+  std::string Empresas, Competencias;
+};
+TnResumoRecalcImp ResumirListaRecalcImp(const TnListaRecalcImp& lista, int concluidas);
+
 // Folder of the work files and of the error report: the setting
 // PastaRecalculoImpostos, else $FOLHA_DADOS, else the
 // user's data folder ($XDG_DATA_HOME/folha, ~/.local/share/folha), else
 // <temp>/folha-<uid> (mode 0700, refused when not the user's own); created
 // on demand.
 std::filesystem::path PastaTrabalhoRecalcImp();
+
+// The database a list belongs to, as its resume finds it again: the
+// embedded file's full path (or the server's "host:path"), or PostgreSQL's
+// host, port and database name; never a user or password.
+std::string IdentidadeBancoRecalcImp(const pl::TConfigConexao& cfg);
+// The folder of the list and progress of the database `identidade`: one of
+// the work folder per database (named by a digest of the identity, which a
+// file inside keeps), so that a run on one database never resumes another's.
+std::filesystem::path PastaRetomadaRecalcImp(const std::filesystem::path& pasta,
+                                             const std::string& identidade);
+// Writes the identity beside the list; true when the folder's identity file
+// names `identidade` (a folder of another database, or of none, is not
+// resumed).
+inline constexpr const char* kArqIdentidadeRecalcImp = "Banco.txt";
+void GravarIdentidadeRecalcImp(const std::filesystem::path& pastaRetomada, const std::string& identidade);
+bool IdentidadeConfereRecalcImp(const std::filesystem::path& pastaRetomada, const std::string& identidade);
 
 }  // namespace staffdesk

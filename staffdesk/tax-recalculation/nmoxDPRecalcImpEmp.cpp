@@ -7,6 +7,8 @@
 #include "platform/core/ControleUsuario.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/ExternalVars.h"
+#include "platform/core/Format.h"
+#include "platform/core/Interrupcao.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
@@ -34,6 +36,7 @@ const pl::ParamItemDef TnmoxDPRecalcImpEmp::Form[] = {
     {.Alias = "Funcs", .Caption = "Empregado", .Dicionario = "CODIGOFUNCCONTR", .ConsultMultSelect = true},
     {.Alias = "CodigoTipoCalc",
      .Caption = "Tipo Cálculo",
+     .Dicionario = "CodigoTipoCalc",
      .Consult = "nmoxDCTipoCalculo",
      .Tipo = pl::TnTipoValor::Inteiro},
     {.Alias = "OpcoesFiltro",
@@ -111,13 +114,51 @@ void TnmoxDPRecalcImpEmp::ValidarDado() {
   if (pl::Trim(Param("PerCalcs")).empty()) throw pl::Exception("Favor Preencher os Períodos de Cálculo");
 }
 
+namespace {
+
+// The identity of the database the screen works on and the folder of its
+// list (one per database).
+std::string IdentidadeDoBanco() {
+  const pl::TnDMConexao* con = pl::nDMConexao();
+  return con ? IdentidadeBancoRecalcImp(con->Config()) : std::string();
+}
+
+std::filesystem::path PastaDaRetomada() {
+  return PastaRetomadaRecalcImp(PastaTrabalhoRecalcImp(), IdentidadeDoBanco());
+}
+
+}  // namespace
+
 bool TnmoxDPRecalcImpEmp::FormShow() {
   if (formMostrado_) return false;
   formMostrado_ = true;
-  if (!TnExecucaoRecalcImpEmp::PodeContinuar(PastaTrabalhoRecalcImp())) return false;
+  const std::filesystem::path retomada = PastaDaRetomada();
+  // Only this database's interrupted run is offered.
+  if (!TnExecucaoRecalcImpEmp::PodeContinuar(retomada) ||
+      !IdentidadeConfereRecalcImp(retomada, IdentidadeDoBanco()))
+    return false;
+  TnResumoRecalcImp resumo;
+  try {
+    const auto concluidas = LerProgressoRecalcImp(retomada / TnExecucaoRecalcImpEmp::kArqProgresso);
+    resumo = ResumirListaRecalcImp(LerListaRecalcImp(retomada / TnExecucaoRecalcImpEmp::kArqLista),
+                                   concluidas.value_or(0));
+  } catch (const std::exception&) {
+    return false;  // a list this screen cannot read is replaced by the new run
+  }
+  const pl::TnDMConexao* con = pl::nDMConexao();
+  const std::string banco = con ? con->Config().Descricao() : std::string();
+  const int faltam = resumo.Total - resumo.Concluidas;
+  const std::string oque = faltam > 0 ? "; Continuar recalcula os " + std::to_string(faltam) +
+                                            " restante(s), da(s) empresa(s) " + resumo.Empresas +
+                                            ", competência(s) " + resumo.Competencias
+                                      : "; não falta nenhum período a recalcular";
   const int r = pl::nMessageDlg(
-      "Recálculo n Emp n Período\r\n\r\nOcorreu erro ou foi cancelado o Recálculo Anterior. Deseja Continuar ou "
-      "fazer outro?",
+      "Recálculo n Emp n Período\r\n\r\nOcorreu erro ou foi cancelado o Recálculo Anterior neste banco de "
+      "dados (" +
+          banco + "), com " + std::to_string(resumo.Concluidas) + " de " + std::to_string(resumo.Total) +
+          " período(s) de cálculo recalculado(s)" + oque +
+          " (as competências e empresas informadas agora não valem para ele). Deseja Continuar ou fazer "
+          "outro?",
       pl::mtConfirmation, {"Continuar", "Fazer Outro"}, 0, 1);
   if (r != 0) return false;
   FDeuErro = true;
@@ -230,6 +271,8 @@ void TnmoxDPRecalcImpEmp::DoProcess() {
     pl::ControleUsuario()->ValidarAcaoUsuarioMox(empresa, 0, compet, compet);
   };
   passos.Calcular = [this](const TnLinhaRecalcImp& l, const TnCabecalhoRecalcImp& c) {
+    // What a period's calculation says it kept is of that period alone.
+    pl::LimparTrabalhoMantido();
     return CalcularPeriodo(l, c);
   };
   passos.Pausar = [] {
@@ -244,7 +287,8 @@ void TnmoxDPRecalcImpEmp::DoProcess() {
     }
     con->ControleConexao(false);
   };
-  TnExecucaoRecalcImpEmp execucao(PastaTrabalhoRecalcImp(), std::move(passos), FAviso);
+  const std::filesystem::path retomada = PastaDaRetomada();
+  TnExecucaoRecalcImpEmp execucao(PastaTrabalhoRecalcImp(), std::move(passos), FAviso, retomada);
   auto hookAnterior = pl::FOnAntesMostrarMessage;
   pl::FOnAntesMostrarMessage = [&execucao](std::string_view texto) {
     execucao.AdicionarMensagem(texto);
@@ -252,10 +296,39 @@ void TnmoxDPRecalcImpEmp::DoProcess() {
   };
   const bool continuar = std::exchange(FDeuErro, false);
   try {
-    if (continuar)
+    TnListaRecalcImp lista;
+    if (continuar) {
+      lista = LerListaRecalcImp(retomada / TnExecucaoRecalcImpEmp::kArqLista);
       execucao.Continuar();
-    else
-      execucao.Normal(MontarLista());
+    } else {
+      lista = MontarLista();
+      GravarIdentidadeRecalcImp(retomada, IdentidadeDoBanco());
+      execucao.Normal(lista);
+    }
+    if (execucao.Interrompido()) {
+      // What a stop keeps is said, never counted as undone: the periods
+      // recalculated before it (each committed by its own calculation) and
+      // what the one it stopped in kept.
+      const std::string parcial = pl::TrabalhoMantido();
+      const std::string feitos = execucao.DescreverCalculadas(lista);
+      std::string mantido;
+      if (!feitos.empty())
+        mantido = "Os períodos recalculados antes da interrupção ficaram gravados (" + feitos + ").";
+      if (!parcial.empty()) {
+        const TnLinhaRecalcImp& l = execucao.LinhaInterrompida();
+        mantido += std::string(mantido.empty() ? "" : " ") + "No período de cálculo " +
+                   std::to_string(l.CodigoPerCalculo) + " da empresa " + std::to_string(l.CodigoEmpresa) + " (" +
+                   pl::FormatDateTime("mm/yyyy", l.Compet) + "), em que parou: " + parcial;
+      }
+      if (const std::string relatorio = execucao.Concluir(); !relatorio.empty()) {
+        FAviso.AddTituloMensagem("Relatório de erros do recálculo", 5);
+        FAviso.AddInformacao(relatorio);
+      }
+      pl::LimparTrabalhoMantido();
+      if (!mantido.empty())
+        pl::InformarTrabalhoMantido(mantido + " Os demais períodos da lista não foram recalculados.");
+      throw pl::EAbort(execucao.Interrupcao());
+    }
     if (execucao.Abortado()) MsgTree("Abortado");
     const std::string relatorio = execucao.Concluir();
     if (!relatorio.empty()) {

@@ -1,14 +1,17 @@
 // Rules of the automated run without a database: the step list of a
 // configuration, the dates of the run, the checks of type, competence and
-// payment date, and the procedure runner with its gate and failure message.
+// payment date, and the procedure runner with its gate, failure message and
+// stop.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/brand/CalcAutoUteis.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Interrupcao.h"
 #include "staffdesk/automated-calculation/CalculoAutomatizadoRegras.h"
 
 namespace {
@@ -132,6 +135,52 @@ TEST(CalculoAutomatizadoRegras, RunnerGatesAfterTheFirstProcedureAndNamesAFailur
   }
   EXPECT_EQ(ran, std::vector<std::string>{"A"});
   EXPECT_EQ(confirmacoes, 1);
+}
+
+// A stop ends the list as a stop, never as a step's failure: the step that
+// raised it, one that heard it and went on, and one that failed on its way
+// out of it (a transaction the stop undid); only the steps before it are
+// confirmed.
+TEST(CalculoAutomatizadoRegras, AStopEndsTheListAsAStopAfterTheConfirmedSteps) {
+  struct TCaso {
+    const char* nome;
+    std::function<void()> segunda;
+  } casos[] = {
+      {"a parada levantada pela etapa", [] { pl::VerificarInterrupcao(); }},
+      {"a etapa que seguiu até o fim", [] {}},
+      {"a falha da etapa depois da parada",
+       [] { throw pl::Exception("A transação foi desfeita por um erro anterior; desfaça-a (RollBack)"); }},
+  };
+  for (const TCaso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    std::vector<std::string> ran;
+    int confirmacoes = 0;
+    std::vector<staffdesk::TProcedure> lista = {{"A", [&] { ran.push_back("A"); }, 1},
+                                                {"B",
+                                                 [&] {
+                                                   ran.push_back("B");
+                                                   pl::SolicitarInterrupcao();
+                                                   c.segunda();
+                                                 },
+                                                 2},
+                                                {"C", [&] { ran.push_back("C"); }, 3}};
+    std::vector<const staffdesk::TProcedure*> confirmados;
+    try {
+      staffdesk::ExecutarProcedimentos(
+          lista, [] { return true; }, [&] { ++confirmacoes; }, &confirmados);
+      ADD_FAILURE() << "não parou";
+    } catch (const pl::EAbort& e) {
+      EXPECT_EQ(std::string(e.what()).find("Stack"), std::string::npos) << e.what();
+      EXPECT_EQ(std::string(e.what()).find("RollBack"), std::string::npos) << e.what();
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << "não é uma parada: " << e.what();
+    }
+    pl::LimparInterrupcao();
+    EXPECT_EQ(ran, (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(confirmacoes, 1);
+    ASSERT_EQ(confirmados.size(), 1u);
+    EXPECT_EQ(confirmados[0]->Etapa, 1);
+  }
 }
 
 TEST(CalculoAutomatizadoRegras, SectionKeysAreWholeItems) {

@@ -7,6 +7,8 @@
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Interrupcao.h"
+#include "platform/db/Conexao.h"
 #include "platform/ui/Aviso.h"
 #include "staffdesk/tax-recalculation/RecalculoImpostosExecucao.h"
 #include "staffdesk/tax-recalculation/RecalculoImpostosLista.h"
@@ -202,6 +204,34 @@ TEST(RecalculoImpostosLista, FirstLineCarriesEmployeesAndCorrections) {
   EXPECT_NE(Mensagem([] { EscreverCabecalhoRecalcImp({"1|2", 0, false, ""}); }), "");
 }
 
+// The database a list belongs to: a file by its full path however it was
+// typed, a server database by host, port and name, never its password; each
+// its own folder, which keeps the identity it is for.
+TEST(RecalculoImpostosLista, EachDatabaseHasItsOwnResumeFolder) {
+  PastaTemp d;
+  pl::TConfigConexao pg;
+  pg.Tipo = pl::TTipoCon::PostgreSQL;
+  pg.Banco = "host=servidor port=5433 dbname=folha user=ana password=segredo";
+  const std::string idPg = IdentidadeBancoRecalcImp(pg);
+  EXPECT_EQ(idPg, "pg:host=servidor port=5433 dbname=folha");
+  pg.Banco = "host=servidor port=5433 dbname=outra user=ana password=segredo";
+  const std::string idOutra = IdentidadeBancoRecalcImp(pg);
+  pl::TConfigConexao fb;
+  fb.Banco = (d.p / "a.fdb").string();
+  const std::string idFb = IdentidadeBancoRecalcImp(fb);
+  fb.Banco = (d.p / "x" / ".." / "a.fdb").string();
+  EXPECT_EQ(IdentidadeBancoRecalcImp(fb), idFb);
+  const auto pastaPg = PastaRetomadaRecalcImp(d.p, idPg);
+  EXPECT_EQ(pastaPg, PastaRetomadaRecalcImp(d.p, idPg));
+  EXPECT_NE(pastaPg, PastaRetomadaRecalcImp(d.p, idOutra));
+  EXPECT_NE(pastaPg, PastaRetomadaRecalcImp(d.p, idFb));
+  EXPECT_EQ(pastaPg.string().find("segredo"), std::string::npos);
+  EXPECT_FALSE(IdentidadeConfereRecalcImp(pastaPg, idPg));
+  GravarIdentidadeRecalcImp(pastaPg, idPg);
+  EXPECT_TRUE(IdentidadeConfereRecalcImp(pastaPg, idPg));
+  EXPECT_FALSE(IdentidadeConfereRecalcImp(pastaPg, idOutra));
+}
+
 TEST(RecalculoImpostosLista, ProgressFileReadsItsLastLine) {
   PastaTemp d;
   const auto arq = d.p / "Recalc.txt";
@@ -305,6 +335,39 @@ TEST(RecalculoImpostosExecucao, CancelledRunLeavesNothingToResume) {
   x.Concluir();
   EXPECT_FALSE(TnExecucaoRecalcImpEmp::PodeContinuar(d.p));
   EXPECT_FALSE(std::filesystem::exists(d.p / "RecalcImpEmp.txt"));
+}
+
+// A stop (Ctrl+C, SIGTERM) in the fourth line ends the run there: no line
+// after it runs and none is a failure, the three before it are named; an
+// EAbort without a stop asked for is that line's failure and the run goes on.
+TEST(RecalculoImpostosExecucao, AStopEndsTheRunAtItsLineAndNamesTheLinesDone) {
+  for (const bool parada : {true, false}) {
+    SCOPED_TRACE(parada ? "parada pedida" : "sem parada");
+    PastaTemp d;
+    pl::TnAviso aviso;
+    Roteiro r;
+    TnPassosRecalcImpEmp passos = r.Passos();
+    auto calcular = passos.Calcular;
+    passos.Calcular = [&](const TnLinhaRecalcImp& l, const TnCabecalhoRecalcImp& c) {
+      if (l.CodigoPerCalculo == 4) {
+        if (parada) pl::SolicitarInterrupcao();
+        throw pl::EAbort("Processo cancelado pelo usuário.");
+      }
+      return calcular(l, c);
+    };
+    TnExecucaoRecalcImpEmp x(d.p, passos, aviso);
+    const TnListaRecalcImp lista = ListaDe(6);
+    x.Normal(lista);
+    pl::LimparInterrupcao();
+    EXPECT_EQ(x.Interrompido(), parada);
+    EXPECT_EQ(r.periodos, parada ? (std::vector<int>{1, 2, 3}) : (std::vector<int>{1, 2, 3, 5, 6}));
+    EXPECT_EQ(x.Erros().size(), parada ? 2u : 3u);
+    if (parada) {
+      EXPECT_EQ(x.Interrupcao(), "Processo cancelado pelo usuário.");
+      EXPECT_EQ(x.DescreverCalculadas(lista),
+                "3 período(s) de cálculo: empresa 1, períodos 1 (05/2025), 2 (06/2025) e 3 (05/2025)");
+    }
+  }
 }
 
 TEST(RecalculoImpostosExecucao, ResumeWithoutProgressOrWithAnEmptyOne) {

@@ -188,8 +188,11 @@ void TCalculoFolha::ExecutarCalculo(TnIntegrando integrando) {
       }
     } catch (const std::exception& e) {
       // A stop asked for (cancel, Ctrl+C) ends the run as such: its text
-      // says what the run kept.
-      if (dynamic_cast<const pl::EAbort*>(&e) != nullptr && !pl::EhCalcAutoFolha()) throw;
+      // says what the run kept; in an automated run, a stop asked for ends
+      // the run there (its steps say what they kept), not only this step.
+      if (dynamic_cast<const pl::EAbort*>(&e) != nullptr &&
+          (!pl::EhCalcAutoFolha() || pl::InterrupcaoSolicitada()))
+        throw;
       // A refused item is the clerk's to mend: told as such, not as a failure of the calculation.
       if (dynamic_cast<const pl::EnParam*>(&e) != nullptr && !pl::EhCalcAutoFolha()) throw;
       const std::string mensagem = std::string("Erro Cálculo: ") + e.what();

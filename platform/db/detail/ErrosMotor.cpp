@@ -48,6 +48,37 @@ std::string FraseErroMotor(const std::string& msg, long codigoFb, const std::str
   return {};
 }
 
+std::string ConexaoPostgreSQLEmPortugues(const std::string& msg) {
+  // The quoted name after `antes` ("database \"x\" does not exist").
+  auto nome = [&](const char* antes) {
+    const auto p = msg.find(antes);
+    if (p == std::string::npos) return std::string();
+    const auto i = p + std::string(antes).size();
+    const auto f = msg.find('"', i);
+    return f == std::string::npos ? std::string() : msg.substr(i, f - i);
+  };
+  if (Tem(msg, "does not exist") && !nome("database \"").empty())
+    return "o banco de dados \"" + nome("database \"") +
+           "\" não existe no servidor: confira o nome do banco (dbname) ou crie-o antes";
+  if (Tem(msg, "does not exist") && !nome("role \"").empty())
+    return "o usuário \"" + nome("role \"") + "\" não existe no servidor: confira o usuário (user)";
+  if (Tem(msg, "password authentication failed"))
+    return "o servidor recusou a senha do usuário \"" + nome("for user \"") + "\"";
+  if (Tem(msg, "no password supplied"))
+    return "o servidor pede uma senha, e nenhuma foi informada (password, ou Senha no arquivo de conexão)";
+  if (Tem(msg, "no pg_hba.conf entry"))
+    return "o servidor não permite esta conexão: a configuração de acesso dele (pg_hba.conf) não a "
+           "prevê para este computador, usuário e banco";
+  if (Tem(msg, "permission denied for database"))
+    return "o usuário não tem permissão de conectar a este banco de dados";
+  if (Tem(msg, "invalid port number"))
+    return "a porta \"" + nome("invalid port number: \"") + "\" não é um número de porta válido (port)";
+  if (Tem(msg, "too many connections") || Tem(msg, "remaining connection slots are reserved"))
+    return "o servidor não aceita mais conexões agora (atingiu o limite de conexões): tente de novo "
+           "mais tarde";
+  return {};
+}
+
 }  // namespace pl::detail
 
 namespace pl {

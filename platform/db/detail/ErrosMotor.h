@@ -15,4 +15,9 @@ namespace pl::detail {
 std::string FraseErroMotor(const std::string& msg, long codigoFb, const std::string& sqlState,
                            TnDBErros& tipo);
 
+// What libpq's text about a connection it could not open means, in the
+// clerk's words (a database, a user or a password the server refuses, a
+// port that is no port, a server full); empty for any other text.
+std::string ConexaoPostgreSQLEmPortugues(const std::string& msg);
+
 }  // namespace pl::detail

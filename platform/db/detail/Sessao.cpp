@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdlib>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -23,6 +22,7 @@
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Sinais.h"
+#include "platform/core/StrUtils.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/PastasFirebird.h"
 #include "platform/db/detail/ArquivoFirebird.h"
@@ -1286,8 +1286,22 @@ TSessao::TSessao(const TConfigConexao& cfg, bool vigiada) : tipoCon_(cfg.Tipo), 
       msg = arquivo + "\nDetalhe do motor: " + msg;
     if (tipoCon_ == TTipoCon::FireBird) msg += DiagnosticoTravasFirebird();
     TnDBErros tipo = neDesconhecido;
-    if (const std::string frase = FraseErroMotor(msg, 0, "", tipo); tipo == neServidorSemResposta)
+    std::string frase;
+    if (tipoCon_ == TTipoCon::PostgreSQL) {
+      // The database library's own English heading says nothing libpq's
+      // text after it does not.
+      static const std::string kSoci = "Cannot establish connection to the database.";
+      if (msg.rfind(kSoci, 0) == 0) msg = pl::Trim(msg.substr(kSoci.size()));
+      frase = detail::ConexaoPostgreSQLEmPortugues(msg);
+    }
+    if (frase.empty()) {
+      const std::string motor = FraseErroMotor(msg, 0, "", tipo);
+      if (tipo == neServidorSemResposta) frase = motor;
+    }
+    if (!frase.empty())
       msg = frase + "\nDetalhe do motor: " + msg;
+    else if (tipoCon_ == TTipoCon::PostgreSQL)
+      msg = "o cliente do PostgreSQL não abriu a conexão (veja o detalhe).\nDetalhe do motor: " + msg;
     throw EDatabaseError("Não foi possível conectar ao banco de dados " + descricao_ + ": " + msg, tipo);
   }
   AnotarSessaoBanco(true);

@@ -154,6 +154,32 @@ TEST_P(CasosErrosMotor, EachKindIsSaidInPortugueseWithTheEnginesText) {
                        return std::string();
                      },
                      neServidorSemResposta, "O servidor do banco de dados não responde"});
+    // A database or a user the server does not have, in the clerk's words
+    // (never the database library's English heading).
+    static constexpr const char* kRecusas[][2] = {
+        {" dbname=banco_que_nao_existe",
+         "o banco de dados \"banco_que_nao_existe\" não existe no servidor: confira o nome do banco (dbname) "
+         "ou crie-o antes"},
+        {" user=usuario_que_nao_existe",
+         "o usuário \"usuario_que_nao_existe\" não existe no servidor: confira o usuário (user)"},
+    };
+    for (const auto& recusa : kRecusas)
+      casos.push_back({recusa[1],
+                       [&, troca = std::string(recusa[0])](TnDBErros& tipo) {
+                         TConfigConexao c = db_->Config();
+                         c.Banco += troca;
+                         try {
+                           TnDMConexao fora(c);
+                           ExecutarSQL("SELECT 1", Variant(), true, false, -1, {}, &fora);
+                         } catch (const EDatabaseError& e) {
+                           tipo = e.Tipo();
+                           const std::string t = e.what();
+                           return t.find("Cannot establish") == std::string::npos ? t
+                                                                                  : std::string("em inglês");
+                         }
+                         return std::string();
+                       },
+                       neDesconhecido, recusa[1]});
   } else {
     // The row another session changes (or removes) and commits while this
     // one waits for it.

@@ -38,7 +38,7 @@ const pl::ParamItemDef kForm[] = {
     {.Alias = "TipoCaged", .Caption = "Tipo Caged", .CtrlType = pl::ntcComboBox,
      .CtrlNameValues = "0 - Normal=0;1 - Acerto - Exclusão de registro=1;2 - Acerto - Inclusão de registro=2;3 - "
                        "Acerto - Alteração de registro=3;4 - Percepção/Tramitação do seguro-desemprego=4",
-     .Hint = "Tipo do Caged", .Tipo = TnTipoValor::Texto},
+     .Hint = "Tipo do Caged"},
     {.Alias = "pAcerto", .Caption = "Acerto", .CtrlType = pl::ntcComboBox,
      .CtrlNameValues = "Somente movimentações - Tramitação/Percepção (Não) = 0;Somente admitidos - "
                        "Tramitação/Percepção (Sim) = 1;Todas Movimentações = 2",

@@ -409,6 +409,9 @@ void TnmoxDPImportacaoEventosVariaveis::NormalizarArquivo() {
                                    ? " (" + std::string(pl::kFormaNumeroDigitado) + ")"
                                    : std::string()) +
                               ".");
+        // Stored in hundredths: more decimals are refused, never rounded.
+        if (const std::string porque = pl::MotivoCasasDecimais(v); !porque.empty())
+          throw pl::Exception(celula + "tem \"" + pl::Trim(v) + "\", com " + porque + ".");
         // What the calculation holds: a larger figure, or a negative one it
         // would make 0, is a slip refused here rather than lost later; hours
         // by what a month holds.

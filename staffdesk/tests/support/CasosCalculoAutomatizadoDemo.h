@@ -2,8 +2,15 @@
 // The demo's automated run through the host's command line, as a clerk
 // starts it: configuration 1 for 06/2025 calculates both companies through
 // the calculation screen and records what the main job records.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "staffdesk/tests/support/CasosFolhaDemo.h"
+#include "platform/core/Sinais.h"
 #include "platform/ledger/eSocialEnums.h"
+#include "staffdesk/tests/support/CasosLeitoresAoLadoDoCalculo.h"
 #include "staffdesk/tests/support/CasosSucessaoeSocialDemo.h"
 
 namespace teste_calcauto_demo {
@@ -103,6 +110,94 @@ class CasosCalculoAutomatizadoDemo : public teste_demo::CasosFolhaDemo {
     EXPECT_EQ(nada.Codigo, 2) << nada.Out << nada.Err;                                                        \
   }                                                                                                           \
                                                                                                               \
+  /* A stop of the run of 12/2025 names the steps it kept and never says */                                   \
+  /* undone of them: held at the period creation's write (FOLHA_PARADA), */                                    \
+  /* the initial verification stays and the creation is undone; held */                                       \
+  /* before the calculation's third employee (FOLHA_TESTE_ESPERA), the */                                      \
+  /* period 13 created stays with the two employees calculated. Each */                                        \
+  /* step it stopped in is logged as interrupted; "pending only" ends the */                                   \
+  /* month. */                                                                                                 \
+  TEST_F(Fixture, AStopNamesTheStepsItKeptAndPendingStepsFinishTheRun) {                                       \
+    const std::string rodada = "run TnMoxDPCalculoAutomatizadoFolha --db " + Especificacao() +                 \
+                               " pCodigoConfig=1 pDataInicial=12/2025 --selecao CodigoEmpresa=1 --yes";        \
+    auto dezembro = [&] {                                                                                      \
+      std::string r;                                                                                           \
+      Ler([&] {                                                                                                \
+        auto ds = pl::ExecutarSQL(                                                                             \
+            "SELECT P.CODIGOEMPRESA, (SELECT COUNT(*) FROM FUNCPERCALCULO F WHERE F.CODIGOEMPRESA = "          \
+            "P.CODIGOEMPRESA AND F.CODIGOPERCALCULO = P.CODIGOPERCALCULO) FROM PERIODOCALCULO P WHERE "        \
+            "P.CODIGOTIPOCALC = 1 AND P.COMPET = DATE '2025-12-01' ORDER BY 1");                               \
+        for (ds->First(); !ds->Eof(); ds->Next())                                                              \
+          r += ds->Fields(0)->AsString() + ":" + ds->Fields(1)->AsString() + " ";                             \
+      });                                                                                                      \
+      return r;                                                                                                \
+    };                                                                                                         \
+    const std::string feitas = "As etapas concluídas antes da interrupção ficaram gravadas: Verificação "     \
+                               "Inicial, Criar Período de Cálculo (12/2025) e Carregar Período de Cálculo "    \
+                               "Base, com o registro das etapas do cálculo automatizado. ";                    \
+    const std::string seguir = "Para seguir das etapas que faltam, execute de novo com \"Executar Apenas "    \
+                               "Pendentes\" (pExecPendentes=1).";                                              \
+    struct Caso {                                                                                              \
+      const char* nome;                                                                                        \
+      const char* parada; /* the statement held at, or */                                                      \
+      const char* ponto;  /* the seam */                                                                       \
+      int sinal;                                                                                               \
+      std::string mantido, arvore, etapas, periodos;                                                           \
+    };                                                                                                         \
+    const Caso casos[] = {                                                                                     \
+        {"criação", "INSERT INTO PERIODOCALCULO", "", SIGTERM,                                                 \
+         "A etapa concluída antes da interrupção ficou gravada: Verificação Inicial, com o registro das "      \
+         "etapas do cálculo automatizado. A etapa Criar Período de Cálculo (12/2025) foi interrompida: o "    \
+         "que ela fazia foi desfeito. " + seguir,                                                              \
+         "[Aviso] Execução interrompida na etapa Criar Período de Cálculo (12/2025): o que ela gravou foi "    \
+         "desfeito (as etapas anteriores ficaram gravadas).",                                                  \
+         "1/1:4 1/2:3 1/3:0 1/9:0 2/1:4 2/2:3 2/3:0 2/9:0 ", ""},                                              \
+        {"cálculo", "", "calculo-funcionario-3", SIGINT,                                                       \
+         feitas + "A etapa Cálculo Folha foi interrompida: Foram calculados e gravados os resultados "         \
+                  "completos de 2 funcionários; os demais funcionários não foram calculados. " + seguir,       \
+         "", "1/1:4 1/2:4 1/3:3 1/9:4 2/1:4 2/2:4 2/3:3 2/9:4 ", "1:2 2:0 "},                                  \
+    };                                                                                                         \
+    int n = 0;                                                                                                 \
+    for (const Caso& c : casos) {                                                                              \
+      SCOPED_TRACE(c.nome);                                                                                    \
+      std::string espera;                                                                                      \
+      const std::filesystem::path fifo = pasta_ / ("parada-auto" + std::to_string(++n));                       \
+      if (*c.parada) {                                                                                         \
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);                                                            \
+        espera = "FOLHA_PARADA='" + std::string(c.parada) + "|" + fifo.string() + "' ";                       \
+      }                                                                                                        \
+      teste_demo::TProcessoFolha p(pasta_, "auto" + std::to_string(n), ambiente_ + espera, rodada, c.ponto);  \
+      int fd = -1;                                                                                             \
+      if (*c.parada) {                                                                                         \
+        fd = p.AbrirParada(fifo);                                                                              \
+        ASSERT_GE(fd, 0) << p.Terminar().Err;                                                                  \
+      } else {                                                                                                 \
+        ASSERT_TRUE(p.Chegou()) << p.Terminar().Err;                                                           \
+      }                                                                                                        \
+      p.Sinal(c.sinal);                                                                                        \
+      EXPECT_TRUE(p.Escreveu("interrompendo ("));                                                              \
+      if (fd >= 0) ::close(fd);                                                                                \
+      const teste_demo::TSaida fim = p.Terminar();                                                             \
+      EXPECT_EQ(fim.Codigo, 3) << fim.Out << fim.Err;                                                          \
+      EXPECT_NE(fim.Err.find("comando interrompido (" + std::string(pl::NomeSinal(c.sinal)) + "). " +         \
+                             c.mantido),                                                                       \
+                std::string::npos)                                                                             \
+          << fim.Err;                                                                                          \
+      for (const char* falso : {"o que estava em andamento foi desfeito", "RollBack", "Stack", "[Erro]",       \
+                                "terminou com erros", "nada do que ela gravou foi mantido"})                   \
+        EXPECT_EQ((fim.Out + fim.Err).find(falso), std::string::npos) << falso << "\n" << fim.Out << fim.Err; \
+      if (!c.arvore.empty()) {                                                                                 \
+        EXPECT_NE(fim.Out.find(c.arvore), std::string::npos) << fim.Out;                                       \
+      }                                                                                                        \
+      EXPECT_EQ(Etapas(), c.etapas);                                                                           \
+      EXPECT_EQ(dezembro(), c.periodos);                                                                       \
+    }                                                                                                          \
+    const teste_demo::TSaida s = Rodar(rodada + " pExecPendentes=1");                                          \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    EXPECT_EQ(Etapas(), "1/1:4 1/2:2 1/3:4 1/9:4 2/1:4 2/2:2 2/3:4 2/9:4 ");                                   \
+    EXPECT_EQ(dezembro(), "1:7 2:3 ");                                                                         \
+  }                                                                                                            \
+                                                                                                               \
   TEST_F(Fixture, UnknownConfigurationAndConfigurationFindingsStopTheRun) {                                   \
     teste_demo::TSaida s =                                                                                    \
         Rodar("run TnMoxDPCalculoAutomatizadoFolha --db " + Especificacao() +                               \

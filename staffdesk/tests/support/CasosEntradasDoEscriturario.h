@@ -350,7 +350,8 @@ inline TEntradas EscreverEntradas(const std::filesystem::path& pasta) {
                                                                                                               \
   /* One bound for the amounts, what the calculation holds, on both */                                        \
   /* databases: past it the grid and the sheet refuse naming the column */                                    \
-  /* or the cell; at it the sheet stores and the month calculates. */                                         \
+  /* or the cell; at it the sheet stores and the month calculates (and */                                     \
+  /* takes 744:00 hours, what a month holds). */                                                              \
   TEST_F(Fixture, AmountsPastWhatTheCalculationHoldsAreRefusedWhereTyped) {                                   \
     const std::filesystem::path eventos = pasta_ / "grande.csv";                                              \
     std::ofstream(eventos) << "CODIGOFUNCCONTR;COMPET;CODIGOEVENTO;CODIGOPROFTIPOAULA;VALOREVENTO\n"          \
@@ -396,6 +397,15 @@ inline TEntradas EscreverEntradas(const std::filesystem::path& pasta) {
         contar("SELECT COUNT(*) FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1 AND "      \
                "CODIGOPERCALCULO = 2 AND CODIGOEVENTO = 40 AND VALOREVENTO = 99999999.99"),                   \
         1);                                                                                                   \
+    /* 744:00 hours, what a month holds, is taken: stored as 44.640 minutes. */                               \
+    std::ofstream(planilha, std::ios::binary)                                                                 \
+        << "Contrato;Nome;20\r\n;;H\r\nContrato;Nome;Horas\r\n1;Ana;744\r\n";                                 \
+    s = Rodar("run TnmoxDPImportacaoEventosVariaveis --db " + Especificacao() +                               \
+              " CodigoEmpresa=1 CodigoPerCalculo=2 NomeArq=" + planilha.string() + " --yes");                 \
+    EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                 \
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM EVENTOVARIAVEL WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1 "  \
+                     "AND CODIGOPERCALCULO = 2 AND CODIGOEVENTO = 20 AND REFEREVENTO = 44640"),               \
+              1);                                                                                             \
     /* What an update would store is bounded as a typed amount: 10 % over the bound is refused on both */     \
     /* panels, naming the entry (99.999.999,99 x 1,1 = 109.999.999,989), and nothing is updated. */            \
     s = Rodar("run TnMoxDPEventoFixoMultiplo --db " + Especificacao() +                                       \

@@ -1368,6 +1368,25 @@ class CasosFolhaDemo : public ::testing::Test {
     const std::string horas = "Contrato;Nome;20\r\n;;H\r\nContrato;Nome;Horas\r\n";                           \
     const std::string horasCelula = arquivo("horas-celula.csv", horas + "1;Ana;745\r\n");                  \
     const std::string horasSoma = arquivo("horas-soma.csv", horas + "1;Ana;400\r\n1;Ana;400\r\n");        \
+    /* 744,30 hours is past the 744:00 a month holds, however whole hours would compare. */               \
+    const std::string horasFracao = arquivo("horas-fracao.csv", horas + "1;Ana;744,30\r\n");               \
+    const std::string milesimos = arquivo("milesimos.csv", "Contrato;Nome;40\r\n;;V\r\nContrato;Nome;Valor\r\n" \
+                                                           "1;Ana;1.234,567\r\n");                          \
+    const std::string lctoVazio = arquivo("lcto-vazio.csv", "CODIGOFUNCCONTR;COMPET;CODIGOEVENTO;"          \
+                                                            "CODIGOPROFTIPOAULA;VALOREVENTO\n1;01/06/2025;40;0;\n"); \
+    const std::string lctoMilesimos = arquivo("lcto-milesimos.csv", "CODIGOFUNCCONTR;COMPET;CODIGOEVENTO;"  \
+                                                                    "CODIGOPROFTIPOAULA;VALOREVENTO\n"       \
+                                                                    "1;01/06/2025;40;0;1.234,567\n");         \
+    const std::string salarioVazio = arquivo("salario-vazio.csv", "CodigoFuncContr;CodigoMotivo;VALORSAL\n5;1;\n"); \
+    const std::string salarioMilesimos =                                                                  \
+        arquivo("salario-milesimos.csv", "CodigoFuncContr;CodigoMotivo;VALORSAL\n5;1;1.234,567\n");       \
+    const std::string faixaSemReajuste = arquivo("faixa-sem-reajuste.csv", "SalInicial;SalFinal;PercSal\n0;3000;\n" \
+                                                                           "3000,01;20000;5\n");             \
+    const std::string faixaCerta = arquivo("faixa-certa.csv", "SalInicial;SalFinal;PercSal\n0;20000;5\n");   \
+    const std::string lcto = "run TnMoxDPLctoEvento pCodigoTipoCalc=1 pCompetIni=06/2025 pCompetFim=06/2025 " \
+                             "pCodigoEmpresa=1 --botao actGravar --yes --grade ";                         \
+    const std::string salarios = "run TnMoxDPLancSalario --selecao CodigoEmpresa=1 pDataOpcao=01/07/2025 "   \
+                                 "pCodigoEmpresa=1 --botao actGravar --yes --grade SALARIOS=";             \
     const std::string horasGrade = arquivo(                                                               \
         "horas-grade.csv", "CODIGOFUNCCONTR;COMPET;CODIGOEVENTO;CODIGOPROFTIPOAULA;REFEREVENTO;VARIAVEL\n" \
                            "1;01/06/2025;20;0;44641;1\n");                                                 \
@@ -1434,6 +1453,28 @@ class CasosFolhaDemo : public ::testing::Test {
         {"run TnmoxDPImportacaoEventosVariaveis CodigoEmpresa=1 CodigoPerCalculo=2 NomeArq=" + horasCelula + \
          " --yes", 1, "coluna 3 da planilha tem \"745\" horas, que passa de 744:00 horas, o que um mês "    \
          "comporta.", {"EVENTOVARIAVEL"}},                                                                \
+        {"run TnmoxDPImportacaoEventosVariaveis CodigoEmpresa=1 CodigoPerCalculo=2 NomeArq=" + horasFracao + \
+         " --yes", 1, "coluna 3 da planilha tem \"744,30\" horas, que passa de 744:00 horas, o que um mês "  \
+         "comporta.", {"EVENTOVARIAVEL"}},                                                                \
+        /* Thousandths are refused where typed, never rounded to cents. */                                \
+        {"run TnmoxDPImportacaoEventosVariaveis CodigoEmpresa=1 CodigoPerCalculo=2 NomeArq=" + milesimos +   \
+         " --yes", 1, "coluna 3 da planilha tem \"1.234,567\", com mais de 2 casas decimais, que o sistema " \
+         "arredondaria: informe até 2 (como em 1.234,56).", {"EVENTOVARIAVEL"}},                           \
+        {lcto + lctoMilesimos, 2, "linha 2: Valor inválido para a coluna ValorEvento (decimal): "           \
+         "\"1.234,567\" tem mais de 2 casas decimais", {"CALCULOEVENTO", "EVENTOVARIAVEL", "FUNCPERCALCULO"}}, \
+        {salarios + salarioMilesimos, 2, "linha 2: Valor inválido para a coluna VALORSAL (decimal): "        \
+         "\"1.234,567\" tem mais de 2 casas decimais", {"FUNCSALARIO"}},                                    \
+        /* An empty cell where the row's amount is due. */                                                \
+        {lcto + lctoVazio, 2, "linha 2: as colunas ValorEvento e ReferEvento estão vazias (ou faltam no "   \
+         "arquivo)", {"CALCULOEVENTO", "EVENTOVARIAVEL", "FUNCPERCALCULO"}},                               \
+        {salarios + salarioVazio, 2, "linha 2: a coluna VALORSAL está vazia (ou falta no arquivo)",          \
+         {"FUNCSALARIO"}},                                                                                \
+        {reajuste + faixaSemReajuste, 2, "Parâmetro PercSal: Faixa 1 (0,00 a 3.000,00): informe o "          \
+         "percentual ou o valor do reajuste", {"REAJUSTESALCONF"}},                                        \
+        /* The wizard's processing group, checked as every screen's. */                                  \
+        {reajuste + faixaCerta + " pCodigoGrupoProc=-1", 2,                                               \
+         "Parâmetro pCodigoGrupoProc: Grupo Processamento: nenhuma empresa no grupo de processamento -1",  \
+         {"REAJUSTESALCONF"}},                                                                            \
         {"run TnmoxDPImportacaoEventosVariaveis CodigoEmpresa=1 CodigoPerCalculo=2 NomeArq=" + horasSoma +   \
          " --yes", 1, "(linhas 4 e 5) somam 800:00 horas, que passa de 744:00 horas (44.640 minutos)",     \
          {"EVENTOVARIAVEL"}},                                                                             \

@@ -59,7 +59,58 @@ struct TCasoLinha {
     const std::string lancamento = contabil + " TipoCtb=1";                                                 \
     const std::string plano = "run TnmoxDPLancColetivoPlanoSaude --selecao CodigoEmpresa=1 pCodigoOutEmp=77 " \
                               "pDataInicial=01/08/2025 pTipo=0 pGrid=@" + faixas + " --botao actGravar --yes"; \
+    /* Options the bulk panels do not know, a selection no contract */                                    \
+    /* matches, codes no row has, amounts past the bound, a file that is */                                \
+    /* not there: refused naming them. */                                                                   \
+    const std::string fixo = "run TnMoxDPEventoFixoMultiplo Tipo=1 Eventos=40 ValorRef=10 Empresas=1 "        \
+                             "CompetInicial=07/2025 --yes ";                                                \
+    const std::string variavel = "run TnmoxDPEventoVarMultiplo --selecao CodigoEmpresa=1 --selecao "         \
+                                 "CodigoPerCalculo=2 CodigoEmpresa=1 Tipo=1 Funcs=2 Eventos=40 ValorRef=100 " \
+                                 "--yes ";                                                                  \
+    const std::string fixoLonga = fixo + "AtualizarIncluir=" + std::string(3000, 'x');                      \
+    const std::string fixoNove = fixo + "AtualizarIncluir=9", fixoUmNove = fixo + "'AtualizarIncluir=1;9'"; \
+    const std::string variavelX = variavel + "AtualizarIncluir=x", variavelVazia = variavel + "AtualizarIncluir="; \
+    const std::string organs = fixo + "AtualizarIncluir=1 Organs=99999", invertida = fixo + "AtualizarIncluir=1 Organs=5..1"; \
+    const std::string sinds = fixo + "AtualizarIncluir=1 Sinds=-5";                                         \
+    const std::string recalculo = "run TnmoxDPRecalcImpEmp CompetIni=06/2025 CompetFin=07/2025 OpcoesFiltro=1 " \
+                                  "--yes CodigoTipoCalc=";                                                  \
+    const std::string recalculoMenos = recalculo + "-1", recalculoGrande = recalculo + "99999";             \
+    const std::string caged = "run TnmoxDPCaged Compet=01/08/2025 Empresas=1..2 pResponsavel=1 --yes TipoCaged="; \
+    const std::string cagedLongo = caged + std::string(3000, '1'), cagedNove = caged + "9";                 \
+    const std::string periodicos = "--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) +                  \
+                                   " run TnMoxDPeSocialGerarEventosIniciaisPeriodicos pCodigoEmpresa=1-2 "   \
+                                   "pCompet=06/2025 pEventoInicialPeriodico=12001 --yes pFaseamento=";        \
+    const std::string faseGrande = periodicos + "99999", faseNegativa = periodicos + "-5";                 \
+    const std::string faixaRemun = "run TnmoxDPFaixaRemunManutencao pCodigoEmpresa=1 pCodigoFuncContr=1 "     \
+                                   "pCompetenciaInicial=06/2025 pCodigoEvento=40 pAvaliar=1 pCompetInicial=07/2025 " \
+                                   "pValorFaixa=100.000.000,00 --yes";                                      \
+    const std::string semArquivo = "run TnmoxDPImportacaoEventosVariaveis CodigoEmpresa=1 CodigoPerCalculo=2 " \
+                                   "NomeArq=" + (pasta_ / "nao-existe.csv").string() + " --yes";           \
     const teste_demo::TCasoLinha casos[] = {                                                                \
+        {fixoNove.c_str(), 2, "Valor inválido para o campo Atualizar/Incluir: \"9\" tem \"9\", que não é uma " \
+                              "das opções (Valor=1, Referência=2)."},                                       \
+        {fixoUmNove.c_str(), 2, "\"1;9\" tem \"9\", que não é uma das opções (Valor=1, Referência=2)."},      \
+        {fixoLonga.c_str(), 2, "\", que não é uma das opções (Valor=1, Referência=2)."},                     \
+        {variavelX.c_str(), 2, "Valor inválido para o campo Atualizar / Incluir: \"x\" tem \"x\", que não é " \
+                               "uma das opções (Valor=1, Referência=2)."},                                  \
+        {variavelVazia.c_str(), 2, "Parâmetro AtualizarIncluir: Informe em Atualizar / Incluir o que incluir "  \
+                                   "(Valor=1, Referência=2, ou os dois): sem nenhum, o evento seria gravado com " \
+                                   "0,00. Nada foi gravado."},                                              \
+        {organs.c_str(), 1, "[Erro] Nenhum contrato ativo da(s) empresa(s) 1 atende à seleção: nenhum evento " \
+                            "fixo foi incluído."},                                                          \
+        {invertida.c_str(), 1, "Nenhum contrato ativo da(s) empresa(s) 1 atende à seleção"},                \
+        {sinds.c_str(), 1, "Nenhum contrato ativo da(s) empresa(s) 1 atende à seleção"},                    \
+        {recalculoMenos.c_str(), 2, "Parâmetro CodigoTipoCalc: Tipo Cálculo: nenhum tipo de cálculo cadastrado " \
+                                    "em -1"},                                                               \
+        {recalculoGrande.c_str(), 2, "nenhum tipo de cálculo cadastrado em 99999"},                          \
+        {cagedLongo.c_str(), 2, "\" não é uma das opções (0 - Normal=0, 1 - Acerto - Exclusão de registro=1"}, \
+        {cagedNove.c_str(), 2, "Valor inválido para o campo Tipo Caged: \"9\" não é uma das opções"},        \
+        {faseGrande.c_str(), 2, "Parâmetro pFaseamento: Indicativo Faseamento inválido: \"99999\" não é um " \
+                                "faseamento do eSocial (informe de 1 a 9)."},                               \
+        {faseNegativa.c_str(), 2, "Indicativo Faseamento inválido: \"-5\""},                                \
+        {faixaRemun.c_str(), 2, "Parâmetro pValorFaixa: Valor inválido para o campo Valor Faixa: "          \
+                                "\"100.000.000,00\" é grande demais (o maior aceito é 99.999.999,99)."},     \
+        {semArquivo.c_str(), 1, "nao-existe.csv: o arquivo não existe."},                                   \
         {"consulta NaoExiste", 2, "Consulta \"NaoExiste\" desconhecida"},                                  \
         {"consulta ResultadoFolhaDemo01 -p CODIGOEMPRESA=1 -p CODIGOPERCALCULO=2 -p X=1", 2,                \
          "A consulta ResultadoFolhaDemo01 não tem o parâmetro X (parâmetros: CODIGOEMPRESA, CODIGOPERCALCULO)."}, \

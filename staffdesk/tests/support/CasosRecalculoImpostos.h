@@ -19,6 +19,7 @@
 #include "platform/core/PluginLoader.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/BancoTeste.h"
+#include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Execucao.h"
@@ -209,8 +210,9 @@ class CasosRecalculoImpostos : public ::testing::Test {
                                  {"OpcoesFiltro", "Recalcular Base Impostos"}}};                             \
     pl::TnResultadoExecucao r = pl::ExecutarTela(pedido);                                                    \
     EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                      \
-    EXPECT_FALSE(Existe("RecalcImpEmp.txt"));                                                                \
-    EXPECT_FALSE(Existe("Recalc.txt"));                                                                      \
+    const std::filesystem::path retomada = staffdesk::PastaRetomadaRecalcImp(                                \
+        pasta_, staffdesk::IdentidadeBancoRecalcImp(pl::nDMConexao()->Config()));                            \
+    EXPECT_FALSE(std::filesystem::exists(retomada));                                                         \
     EXPECT_FALSE(Existe("RecalcImpEmpErros.txt"));                                                           \
     pl::ControleUsuario()->SetRegraAcao([](int empresa, int, pl::TDateTime, pl::TDateTime) {                 \
       return empresa == 2 ? std::string("Usuário sem acesso à empresa 2.") : std::string();                  \
@@ -224,9 +226,12 @@ class CasosRecalculoImpostos : public ::testing::Test {
               0u);                                                                                           \
     EXPECT_NE(texto.find("Empresa: 2  Competência: 01/05/2025  Tipo Cálc: Todos"), std::string::npos);       \
     EXPECT_EQ(texto.find("Empresa: 1 "), std::string::npos);                                                 \
-    EXPECT_FALSE(Existe("RecalcImpEmp.txt"));                                                                \
+    EXPECT_FALSE(std::filesystem::exists(retomada));                                                         \
   }                                                                                                          \
                                                                                                              \
+  /* An interrupted run's list is kept by database: another database's is   */                                 \
+  /* not offered (nor touched); this one's is, the question naming the      */                                 \
+  /* database, what was done and the companies and competences left.        */                                 \
   TEST_F(Fixture, InterruptedRunIsContinuedOrReplaced) {                                                     \
     staffdesk::TnListaRecalcImp lista;                                                                       \
     lista.Cabecalho = {"1..3", 0, false, ""};                                                                \
@@ -244,30 +249,63 @@ class CasosRecalculoImpostos : public ::testing::Test {
     pl::ControleUsuario()->SetRegraAcao([](int empresa, int, pl::TDateTime, pl::TDateTime) {                 \
       return empresa == 12345 ? std::string("Usuário sem acesso à empresa 12345.") : std::string();          \
     });                                                                                                      \
-    staffdesk::GravarListaRecalcImp(pasta_ / "RecalcImpEmp.txt", lista);                                     \
-    staffdesk::GravarProgressoRecalcImp(pasta_ / "Recalc.txt", 1);                                           \
+    const std::string identidade = staffdesk::IdentidadeBancoRecalcImp(pl::nDMConexao()->Config());         \
+    const std::filesystem::path deste = staffdesk::PastaRetomadaRecalcImp(pasta_, identidade);               \
+    const std::string outroBanco = Tipo() == pl::TTipoCon::FireBird                                          \
+                                       ? "fb:/outro/banco.fdb"                                               \
+                                       : "pg:host=outro port=5432 dbname=outro";                             \
+    const std::filesystem::path outra = staffdesk::PastaRetomadaRecalcImp(pasta_, outroBanco);               \
+    ASSERT_NE(deste, outra);                                                                                 \
+    auto deixar = [&](const std::filesystem::path& p, const std::string& id, int concluidas) {               \
+      staffdesk::GravarIdentidadeRecalcImp(p, id);                                                           \
+      staffdesk::GravarListaRecalcImp(p / "RecalcImpEmp.txt", lista);                                        \
+      staffdesk::GravarProgressoRecalcImp(p / "Recalc.txt", concluidas);                                     \
+    };                                                                                                       \
+    std::vector<std::string> perguntas;                                                                      \
+    pl::TnRespostasDialogo::Instancia().SetRegistro(                                                         \
+        [&](const pl::TnRegistroDialogo& r) { perguntas.push_back(r.Texto); });                              \
+    /* Only another database's list: the panel's run goes ahead, that */                                     \
+    /* list left as it was. */                                                                               \
+    deixar(outra, outroBanco, 1);                                                                            \
     pl::TnRespostasDialogo::Instancia().Adicionar("Ocorreu erro ou foi cancelado", "Continuar");             \
-    pl::TnResultadoExecucao r = pl::ExecutarTela({"TnmoxDPRecalcImpEmp", {}});                               \
+    const pl::TnPedidoExecucao painel{"TnmoxDPRecalcImpEmp", {{"CompetIni", "05/2025"},                      \
+                                                              {"CompetFin", "05/2025"},                      \
+                                                              {"Empresas", "1"},                             \
+                                                              {"OpcoesFiltro", "2"}}};                       \
+    pl::TnResultadoExecucao r = pl::ExecutarTela(painel);                                                    \
     EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                      \
-    EXPECT_FALSE(Existe("RecalcImpEmp.txt"));                                                                \
-    EXPECT_FALSE(Existe("Recalc.txt"));                                                                      \
+    for (const std::string& p : perguntas) EXPECT_EQ(p.find("Recálculo Anterior"), std::string::npos) << p;  \
+    EXPECT_TRUE(std::filesystem::exists(outra / "RecalcImpEmp.txt"));                                        \
+    EXPECT_EQ(staffdesk::LerProgressoRecalcImp(outra / "Recalc.txt"), 1);                                    \
+    EXPECT_FALSE(std::filesystem::exists(deste));                                                            \
+    /* This database's list with its first line done: continued from the */                                  \
+    /* second, whatever the panel holds. */                                                                  \
+    deixar(deste, identidade, 1);                                                                            \
+    perguntas.clear();                                                                                       \
+    r = pl::ExecutarTela(painel);                                                                            \
+    EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                      \
+    ASSERT_FALSE(perguntas.empty());                                                                         \
+    EXPECT_NE(perguntas[0].find("Ocorreu erro ou foi cancelado o Recálculo Anterior neste banco de dados (" + \
+                                pl::nDMConexao()->Config().Descricao() +                                     \
+                                "), com 1 de 3 período(s) de cálculo recalculado(s); Continuar recalcula "   \
+                                "os 2 restante(s), da(s) empresa(s) 2 e 12345, competência(s) 05/2025"),     \
+              std::string::npos)                                                                             \
+        << perguntas[0];                                                                                     \
+    EXPECT_FALSE(std::filesystem::exists(deste));                                                            \
     ASSERT_TRUE(Existe("RecalcImpEmpErros.txt"));                                                            \
     std::ifstream i(pasta_ / "RecalcImpEmpErros.txt", std::ios::binary);                                     \
     const std::string texto((std::istreambuf_iterator<char>(i)), std::istreambuf_iterator<char>());          \
     EXPECT_NE(texto.find("Empresa: 12345  Competência: 01/05/2025"), std::string::npos) << texto;            \
     /* "Fazer Outro": the panel's run replaces the old list */                                               \
     std::filesystem::remove(pasta_ / "RecalcImpEmpErros.txt");                                               \
-    staffdesk::GravarListaRecalcImp(pasta_ / "RecalcImpEmp.txt", lista);                                     \
-    staffdesk::GravarProgressoRecalcImp(pasta_ / "Recalc.txt", 0);                                           \
+    deixar(deste, identidade, 0);                                                                            \
     pl::TnRespostasDialogo::Instancia().Limpar();                                                            \
     pl::TnRespostasDialogo::Instancia().Adicionar("Ocorreu erro ou foi cancelado", "Fazer Outro");           \
-    r = pl::ExecutarTela({"TnmoxDPRecalcImpEmp", {{"CompetIni", "05/2025"},                                  \
-                                                  {"CompetFin", "05/2025"},                                  \
-                                                  {"Empresas", "1"},                                         \
-                                                  {"OpcoesFiltro", "2"}}});                                  \
+    r = pl::ExecutarTela(painel);                                                                            \
     EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                      \
-    EXPECT_FALSE(Existe("RecalcImpEmp.txt"));                                                                \
+    EXPECT_FALSE(std::filesystem::exists(deste));                                                            \
     EXPECT_FALSE(Existe("RecalcImpEmpErros.txt"));                                                           \
+    EXPECT_TRUE(std::filesystem::exists(outra / "RecalcImpEmp.txt"));                                        \
   }                                                                                                           \
                                                                                                               \
   /* The twin screen's switch: in implantation mode the period checks are  */                                 \

@@ -1,7 +1,9 @@
 #pragma once
 // The tax recalculation over companies end to end on the demo, run unchanged
 // on Firebird and on PostgreSQL.
-#include "staffdesk/tests/support/CasosFolhaDemo.h"
+#include <signal.h>
+
+#include "staffdesk/tests/support/CasosLeitoresAoLadoDoCalculo.h"
 
 // The top IRRF band corrected after June was calculated, then the taxes of
 // June recalculated with "Recalcular Base Impostos": every event keeps its
@@ -9,7 +11,8 @@
 // recalculation of June gives, and keep the amount recorded (the option
 // recalculates bases: contract 5 keeps 1442.07 where the full calculation
 // gives 1655.78). The monthly type only: June's other periods have nobody
-// calculated, which the runner reports as an error of that period.
+// calculated, which the runner reports as an error of that period. A stop
+// first, before its second period, keeps and names the first.
 #define CASOS_RECALCULO_IMPOSTOS_DEMO(Fixture)                                                            \
   TEST_F(Fixture, RecalculatedIrrfMatchesAFullCalculationAfterTheTableChanged) {                           \
     for (int empresa : {1, 2}) {                                                                          \
@@ -24,13 +27,50 @@
       t.Commit();                                                                                         \
     });                                                                                                   \
     ambiente_ = "FOLHA_DADOS=" + (pasta_ / "dados").string() + " ";                                       \
-    const teste_demo::TSaida r =                                                                          \
-        Rodar("run TnmoxDPRecalcImpEmp --db " + Especificacao() +                                         \
-              " CompetIni=06/2025 CompetFin=06/2025 Empresas=1-2 CodigoTipoCalc=1 "                       \
-              "'OpcoesFiltro=Recalcular Base Impostos'");                                                 \
+    /* The work files a run leaves to be resumed, wherever in the folder. */                              \
+    auto listas = [&] {                                                                                   \
+      std::string r;                                                                                      \
+      std::error_code ec;                                                                                 \
+      for (const auto& e : std::filesystem::recursive_directory_iterator(pasta_ / "dados", ec))           \
+        if (e.path().filename() == "RecalcImpEmp.txt" || e.path().filename() == "Recalc.txt")             \
+          r += e.path().string() + " ";                                                                   \
+      return r;                                                                                           \
+    };                                                                                                    \
+    const std::string recalcular = "run TnmoxDPRecalcImpEmp --db " + Especificacao() +                     \
+                                   " CompetIni=06/2025 CompetFin=06/2025 Empresas=1-2 CodigoTipoCalc=1 "   \
+                                   "'OpcoesFiltro=Recalcular Base Impostos'";                              \
+    /* Stopped before its second period (company 2's June), the run keeps */                              \
+    /* and names company 1's, recalculated at 30 %, and leaves company 2's */                             \
+    /* at 27,5 %; nothing said undone, no error, nothing left to resume. */                               \
+    {                                                                                                     \
+      teste_demo::TProcessoFolha p(pasta_, "recalculo-parado", ambiente_, recalcular, "recalculo-periodo-2"); \
+      ASSERT_TRUE(p.Chegou()) << p.Terminar().Err;                                                        \
+      p.Sinal(SIGTERM);                                                                                   \
+      EXPECT_TRUE(p.Escreveu("interrompendo (SIGTERM)"));                                                 \
+      const teste_demo::TSaida fim = p.Terminar();                                                        \
+      EXPECT_EQ(fim.Codigo, 3) << fim.Out << fim.Err;                                                     \
+      EXPECT_NE(fim.Err.find("comando interrompido (SIGTERM). Os períodos recalculados antes da "        \
+                             "interrupção ficaram gravados (1 período(s) de cálculo: empresa 1, período 2 " \
+                             "(06/2025)). Os demais períodos da lista não foram recalculados."),           \
+                std::string::npos)                                                                        \
+          << fim.Err;                                                                                     \
+      for (const char* falso : {"desfeit", "[Erro]", "terminou com erros", "Processo cancelado pelo usuário.\r\n"}) \
+        EXPECT_EQ((fim.Out + fim.Err).find(falso), std::string::npos) << falso << "\n" << fim.Out << fim.Err; \
+      std::string taxas;                                                                                  \
+      Ler([&] {                                                                                           \
+        auto ds = pl::ExecutarSQL(                                                                        \
+            "SELECT CODIGOEMPRESA, REFEREVENTO FROM CALCULOEVENTO WHERE CODIGOPERCALCULO = 2 AND "        \
+            "CODIGOEVENTO = 810 AND ((CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 5) OR (CODIGOEMPRESA = 2 "   \
+            "AND CODIGOFUNCCONTR = 4)) ORDER BY 1");                                                      \
+        for (ds->First(); !ds->Eof(); ds->Next())                                                         \
+          taxas += ds->Fields(0)->AsString() + ":" + pl::FormatFloat("0.0", ds->Fields(1)->AsFloat()) + " "; \
+      });                                                                                                 \
+      EXPECT_EQ(taxas, "1:" + pl::FormatFloat("0.0", 30) + " 2:" + pl::FormatFloat("0.0", 27.5) + " ");   \
+      EXPECT_EQ(listas(), "");                                                                            \
+    }                                                                                                     \
+    const teste_demo::TSaida r = Rodar(recalcular);                                                       \
     ASSERT_EQ(r.Codigo, 0) << r.Out << r.Err;                                                             \
-    EXPECT_FALSE(std::filesystem::exists(pasta_ / "dados" / "RecalcImpEmp.txt"));                         \
-    EXPECT_FALSE(std::filesystem::exists(pasta_ / "dados" / "Recalc.txt"));                               \
+    EXPECT_EQ(listas(), "");                                                                              \
     const auto recalculado = EventosGravados();                                                           \
     /* The IRRF rows are other tables: not written again by this option. */                               \
     EXPECT_EQ(IRRFGravado(), irrfAntes);                                                                  \

@@ -12,7 +12,13 @@
 // rss_leituras_mb (after the reads), pico_leituras_mb (VmHWM after the
 // reads), pico_consulta_mb (VmHWM after the consultation) and
 // rss_reinicio_mb (the server started again, before any request).
+//
+// WebConsulta/<E>: a stored consultation of E variable entries of one
+// contract (FOLHA_BENCH_WEB_CONSULTA, default 270,000) read in JSON once,
+// by four sessions at once, by a client taking it slowly, and in CSV: the
+// server's memory around each read (see MedirConsulta).
 #include <benchmark/benchmark.h>
+#include <sys/socket.h>
 
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
@@ -20,6 +26,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
@@ -30,6 +37,7 @@
 #include "platform/core/Base64.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
 
 namespace {
 
@@ -173,6 +181,121 @@ void Medir(benchmark::State& state, int linhas, int leituras) {
   fs::remove_all(pasta, ec);
 }
 
+// Resets the process's peak of resident memory (VmHWM) to what it holds now.
+void ZerarPico(pid_t pid) { std::ofstream("/proc/" + std::to_string(pid) + "/clear_refs") << "5\n"; }
+
+// A GET whose answer is taken slowly: the status line and a little, then
+// nothing for `segundos` (the server's memory read meanwhile into
+// `durante`), then the rest; the bytes of the answer.
+std::size_t LerDevagar(int porta, const std::string& alvo, const std::string& sessao, pid_t servidor,
+                       int segundos, double& durante) {
+  try {
+    asio::io_context ioc;
+    asio::ip::tcp::socket s(ioc);
+    s.open(asio::ip::tcp::v4());
+    const int minimo = 1;
+    ::setsockopt(s.native_handle(), SOL_SOCKET, SO_RCVBUF, &minimo, sizeof minimo);
+    s.connect({asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(porta)});
+    const std::string pedido = "GET " + alvo + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(porta) +
+                               "\r\nCookie: " + sessao + "\r\nConnection: close\r\n\r\n";
+    asio::write(s, asio::buffer(pedido));
+    char b[64 * 1024];
+    std::size_t n = s.read_some(asio::buffer(b, 1024));
+    std::this_thread::sleep_for(std::chrono::seconds(segundos));
+    durante = bench_web::MemoriaMb(servidor, "VmRSS");
+    boost::system::error_code ec;
+    while (!ec) n += s.read_some(asio::buffer(b), ec);
+    return n;
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+// A stored consultation of many rows: `entradas` variable entries of the
+// demo's contract 1 in period 2 (written straight into the table), read as
+// JSON once, by four sessions at once, by a client that takes the answer
+// slowly, and as CSV. Counters (MB): rss_antes (the server before), for
+// each read its peak (VmHWM since the read began) and the server after it
+// (pico_json, rss_json; pico_quatro, rss_quatro; rss_lento, while the slow
+// client holds its answer, and rss_depois_lento; pico_csv, rss_csv), and
+// the answers' sizes (json_mb, csv_mb).
+void MedirConsulta(benchmark::State& state, int entradas) {
+  std::string molde = (fs::temp_directory_path() / "folha-bench-consulta-XXXXXX").string();
+  if (!::mkdtemp(molde.data())) return state.SkipWithError("pasta temporária");
+  const fs::path pasta = molde;
+  auto banco = bench_demo::BancoComEmpresas(pl::TTipoCon::FireBird, 0, 0);
+  if (!banco) return state.SkipWithError("a base do demo não foi gerada");
+  banco->Abrir();
+  {
+    // Up to 73^4 rows of the demo's events crossed; SEQ after the demo's own.
+    pl::TTransacao t;
+    pl::ExecutarSQLDireto(
+        "INSERT INTO EVENTOVARIAVEL (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ, "
+        "VALOREVENTO, REFEREVENTO, ORIGEMDADO) SELECT 1, 1, 2, 20, 1000 + ROW_NUMBER() OVER (ORDER BY "
+        "A.CODIGOEVENTO, B.CODIGOEVENTO, C.CODIGOEVENTO, D.CODIGOEVENTO), 1.5, 0, 2 FROM EVENTO A CROSS JOIN "
+        "EVENTO B CROSS JOIN EVENTO C CROSS JOIN EVENTO D FETCH FIRST " +
+        std::to_string(entradas) + " ROWS ONLY");
+    t.Commit();
+  }
+  pl::FecharConexao();
+  const std::string db = "fb:" + banco->Config().Banco;
+  std::ofstream(pasta / "senha.txt") << kSenha << "\n";
+  if (std::system((bench_web::Host() + " usuario criar 7 Medidor --db " + bench_web::Citar(db) +
+                   " >/dev/null && " + bench_web::Host() + " usuario senha 7 --db " + bench_web::Citar(db) +
+                   " < " + (pasta / "senha.txt").string() + " >/dev/null")
+                      .c_str()) != 0)
+    return state.SkipWithError("o usuário não foi criado");
+  const std::string alvo =
+      "/api/consultas/EventoVariavel01?CODIGOEMPRESA=1&CODIGOFUNCCONTR=1&CODIGOPERCALC=2";
+  std::map<std::string, double> c;
+  {
+    bench_web::TServidor srv(db, pasta);
+    if (srv.porta == 0) return state.SkipWithError("folha web não informou a porta");
+    std::vector<std::string> sessoes;
+    for (int i = 0; i < 4; ++i) {
+      const TResposta entrada = Http(srv.porta, http::verb::post, "/api/sessao", "", "",
+                                     json{{"usuario", 7}, {"senha", kSenha}}.dump());
+      if (entrada.status != 200) return state.SkipWithError("a entrada do usuário falhou");
+      sessoes.push_back(entrada.corpo.substr(0, entrada.corpo.find('\n')));
+    }
+    c["rss_antes_mb"] = bench_web::MemoriaMb(srv.pid, "VmRSS");
+    std::size_t tamanho = 0;
+    for (auto _ : state) {
+      ZerarPico(srv.pid);
+      const auto inicio = Relogio::now();
+      const TResposta r = Http(srv.porta, http::verb::get, alvo, sessoes[0], "");
+      state.SetIterationTime(std::chrono::duration<double>(Relogio::now() - inicio).count());
+      if (r.status != 200) return state.SkipWithError("a consulta falhou");
+      tamanho = r.corpo.size();
+      c["linhas"] =
+          static_cast<double>(json::parse(r.corpo, nullptr, false).value("linhas", json::array()).size());
+    }
+    c["json_mb"] = static_cast<double>(tamanho) / (1024 * 1024);
+    c["pico_json_mb"] = bench_web::MemoriaMb(srv.pid, "VmHWM");
+    c["rss_json_mb"] = bench_web::MemoriaMb(srv.pid, "VmRSS");
+    ZerarPico(srv.pid);
+    std::vector<std::thread> ts;
+    for (int i = 0; i < 4; ++i)
+      ts.emplace_back(
+          [&, i] { Http(srv.porta, http::verb::get, alvo, sessoes[static_cast<std::size_t>(i)], ""); });
+    for (auto& t : ts) t.join();
+    c["pico_quatro_mb"] = bench_web::MemoriaMb(srv.pid, "VmHWM");
+    c["rss_quatro_mb"] = bench_web::MemoriaMb(srv.pid, "VmRSS");
+    double durante = 0;
+    LerDevagar(srv.porta, alvo, sessoes[1], srv.pid, 3, durante);
+    c["rss_lento_mb"] = durante;
+    c["rss_depois_lento_mb"] = bench_web::MemoriaMb(srv.pid, "VmRSS");
+    ZerarPico(srv.pid);
+    const TResposta csv = Http(srv.porta, http::verb::get, alvo + "&formato=csv", sessoes[2], "");
+    c["csv_mb"] = static_cast<double>(csv.corpo.size()) / (1024 * 1024);
+    c["pico_csv_mb"] = bench_web::MemoriaMb(srv.pid, "VmHWM");
+    c["rss_csv_mb"] = bench_web::MemoriaMb(srv.pid, "VmRSS");
+  }
+  for (const auto& [n, v] : c) state.counters[n] = v;
+  std::error_code ec;
+  fs::remove_all(pasta, ec);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -181,6 +304,12 @@ int main(int argc, char** argv) {
   const int leituras = Numero("FOLHA_BENCH_WEB_LEITURAS", 4);
   benchmark::RegisterBenchmark(("WebRegistros/" + std::to_string(linhas)).c_str(),
                                [linhas, leituras](benchmark::State& st) { Medir(st, linhas, leituras); })
+      ->Iterations(1)
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
+  const int entradas = Numero("FOLHA_BENCH_WEB_CONSULTA", 270000);
+  benchmark::RegisterBenchmark(("WebConsulta/" + std::to_string(entradas)).c_str(),
+                               [entradas](benchmark::State& st) { MedirConsulta(st, entradas); })
       ->Iterations(1)
       ->UseManualTime()
       ->Unit(benchmark::kMillisecond);

@@ -12,6 +12,8 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/Interrupcao.h"
+#include "platform/core/Sinais.h"
+#include "platform/db/EsperaTrava.h"
 #include "platform/screens/Execucao.h"
 #include "platform/ui/Dialogos.h"
 #include "platform/ui/Progresso.h"
@@ -88,10 +90,24 @@ int Perguntar(std::string_view texto, const std::vector<std::string>& botoes) {
   throw pl::EAbort("A pergunta ficou sem resposta: a interface web encerrou a execução.");
 }
 
+// A statement waiting for rows another program holds, and its end: told
+// so that the server can say whom the run waits for.
+void Espera(const pl::TQuemSegura* quem) {
+  if (!quem) return Escrever({{"espera", nullptr}});
+  nlohmann::json lista = nlohmann::json::array();
+  for (const auto& [p, texto] : *quem)
+    lista.push_back({{"processo", p.Processo}, {"maquina", p.Maquina}, {"texto", texto}});
+  Escrever({{"espera", {{"quem", std::move(lista)}}}});
+}
+
 }  // namespace
 
 void LigarCanal(int fd) {
   gFd = fd;
+  pl::DefinirAoEsperar(Espera);
+  // The server stops a run with one signal: it also ends a wait for
+  // another program's rows.
+  pl::EncerrarEsperaNoPrimeiroSinal();
   pl::SetSinkProgressoPadrao(Progresso);
   pl::TnRespostasDialogo::Instancia().SetPerguntador(Perguntar);
   pl::SetAoIniciarTrabalho([](const pl::TnResultadoExecucao& r) {

@@ -5,7 +5,10 @@
 //   {"progresso": {"posicao": P, "total": T, "texto": "..."}}
 //   {"pergunta": {"texto": "...", "botoes": ["Sim", "Não"]}}
 //   {"trabalho": {"empresas": [1], "periodo": 2, "competencia": "06/2025"}}
-// (the last once the run's checks passed: what it works on),
+// (once the run's checks passed: what it works on),
+//   {"espera": {"quem": [{"processo": N, "maquina": "M", "texto": "..."}]}}
+// and {"espera": null} (a statement waits for rows other programs hold, in
+// a transaction still open, each named; the wait ended),
 // and the run waits for the answer on standard input: one line holding the
 // button's index (0 for the first). End of input (the web host went away)
 // stops the run as Ctrl+C does.

@@ -24,9 +24,12 @@
 # and print no [Erro] line; a block whose info string says `codigo=N` must
 # end with N instead. Every ```text block quotes the output of the last example
 # before it on the page (a ```sh block or an inline span), wherever it
-# stands, prose and headings between included: every line of it that is not
-# an elision ("..." or "…") must appear in what that example printed (runs
-# of blanks compared as one), so a figure that moved fails. A text block
+# stands, prose and headings between included: it is that example's whole
+# output, line by line in order (each line within the output's line, runs of
+# blanks compared as one, empty lines aside), or it marks what it leaves out
+# with lines that are only an elision ("..." or "…"), the parts around them
+# in the output in order (see divergencia below), so a figure that moved,
+# and rows left out unmarked, fail. A text block
 # with no example before it fails, unless its info string says what it is
 # instead: `text demo`, what scripts/demo.sh prints (compared with the main
 # job's output), or `text forma`, a form or layout no command prints (a
@@ -55,7 +58,7 @@ while [ $# -gt 0 ]; do
     --folha) folha="${2:-}"; shift 2 ;;
     --folha=*) folha="${1#*=}"; shift ;;
     --so-links) so_links=1; shift ;;
-    -h|--help) sed -n "2,47p" "$0"; exit 0 ;;
+    -h|--help) sed -n "2,50p" "$0"; exit 0 ;;
     -*) echo "docs-exemplos.sh: opção desconhecida: $1" >&2; exit 2 ;;
     *) paginas+=("$1"); shift ;;
   esac
@@ -177,17 +180,80 @@ extrair() {
 # Blanks folded, ends trimmed: how output lines are compared.
 normalizar() { sed -e 's/[[:space:]]\+/ /g' -e 's/^ //' -e 's/ $//'; }
 
-# The first line of text block $1 (not an elision) that normalised output
-# $2 does not hold; nothing when every line is there.
-faltante() {
-  local l
-  while IFS= read -r l; do
-    case "$l" in ''|...|…|*'...'|*'…') continue ;; esac
-    if ! grep -qF -- "$l" "$2"; then
-      printf '%s\n' "$l"
-      return
-    fi
-  done < <(normalizar <"$1")
+# Why text block $1 is not what normalised output $2 shows; nothing when it
+# is. Empty lines aside, the block is the whole output, line by line, in
+# order (each of its lines within the output's line, runs of blanks as
+# one), or it marks what it leaves out: a line that is only an elision
+# ("..." or "…") stands for any lines, none included, and the parts around
+# them must be in the output, each part's lines together, in order; a block
+# starts with the output's first line unless it starts with an elision, and
+# ends with its last unless it ends with one. A line that starts or ends
+# with an elision is a line cut there, and one with an elision inside it
+# (" … ") leaves out part of the line: what is left of it is within the
+# output's line, in its order.
+divergencia() {
+  awk -v saida="$2" '
+    function parte(l) {
+      if (l ~ /^(\.\.\.|…)/) sub(/^(\.\.\.|…) ?/, "", l)
+      if (l ~ /(\.\.\.|…)$/) sub(/ ?(\.\.\.|…)$/, "", l)
+      return l
+    }
+    # Line l of a block within output line t: its pieces around an elision
+    # inside it (" … ") in that order.
+    function dentro(t, l,   n, pecas, i, k) {
+      n = split(l, pecas, / (\.\.\.|…) /)
+      for (i = 1; i <= n; i++) {
+        if ((k = index(t, pecas[i])) == 0) return 0
+        t = substr(t, k + length(pecas[i]))
+      }
+      return 1
+    }
+    # The lines of part i at output line p, one after the other.
+    function casa(i, p,   j) {
+      if (p < 1 || p + tam[i] - 1 > m) return 0
+      for (j = 1; j <= tam[i]; j++) if (!dentro(o[p + j - 1], b[i, j])) return 0
+      return 1
+    }
+    function contem(l,   j) { for (j = 1; j <= m; j++) if (dentro(o[j], l)) return 1; return 0 }
+    BEGIN {
+      while ((getline l < saida) > 0) if (l != "") o[++m] = l
+      n = 1; tam[1] = 0
+    }
+    $0 == "" { next }
+    $0 == "..." || $0 == "…" {
+      if (tam[n] > 0) tam[++n] = 0
+      if (n == 1 && tam[1] == 0) livreInicio = 1
+      livreFim = 1; elisoes++
+      next
+    }
+    { livreFim = 0; b[n, ++tam[n]] = parte($0); linha[n, tam[n]] = $0 }
+    END {
+      if (tam[n] == 0) n--
+      # A line the output does not hold: a figure that moved.
+      for (i = 1; i <= n; i++) for (j = 1; j <= tam[i]; j++)
+        if (!contem(b[i, j])) { print "não mostrou a linha esperada: " linha[i, j]; exit }
+      p = 1
+      for (i = 1; i <= n; i++) {
+        if (i == n && !livreFim) {
+          q = m - tam[i] + 1
+          if (q < p || !casa(i, q) || (i == 1 && !livreInicio && q != 1)) q = 0
+        } else if (i == 1 && !livreInicio) {
+          q = casa(1, 1) ? 1 : 0
+        } else {
+          for (q = p; q <= m && !casa(i, q); q++) {}
+          if (q > m) q = 0
+        }
+        if (q == 0) {
+          if (!elisoes && n == 1 && tam[1] < m)
+            print "mostra " tam[1] " da(s) " m " linha(s) da saída sem marcar com uma linha \"…\" o que deixa de fora"
+          else
+            print "as linhas não estão na saída nessa ordem e juntas (marque com uma linha \"…\" o que o bloco deixa de fora), a partir de: " linha[i, 1]
+          exit
+        }
+        p = q + tam[i]
+      }
+    }
+  ' < <(normalizar <"$1")
 }
 
 # The guide's pages in reading order: its index, then the pages its task
@@ -230,10 +296,10 @@ executar_pagina() {
       continue
     fi
     normalizar <"$tmp/demo.log" >"$ex/demo.log.n"
-    l=$(faltante "$e" "$ex/demo.log.n")
+    l=$(divergencia "$e" "$ex/demo.log.n")
     if [ -n "$l" ]; then
       falhas=$((falhas + 1))
-      echo "FALHOU $passe $p:${e##*.}: scripts/demo.sh não mostrou a linha esperada: $l" >&2
+      echo "FALHOU $passe $p:${e##*.}: a saída de scripts/demo.sh: o bloco $l" >&2
     else
       echo "ok $passe $p:${e##*.} (text demo)"
     fi
@@ -279,9 +345,9 @@ executar_pagina() {
       normalizar <"$base.saida" >"$base.saida.n"
       for e in "$base".esperado.*; do
         [ -f "$e" ] || continue
-        l=$(faltante "$e" "$base.saida.n")
+        l=$(divergencia "$e" "$base.saida.n")
         if [ -n "$l" ]; then
-          motivo="não mostrou a linha esperada (bloco text da linha ${e##*.}): $l"
+          motivo="bloco text da linha ${e##*.}: $l"
           break
         fi
       done

@@ -10,8 +10,8 @@
 -- (FGTS deposited in the month, no INSS until the 13th is paid whole) has
 -- its FGTS bases too, and one whose only calculation is a termination
 -- period's (the terminations dated in its dates, paid in them as a
--- complement, or naming it) its terminations' bases. %0:s: the company
--- condition on "PC.".
+-- complement of other amounts, which belongs to that month only, or naming
+-- it) its terminations' bases. %0:s: the company condition on "PC.".
 -- name: CalcPatronal01  kind: query  dialect: any
 -- params: COMPET DATE
 -- columns: CODIGOEMPRESA
@@ -32,7 +32,7 @@ SELECT X.CODIGOEMPRESA
           JOIN RESCISAO R
             ON R.CODIGOEMPRESA = PC.CODIGOEMPRESA
            AND (R.CODIGOPERCALCULO = PC.CODIGOPERCALCULO
-                OR R.DATARESC BETWEEN PC.DATAINICIALFOLHA AND PC.DATAFINALFOLHA
+                OR (COALESCE(R.TIPORESCISAO, 0) <> 4 AND R.DATARESC BETWEEN PC.DATAINICIALFOLHA AND PC.DATAFINALFOLHA)
                 OR (R.TIPORESCISAO = 4 AND R.DATAPGTORESC BETWEEN PC.DATAINICIALFOLHA AND PC.DATAFINALFOLHA))
           JOIN RESCISAOEVENTO RE
             ON RE.CODIGOEMPRESA = R.CODIGOEMPRESA

@@ -140,8 +140,9 @@ SELECT %0:s
 -- payroll of it holds (a monthly payroll takes the terminations of its
 -- month in, as its own events): the events of each termination in its
 -- termination period of the competence (kind 60 or 61: the termination
--- dated in the period's dates, a complement of other amounts paid in them,
--- or one naming the period; the lowest such period when several fit), so
+-- dated in the period's dates, a complement of other amounts paid in them
+-- and never in its dismissal's month, or one naming the period; the lowest
+-- such period when several fit), so
 -- that a month whose only payroll is a termination declares it. The
 -- termination's apportionment (RESCISAORATEIO) stands for its events as
 -- the payroll's does.
@@ -157,7 +158,8 @@ SELECT %0:s
                    AND P.CODIGOTIPOCALC IN (60, 61)
                    AND P.COMPET = :COMPET
                    AND (R.CODIGOPERCALCULO = P.CODIGOPERCALCULO
-                        OR R.DATARESC BETWEEN P.DATAINICIALFOLHA AND P.DATAFINALFOLHA
+                        OR (COALESCE(R.TIPORESCISAO, 0) <> 4
+                            AND R.DATARESC BETWEEN P.DATAINICIALFOLHA AND P.DATAFINALFOLHA)
                         OR (R.TIPORESCISAO = 4 AND R.DATAPGTORESC BETWEEN P.DATAINICIALFOLHA
                                                                      AND P.DATAFINALFOLHA))) AS CODIGOPERCALCULO
           FROM RESCISAO R

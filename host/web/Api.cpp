@@ -166,9 +166,10 @@ struct TApi::Impl {
     // The calls that start a short child of their own, within the caps.
     if ((seg.size() == 2 && seg[1] == "selecao" && m == "POST") || (seg.size() >= 2 && seg[1] == "menu") ||
         (seg.size() >= 3 && seg[1] == "telas") || (seg.size() >= 2 && seg[1] == "consultas")) {
-      TVagaFilho vaga(Ctx, s->Usuario.Codigo);
-      if (!vaga.Motivo.empty()) return Erro(429, vaga.Motivo);
-      return ComFilho(p, *s, seg);
+      // Held while the answer is made (a long consultation's as it is written).
+      auto vaga = std::make_shared<TVagaFilho>(Ctx, s->Usuario.Codigo);
+      if (!vaga->Motivo.empty()) return Erro(429, vaga->Motivo);
+      return ComFilho(p, *s, seg, vaga);
     }
     if (seg.size() == 2 && seg[1] == "selecao" && m == "GET") return OpcoesSelecao(Ctx);
     if (seg.size() == 2 && seg[1] == "configuracao" && m == "GET") return Configuracao();
@@ -176,7 +177,8 @@ struct TApi::Impl {
     return Erro(404, "Recurso não encontrado: " + Curto(m) + " " + Curto(p.Caminho) + ".");
   }
 
-  TResposta ComFilho(const TPedido& p, const TSessao& sessao, const std::vector<std::string>& seg) {
+  TResposta ComFilho(const TPedido& p, const TSessao& sessao, const std::vector<std::string>& seg,
+                     const std::shared_ptr<TVagaFilho>& vaga) {
     const std::string& m = p.Metodo;
     const TSessao* s = &sessao;
     if (seg.size() == 2 && seg[1] == "selecao") {
@@ -193,7 +195,7 @@ struct TApi::Impl {
       if (seg.size() == 5 && seg[3] == "pesquisa" && m == "POST") return Pesquisa(Ctx, p, *s, classe, seg[4]);
     }
     if (seg.size() == 2 && seg[1] == "consultas" && m == "GET") return ListaConsultas(Ctx);
-    if (seg.size() == 3 && seg[1] == "consultas" && m == "GET") return Consulta(Ctx, p, seg[2]);
+    if (seg.size() == 3 && seg[1] == "consultas" && m == "GET") return Consulta(Ctx, p, seg[2], vaga);
     return Erro(404, "Recurso não encontrado: " + Curto(m) + " " + Curto(p.Caminho) + ".");
   }
 };

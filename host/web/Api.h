@@ -5,9 +5,11 @@
 // (Sessoes.h), runs (Execucoes.h), the menu, screens, look-ups and
 // consultations (Telas.h) in units of their own.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -34,6 +36,13 @@ struct TResposta {
   std::string Corpo;
   std::vector<std::pair<std::string, std::string>> Cabecalhos;
   std::string Arquivo;  // when set, the body is this file's content
+  // When set, the body is written as it is made, in parts (chunked): the
+  // producer hands each part to `enviar` in order (false from it: the
+  // client is gone, stop) and answers whether the body ended whole; a body
+  // cut short closes the connection without its last chunk, so the client
+  // sees it incomplete.
+  using TEnviar = std::function<bool(std::string_view parte)>;
+  std::function<bool(const TEnviar& enviar)> Produtor;
   // Answered to a live session: its connection gives way to others last.
   bool Autenticado = false;
 };

@@ -352,6 +352,11 @@ TPares LerSelecao(const json& j, const TLimites& l) {
     if (it.value().is_boolean())
       throw pl::Exception("O valor da seleção " + it.key() + " deve ser um código (número inteiro): " +
                           (it.value().get<bool>() ? "true" : "false") + ".");
+    // A list or an object neither: the values a selection takes are said.
+    if (it.value().is_structured())
+      throw pl::Exception("O valor da seleção " + it.key() +
+                          " deve ser um código (número inteiro), em texto ou número: " +
+                          (it.value().is_array() ? "uma lista não é aceita." : "um objeto não é aceito."));
     const std::string v = pl::Trim(TextoDoValor(it.value(), l, it.key()));
     if (v.empty()) continue;
     if (!std::all_of(v.begin(), v.end(), [](unsigned char c) { return std::isdigit(c); }) || v.size() > 9)
@@ -384,6 +389,13 @@ std::optional<TResposta> RecusaDaSelecao(TContexto& ctx, const TPares& selecao) 
   const auto codigo = [](const std::string& v) {
     return !v.empty() && v.size() <= 9 && v.find_first_not_of("0123456789") == std::string::npos;
   };
+  // A period is one company's: without the company it names nothing (the
+  // modules would blame the company's configuration).
+  if (empresa.empty() && !periodo.empty())
+    return Json(422, {{"erro", "Período de cálculo " + periodo +
+                                   " sem empresa: o período é de uma empresa; informe a empresa da seleção "
+                                   "(CodigoEmpresa) junto com ele."},
+                      {"selecao", "CodigoEmpresa"}});
   if (!codigo(empresa)) return std::nullopt;
   const int e = std::stoi(empresa);
   bool temEmpresa = false, temPeriodo = true;

@@ -81,6 +81,10 @@ struct TExecucao {
   bool Eventos = false;  // the channel said something, or the run ended
   json Progresso = json(nullptr);
   json Pergunta = json(nullptr);
+  // A statement of the run waits for rows other programs hold: who, as the
+  // run names them ({"quem": [{"processo", "maquina", "texto"}]}); null
+  // when it does not wait.
+  json Espera = json(nullptr);
   json Resultado = json(nullptr);
   std::string Erros;
   // What a cancelled run kept (its own words on standard error); "" when it
@@ -671,7 +675,10 @@ json TExecucoes::EstadoJson(TExecucao& e) {
   j["trabalho_mantido"] = e.Mantido.empty() ? json(nullptr) : json(e.Mantido);
   if (!e.Mantido.empty())
     j["avisos"].push_back({{"tipo", "Aviso"}, {"texto", e.Mantido}, {"filhos", json::array()}});
+  const json espera = e.Espera;
   l.unlock();
+  const std::string esperaTexto = DescricaoDaEspera(espera, e);
+  j["espera"] = esperaTexto.empty() ? json(nullptr) : json(esperaTexto);
   json legendas = json::object();
   j["arquivos"] = json::array();
   for (const auto& [nome, legenda] : ArquivosComLegendas(e)) {
@@ -681,6 +688,72 @@ json TExecucoes::EstadoJson(TExecucao& e) {
   j["legendas"] = std::move(legendas);
   j["pacote"] = Pacote(e);
   return j;
+}
+
+// Whom a run waits for, in the clerk's words ("" when it does not wait):
+// a holder that is a live run of this server by its clerk, screen, start
+// and whether it waits on a question (never its process or machine);
+// another program as the run names it (a calculation mark's holder, else
+// the program).
+std::string TExecucoes::DescricaoDaEspera(const json& espera, const TExecucao& e) {
+  if (!espera.is_object()) return {};
+  std::vector<std::shared_ptr<TExecucao>> vivas;
+  {
+    const std::lock_guard<std::mutex> l(m_);
+    for (const auto& [id, x] : execucoes_)
+      if (x.get() != &e && !x->Terminou) vivas.push_back(x);
+  }
+  std::vector<std::string> quem;
+  for (const json& q : espera.value("quem", json::array())) {
+    if (!q.is_object()) continue;
+    std::string texto = q.value("texto", "");
+    const int processo = q.value("processo", 0);
+    if (processo > 0 && q.value("maquina", "") == pl::NomeMaquina()) {
+      // On Firebird every connection with a transaction open for writing
+      // is named: the server's own holds nothing across a request.
+      if (processo == ::getpid()) continue;
+      for (const auto& x : vivas) {
+        int usuario = 0;
+        std::string titulo, estado;
+        RelogioSistema::time_point inicio;
+        {
+          const std::lock_guard<std::mutex> l(x->M);
+          if (x->Processo.Pid != processo || x->Codigo >= 0) continue;
+          usuario = x->Usuario;
+          titulo = x->Titulo.empty() ? x->Tela : x->Titulo;
+          estado = x->Estado;
+          inicio = x->InicioSistema;
+        }
+        std::string nome;
+        {
+          const std::lock_guard<std::mutex> l(ctx_.MBanco);
+          auto ds = pl::ExecutarSQL("select NOMEUSUARIO from USUARIO where CODIGOUSUARIO = :U",
+                                    pl::Variant(usuario));
+          if (!ds->Eof()) nome = pl::Trim(ds->Fields(0)->AsString());
+        }
+        const std::time_t t = RelogioSistema::to_time_t(inicio);
+        std::tm tm{};
+        ::localtime_r(&t, &tm);
+        char quando[32] = "";
+        std::strftime(quando, sizeof quando, "%d/%m/%Y %H:%M:%S", &tm);
+        texto =
+            "Usuário: " + std::to_string(usuario) + (nome.empty() ? "" : "-" + nome) + ", em \"" + titulo +
+            "\" (início " + quando + ")" +
+            (estado == "aguardando_resposta" ? ", que espera a resposta a uma pergunta" : ", em andamento");
+        break;
+      }
+    }
+    if (!texto.empty() && std::find(quem.begin(), quem.end(), texto) == quem.end()) quem.push_back(texto);
+  }
+  if (quem.empty()) return {};
+  std::string nomes;
+  for (const std::string& q : quem) nomes += (nomes.empty() ? "" : "; ") + q;
+  return "Esta execução está esperando por outra, que mantém numa transação ainda aberta dados que ela "
+         "precisa "
+         "gravar: " +
+         nomes +
+         ". Ela segue quando essa outra terminar; para não esperar, cancele esta execução (o que ela fez é "
+         "desfeito).";
 }
 
 // The question as the page shows it (no server path in its words), with how
@@ -802,6 +875,7 @@ void TExecucoes::Ler(std::shared_ptr<TExecucao> e) {
         continue;
       }
       if (ev.contains("progresso")) e->Progresso = ev["progresso"];
+      if (ev.contains("espera")) e->Espera = ev["espera"];
       if (ev.contains("pergunta")) {
         e->Pergunta = ev["pergunta"];
         e->PerguntaDesde = Relogio::now();
@@ -822,6 +896,7 @@ void TExecucoes::Ler(std::shared_ptr<TExecucao> e) {
     // goes to it (Cancelar looks at the code).
     const std::lock_guard<std::mutex> l(e->M);
     e->Codigo = codigo;
+    e->Espera = nullptr;
   }
   // Read before the run's lock is taken: its result may be large.
   json resultado = LerResultadoGuardado(e->Pasta, LimitesDoResultado(ctx_.Cfg.Limites), true);

@@ -42,6 +42,7 @@ class TExecucoes {
   std::shared_ptr<TExecucao> Do(const TSessao& s, const std::string& id);
   json EstadoJson(TExecucao& e);
   json PerguntaComPrazo(const json& pergunta, const TExecucao& e) const;
+  std::string DescricaoDaEspera(const json& espera, const TExecucao& e);
   std::string Mensagem(const TExecucao& e) const;
   // The files of the run's folder by name, each with what the screen says
   // it is ("" where it says nothing).

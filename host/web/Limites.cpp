@@ -48,6 +48,7 @@ void DefinirLimite(TLimites& l, const std::string& atribuicao) {
       {"Execucoes", [&] { l.Execucoes = static_cast<std::size_t>(v); }},
       {"FilhosPorUsuario", [&] { l.FilhosPorUsuario = static_cast<std::size_t>(v); }},
       {"Filhos", [&] { l.Filhos = static_cast<std::size_t>(v); }},
+      {"BytesConsultaInteira", [&] { l.BytesConsultaInteira = static_cast<std::uint64_t>(v); }},
       {"SegundosPergunta", [&] { l.SegundosPergunta = static_cast<int>(v); }},
       {"SegundosRetencao", [&] { l.SegundosRetencao = static_cast<int>(v); }},
       {"GuardadasPorUsuario", [&] { l.GuardadasPorUsuario = static_cast<std::size_t>(v); }},

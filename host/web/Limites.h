@@ -69,6 +69,10 @@ struct TLimites {
   std::size_t Execucoes = 16;
   std::size_t FilhosPorUsuario = 4;
   std::size_t Filhos = 16;
+  // Bytes of a stored consultation's output read whole before it is
+  // answered (a refusal answered as such); beyond, the answer is written as
+  // the rest of the rows come, never held whole.
+  std::uint64_t BytesConsultaInteira = 256 * 1024;
   // A question left unanswered this long cancels its run (as Ctrl+C); a
   // finished run and its folder are removed this long after its end (also
   // the folders an earlier server left), seconds. `folha web --retencao`.

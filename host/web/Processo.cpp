@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/core/Exceptions.h"
@@ -40,6 +41,11 @@ void Atributos(posix_spawnattr_t& attr) {
 void Fechar(int& fd) {
   if (fd >= 0) ::close(fd);
   fd = -1;
+}
+
+// `n` bytes of `b` appended to `t`, which holds no more than `maximo`.
+void GuardarAte(std::string& t, const char* b, std::size_t n, std::size_t maximo) {
+  t.append(b, std::min(n, maximo - std::min(maximo, t.size())));
 }
 
 }  // namespace
@@ -105,6 +111,93 @@ TSaidaProcesso RodarProcesso(const std::string& programa, const std::vector<std:
     if (p.fd >= 0) ::close(p.fd);
   r.Codigo = EsperarProcesso(pid);
   return r;
+}
+
+TFilhoEmLeitura::TFilhoEmLeitura(const std::string& programa, const std::vector<std::string>& argumentos,
+                                 std::size_t maximoErros)
+    : maximoErros_(maximoErros) {
+  int out[2] = {-1, -1}, err[2] = {-1, -1};
+  if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) {
+    Fechar(out[0]), Fechar(out[1]), Fechar(err[0]), Fechar(err[1]);
+    throw pl::Exception("Não foi possível iniciar o processo da interface web (pipe).");
+  }
+  posix_spawn_file_actions_t acoes;
+  posix_spawn_file_actions_init(&acoes);
+  posix_spawn_file_actions_addopen(&acoes, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&acoes, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&acoes, err[1], STDERR_FILENO);
+  posix_spawnattr_t attr;
+  Atributos(attr);
+  std::vector<char*> argv = Argv(programa, argumentos);
+  const int erro = posix_spawn(&pid_, programa.c_str(), &acoes, &attr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&acoes);
+  posix_spawnattr_destroy(&attr);
+  Fechar(out[1]);
+  Fechar(err[1]);
+  if (erro != 0) {
+    Fechar(out[0]), Fechar(err[0]);
+    pid_ = -1;
+    throw pl::Exception("Não foi possível iniciar o processo da interface web.");
+  }
+  saida_ = out[0];
+  erro_ = err[0];
+}
+
+TFilhoEmLeitura::~TFilhoEmLeitura() {
+  if (pid_ <= 0) return;
+  // Not read to its end: its output is no longer wanted.
+  Fechar(saida_);
+  Fechar(erro_);
+  if (codigo_ < 0) {
+    ::kill(pid_, SIGTERM);
+    EsperarProcesso(pid_);
+  }
+}
+
+bool TFilhoEmLeitura::Ler(std::string& destino, std::size_t maximo) {
+  char buf[65536];
+  while (saida_ >= 0) {
+    pollfd fds[2] = {{saida_, POLLIN, 0}, {erro_, POLLIN, 0}};
+    if (::poll(fds, erro_ >= 0 ? 2 : 1, -1) < 0) {
+      if (errno == EINTR) continue;
+      Fechar(saida_);
+      break;
+    }
+    // Standard error drained first: a child blocked on it writes no output.
+    if (erro_ >= 0 && (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) {
+      const ssize_t n = ::read(erro_, buf, sizeof buf);
+      if (n > 0)
+        GuardarAte(erros_, buf, static_cast<std::size_t>(n), maximoErros_);
+      else if (n == 0 || errno != EINTR)
+        Fechar(erro_);
+    }
+    if (!(fds[0].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+    const ssize_t n = ::read(saida_, buf, std::min(sizeof buf, std::max<std::size_t>(maximo, 1)));
+    if (n > 0) {
+      destino.append(buf, static_cast<std::size_t>(n));
+      return true;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    Fechar(saida_);
+  }
+  return false;
+}
+
+int TFilhoEmLeitura::Terminar() {
+  if (codigo_ >= 0 || pid_ <= 0) return codigo_;
+  std::string resto;
+  while (Ler(resto, 65536)) resto.clear();
+  // The rest of standard error, to its end.
+  char buf[65536];
+  while (erro_ >= 0) {
+    const ssize_t n = ::read(erro_, buf, sizeof buf);
+    if (n > 0)
+      GuardarAte(erros_, buf, static_cast<std::size_t>(n), maximoErros_);
+    else if (n == 0 || errno != EINTR)
+      Fechar(erro_);
+  }
+  codigo_ = EsperarProcesso(pid_);
+  return codigo_;
 }
 
 TProcessoExecucao IniciarExecucao(const std::string& programa, const std::vector<std::string>& argumentos,

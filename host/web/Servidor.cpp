@@ -335,7 +335,7 @@ void Atender(Stream& stream, TSocketComPrazo& prazo, const std::string& endereco
     p.Host = std::string(req[http::field::host]);
     p.Tipo = std::string(req[http::field::content_type]);
     p.Origem = std::string(req[http::field::origin]);
-    const TResposta resp = api.Atender(p);
+    TResposta resp = api.Atender(p);
     // Answered: the body freed and its place given back before the answer
     // is written, so a peer that has the answer finds the place free.
     std::string().swap(p.Corpo);
@@ -363,12 +363,34 @@ void Atender(Stream& stream, TSocketComPrazo& prazo, const std::string& endereco
       r.prepare_payload();
       r.keep_alive(manter);
       http::write(stream, r, ec);
+    } else if (resp.Produtor) {
+      // Written as it is made: chunked (HTTP/1.0, to the connection's end).
+      http::response<http::empty_body> r{static_cast<http::status>(resp.Status), req.version()};
+      r.set(http::field::content_type, resp.Tipo);
+      for (const auto& [n, v] : resp.Cabecalhos) r.insert(n, v);
+      Seguranca(r, tls);
+      const bool blocos = req.version() >= 11;
+      r.chunked(blocos);
+      r.keep_alive(manter && blocos);
+      http::response_serializer<http::empty_body> sr{r};
+      http::write_header(stream, sr, ec);
+      const bool inteiro = !ec && resp.Produtor([&](std::string_view parte) {
+        if (parte.empty()) return true;
+        const asio::const_buffer b(parte.data(), parte.size());
+        if (blocos)
+          asio::write(stream, http::make_chunk(b), ec);
+        else
+          asio::write(stream, b, ec);
+        return !ec;
+      });
+      if (!ec && inteiro && blocos) asio::write(stream, http::make_chunk_last(), ec);
+      if (!inteiro || !blocos) return;
     } else {
       http::response<http::string_body> r{static_cast<http::status>(resp.Status), req.version()};
       r.set(http::field::content_type, resp.Tipo);
       for (const auto& [n, v] : resp.Cabecalhos) r.insert(n, v);
       Seguranca(r, tls);
-      r.body() = p.Metodo == "HEAD" ? std::string() : resp.Corpo;
+      if (p.Metodo != "HEAD") r.body() = std::move(resp.Corpo);  // the body held once
       r.prepare_payload();
       r.keep_alive(manter);
       http::write(stream, r, ec);

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <istream>
+#include <memory>
 #include <optional>
 #include <set>
 #include <sstream>
+#include <streambuf>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -20,14 +24,18 @@ namespace web {
 namespace {
 
 // `folha consulta --formato json` (an array of objects, one a row) read
-// into the API's rows as text: the columns in the first row's order, each
-// row an array of their values (a key of another row left out), and a
-// column's kind from its values (a decimal number makes it "decimal", else
-// the last value not null says: "inteiro" or "texto").
+// into the API's rows as text, as it comes: each row an array of the
+// columns' values in the first row's order (a key of another row left out),
+// handed on in parts of about 64 KB; after the rows, the columns, their
+// captions and kinds (a column's kind from its values: a decimal number
+// makes it "decimal", else the last value not null says: "inteiro" or
+// "texto"). No more than a part and a row is held.
 class TLinhasConsulta {
  public:
+  explicit TLinhasConsulta(TResposta::TEnviar enviar) : enviar_(std::move(enviar)) {
+    parte_ = "{\"linhas\":[";
+  }
   std::vector<std::string> Colunas, Tipos;
-  std::string Texto;  // the rows, joined by commas
   bool Lista = false;
 
   bool null() { return Valor(json(nullptr)); }
@@ -56,11 +64,11 @@ class TLinhasConsulta {
   }
   bool end_object() {
     --nivel_;
-    Texto += (Texto.empty() ? "[" : ",[");
-    for (std::size_t i = 0; i < linha_.size(); ++i) Texto += (i ? "," : "") + Dump(linha_[i]);
-    Texto += "]";
+    parte_ += primeira_ ? "[" : ",[";
+    for (std::size_t i = 0; i < linha_.size(); ++i) parte_ += (i ? "," : "") + Dump(linha_[i]);
+    parte_ += "]";
     primeira_ = false;
-    return true;
+    return parte_.size() < kParte || Enviar();
   }
   bool start_array(std::size_t) {
     if (++nivel_ != 1) return false;
@@ -73,7 +81,27 @@ class TLinhasConsulta {
   }
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
 
+  // The rows' end, then the columns headed by `legendas` (a column's
+  // caption by its upper-case name), their kinds.
+  bool Fechar(const std::map<std::string, std::string>& legendas) {
+    json titulos = json::array(), tipos = json::array();
+    for (std::size_t i = 0; i < Colunas.size(); ++i) {
+      const auto it = legendas.find(pl::UpperCase(Colunas[i]));
+      titulos.push_back(it == legendas.end() ? Colunas[i] : it->second);
+      tipos.push_back(Tipos[i]);
+    }
+    parte_ += "],\"colunas\":" + Dump(json(Colunas)) + ",\"titulos\":" + Dump(titulos) +
+              ",\"tipos\":" + Dump(tipos) + "}";
+    return Enviar();
+  }
+
  private:
+  static constexpr std::size_t kParte = 64 * 1024;
+  bool Enviar() {
+    if (!enviar_(parte_)) return false;  // the client is gone: the reading stops
+    parte_.clear();
+    return true;
+  }
   bool Valor(json v) {
     if (nivel_ != 2) return false;
     if (coluna_ >= linha_.size()) return true;  // a key the first row did not have
@@ -84,11 +112,33 @@ class TLinhasConsulta {
     linha_[coluna_] = std::move(v);
     return true;
   }
+  TResposta::TEnviar enviar_;
+  std::string parte_;
   int nivel_ = 0;
   bool primeira_ = true;
   std::size_t coluna_ = 0;
   std::vector<bool> decimal_;
   std::vector<json> linha_;
+};
+
+// A child's standard output as a stream, from the bytes already read.
+class TFluxoDoFilho : public std::streambuf {
+ public:
+  TFluxoDoFilho(TFilhoEmLeitura& filho, std::string inicio) : filho_(filho), buf_(std::move(inicio)) {
+    setg(buf_.data(), buf_.data(), buf_.data() + buf_.size());
+  }
+
+ protected:
+  int_type underflow() override {
+    buf_.clear();
+    if (!filho_.Ler(buf_, 64 * 1024)) return traits_type::eof();
+    setg(buf_.data(), buf_.data(), buf_.data() + buf_.size());
+    return traits_type::to_int_type(buf_[0]);
+  }
+
+ private:
+  TFilhoEmLeitura& filho_;
+  std::string buf_;
 };
 
 // The calculation kinds (PERIODOCALCULO.CODIGOTIPOCALC) by name, for a kind
@@ -511,7 +561,8 @@ TResposta ListaConsultas(TContexto& ctx) {
       });
 }
 
-TResposta Consulta(TContexto& ctx, const TPedido& p, const std::string& nome) {
+TResposta Consulta(TContexto& ctx, const TPedido& p, const std::string& nome,
+                   std::shared_ptr<TVagaFilho> vaga) {
   if (!NomeSimples(nome)) return Erro(404, "Consulta desconhecida: \"" + Curto(nome) + "\".");
   // formato=csv: the command line's own CSV (";", decimal comma).
   bool csv = false;
@@ -533,37 +584,63 @@ TResposta Consulta(TContexto& ctx, const TPedido& p, const std::string& nome) {
     a.push_back(n + "=" + v);
   }
   a.insert(a.end(), {"--formato", csv ? "csv" : "json"});
-  TSaidaProcesso r = RodarProcesso(ctx.Cfg.Programa, a);
-  if (csv) {
-    if (r.Codigo != 0) return ErroDoFilho(r);
-    TResposta t;
-    t.Tipo = "text/csv; charset=utf-8";
-    t.Corpo = r.Saida;
-    t.Cabecalhos.emplace_back("Content-Disposition", "attachment; filename=\"" + nome + ".csv\"");
-    return t;
-  }
   // The headers the query gives its columns (its "columns:" captions).
   std::map<std::string, std::string> legendas;
   if (const pl::TSQLArmazenado* q = pl::RepositorioSQLAtivo().Buscar(nome, pl::TTipoCon::FireBird))
     for (std::size_t i = 0; i < q->colunas.size() && i < q->legendasColunas.size(); ++i)
       if (!q->legendasColunas[i].empty()) legendas[q->colunas[i]] = q->legendasColunas[i];
-  if (r.Codigo != 0) return ErroDoFilho(r);
-  // The rows written as they are read: a consultation of many rows is
-  // never held whole as values (many times its text).
-  TLinhasConsulta linhas;
-  if (!json::sax_parse(r.Saida, &linhas) || !linhas.Lista)
-    return Erro(500, "A resposta do comando não pôde ser lida.");
-  std::string().swap(r.Saida);
-  json titulos = json::array(), tipos = json::array();
-  for (std::size_t i = 0; i < linhas.Colunas.size(); ++i) {
-    const auto it = legendas.find(pl::UpperCase(linhas.Colunas[i]));
-    titulos.push_back(it == legendas.end() ? linhas.Colunas[i] : it->second);
-    tipos.push_back(linhas.Tipos[i]);
-  }
+  auto filho = std::make_shared<TFilhoEmLeitura>(ctx.Cfg.Programa, a);
+  // Up to a bound the whole output is read first: a refusal is answered as
+  // such, a short answer with its length. Beyond, the answer is written as
+  // the rest of the rows come (the child's exit known at the end only: a
+  // failure then cuts the answer short).
+  const std::uint64_t inteira = ctx.Cfg.Limites.BytesConsultaInteira;
+  std::string inicio;
+  bool fim = false;
+  while (!fim && inicio.size() < inteira) fim = !filho->Ler(inicio, inteira - inicio.size());
   TResposta t;
   t.Status = 200;
-  t.Corpo = "{\"colunas\":" + Dump(json(linhas.Colunas)) + ",\"titulos\":" + Dump(titulos) +
-            ",\"tipos\":" + Dump(tipos) + ",\"linhas\":[" + linhas.Texto + "]}";
+  if (csv) {
+    t.Tipo = "text/csv; charset=utf-8";
+    t.Cabecalhos.emplace_back("Content-Disposition", "attachment; filename=\"" + nome + ".csv\"");
+  }
+  if (fim) {
+    TSaidaProcesso r;
+    r.Codigo = filho->Terminar();
+    r.Erros = filho->Erros();
+    if (r.Codigo != 0) return ErroDoFilho(r);
+    if (csv) {
+      t.Corpo = std::move(inicio);
+      return t;
+    }
+    TLinhasConsulta linhas([&t](std::string_view parte) {
+      t.Corpo.append(parte);
+      return true;
+    });
+    if (!json::sax_parse(inicio, &linhas) || !linhas.Lista || !linhas.Fechar(legendas))
+      return Erro(500, "A resposta do comando não pôde ser lida.");
+    return t;
+  }
+  if (csv) {
+    t.Produtor = [filho, vaga, inicio = std::move(inicio)](const TResposta::TEnviar& enviar) mutable {
+      if (!enviar(inicio)) return false;
+      std::string().swap(inicio);
+      std::string parte;
+      while (filho->Ler(parte, 64 * 1024)) {
+        if (!enviar(parte)) return false;
+        parte.clear();
+      }
+      return filho->Terminar() == 0;
+    };
+    return t;
+  }
+  t.Produtor = [filho, vaga, legendas, inicio = std::move(inicio)](const TResposta::TEnviar& enviar) mutable {
+    TFluxoDoFilho fluxo(*filho, std::move(inicio));
+    std::istream in(&fluxo);
+    TLinhasConsulta linhas(enviar);
+    if (!json::sax_parse(in, &linhas) || !linhas.Lista) return false;
+    return filho->Terminar() == 0 && linhas.Fechar(legendas);
+  };
   return t;
 }
 

@@ -2,6 +2,7 @@
 // The menu, the selection bar and the screens' items (through `folha menu`
 // and `folha params` children), the look-ups of the panel's items, and the
 // stored consultations.
+#include <memory>
 #include <string>
 
 #include "host/web/ApiComum.h"
@@ -27,7 +28,9 @@ TResposta Pesquisa(TContexto& ctx, const TPedido& p, const TSessao& s, const std
                    const std::string& alias);
 // GET /api/consultas.
 TResposta ListaConsultas(TContexto& ctx);
-// GET /api/consultas/NOME?PARAM=VALOR...
-TResposta Consulta(TContexto& ctx, const TPedido& p, const std::string& nome);
+// GET /api/consultas/NOME?PARAM=VALOR... `vaga`: the child's place among
+// the look-ups, held while a long answer is written.
+TResposta Consulta(TContexto& ctx, const TPedido& p, const std::string& nome,
+                   std::shared_ptr<TVagaFilho> vaga);
 
 }  // namespace web

@@ -11,7 +11,10 @@
 // file's number committed, before the file is moved to its name),
 // "arquivos-publicados" (the bank file in place, before its publishing is
 // recorded), "apuracao-lida" (the federal apuração's companies marked and
-// the competence's charges read, before its first debit is written).
+// the competence's charges read, before its first debit is written),
+// "apuracao-etapa-federais", "-retencao", "-compensacao", "-fgts",
+// "-irrf-folha", "-irrf-terceiros" and "-pis" (the apuração before each of
+// its writing steps, the steps before it done in its transaction).
 // Reads of the clerk's entry screens before their write
 // transaction: "planilha-lida" and "planilha-conferida" (the sheet import:
 // the sheet read; the rows already in the period read), "lancamentos-

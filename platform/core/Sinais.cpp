@@ -29,6 +29,7 @@ std::mutex g_mu;
 bool g_encerrado = false;  // under g_mu
 std::atomic<int> g_sessoes{0};  // database sessions open
 std::atomic<bool (*)(bool)> g_encerrarEspera{nullptr};  // a statement waiting for a lock
+std::atomic<bool> g_umSinalEncerraEspera{false};
 
 sigset_t Sinais() {
   sigset_t s;
@@ -90,6 +91,12 @@ void Vigiar() {
       }
       // Last: whoever waits for it finds the signal handled.
       g_sinal = sinal;
+      if (bool (*encerrar)(bool) = g_encerrarEspera.load();
+          g_umSinalEncerraEspera && encerrar && encerrar(false)) {
+        Escrever(g_programa +
+                 ": espera encerrada; o comando para e o que ele fez no banco de dados é desfeito.\n");
+        encerrar(true);
+      }
     } else if (bool (*encerrar)(bool) = g_encerrarEspera.load(); vez == 2 && encerrar && encerrar(false)) {
       // Waiting for another's lock: the statement is cancelled, and the
       // work ends as the first signal asked (its transaction rolled back).
@@ -190,6 +197,9 @@ void AnotarBancoEmbutido(const std::string& descricao, const std::string& arquiv
 void AnotarSessaoBanco(bool aberta) { g_sessoes += aberta ? 1 : -1; }
 
 void AnotarEsperaCancelavel(bool (*encerrar)(bool)) { g_encerrarEspera = encerrar; }
+
+void EncerrarEsperaNoPrimeiroSinal() { g_umSinalEncerraEspera = true; }
+bool UmSinalEncerraEspera() { return g_umSinalEncerraEspera; }
 
 const std::string& NomeProgramaSinais() { return g_programa; }
 

@@ -61,6 +61,11 @@ void AnotarSessaoBanco(bool aberta);
 // tells whether the wait goes on, with true it ends it. Called from the
 // signals' own thread.
 void AnotarEsperaCancelavel(bool (*encerrar)(bool cancelar));
+// A program no one can send a second signal to (a run of the web
+// interface, stopped once by its server): the first signal also ends such
+// a wait, and a wait told after the first signal is ended at once.
+void EncerrarEsperaNoPrimeiroSinal();
+bool UmSinalEncerraEspera();
 // The program's name as its messages start ("folha").
 const std::string& NomeProgramaSinais();
 

@@ -7,6 +7,7 @@
 // rolled back).
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Variant.h"
@@ -31,5 +32,15 @@ using TConsultaEspera =
 using TDescreverQuemSegura = std::string (*)(const std::vector<TProgramaQueSegura>& programas,
                                              const TConsultaEspera& consultar);
 void DefinirDescricaoQuemSegura(TDescreverQuemSegura descrever);
+
+// A wait told: each program holding the rows, with its words (the mark it
+// holds, else the program); Processo 0 for a connection of no program of
+// this system.
+using TQuemSegura = std::vector<std::pair<TProgramaQueSegura, std::string>>;
+// Called from the watcher's thread once a statement's wait is told, and
+// with nullptr when the statement goes on: the host passes it on (the web
+// interface's channel of a run).
+using TAoEsperar = void (*)(const TQuemSegura* quem);
+void DefinirAoEsperar(TAoEsperar aoEsperar);
 
 }  // namespace pl

@@ -2,7 +2,9 @@
 """scripts/docs-exemplos.sh on pages written here, with a stand-in program
 that prints fixed lines (no database, no build): every ```text block is
 compared with the output of the last example before it wherever it stands,
-a figure that moved fails naming the block's line, a text block with no
+a figure that moved fails naming the block's line, a block is that whole
+output or marks what it leaves out with "…" lines (rows left out unmarked,
+out of order or apart fail), a text block with no
 example before it fails unless it says `forma`, and the blocks that quote a
 block not run are listed as not checked."""
 import os
@@ -97,6 +99,7 @@ class DocsExemplosTest(unittest.TestCase):
             E a última, mais abaixo:
 
             ```text
+            …
                    2  {liquido}
             ```
             """
@@ -105,6 +108,47 @@ class DocsExemplosTest(unittest.TestCase):
         codigo, saida = rodar(pagina.format(liquido="3.458,85"))
         self.assertEqual(codigo, 1, saida)
         self.assertIn("bloco text da linha 21", saida)
+
+    def test_bloco_e_a_saida_inteira_ou_marca_o_que_deixa_de_fora(self):
+        # The command prints a header and two rows: a block of the header
+        # and one row, with no elision, passes for the whole output and
+        # fails; marked, it passes.
+        pagina = """\
+            ```sh
+            build/bin/folha folha --db fb:out/demo.fdb
+            ```
+
+            ```text
+            {linhas}
+            ```
+            """
+        casos = (
+            ("CONTRATO  LIQUIDO\n                   1  4.082,26\n                   2  3.458,84", 0, None),
+            ("CONTRATO  LIQUIDO\n                   1  4.082,26", 1, "mostra 2 da(s) 3 linha(s) da saída sem marcar"),
+            ("CONTRATO  LIQUIDO\n                   1  4.082,26\n            …", 0, None),
+            ("CONTRATO  LIQUIDO\n            ...\n                   2  3.458,84", 0, None),
+            ("…\n                   2  3.458,84", 0, None),
+            # Without an elision before it, a block starts at the first line;
+            # without one after, it ends at the last.
+            ("                   1  4.082,26\n            …", 1, "a partir de: 1 4.082,26"),
+            ("…\n                   1  4.082,26", 1, "a partir de: 1 4.082,26"),
+            # The rows in the output's order, each part's rows together.
+            ("…\n                   2  3.458,84\n                   1  4.082,26\n            …", 1,
+             "nessa ordem e juntas"),
+            ("CONTRATO  LIQUIDO\n                   2  3.458,84\n            …", 1, "a partir de: CONTRATO LIQUIDO"),
+            # A line cut at its end, or inside: what is left of it is in its
+            # line, in its order.
+            ("CONTRATO …\n            …", 0, None),
+            ("…\n                   1 … 4.082,26\n            …", 0, None),
+            ("…\n                   4.082,26 … 1\n            …", 1, "não mostrou a linha esperada"),
+        )
+        for linhas, esperado, trecho in casos:
+            with self.subTest(linhas=linhas):
+                codigo, saida = rodar(pagina.format(linhas=linhas))
+                self.assertEqual(codigo, esperado, saida)
+                if trecho:
+                    self.assertIn("bloco text da linha 5: ", saida)
+                    self.assertIn(trecho, saida)
 
     def test_exemplo_na_prosa_e_citado(self):
         codigo, saida = rodar("""\

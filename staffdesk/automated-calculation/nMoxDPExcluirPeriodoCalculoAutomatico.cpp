@@ -2,6 +2,8 @@
 
 #include <exception>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DateUtils.h"
@@ -20,6 +22,7 @@
 #include "platform/ui/Progresso.h"
 #include "staffdesk/esocial/EventosDeResultadosRetirados.h"
 #include "staffdesk/frame/nMoxDMSelecaoFiltro.h"
+#include "wagecore/results/nmoxOFontesRemovidas.h"
 #include "wagecore/run-and-flow/nmoxOControleCalculo.h"
 #include "wagecore/services/dissidio/nMoxDMExclusaoDissidio.h"
 
@@ -183,6 +186,9 @@ void TnMoxDPExcluirPeriodoCalculoAutomatico::Executar() {
     empresas.push_back(periodos->FieldByName("CODIGOEMPRESA")->AsInteger());
   TnMarcaCalculoTrabalho marca(empresas, TnTrabalhoMarca::ExclusaoPeriodoCalculo);
   pl::TnDMConexao* con = pl::nDMConexao();
+  // The sources the deleted periods recorded, for the notices of what was
+  // made of them.
+  std::vector<TnFonteAlterada> removidas;
   con->StartTransaction(1);
   try {
     {
@@ -194,10 +200,11 @@ void TnMoxDPExcluirPeriodoCalculoAutomatico::Executar() {
         progresso.SetTextoParcial("Excluindo Período cálculo. Empresa: " + pl::IntToStr(empresa) + " - " +
                                   pl::LeftStr(periodos->FieldByName("NOMEEMPRESA")->AsString(), 40));
         if (periodos->FieldByName("PERIODOSUPERIOR")->AsInteger() > 0) {
+          // Refused: the run does not end as done.
           aviso.AddTituloMensagem("Não Teve Exclusão de Período de Cálculo - " + mesAno +
                                       ", pois há competência superior criada.",
-                                  pl::ntMsgAviso);
-          aviso.AddAviso("", empresa);
+                                  pl::ntMsgErro);
+          aviso.AddErro("", empresa);
           progresso.IncProgressoParcial();
           continue;
         }
@@ -213,6 +220,9 @@ void TnMoxDPExcluirPeriodoCalculoAutomatico::Executar() {
         const pl::TDateTime pagamento =
             dados->IsEmpty() || dados->Fields(1)->IsNull() ? 0 : dados->Fields(1)->AsDateTime();
         const int indApuracao = !dados->IsEmpty() && dados->Fields(2)->AsInteger() == 21 ? 2 : 1;
+        // The sources whose results go with it (the registration module
+        // removes them as the calculation does).
+        const std::vector<TnFonteAlterada> fontes = FontesDoPeriodo(empresa, periodo);
         try {
           // The registration module removes the period with everything
           // hanging on it.
@@ -242,11 +252,12 @@ void TnMoxDPExcluirPeriodoCalculoAutomatico::Executar() {
         if (!excluido) {
           // A period the registration no longer finds stays as it is: the
           // user is told so, never that it was deleted.
-          aviso.AddTituloMensagem("Não Teve Exclusão de Período de Cálculo - " + mesAno, pl::ntMsgAviso);
-          aviso.AddAviso("", empresa);
+          aviso.AddTituloMensagem("Não Teve Exclusão de Período de Cálculo - " + mesAno, pl::ntMsgErro);
+          aviso.AddErro("", empresa);
           progresso.IncProgressoParcial();
           continue;
         }
+        removidas.insert(removidas.end(), fontes.begin(), fontes.end());
         confirmacao.AddTituloMensagem("Exclusão de Período de Cálculo - " + mesAno, pl::ntMsgConfirmacao);
         confirmacao.AddConfirmacao("", empresa);
         // What eSocial would be told of the payroll deleted.
@@ -273,6 +284,12 @@ void TnMoxDPExcluirPeriodoCalculoAutomatico::Executar() {
         progresso.IncProgressoParcial();
       }
     }
+    // What was made of the removed results: the payrolls to calculate again,
+    // the bank files, debits and eSocial events (those of a payroll's were
+    // seen to above).
+    NomearFontesRemovidas(removidas, aviso, [](const std::string& nomeador, const TnFonteAlterada& f) {
+      return nomeador == kNomeadorEventoseSocial && f.Tipo == TnTipoFonte::Periodo;
+    });
     con->Commit(1);
   } catch (...) {
     try {

@@ -27,6 +27,7 @@
 #include "staffdesk/portal/nMoxImpPortaleSocialEtapa.h"
 #include "wagecore/calculation-input/OrdenarEventos.h"
 #include "wagecore/provisions/ProvisoesPosteriores.h"
+#include "wagecore/results/nmoxOResultadosDaFonte.h"
 #include "wagecore/run-and-flow/RescisoesDoPeriodo.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
@@ -498,9 +499,9 @@ void TnmoxDPCalculo::ConferirRescisoesDosContratos(int periodo) {
       // A termination calculated in the period and moved out of it since,
       // or withdrawn: the run takes its results away.
       " and not exists (select 1 from RESCISAO R where R.CODIGOEMPRESA = F.CODIGOEMPRESA and "
-      "R.CODIGOFUNCCONTR = "
-      "F.CODIGOFUNCCONTR and R.COMPLEMENTAR = 0 and R.DATARESCCALCULO between PC.DATAINICIALFOLHA and "
-      "PC.DATAFINALFOLHA) and not exists (select 1 from RESCISAOEVENTO RE where RE.CODIGOEMPRESA = "
+      "R.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR and R.COMPLEMENTAR = 0 and " +
+      CondicaoRescisaoCalculadaNoPeriodo("PC.DATAINICIALFOLHA", "PC.DATAFINALFOLHA", "PC.CODIGOPERCALCULO") +
+      ") and not exists (select 1 from RESCISAOEVENTO RE where RE.CODIGOEMPRESA = "
       "F.CODIGOEMPRESA "
       "and RE.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR and not exists (select 1 from RESCISAO R2 where "
       "R2.CODIGOEMPRESA = "

@@ -12,8 +12,10 @@
 #include "platform/ledger/eSocialGravacao.h"
 #include "platform/screens/Excecoes.h"
 #include "platform/screens/Saidas.h"
+#include "platform/ui/Aviso.h"
 #include "platform/ui/Dialogos.h"
 #include "staffdesk/contractutil/nMoxExcluirFuncESocial.h"
+#include "wagecore/results/nmoxOFontesRemovidas.h"
 #include "wagecore/run-and-flow/nmoxOControleCalculo.h"
 
 using namespace pl;
@@ -97,11 +99,18 @@ void TnMoxDPExcluirFunc::Executar() {
   FMensagenseSocial.clear();
   TomarFechamentoseSocialRenovados();  // what an earlier run left untold
   std::int64_t linhas = 0;
+  // The sources of the contract's results, read before they go: what was
+  // handed out from them is named afterwards.
+  std::vector<TnFonteAlterada> fontes;
   try {
     // One transaction: the rows, then what eSocial must be told of the
     // worker's events, built from the payroll without them.
     TTransacao t;
-    linhas = FEC->Executar(true, false, false);
+    // Every row each source wrote, in every table, as the calculation
+    // removes them; then the contract's own rows.
+    fontes = FontesDoContrato(Empresa(), Contrato());
+    for (const TnFonteAlterada& f : fontes) linhas += RemoverResultadosDaFonte(f);
+    linhas += FEC->Executar(true, false, false);
     DepoisDeExcluir();
     t.Commit();
   } catch (...) {
@@ -123,6 +132,13 @@ void TnMoxDPExcluirFunc::Executar() {
   // closings, the closings replaced after the exclusions.
   for (const std::string& m : FMensagenseSocial) MsgTree(ntMsgInformacao, m);
   for (const std::string& m : TomarFechamentoseSocialRenovados()) MsgTree(ntMsgInformacao, m);
+  // The bank files and debits made of its results (its eSocial events were
+  // seen to above).
+  TnAviso aviso(GetMsgTreeLista());
+  NomearFontesRemovidas(fontes, aviso, [](const std::string& nomeador, const TnFonteAlterada&) {
+    return nomeador == kNomeadorEventoseSocial;
+  });
+  aviso.Listar();
   if (EhCloud()) {
     nMessageDlg("Processo Concluído!", mtInformation, {"OK"});
     return;

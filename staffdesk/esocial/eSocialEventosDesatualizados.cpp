@@ -375,8 +375,8 @@ void NomearEventoseSocial(const std::vector<TnFonteAlterada>& fontes, pl::TnAvis
 
 // Registered while the plug-in is loaded.
 struct TRegistro {
-  TRegistro() { RegistrarNomeadorArtefatos("os eventos do eSocial", NomearEventoseSocial); }
-  ~TRegistro() { RemoverNomeadorArtefatos("os eventos do eSocial"); }
+  TRegistro() { RegistrarNomeadorArtefatos(kNomeadorEventoseSocial, NomearEventoseSocial); }
+  ~TRegistro() { RemoverNomeadorArtefatos(kNomeadorEventoseSocial); }
 } registro;
 
 }  // namespace

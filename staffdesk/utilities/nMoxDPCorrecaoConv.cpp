@@ -19,6 +19,7 @@
 #include "staffdesk/utilities/CatalogoUtilitarios.h"
 #include "wagecore/employercontributions/nMoxOCalculoPatronal.h"
 #include "wagecore/employercontributions/nMoxSQLCalculoPatronaleSocial.h"
+#include "wagecore/results/nmoxOFontesRemovidas.h"
 
 namespace staffdesk {
 
@@ -202,6 +203,27 @@ void TnMoxDPExcluirEventos::Executar() {
       MsgTree(pl::ntMsgConfirmacao, "Exclusão de Eventos realizada com êxito: " + std::to_string(excluidos) +
                                         " resultado(s) de evento excluído(s).");
     pl::TnAviso aviso(GetMsgTreeLista());
+    // A contract left with no event of the period has no results there any
+    // more: every row its calculation wrote in the period goes, as a copy
+    // that never calculated it has none (its IRRF and taxes too). One with
+    // events left keeps its other rows; either is a source the makers are
+    // given.
+    std::vector<TnFonteAlterada> fontes;
+    for (const auto& [chave, a] : alvos) {
+      const auto [empresa, periodo] = chave;
+      std::string contratos;
+      for (int c : a.Contratos) contratos += (contratos.empty() ? "" : ";") + std::to_string(c);
+      for (TnFonteAlterada& f : FontesDoPeriodo(empresa, periodo, contratos)) {
+        if (f.Tipo != TnTipoFonte::Periodo) continue;
+        auto resta = pl::ExecutarSQL(
+            "SELECT COUNT(*) FROM CALCULOEVENTO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND "
+            "CODIGOFUNCCONTR = :F",
+            pl::VarArrayOf({empresa, periodo, f.Contrato}));
+        f.Removida = resta->Fields(0)->AsInteger() == 0;
+        if (f.Removida) RemoverResultadosDaFonte(f);
+        fontes.push_back(f);
+      }
+    }
     for (const auto& [chave, a] : alvos) {
       const auto [empresa, periodo] = chave;
       std::string contratos;
@@ -221,6 +243,11 @@ void TnMoxDPExcluirEventos::Executar() {
                  empresa, a.Cpfs, a.Compet, a.Tipo == 21 ? 2 : 1, {a.Pagamento}))
           aviso.AddAviso(linha, empresa);
     }
+    // The bank files and debits made of what was excluded (the eSocial
+    // events were seen to above).
+    NomearFontesRemovidas(fontes, aviso, [](const std::string& nomeador, const TnFonteAlterada&) {
+      return nomeador == kNomeadorEventoseSocial;
+    });
     aviso.Listar();
   } catch (...) {
     MsgTree(pl::ntMsgErro, "Processo cancelado.");

@@ -500,6 +500,7 @@ void TnmoxDPCalcFerColet::DoProcess() {
   FCalculo = std::make_unique<TCalculoFolha>();
   FCalculoNormal.reset();
   FRecalcular.clear();
+  FRecibosExcluidos.clear();
   try {
     FDataInicFer = Item("DataInicialFerias").GetAsDate();
     ConferirDatasDesconsiderar();
@@ -522,6 +523,7 @@ void TnmoxDPCalcFerColet::DoProcess() {
     GetProgresso().IncProgressoTotal("Calcular");
     if (tipo == 2) CalcularColetivas();
     RecalcularFolhaNormal();
+    NomearRecibosExcluidos();
     FAviso->Listar(GetMsgTreeLista());
     // The calculations of the phases write into the screen's own notices.
     if (FCalculo->GerenteAviso != nullptr && FCalculo->GerenteAviso != FAviso.get())

@@ -16,6 +16,7 @@
 #include "platform/ui/Aviso.h"
 #include "staffdesk/vacation/FeriasColetivaRegras.h"
 #include "staffdesk/vacation/SubstitutosFerias.h"
+#include "wagebase/payroll-records/ResultadosAlterados.h"
 #include "wagebase/payroll-records/TiposFolha.h"
 
 class TCalculoFolha;
@@ -63,6 +64,9 @@ class TnmoxDPCalcFerColet : public pl::TnDMDovodOroza {
   void VerificarCompetenciasCalculadas(const std::string& empresas);
   void PrepararDadosFerias();
   void ExcluirColetivas();
+  // Of the receipts the deletion took away, those not included again under
+  // their key: what was handed out from them is named.
+  void NomearRecibosExcluidos();
   // The days of a deleted receipt, given back to its acquisition period.
   struct TnDiasDevolvidos {
     int Empresa = 0;
@@ -149,6 +153,7 @@ class TnmoxDPCalcFerColet : public pl::TnDMDovodOroza {
   pl::TnClientDataSet FGradeDatas{"DIASDESCON"};
   std::vector<pl::TDateTime> FDatasDesconsiderar;
   std::vector<TnUltimaCompet> FRecalcular;
+  std::vector<TnFonteAlterada> FRecibosExcluidos;  // the receipts the deletion phase took away
   pl::TDateTime FDataInicFer = 0;
   pl::TDateTime FDataFinalFer = 0;
   std::string FEmpresas;

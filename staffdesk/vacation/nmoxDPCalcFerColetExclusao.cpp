@@ -15,6 +15,7 @@
 #include "platform/ui/Progresso.h"
 #include "staffdesk/vacation/nMoxDadosFeriasColetiva.h"
 #include "staffdesk/vacation/nmoxDPCalcFerColet.h"
+#include "wagecore/results/nmoxOFontesRemovidas.h"
 
 namespace staffdesk {
 
@@ -109,6 +110,18 @@ void TnmoxDPCalcFerColet::ExcluirColetivas() {
       ExcluirEstabilidade(empresa, contrato, r.DataRetornoFerias.IsClear() ? 0 : r.DataRetornoFerias.AsDateTime());
       ExcluirIRRFFolha(r);
       ExcluirDebitoFolha(r);
+      {
+        // Every row its calculation wrote, as the calculation removes a
+        // receipt (alimony, health plan, vouchers, memory, history ...).
+        const TnFonteAlterada f =
+            FonteDoRecibo({empresa, contrato, pl::DateOf(r.DataInicial), pl::DateOf(r.DataInicialFerias),
+                           r.SeqReciboFerias > 0 ? r.SeqReciboFerias : 1},
+                          0, tncfFeriasColet);
+        pl::TTransacao t;
+        RemoverResultadosDaFonte(f);
+        t.Commit();
+        FRecibosExcluidos.push_back(f);
+      }
       modulo.Excluir();
       devolvidos.push_back({empresa, contrato, s1->Fields(2)->AsDateTime(), s1->Fields(5)->AsFloat(),
                             s1->Fields(6)->AsFloat()});
@@ -146,6 +159,20 @@ void TnmoxDPCalcFerColet::ExcluirColetivas() {
     pl::AtualizarDM("TnMoxDMFeriasEvento", "AreaTrabalho", 0);
     pl::AtualizarDM("TnMoxDCFeriasEvento", "", 0);
   }
+}
+
+void TnmoxDPCalcFerColet::NomearRecibosExcluidos() {
+  std::vector<TnFonteAlterada> retirados;
+  for (const TnFonteAlterada& f : FRecibosExcluidos) {
+    auto ds = pl::ExecutarSQL(
+        "select count(*) from RECIBOFERIAS where CODIGOEMPRESA = :E and CODIGOFUNCCONTR = :F and "
+        "DATAINICIAL = :I and DATAINICIALFERIAS = :D and SEQRECIBOFERIAS = :S",
+        pl::VarArrayOf({f.Empresa, f.Contrato, pl::Variant::FromDate(f.DataInicialPerAquis),
+                        pl::Variant::FromDate(f.DataInicialFerias), f.SeqRecibo}));
+    if (ds->Fields(0)->AsInteger() == 0) retirados.push_back(f);
+  }
+  FRecibosExcluidos.clear();
+  if (FAviso) NomearFontesRemovidas(retirados, *FAviso);
 }
 
 // The days a deleted receipt took go back to its acquisition period (CLT

@@ -98,6 +98,12 @@ std::vector<std::string> NomeadoresArtefatos() {
 }
 
 void NomearArtefatosDesatualizados(const std::vector<TnFonteAlterada>& fontes, pl::TnAviso& aviso) {
+  NomearArtefatosDesatualizados(fontes, aviso, {});
+}
+
+void NomearArtefatosDesatualizados(
+    const std::vector<TnFonteAlterada>& fontes, pl::TnAviso& aviso,
+    const std::function<bool(const std::string& nome, const TnFonteAlterada& fonte)>& exceto) {
   if (fontes.empty()) return;
   std::vector<std::pair<std::string, TnNomeadorArtefatos>> copia;
   {
@@ -105,8 +111,14 @@ void NomearArtefatosDesatualizados(const std::vector<TnFonteAlterada>& fontes, p
     copia.assign(Nomeadores().begin(), Nomeadores().end());
   }
   for (const auto& [nome, nomeador] : copia) {
+    std::vector<TnFonteAlterada> deste;
+    if (exceto) {
+      for (const TnFonteAlterada& f : fontes)
+        if (!exceto(nome, f)) deste.push_back(f);
+      if (deste.empty()) continue;
+    }
     try {
-      nomeador(fontes, aviso);
+      nomeador(exceto ? deste : fontes, aviso);
     } catch (const std::exception& e) {
       aviso.AddErro("Não foi possível conferir " + nome + " feitos dos resultados alterados: " + e.what());
     }

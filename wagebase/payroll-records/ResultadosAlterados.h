@@ -41,6 +41,11 @@ struct TnFonteAlterada {
   // Every competence whose stored results the change touched, before and
   // after (a vacation across a month end: both months), in order.
   std::vector<pl::TDateTime> Competencias;
+  // The days its withholdings (IRRFFOLHA) were paid on before the change,
+  // read before the run touched them (PagamentosLidos): the IRRF debits of
+  // those months were made of them.
+  std::vector<pl::TDateTime> PagamentosAntes;
+  bool PagamentosLidos = false;
 };
 
 // "recibo de férias de 16/03/2026 (período aquisitivo de 15/06/2024) do
@@ -63,7 +68,16 @@ void RemoverNomeadorArtefatos(const std::string& nome);
 // The registered makers' names, in the order they run (their names' order).
 std::vector<std::string> NomeadoresArtefatos();
 
+// The name the eSocial events' maker registers under.
+inline constexpr const char kNomeadorEventoseSocial[] = "os eventos do eSocial";
+
 // Gives `fontes` to every registered maker, in its name's order. A maker that
 // fails is named in `aviso` as an error with its reason; the others still
 // run. Nothing when `fontes` is empty.
 void NomearArtefatosDesatualizados(const std::vector<TnFonteAlterada>& fontes, pl::TnAviso& aviso);
+// The same, where `exceto(nome, fonte)` true leaves the source out of what
+// the maker `nome` is given (a screen that mended those artifacts itself);
+// a maker left with no source is not run.
+void NomearArtefatosDesatualizados(
+    const std::vector<TnFonteAlterada>& fontes, pl::TnAviso& aviso,
+    const std::function<bool(const std::string& nome, const TnFonteAlterada& fonte)>& exceto);

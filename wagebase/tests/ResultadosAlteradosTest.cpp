@@ -36,6 +36,36 @@ TEST(ResultadosAlterados, EveryMakerSeesTheSourcesAndAFailingOneIsNamed) {
   EXPECT_TRUE(NomeadoresArtefatos().empty());
 }
 
+// A screen that mended one maker's artifacts itself leaves those sources out
+// of that maker's list only; a maker left with none is not run.
+TEST(ResultadosAlterados, ASourceLeftOutOfOneMakerStillReachesTheOthers) {
+  std::vector<std::string> vistos;
+  auto nomeador = [&](const char* nome) {
+    return [&vistos, nome](const std::vector<TnFonteAlterada>& fontes, pl::TnAviso&) {
+      for (const TnFonteAlterada& f : fontes)
+        vistos.push_back(std::string(nome) + std::to_string(f.Contrato));
+    };
+  };
+  RegistrarNomeadorArtefatos("a", nomeador("a"));
+  RegistrarNomeadorArtefatos("b", nomeador("b"));
+  TnFonteAlterada periodo, recibo;
+  periodo.Contrato = 1;
+  recibo.Tipo = TnTipoFonte::ReciboFerias;
+  recibo.Contrato = 2;
+  pl::TnAviso aviso;
+  NomearArtefatosDesatualizados({periodo, recibo}, aviso,
+                                [](const std::string& nome, const TnFonteAlterada& f) {
+                                  return nome == "a" && f.Tipo == TnTipoFonte::Periodo;
+                                });
+  EXPECT_EQ(vistos, (std::vector<std::string>{"a2", "b1", "b2"}));
+  vistos.clear();
+  NomearArtefatosDesatualizados({periodo}, aviso,
+                                [](const std::string& nome, const TnFonteAlterada&) { return nome == "a"; });
+  RemoverNomeadorArtefatos("a");
+  RemoverNomeadorArtefatos("b");
+  EXPECT_EQ(vistos, (std::vector<std::string>{"b1"}));
+}
+
 TEST(ResultadosAlterados, ASourceIsDescribedInTheClerksWords) {
   TnFonteAlterada r;
   r.Tipo = TnTipoFonte::ReciboFerias;

@@ -426,6 +426,9 @@ class TCalculoContainer {
   bool FUtilCalcProfNovo = false;
   bool FDiretor = false;
   bool FCalculandoProvisao = false;
+  // The provision run is the vacation provision in days (kind 72; the run's
+  // own kind is then the vacation's).
+  bool FCalculandoProvisaoFeriasEmDias = false;
   bool FCalculandoResilicao = false;
   bool FCalculandoReciboFeriasResc = false;
   bool FReciboFeriasRescisao = false;

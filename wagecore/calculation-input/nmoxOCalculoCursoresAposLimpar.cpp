@@ -94,12 +94,40 @@ std::string PegarSQLFeriasEvDctoProv(const TCalculoContainer& c) {
       "where TMP.IDCalculo = %0:d  %1:S ";
   // A first receipt starting in the period, any receipt ending in it or
   // spanning it, or a later receipt paid in it.
-  return colunas + "and RF.TipoRecibo <> 3 and PC.compet = " + compet +
-         " and ((FED.SeqReciboFerias = 1 and RF.DataInicialFerias between " + di + " and " + df +
-         ") or (RF.DataFinalFerias between " + di + " and " + df + ") or (RF.DataInicialFerias < " + di +
-         " and RF.DataFinalFerias > " + df + ") or (FED.SeqReciboFerias <> 1 and RF.DataPgto between " + di +
-         " and " + df + ")) union " + colunas + "and RF.TipoRecibo = 3 and PC.compet = " + compet +
-         " order by 1, 2, 3, 4, 5, 6, 7, 8";
+  std::string s = colunas + "and RF.TipoRecibo <> 3 and PC.compet = " + compet +
+                  " and ((FED.SeqReciboFerias = 1 and RF.DataInicialFerias between " + di + " and " + df +
+                  ") or (RF.DataFinalFerias between " + di + " and " + df + ") or (RF.DataInicialFerias < " +
+                  di + " and RF.DataFinalFerias > " + df +
+                  ") or (FED.SeqReciboFerias <> 1 and RF.DataPgto between " + di + " and " + df +
+                  ")) union " + colunas + "and RF.TipoRecibo = 3 and PC.compet = " + compet;
+  // The provision in days: a receipt whose vacation starts in the period and
+  // that no payroll of the competence shows pays its own events, whole.
+  if (c.FCalculandoProvisaoFeriasEmDias)
+    s += " union select TMP.CodigoEmpresa, FE.CodigoFuncContr, FE.DataInicial, E.CodigoEstrut, "
+         "FE.CodigoEvento, "
+         "RF.DataInicialFerias, RF.DataFinalFerias, Coalesce(FE.SeqReciboFerias, 1) SeqReciboFerias, "
+         "RF.DataPgto, "
+         "cast(" +
+         std::to_string(tncfFerias) +
+         " as smallint), E.Tipoevento, cast(null as integer), "
+         "cast(null as integer), FE.BaseEvento, FE.ReferEvento, FE.ValorEvento, E.INCIDESOCIALCP "
+         "from CLCFOLHA TMP join FERIASEVENTO FE on FE.CodigoEmpresa = TMP.CodigoEmpresa "
+         "and FE.CodigoFuncContr = TMP.CodigoFuncContr "
+         "join RECIBOFERIAS RF on RF.CodigoEmpresa = FE.CodigoEmpresa and RF.CodigoFuncContr = "
+         "FE.CodigoFuncContr "
+         "and RF.DataInicial = FE.DataInicial and RF.DataInicialFerias = FE.DataInicialFerias "
+         "and RF.SeqReciboFerias = FE.SeqReciboFerias "
+         "join EVENTO E on E.CodigoEvento = FE.CodigoEvento "
+         "where TMP.IDCalculo = %0:d  %1:S and RF.TipoRecibo <> 3 and RF.DataInicialFerias between " +
+         di + " and " + df +
+         " and not exists (select 1 from FERIASEVDCTO X join PERIODOCALCULO XP on XP.CodigoEmpresa = "
+         "X.CodigoEmpresa and XP.CodigoPerCalculo = X.CodigoPerCalculo where X.CodigoEmpresa = "
+         "RF.CodigoEmpresa "
+         "and X.CodigoFuncContr = RF.CodigoFuncContr and X.DataInicial = RF.DataInicial and "
+         "X.DataInicialFerias = RF.DataInicialFerias and X.SeqReciboFerias = RF.SeqReciboFerias and "
+         "XP.compet = " +
+         compet + ")";
+  return s + " order by 1, 2, 3, 4, 5, 6, 7, 8";
 }
 
 // Test of a receipt's type: any receipt but a termination one, or a
@@ -264,12 +292,14 @@ void TmoxOCalculo::CarregarSQLAposLimparCalculo() {
   // 3-4. Termination receipts count by their termination type; the provision
   // also reads the discounts of its receipts.
   std::string clausulaT = " and R.TipoRescisao in (4))";
-  if (c.FCalculandoProvisao && tipo == 2) {
+  // The provision in days reads them too: what its receipts paid is the
+  // provision used, not a payment difference.
+  if (c.FCalculandoProvisao && (tipo == 2 || c.FCalculandoProvisaoFeriasEmDias)) {
     pl::DestruirSQL(c.FcurFeriasEvDctoProv);
     c.FcurFeriasEvDctoProv =
         ExecutarSQLTemp(PegarSQLFeriasEvDctoProv(c), "FeriasEvDcto", pl::Variant(), true, false, {});
     MapFeriasEvDctoProv = &c.FcurFeriasEvDctoProv->Map<TMapFeriasEvDctoProv>();
-    clausulaT = " and R.TipoRescisao in (3,4))";
+    if (tipo == 2) clausulaT = " and R.TipoRescisao in (3,4))";
   }
 
   // 5-6. Vacation events, ordinary and of teachers.

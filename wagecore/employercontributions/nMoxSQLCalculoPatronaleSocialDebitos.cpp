@@ -221,9 +221,9 @@ std::string TnMoxSQLCalculoPatronaleSocialDebitos::GetSQLAgregadoPeriodos(pl::TT
 std::string TnMoxSQLCalculoPatronaleSocialDebitos::CondicaoRescisaoDoPeriodo(const std::string& r,
                                                                              const std::string& p) {
   return r + "CODIGOEMPRESA = " + p + "CODIGOEMPRESA AND (" + r + "CODIGOPERCALCULO = " + p +
-         "CODIGOPERCALCULO OR " + r + "DATARESC BETWEEN " + p + "DATAINICIALFOLHA AND " + p +
-         "DATAFINALFOLHA OR (" + r + "TIPORESCISAO = 4 AND " + r + "DATAPGTORESC BETWEEN " + p +
-         "DATAINICIALFOLHA AND " + p + "DATAFINALFOLHA))";
+         "CODIGOPERCALCULO OR (COALESCE(" + r + "TIPORESCISAO, 0) <> 4 AND " + r + "DATARESC BETWEEN " + p +
+         "DATAINICIALFOLHA AND " + p + "DATAFINALFOLHA) OR (" + r + "TIPORESCISAO = 4 AND " + r +
+         "DATAPGTORESC BETWEEN " + p + "DATAINICIALFOLHA AND " + p + "DATAFINALFOLHA))";
 }
 
 std::string TnMoxSQLCalculoPatronaleSocialDebitos::GetSQLDebitoFGTS() {

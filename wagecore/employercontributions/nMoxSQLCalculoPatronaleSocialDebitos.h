@@ -45,6 +45,8 @@ class TnMoxSQLCalculoPatronaleSocialDebitos {
   // The condition that the termination of alias `r` is one of the
   // termination period of alias `p` (kinds 60 and 61, as the period's
   // calculation selects them): of its company, dated in the period's dates,
-  // a complement of other amounts paid in them, or naming the period.
+  // a complement of other amounts paid in them, or naming the period. A
+  // complement of other amounts belongs to the month it is paid in only,
+  // never to its dismissal's: declared once, in its own competence.
   static std::string CondicaoRescisaoDoPeriodo(const std::string& r, const std::string& p);
 };

@@ -141,7 +141,24 @@ void DeletarDadosRescisao(TCalculoContainer& c, const TnApoioRemocaoFerias& apoi
     linhas.OrigemIRRF = tipo == 60 ? 8 : 9;
     linhas.Simulada = c.FSimulado == tsRescisaoSimulada;
     linhas.ComCredito = SimulacaoComCredito(c);
+    // A termination calculated in another month's period (its dismissal
+    // moved here since): what it left there goes too, its employer bases and
+    // charges and the CAGED remuneration of that month.
+    std::vector<pl::TDateTime> meses;
+    if (tipo == 60 && !linhas.Simulada) {
+      auto ds = pl::ExecutarSQL(
+          "SELECT DISTINCT X.DATARESCCALCULO FROM RESCISAO X WHERE X.COMPLEMENTAR = 0 AND "
+          "X.DATARESCCALCULO IS NOT NULL AND (X.DATARESCCALCULO < :INICIO OR X.DATARESCCALCULO > :FIM)" +
+              DaExecucao(c, "X"),
+          pl::Variant({DataSQL(c.FDataInicial), DataSQL(c.FDataFinal), empresa}), true, false, -1, {}, con);
+      for (ds->First(); !ds->Eof(); ds->Next())
+        meses.push_back(pl::DateOf(pl::StartOfTheMonth(ds->Fields(0)->AsDateTime())));
+      linhas.Encargos = !meses.empty();
+    }
     RemoverLinhasRescisao(linhas, con);
+    for (pl::TDateTime m : meses)
+      Executar("DELETE FROM CAGEDREMUN X WHERE X.COMPET = :COMPET" + DaExecucao(c, "X"),
+               pl::Variant({DataSQL(m), empresa}), con);
 
     // Rows of the monthly period the termination is paid in.
     const std::string daRescisao =
@@ -180,14 +197,18 @@ std::vector<TnRescisaoForaDoPeriodo> RemoverRescisoesForaDoPeriodo(TCalculoConta
   if (c.FCodigoTipoCalc != 60 || c.FSimulado != tsNenhum || c.FCalculandoReciboFeriasResc) return r;
   const int empresa = EmpresaUnicaRemocao(c.FEmpresas);
   try {
-    const pl::Variant janela({empresa, DataSQL(c.FDataInicial), DataSQL(c.FDataFinal)});
+    const pl::Variant janela({empresa, DataSQL(c.FDataInicial), DataSQL(c.FDataFinal), c.FCodigoPerCalc});
     auto ds = pl::ExecutarSQL(
         "SELECT R.CODIGOFUNCCONTR, R.DATARESCCALCULO, R.DATARESC FROM RESCISAO R "
-        "WHERE R.CODIGOEMPRESA = :EMPRESA AND R.COMPLEMENTAR = 0 AND R.DATARESCCALCULO BETWEEN :INICIO "
-        "AND :FIM AND (R.DATARESC IS NULL OR R.DATARESC < :INICIO OR R.DATARESC > :FIM) ORDER BY 1",
+        "WHERE R.CODIGOEMPRESA = :EMPRESA AND R.COMPLEMENTAR = 0 AND " +
+            CondicaoRescisaoCalculadaNoPeriodo(":INICIO", ":FIM", ":PERIODO") +
+            " AND (R.DATARESC IS NULL OR R.DATARESC < :INICIO OR R.DATARESC > :FIM) ORDER BY 1",
         janela, true, false, -1, "RescisaoForaDoPeriodo", con);
+    // A termination entered again since has no date it was calculated with:
+    // the period's own dates stand for it.
     for (ds->First(); !ds->Eof(); ds->Next())
-      r.push_back({ds->Fields(0)->AsInteger(), pl::DateOf(ds->Fields(1)->AsDateTime()),
+      r.push_back({ds->Fields(0)->AsInteger(),
+                   ds->Fields(1)->IsNull() ? 0.0 : pl::DateOf(ds->Fields(1)->AsDateTime()),
                    ds->Fields(2)->IsNull() ? 0.0 : pl::DateOf(ds->Fields(2)->AsDateTime())});
     for (const TnRescisaoForaDoPeriodo& x : r) {
       const pl::Variant chave({empresa, x.Contrato});
@@ -223,23 +244,27 @@ std::vector<TnRescisaoForaDoPeriodo> RemoverRescisoesForaDoPeriodo(TCalculoConta
 std::string TextoRescisaoForaDoPeriodo(int empresa, const TnRescisaoForaDoPeriodo& r) {
   auto data = [](double d) { return pl::FormatDateTime("dd/mm/yyyy", d); };
   return "Contrato " + std::to_string(r.Contrato) + " da empresa " + std::to_string(empresa) +
-         ": a rescisão foi calculada neste período com o desligamento em " + data(r.Calculada) +
+         ": a rescisão foi calculada neste período" +
+         (r.Calculada > 0 ? " com o desligamento em " + data(r.Calculada)
+                          : " e o registro dela foi lançado de novo depois") +
          ", e o desligamento " + (r.Atual > 0 ? "está agora em " + data(r.Atual) : "não tem mais data") +
          ", fora do período: os resultados gravados dessa rescisão foram removidos. Calcule-a no período de "
          "rescisão do mês do desligamento.";
 }
 
-void DeletarDadosFeriasVencidas(TCalculoContainer& c, pl::TnDMConexao* con, const std::vector<int>& manter) {
+void DeletarDadosFeriasVencidas(TCalculoContainer& c, const std::vector<int>& contratos,
+                                pl::TnDMConexao* con) {
+  if (contratos.empty()) return;
   const int empresa = EmpresaUnicaRemocao(c.FEmpresas);
   try {
-    std::string fora;
-    for (int contrato : manter) fora += (fora.empty() ? "" : ", ") + std::to_string(contrato);
-    if (!fora.empty()) fora = " AND X.CODIGOFUNCCONTR NOT IN (" + fora + ")";
+    std::string lista;
+    for (int contrato : contratos) lista += (lista.empty() ? "" : ", ") + std::to_string(contrato);
     Executar(
         "DELETE FROM FERIASEVENTO X WHERE EXISTS (SELECT 1 FROM RECIBOFERIAS R WHERE R.CODIGOEMPRESA = "
         "X.CODIGOEMPRESA AND R.CODIGOFUNCCONTR = X.CODIGOFUNCCONTR AND R.DATAINICIAL = X.DATAINICIAL AND "
-        "R.DATAINICIALFERIAS = X.DATAINICIALFERIAS AND R.TIPORECIBO = 3)" +
-            DaExecucao(c, "X") + fora,
+        "R.DATAINICIALFERIAS = X.DATAINICIALFERIAS AND R.TIPORECIBO = 3) AND X.CODIGOEMPRESA = :EMPRESA AND "
+        "X.CODIGOFUNCCONTR IN (" +
+            lista + ")",
         pl::Variant({empresa}), con);
   } catch (const std::exception& e) {
     throw pl::Exception(std::string("Remoção dados férias vencidas, erro: \r\n") + e.what());

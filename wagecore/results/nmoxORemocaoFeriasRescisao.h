@@ -68,8 +68,9 @@ void DeletarDadosFeriasColet(TCalculoContainer& c, pl::TnDMConexao* con = nullpt
 void DeletarDadosRescisao(TCalculoContainer& c, const TnApoioRemocaoFerias& apoio, pl::TnDMConexao* con = nullptr);
 
 // Vacation events of the overdue-vacation receipts (type 3), of every date,
-// of the run's company and contracts, before a termination recalculates
-// them; the contracts of `manter` (the run left them as they were) keep
-// theirs. Failures raise with "Remoção dados férias vencidas, erro: ".
-void DeletarDadosFeriasVencidas(TCalculoContainer& c, pl::TnDMConexao* con = nullptr,
-                                const std::vector<int>& manter = {});
+// of `contratos` of the run's company (the contracts the termination run
+// calculated, whatever its selection says: an empty one is not every
+// contract), before the termination recalculates them. Failures raise with
+// "Remoção dados férias vencidas, erro: ".
+void DeletarDadosFeriasVencidas(TCalculoContainer& c, const std::vector<int>& contratos,
+                                pl::TnDMConexao* con = nullptr);

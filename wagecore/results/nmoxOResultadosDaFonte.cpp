@@ -46,14 +46,12 @@ std::vector<TnChaveRecibo> RecibosRetirados(int empresa, pl::TnDMConexao* con) {
       "X.DATAINICIALFERIAS AND R.SEQRECIBOFERIAS = COALESCE(X.SEQRECIBOFERIAS, 1))";
   auto ds = pl::ExecutarSQL(
       std::string(
-          "SELECT X.CODIGOFUNCCONTR, X.DATAINICIAL, X.DATAINICIALFERIAS, COALESCE(X.SEQRECIBOFERIAS, 1) "
-          "FROM FERIASEVENTO X WHERE X.CODIGOEMPRESA = :E") +
+          "SELECT X.CODIGOFUNCCONTR, X.DATAINICIAL, X.DATAINICIALFERIAS, COALESCE(X.SEQRECIBOFERIAS, 1) FROM "
+          "FERIASEVENTO X WHERE X.CODIGOEMPRESA = :E") +
           semRecibo +
           " UNION SELECT X.CODIGOFUNCCONTR, X.DATAINICIAL, X.DATAINICIALFERIAS, COALESCE(X.SEQRECIBOFERIAS, "
-          "1) "
-          "FROM IRRFFOLHA X WHERE X.CODIGOEMPRESA = :E2 AND X.ORIGEMIRRF = 5 AND X.DATAINICIAL IS NOT NULL "
-          "AND "
-          "X.DATAINICIALFERIAS IS NOT NULL" +
+          "1) FROM IRRFFOLHA X WHERE X.CODIGOEMPRESA = :E2 AND X.ORIGEMIRRF = 5 AND X.DATAINICIAL IS NOT "
+          "NULL AND X.DATAINICIALFERIAS IS NOT NULL" +
           semRecibo + " ORDER BY 1, 2, 3, 4",
       pl::Variant({empresa, empresa}), true, false, -1, {}, con);
   std::vector<TnChaveRecibo> r;
@@ -66,10 +64,8 @@ std::vector<TnChaveRecibo> RecibosRetirados(int empresa, pl::TnDMConexao* con) {
 std::vector<int> PeriodosComParteDoRecibo(const TnChaveRecibo& k, int exceto, pl::TnDMConexao* con) {
   auto ds = pl::ExecutarSQL(
       "SELECT DISTINCT X.CODIGOPERCALCULO FROM FERIASEVDCTO X WHERE X.CODIGOEMPRESA = :E AND "
-      "X.CODIGOFUNCCONTR = :F "
-      "AND X.DATAINICIAL = :I AND X.DATAINICIALFERIAS = :D AND X.SEQRECIBOFERIAS = :S AND X.CODIGOPERCALCULO "
-      "IS NOT "
-      "NULL AND X.CODIGOPERCALCULO <> :P ORDER BY 1",
+      "X.CODIGOFUNCCONTR = :F AND X.DATAINICIAL = :I AND X.DATAINICIALFERIAS = :D AND X.SEQRECIBOFERIAS = :S "
+      "AND X.CODIGOPERCALCULO IS NOT NULL AND X.CODIGOPERCALCULO <> :P ORDER BY 1",
       pl::Variant({k.Empresa, k.Contrato, Data(k.DataInicial), Data(k.DataInicialFerias), k.Seq, exceto}),
       true, false, -1, {}, con);
   std::vector<int> r;
@@ -131,12 +127,108 @@ std::int64_t RemoverLinhasRescisao(const TnLinhasRescisao& r, pl::TnDMConexao* c
   return linhas;
 }
 
+namespace {
+
+// The company's complementary-termination periods (kind 61) with employer
+// bases of the contract that no other complement of it stands for (by its
+// dates or the period it names), for a complement `complementar` of the
+// contract taken away: the condition on alias X.
+std::string PeriodosDoComplemento() {
+  return "EXISTS (SELECT 1 FROM PERIODOCALCULO P WHERE P.CODIGOEMPRESA = X.CODIGOEMPRESA AND "
+         "P.CODIGOPERCALCULO = X.CODIGOPERCALCULO AND P.CODIGOTIPOCALC = 61 AND NOT EXISTS (SELECT 1 FROM "
+         "RESCISAO R WHERE R.CODIGOEMPRESA = X.CODIGOEMPRESA AND R.CODIGOFUNCCONTR = X.CODIGOFUNCCONTR AND "
+         "R.COMPLEMENTAR > 0 AND R.COMPLEMENTAR <> :K AND (R.DATARESC BETWEEN P.DATAINICIALFOLHA AND "
+         "P.DATAFINALFOLHA OR (R.TIPORESCISAO = 4 AND R.DATAPGTORESC BETWEEN P.DATAINICIALFOLHA AND "
+         "P.DATAFINALFOLHA) OR R.CODIGOPERCALCULO = P.CODIGOPERCALCULO)))";
+}
+
+}  // namespace
+
+std::vector<pl::TDateTime> MesesDaRescisao(int empresa, int contrato, int complementar,
+                                           pl::TnDMConexao* con) {
+  // A complement's own IRRF and bases; the termination's, with its IRRF an
+  // earlier version recorded under the contract's code.
+  auto ds = pl::ExecutarSQL(
+      std::string(
+          "SELECT DISTINCT COMPETPERAPUR FROM CALCULORESCISAOESOCIAL WHERE CODIGOEMPRESA = :E AND "
+          "CODIGOFUNCCONTR = :F AND COMPLEMENTAR = :K UNION SELECT DISTINCT COMPET FROM IRRFFOLHA WHERE "
+          "CODIGOEMPRESA = :E2 AND CODIGOFUNCCONTR = :F2 AND ") +
+          (complementar == 0 ? "ORIGEMIRRF = 8 AND (COMPLEMENTAR = 0 OR COMPLEMENTAR = CODIGOFUNCCONTR)"
+                             : "ORIGEMIRRF = 9 AND COMPLEMENTAR = :K2") +
+          (complementar == 0
+               ? ""
+               : " UNION SELECT DISTINCT X.COMPETPERAPUR FROM CALCULOESOCIAL X WHERE X.CODIGOEMPRESA = "
+                 ":E3 AND X.CODIGOFUNCCONTR = :F3 AND " +
+                     std::string(PeriodosDoComplemento())) +
+          " ORDER BY 1",
+      complementar == 0 ? pl::Variant({empresa, contrato, complementar, empresa, contrato})
+                        : pl::Variant({empresa, contrato, complementar, empresa, contrato, complementar,
+                                       empresa, contrato}),
+      true, false, -1, {}, con);
+  std::vector<pl::TDateTime> r;
+  for (ds->First(); !ds->Eof(); ds->Next())
+    if (!ds->Fields(0)->IsNull()) r.push_back(pl::DateOf(ds->Fields(0)->AsDateTime()));
+  return r;
+}
+
+std::int64_t RemoverResultadosRescisao(int empresa, int contrato, int complementar,
+                                       const std::vector<pl::TDateTime>& meses, pl::TnDMConexao* con) {
+  TnLinhasRescisao linhas;
+  linhas.Empresa = empresa;
+  linhas.Contratos = std::to_string(contrato);
+  linhas.Complementar = complementar;
+  linhas.OrigemIRRF = complementar == 0 ? 8 : 9;
+  linhas.Encargos = true;
+  std::int64_t r = RemoverLinhasRescisao(linhas, con);
+  if (complementar != 0) {
+    // The employer bases and charges of its own period, and the CAGED
+    // remuneration its recording wrote for months the termination is not of.
+    for (const char* tabela : {"CALCULOESOCIAL", "CALCULOENCARGOS"})
+      r += pl::ExecutarSQLDireto(std::string("DELETE FROM ") + tabela +
+                                     " X WHERE X.CODIGOEMPRESA = :E AND X.CODIGOFUNCCONTR = :F AND " +
+                                     PeriodosDoComplemento(),
+                                 pl::Variant({empresa, contrato, complementar}), con);
+    for (pl::TDateTime m : meses)
+      r += pl::ExecutarSQLDireto(
+          "DELETE FROM CAGEDREMUN WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND COMPET = :C AND NOT "
+          "EXISTS (SELECT 1 FROM RESCISAO R WHERE R.CODIGOEMPRESA = :E2 AND R.CODIGOFUNCCONTR = :F2 AND "
+          "R.COMPLEMENTAR = 0 AND R.DATARESC BETWEEN :C2 AND :T)",
+          pl::Variant({empresa, contrato, Data(m), empresa, contrato, Data(m), Data(pl::EndOfTheMonth(m))}),
+          con);
+    return r;
+  }
+  // The events of its vacation receipts (type 3), and the CAGED
+  // remuneration it wrote for its competences.
+  r += pl::ExecutarSQLDireto(
+      "DELETE FROM FERIASEVENTO X WHERE X.CODIGOEMPRESA = :E AND X.CODIGOFUNCCONTR = :F AND EXISTS (SELECT 1 "
+      "FROM RECIBOFERIAS R WHERE R.CODIGOEMPRESA = X.CODIGOEMPRESA AND R.CODIGOFUNCCONTR = X.CODIGOFUNCCONTR "
+      "AND R.DATAINICIAL = X.DATAINICIAL AND R.DATAINICIALFERIAS = X.DATAINICIALFERIAS AND R.TIPORECIBO = 3)",
+      pl::Variant({empresa, contrato}), con);
+  for (pl::TDateTime m : meses)
+    r += pl::ExecutarSQLDireto(
+        "DELETE FROM CAGEDREMUN WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND COMPET = :C",
+        pl::Variant({empresa, contrato, Data(m)}), con);
+  return r;
+}
+
+std::string CondicaoRescisaoCalculadaNoPeriodo(const std::string& inicio, const std::string& fim,
+                                               const std::string& periodo) {
+  return "(R.DATARESCCALCULO BETWEEN " + inicio + " AND " + fim +
+         " OR (R.DATARESCCALCULO IS NULL AND EXISTS (SELECT 1 FROM RESCISAOEVENTO RE WHERE RE.CODIGOEMPRESA "
+         "= R.CODIGOEMPRESA AND RE.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR AND RE.COMPLEMENTAR = 0) AND (EXISTS "
+         "(SELECT 1 FROM CALCULOESOCIAL CE WHERE CE.CODIGOEMPRESA = R.CODIGOEMPRESA AND CE.CODIGOFUNCCONTR = "
+         "R.CODIGOFUNCCONTR AND CE.CODIGOPERCALCULO = " +
+         periodo +
+         ") OR EXISTS (SELECT 1 FROM CALCULORESCISAOESOCIAL CR WHERE CR.CODIGOEMPRESA = R.CODIGOEMPRESA AND "
+         "CR.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR AND CR.COMPLEMENTAR = 0 AND CR.COMPETPERAPUR BETWEEN " +
+         inicio + " AND " + fim + "))))";
+}
+
 std::vector<std::pair<int, int>> RescisoesRetiradas(int empresa, pl::TnDMConexao* con) {
   auto ds = pl::ExecutarSQL(
       "SELECT DISTINCT X.CODIGOFUNCCONTR, X.COMPLEMENTAR FROM RESCISAOEVENTO X WHERE X.CODIGOEMPRESA = :E "
-      "AND NOT "
-      "EXISTS (SELECT 1 FROM RESCISAO R WHERE R.CODIGOEMPRESA = X.CODIGOEMPRESA AND R.CODIGOFUNCCONTR = "
-      "X.CODIGOFUNCCONTR AND R.COMPLEMENTAR = X.COMPLEMENTAR) ORDER BY 1, 2",
+      "AND NOT EXISTS (SELECT 1 FROM RESCISAO R WHERE R.CODIGOEMPRESA = X.CODIGOEMPRESA AND "
+      "R.CODIGOFUNCCONTR = X.CODIGOFUNCCONTR AND R.COMPLEMENTAR = X.COMPLEMENTAR) ORDER BY 1, 2",
       pl::Variant({empresa}), true, false, -1, {}, con);
   std::vector<std::pair<int, int>> r;
   for (ds->First(); !ds->Eof(); ds->Next())
@@ -159,11 +251,12 @@ std::int64_t RemoverLinhasDoPeriodo(int empresa, int contrato, int periodo, pl::
 
 std::vector<TnDecimoTerceiroSubstituido> DecimosTerceirosSubstituidos(int empresa, pl::TnDMConexao* con) {
   auto ds = pl::ExecutarSQL(
-      "SELECT F.CODIGOFUNCCONTR, P.CODIGOPERCALCULO, P.CODIGOTIPOCALC, P.COMPET, F.DATADEM FROM PERIODOCALCULO P "
-      "JOIN FUNCCONTRATO F ON F.CODIGOEMPRESA = P.CODIGOEMPRESA AND F.DATADEM BETWEEN P.DATAINICIALFOLHA AND "
-      "P.DATAFINALFOLHA AND F.DATADEM < P.DATAPGTO WHERE P.CODIGOEMPRESA = :E AND P.CODIGOTIPOCALC IN (21, 23) AND EXISTS (SELECT 1 FROM "
-      "CALCULOEVENTO CE WHERE CE.CODIGOEMPRESA = P.CODIGOEMPRESA AND CE.CODIGOPERCALCULO = P.CODIGOPERCALCULO AND "
-      "CE.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR) ORDER BY 1, 2",
+      "SELECT F.CODIGOFUNCCONTR, P.CODIGOPERCALCULO, P.CODIGOTIPOCALC, P.COMPET, F.DATADEM FROM "
+      "PERIODOCALCULO P JOIN FUNCCONTRATO F ON F.CODIGOEMPRESA = P.CODIGOEMPRESA AND F.DATADEM BETWEEN "
+      "P.DATAINICIALFOLHA AND P.DATAFINALFOLHA AND F.DATADEM < P.DATAPGTO WHERE P.CODIGOEMPRESA = :E AND "
+      "P.CODIGOTIPOCALC IN (21, 23) AND EXISTS (SELECT 1 FROM CALCULOEVENTO CE WHERE CE.CODIGOEMPRESA = "
+      "P.CODIGOEMPRESA AND CE.CODIGOPERCALCULO = P.CODIGOPERCALCULO AND CE.CODIGOFUNCCONTR = "
+      "F.CODIGOFUNCCONTR) ORDER BY 1, 2",
       pl::Variant({empresa}), true, false, -1, {}, con);
   std::vector<TnDecimoTerceiroSubstituido> r;
   for (ds->First(); !ds->Eof(); ds->Next())

@@ -64,6 +64,29 @@ struct TnLinhasRescisao {
 // termination itself. Returns the rows touched.
 std::int64_t RemoverLinhasRescisao(const TnLinhasRescisao& r, pl::TnDMConexao* con = nullptr);
 
+// The competences a termination's recorded results are of (those its
+// employer bases were written for, and its IRRF's), in order.
+std::vector<pl::TDateTime> MesesDaRescisao(int empresa, int contrato, int complementar,
+                                           pl::TnDMConexao* con = nullptr);
+// Everything a termination (or a complement of it) recorded, in every month:
+// its rows with its employer bases and charges (RemoverLinhasRescisao) and, of
+// the termination itself, the events of its vacation receipts of type 3 and
+// its CAGED remuneration of `meses`. As the calculation removes a withdrawn
+// termination. Returns the rows touched.
+std::int64_t RemoverResultadosRescisao(int empresa, int contrato, int complementar,
+                                       const std::vector<pl::TDateTime>& meses,
+                                       pl::TnDMConexao* con = nullptr);
+
+// The condition (on RESCISAO R, the termination itself) that the
+// termination period with dates `inicio` to `fim` and code `periodo` (SQL
+// expressions of the caller's statement) recorded R's results: R was
+// calculated with a dismissal date in those dates, or R was entered again
+// since (no date it was calculated with) while its events stand beside the
+// period's employer bases of it. Whether R's date is still in the period is
+// the caller's to ask.
+std::string CondicaoRescisaoCalculadaNoPeriodo(const std::string& inicio, const std::string& fim,
+                                               const std::string& periodo);
+
 // Terminations of the company whose events are recorded and whose RESCISAO
 // row no longer exists (withdrawn): contract and complementary number.
 std::vector<std::pair<int, int>> RescisoesRetiradas(int empresa, pl::TnDMConexao* con = nullptr);

@@ -930,6 +930,15 @@ class TmoxOCalculo {
   std::vector<TnResultado> LidosPeloResultado(TnEstadoResultados& estado, const TnResultado& r) const;
   // The companies of the run (its selection of companies).
   std::vector<int> EmpresasDaExecucao() const;
+  // The days each source's withholdings were paid on before the run, read
+  // with the snapshot (a receipt by its key, any other source by its
+  // contract alone: dates and sequence 0).
+  std::map<TnChaveRecibo, std::set<pl::TDateTime>> FPagamentosAntes;
+  bool FPagamentosAntesLidos = false;
+  void LerPagamentosAntes();
+  // The days on which the withholdings of `onde` (a condition on IRRFFOLHA)
+  // were paid, in order.
+  static std::vector<pl::TDateTime> DiasDePagamento(const std::string& onde, const pl::Variant& valores);
   // " O período 13 (folha mensal de 08/2025) foi calculado com ela:
   // calcule-o de novo ...": the month's payrolls of `compet` holding results
   // of the contract that integrated a termination now gone from there ("" none).

@@ -138,7 +138,71 @@ std::vector<TnFonteAlterada> TmoxOCalculo::FontesAlteradasDaExecucao() const {
     base.Competencias = {compet};
     r.push_back(base);
   }
+  if (FPagamentosAntesLidos)
+    for (TnFonteAlterada& f : r) {
+      if (f.Removida) continue;
+      TnChaveRecibo k;
+      k.Empresa = f.Empresa;
+      k.Contrato = f.Contrato;
+      k.Seq = 0;
+      if (f.Tipo == TnTipoFonte::ReciboFerias) {
+        k.DataInicial = f.DataInicialPerAquis;
+        k.DataInicialFerias = f.DataInicialFerias;
+        k.Seq = f.SeqRecibo > 0 ? f.SeqRecibo : 1;
+      }
+      f.PagamentosLidos = true;
+      if (const auto it = FPagamentosAntes.find(k); it != FPagamentosAntes.end())
+        f.PagamentosAntes.assign(it->second.begin(), it->second.end());
+    }
   return r;
+}
+
+std::vector<pl::TDateTime> TmoxOCalculo::DiasDePagamento(const std::string& onde,
+                                                         const pl::Variant& valores) {
+  std::vector<pl::TDateTime> r;
+  auto ds = pl::ExecutarSQL(
+      "SELECT DISTINCT DATAPGTO FROM IRRFFOLHA WHERE DATAPGTO IS NOT NULL AND " + onde + " ORDER BY 1",
+      valores);
+  for (ds->First(); !ds->Eof(); ds->Next()) r.push_back(pl::DateOf(ds->Fields(0)->AsDateTime()));
+  return r;
+}
+
+void TmoxOCalculo::LerPagamentosAntes() {
+  const TJanelaFontes& j = FJanelaFontes;
+  FPagamentosAntes.clear();
+  for (int empresa : j.Empresas) {
+    std::string sql;
+    pl::Variant valores;
+    if (Ferias(j.Tipo)) {
+      sql =
+          "SELECT CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS, DATAPGTO FROM IRRFFOLHA "
+          "WHERE CODIGOEMPRESA = :E AND DATAINICIALFERIAS BETWEEN :I AND :T AND DATAPGTO IS NOT NULL";
+      valores = pl::Variant({empresa, Data(j.Inicio), Data(j.Fim)});
+    } else if (Rescisao(j.Tipo)) {
+      sql =
+          "SELECT CODIGOFUNCCONTR, CAST(NULL AS DATE), CAST(NULL AS DATE), 0, DATAPGTO FROM IRRFFOLHA WHERE "
+          "CODIGOEMPRESA = :E AND "
+          "ORIGEMIRRF IN (8, 9) AND COALESCE(COMPLEMENTAR, 0) = :K AND DATAPGTO IS NOT NULL";
+      valores = pl::Variant({empresa, j.Complementar});
+    } else {
+      sql =
+          "SELECT CODIGOFUNCCONTR, CAST(NULL AS DATE), CAST(NULL AS DATE), 0, DATAPGTO FROM IRRFFOLHA WHERE "
+          "CODIGOEMPRESA = :E AND "
+          "CODIGOPERCALCULO = :P AND DATAPGTO IS NOT NULL";
+      valores = pl::Variant({empresa, FContainer->FCodigoPerCalc});
+    }
+    auto ds = pl::ExecutarSQL(sql, valores);
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      TnChaveRecibo k;
+      k.Empresa = empresa;
+      k.Contrato = ds->Fields(0)->AsInteger();
+      k.DataInicial = ds->Fields(1)->IsNull() ? 0 : pl::DateOf(ds->Fields(1)->AsDateTime());
+      k.DataInicialFerias = ds->Fields(2)->IsNull() ? 0 : pl::DateOf(ds->Fields(2)->AsDateTime());
+      k.Seq = ds->Fields(3)->IsNull() ? 1 : ds->Fields(3)->AsInteger();
+      FPagamentosAntes[k].insert(pl::DateOf(ds->Fields(4)->AsDateTime()));
+    }
+  }
+  FPagamentosAntesLidos = true;
 }
 
 // ---- Sources that no longer exist ---------------------------------------------------
@@ -167,6 +231,10 @@ void TmoxOCalculo::RemoverFontesRetiradas(bool ensaio) {
         dependentes.insert(dependentes.end(), lidos.begin(), lidos.end());
       }
       std::sort(dependentes.begin(), dependentes.end());
+      const std::vector<pl::TDateTime> pagos = DiasDePagamento(
+          "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND DATAINICIAL = :I AND DATAINICIALFERIAS = :D AND "
+          "COALESCE(SEQRECIBOFERIAS, 1) = :S",
+          pl::Variant({empresa, k.Contrato, Data(k.DataInicial), Data(k.DataInicialFerias), k.Seq}));
       RemoverLinhasRecibo(k);
       if (ensaio) continue;
       for (const TPeriodo& p : dependentes) FPeriodosNomeados.insert({empresa, k.Contrato, p.Codigo});
@@ -180,6 +248,8 @@ void TmoxOCalculo::RemoverFontesRetiradas(bool ensaio) {
       f.TipoCalc = tncfFerias;
       f.Competencia = pl::EncodeDate(pl::YearOf(k.DataInicialFerias), pl::MonthOf(k.DataInicialFerias), 1);
       f.Removida = true;
+      f.PagamentosAntes = pagos;
+      f.PagamentosLidos = true;
       f.Competencias = {f.Competencia};
       for (const TPeriodo& p : dependentes)
         if (std::find(f.Competencias.begin(), f.Competencias.end(), p.Compet) == f.Competencias.end())
@@ -198,6 +268,9 @@ void TmoxOCalculo::RemoverFontesRetiradas(bool ensaio) {
     for (const TnDecimoTerceiroSubstituido& d : DecimosTerceirosSubstituidos(empresa)) {
       // This run recalculates its own period: the contract is left out and
       // its removal plan takes the rows.
+      const std::vector<pl::TDateTime> pagos =
+          DiasDePagamento("CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND CODIGOPERCALCULO = :P",
+                          pl::Variant({empresa, d.Contrato, d.Periodo}));
       RemoverLinhasDoPeriodo(empresa, d.Contrato, d.Periodo);
       if (ensaio) continue;
       TnFonteAlterada f;
@@ -207,6 +280,8 @@ void TmoxOCalculo::RemoverFontesRetiradas(bool ensaio) {
       f.TipoCalc = d.TipoCalc;
       f.Competencia = d.Competencia;
       f.Removida = true;
+      f.PagamentosAntes = pagos;
+      f.PagamentosLidos = true;
       f.Competencias = {d.Competencia};
       FFontesRemovidas.push_back(f);
       FAvisosFontes.push_back(
@@ -220,37 +295,14 @@ void TmoxOCalculo::RemoverFontesRetiradas(bool ensaio) {
     for (const auto& [contrato, complementar] : RescisoesRetiradas(empresa)) {
       // The competences its employer bases were written for: the month's
       // payroll of each holds what the termination integrated.
-      std::vector<pl::TDateTime> meses;
-      auto ds = pl::ExecutarSQL(
-          "SELECT DISTINCT COMPETPERAPUR FROM CALCULORESCISAOESOCIAL WHERE CODIGOEMPRESA = :E AND "
-          "CODIGOFUNCCONTR = :F "
-          "AND COMPLEMENTAR = :K UNION SELECT DISTINCT COMPET FROM IRRFFOLHA WHERE CODIGOEMPRESA = :E2 AND "
-          "CODIGOFUNCCONTR = :F2 AND ORIGEMIRRF IN (8, 9) ORDER BY 1",
-          pl::Variant({empresa, contrato, complementar, empresa, contrato}));
-      for (ds->First(); !ds->Eof(); ds->Next())
-        if (!ds->Fields(0)->IsNull()) meses.push_back(pl::DateOf(ds->Fields(0)->AsDateTime()));
+      const std::vector<pl::TDateTime> meses = MesesDaRescisao(empresa, contrato, complementar);
       const std::vector<TPeriodo> dependentes =
           PeriodosMensaisDoContrato(empresa, contrato, meses, mensal ? c.FCodigoPerCalc : 0);
-      TnLinhasRescisao linhas;
-      linhas.Empresa = empresa;
-      linhas.Contratos = std::to_string(contrato);
-      linhas.Complementar = complementar;
-      linhas.OrigemIRRF = complementar == 0 ? 8 : 9;
-      linhas.Encargos = true;
-      RemoverLinhasRescisao(linhas);
-      // The events of its vacation receipts (type 3), and the CAGED
-      // remuneration it wrote for its competences.
-      if (complementar == 0)
-        pl::ExecutarSQLDireto(
-            "DELETE FROM FERIASEVENTO X WHERE X.CODIGOEMPRESA = :E AND X.CODIGOFUNCCONTR = :F AND EXISTS (SELECT 1 "
-            "FROM RECIBOFERIAS R WHERE R.CODIGOEMPRESA = X.CODIGOEMPRESA AND R.CODIGOFUNCCONTR = X.CODIGOFUNCCONTR "
-            "AND R.DATAINICIAL = X.DATAINICIAL AND R.DATAINICIALFERIAS = X.DATAINICIALFERIAS AND R.TIPORECIBO = 3)",
-            pl::Variant({empresa, contrato}));
-      if (complementar == 0)
-        for (pl::TDateTime m : meses)
-          pl::ExecutarSQLDireto(
-              "DELETE FROM CAGEDREMUN WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND COMPET = :C",
-              pl::Variant({empresa, contrato, Data(m)}));
+      const std::vector<pl::TDateTime> pagos = DiasDePagamento(
+          "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND ORIGEMIRRF IN (8, 9) AND COALESCE(COMPLEMENTAR, "
+          "0) = :K",
+          pl::Variant({empresa, contrato, complementar}));
+      RemoverResultadosRescisao(empresa, contrato, complementar, meses);
       if (ensaio) continue;
       for (const TPeriodo& p : dependentes) FPeriodosNomeados.insert({empresa, contrato, p.Codigo});
       TnFonteAlterada f;
@@ -261,6 +313,8 @@ void TmoxOCalculo::RemoverFontesRetiradas(bool ensaio) {
       f.TipoCalc = complementar == 0 ? tncfRescisao : tncfRescisaoCompl;
       f.Competencia = meses.empty() ? 0 : meses.front();
       f.Removida = true;
+      f.PagamentosAntes = pagos;
+      f.PagamentosLidos = true;
       f.Competencias = meses;
       FFontesRemovidas.push_back(f);
       std::string texto =
@@ -280,6 +334,8 @@ void TmoxOCalculo::RemoverFontesRetiradas(bool ensaio) {
 
 void TmoxOCalculo::FotografarFontes() {
   const TCalculoContainer& c = *FContainer;
+  FPagamentosAntes.clear();
+  FPagamentosAntesLidos = false;
   FJanelaFontes = {};
   FJanelaFontes.Inicio = pl::DateOf(c.FDataInicial);
   FJanelaFontes.Fim = pl::DateOf(std::max(c.FDataInicial, c.FDataFinal));
@@ -292,6 +348,7 @@ void TmoxOCalculo::FotografarFontes() {
   if (pl::TnClientDataSet* func = c.FcurFuncionario.get(); func != nullptr && func->Active())
     for (func->First(); !func->Eof(); func->Next())
       FJanelaFontes.Empresas.insert(func->Fields(1)->AsInteger());
+  LerPagamentosAntes();
 }
 
 std::string TmoxOCalculo::PeriodosMensaisComRescisao(int empresa, int contrato, pl::TDateTime compet) {

@@ -2,6 +2,7 @@
 // employee loop as vacation receipts and then adjusted so that their event
 // values add up to the termination's. Runs of other kinds only advance the
 // progress.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -92,13 +93,18 @@ std::string Precisao() {
 }  // namespace
 
 void TmoxOCalculo::DeletarDadosFeriasVencidas() {
-  // The contracts the loop left as they were keep their receipts too.
-  std::vector<int> manter;
+  // The terminations the run calculated, of its employee cursor; those the
+  // loop left as they were keep their receipts.
+  std::vector<int> contratos;
   const int empresa = EmpresaUnicaRemocao(FContainer->FEmpresas);
-  for (const auto* contratos : {&FContratosComFalha, &FContratosComFalhaDeDados})
-    for (const auto& [e, contrato] : *contratos)
-      if (e == empresa) manter.push_back(contrato);
-  ::DeletarDadosFeriasVencidas(*FContainer, nullptr, manter);
+  if (pl::TnClientDataSet* func = FContainer->FcurFuncionario.get(); func != nullptr && func->Active())
+    for (func->First(); !func->Eof(); func->Next()) {
+      const int contrato = func->Fields(2)->AsInteger();
+      if (func->Fields(1)->AsInteger() == empresa && !ContratoNaoGravado(empresa, contrato) &&
+          std::find(contratos.begin(), contratos.end(), contrato) == contratos.end())
+        contratos.push_back(contrato);
+    }
+  ::DeletarDadosFeriasVencidas(*FContainer, contratos);
 }
 
 bool TmoxOCalculo::ContratoNaoGravado(int empresa, int contrato) const {

@@ -266,6 +266,7 @@ void TmoxOCalculo::Calcular(
   c.FCodigoPerCalcCompl = CodigoPerCalcCompl;
   c.FCalculandoProvisao = CodigoTipoCalc == tncfProvisaoDecTer || CodigoTipoCalc == tncfProvisaoFerias ||
                           CodigoTipoCalc == tncfProvisaoFeriasEmDias;
+  c.FCalculandoProvisaoFeriasEmDias = CodigoTipoCalc == tncfProvisaoFeriasEmDias;
   c.FCalculandoResilicao = CodigoTipoCalc == tncfResilicao;
   TnTipoCalculoFolha tipo = CodigoTipoCalc;
   switch (CodigoTipoCalc) {

@@ -506,6 +506,10 @@ TEST_F(DefesasWeb, AClientsWrongInputIsRefusedNamingItOnEveryRoute) {
   };
   const json empresa99 = {{"CodigoEmpresa", "99"}, {"CodigoPerCalculo", "2"}};
   const json periodo99 = {{"CodigoEmpresa", "1"}, {"CodigoPerCalculo", "99"}};
+  const json semEmpresa = {{"CodigoPerCalculo", "2"}};
+  const char* const kPeriodoSemEmpresa =
+      "Período de cálculo 2 sem empresa: o período é de uma empresa; informe a empresa da seleção "
+      "(CodigoEmpresa) junto com ele.";
   const struct {
     const char* metodo;
     std::string alvo, corpo;
@@ -520,6 +524,20 @@ TEST_F(DefesasWeb, AClientsWrongInputIsRefusedNamingItOnEveryRoute) {
        "O valor da seleção CodigoEmpresa deve ser um código (número inteiro): true."},
       {"POST", "/api/execucoes", comSelecao(calculo, {{"CodigoEmpresa", false}}), 422,
        "O valor da seleção CodigoEmpresa deve ser um código (número inteiro): false."},
+      // A list is no code, and the words do not offer true/false.
+      {"POST", "/api/selecao", R"({"CodigoEmpresa":["1"]})", 422,
+       "O valor da seleção CodigoEmpresa deve ser um código (número inteiro), em texto ou número: uma lista "
+       "não é aceita."},
+      {"POST", "/api/selecao", R"({"CodigoPerCalculo":{"a":1}})", 422, "em texto ou número: um objeto não"},
+      // A period without its company names nothing.
+      {"POST", "/api/selecao", R"({"CodigoEmpresa":null,"CodigoPerCalculo":"2"})", 422, kPeriodoSemEmpresa},
+      {"GET", "/api/menu?selecao.CodigoPerCalculo=2", "", 422, kPeriodoSemEmpresa},
+      {"GET", "/api/menu/busca?texto=folha&selecao.CodigoEmpresa=&selecao.CodigoPerCalculo=2", "", 422,
+       kPeriodoSemEmpresa},
+      {"GET", "/api/telas/TnmoxDPCalculo?selecao.CodigoPerCalculo=2", "", 422, kPeriodoSemEmpresa},
+      {"POST", "/api/telas/TnmoxDPEventoFixoMultiplo/pesquisa/Funcs", comSelecao(json::object(), semEmpresa),
+       422, kPeriodoSemEmpresa},
+      {"POST", "/api/execucoes", comSelecao(calculo, semEmpresa), 422, kPeriodoSemEmpresa},
       {"POST", "/api/selecao", ruim, 400, "O corpo do pedido não é texto UTF-8 válido (byte 24)"},
       {"POST", "/api/selecao", "{\"CodigoEmpresa\":", 400, "O corpo do pedido não é um JSON válido"},
       {"GET", "/api/menu?selecao.CodigoEmpresa=99", "", 422, "Empresa 99 não cadastrada."},
@@ -550,6 +568,8 @@ TEST_F(DefesasWeb, AClientsWrongInputIsRefusedNamingItOnEveryRoute) {
     EXPECT_EQ(r.status, c.status) << r.corpo;
     EXPECT_NE(r.Json().value("erro", "").find(c.trecho), std::string::npos) << r.corpo;
     EXPECT_EQ(r.Json().value("erro", "").find("precisa da empresa"), std::string::npos) << r.corpo;
+    EXPECT_EQ(r.Json().value("erro", "").find("true/false"), std::string::npos) << r.corpo;
+    EXPECT_EQ(r.Json().value("erro", "").find("não configurada"), std::string::npos) << r.corpo;
   }
   // The refused runs left nothing, the company's own refused at once.
   const json lista = ana.Pedir("GET", "/api/execucoes").Json();

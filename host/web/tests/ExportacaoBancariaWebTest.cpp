@@ -131,6 +131,68 @@ TEST_P(ExportacaoBancariaWeb, AnExportThatLeavesAPayeeOutSaysTheFileItKept) {
   for (const std::string& c : contas) EXPECT_NE(c, "000000010015");
 }
 
+// Bia's export of company 1 left on its question (the month was exported
+// already) holds the account's number: Ana's export of the same account
+// waits, and says on whom (Bia, her screen, its start, the question it
+// waits on), never in silence; cancelled, it ends at once, Bia still
+// asked; Bia's "Não" writes nothing and the account keeps its number.
+TEST_P(ExportacaoBancariaWeb, AnExportWaitingBehindAnothersQuestionSaysWhoHoldsIt) {
+  TClienteWeb ana = Ana();
+  const json calculo = Rodar(ana, {{"tela", "TnmoxDPCalculo"},
+                                   {"selecao", {{"CodigoEmpresa", "1"}, {"CodigoPerCalculo", "2"}}},
+                                   {"itens", json::object()}});
+  ASSERT_EQ(calculo["estado"], "concluida") << calculo.dump();
+  ASSERT_EQ(Rodar(ana, teste::ExportacaoDeSalarios())["estado"], "concluida");
+  const std::string numero =
+      "SELECT NUMEROSEQARQ FROM ESTABAGENCIA WHERE CODIGOEMPRESA = 1 AND CODIGOBANCO = 1 "
+      "AND NUMEROCONTA = '56789'";
+  const std::string antes = Ler(numero);
+  TClienteWeb bia(servidor_->Porta());
+  ASSERT_EQ(bia.Entrar(9, teste::kSenhaBia).status, 200);
+  const auto b = bia.Pedir("POST", "/api/execucoes", teste::ExportacaoDeSalarios().dump());
+  ASSERT_EQ(b.status, 201) << b.corpo;
+  const std::string idBia = b.Json()["id"];
+  const json perguntada = bia.Esperar(idBia, "aguardando_resposta");
+  ASSERT_EQ(perguntada["estado"], "aguardando_resposta") << perguntada.dump();
+  ASSERT_NE(perguntada["pergunta"]["texto"].get<std::string>().find("já foi exportado"), std::string::npos);
+  const auto a = ana.Pedir("POST", "/api/execucoes", teste::ExportacaoDeSalarios().dump());
+  ASSERT_EQ(a.status, 201) << a.corpo;
+  const std::string idAna = a.Json()["id"];
+  json esperando;
+  EXPECT_TRUE(teste::AguardarCondicao([&] {
+    esperando = ana.Pedir("GET", "/api/execucoes/" + idAna).Json();
+    return esperando["espera"].is_string() || esperando["estado"] != "executando";
+  }));
+  EXPECT_EQ(esperando["estado"], "executando") << esperando.dump();
+  const std::string espera = esperando.value("espera", json("")).is_string() ? esperando["espera"] : "";
+  EXPECT_EQ(
+      espera.rfind("Esta execução está esperando por outra, que mantém numa transação ainda aberta dados "
+                   "que ela precisa gravar: Usuário: 9-Bia, em \"",
+                   0),
+      0u)
+      << espera;
+  EXPECT_NE(espera.find("\" (início "), std::string::npos) << espera;
+  EXPECT_NE(
+      espera.find(", que espera a resposta a uma pergunta. Ela segue quando essa outra terminar; para não "
+                  "esperar, cancele esta execução (o que ela fez é desfeito)."),
+      std::string::npos)
+      << espera;
+  // Neither the server's process nor its machine.
+  EXPECT_EQ(espera.find("processo"), std::string::npos) << espera;
+  EXPECT_EQ(espera.find("Ana"), std::string::npos) << espera;
+  // One cancel ends the wait, Bia still asked.
+  EXPECT_EQ(ana.Pedir("DELETE", "/api/execucoes/" + idAna).status, 202);
+  const json cancelada = ana.Esperar(idAna);
+  EXPECT_EQ(cancelada["estado"], "cancelada") << cancelada.dump();
+  EXPECT_TRUE(cancelada["espera"].is_null()) << cancelada.dump();
+  EXPECT_EQ(bia.Pedir("GET", "/api/execucoes/" + idBia).Json()["estado"], "aguardando_resposta");
+  ASSERT_EQ(bia.Pedir("POST", "/api/execucoes/" + idBia + "/resposta", R"({"botao":"Não"})").status, 200);
+  const json fimBia = bia.Esperar(idBia);
+  EXPECT_EQ(fimBia["estado"], "falhou") << fimBia.dump();
+  EXPECT_NE(fimBia["mensagem"].get<std::string>().find("Nenhum arquivo foi gravado"), std::string::npos);
+  EXPECT_EQ(Ler(numero), antes);
+}
+
 INSTANTIATE_TEST_SUITE_P(Firebird, ExportacaoBancariaWeb, ::testing::Values(pl::TTipoCon::FireBird));
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, ExportacaoBancariaWeb, ::testing::Values(pl::TTipoCon::PostgreSQL));
 

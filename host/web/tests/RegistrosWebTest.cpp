@@ -8,13 +8,16 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/socket.h>
 
+#include <boost/asio.hpp>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,8 @@
 #include "host/web/tests/ServidorWeb.h"
 #include "platform/core/Base64.h"
 #include "platform/db/BancoTeste.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
 
 namespace {
 
@@ -237,6 +242,101 @@ TEST_P(RegistrosWebBanco, AKilledServersCalculationIsFollowedToItsEndWithTheWork
     EXPECT_EQ(Achar(Minhas(ana), id)["mensagem"], mensagem);
   }
   fs::remove_all(espera);
+}
+
+// The server's children (their parent process is `pid`).
+std::vector<int> Filhos(int pid) {
+  std::vector<int> r;
+  for (const auto& e : fs::directory_iterator("/proc")) {
+    const std::string nome = e.path().filename().string();
+    if (nome.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream f(e.path() / "stat");
+    std::string linha;
+    std::getline(f, linha);
+    const auto fecha = linha.rfind(')');
+    if (fecha == std::string::npos) continue;
+    std::istringstream resto(linha.substr(fecha + 2));
+    char estado;
+    int pai = 0;
+    resto >> estado >> pai;
+    if (pai == pid) r.push_back(std::stoi(nome));
+  }
+  return r;
+}
+
+// 5 000 variable entries of contract 1 in period 2, a consultation past
+// the bytes the server reads whole (4 KB here): the rows are written as
+// they are read, in chunks, and are the command line's, in JSON and CSV.
+// A client that stops reading holds the user's one place for look-ups
+// while its answer waits on it (another consultation is refused); once it
+// goes, the consultation's child is ended and the place given back.
+TEST_P(RegistrosWebBanco, AConsultationOfManyRowsIsWrittenAsItsRowsAreRead) {
+  if (!Iniciar("BytesConsultaInteira=4096,FilhosPorUsuario=1")) GTEST_SKIP() << "FOLHA_PG não definido";
+  pl::AbrirConexao(pl::TConfigConexao::DeEspecificacao(servidor_->Banco()));
+  {
+    pl::TTransacao t;
+    pl::ExecutarSQLDireto(
+        "INSERT INTO EVENTOVARIAVEL (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ, "
+        "VALOREVENTO, REFEREVENTO, ORIGEMDADO) SELECT 1, 1, 2, 20, 1000 + ROW_NUMBER() OVER (ORDER BY "
+        "A.CODIGOEVENTO, B.CODIGOEVENTO, C.CODIGOEVENTO), 1.5, 0, 2 FROM EVENTO A CROSS JOIN EVENTO B CROSS "
+        "JOIN EVENTO C FETCH FIRST 5000 ROWS ONLY");
+    t.Commit();
+  }
+  pl::FecharConexao();
+  const std::string consulta =
+      "/api/consultas/EventoVariavel01?CODIGOEMPRESA=1&CODIGOFUNCCONTR=1&CODIGOPERCALC=2";
+  std::string banco = "'";
+  for (char c : servidor_->Banco()) banco += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  const std::string cli =
+      "consulta EventoVariavel01 --db " + banco + "'" +
+      " -p CODIGOEMPRESA=1 -p CODIGOFUNCCONTR=1 -p CODIGOPERCALC=2 2>/dev/null --formato ";
+  TClienteWeb ana = Ana();
+  {
+    auto web = ana.Pedir("GET", consulta);
+    ASSERT_EQ(web.status, 200) << web.corpo.substr(0, 500);
+    EXPECT_EQ(web.cabecalhos["transfer-encoding"], "chunked");
+    std::string saida;
+    ASSERT_EQ(TServidorWeb::Folha(cli + "json", &saida), 0);
+    const json linhasCli = json::parse(saida);
+    const json j = web.Json();
+    ASSERT_GE(linhasCli.size(), 5000u);
+    ASSERT_EQ(j["linhas"].size(), linhasCli.size());
+    const json colunas = j["colunas"];
+    ASSERT_EQ(colunas.size(), linhasCli[0].size());
+    for (std::size_t i = 0; i < linhasCli.size(); i += 997)
+      for (std::size_t k = 0; k < colunas.size(); ++k)
+        EXPECT_EQ(j["linhas"][i][k], linhasCli[i][colunas[k].get<std::string>()]) << i << " " << colunas[k];
+    EXPECT_EQ(j["tipos"][std::find(colunas.begin(), colunas.end(), "VALOREVENTO") - colunas.begin()],
+              "decimal");
+    auto csv = ana.Pedir("GET", consulta + "&formato=csv");
+    ASSERT_EQ(csv.status, 200);
+    EXPECT_EQ(csv.cabecalhos["transfer-encoding"], "chunked");
+    ASSERT_EQ(TServidorWeb::Folha(cli + "csv", &saida), 0);
+    EXPECT_EQ(csv.corpo, saida);
+  }
+  // A client that takes the answer's start and no more.
+  boost::asio::io_context ioc;
+  auto lento = std::make_unique<boost::asio::ip::tcp::socket>(ioc);
+  lento->open(boost::asio::ip::tcp::v4());
+  const int minimo = 1;
+  ::setsockopt(lento->native_handle(), SOL_SOCKET, SO_RCVBUF, &minimo, sizeof minimo);
+  lento->connect(
+      {boost::asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(servidor_->Porta())});
+  const std::string pedido = "GET " + consulta +
+                             " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(servidor_->Porta()) +
+                             "\r\nCookie: " + ana.Cookie() + "\r\nX-CSRF-Token: " + ana.Csrf() + "\r\n\r\n";
+  boost::asio::write(*lento, boost::asio::buffer(pedido));
+  char inicio[512];
+  const std::size_t lidos = lento->read_some(boost::asio::buffer(inicio));
+  EXPECT_EQ(std::string(inicio, lidos).rfind("HTTP/1.1 200", 0), 0u) << std::string(inicio, lidos);
+  const std::string pequena = "/api/consultas/ResultadoFolhaDemo01?CODIGOEMPRESA=1&CODIGOPERCALCULO=2";
+  const auto recusada = ana.Pedir("GET", pequena);
+  EXPECT_EQ(recusada.status, 429) << recusada.corpo.substr(0, 300);
+  EXPECT_EQ(Filhos(servidor_->Pid()).size(), 1u);
+  lento.reset();
+  EXPECT_TRUE(AguardarCondicao([&] { return Filhos(servidor_->Pid()).empty(); }));
+  const auto depois = ana.Pedir("GET", pequena);
+  EXPECT_EQ(depois.status, 200) << depois.corpo.substr(0, 300);
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, RegistrosWebBanco, ::testing::Values(pl::TTipoCon::FireBird));

@@ -236,7 +236,8 @@ TEST_F(SegurancaWeb, PathItemsAreNamesInsideTheRunsFolderAndItsFilesAreListedAnd
     const auto r = ana.Pedir("POST", "/api/execucoes", teste::ExportacaoDeSalarios(p).dump());
     ASSERT_EQ(r.status, 201) << r.corpo;
     const std::string id = r.Json()["id"];
-    json e = ana.Esperar(id);
+    // Until it ends or asks (a run on its question does not end by itself).
+    json e = ana.Esperar(id, "aguardando_resposta");
     // The month exported by the case before: exported again on purpose.
     if (e["estado"] == "aguardando_resposta") {
       ASSERT_EQ(ana.Pedir("POST", "/api/execucoes/" + id + "/resposta", R"({"botao":"Sim"})").status, 200);

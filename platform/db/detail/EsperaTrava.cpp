@@ -23,9 +23,11 @@ namespace pl {
 
 namespace {
 std::atomic<TDescreverQuemSegura> g_descrever{nullptr};
+std::atomic<TAoEsperar> g_aoEsperar{nullptr};
 }  // namespace
 
 void DefinirDescricaoQuemSegura(TDescreverQuemSegura descrever) { g_descrever = descrever; }
+void DefinirAoEsperar(TAoEsperar aoEsperar) { g_aoEsperar = aoEsperar; }
 
 }  // namespace pl
 
@@ -133,9 +135,12 @@ std::optional<std::vector<TProgramaQueSegura>> Bloqueadores(const TVigiado& v, T
   return r;
 }
 
-// Whom the statement waits for, in the clerk's words; nothing when it does
-// not wait for a lock.
-std::optional<std::string> QuemSegura(const TVigiado& v) {
+const char* const kOutra = "outra conexão ao banco de dados (de um programa que não diz qual é)";
+
+// Whom the statement waits for, each holder in the clerk's words (the
+// connections of no program of this system once, last); nothing when it
+// does not wait for a lock.
+std::optional<TQuemSegura> QuemSegura(const TVigiado& v) {
   TSessao s(v.cfg, false);
   const auto programas = Bloqueadores(v, s);
   if (!programas) return std::nullopt;
@@ -143,7 +148,7 @@ std::optional<std::string> QuemSegura(const TVigiado& v) {
   const TConsultaEspera consultar = [&](const std::string& sql, const std::vector<Variant>& valores) {
     return Consultar(s, sql, valores);
   };
-  std::string nomes;
+  TQuemSegura r;
   bool outra = false;
   for (const TProgramaQueSegura& p : *programas) {
     if (p.Processo <= 0) {
@@ -156,26 +161,33 @@ std::optional<std::string> QuemSegura(const TVigiado& v) {
       quem = (p.Processo == ProcessoAtual() && p.Maquina == NomeMaquina() ? "outra conexão deste mesmo programa"
                                                                            : "um programa da folha") +
              std::string(" (máquina ") + p.Maquina + ", processo " + std::to_string(p.Processo) + ")";
-    nomes += (nomes.empty() ? "" : "; ") + quem;
+    r.emplace_back(p, std::move(quem));
   }
-  const char* kOutra = "outra conexão ao banco de dados (de um programa que não diz qual é)";
-  if (nomes.empty()) return std::string(kOutra);
-  return outra ? nomes + "; " + kOutra : nomes;
+  if (outra || r.empty()) r.emplace_back(TProgramaQueSegura{}, kOutra);
+  return r;
+}
+
+void AoEsperar(const TQuemSegura* quem) {
+  if (const TAoEsperar f = g_aoEsperar.load()) f(quem);
+}
+
+// The statement of `v` cancelled: its error is the stop asked for. Under g_mu.
+void Cancelar(TVigiado& v) {
+  g_encerrada = true;
+  if (v.dbFb) {
+    ISC_STATUS_ARRAY st;
+    fb_cancel_operation(st, v.dbFb, fb_cancel_raise);
+  } else if (v.cancelPg) {
+    char erro[256];
+    PQcancel(v.cancelPg, erro, sizeof erro);
+  }
 }
 
 bool EncerrarEspera(bool cancelar) {
   const std::lock_guard l(g_mu);
   TVigiado* v = g_espera;
   if (!v || v->inicio_.load() != v->avisado_) return false;
-  if (!cancelar) return true;
-  g_encerrada = true;
-  if (v->dbFb) {
-    ISC_STATUS_ARRAY st;
-    fb_cancel_operation(st, v->dbFb, fb_cancel_raise);
-  } else if (v->cancelPg) {
-    char erro[256];
-    PQcancel(v->cancelPg, erro, sizeof erro);
-  }
+  if (cancelar) Cancelar(*v);
   return true;
 }
 
@@ -187,6 +199,7 @@ void Olhar() {
   if (g_espera && g_espera->inicio_.load() != g_espera->avisado_) {
     g_espera = nullptr;
     AnotarEsperaCancelavel(nullptr);
+    AoEsperar(nullptr);
   }
   for (TVigiado* v : Vigiados()) {
     const std::int64_t inicio = v->inicio_.load();
@@ -195,7 +208,7 @@ void Olhar() {
     if (inicio == v->sondado_ && agora < v->proximaSonda_) continue;
     v->sondado_ = inicio;
     v->proximaSonda_ = agora + kPrazo;
-    std::optional<std::string> quem;
+    std::optional<TQuemSegura> quem;
     try {
       quem = QuemSegura(*v);
     } catch (...) {
@@ -205,10 +218,21 @@ void Olhar() {
     v->avisado_ = inicio;
     g_espera = v;
     AnotarEsperaCancelavel(&EncerrarEspera);
-    Escrever(NomeProgramaSinais() + ": o comando está esperando por outro programa. Quem o segura: " + *quem +
-             ". Esse programa mantém numa transação ainda aberta linhas que o comando precisa gravar, e o comando "
-             "segue quando ela terminar; para não esperar, tecle Ctrl+C duas vezes (a espera é encerrada e o que o "
-             "comando fez é desfeito).\n");
+    std::string nomes;
+    for (const auto& [p, texto] : *quem) nomes += (nomes.empty() ? "" : "; ") + texto;
+    Escrever(
+        NomeProgramaSinais() + ": o comando está esperando por outro programa. Quem o segura: " + nomes +
+        ". Esse programa mantém numa transação ainda aberta linhas que o comando precisa gravar, e o comando "
+        "segue quando ela terminar; para não esperar, tecle Ctrl+C duas vezes (a espera é encerrada e o que "
+        "o "
+        "comando fez é desfeito).\n");
+    AoEsperar(&*quem);
+    // A stop asked for already, where one signal ends a wait: ended now.
+    if (InterrupcaoSolicitada() && UmSinalEncerraEspera()) {
+      Escrever(NomeProgramaSinais() +
+               ": espera encerrada; o comando para e o que ele fez no banco de dados é desfeito.\n");
+      Cancelar(*v);
+    }
   }
 }
 
@@ -237,6 +261,7 @@ TVigiado::~TVigiado() {
     if (g_espera == this) {
       g_espera = nullptr;
       AnotarEsperaCancelavel(nullptr);
+      AoEsperar(nullptr);
     }
   }
   if (cancelPg) PQfreeCancel(cancelPg);

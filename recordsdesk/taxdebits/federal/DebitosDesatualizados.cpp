@@ -20,12 +20,43 @@ using namespace pl;
 
 namespace {
 
+// The 13th salary's period (kind 21): its charges go to the annual
+// apuração, every other period's to the month's.
+constexpr int kTipoDecimoTerceiro = 21;
+
+// What the changed sources of one company touched in a competence: the
+// DCTFWeb debits of the month's apuração and of the annual one, and the
+// FGTS Digital debits of some periods or of the whole competence.
+struct TCompetencia {
+  bool Mensal = false, Anual = false;
+  bool TodoFGTS = false;
+  std::set<int> PeriodosFGTS;
+};
+
 // What the changed sources of one company touched.
 struct TAlvo {
   std::set<int> Contratos;
-  std::set<TDateTime> Competencias;  // DCTFWeb and FGTS Digital debits
-  std::set<TDateTime> Pagamentos;    // IRRF debits, by the month paid
+  std::map<TDateTime, TCompetencia> Competencias;  // DCTFWeb and FGTS Digital debits
+  std::set<TDateTime> Pagamentos;                  // IRRF debits, by the month paid
 };
+
+// The periods a FGTS Digital debit was made of ("2;4").
+std::set<int> PeriodosDoDebito(const std::string& lista) {
+  std::set<int> r;
+  int n = 0;
+  bool tem = false;
+  for (char ch : lista + ";") {
+    if (ch >= '0' && ch <= '9') {
+      n = n * 10 + (ch - '0');
+      tem = true;
+    } else if (tem) {
+      r.insert(n);
+      n = 0;
+      tem = false;
+    }
+  }
+  return r;
+}
 
 TDateTime Mes(TDateTime d) { return DateOf(StartOfTheMonth(d)); }
 
@@ -82,7 +113,11 @@ struct TDebitos {
   bool Anual = false, Mensal = false;
 };
 
-TDebitos Ler(const std::string& tabela, const std::string& origem, int empresa, TDateTime mes) {
+// The debits of one origin in a month that `toma` takes, given the
+// debit's payment form (4: the annual apuração's) and the periods it was
+// made of.
+template <class F>
+TDebitos Ler(const std::string& tabela, const std::string& origem, int empresa, TDateTime mes, F&& toma) {
   TDebitos r;
   TParams p;
   p.Add("E", ftInteger).SetAsInteger(empresa);
@@ -91,14 +126,17 @@ TDebitos Ler(const std::string& tabela, const std::string& origem, int empresa, 
   p.Add("O", ftString).SetAsString(origem);
   const bool federal = tabela == "DEBITOFEDERAL";
   auto q = ExecutarSQL(
-      "SELECT CODIGOIMPOSTO, " + std::string(federal ? "FORMAPAGAMENTO" : "1") + ", VALORDEBITO FROM " +
-          tabela + " WHERE CODIGOEMPRESA = :E AND DATALCTOCTR BETWEEN :I AND :F AND CHAVEORIGEM LIKE :O",
+      "SELECT CODIGOIMPOSTO, " + std::string(federal ? "FORMAPAGAMENTO" : "1") + ", VALORDEBITO, " +
+          std::string(federal ? "CAST(NULL AS VARCHAR(1))" : "PERIODOCALCULO") + " FROM " + tabela +
+          " WHERE CODIGOEMPRESA = :E AND DATALCTOCTR BETWEEN :I AND :F AND CHAVEORIGEM LIKE :O",
       p);
   for (q->First(); !q->Eof(); q->Next()) {
+    const bool anual = q->Fields(1)->AsInteger() == 4;
+    if (!toma(anual, q->Fields(3)->AsString())) continue;
     r.Codigos.insert(q->Fields(0)->AsInteger());
     ++r.Quantidade;
     r.Total += q->Fields(2)->AsFloat();
-    (q->Fields(1)->AsInteger() == 4 ? r.Anual : r.Mensal) = true;
+    (anual ? r.Anual : r.Mensal) = true;
   }
   return r;
 }
@@ -109,9 +147,29 @@ void NomearDebitos(const std::vector<TnFonteAlterada>& fontes, TnAviso& aviso) {
     if (f.Empresa <= 0) continue;
     TAlvo& a = alvos[f.Empresa];
     a.Contratos.insert(f.Contrato);
-    if (f.Competencias.empty() && f.Competencia > 0) a.Competencias.insert(Mes(f.Competencia));
-    for (TDateTime c : f.Competencias) a.Competencias.insert(Mes(c));
+    std::set<TDateTime> meses;
+    if (f.Competencias.empty() && f.Competencia > 0) meses.insert(Mes(f.Competencia));
+    for (TDateTime c : f.Competencias) meses.insert(Mes(c));
+    // A period's results are in the debits of its own apuração (the 13th's
+    // the annual one) and in the FGTS Digital debits made of that period; a
+    // receipt's or a termination's in the month's payroll's, whatever its
+    // period.
+    const bool periodo = f.Tipo == TnTipoFonte::Periodo && f.Periodo > 0;
+    for (TDateTime m : meses) {
+      TCompetencia& c = a.Competencias[m];
+      (f.TipoCalc == kTipoDecimoTerceiro ? c.Anual : c.Mensal) = true;
+      if (periodo)
+        c.PeriodosFGTS.insert(f.Periodo);
+      else
+        c.TodoFGTS = true;
+    }
     MesesDePagamento(f, a.Pagamentos);
+    // The calculation read the days the source's withholdings were paid on
+    // before it changed them: those months' IRRF debits were made of them.
+    if (f.PagamentosLidos) {
+      for (TDateTime d : f.PagamentosAntes) a.Pagamentos.insert(Mes(d));
+      continue;
+    }
     // The IRRF debits the contract's withholdings were summed into, in the
     // months the source's results could be paid in: from the month before
     // its first competence (a vacation paid before it starts) to the month
@@ -122,13 +180,20 @@ void NomearDebitos(const std::vector<TnFonteAlterada>& fontes, TnAviso& aviso) {
     if (competencias.empty()) continue;
     const TDateTime de = Mes(IncMonth(Mes(*competencias.begin()), -1));
     const TDateTime ate = Mes(IncMonth(Mes(*competencias.rbegin()), 1));
+    // A period's withholdings: the links to its own rows, or to rows no
+    // longer recorded (the run replaced them); a withholding still recorded
+    // of another period, of a receipt or of a termination is another
+    // source's.
     auto d = ExecutarSQL(
-        "SELECT DISTINCT D.DATALCTOCTR FROM IRRFFOLHADEBITO L JOIN DEBITOFEDERAL D ON D.CODIGOEMPRESA = "
-        "L.CODIGOEMPRESA AND D.CHAVEDEBITOFED = L.CHAVEDEBITOFED WHERE L.CODIGOEMPRESA = :E AND "
-        "L.CODIGOFUNCCONTR = :F",
-        VarArrayOf({f.Empresa, f.Contrato}));
+        "SELECT DISTINCT D.DATALCTOCTR, CASE WHEN I.SEQ IS NULL THEN 1 WHEN I.CODIGOPERCALCULO = :P THEN 1 "
+        "ELSE 0 END FROM IRRFFOLHADEBITO L JOIN DEBITOFEDERAL D ON D.CODIGOEMPRESA = L.CODIGOEMPRESA AND "
+        "D.CHAVEDEBITOFED = L.CHAVEDEBITOFED LEFT JOIN IRRFFOLHA I ON I.CODIGOEMPRESA = L.CODIGOEMPRESA AND "
+        "I.CODIGOFUNCCONTR = L.CODIGOFUNCCONTR AND I.SEQ = L.SEQ AND I.ORIGEMIRRF = L.ORIGEMIRRF "
+        "WHERE L.CODIGOEMPRESA = :E AND L.CODIGOFUNCCONTR = :F",
+        VarArrayOf({f.Periodo, f.Empresa, f.Contrato}));
     for (d->First(); !d->Eof(); d->Next()) {
       const TDateTime mes = Mes(d->Fields(0)->AsDateTime());
+      if (periodo && d->Fields(1)->AsInteger() == 0) continue;
       if (mes >= de && mes <= ate) a.Pagamentos.insert(mes);
     }
   }
@@ -142,9 +207,10 @@ void NomearDebitos(const std::vector<TnFonteAlterada>& fontes, TnAviso& aviso) {
   for (const auto& [empresa, a] : alvos) {
     const std::string doContrato =
         (a.Contratos.size() == 1 ? " (contrato " : " (contratos ") + Lista(a.Contratos) + ")";
-    for (TDateTime mes : a.Competencias) {
+    for (const auto& [mes, c] : a.Competencias) {
       const std::string m = FormatDateTime("mm/yyyy", mes);
-      const TDebitos dctf = Ler("DEBITOFEDERAL", "MOX-DCTFWEB", empresa, mes);
+      const TDebitos dctf = Ler("DEBITOFEDERAL", "MOX-DCTFWEB", empresa, mes,
+                                [&c](bool anual, const std::string&) { return anual ? c.Anual : c.Mensal; });
       if (dctf.Quantidade > 0) {
         std::string ind = dctf.Mensal && dctf.Anual ? "1 e 2" : dctf.Anual ? "2" : "1";
         nomear(empresa, m + ": os débitos da DCTFWeb (" + Lista(dctf.Codigos) + "; " +
@@ -154,7 +220,13 @@ void NomearDebitos(const std::vector<TnFonteAlterada>& fontes, TnAviso& aviso) {
                             " (TnDPGerarImpostoFederal pCompet=" + m + " pIndApuracao=" + ind +
                             ") e, se a DCTFWeb da competência já foi transmitida, retifique-a.");
       }
-      const TDebitos fgts = Ler("DEBITOFGTS", "MOX-FGTS", empresa, mes);
+      const TDebitos fgts =
+          Ler("DEBITOFGTS", "MOX-FGTS", empresa, mes, [&c](bool, const std::string& periodos) {
+            if (c.TodoFGTS) return true;
+            for (int p : PeriodosDoDebito(periodos))
+              if (c.PeriodosFGTS.count(p)) return true;
+            return false;
+          });
       if (fgts.Quantidade > 0)
         nomear(empresa, m + ": os débitos do FGTS Digital (" + Valor(fgts.Total) +
                             ") foram gerados de resultados que este cálculo alterou" + doContrato +
@@ -163,7 +235,8 @@ void NomearDebitos(const std::vector<TnFonteAlterada>& fontes, TnAviso& aviso) {
     }
     for (TDateTime mes : a.Pagamentos) {
       const std::string m = FormatDateTime("mm/yyyy", mes);
-      const TDebitos irrf = Ler("DEBITOFEDERAL", "MOX-IRRF%", empresa, mes);
+      const TDebitos irrf =
+          Ler("DEBITOFEDERAL", "MOX-IRRF%", empresa, mes, [](bool, const std::string&) { return true; });
       if (irrf.Quantidade > 0)
         nomear(empresa, m + ": os débitos do IRRF (" + Lista(irrf.Codigos) + "; " + Valor(irrf.Total) +
                             ") dos pagamentos do mês foram gerados de "

@@ -8,6 +8,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/Format.h"
+#include "platform/core/Interrupcao.h"
 #include "platform/core/PontoDeEspera.h"
 #include "platform/core/Rounding.h"
 #include "platform/core/StrUtils.h"
@@ -70,7 +71,7 @@ void TnDPGerarImpostoFederal::GerarPrincAction(const TnClassInfo& c, TnActionLis
 }
 
 TnDPGerarImpostoFederal::TnDPGerarImpostoFederal() {
-  // Every writing step runs its own transaction.
+  // The run opens its own transaction for its writing steps.
   FNaoCriarTrans = true;
 }
 
@@ -185,12 +186,21 @@ void TnDPGerarImpostoFederal::Executar() {
     CarregarEncargos();
     PontoDeEspera("apuracao-lida");
     try {
+      // The writing steps are one transaction (each step a save point in
+      // it): a stop or a failure that ends the run leaves every debit and
+      // credit of the competence as it was, never some steps' work beside
+      // the others' old one.
+      TTransacao transacao;
       FBlock = std::make_unique<TAutoExecBlockCommand>(nDMConexao(), nDMConexao()->PegarTipoCon(), 0);
+      Etapa("apuracao-etapa-federais");
       GerarImpostosFederais();
+      Etapa("apuracao-etapa-retencao");
       ApurarRetencaoServicosPrestados();
+      Etapa("apuracao-etapa-compensacao");
       GerarCompensacoes();
       // The company debits and their employee rows are written together.
       if (nConfig().GetHabilitaFGTSDigital(FCompet)) {
+        Etapa("apuracao-etapa-fgts");
         GerarDebitosFGTS();
         // The fine of each dismissal is in no debit written here.
         AvisarMultasRescisoriasFGTS(*FAvisos, FiltroEmpresas("R.CODIGOEMPRESA"), FCompet);
@@ -202,12 +212,24 @@ void TnDPGerarImpostoFederal::Executar() {
       else
         FAvisos->AddInformacao("Débitos de FGTS não gerados: a competência " + FormatDateTime("mm/yyyy", FCompet) +
                                " é anterior ao FGTS Digital, que começa em 03/2024.");
+      Etapa("apuracao-etapa-irrf-folha");
       GerarIRRFFolha();
+      Etapa("apuracao-etapa-irrf-terceiros");
       GerarIRRFTerceiroOutraEmpresa();
+      Etapa("apuracao-etapa-pis");
       GerarPISFolhaFiscal();
+      Etapa(nullptr);
+      transacao.Commit();
+    } catch (const EAbort&) {
+      FBlock.reset();
+      DestruirSQL(FCurCalculoEncargo);
+      throw;
     } catch (...) {
       FBlock.reset();
       DestruirSQL(FCurCalculoEncargo);
+      FAvisos->AddErro("Apuração dos Impostos e Contribuições de " + FormatDateTime("mm/yyyy", FCompet) +
+                       " não gravada: nenhuma das etapas acima foi gravada; os débitos e créditos da "
+                       "competência ficaram como estavam.");
       throw;
     }
     FBlock.reset();
@@ -224,6 +246,15 @@ void TnDPGerarImpostoFederal::Executar() {
     throw;
   }
   FinalizarAvisos();
+}
+
+void TnDPGerarImpostoFederal::Etapa(const char* ponto) {
+  // A step that undid the run's transaction (a nested one rolled back)
+  // leaves nothing to go on with: the next steps would write outside it.
+  if (!nDMConexao()->InTransaction(1))
+    throw Exception("A transação da apuração foi desfeita por uma falha de uma etapa.");
+  if (ponto != nullptr) PontoDeEspera(ponto);
+  VerificarInterrupcao();
 }
 
 bool TnDPGerarImpostoFederal::TemDebitosDaCompetencia() const {
@@ -431,6 +462,8 @@ void TnDPGerarImpostoFederal::GerarImpostosFederais() {
   TEtapaTransacao trans;
   try {
     ExcluirCreditosDebitos();
+  } catch (const EAbort&) {
+    throw;
   } catch (const std::exception& ex) {
     FBlock->LimparCommands();
     trans.Desfazer();
@@ -445,6 +478,9 @@ void TnDPGerarImpostoFederal::GerarImpostosFederais() {
     }
     FBlock->ExecuteBlock();
     trans.Confirmar();
+  } catch (const EAbort&) {
+    FBlock->LimparCommands();
+    throw;
   } catch (const std::exception& ex) {
     FBlock->LimparCommands();
     trans.Desfazer();

@@ -77,6 +77,9 @@ class TnDPGerarImpostoFederal : public pl::TnDMDovodOroza {
   bool TemPeriodoCalculado() const;
   // The run's companies have some debit of the competence (federal or FGTS).
   bool TemDebitosDaCompetencia() const;
+  // Between two writing steps: the run's transaction still open, the test
+  // seam `ponto` (none: nullptr), and a stop asked for heard.
+  void Etapa(const char* ponto);
   pl::Variant PegarDataVencimento();
   // Generates the due dates of a tax for a range (another module's process).
   virtual void GerarVencimentos(int codigoImposto, int variacaoImposto, pl::TDateTime inicio,

@@ -8,6 +8,7 @@
 
 #include "platform/core/Container.h"
 #include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/Rounding.h"
 #include "platform/data/ClientDataSet.h"
@@ -190,6 +191,9 @@ void TnDPGerarImpostoFederal::GerarCompensacoes() {
     trans.Confirmar();
     FAvisos->AddConfirmacao(Format("Compensações dos Impostos Federais %s gerados com sucesso!",
                                    {FIndApuracao == 2 ? "Anual" : "Mensal"}));
+  } catch (const EAbort&) {
+    FBlock->LimparCommands();
+    throw;
   } catch (const std::exception& e) {
     FBlock->LimparCommands();
     trans.Desfazer();

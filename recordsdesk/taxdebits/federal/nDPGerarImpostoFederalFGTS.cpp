@@ -135,6 +135,8 @@ void TnDPGerarImpostoFederal::GerarDebitosFGTS() {
         try {
           ExcluirDebitosFGTS();
           trans.Confirmar();
+        } catch (const EAbort&) {
+          throw;
         } catch (const std::exception& e) {
           trans.Desfazer();
           FAvisos->AddErro(std::string("Ocorreu um erro ao excluir os Débitos de FGTS: ") + e.what());
@@ -165,6 +167,8 @@ void TnDPGerarImpostoFederal::GerarDebitosFGTS() {
   TEtapaTransacao trans;
   try {
     ExcluirDebitosFGTS();
+  } catch (const EAbort&) {
+    throw;
   } catch (const std::exception& e) {
     trans.Desfazer();
     FAvisos->AddErro(std::string("Ocorreu um erro ao excluir os Débitos de FGTS: ") + e.what());
@@ -267,6 +271,9 @@ void TnDPGerarImpostoFederal::GerarDebitosFGTS() {
     FAvisos->AddConfirmacao(
         temFuncionarios ? "Geração dos Débitos de FGTS dos funcionários gerados com sucesso!"
                         : "Nenhum registro encontrado para geração do Débito de FGTS dos funcionários!");
+  } catch (const EAbort&) {
+    FBlock->LimparCommands();
+    throw;
   } catch (const std::exception& e) {
     FBlock->LimparCommands();
     trans.Desfazer();

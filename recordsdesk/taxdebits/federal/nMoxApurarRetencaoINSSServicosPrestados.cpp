@@ -6,6 +6,7 @@
 
 #include "platform/core/Container.h"
 #include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/Rounding.h"
 #include "platform/core/StrUtils.h"
@@ -155,6 +156,8 @@ void TnMoxApurarRetencaoINSSServicosPrestados::Executar() {
               "Não foram encontrados créditos originados pelos serviços prestados para totalização!",
               FTreeNode);
       }
+    } catch (const EAbort&) {
+      throw;
     } catch (const std::exception& e) {
       if (FMsgTreeLista)
         FMsgTreeLista->MsgTree(

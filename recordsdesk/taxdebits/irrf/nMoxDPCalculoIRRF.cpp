@@ -305,6 +305,8 @@ void TnMoxDPCalculoIRRF::Executar() {
         TTransacaoPropria trans;
         ControleUsuario()->ValidarAcaoUsuarioMox(empresa, 0, FDataInicial, FDataFinal);
         trans.Commit();
+      } catch (const EAbort&) {
+        throw;
       } catch (const Exception& e) {
         MsgTree(ntMsgErro, e.what(), no);
         etapas.AtualizarStatusEtapaConfig(empresa, etapa, tsecaErro, e.what());

@@ -22,6 +22,7 @@
 #include "platform/screens/DM.h"
 #include "platform/screens/Painel.h"
 #include "platform/ui/TipoMensagem.h"
+#include "recordsdesk/taxdebits/federal/EtapaTransacao.h"
 #include "recordsdesk/taxdebits/irrf/nMoxDPCalculoIRRF.h"
 #include "recordsdesk/taxdebits/irrf/nMoxDPGerarDebitoIRRF.h"
 
@@ -159,7 +160,9 @@ void TnMoxDPCalculoIRRFTercOutEmp::Executar() {
         double total = 0;
       } resumo[3];
       try {
-        TTransacao trans;
+        // A save point under the apuração's transaction: a company that fails
+        // undoes only its own debits.
+        TEtapaTransacao trans;
         LimparDebitosAbertos(empresa, inicio, fim, tipos);
         gerador->SetControlValues("pCodigoEmpresa", std::to_string(empresa));
         gerador->SetControlValues("pCodigoEstab", std::to_string(estab));
@@ -178,7 +181,9 @@ void TnMoxDPCalculoIRRFTercOutEmp::Executar() {
             }
           }
         }
-        trans.Commit();
+        trans.Confirmar();
+      } catch (const EAbort&) {
+        throw;
       } catch (const std::exception& e) {
         erro = e.what();
       }

@@ -1548,6 +1548,7 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
         Linhas("Não Teve Exclusão de Período de Cálculo - 07/2026, pois há competência superior criada.")        \
             .size(),                                                                                             \
         1u);                                                                                                     \
+    EXPECT_TRUE(arvore_.TemTipo(pl::ntMsgErro)); /* a refusal: the run does not end as done */                   \
     EXPECT_EQ(Linhas("Os Eventos do e-Social já foram agendados").size(), 1u); /* it was closed */               \
     EXPECT_EQ(Linhas("Contabilização - Limpeza dos Lançamentos Contábeis").size(), 1u);                          \
     /* nothing left to delete: the message alone, no question */                                                 \
@@ -1571,6 +1572,7 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
     ExcluirPeriodos();                                                                                           \
     TnPeriodoCalculoTeste::Antes() = nullptr;                                                                    \
     EXPECT_EQ(Linhas("Não Teve Exclusão de Período de Cálculo - 07/2026").size(), 1u);                           \
+    EXPECT_TRUE(arvore_.TemTipo(pl::ntMsgErro));                                                                 \
     EXPECT_EQ(Linhas("Exclusão de Período de Cálculo").size(), 0u);                                              \
     /* a failing deletion rolls every deletion of the run back; in the cloud */                                  \
     /* nothing is asked */                                                                                       \

@@ -546,4 +546,283 @@ inline std::map<std::string, std::string> ArquivosEncargos(const std::filesystem
     s = Rodar(apurar);                                                                                       \
     EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
     EXPECT_EQ(s.Out.find(nomeia), std::string::npos) << s.Out;                                               \
+  }                                                                                                          \
+                                                                                                             \
+  /* A complement of other amounts (TIPORESCISAO 4) paid in the month after */                               \
+  /* the dismissal is declared once, in the month it is paid: the guide's 10 */                              \
+  /* overtime hours of 2/3 (dismissed 15/08/2025), 3,600.00 / 220 x 1.5 x 10 */                              \
+  /* = 245.45 paid 10/09 in a kind-61 period of 09/2025. September declares */                               \
+  /* it: INSS by August's table on 1,800.00 + 245.45 less what the */                                        \
+  /* termination withheld on 1,800.00, 245.45 x 9 % = 22.09 (1082); 20 % */                                  \
+  /* 49.09 (1138); RAT 3 % 7.3635 -> 7.36 (1646); the third parties */                                       \
+  /* truncated, 2.5 % 6.136 -> 6.13 (1170), 0.2 % 0.49 (1176), 1 % 2.45 */                                   \
+  /* (1181), 1.5 % 3.68 (1184), 0.6 % 1.47 (1200); FGTS 8 % 19.636 -> */                                     \
+  /* 19.64. August, declared before, is neither refused for the */                                           \
+  /* complement's results nor given them by its employer step: its debits */                                 \
+  /* stay what they were, with the terminations alone in August and with */                                  \
+  /* a monthly payroll of August too. The complement calculated again */                                     \
+  /* after its employer step (refused: event 20 without its incidence) is */                                 \
+  /* named by the apuração of September. */                                                                  \
+  TEST_F(Fixture, AComplementPaidTheNextMonthIsDeclaredOnceInItsOwnMonth) {                                  \
+    const std::string recordsdesk = "--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN);                   \
+    auto apurar = [&](const char* compet) {                                                                  \
+      return Rodar(recordsdesk + " run TnDPGerarImpostoFederal --db " + Especificacao() +                    \
+                   " pIndApuracao=1 pCodigoEmpresa=2 --yes pCompet=" + compet);                              \
+    };                                                                                                       \
+    auto periodo = [&](int tipo) {                                                                           \
+      int p = 0;                                                                                             \
+      Ler([&] {                                                                                              \
+        p = pl::ExecutarSQL(                                                                                 \
+                "SELECT MAX(CODIGOPERCALCULO) FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 2 AND "              \
+                "CODIGOTIPOCALC = " +                                                                        \
+                std::to_string(tipo))                                                                        \
+                ->Fields(0)                                                                                  \
+                ->AsInteger();                                                                               \
+      });                                                                                                    \
+      return p;                                                                                              \
+    };                                                                                                       \
+    auto abrir = [&](int tipo, const char* compet) {                                                         \
+      const teste_demo::TSaida s = Rodar("run TnMoxDPCriarPeriodoCalculoAutomatico --db " +                  \
+                                         Especificacao() + " pCodigoTipoCalc=" + std::to_string(tipo) +      \
+                                         " pCompetencia=" + compet + " pEmpresas=2 --yes");                  \
+      EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                              \
+      return periodo(tipo);                                                                                  \
+    };                                                                                                       \
+    auto debitos = [&](int mes) {                                                                            \
+      std::map<std::string, double> d;                                                                       \
+      Ler([&] { d = teste_demo::DebitosDaEmpresaNoMes(2, mes); });                                           \
+      return d;                                                                                              \
+    };                                                                                                       \
+    const std::map<std::string, double> setembro = {{"1082", 22.09}, {"1138", 49.09}, {"1170", 6.13},        \
+                                                    {"1176", 0.49},  {"1181", 2.45},  {"1184", 3.68},        \
+                                                    {"1200", 1.47},  {"1646", 7.36},  {"FGTS", 19.64}};      \
+    for (const bool mensal : {false, true}) {                                                                \
+      SCOPED_TRACE(mensal ? "com a folha mensal de agosto" : "agosto só com as rescisões");                  \
+      if (mensal) RecriarDemo();                                                                             \
+      ASSERT_EQ(Calcular(2, 8).Codigo, 0);                                                                   \
+      if (mensal) {                                                                                          \
+        ASSERT_EQ(Calcular(2, abrir(1, "08/2025")).Codigo, 0);                                               \
+      }                                                                                                      \
+      teste_demo::TSaida s = apurar("08/2025");                                                              \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                              \
+      const std::map<std::string, double> agosto = debitos(8);                                               \
+      ASSERT_FALSE(agosto.empty());                                                                          \
+      Ler([] {                                                                                               \
+        teste_demo::AplicarSql(                                                                              \
+            {"INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, DATAPGTORESC, "  \
+             "TIPORESCISAO, DIASPGTOMES, AVOSFERIASPROP, AVOSFERIASAVISO, DIASAVISOPREVIO, "                 \
+             "DATAAVISOPREVIO, "                                                                             \
+             "PERCMULTAFGTS, SALDOFGTS, PAGAFERIASVENC, PAGAFERIASPROPMENOSANO, PAGAFERIASPROPMAISANO, "     \
+             "PAGA13MENOSANO, PAGA13MAISANO, PAGA13AVISOMENOSANO, PAGA13AVISOMAISANO, CODIGOCAUSA, "         \
+             "AVISOPREVIOPROP, DIASAVISOPREVIOPROP, AVISOPROP13, AVISOPROPFERIAS) "                          \
+             "SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, 2, DATARESC, DATE '2025-09-10', 4, DIASPGTOMES, "       \
+             "AVOSFERIASPROP, AVOSFERIASAVISO, DIASAVISOPREVIO, DATAAVISOPREVIO, PERCMULTAFGTS, SALDOFGTS, " \
+             "PAGAFERIASVENC, PAGAFERIASPROPMENOSANO, PAGAFERIASPROPMAISANO, PAGA13MENOSANO, "               \
+             "PAGA13MAISANO, "                                                                               \
+             "PAGA13AVISOMENOSANO, PAGA13AVISOMAISANO, CODIGOCAUSA, AVISOPREVIOPROP, DIASAVISOPREVIOPROP, "  \
+             "AVISOPROP13, AVISOPROPFERIAS FROM RESCISAO WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 "   \
+             "AND COMPLEMENTAR = 0",                                                                         \
+             "INSERT INTO RESCISAOMOVIM (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, SEQ, "  \
+             "VALOREVENTO, REFEREVENTO) VALUES (2, 3, 2, 20, 1, 0, 600)"});                                  \
+      });                                                                                                    \
+      const int complementar = abrir(61, "09/2025");                                                         \
+      s = Calcular(2, complementar);                                                                         \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                              \
+      s = apurar("09/2025");                                                                                 \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                              \
+      const std::map<std::string, double> d = debitos(9);                                                    \
+      EXPECT_EQ(d.size(), setembro.size());                                                                  \
+      for (const auto& [codigo, valor] : setembro) {                                                         \
+        SCOPED_TRACE(codigo);                                                                                \
+        ASSERT_EQ(d.count(codigo), 1u);                                                                      \
+        EXPECT_NEAR(d.at(codigo), valor, 0.001);                                                             \
+      }                                                                                                      \
+      s = apurar("08/2025");                                                                                 \
+      EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                              \
+      EXPECT_EQ(debitos(8), agosto);                                                                         \
+      /* August's employer step run again leaves the complement in September. */                             \
+      s = Rodar("run TnMoxDPCalculoPatronaleSocial --db " + Especificacao() +                                \
+                " --selecao CodigoEmpresa=2 --selecao CodigoPerCalculo=" +                                   \
+                std::to_string(periodo(mensal ? 1 : 60)) + " CodigoEmpresa=2 Empresas=2 --yes");             \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                              \
+      s = apurar("08/2025");                                                                                 \
+      EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                              \
+      EXPECT_EQ(debitos(8), agosto);                                                                         \
+      if (mensal) continue;                                                                                  \
+      Ler([] {                                                                                               \
+        teste_demo::AplicarSql({"UPDATE EVENTO SET INCIDESOCIALCP = NULL WHERE CODIGOEVENTO = 20"});         \
+      });                                                                                                    \
+      s = Calcular(2, complementar);                                                                         \
+      EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                              \
+      s = apurar("09/2025");                                                                                 \
+      EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                              \
+      EXPECT_NE((s.Out + s.Err)                                                                              \
+                    .find("Empresa 2, competência 09/2025: período " + std::to_string(complementar) +        \
+                          " (rescisão complementar de 09/2025): os resultados do contrato 3 foram "          \
+                          "gravados depois dos encargos patronais"),                                         \
+                std::string::npos)                                                                           \
+          << s.Out << s.Err;                                                                                 \
+      EXPECT_EQ(debitos(9), d);                                                                              \
+    }                                                                                                        \
+  }                                                                                                          \
+                                                                                                             \
+  /* A calculation names only the debits made of the results it changed: */                                  \
+  /* company 1's year declared (June to August, the 13th's annual apuração */                                \
+  /* and December's). A first monthly payroll of 09/2025 and a first one of */                               \
+  /* 12/2025 name nothing: no debit was made of their results (August's 561 */                               \
+  /* is July's payroll, December's is the 13th's; the annual debits and the */                               \
+  /* 13th's FGTS Digital debit are the 13th's). The 13th calculated again */                                 \
+  /* names the annual debits (1082 1,259.94, 1138 20 % of 13,681.55 */                                       \
+  /* 2,736.31, the third parties and RAT truncated: 342.03, 27.36, 136.81, */                                \
+  /* 205.22, 82.08, 136.81; 8 debits, 4,926.56), its own FGTS Digital debit */                               \
+  /* and December's 561, not the month's debits; December's payroll */                                       \
+  /* calculated again names the month's debits and its own FGTS Digital */                                   \
+  /* debits, not the annual ones, the 13th's FGTS nor December's 561 (it is */                               \
+  /* paid in January). Each named amount is the sum of the debits stored. */                                 \
+  TEST_F(Fixture, ACalculationNamesOnlyTheDebitsOfTheResultsItChanged) {                                     \
+    const std::string recordsdesk = "--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN);                   \
+    /* With the debits' plug-in, whose maker names them; the demo's kinds */                                 \
+    /* with the demo's contracts. */                                                                         \
+    auto calcular = [&](int periodo, const std::string& funcs = {}) {                                        \
+      return Rodar(recordsdesk + " run TnmoxDPCalculo --db " + Especificacao() +                             \
+                   " --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=" + std::to_string(periodo) +      \
+                   " --yes" + (funcs.empty() ? std::string() : " 'Funcs=" + funcs + "'"));                   \
+    };                                                                                                       \
+    for (const auto& [periodo, funcs] : std::vector<std::pair<int, std::string>>{                            \
+             {2, ""}, {4, "1;7"}, {5, "1;2;5"}, {6, "1;2;6;7"}, {7, "1;2;6;7"}})                             \
+      ASSERT_EQ(calcular(periodo, funcs).Codigo, 0) << periodo;                                              \
+    auto apurar = [&](const char* compet, int ind) {                                                         \
+      const teste_demo::TSaida s =                                                                           \
+          Rodar(recordsdesk + " run TnDPGerarImpostoFederal --db " + Especificacao() +                       \
+                " pCodigoEmpresa=1 --yes pCompet=" + compet + " pIndApuracao=" + std::to_string(ind));       \
+      EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                              \
+    };                                                                                                       \
+    for (const char* compet : {"06/2025", "07/2025", "08/2025", "11/2025"}) apurar(compet, 1);               \
+    apurar("12/2025", 2);                                                                                    \
+    apurar("12/2025", 1);                                                                                    \
+    const int setembro = AbrirPeriodo(1, "09/2025");                                                         \
+    const int dezembro = AbrirPeriodo(1, "12/2025");                                                         \
+    ASSERT_GT(setembro, 0);                                                                                  \
+    ASSERT_GT(dezembro, 0);                                                                                  \
+    for (int periodo : {setembro, dezembro}) {                                                               \
+      SCOPED_TRACE(periodo);                                                                                 \
+      const teste_demo::TSaida s = calcular(periodo);                                                        \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                              \
+      EXPECT_EQ(s.Out.find("Débitos gerados de resultados"), std::string::npos) << s.Out;                    \
+    }                                                                                                        \
+    apurar("12/2025", 1);                                                                                    \
+    /* The stored debits of December: the month's DCTFWeb, December's 561 and */                             \
+    /* the FGTS Digital debits by the periods they were made of. */                                          \
+    double mensal = 0, irrf = 0, fgts13 = 0, fgtsFolha = 0;                                                  \
+    int mensais = 0;                                                                                         \
+    Ler([&] {                                                                                                \
+      auto d = pl::ExecutarSQL(                                                                              \
+          "SELECT CODIGOIMPOSTO, FORMAPAGAMENTO, VALORDEBITO, CHAVEORIGEM FROM DEBITOFEDERAL WHERE "         \
+          "CODIGOEMPRESA = 1 "                                                                               \
+          "AND DATALCTOCTR = DATE '2025-12-01'");                                                            \
+      for (d->First(); !d->Eof(); d->Next()) {                                                               \
+        if (d->Fields(3)->AsString() == "MOX-DCTFWEB" && d->Fields(1)->AsInteger() != 4) {                   \
+          mensal += d->Fields(2)->AsFloat();                                                                 \
+          ++mensais;                                                                                         \
+        } else if (d->Fields(0)->AsInteger() == 561) {                                                       \
+          irrf += d->Fields(2)->AsFloat();                                                                   \
+        }                                                                                                    \
+      }                                                                                                      \
+      auto f = pl::ExecutarSQL(                                                                              \
+          "SELECT PERIODOCALCULO, VALORDEBITO FROM DEBITOFGTS WHERE CODIGOEMPRESA = 1 AND DATALCTOCTR = "    \
+          "DATE "                                                                                            \
+          "'2025-12-01'");                                                                                   \
+      for (f->First(); !f->Eof(); f->Next())                                                                 \
+        (f->Fields(0)->AsString() == "7" ? fgts13 : fgtsFolha) += f->Fields(1)->AsFloat();                   \
+    });                                                                                                      \
+    ASSERT_GT(mensais, 0);                                                                                   \
+    ASSERT_GT(irrf, 0);                                                                                      \
+    ASSERT_GT(fgts13, 0);                                                                                    \
+    ASSERT_GT(fgtsFolha, 0);                                                                                 \
+    auto reais = [](double v) { return "R$ " + pl::FormatFloat("###,###,##0.00", v); };                      \
+    const std::string dctf = "[Aviso] 12/2025: os débitos da DCTFWeb (";                                     \
+    const std::string fgts = "[Aviso] 12/2025: os débitos do FGTS Digital (";                                \
+    const std::string doIrrf = "[Aviso] 12/2025: os débitos do IRRF (561; ";                                 \
+    teste_demo::TSaida s = calcular(7, "1;2;6;7");                                                           \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+    for (const std::string& linha :                                                                          \
+         {dctf + "1082, 1138, 1170, 1176, 1191, 1196, 1200 e 1646; 8 débito(s), R$ 4.926,56)",               \
+          std::string("(TnDPGerarImpostoFederal pCompet=12/2025 pIndApuracao=2)"),                           \
+          fgts + reais(fgts13) + ")", doIrrf + reais(irrf) + ")"})                                           \
+      EXPECT_NE(s.Out.find(linha), std::string::npos) << linha << "\n" << s.Out;                             \
+    EXPECT_EQ(s.Out.find("pIndApuracao=1"), std::string::npos) << s.Out;                                     \
+    EXPECT_EQ(s.Out.find(fgts + reais(fgts13 + fgtsFolha)), std::string::npos) << s.Out;                     \
+    s = calcular(dezembro);                                                                                  \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+    for (const std::string& linha :                                                                          \
+         {dctf, std::to_string(mensais) + " débito(s), " + reais(mensal) + ")",                              \
+          std::string("(TnDPGerarImpostoFederal pCompet=12/2025 pIndApuracao=1)"),                           \
+          fgts + reais(fgtsFolha) + ")"})                                                                    \
+      EXPECT_NE(s.Out.find(linha), std::string::npos) << linha << "\n" << s.Out;                             \
+    EXPECT_EQ(s.Out.find("pIndApuracao=2"), std::string::npos) << s.Out;                                     \
+    EXPECT_EQ(s.Out.find("os débitos do IRRF"), std::string::npos) << s.Out;                                 \
+  }                                                                                                          \
+                                                                                                             \
+  /* A termination withdrawn after its apuração names the IRRF debit of the */                               \
+  /* month it was paid in, the month after its competence: 1/5 (9,500.00) */                                 \
+  /* resigns on 28/08/2025 working the notice, paid 05/09 (ten days, CLT art. */                             \
+  /* 477 § 6); by September's payment: the balance 28 days 8,866.67, INSS at */                              \
+  /* the ceiling 951.63, (8,866.67 - 951.63 = 7,915.04) x 27.5 % = 2,176.64 */                               \
+  /* - 908.73 = 1,267.91; the 13th 8/12 6,333.33, INSS 696.26, 5,637.07 x */                                 \
+  /* 27.5 % = 1,550.19 - 908.73 = 641.46: 561 of 09/2025 1,909.37. */                                        \
+  TEST_F(Fixture, AWithdrawnTerminationNamesTheIRRFDebitOfTheMonthItWasPaidIn) {                             \
+    Ler([] {                                                                                                 \
+      teste_demo::AplicarSql(                                                                                \
+          {"INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, DATAPGTORESC, "    \
+           "TIPORESCISAO, DIASPGTOMES, AVOSFERIASPROP, AVOSFERIASAVISO, DIASAVISOPREVIO, DATAAVISOPREVIO, "  \
+           "PERCMULTAFGTS, SALDOFGTS, PAGAFERIASVENC, PAGAFERIASPROPMENOSANO, PAGAFERIASPROPMAISANO, "       \
+           "PAGA13MENOSANO, PAGA13MAISANO, PAGA13AVISOMENOSANO, PAGA13AVISOMAISANO, CODIGOCAUSA, "           \
+           "AVISOPREVIOPROP, "                                                                               \
+           "DIASAVISOPREVIOPROP, AVISOPROP13, AVISOPROPFERIAS) VALUES (1, 5, 0, DATE '2025-08-28', DATE "    \
+           "'2025-09-05', 1, 28, 0, 0, 0, DATE '2025-07-29', 0, 0, '0', '0', '0', '1', '1', '0', '0', 3, "   \
+           "'0', 0, "                                                                                        \
+           "0, 0)",                                                                                          \
+           "INSERT INTO FUNCAVISOPREVIO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, AVISOPREVIO, "        \
+           "DATAAVPREVIO, "                                                                                  \
+           "CODIGOCAUSA, SEQ, DATARESC) VALUES (1, 5, 0, 1, DATE '2025-07-29', 3, 1, DATE '2025-08-28')",    \
+           "UPDATE FUNCCONTRATO SET DATADEM = DATE '2025-08-28' WHERE CODIGOEMPRESA = 1 AND "                \
+           "CODIGOFUNCCONTR = 5"});                                                                          \
+    });                                                                                                      \
+    teste_demo::TSaida s = Rodar("run TnMoxDPCriarPeriodoCalculoAutomatico --db " + Especificacao() +        \
+                                 " pCodigoTipoCalc=60 pCompetencia=08/2025 pEmpresas=1");                    \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+    int periodo = 0;                                                                                         \
+    Ler([&] {                                                                                                \
+      periodo = pl::ExecutarSQL(                                                                             \
+                    "SELECT MAX(CODIGOPERCALCULO) FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 1 AND "          \
+                    "CODIGOTIPOCALC = 60")                                                                   \
+                    ->Fields(0)                                                                              \
+                    ->AsInteger();                                                                           \
+    });                                                                                                      \
+    s = Calcular(1, periodo, "'Funcs=5'");                                                                   \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+    s = Rodar("--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) + " run TnDPGerarImpostoFederal --db " + \
+              Especificacao() + " pCompet=09/2025 pIndApuracao=1 pCodigoEmpresa=1 --yes");                   \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+    Ler([] {                                                                                                 \
+      auto d = pl::ExecutarSQL(                                                                              \
+          "SELECT SUM(VALORDEBITO) FROM DEBITOFEDERAL WHERE CODIGOEMPRESA = 1 AND CODIGOIMPOSTO = 561 AND "  \
+          "DATALCTOCTR = DATE '2025-09-01'");                                                                \
+      EXPECT_NEAR(d->Fields(0)->AsFloat(), 1909.37, 0.001);                                                  \
+      teste_demo::AplicarSql(                                                                                \
+          {"DELETE FROM FUNCAVISOPREVIO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 5",                    \
+           "DELETE FROM RESCISAO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 5",                           \
+           "UPDATE FUNCCONTRATO SET DATADEM = NULL WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 5"});       \
+    });                                                                                                      \
+    s = Rodar("--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) + " run TnmoxDPCalculo --db " +          \
+              Especificacao() + " --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=" +                   \
+              std::to_string(periodo) + " --yes");                                                           \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+    EXPECT_NE(s.Out.find("A rescisão do contrato 5 da empresa 1 não existe mais"), std::string::npos)        \
+        << s.Out;                                                                                            \
+    EXPECT_NE(                                                                                               \
+        s.Out.find("[Aviso] 09/2025: os débitos do IRRF (561; R$ 1.909,37) dos pagamentos do mês foram "     \
+                   "gerados de resultados que este cálculo alterou (contrato 5)"),                           \
+        std::string::npos)                                                                                   \
+        << s.Out;                                                                                            \
   }

@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -682,4 +683,74 @@ inline constexpr const char kMarcaDeGeracao[] =
       EXPECT_EQ(depois.Codigo, 0) << depois.Out << depois.Err;                                                 \
       EXPECT_EQ(debitos(), antes);                                                                             \
     }                                                                                                          \
+  }                                                                                                          \
+                                                                                                             \
+  /* The apuração stopped (SIGINT) before any of its writing steps, the steps */                             \
+  /* before it done: one transaction, so the run ends 3 saying that what it */                               \
+  /* had under way was undone, and every debit and credit of the company is */                               \
+  /* what the run before it left, row by row (the earlier debits stamped */                                  \
+  /* long ago: a step that kept its work stamped its own now). Company 1's June */                           \
+  /* declared, then declared again and stopped at each step in turn; the */                                  \
+  /* stop at the FGTS step is heard before its first read. A run not stopped */                              \
+  /* then writes the month. */                                                                               \
+  TEST_F(Fixture, AnApuracaoStoppedAtAnyStepKeepsNothing) {                                                  \
+    ASSERT_EQ(Calcular(1, 2).Codigo, 0);                                                                     \
+    const std::string apurar = "--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) +                       \
+                               " run TnDPGerarImpostoFederal --db " + Especificacao() +                      \
+                               " pCompet=06/2025 pIndApuracao=1 pCodigoEmpresa=1 --yes";                     \
+    auto gravado = [&] {                                                                                     \
+      std::string r;                                                                                         \
+      Ler([&] {                                                                                              \
+        for (const char* t : {"DEBITOFEDERAL", "CREDITOFEDERAL", "DEBITOFGTS", "DEBITOFGTSFUNC",             \
+                              "IRRFFOLHADEBITO", "TOTALCPPRESTADOS", "EFDPISPASEPFOLHA"}) {                  \
+          auto ds = pl::ExecutarSQL(std::string("SELECT * FROM ") + t + " WHERE CODIGOEMPRESA = 1");         \
+          std::vector<std::string> linhas;                                                                   \
+          for (ds->First(); !ds->Eof(); ds->Next()) {                                                        \
+            std::string l = t;                                                                               \
+            for (int i = 0; i < ds->FieldCount(); ++i) l += "|" + pl::VarToStr(ds->Fields(i)->AsVariant());  \
+            linhas.push_back(l);                                                                             \
+          }                                                                                                  \
+          std::sort(linhas.begin(), linhas.end());                                                           \
+          for (const std::string& l : linhas) r += l + "\n";                                                 \
+        }                                                                                                    \
+      });                                                                                                    \
+      return r;                                                                                              \
+    };                                                                                                       \
+    teste_demo::TSaida s = Rodar(apurar);                                                                    \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+    /* The debits stamped long ago: any rewritten is stamped now. */                                         \
+    Ler([] {                                                                                                 \
+      pl::TTransacao t;                                                                                      \
+      for (const char* tabela : {"DEBITOFEDERAL", "DEBITOFGTS"})                                             \
+        pl::ExecutarSQLDireto(std::string("UPDATE ") + tabela +                                              \
+                              " SET DATAHORADEBITO = TIMESTAMP '2000-01-01 00:00:00'");                      \
+      t.Commit();                                                                                            \
+    });                                                                                                      \
+    const std::string antes = gravado();                                                                     \
+    ASSERT_NE(antes.find("DEBITOFGTS|"), std::string::npos) << antes;                                        \
+    for (const char* etapa :                                                                                 \
+         {"federais", "retencao", "compensacao", "fgts", "irrf-folha", "irrf-terceiros", "pis"}) {           \
+      SCOPED_TRACE(etapa);                                                                                   \
+      teste_demo::TProcessoFolha apuracao(pasta_, std::string("apuracao-") + etapa, ambiente_, apurar,       \
+                                          std::string("apuracao-etapa-") + etapa);                           \
+      ASSERT_TRUE(apuracao.Chegou()) << apuracao.Terminar().Err;                                             \
+      apuracao.Sinal(SIGINT);                                                                                \
+      ASSERT_TRUE(apuracao.Escreveu("interrompendo (SIGINT, Ctrl+C)"));                                      \
+      s = apuracao.Terminar();                                                                               \
+      EXPECT_EQ(s.Codigo, 3) << s.Out << s.Err;                                                              \
+      EXPECT_NE(                                                                                             \
+          s.Err.find("comando interrompido (SIGINT, Ctrl+C); o que estava em andamento foi desfeito."),      \
+          std::string::npos)                                                                                 \
+          << s.Err;                                                                                          \
+      EXPECT_EQ(gravado(), antes);                                                                           \
+    }                                                                                                        \
+    s = Rodar(apurar);                                                                                       \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+    const std::string depois = gravado();                                                                    \
+    EXPECT_NE(depois, antes);                                                                                \
+    Ler([&] {                                                                                                \
+      const std::map<int, double> d = teste_demo::DebitosJunhoEmpresa1();                                    \
+      EXPECT_NEAR(d.at(1082), 2621.76, 0.001);                                                               \
+      EXPECT_NEAR(d.at(1138), 5598.51, 0.001);                                                               \
+    });                                                                                                      \
   }

@@ -147,6 +147,32 @@ inline std::string Linha13(pl::TnClientDataSet& ds) {
         {&junho, "junho", "FD 2/3 2024-07-03", "12 0.00 0.00 0.00 0.00 0.00"},                                           \
     };                                                                                                                   \
     for (const auto& k : ferias) EXPECT_EQ(valor(*k.Mes, k.Chave), k.Esperado) << k.Nome << " " << k.Chave;              \
+    /* A vacation paid: what its receipt paid is the provision used, and the */                                          \
+    /* payment difference only what it paid beyond the provision. 1/1's 20 */                                            \
+    /* days of 4,850.00 (3,233.33 + 1,077.78) and 10 days sold (1,616.67 + */                                            \
+    /* 538.89) pay 4,850.00 and 1,616.67, its balance: no difference; the */                                             \
+    /* INSS paid is on the days taken and their third (4,311.11 x 26.8 % = */                                            \
+    /* 1,155.38) against the balance's 6,466.67 x 26.8 % = 1,733.07: -577.69 */                                          \
+    /* (the days sold bear no charge, CLT art. 144), FGTS 344.89 against */                                              \
+    /* 517.33: -172.44. 1/7's receipt, 3,160.00 and 21.55 of overtime average */                                         \
+    /* with 1,060.52, against the balance 3,160.00 and 1,053.33: 21.55 and */                                            \
+    /* 7.19; INSS 28.74 x 26.8 % = 7.70, FGTS 8 % 2.30. */                                                               \
+    std::map<std::string, std::string> pagos;                                                                            \
+    Ler([&] {                                                                                                            \
+      auto ds = pl::ExecutarSQL(                                                                                         \
+          "SELECT CODIGOFUNCCONTR, PAGOREMUNERACAO, PAGOTERCOFERIAS, DIFERENCAPAGAMENTOREMUNERACAO, "                    \
+          "DIFERENCAPAGAMENTOTERCOFERIAS, DIFERENCAPAGAMENTOINSS, DIFERENCAPAGAMENTOFGTS FROM PROVISAOFERIASEMDIAS "     \
+          "WHERE CODIGOEMPRESA = 1 AND COMPET = DATE '2025-07-01' AND STATUS <> 0");                                     \
+      for (ds->First(); !ds->Eof(); ds->Next()) {                                                                        \
+        char b[160];                                                                                                     \
+        std::snprintf(b, sizeof b, "%.2f %.2f | %.2f %.2f %.2f %.2f", ds->Fields(1)->AsFloat(),                          \
+                      ds->Fields(2)->AsFloat(), ds->Fields(3)->AsFloat(), ds->Fields(4)->AsFloat(),                      \
+                      ds->Fields(5)->AsFloat(), ds->Fields(6)->AsFloat());                                               \
+        pagos[ds->Fields(0)->AsString()] = b;                                                                            \
+      }                                                                                                                  \
+    });                                                                                                                  \
+    EXPECT_EQ(pagos, (std::map<std::string, std::string>{{"1", "-4850.00 -1616.67 | 0.00 0.00 -577.69 -172.44"},         \
+                                                         {"7", "-3181.55 -1060.52 | 21.55 7.19 7.70 2.30"}}));           \
     int periodosDezembro = 0;                                                                                            \
     for (const auto& [chave, linha] : dezembro) periodosDezembro += chave.rfind("FD 1/", 0) == 0 ? 1 : 0;                \
     EXPECT_EQ(periodosDezembro, 11);                                                                                     \
@@ -223,4 +249,86 @@ inline std::string Linha13(pl::TnClientDataSet& ds) {
                    ->AsInteger();                                                                                        \
     });                                                                                                                  \
     EXPECT_EQ(status, 2);                                                                                                \
+  }                                                                                                                      \
+                                                                                                                         \
+  /* The month of a dismissal provisions only the twelfths earned up to the */                                           \
+  /* dismissal (a fraction of 15 days or more counts, CLT art. 146 sole */                                               \
+  /* paragraph), and writes off what is left: 1/5 (9,500.00, period from */                                              \
+  /* 14/10/2024, 791.67 and 263.89 a twelfth) resigns. On 15/08/2025: July */                                            \
+  /* closed 10/12 (14/07 to 31/07, 18 days), and 14/08 to 15/08 is 2 days: */                                            \
+  /* still 10/12, nothing provisioned in August, the balance 7,916.67 + */                                               \
+  /* 2,638.89 written off, INSS 10,555.56 x 26.8 % = 2,828.89, FGTS 844.44. */                                           \
+  /* On 10/09/2025: August closed 11/12, 14/08 to 13/09 holds the dismissal: */                                          \
+  /* 11/12, not the 12/12 of September's end, 8,708.33 + 2,902.78, INSS */                                               \
+  /* 3,111.78, FGTS 928.89. A row reads "twelfths month one-third | the */                                               \
+  /* write-off: remuneration one-third INSS FGTS". */                                                                    \
+  TEST_F(Fixture, TheMonthOfADismissalProvisionsOnlyTheTwelfthsEarned) {                                                 \
+    const struct {                                                                                                       \
+      const char* Demissao;                                                                                              \
+      const char* Aviso;                                                                                                 \
+      int Dias;                                                                                                          \
+      const char* Compet;                                                                                                \
+      std::vector<int> Provisoes;                                                                                        \
+      const char* Esperado;                                                                                              \
+    } casos[] = {                                                                                                        \
+        {"2025-08-15",                                                                                                   \
+         "2025-07-16",                                                                                                   \
+         15,                                                                                                             \
+         "2025-08-01",                                                                                                   \
+         {12, 24, 25},                                                                                                   \
+         "10 0.00 0.00 | -7916.67 -2638.89 -2828.89 -844.44"},                                                           \
+        {"2025-09-10",                                                                                                   \
+         "2025-08-11",                                                                                                   \
+         10,                                                                                                             \
+         "2025-09-01",                                                                                                   \
+         {12, 24, 25, 26},                                                                                               \
+         "11 0.00 0.00 | -8708.33 -2902.78 -3111.78 -928.89"},                                                           \
+    };                                                                                                                   \
+    bool primeiro = true;                                                                                                \
+    for (const auto& k : casos) {                                                                                        \
+      SCOPED_TRACE(k.Demissao);                                                                                          \
+      if (!primeiro) RecriarDemo();                                                                                      \
+      primeiro = false;                                                                                                  \
+      const std::string resc(k.Demissao), aviso(k.Aviso);                                                                \
+      Ler([&] {                                                                                                          \
+        std::vector<std::string> sql = teste_provisao_ano::PeriodosDoAno();                                              \
+        sql.push_back(                                                                                                   \
+            "INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, DATAPGTORESC, "               \
+            "TIPORESCISAO, DIASPGTOMES, AVOSFERIASPROP, AVOSFERIASAVISO, DIASAVISOPREVIO, DATAAVISOPREVIO, "             \
+            "PERCMULTAFGTS, SALDOFGTS, PAGAFERIASVENC, PAGAFERIASPROPMENOSANO, PAGAFERIASPROPMAISANO, "                  \
+            "PAGA13MENOSANO, PAGA13MAISANO, PAGA13AVISOMENOSANO, PAGA13AVISOMAISANO, CODIGOCAUSA, "                      \
+            "AVISOPREVIOPROP, DIASAVISOPREVIOPROP, AVISOPROP13, AVISOPROPFERIAS) VALUES (1, 5, 0, DATE '" +              \
+            resc + "', DATE '" + resc + "', 1, " + std::to_string(k.Dias) + ", 0, 0, 0, DATE '" + aviso +                \
+            "', 0, 0, '0', '0', '0', '1', '1', '0', '0', 3, '0', 0, 0, 0)");                                             \
+        sql.push_back(                                                                                                   \
+            "INSERT INTO FUNCAVISOPREVIO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, AVISOPREVIO, "                   \
+            "DATAAVPREVIO, CODIGOCAUSA, SEQ, DATARESC) VALUES (1, 5, 0, 1, DATE '" +                                     \
+            aviso + "', 3, 1, DATE '" + resc + "')");                                                                    \
+        sql.push_back("UPDATE FUNCCONTRATO SET DATADEM = DATE '" + resc +                                                \
+                      "' WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 5");                                              \
+        teste_provisao_ano::Aplicar(sql);                                                                                \
+      });                                                                                                                \
+      /* June's payroll: the employer rates the provisions take. */                                                      \
+      ASSERT_EQ(Calcular(1, 2).Codigo, 0);                                                                               \
+      for (int periodo : k.Provisoes) {                                                                                  \
+        const teste_demo::TSaida s = Calcular(1, periodo, "'Funcs=5'");                                                  \
+        ASSERT_EQ(s.Codigo, 0) << "período " << periodo << "\n" << s.Out << s.Err;                                       \
+      }                                                                                                                  \
+      std::string linha = "(sem linha)";                                                                                 \
+      Ler([&] {                                                                                                          \
+        auto ds = pl::ExecutarSQL(                                                                                       \
+            "SELECT AVOS, PROVISAOMESREMUNERACAO, PROVISAOMESTERCOFERIAS, DIFERENCAPAGAMENTOREMUNERACAO, "               \
+            "DIFERENCAPAGAMENTOTERCOFERIAS, DIFERENCAPAGAMENTOINSS, DIFERENCAPAGAMENTOFGTS FROM "                        \
+            "PROVISAOFERIASEMDIAS WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 5 AND DATAINICIAL = DATE "               \
+            "'2024-10-14' AND COMPET = DATE '" +                                                                         \
+            std::string(k.Compet) + "'");                                                                                \
+        if (ds->Eof()) return;                                                                                           \
+        char b[160];                                                                                                     \
+        std::snprintf(b, sizeof b, "%d %.2f %.2f | %.2f %.2f %.2f %.2f", ds->Fields(0)->AsInteger(),                     \
+                      ds->Fields(1)->AsFloat(), ds->Fields(2)->AsFloat(), ds->Fields(3)->AsFloat(),                      \
+                      ds->Fields(4)->AsFloat(), ds->Fields(5)->AsFloat(), ds->Fields(6)->AsFloat());                     \
+        linha = b;                                                                                                       \
+      });                                                                                                                \
+      EXPECT_EQ(linha, k.Esperado);                                                                                      \
+    }                                                                                                                    \
   }

@@ -81,8 +81,15 @@ int Driver::PegarDiasServicoMilitar() {
 
 int Driver::CalcularAvosFerias() {
   const TCalculoContainer& c = FContainer;
-  return ProcessarAvosFerias(regras_ferias::GetDataFinalAtual(c.FDataInicioPerAquis, c.FDataFinalPerAquis, c.FDataFinal),
-                             PegarDiasServicoMilitar());
+  // Dismissed in the month: the twelfths earned up to the dismissal (a
+  // fraction of 15 days or more counts, CLT art. 146 sole paragraph), not
+  // to the month's end.
+  const pl::TDateTime fim = c.FDataDemFunc > 0 && pl::DateOf(c.FDataDemFunc) < pl::DateOf(c.FDataFinal)
+                                ? c.FDataDemFunc
+                                : c.FDataFinal;
+  return ProcessarAvosFerias(
+      regras_ferias::GetDataFinalAtual(c.FDataInicioPerAquis, c.FDataFinalPerAquis, fim),
+      PegarDiasServicoMilitar());
 }
 
 void Driver::CalcularAvosProvisao() {

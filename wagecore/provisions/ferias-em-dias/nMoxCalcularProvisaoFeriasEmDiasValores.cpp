@@ -39,6 +39,10 @@ constexpr int kProcedimento090 = 90;
 
 // Structures of the amounts paid (contained in the event's structure).
 const Funcoes::TEstruturas kEstrutsPagoFGTS = {"98.01.03", "98.01.12"};
+// What a vacation pays that bears FGTS: the days taken, their averages and
+// one-third (the bonus sold does not, CLT art. 144).
+const Funcoes::TEstruturas kEstrutsBaseFGTSFerias = {"03.01.01", "03.01.02", "03.01.07", "03.01.08",
+                                                     "03.01.09", "03.01.11", "03.01.13", "03.01.50"};
 const Funcoes::TEstruturas kEstrutsPagoPIS = {"98.04.02"};
 
 bool TemLinha(const pl::TnClientDataSet* ds) { return ds != nullptr && ds->Active() && !ds->IsEmpty() && !ds->Eof(); }
@@ -477,7 +481,13 @@ void Driver::CalcularPagoTercoFerias() {
 }
 
 void Driver::CalcularPagoFGTS() {
-  FDadosProvisaoFeriasEmDias->SetPagoFGTS(-Funcoes::GetValorPagoPelaListaDeEstrutura(FContainer, kEstrutsPagoFGTS));
+  double pago = Funcoes::GetValorPagoPelaListaDeEstrutura(FContainer, kEstrutsPagoFGTS);
+  // Vacation rows without an FGTS event of their own (the deposit is the
+  // monthly payroll's): the rate on what they paid that bears FGTS.
+  if (pago == 0)
+    pago = Funcoes::GetValorPagoPelaListaDeEstrutura(FContainer, kEstrutsBaseFGTSFerias) *
+           PercFGTS(FContainer) / 100;
+  FDadosProvisaoFeriasEmDias->SetPagoFGTS(-pago);
 }
 
 void Driver::CalcularPagoPis() {

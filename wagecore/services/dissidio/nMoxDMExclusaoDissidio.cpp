@@ -5,6 +5,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "wagecore/employercontributions/nMoxOCalculoPatronal.h"
 #include "wagecore/employercontributions/nMoxSQLCalculoPatronaleSocial.h"
+#include "wagecore/results/nmoxOFontesRemovidas.h"
 #include "wagecore/results/nmoxORemocaoCalculo.h"
 
 void TnDMExclusaoDissidio::Preparar(std::string_view modo, std::string_view filtro) {
@@ -80,9 +81,15 @@ void TnMoxDMPeriodoCalculo::ExcluirPeriodo(int empresa, int periodo) {
       pl::VarArrayOf({empresa, periodo}));
   const bool patronal = !dados->IsEmpty() && dados->Fields(1)->AsInteger() == 1;
   const pl::TDateTime compet = dados->IsEmpty() ? 0 : pl::DateOf(dados->Fields(0)->AsDateTime());
+  // The sources whose results it holds: a payroll's, and a vacation or
+  // termination period's receipts and terminations.
+  const std::vector<TnFonteAlterada> fontes = FontesDoPeriodo(empresa, periodo);
   auto contratos = pl::ExecutarSQL("FuncPerCalculo04", pl::VarArrayOf({empresa, periodo}));
   for (contratos->First(); !contratos->Eof(); contratos->Next())
     ExcluirFuncPerCalculo(empresa, contratos->Fields(0)->AsInteger(), periodo);
+  // Every row they wrote, in every month and table, as the calculation
+  // removes them.
+  for (const TnFonteAlterada& f : fontes) RemoverResultadosDaFonte(f);
   // The employer bases and charges the period's results gave.
   for (const char* tabela : {"CALCULOESOCIAL", "CALCULOENCARGOS"})
     pl::ExecutarSQLDireto(

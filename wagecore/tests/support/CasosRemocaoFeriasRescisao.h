@@ -229,9 +229,10 @@ TEST_P(CasosRemocaoFeriasRescisao, SoUmCodigoDeEmpresa) {
   EXPECT_EQ(Contar("FERIASEVENTO"), 0);
 }
 
-// Overdue vacations: the events of every type-3 receipt of the run's
-// contracts go, whatever their date; other receipt types, other contracts
-// and the receipts themselves stay.
+// Overdue vacations: the events of every type-3 receipt of the contracts
+// the run calculated go, whatever their date; other receipt types, other
+// contracts and the receipts themselves stay. No contract calculated, none
+// touched (an empty selection is not every contract).
 TEST_P(CasosRemocaoFeriasRescisao, FeriasVencidasRemoveSoEventosDosRecibosTipo3) {
   auto recibo = [](int contrato, int tipo, const pl::Variant& aq, const pl::Variant& inicio) {
     Sql("INSERT INTO RECIBOFERIAS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS, "
@@ -247,14 +248,17 @@ TEST_P(CasosRemocaoFeriasRescisao, FeriasVencidasRemoveSoEventosDosRecibosTipo3)
   recibo(7, 1, D(2023, 5, 1), D(2024, 1, 2));  // an ordinary receipt
   recibo(8, 3, D(2022, 5, 1), D(2024, 3, 1));  // not in the run
   c.FCodigoTipoCalc = 60;
-  EXPECT_EQ(Remover([&] { DeletarDadosFeriasVencidas(c); }), "");
+  c.FFuncs = "";
+  EXPECT_EQ(Remover([&] { DeletarDadosFeriasVencidas(c, {}); }), "");
+  EXPECT_EQ(Contar("FERIASEVENTO"), 8);
+  EXPECT_EQ(Remover([&] { DeletarDadosFeriasVencidas(c, {7}); }), "");
   EXPECT_EQ(Contar("FERIASEVENTO WHERE CODIGOFUNCCONTR = 7"), 2);
   EXPECT_EQ(Contar("FERIASEVENTO WHERE CODIGOFUNCCONTR = 7 AND DATAINICIALFERIAS = '2024-01-02'"), 2);
   EXPECT_EQ(Contar("FERIASEVENTO WHERE CODIGOFUNCCONTR = 8"), 2);
   EXPECT_EQ(Contar("RECIBOFERIAS"), 4);
 
   c.FEmpresas = "1;2";
-  EXPECT_EQ(Remover([&] { DeletarDadosFeriasVencidas(c); }),
+  EXPECT_EQ(Remover([&] { DeletarDadosFeriasVencidas(c, {7}); }),
             "O cálculo não está preparado para receber mais de uma empresa. Comunique o Suporte.");
   EXPECT_EQ(Contar("FERIASEVENTO"), 4);
 }

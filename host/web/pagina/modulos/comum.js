@@ -1,7 +1,7 @@
 // What every module of the page shares: the page's state (the session, the
 // selection, the run followed), the element helpers and the one way to call
 // the JSON API of `folha web` (its CSRF token, the end of a session).
-export const estado = { csrf: null, usuario: null, selecao: {}, opcoes: null, execucao: null, relogio: null };
+export const estado = { csrf: null, usuario: null, selecao: {}, opcoes: null, execucao: null, relogio: null, saindo: false };
 
 export const $ = (id) => document.getElementById(id);
 
@@ -27,6 +27,7 @@ export async function api(metodo, caminho, corpo) {
   // The token of the page's own login goes with every call, reads too: a
   // cookie another page of this computer set is refused (403), never browsed.
   if (estado.csrf) opcoes.headers['X-CSRF-Token'] = estado.csrf;
+  const sessaoDoPedido = estado.csrf;
   if (corpo !== undefined) {
     opcoes.headers['Content-Type'] = 'application/json';
     opcoes.body = JSON.stringify(corpo);
@@ -45,7 +46,10 @@ export async function api(metodo, caminho, corpo) {
     if (r.status !== 429 || !repetivel || tentativa >= 20) break;
     await new Promise((ok) => setTimeout(ok, 250 + 250 * Math.min(tentativa, 7)));
   }
-  if (r.status === 401 && caminho !== '/api/sessao') aoTerminarSessao('Sua sessão terminou: entre de novo.');
+  // A read of a session the clerk is leaving, or has left (its answer came
+  // after "Sair"), does not tell her the session ended: the logout says so.
+  if (r.status === 401 && caminho !== '/api/sessao' && !estado.saindo && estado.csrf && estado.csrf === sessaoDoPedido)
+    aoTerminarSessao('Sua sessão terminou: entre de novo.');
   else if (r.status === 403 && json && json.sessao_trocada && !(metodo === 'DELETE' && caminho === '/api/sessao')) aoTerminarSessao(json.erro);
   return { status: r.status, json: json || {} };
 }

@@ -41,7 +41,9 @@ export async function sair() {
   // The server clears the cookie whatever it answers; the page says what
   // it answered.
   let r;
+  estado.saindo = true;
   try { r = await api('DELETE', '/api/sessao'); } catch (e) { r = { status: 0, json: {} }; }
+  estado.saindo = false;
   if (r.status === 200) mostrarEntrada('Sessão encerrada.');
   else if (r.status === 401) mostrarEntrada('A sessão já tinha terminado.');
   else mostrarEntrada(r.json.erro || 'Não foi possível encerrar a sessão no servidor.');

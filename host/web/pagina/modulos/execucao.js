@@ -97,10 +97,18 @@ export async function executar(classe, tela, botoes, grades) {
   estado.execucao = { id: r.json.id, classe, tela, resultados: classe === 'TnmoxDPCalculo', selecao: { ...estado.selecao } };
   execucaoIniciada(r.json.id);
   const sec = $('execucao');
-  sec.replaceChildren(el('h2', { texto: 'Execução' }),
-    el('progress', { id: 'progresso', max: '1' }), el('p', { id: 'progresso-texto', class: 'dica' }),
-    el('div', { class: 'acoes' }, el('button', { type: 'button', id: 'cancelar', class: 'secundario', texto: 'Cancelar execução', onclick: cancelar })),
-    el('div', { id: 'resultado' }));
+  sec.replaceChildren(
+      el('h2', {texto: 'Execução'}), el('progress', {id: 'progresso', max: '1'}),
+      el('p', {id: 'progresso-texto', class: 'dica'}),
+      el('p', {id: 'espera-texto', class: 'aviso-pagina', role: 'status', hidden: true}),
+      el('div', {class: 'acoes'}, el('button', {
+           type: 'button',
+           id: 'cancelar',
+           class: 'secundario',
+           texto: 'Cancelar execução',
+           onclick: cancelar
+         })),
+      el('div', {id: 'resultado'}));
   acompanhar();
 }
 
@@ -172,6 +180,12 @@ export async function acompanhar() {
     barra.value = Math.min(barra.max, e.progresso.posicao || 0);
     $('progresso-texto').textContent = e.progresso.texto || '';
   }
+  // Waiting for another run or program that holds what this one writes: who.
+  const espera = $('espera-texto');
+  if (espera) {
+    espera.textContent = e.espera || '';
+    espera.hidden = !e.espera;
+  }
   if (e.estado === 'aguardando_resposta' && e.pergunta) perguntar(ex.id, e.pergunta);
   if (e.estado === 'executando' || e.estado === 'aguardando_resposta') {
     estado.relogio = setTimeout(acompanhar, 400);
@@ -226,6 +240,7 @@ export async function concluir(ex, e) {
     else { barra.value = barra.value || 0; barra.classList.add('parada'); }
   }
   if ($('progresso-texto')) $('progresso-texto').textContent = '';
+  if ($('espera-texto')) $('espera-texto').hidden = true;
   const res = $('resultado');
   if (!res) return;
   // The names the files are downloaded by, before the end is shown with them.

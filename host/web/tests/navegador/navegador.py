@@ -1262,6 +1262,61 @@ class Casos:
         assert estado.startswith("Falhou") and "Nenhum arquivo foi gravado" in estado, estado
         assert "Nenhum arquivo gravado." in self.nav.find_element(By.ID, "resultado").text
 
+    def api_bia(self, metodo, caminho, corpo=None, sessao=None):
+        """Bia's call of the API beside the page (a clerk of another browser):
+        the answer's JSON; at the login, her cookie and token as `sessao`."""
+        cabecalhos = {"Content-Type": "application/json"}
+        if sessao:
+            cabecalhos.update({"Cookie": sessao[0], "X-CSRF-Token": sessao[1]})
+        pedido = urllib.request.Request(self.srv.url + caminho.lstrip("/"), method=metodo, headers=cabecalhos,
+                                        data=None if corpo is None else json.dumps(corpo).encode())
+        with urllib.request.urlopen(pedido) as r:
+            j = json.loads(r.read().decode() or "null")
+            if caminho == "/api/sessao":
+                return r.headers["Set-Cookie"].split(";")[0], j["csrf"]
+            return j
+
+    def banco_espera(self):
+        # Bia's export of the month, exported already, left on its question
+        # holds the account's number: Ana's export of it waits, the page
+        # says on whom under the progress, and once Bia answers "Não" the
+        # words go and Ana's run asks its own question.
+        itens = {"CodigoEmpresa": "1", "Banco": "1", "AgenciaEmpresa": "1234", "NumeroConta1": "56789",
+                 "QualBanco": "2", "Funcs": "1..", "GerarVlr": "1", "CodigoPerCalc": "2", "CodigoEstab": "1",
+                 "DataGerac": "03/07/2025", "DataPgto": "04/07/2025", "DataInicial": "01/07/2025",
+                 "DataFinal": "31/07/2025", "pImprimirRel": "0"}
+        bia = self.api_bia("POST", "/api/sessao", {"usuario": 9, "senha": SENHA_BIA})
+        run = self.api_bia("POST", "/api/execucoes", {"tela": "TnmoxDPExportSal", "itens": itens,
+                                                      "selecao": {"CodigoEmpresa": "1", "CodigoPerCalculo": "2"}}, bia)
+        for _ in range(600):
+            e = self.api_bia("GET", "/api/execucoes/" + run["id"], sessao=bia)
+            if e["estado"] != "executando":
+                break
+            time.sleep(0.1)
+        assert e["estado"] == "aguardando_resposta" and "já foi exportado" in e["pergunta"]["texto"], e
+        self.selecionar("1", "2")
+        self.abrir_tela("banco", "TnmoxDPExportSal")
+        self.preencher({k: v for k, v in itens.items() if k not in ("CodigoEmpresa", "GerarVlr", "CodigoPerCalc")})
+        Select(self.nav.find_element(By.ID, "item-GerarVlr")).select_by_value("1")
+        time.sleep(0.5)
+        self.id("executar").click()
+        espera = self.espera.until(EC.visibility_of_element_located((By.ID, "espera-texto")))
+        texto = espera.text
+        assert texto.startswith("Esta execução está esperando por outra") and "Usuário: 9-Bia, em" in texto, texto
+        assert "que espera a resposta a uma pergunta" in texto and "cancele esta execução" in texto, texto
+        assert "processo" not in texto, texto
+        assert not self.nav.find_element(By.ID, "dialogo-pergunta").is_displayed()
+        self.capturar("banco-espera", "espera-texto")
+        self.api_bia("POST", "/api/execucoes/" + run["id"] + "/resposta", {"botao": "Não"}, bia)
+        dialogo = self.espera.until(EC.visibility_of_element_located((By.ID, "dialogo-pergunta")))
+        assert "já foi exportado" in self.nav.find_element(By.ID, "pergunta-texto").text
+        assert not self.nav.find_element(By.ID, "espera-texto").is_displayed()
+        dialogo.find_element(By.XPATH, ".//button[text()='Não']").click()
+        estado = self.esperar_fim()
+        assert estado.startswith("Falhou") and "Nenhum arquivo foi gravado" in estado, estado
+        fim = self.api_bia("GET", "/api/execucoes/" + run["id"], sessao=bia)
+        assert fim["estado"] == "falhou" and "Nenhum arquivo foi gravado" in fim["mensagem"], fim
+
     def banco_ferias_duas_vezes(self):
         # The vacation receipts paid on 27/06 (period 4) exported twice, the
         # period item empty: the first file, read back by position, pays
@@ -1689,11 +1744,12 @@ class Casos:
 
 # The month's cases, on each database; the test screens' cases on Firebird only.
 CASOS = ("entrar", "menu", "sem_selecao", "selecao_e_calculo", "pergunta", "pular_para_o_conteudo", "holerites", "banco", "banco_pergunta",
+         "banco_espera",
          "banco_ferias_duas_vezes", "entradas_erradas", "esocial",
          "fgts_dctfweb", "importacao", "planilha_grande", "execucao_recusada", "trct", "grade", "consulta",
          "pesquisa", "grade_horas", "horas", "recarregar_execucao", "empresa_digitada", "selecao_com_resultados", "duas_abas",
          "calculo_como_linha_de_comando", "largura", "cookie_de_outra_porta", "sair")
-CASOS_PG = ("entrar", "selecao_e_calculo", "holerites", "banco", "banco_ferias_duas_vezes", "esocial", "fgts_dctfweb", "planilha_grande", "trct", "consulta",
+CASOS_PG = ("entrar", "selecao_e_calculo", "holerites", "banco", "banco_espera", "banco_ferias_duas_vezes", "esocial", "fgts_dctfweb", "planilha_grande", "trct", "consulta",
             "grade_horas", "horas", "empresa_digitada", "selecao_com_resultados", "sair")
 
 

@@ -627,6 +627,17 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
        .Segunda = {Tela(excluirEventos)},
        .Nomeia = {"resultado(s) de evento excluído(s)"},
        .Uma = {}},
+      // June's events excluded after July's vacation (its averages read
+      // June) and July: both are named stale, as a calculation names them,
+      // and calculated again.
+      {.Nome = "os eventos de junho excluídos depois das férias de julho",
+       .Empresa = 1,
+       .Primeira = {junho, {50, "07/2025", ""}, {1, "07/2025", ""}},
+       .Segunda = {Tela(excluirEventos), {50, "07/2025", ""}, {1, "07/2025", ""}},
+       .Nomeia = {"[Aviso] Resultados desatualizados: leram o que mudou depois de calculados",
+                  "período 4 (férias de 07/2025), recibo de férias de 01/07/2025",
+                  "período 5 (folha mensal de 07/2025), contrato 1:"},
+       .Uma = {{50, "07/2025", ""}, {1, "07/2025", ""}}},
       {.Nome = "os eventos de um contrato excluídos depois do arquivo bancário",
        .Empresa = 1,
        .Primeira = {junho, arquivoJunho},

@@ -795,6 +795,10 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
       // The rows read by a result that is not the one recorded now (taken
       // away, or written since by a road that records no reads) say nothing.
       if (!l.TemCabecalho || estado.Versao(l.Resultado) != l.Versao) continue;
+      // A result of a period deleted since is gone with it, not stale.
+      if (l.Resultado.Tipo != TnTipoResultado::Recibo && l.Resultado.Tipo != TnTipoResultado::Rescisao &&
+          estado.Periodo(empresa, l.Resultado.Periodo) == nullptr)
+        continue;
       TAvaliado a;
       a.D.Resultado = l.Resultado;
       const std::map<char, std::string> antes = Partes(l.Entradas),

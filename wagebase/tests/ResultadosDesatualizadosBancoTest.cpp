@@ -307,6 +307,22 @@ TEST_P(ResultadosDesatualizadosBanco, TheStaleResultsComeInTheOrderToCalculateTh
       << linhas[1];
 }
 
+// A contract July left out for its dismissal is named when the dismissal
+// is withdrawn; once July's period is deleted, what it recorded is gone
+// with it and nothing is named.
+TEST_P(ResultadosDesatualizadosBanco, AResultOfADeletedPeriodIsGoneNotStale) {
+  Executar({"UPDATE FUNCCONTRATO SET DATADEM = DATE '2025-06-15' WHERE CODIGOFUNCCONTR = 2"});
+  TnResultado fora = Periodo(5, 2);
+  fora.Tipo = TnTipoResultado::ForaDoPeriodo;
+  Gravar({{fora, {}}});
+  EXPECT_TRUE(Desatualizados().empty());
+  Executar({"UPDATE FUNCCONTRATO SET DATADEM = NULL WHERE CODIGOFUNCCONTR = 2"});
+  EXPECT_EQ(Desatualizados().size(), 1u);
+  Executar({"DELETE FROM CALCULOEVENTO WHERE CODIGOPERCALCULO = 5",
+            "DELETE FROM PERIODOCALCULO WHERE CODIGOPERCALCULO = 5"});
+  EXPECT_TRUE(Desatualizados().empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Firebird, ResultadosDesatualizadosBanco, ::testing::Values(pl::TTipoCon::FireBird));
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, ResultadosDesatualizadosBanco,
                          ::testing::Values(pl::TTipoCon::PostgreSQL));

@@ -10,6 +10,7 @@
 #include "platform/core/ExternalVars.h"
 #include "platform/core/Format.h"
 #include "platform/core/Interrupcao.h"
+#include "platform/core/PropriedadesPublicadas.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
@@ -454,6 +455,13 @@ void ConfirmarAlteracoesPendentes(TnDMDovodOroza& tela) {
     if (tab->GetTemAlteracao() && tab->GetActionGravar() && perguntar()) tab->actGravarExecute();
   } else if (auto* cx = dynamic_cast<TnDMDovodOrozacxTab*>(&tela)) {
     if (cx->GetTemAlteracao() && cx->Abas().GetActionGravar() && perguntar()) cx->actGravarExecute();
+  } else if (const auto* publicadas = dynamic_cast<const TnPropriedadesPublicadas*>(&tela)) {
+    // A screen of its own pending state, closed as the clerk closes it: its
+    // close action asks whether to save what was typed (never dropped unasked).
+    Variant tem;
+    if (!publicadas->LerPropriedade("TemAlteracao", tem) || !tem.AsBoolean()) return;
+    const std::vector<TnBotaoTela> botoes = BotoesDaTela(tela);
+    if (const TnBotaoTela* fechar = ProcurarBotao(botoes, "ActClose"); fechar && fechar->Executar) fechar->Executar();
   }
 }
 

@@ -13,6 +13,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/SQLDataSet.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/ledger/TnUtilDataFaseamentoeSocial.h"
 #include "platform/ledger/TransDCTFWeb.h"
@@ -306,6 +307,8 @@ void TnMoxDPGeracaoEventosPeriodicosCalcAutoFolha::Gerar() {
   gerador.SetConfirmadaGeracaoS1299(s1299);
   gerador.SetPerfilCalculoAut(pl::StrToIntDef(pl::Trim(Param("pPerfilCalculo")), 0));
   gerador.SetEhCalculoAutomatizado(true);
+  // a code drawn now: every transaction the generator writes gets a later one
+  FTransacaoAntes = pl::PegarProximaSequence("GEN_CODIGOESOCIALTRANSACAO");
   gerador.Executar();
 }
 
@@ -318,6 +321,19 @@ void TnMoxDPGeracaoEventosPeriodicosCalcAutoFolha::Avisos() {
         pl::TnMoxeSocialGravarEventoS1299::PegarFechamentoVigente(
             pl::StrToIntDef(chave.substr(0, 4), 0), pl::StartOfTheMonth(FCompet), apuracao) == 0)
       continue;
+    // a remuneration or payment is generated only where the generator wrote
+    // one (a candidate already declared as it stands, or refused, is not)
+    if (evento != "S-1299" &&
+        pl::ExecutarSQL("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :E AND EVENTO = :V AND "
+                        "CODIGOESOCIALTRANSACAO > :A",
+                        pl::VarArrayOf({pl::StrToIntDef(chave.substr(0, 4), 0), evento, FTransacaoAntes}))
+                ->Fields(0)
+                ->AsInteger() == 0) {
+      FAviso->AddInformacao(pl::Format("Nenhum evento %s novo gerado para a empresa %s (o que o gerador disse de "
+                                       "cada trabalhador está acima).",
+                                       {evento, chave.substr(0, 4)}));
+      continue;
+    }
     FAviso->AddConfirmacao(
         pl::Format("Eventos %s gerados com sucesso para a empresa %s", {evento, chave.substr(0, 4)}));
   }

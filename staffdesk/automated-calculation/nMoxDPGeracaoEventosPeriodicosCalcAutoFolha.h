@@ -55,6 +55,9 @@ class TnMoxDPGeracaoEventosPeriodicosCalcAutoFolha : public pl::TnDMDovodOroza {
   pl::TDateTime FCompet = 0;
   std::vector<int> FListaEmpNaoAtendeFaseamento, FListaEmpErroEtapaAnterior;
   std::map<std::string, std::string> FListaEmpSucesso;
+  // An eSocial transaction code drawn before the generator ran: what it
+  // wrote comes after.
+  long long FTransacaoAntes = 0;
   pl::TnAviso* FAviso = nullptr;
 };
 

@@ -1481,10 +1481,14 @@ inline const char* kPassosTodos = "CALCULO;GPS;GUIASFED;SINDICAL;SEFIP;GERCONTAB
     EXPECT_EQ(Linhas("As Empresas selecionadas não possuem cálculo").size(), 0u);                                \
     EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) FROM PROCESSOCRITICO")->Fields(0)->AsInteger(), 0);               \
     for (int empresa : {1, 2}) EXPECT_EQ(Status(empresa, 14), "4|");                                             \
-    /* service 13001 makes the payment an S-1210 one */                                                          \
+    /* service 13001 makes the payment a candidate of the S-1210; the */                                         \
+    /* generator writes none for this bare payment, and the */                                                   \
+    /* run does not call it generated */                                                                         \
     pl::ExecutarSQLDireto("UPDATE TERCEIROPGTOSERVICO SET CODIGOSERVICO = 13001");                               \
     EventosPeriodicos("1210");                                                                                   \
-    EXPECT_EQ(Linhas("Eventos S-1210 gerados com sucesso para a empresa 0001").size(), 1u);                      \
+    EXPECT_EQ(transacoes(1, "S-1210"), 0);                                                                       \
+    EXPECT_EQ(Linhas("Eventos S-1210 gerados com sucesso").size(), 0u);                                          \
+    EXPECT_EQ(Linhas("Nenhum evento S-1210 novo gerado para a empresa 0001").size(), 1u);                        \
     EXPECT_EQ(Linhas("Eventos S-1299").size(), 0u);                                                              \
     /* no periodic event chosen: no query, no generator, the title alone */                                      \
     pl::ExecutarSQLDireto("DELETE FROM CALCAUTOETAPAEMP");                                                       \

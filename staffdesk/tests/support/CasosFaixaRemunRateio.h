@@ -388,6 +388,26 @@ class CasosFaixaRemunRateio : public ::testing::Test {
                    "", {"GravarDados"});
     ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
     EXPECT_EQ(Faixas(), "1:01/2025>:900:3:1234.50;2:03/2025>:900:1:150.00;");
+    // A new value typed with no button is not dropped: the run closes the
+    // screen as the clerk would, and its question decides.
+    const std::vector<std::pair<std::string, std::string>> semBotao = {
+        {"pCodigoEmpresa", "1"}, {"pCodigoFuncContr", "2"},  {"pCompetenciaInicial", "03/2025"},
+        {"pCodigoEvento", "900"}, {"pAvaliar", "1"},          {"pValorFaixa", "150"},
+        {"pCompetInicial", "04/2025"}, {"pValorFaixaNovo", "175"}};
+    auto& respostas = pl::TnRespostasDialogo::Instancia();
+    respostas.SetPadrao(pl::TnRespostaPadrao::Nenhuma);
+    r = Rodar("TnmoxDPFaixaRemunManutencao", semBotao, "", {});
+    EXPECT_EQ(r.Codigo, pl::csFalha);
+    EXPECT_NE(r.Mensagem.find("Registro não salvo. Deseja Salvar?"), std::string::npos) << r.Mensagem;
+    respostas.SetPadrao(pl::TnRespostaPadrao::Nao);
+    r = Rodar("TnmoxDPFaixaRemunManutencao", semBotao, "", {});
+    EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+    EXPECT_EQ(Faixas(), "1:01/2025>:900:3:1234.50;2:03/2025>:900:1:150.00;");
+    respostas.SetPadrao(pl::TnRespostaPadrao::Sim);
+    r = Rodar("TnmoxDPFaixaRemunManutencao", semBotao, "", {});
+    respostas.SetPadrao(pl::TnRespostaPadrao::Nenhuma);
+    ASSERT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;
+    EXPECT_EQ(Faixas(), "1:01/2025>:900:3:1234.50;2:03/2025>:900:1:150.00;2:04/2025>:900:1:175.00;");
   }
 
   // --- apportionment -----------------------------------------------------------------

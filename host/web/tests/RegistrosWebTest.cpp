@@ -186,6 +186,16 @@ TEST_P(RegistrosWebBanco, AKilledServersCalculationIsFollowedToItsEndWithTheWork
   }
   const fs::path chegou = espera / "calculo-funcionario-3.chegou",
                  segue = espera / "calculo-funcionario-3.segue";
+  // The run let go only once it heard the stop (its signal watcher, a thread
+  // of its own, says so on its error output): it then stops where it was held.
+  const auto ouviu = [&](const std::string& id) {
+    return AguardarCondicao([&] {
+      std::ifstream f(pasta_ / "out" / "web" / id / "erros.txt");
+      std::stringstream texto;
+      texto << f.rdbuf();
+      return texto.str().find("SIGTERM") != std::string::npos;
+    });
+  };
   // The first two employees, calculated, then calculated again.
   std::string mantido =
       "Foram calculados e gravados os resultados completos de 2 funcionários; os demais funcionários não "
@@ -197,6 +207,7 @@ TEST_P(RegistrosWebBanco, AKilledServersCalculationIsFollowedToItsEndWithTheWork
     const std::string id = Rodar(ana, calculo);
     ASSERT_TRUE(AguardarCondicao([&] { return fs::exists(chegou); }));
     EXPECT_EQ(ana.Pedir("DELETE", "/api/execucoes/" + id).status, 202);
+    ASSERT_TRUE(ouviu(id));
     std::ofstream(segue) << "\n";
     const json e = ana.Esperar(id);
     EXPECT_EQ(e["estado"], "cancelada") << e.dump();
@@ -224,7 +235,10 @@ TEST_P(RegistrosWebBanco, AKilledServersCalculationIsFollowedToItsEndWithTheWork
     SCOPED_TRACE(vez);
     Reiniciar();
     // The run held still goes: it hears the stop once it moves on.
-    if (vez == 0) std::ofstream(segue) << "\n";
+    if (vez == 0) {
+      ASSERT_TRUE(ouviu(id));
+      std::ofstream(segue) << "\n";
+    }
     TClienteWeb ana = Ana();
     const json e = ana.Esperar(id);
     EXPECT_EQ(e["estado"], "cancelada") << e.dump();

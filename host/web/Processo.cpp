@@ -48,21 +48,11 @@ void GuardarAte(std::string& t, const char* b, std::size_t n, std::size_t maximo
   t.append(b, std::min(n, maximo - std::min(maximo, t.size())));
 }
 
-}  // namespace
-
-int EsperarProcesso(pid_t pid) {
-  int st = 0;
-  pid_t r;
-  do {
-    r = ::waitpid(pid, &st, 0);
-  } while (r < 0 && errno == EINTR);
-  if (r != pid) return 1;
-  if (WIFEXITED(st)) return WEXITSTATUS(st);
-  return 3;
-}
-
-TSaidaProcesso RodarProcesso(const std::string& programa, const std::vector<std::string>& argumentos) {
-  int out[2] = {-1, -1}, err[2] = {-1, -1};
+// The child started with its standard input empty and its output and
+// errors on pipes: `out[0]` and `err[0]` are left open for the caller.
+pid_t IniciarComSaidas(const std::string& programa, const std::vector<std::string>& argumentos, int out[2],
+                       int err[2]) {
+  out[0] = out[1] = err[0] = err[1] = -1;
   if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) {
     Fechar(out[0]), Fechar(out[1]), Fechar(err[0]), Fechar(err[1]);
     throw pl::Exception("Não foi possível iniciar o processo da interface web (pipe).");
@@ -85,6 +75,25 @@ TSaidaProcesso RodarProcesso(const std::string& programa, const std::vector<std:
     Fechar(out[0]), Fechar(err[0]);
     throw pl::Exception("Não foi possível iniciar o processo da interface web.");
   }
+  return pid;
+}
+
+}  // namespace
+
+int EsperarProcesso(pid_t pid) {
+  int st = 0;
+  pid_t r;
+  do {
+    r = ::waitpid(pid, &st, 0);
+  } while (r < 0 && errno == EINTR);
+  if (r != pid) return 1;
+  if (WIFEXITED(st)) return WEXITSTATUS(st);
+  return 3;
+}
+
+TSaidaProcesso RodarProcesso(const std::string& programa, const std::vector<std::string>& argumentos) {
+  int out[2], err[2];
+  const pid_t pid = IniciarComSaidas(programa, argumentos, out, err);
   TSaidaProcesso r;
   pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
   std::string* destino[2] = {&r.Saida, &r.Erros};
@@ -116,29 +125,8 @@ TSaidaProcesso RodarProcesso(const std::string& programa, const std::vector<std:
 TFilhoEmLeitura::TFilhoEmLeitura(const std::string& programa, const std::vector<std::string>& argumentos,
                                  std::size_t maximoErros)
     : maximoErros_(maximoErros) {
-  int out[2] = {-1, -1}, err[2] = {-1, -1};
-  if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) {
-    Fechar(out[0]), Fechar(out[1]), Fechar(err[0]), Fechar(err[1]);
-    throw pl::Exception("Não foi possível iniciar o processo da interface web (pipe).");
-  }
-  posix_spawn_file_actions_t acoes;
-  posix_spawn_file_actions_init(&acoes);
-  posix_spawn_file_actions_addopen(&acoes, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&acoes, out[1], STDOUT_FILENO);
-  posix_spawn_file_actions_adddup2(&acoes, err[1], STDERR_FILENO);
-  posix_spawnattr_t attr;
-  Atributos(attr);
-  std::vector<char*> argv = Argv(programa, argumentos);
-  const int erro = posix_spawn(&pid_, programa.c_str(), &acoes, &attr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&acoes);
-  posix_spawnattr_destroy(&attr);
-  Fechar(out[1]);
-  Fechar(err[1]);
-  if (erro != 0) {
-    Fechar(out[0]), Fechar(err[0]);
-    pid_ = -1;
-    throw pl::Exception("Não foi possível iniciar o processo da interface web.");
-  }
+  int out[2], err[2];
+  pid_ = IniciarComSaidas(programa, argumentos, out, err);
   saida_ = out[0];
   erro_ = err[0];
 }

@@ -293,6 +293,14 @@ inline std::vector<std::string> UmaPessoaEmDoisContratos(TRegistroDosContratos r
   /* registration paid back 278.60 of the 13th's INSS and withheld no 13th  */                                  \
   /* IRRF in the first order, saw no termination in the others, and its     */                                  \
   /* termination saw no December paid in December.                          */                                  \
+  /* The order of calculation changes none of these. With 1/6 first         */                                  \
+  /* (ORDEMCALCULO 1 on either registration) the termination after the 13th */                                  \
+  /* withheld 112.50 of 13th INSS and 391.40 of 13th IRRF (none by each     */                                  \
+  /* other's contract); December after it 728.87 by multiple links (the     */                                  \
+  /* termination's 1,200.00 laid twice under it) and 664.10 by the other    */                                  \
+  /* registration; December again after a termination on top of it 566.60   */                                  \
+  /* by multiple links (the termination's 168.00 not taken off the sum's    */                                  \
+  /* 656.60).                                                               */                                  \
   TEST_F(Fixture, APersonsTerminationBesideHerOtherContracts13thAndDecemberInEveryOrder) {                     \
     using teste_demo::TRegistroDosContratos;                                                                    \
     enum TPasso { k13, kRescisao, kDezembro };                                                                  \

@@ -1,5 +1,9 @@
 #include "platform/ledger/eSocialEnums.h"
 
+#include <string>
+
+#include "platform/core/StrUtils.h"
+
 namespace pl {
 
 const std::vector<std::string>& TneSocialEventoEnum::GetArrayIdentifiers() {
@@ -173,6 +177,16 @@ std::string TneSocialFaseamentoEnum::ListaSQL(std::initializer_list<int> grupos)
   std::string r;
   for (TneSocialFaseamento f : DosGrupos(grupos)) r += (r.empty() ? "" : ", ") + std::to_string(EnumToValue(f));
   return "(" + r + ")";
+}
+
+std::string TneSocialFaseamentoEnum::MotivoCodigoInvalido(const std::string& digitado) {
+  const std::string fase = Trim(digitado);
+  if (fase.empty()) return {};
+  int codigo = 0;
+  const int maior = static_cast<int>(GetArrayNames().size()) - 1;
+  if (TryStrToInt(fase, codigo) && codigo >= 1 && codigo <= maior) return {};
+  return "Indicativo Faseamento inválido: \"" + fase + "\" não é um faseamento do eSocial (informe de 1 a " +
+         std::to_string(maior) + ").";
 }
 
 }  // namespace pl

@@ -129,6 +129,10 @@ struct TneSocialFaseamentoEnum : TnEnumTipo<TneSocialFaseamento, TneSocialFaseam
   static std::vector<TneSocialFaseamento> DosGrupos(std::initializer_list<int> grupos);
   // The stored codes of the members of the given groups as an SQL list: "(1, 2, 5)".
   static std::string ListaSQL(std::initializer_list<int> grupos);
+  // Why a typed phasing code is no eSocial phasing ("" when it is one, or
+  // empty): the phasing picks the companies of a group, and a code no group
+  // has would pick none, or the wrong ones.
+  static std::string MotivoCodigoInvalido(const std::string& digitado);
 };
 
 }  // namespace pl

@@ -19,6 +19,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/ledger/TransDCTFWeb.h"
+#include "platform/ledger/eSocialEnums.h"
 #include "platform/ledger/eSocialMox.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Excecoes.h"
@@ -113,6 +114,9 @@ class TnMoxDPeSocialGerarEventosAberturaFechamento : public pl::TnDMDovodOroza {
     FConfirmadaGeracaoS1298 = false;
     const std::string lista = ListaEfetiva(Param("pEventoInicialPeriodico"));
     if (lista.empty()) throw pl::Exception("Selecione ao menos um evento para continuar.");
+    if (const std::string porque = pl::TneSocialFaseamentoEnum::MotivoCodigoInvalido(Param("pFaseamento"));
+        !porque.empty())
+      throw pl::EnParam(Item("pFaseamento"), porque);
     const pl::Variant ultima = CompetFinal();
     if (!ultima.IsNull() && !ultima.IsEmpty() && CompetIni() > pl::DateOf(ultima.AsDateTime()))
       throw pl::EnParam(Item("pCompetIni"),

@@ -269,9 +269,9 @@ class TnMoxDPeSocialGerarEventosIniciais : public pl::TnDMDovodOroza {
 int TnMoxDPeSocialGerarEventosIniciais::Faseamento() {
   const std::string t = pl::Trim(Param("pFaseamento"));
   if (t.empty()) return -1;
-  int f = 0;
-  if (!pl::TryStrToInt(t, f)) throw pl::Exception("'" + t + "' não é um número inteiro válido");
-  return f;
+  if (const std::string porque = pl::TneSocialFaseamentoEnum::MotivoCodigoInvalido(t); !porque.empty())
+    throw pl::EnParam(Item("pFaseamento"), porque);
+  return pl::StrToIntDef(t, -1);
 }
 
 std::string TnMoxDPeSocialGerarEventosIniciais::PegarJoinConfiguracaoESocial() {
@@ -333,6 +333,7 @@ bool TnMoxDPeSocialGerarEventosIniciais::ExisteTransacaoEvento(int codigo, int e
 
 void TnMoxDPeSocialGerarEventosIniciais::ValidarDado() {
   TnDMDovodOroza::ValidarDado();
+  Faseamento();  // a code no eSocial group has is refused before any work
   const std::string tabela = pl::Trim(Param("pEventoInicialTabela"));
   const std::string naoPeriodico = pl::Trim(Param("pEventoInicialNaoPeriodico"));
   const std::string sst = pl::Trim(Param("pEventoInicialSST"));

@@ -127,16 +127,9 @@ void TnMoxDPeSocialGerarEventosIniciaisPeriodicos::ValidarDado() {
   FConfirmadaGeracaoS1299 = false;
   const std::string lista = pl::Trim(Param("pEventoInicialPeriodico"));
   if (lista.empty()) throw pl::Exception("Selecione ao menos um evento para continuar.");
-  // The phasing picks the companies of one eSocial group: a code no group
-  // has would pick none, or the wrong ones.
-  if (const std::string fase = pl::Trim(Param("pFaseamento")); !fase.empty()) {
-    int codigo = 0;
-    const int maior = static_cast<int>(pl::TneSocialFaseamentoEnum::GetArrayNames().size()) - 1;
-    if (!pl::TryStrToInt(fase, codigo) || codigo < 1 || codigo > maior)
-      throw pl::EnParam(Item("pFaseamento"), "Indicativo Faseamento inválido: \"" + fase +
-                                                 "\" não é um faseamento do eSocial (informe de 1 a " +
-                                                 std::to_string(maior) + ").");
-  }
+  if (const std::string porque = pl::TneSocialFaseamentoEnum::MotivoCodigoInvalido(Param("pFaseamento"));
+      !porque.empty())
+    throw pl::EnParam(Item("pFaseamento"), porque);
   if (Ligado(lista, "12001")) {
     if (Compet() == 0 || Compet() < pl::EncodeDate(1890, 1, 1))
       throw pl::Exception(

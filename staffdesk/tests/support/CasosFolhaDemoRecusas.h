@@ -81,6 +81,12 @@ struct TCasoLinha {
                                    " run TnMoxDPeSocialGerarEventosIniciaisPeriodicos pCodigoEmpresa=1-2 "   \
                                    "pCompet=06/2025 pEventoInicialPeriodico=12001 --yes pFaseamento=";        \
     const std::string faseGrande = periodicos + "99999", faseNegativa = periodicos + "-5";                 \
+    const std::string reabertura = "--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) +                  \
+                                   " run TnMoxDPeSocialGerarEventosAberturaFechamento pTipoEvento=1 "        \
+                                   "pCompetIni=06/2025 pEventoInicialPeriodico=12981 pEmpresas=1 --yes "     \
+                                   "pFaseamento=12";                                                         \
+    const std::string iniciais = "run TnMoxDPeSocialGerarEventosIniciais pCodigoEmpresa=1 pTipoEvento=2 "    \
+                                 "pEventoInicialNaoPeriodico=2200 pCodigoFuncContr=1 --yes pFaseamento=0";   \
     const std::string faixaRemun = "run TnmoxDPFaixaRemunManutencao pCodigoEmpresa=1 pCodigoFuncContr=1 "     \
                                    "pCompetenciaInicial=06/2025 pCodigoEvento=40 pAvaliar=1 pCompetInicial=07/2025 " \
                                    "pValorFaixa=100.000.000,00 --yes";                                      \
@@ -108,6 +114,9 @@ struct TCasoLinha {
         {faseGrande.c_str(), 2, "Parâmetro pFaseamento: Indicativo Faseamento inválido: \"99999\" não é um " \
                                 "faseamento do eSocial (informe de 1 a 9)."},                               \
         {faseNegativa.c_str(), 2, "Indicativo Faseamento inválido: \"-5\""},                                \
+        {reabertura.c_str(), 2, "Parâmetro pFaseamento: Indicativo Faseamento inválido: \"12\" não é um "    \
+                                "faseamento do eSocial (informe de 1 a 9)."},                               \
+        {iniciais.c_str(), 2, "Parâmetro pFaseamento: Indicativo Faseamento inválido: \"0\""},               \
         {faixaRemun.c_str(), 2, "Parâmetro pValorFaixa: Valor inválido para o campo Valor Faixa: "          \
                                 "\"100.000.000,00\" é grande demais (o maior aceito é 99.999.999,99)."},     \
         {semArquivo.c_str(), 1, "nao-existe.csv: o arquivo não existe."},                                   \

@@ -450,10 +450,25 @@ class AtualizacaoBanco : public ::testing::TestWithParam<pl::TTipoCon> {
   // Back to the version before the payments were recorded by what they pay
   // (their kind and key), from this build's.
   static void VoltarParaAntesDoQueOsArquivosPagam() {
+    VoltarParaAntesDasLeituras();
     for (const char* coluna : {"TIPOPAGTO", "DATAFONTE", "DATAFONTE2", "SEQFONTE"})
       pl::ExecutarSQLDireto(std::string("ALTER TABLE REMESSASALARIOFAV DROP ") + coluna);
-    pl::ExecutarSQLDireto("UPDATE SCHEMAVERSAO SET VERSAO = :a, HASH = 'da versao anterior' WHERE VERSAO = :v",
-                          pl::VarArrayOf({VersaoDoQueOsArquivosPagam() - 1, pl::VersaoDoSchema()}));
+    pl::ExecutarSQLDireto("UPDATE SCHEMAVERSAO SET VERSAO = :a WHERE VERSAO = :v",
+                          pl::VarArrayOf({VersaoDoQueOsArquivosPagam() - 1, VersaoDasLeituras() - 1}));
+  }
+  // Back to the version before the results recorded what they read.
+  static void VoltarParaAntesDasLeituras() {
+    pl::ExecutarSQLDireto("DROP TABLE RESULTADOLEITURA");
+    pl::ExecutarSQLDireto(
+        "UPDATE SCHEMAVERSAO SET VERSAO = :a, HASH = 'da versao anterior' WHERE VERSAO = :v",
+        pl::VarArrayOf({VersaoDasLeituras() - 1, pl::VersaoDoSchema()}));
+  }
+  // The version whose step keeps what each stored result read.
+  static int VersaoDasLeituras() {
+    const auto passos = pl::PassosDoSchema();
+    for (std::size_t i = 0; i < passos.size(); ++i)
+      if (passos[i].rfind("RESULTADOLEITURA", 0) == 0) return static_cast<int>(i) + 2;
+    return 0;
   }
   // The version whose step records what each payment of a bank file pays.
   static int VersaoDoQueOsArquivosPagam() {
@@ -653,6 +668,57 @@ TEST_P(AtualizacaoBanco, AVersion4DatabaseKeysTheVacationSharesByPeriod) {
   auto rescisoes = pl::ExecutarSQL("SELECT COUNT(*) FROM RESCISAO WHERE DATARESCCALCULO IS NULL");
   EXPECT_GT(rescisoes->Fields(0)->AsInteger(), 0);
   pl::FecharConexao();
+}
+
+// A database of the version before the results recorded what they read:
+// the update adds the table and keeps every row; June's results, recorded
+// before, are never called stale (nothing says what they read), not even
+// after the salary of one of its contracts changes; June calculated again
+// records what it read, and the same change then names it.
+TEST_P(AtualizacaoBanco, ResultsRecordedBeforeTheirReadsWereKeptAreNeverCalledStale) {
+  CriarDemo();
+  pl::AbrirConexao(demo_, false);
+  VoltarParaAntesDasLeituras();
+  auto contar = [] { return pl::ExecutarSQL("SELECT COUNT(*) FROM CALCULOEVENTO")->Fields(0)->AsString(); };
+  const std::string antes = contar();
+  pl::FecharConexao();
+  const Saida atualizou = Rodar("db atualizar " + Db(demo_));
+  ASSERT_EQ(atualizou.codigo, 0) << atualizou.texto;
+  EXPECT_NE(
+      atualizou.texto.find("versão " + Versao() + ": RESULTADOLEITURA (o que cada resultado gravado leu"),
+      std::string::npos)
+      << atualizou.texto;
+  pl::AbrirConexao(demo_, false);
+  EXPECT_EQ(pl::VersaoDoBanco(*pl::nDMConexao()), pl::VersaoDoSchema());
+  EXPECT_EQ(contar(), antes);
+  EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) FROM RESULTADOLEITURA")->Fields(0)->AsInteger(), 0);
+  pl::ExecutarSQLDireto(
+      "UPDATE FUNCSALARIO SET VALORSAL = VALORSAL + 100 WHERE CODIGOEMPRESA = 1 AND "
+      "CODIGOFUNCCONTR = 2");
+  pl::FecharConexao();
+  auto tela = [&] {
+    return Rodar("run TnMoxDPResultadosDesatualizados pCodigoEmpresa=1 --out " + (pasta_ / "saida").string() +
+                 " " + Db(demo_));
+  };
+  Saida lista = tela();
+  EXPECT_EQ(lista.codigo, 0) << lista.texto;
+  EXPECT_NE(lista.texto.find("Empresa 1: nenhum resultado desatualizado"), std::string::npos) << lista.texto;
+  const Saida c = Rodar(
+      "run TnmoxDPCalculo --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 --yes Funcs=2 "
+      "--out " +
+      (pasta_ / "saida").string() + " " + Db(demo_));
+  ASSERT_EQ(c.codigo, 0) << c.texto;
+  pl::AbrirConexao(demo_, false);
+  pl::ExecutarSQLDireto(
+      "UPDATE FUNCSALARIO SET VALORSAL = VALORSAL + 100 WHERE CODIGOEMPRESA = 1 AND "
+      "CODIGOFUNCCONTR = 2");
+  pl::FecharConexao();
+  lista = tela();
+  EXPECT_EQ(lista.codigo, 0) << lista.texto;
+  EXPECT_NE(lista.texto.find("1. Empresa 1, período 2 (folha mensal de 06/2025), contrato 2: o salário do "
+                             "contrato mudou."),
+            std::string::npos)
+      << lista.texto;
 }
 
 // A database of the version before the payments of the bank files were

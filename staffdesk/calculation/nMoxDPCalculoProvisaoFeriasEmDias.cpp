@@ -15,13 +15,14 @@
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Painel.h"
 #include "platform/ui/Aviso.h"
 #include "staffdesk/calculation/ValidarCalculoCompetenciaAnterior.h"
-#include "platform/db/ExecutarSQL.h"
-#include "wagecore/provisions/ProvisoesPosteriores.h"
+#include "wagebase/payroll-records/ResultadosDesatualizados.h"
 #include "wagecore/calculation-input/OrdenarEventos.h"
+#include "wagecore/provisions/ProvisoesPosteriores.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
 namespace staffdesk {
@@ -125,6 +126,12 @@ class TnMoxDPCalculoProvisaoFeriasEmDias : public pl::TnDMDovodOroza, public IOb
         TnOrdenarEventos ordenar;
         ordenar.Processar();
       }
+      // Months whose results read what changed since are not provisioned.
+      RecusarResultadosDesatualizados(
+          pl::EmpresasGrupoCalculo(Grupo(), Param("Empresas"), true), Data("pCompetInicial"),
+          "A provisão de férias em dias de " + pl::FormatDateTime("mm/yyyy", Data("pCompetInicial")) + " a " +
+              pl::FormatDateTime("mm/yyyy", Data("pCompetFinal")),
+          0, Data("pCompetFinal"));
       CalcularCompetencias();
       AvisarProvisoesPosteriores(*FGerenteAviso, pl::EmpresasGrupoCalculo(Grupo(), Param("Empresas"), true), 72,
                                  Data("pCompetFinal"));

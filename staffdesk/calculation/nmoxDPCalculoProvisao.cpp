@@ -17,8 +17,9 @@
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Dialogos.h"
 #include "staffdesk/calculation/ProvisaoValesRegras.h"
-#include "wagecore/provisions/ProvisoesPosteriores.h"
+#include "wagebase/payroll-records/ResultadosDesatualizados.h"
 #include "wagecore/calculation-input/OrdenarEventos.h"
+#include "wagecore/provisions/ProvisoesPosteriores.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
 namespace staffdesk {
@@ -256,6 +257,12 @@ void TnmoxDPCalculoProvisaoBase::DoProcess() {
   if (pl::Trim(Valor("Empresas")).empty() && FCodigoGrupoProc == 0)
     throw pl::Exception("Nenhuma Empresa Selecionada!");
 
+  // Months whose results read what changed since are not provisioned.
+  RecusarResultadosDesatualizados(
+      pl::EmpresasGrupoCalculo(FCodigoGrupoProc, Valor("Empresas"), true), FCompetIni,
+      std::string(d.TipoCalc == 70 ? "A provisão de 13º salário de " : "A provisão de férias de ") +
+          pl::FormatDateTime("mm/yyyy", FCompetIni) + " a " + pl::FormatDateTime("mm/yyyy", FCompetFim),
+      0, FCompetFim);
   while (FCompetIni <= FCompetFim) {
     try {
       CalcularCompetencia(variosMeses);

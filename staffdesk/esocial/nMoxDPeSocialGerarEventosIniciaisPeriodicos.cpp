@@ -22,9 +22,11 @@
 #include "platform/ledger/eSocialMox.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Excecoes.h"
+#include "platform/ui/Aviso.h"
 #include "platform/ui/Dialogos.h"
 #include "staffdesk/esocial/nMoxOeSocialGerarEventosIniciaisConfigParams.h"
 #include "staffdesk/esocial/nmoxOGerarEventosIniciaisPeriodicos.h"
+#include "wagebase/payroll-records/ResultadosDesatualizados.h"
 #include "wagebase/shared-rules/nSingletonCursorCfgEmpresaMox.h"
 
 namespace staffdesk {
@@ -225,6 +227,17 @@ void TnMoxDPeSocialGerarEventosIniciaisPeriodicos::Executar() {
     g->SetConfirmadaGeracaoS1298(FConfirmadaGeracaoS1298);
     g->SetConfirmadaGeracaoS1299(FConfirmadaGeracaoS1299);
     g->SetEhCalculoAutomatizado(false);
+    // The remunerations, payments and closing of results that read what
+    // changed since are named (their events are named again, to be made
+    // anew, once they are calculated).
+    pl::TnAviso desatualizados(GetMsgTreeLista());
+    if ((Ligado(lista, "12001") || Ligado(lista, "12002") || Ligado(lista, "1210") ||
+         Ligado(lista, "12991") || Ligado(lista, "12992")) &&
+        NomearResultadosDesatualizados(
+            Empresas(), compet,
+            "A geração dos eventos periódicos do eSocial de " + pl::FormatDateTime("mm/yyyy", compet),
+            desatualizados) > 0)
+      desatualizados.Listar();
     g->Executar();
     // Nothing of what was asked recorded, every event refused: a refusal.
     if (const std::size_t n = g->RecusasSemGravacao(); n > 0)

@@ -106,6 +106,11 @@ void MoverPeriodoCalculo(int empresa, int origem, int destino) {
                               " set CODIGOPERCALCULO = :pCodigoDestino where CODIGOEMPRESA = :pCodigoEmpresa and "
                               "CODIGOPERCALCULO = :pCodigoOrigem",
                           dco);
+  // The results that read the period's results follow it.
+  pl::ExecutarSQLDireto(
+      "update RESULTADOLEITURA set PERIODOLIDO = :pCodigoDestino where EMPRESALIDA = :pCodigoEmpresa and "
+      "PERIODOLIDO = :pCodigoOrigem",
+      dco);
   pl::ExecutarSQLDireto(
       "delete from PERIODOCALCULO where CODIGOEMPRESA = :CODIGOEMPRESA and CODIGOPERCALCULO = :CODIGOPERCALCULO",
       pl::VarArrayOf({empresa, origem}));

@@ -9,6 +9,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/ui/Aviso.h"
+#include "wagebase/payroll-records/ResultadosDesatualizados.h"
 #include "wagebase/payroll-records/TiposFolha.h"
 
 namespace {
@@ -314,4 +315,9 @@ void NomearFontesRemovidas(const std::vector<TnFonteAlterada>& fontes, pl::TnAvi
     NomearArtefatosDesatualizados(fontes, aviso, exceto);
   else
     NomearArtefatosDesatualizados(fontes, aviso);
+  // What read the removed results stands no longer: every stale result of
+  // the companies, as a calculation names them.
+  std::set<int> empresas;
+  for (const TnFonteAlterada& f : fontes) empresas.insert(f.Empresa);
+  if (!empresas.empty()) AvisarResultadosDesatualizados({empresas.begin(), empresas.end()}, aviso);
 }

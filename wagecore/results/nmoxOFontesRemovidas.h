@@ -51,6 +51,7 @@ std::int64_t RemoverResultadosDaFonte(const TnFonteAlterada& f, pl::TnDMConexao*
 // to be calculated again (as the calculation names them), and gives the
 // sources to the makers of artifacts. `exceto(maker, source)` true leaves the
 // source out of that maker's list: the screen mended those artifacts itself.
+// Then every stale result of the companies (what read a removed result).
 using TnExcetoNomeador = std::function<bool(const std::string& nomeador, const TnFonteAlterada& fonte)>;
 void NomearFontesRemovidas(const std::vector<TnFonteAlterada>& fontes, pl::TnAviso& aviso,
                            const TnExcetoNomeador& exceto = {});

@@ -18,6 +18,7 @@
 #include "platform/data/Params.h"
 #include "wagebase/payroll-records/DadosCalculo.h"
 #include "wagebase/payroll-records/ResultadosAlterados.h"
+#include "wagebase/payroll-records/ResultadosDesatualizados.h"
 #include "wagebase/payroll-records/TiposFolha.h"
 #include "wagecore/averages/nmoxOConsMedResult.h"
 #include "wagecore/calculation-input/nMoxCalculoRecord.h"
@@ -910,21 +911,25 @@ class TmoxOCalculo {
   std::vector<TAvisoFonte> FAvisosFontes;
   // (company, contract, period) the notices already name to calculate again.
   std::set<std::tuple<int, int, int>> FPeriodosNomeados;
-  // What each contract's source held before the run (its events, or the
-  // vacation shares of the month), to tell after it whether the run changed
-  // what other periods were made from.
-  struct TFotografiaFonte {
-    std::string Texto;
-    std::set<TnChaveRecibo> Recibos;  // the receipts its rows name
-  };
-  std::map<std::pair<int, int>, TFotografiaFonte> FFotografiaAntes;
+  // The run's window: its dates, kind and companies, for its sources.
   struct TJanelaFontes {
     pl::TDateTime Inicio = 0, Fim = 0, Compet = 0;
     int Tipo = 0, Complementar = 0;
     std::set<int> Empresas;
   } FJanelaFontes;
-  std::map<std::pair<int, int>, TFotografiaFonte> FotografiasDaExecucao() const;
   void FotografarFontes();
+  // What the run's results read (wagecore/run-and-flow/nmoxOCalculoLeituras.cpp):
+  // the months of the averages each contract's calculation used, gathered
+  // employee by employee; recorded with the results, in their transaction,
+  // by GravarLeiturasDaExecucao; the stored state it read, kept to name the
+  // stale results once the run committed.
+  std::map<std::pair<int, int>, std::set<pl::TDateTime>> FMesesDeMedia;
+  std::shared_ptr<TnEstadoResultados> FEstadoResultados;
+  void GuardarMesesDeMedia(int empresa, int contrato);
+  void GravarLeiturasDaExecucao();
+  std::vector<TnResultado> LidosPeloResultado(TnEstadoResultados& estado, const TnResultado& r) const;
+  // The companies of the run (its selection of companies).
+  std::vector<int> EmpresasDaExecucao() const;
   // The days each source's withholdings were paid on before the run, read
   // with the snapshot (a receipt by its key, any other source by its
   // contract alone: dates and sequence 0).
@@ -934,8 +939,6 @@ class TmoxOCalculo {
   // The days on which the withholdings of `onde` (a condition on IRRFFOLHA)
   // were paid, in order.
   static std::vector<pl::TDateTime> DiasDePagamento(const std::string& onde, const pl::Variant& valores);
-  // The other periods made from a source the run changed, named.
-  void NomearPeriodosDependentes();
   // " O período 13 (folha mensal de 08/2025) foi calculado com ela:
   // calcule-o de novo ...": the month's payrolls of `compet` holding results
   // of the contract that integrated a termination now gone from there ("" none).

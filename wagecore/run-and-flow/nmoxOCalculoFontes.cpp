@@ -38,7 +38,6 @@ constexpr const char* kTituloCorrecoes = "Resultados de outros cálculos: o que 
 
 bool Ferias(int tipo) { return tipo == tncfFerias || tipo == tncfFeriasColet; }
 bool Rescisao(int tipo) { return tipo == tncfRescisao || tipo == tncfRescisaoCompl; }
-bool DecimoTerceiro(int tipo) { return tipo >= tncfDecTerAdiant && tipo <= tncfDecTerSalMesDif; }
 
 // A period of the company as the notices name it.
 struct TPeriodo {
@@ -331,66 +330,10 @@ void TmoxOCalculo::RemoverFontesRetiradas(bool ensaio) {
   }
 }
 
-// ---- What the run's sources held before, and after ----------------------------------
-
-std::map<std::pair<int, int>, TmoxOCalculo::TFotografiaFonte> TmoxOCalculo::FotografiasDaExecucao() const {
-  std::map<std::pair<int, int>, TFotografiaFonte> r;
-  const TJanelaFontes& j = FJanelaFontes;
-  for (int empresa : j.Empresas) {
-    std::string sql;
-    pl::Variant valores;
-    if (Ferias(j.Tipo)) {
-      sql =
-          "SELECT X.CODIGOFUNCCONTR, X.DATAINICIAL, X.DATAINICIALFERIAS, X.SEQRECIBOFERIAS, X.CODIGOEVENTO, "
-          "X.VALOREVENTO FROM FERIASEVENTO X WHERE X.CODIGOEMPRESA = :E AND X.DATAINICIALFERIAS BETWEEN :I "
-          "AND :T "
-          "ORDER BY 1, 2, 3, 4, 5";
-      valores = pl::Variant({empresa, Data(j.Inicio), Data(j.Fim)});
-    } else if (Rescisao(j.Tipo)) {
-      sql =
-          "SELECT X.CODIGOFUNCCONTR, X.CODIGOEVENTO, X.VALOREVENTO FROM RESCISAOEVENTO X WHERE "
-          "X.CODIGOEMPRESA = "
-          ":E AND X.COMPLEMENTAR = :K ORDER BY 1, 2";
-      valores = pl::Variant({empresa, j.Complementar});
-    } else if (DecimoTerceiro(j.Tipo)) {
-      sql =
-          "SELECT X.CODIGOFUNCCONTR, X.CODIGOPERCALCULO, X.CODIGOEVENTO, X.VALOREVENTO FROM CALCULOEVENTO X "
-          "JOIN "
-          "PERIODOCALCULO P ON P.CODIGOEMPRESA = X.CODIGOEMPRESA AND P.CODIGOPERCALCULO = X.CODIGOPERCALCULO "
-          "WHERE X.CODIGOEMPRESA = :E AND P.CODIGOTIPOCALC = :T AND P.COMPET = :C ORDER BY 1, 2, 3";
-      valores = pl::Variant({empresa, j.Tipo, Data(j.Compet)});
-    } else if (j.Tipo == tncfNormal) {
-      // The month's vacation shares: a later month's share follows them.
-      sql =
-          "SELECT X.CODIGOFUNCCONTR, X.DATAINICIAL, X.DATAINICIALFERIAS, X.SEQRECIBOFERIAS, X.CODIGOEVENTO, "
-          "X.VALOREVENTO FROM FERIASEVDCTO X JOIN PERIODOCALCULO P ON P.CODIGOEMPRESA = X.CODIGOEMPRESA AND "
-          "P.CODIGOPERCALCULO = X.CODIGOPERCALCULO WHERE X.CODIGOEMPRESA = :E AND P.CODIGOTIPOCALC = 1 AND "
-          "P.COMPET = :C ORDER BY 1, 2, 3, 4, 5, 6";
-      valores = pl::Variant({empresa, Data(j.Compet)});
-    } else {
-      continue;
-    }
-    // Vacation rows begin with the receipt's key.
-    const bool comRecibo = Ferias(j.Tipo) || j.Tipo == tncfNormal;
-    auto ds = pl::ExecutarSQL(sql, valores);
-    for (ds->First(); !ds->Eof(); ds->Next()) {
-      const int contrato = ds->Fields(0)->AsInteger();
-      TFotografiaFonte& f = r[{empresa, contrato}];
-      for (int i = 1; i < ds->FieldCount(); ++i)
-        f.Texto += (ds->Fields(i)->IsNull() ? std::string("-") : ds->Fields(i)->AsString()) +
-                   (i + 1 < ds->FieldCount() ? ";" : "\n");
-      if (comRecibo)
-        f.Recibos.insert({empresa, contrato, pl::DateOf(ds->Fields(1)->AsDateTime()),
-                          pl::DateOf(ds->Fields(2)->AsDateTime()),
-                          ds->Fields(3)->IsNull() ? 1 : ds->Fields(3)->AsInteger()});
-    }
-  }
-  return r;
-}
+// ---- The run's window ------------------------------------------------------------
 
 void TmoxOCalculo::FotografarFontes() {
   const TCalculoContainer& c = *FContainer;
-  FFotografiaAntes.clear();
   FPagamentosAntes.clear();
   FPagamentosAntesLidos = false;
   FJanelaFontes = {};
@@ -405,88 +348,7 @@ void TmoxOCalculo::FotografarFontes() {
   if (pl::TnClientDataSet* func = c.FcurFuncionario.get(); func != nullptr && func->Active())
     for (func->First(); !func->Eof(); func->Next())
       FJanelaFontes.Empresas.insert(func->Fields(1)->AsInteger());
-  FFotografiaAntes = FotografiasDaExecucao();
   LerPagamentosAntes();
-}
-
-void TmoxOCalculo::NomearPeriodosDependentes() {
-  const TCalculoContainer& c = *FContainer;
-  if (FJanelaFontes.Empresas.empty() || c.FGerenteAviso == nullptr) return;
-  const TJanelaFontes& j = FJanelaFontes;
-  const auto depois = FotografiasDaExecucao();
-  const int ano = pl::YearOf(j.Compet);
-  for (const auto& [empresa, contrato] : FContratosVistos) {
-    if (ContratoNaoGravado(empresa, contrato) || j.Empresas.count(empresa) == 0) continue;
-    const auto antes = FFotografiaAntes.find({empresa, contrato});
-    const auto agora = depois.find({empresa, contrato});
-    const TFotografiaFonte vazia;
-    const TFotografiaFonte& a = antes == FFotografiaAntes.end() ? vazia : antes->second;
-    const TFotografiaFonte& b = agora == depois.end() ? vazia : agora->second;
-    if (a.Texto == b.Texto) continue;
-    std::vector<TPeriodo> dependentes;
-    auto juntar = [&](const std::vector<TPeriodo>& ps) {
-      for (const TPeriodo& p : ps)
-        if (FPeriodosNomeados.insert({empresa, contrato, p.Codigo}).second) dependentes.push_back(p);
-    };
-    if (Ferias(j.Tipo) || j.Tipo == tncfNormal) {
-      std::set<TnChaveRecibo> recibos = a.Recibos;
-      recibos.insert(b.Recibos.begin(), b.Recibos.end());
-      for (const TnChaveRecibo& k : recibos) {
-        // A vacation run: every month that shows the receipt; a monthly
-        // payroll: the later months, whose share follows this one's.
-        const pl::TDateTime desde = Ferias(j.Tipo) ? 0 : j.Compet;
-        juntar(LerPeriodos(
-            "SELECT P.CODIGOPERCALCULO, P.CODIGOTIPOCALC, P.COMPET FROM PERIODOCALCULO P WHERE "
-            "P.CODIGOEMPRESA = :E "
-            "AND P.CODIGOTIPOCALC = 1 AND P.COMPET > :C AND EXISTS (SELECT 1 FROM FERIASEVDCTO X WHERE "
-            "X.CODIGOEMPRESA = P.CODIGOEMPRESA AND X.CODIGOPERCALCULO = P.CODIGOPERCALCULO AND "
-            "X.CODIGOFUNCCONTR = :F "
-            "AND X.DATAINICIAL = :I AND X.DATAINICIALFERIAS = :D AND X.SEQRECIBOFERIAS = :S) ORDER BY "
-            "P.COMPET, "
-            "P.CODIGOPERCALCULO",
-            pl::Variant(
-                {empresa, Data(desde), contrato, Data(k.DataInicial), Data(k.DataInicialFerias), k.Seq})));
-        if (!Ferias(j.Tipo)) continue;
-        // The months the vacation touches, calculated without it.
-        auto rf = pl::ExecutarSQL(
-            "SELECT DATAINICIALFERIAS, DATAFINALFERIAS FROM RECIBOFERIAS WHERE CODIGOEMPRESA = :E AND "
-            "CODIGOFUNCCONTR = :F AND DATAINICIAL = :I AND DATAINICIALFERIAS = :D AND SEQRECIBOFERIAS = :S",
-            pl::Variant({empresa, contrato, Data(k.DataInicial), Data(k.DataInicialFerias), k.Seq}));
-        if (!rf->Eof())
-          juntar(PeriodosMensaisDoContrato(
-              empresa, contrato,
-              MesesEntre(rf->Fields(0)->AsDateTime(),
-                         rf->Fields(1)->IsNull() ? rf->Fields(0)->AsDateTime() : rf->Fields(1)->AsDateTime()),
-              0));
-      }
-    } else if (Rescisao(j.Tipo)) {
-      // The month's payroll integrates the termination.
-      juntar(PeriodosMensaisDoContrato(empresa, contrato, {j.Compet}, 0));
-    } else if (DecimoTerceiro(j.Tipo)) {
-      // December's payroll pays the difference of the 13th's averages; the
-      // second instalment discounts the first.
-      const std::string sql =
-          "SELECT P.CODIGOPERCALCULO, P.CODIGOTIPOCALC, P.COMPET FROM PERIODOCALCULO P WHERE P.CODIGOEMPRESA "
-          "= :E AND "
-          "((P.CODIGOTIPOCALC = 1 AND P.COMPET = :D) OR (:T = 20 AND P.CODIGOTIPOCALC = 21 AND P.COMPET "
-          "BETWEEN :I "
-          "AND :D2)) AND EXISTS (SELECT 1 FROM CALCULOEVENTO CE WHERE CE.CODIGOEMPRESA = P.CODIGOEMPRESA AND "
-          "CE.CODIGOPERCALCULO = P.CODIGOPERCALCULO AND CE.CODIGOFUNCCONTR = :F) ORDER BY P.COMPET, "
-          "P.CODIGOPERCALCULO";
-      const pl::TDateTime dezembro = pl::EncodeDate(ano, 12, 1);
-      juntar(LerPeriodos(sql, pl::Variant({empresa, Data(dezembro), j.Tipo, Data(pl::EncodeDate(ano, 1, 1)),
-                                           Data(dezembro), contrato})));
-    }
-    std::sort(dependentes.begin(), dependentes.end());
-    if (dependentes.empty()) continue;
-    c.FGerenteAviso->AddTituloMensagem(kTituloCorrecoes, pl::ntMsgAviso);
-    c.FGerenteAviso->AddAviso(
-        "Contrato " + std::to_string(contrato) + " da empresa " + std::to_string(empresa) + ": " +
-            (dependentes.size() == 1 ? "o " : "os ") + ListaPeriodos(dependentes) +
-            (dependentes.size() == 1 ? " já foi calculado" : " já foram calculados") +
-            " com os resultados que este cálculo mudou; " + CalculeDeNovo(dependentes, contrato),
-        empresa, contrato);
-  }
 }
 
 std::string TmoxOCalculo::PeriodosMensaisComRescisao(int empresa, int contrato, pl::TDateTime compet) {
@@ -503,6 +365,8 @@ void TmoxOCalculo::NomearArtefatosDaExecucao() {
   if (c.FSimulado != tsNenhum || c.FGerenteAviso == nullptr) return;
   if (!FAvisosFontes.empty()) c.FGerenteAviso->AddTituloMensagem(kTituloCorrecoes, pl::ntMsgAviso);
   for (const TAvisoFonte& a : FAvisosFontes) c.FGerenteAviso->AddAviso(a.Texto, a.Empresa, a.Contrato);
-  NomearPeriodosDependentes();
+  // Every stale result of the run's companies, whatever made it so, in the
+  // order to calculate them again.
+  AvisarResultadosDesatualizados(EmpresasDaExecucao(), *c.FGerenteAviso, FEstadoResultados.get());
   NomearArtefatosDesatualizados(FontesAlteradasDaExecucao(), *c.FGerenteAviso);
 }

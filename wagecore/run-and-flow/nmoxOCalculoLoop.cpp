@@ -259,6 +259,7 @@ void TmoxOCalculo::LoopFuncionarios() {
               if (pl::ControleCalcAutoEtapaEmp().PodeIrProximaEtapaCalcAuto(
                       empresa, static_cast<pl::TnEtapaCalcAuto>(PegarEtapaCalc()))) {
                 ProcessarFuncionario();
+                GuardarMesesDeMedia(empresa, contrato);
                 alterou = true;
               }
             }

@@ -369,7 +369,8 @@ void TmoxOCalculo::CalcularFolha(TnIntegrando Integrando, TnTipoCalculoFolha Cod
     FFontesRemovidas.clear();
     FAvisosFontes.clear();
     FPeriodosNomeados.clear();
-    FFotografiaAntes.clear();
+    FMesesDeMedia.clear();
+    FEstadoResultados.reset();
     FJanelaFontes = {};
     FFuncionariosGravados = 0;
     pl::LimparTrabalhoMantido();
@@ -453,6 +454,9 @@ void TmoxOCalculo::CalcularFolha(TnIntegrando Integrando, TnTipoCalculoFolha Cod
     if (!FResumoTempo.empty()) FMensagemTempo += "\r\n" + FResumoTempo;
     if (patronal) {
       PassoComContratos("", [this] { RecalculoReciboFeriasVencidos(); });
+      // What the results read, in their transaction.
+      PassoComContratos("Não foi possível gravar o que os resultados leram: ",
+                        [this] { GravarLeiturasDaExecucao(); });
       ConfirmarComContratos();
     } else {
       RecalculoReciboFeriasVencidos();

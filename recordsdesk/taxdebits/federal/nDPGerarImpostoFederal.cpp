@@ -26,6 +26,7 @@
 #include "platform/ui/Progresso.h"
 #include "recordsdesk/taxdebits/federal/EtapaTransacao.h"
 #include "wagebase/fgts-sefip/nMoxMultaRescisoriaFGTS.h"
+#include "wagebase/payroll-records/ResultadosDesatualizados.h"
 #include "wagebase/shared-rules/VencimentoImposto.h"
 #include "wagecore/employercontributions/EncargosDesatualizados.h"
 #include "wagecore/employercontributions/nMoxSQLCalculoPatronaleSocialDebitos.h"
@@ -176,6 +177,11 @@ void TnDPGerarImpostoFederal::Executar() {
     RecusarEncargosDesatualizados(
         empresas, FCompet,
         "A apuração dos impostos e contribuições de " + FormatDateTime("mm/yyyy", FCompet));
+    // Results of the month that read what changed since are named (their
+    // debits are named again, to be made anew, once they are calculated).
+    NomearResultadosDesatualizados(
+        empresas, FCompet, "A apuração dos impostos e contribuições de " + FormatDateTime("mm/yyyy", FCompet),
+        *FAvisos);
     FVencimentos.clear();
     CarregarEncargos();
     PontoDeEspera("apuracao-lida");

@@ -8,9 +8,9 @@
 #include "platform/brand/CalcAutoEtapaEmp.h"
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
-#include "platform/core/Format.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/ExternalVars.h"
+#include "platform/core/Format.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
@@ -19,6 +19,7 @@
 #include "platform/ui/Progresso.h"
 #include "wagebase/accounting/run/nmoxOContabilizacao.h"
 #include "wagebase/payroll-records/ResultadosAlterados.h"
+#include "wagebase/payroll-records/ResultadosDesatualizados.h"
 #include "wagecore/employercontributions/EncargosDesatualizados.h"
 #include "wagecore/employercontributions/nMoxSQLCalculoPatronaleSocial.h"
 #include "wagecore/employercontributions/nMoxSQLCalculoPatronaleSocialDebitos.h"
@@ -360,6 +361,8 @@ void TnmoxDPContabilizacao::DoProcess() {
   const TnMarcaCalculoTrabalho marca(empresas, TnTrabalhoMarca::ContabilizacaoFolha);
   const int periodo = pl::StrToIntDef(pl::Trim(Param("CodigoPerCalculo")), 0);
   RecusarEncargosDoPeriodo(empresas, periodo);
+  RecusarResultadosDesatualizados(empresas, 0, "A contabilização do período " + std::to_string(periodo),
+                                  periodo);
 
   FSou = CriarContabilizacao();
   FSou->GerarArqSeparado = pl::StrToIntDef(pl::Trim(Param("pGerarArqSeparado")), 0) == 1;

@@ -30,6 +30,7 @@
 #include "platform/ui/Dialogos.h"
 #include "wagebase/banklayouts/ArquivoLeiaute.h"
 #include "wagebase/banklayouts/RegistroLeiautes.h"
+#include "wagebase/payroll-records/ResultadosDesatualizados.h"
 #include "wagebase/salarypayment/RemessasRegistradas.h"
 #include "wagebase/salarypayment/nmoxOGerarSalario.h"
 #include "wagecore/run-and-flow/nmoxOControleCalculo.h"
@@ -383,6 +384,10 @@ void TnmoxDPExportSal::Executar() {
   // file is recorded only if none ran meanwhile (see ConferirFolhaIntacta).
   const std::vector<int> empresas = EmpresasDoArquivo();
   RecusarSeEmCalculo(empresas);
+  // A net of a result that read what changed since is not paid.
+  const int periodoPago = Inteiro(Param("CodigoPerCalc"));
+  RecusarResultadosDesatualizados(
+      empresas, 0, "A exportação do arquivo bancário do período " + std::to_string(periodoPago), periodoPago);
   const std::string folhaLida = EstadoDosResultados(empresas);
   // The sequence numbers stored before the exporter runs stay only when it
   // returned: a file that was not produced gives its number back.

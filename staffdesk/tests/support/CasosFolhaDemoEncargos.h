@@ -435,6 +435,119 @@ inline std::map<std::string, std::string> ArquivosEncargos(const std::filesystem
     EXPECT_EQ(outra.Out.find("Débitos gerados de resultados"), std::string::npos) << outra.Out;              \
   }                                                                                                          \
                                                                                                              \
+  /* The readers that hand results out take results that read what changed                                   \
+     since through one call, each naming them with their road: company 1's                                   \
+     June, its vacation of July (paid 27/06) and July calculated, June                                       \
+     declared and posted; then 1/7's June overtime cut from 12 h to 10 h (the                                \
+     entry; June not calculated again). June's accounting and bank file and                                  \
+     the provisions of June refuse them, end 1 and write nothing; the                                        \
+     apuração of June, the closing and the S-1200 of June name them (the                                     \
+     receipt, paid in June, read June too) and go on: what they make of them                                 \
+     is named again once they are calculated. June calculated again stands:                                  \
+     its accounting passes, the apuração still names the receipt, and names                                  \
+     nothing once it is calculated again. */                                                                 \
+  TEST_F(Fixture, TheReadersTakeResultsThatReadWhatChangedSinceThroughOneCall) {                             \
+    for (int periodo : {2, 4, 5}) ASSERT_EQ(Calcular(1, periodo).Codigo, 0);                                 \
+    const std::filesystem::path ctb = pasta_ / "contabilidade", banco = pasta_ / "banco";                    \
+    std::filesystem::create_directories(ctb);                                                                \
+    std::filesystem::create_directories(banco);                                                              \
+    const std::string recordsdesk = "--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN);                   \
+    const std::string apurar = recordsdesk + " run TnDPGerarImpostoFederal --db " + Especificacao() +        \
+                               " pCompet=06/2025 pIndApuracao=1 pCodigoEmpresa=1 --yes";                     \
+    auto esocial = [&](const char* evento) {                                                                 \
+      return recordsdesk + " run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " + Especificacao() +     \
+             " pCodigoEmpresa=1 pCompet=06/2025 pEventoInicialPeriodico=" + evento + " --yes";               \
+    };                                                                                                       \
+    const std::string contabilizar = "run TnmoxDPContabilizacao --db " + Especificacao() +                   \
+                                     " --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 Empresas=1 " + \
+                                     "TipoCtb=2 TipoArqTexto=2 PastaArq=" + ctb.string() + " --yes";         \
+    const std::string exportar =                                                                             \
+        "run TnmoxDPExportSal --db " + Especificacao() + " --selecao CodigoEmpresa=1 --selecao " +           \
+        "CodigoPerCalculo=2 CodigoEmpresa=1 Banco=1 AgenciaEmpresa=1234 NumeroConta1=56789 QualBanco=2 " +   \
+        "Funcs=1.. PastaArq=" + banco.string() + " GerarVlr=1 CodigoPerCalc=2 CodigoEstab=1 " +              \
+        "DataGerac=03/07/2025 DataPgto=04/07/2025 DataInicial=01/07/2025 DataFinal=31/07/2025 " +            \
+        "pImprimirRel=0 --yes";                                                                              \
+    const std::string provisao13 = "run TnmoxDPCalculoProv13 --db " + Especificacao() +                      \
+                                   " --var gCodigoEmpresa=1 CodigoEmpresa=1 Empresas=1 " +                   \
+                                   "CompetInicial=06/2025 CompetFinal=06/2025 --yes";                        \
+    const std::string provisaoDias = "run TnMoxDPCalculoProvisaoFeriasEmDias --db " + Especificacao() +      \
+                                     " --var gCodigoEmpresa=1 Empresas=1 pCompetInicial=06/2025 " +          \
+                                     "pCompetFinal=06/2025 --yes";                                           \
+    for (const std::string* r : {&apurar, &contabilizar}) {                                                  \
+      const teste_demo::TSaida s = Rodar(*r);                                                                \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                              \
+    }                                                                                                        \
+    auto estado = [&] {                                                                                      \
+      std::string t;                                                                                         \
+      Ler([&] {                                                                                              \
+        for (const auto& [codigo, valor] : teste_demo::DebitosDaEmpresaNoMes(1, 6))                          \
+          t += codigo + "=" + std::to_string(valor) + ";";                                                   \
+        for (const char* tabela : {"ESOCIALTRANSACAO", "PROVISAO13", "PROVISAOFERIASEMDIAS"})                \
+          t += std::string(tabela) + "=" +                                                                   \
+               pl::ExecutarSQL(std::string("SELECT COUNT(*) FROM ") + tabela)->Fields(0)->AsString() + ";";  \
+      });                                                                                                    \
+      for (const auto& pasta : {ctb, banco})                                                                 \
+        for (const auto& [nome, conteudo] : teste_demo::ArquivosEncargos(pasta)) t += nome + ":" + conteudo; \
+      return t;                                                                                              \
+    };                                                                                                       \
+    const std::string antes = estado();                                                                      \
+    Ler([] {                                                                                                 \
+      teste_demo::AplicarSql({"UPDATE EVENTOVARIAVEL SET REFEREVENTO = 600 WHERE CODIGOEMPRESA = 1 AND "     \
+                              "CODIGOFUNCCONTR = 7 AND CODIGOPERCALCULO = 2 AND REFEREVENTO = 720"});        \
+    });                                                                                                      \
+    const std::string junho =                                                                                \
+        "Empresa 1, período 2 (folha mensal de 06/2025), contrato 7: os lançamentos do período (eventos "    \
+        "variáveis) mudaram. Calcule de novo (contrato 7): TnmoxDPCalculo --selecao CodigoEmpresa=1 "        \
+        "--selecao CodigoPerCalculo=2 Funcs=7";                                                              \
+    const std::string recibo = "Empresa 1, período 4 (férias de 07/2025), recibo de férias de 01/07/2025";   \
+    const std::string recusa = " recusada: resultados da folha que ela lê estão desatualizados (leram o "    \
+                               "que mudou depois de calculados). 1. ";                                       \
+    const std::string nomeia = ": resultados da folha desatualizados (leram o que mudou depois de "          \
+                               "calculados); "                                                               \
+                               "calcule-os de novo, nesta ordem, e gere de novo o que foi feito deles";      \
+    struct TLeitor {                                                                                         \
+      const char* Nome;                                                                                      \
+      std::string Linha, Sujeito;                                                                            \
+      bool Recusa, Recibo; /* refuses; the receipt paid in June is its input too */                          \
+    } leitores[] = {                                                                                         \
+        {"a contabilização", contabilizar, "A contabilização do período 2", true, false},                    \
+        {"o arquivo bancário", exportar, "A exportação do arquivo bancário do período 2", true, false},      \
+        {"a provisão do 13º", provisao13, "A provisão de 13º salário de 06/2025 a 06/2025", true, true},     \
+        {"a provisão em dias", provisaoDias, "A provisão de férias em dias de 06/2025 a 06/2025", true,      \
+         true},                                                                                              \
+        {"a apuração", apurar, "A apuração dos impostos e contribuições de 06/2025", false, true},           \
+        {"o fechamento", esocial("12991"), "A geração dos eventos periódicos do eSocial de 06/2025", false,  \
+         true},                                                                                              \
+        {"o S-1200", esocial("12001"), "A geração dos eventos periódicos do eSocial de 06/2025", false,      \
+         true}};                                                                                             \
+    for (const TLeitor& l : leitores) {                                                                      \
+      SCOPED_TRACE(l.Nome);                                                                                  \
+      const teste_demo::TSaida s = Rodar(l.Linha);                                                           \
+      const std::string saida = s.Out + s.Err;                                                               \
+      EXPECT_EQ(saida.find(recibo) != std::string::npos, l.Recibo) << saida;                                 \
+      if (!l.Recusa) {                                                                                       \
+        EXPECT_NE(saida.find("[Aviso] " + l.Sujeito + nomeia + "\n  [Aviso] 1. " + junho),                   \
+                  std::string::npos)                                                                         \
+            << saida;                                                                                        \
+        continue;                                                                                            \
+      }                                                                                                      \
+      EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                              \
+      EXPECT_NE(saida.find(l.Sujeito + recusa + junho), std::string::npos) << saida;                         \
+      EXPECT_NE(saida.find("Nada foi gravado."), std::string::npos) << saida;                                \
+      EXPECT_EQ(estado(), antes);                                                                            \
+    }                                                                                                        \
+    ASSERT_EQ(Calcular(1, 2, "Funcs=7").Codigo, 0);                                                          \
+    teste_demo::TSaida s = Rodar(contabilizar);                                                              \
+    EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+    s = Rodar(apurar);                                                                                       \
+    EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+    EXPECT_NE(s.Out.find(nomeia + "\n  [Aviso] 1. " + recibo), std::string::npos) << s.Out;                  \
+    ASSERT_EQ(Calcular(1, 4, "Funcs=7").Codigo, 0);                                                          \
+    s = Rodar(apurar);                                                                                       \
+    EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+    EXPECT_EQ(s.Out.find(nomeia), std::string::npos) << s.Out;                                               \
+  }                                                                                                          \
+                                                                                                             \
   /* A complement of other amounts (TIPORESCISAO 4) paid in the month after */                               \
   /* the dismissal is declared once, in the month it is paid: the guide's 10 */                              \
   /* overtime hours of 2/3 (dismissed 15/08/2025), 3,600.00 / 220 x 1.5 x 10 */                              \

@@ -11,13 +11,131 @@
 // stamps and the numbering drawn anew masked. Included by the Firebird and
 // PostgreSQL programs after CasosFolhaDemoCorrecoes.h.
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "staffdesk/tests/support/CasosFolhaDemoCorrecoes.h"
+#include "staffdesk/tests/support/CasosFolhaDemoSomaDoMes.h"
+#include "wagebase/payroll-records/ResultadosDesatualizados.h"
 
 namespace teste_demo {
+
+// A source's name in the tables' own terms: "P 2 14" a contract's results
+// of a period, "R 2 2024-06-15 2026-03-16 1" a vacation receipt, "T 3 0" a
+// termination (or its complement).
+inline std::string NomeFonte(char tipo, const std::vector<std::string>& partes) {
+  std::string r(1, tipo);
+  for (const std::string& p : partes) r += " " + p;
+  return r;
+}
+
+inline std::string DataIso(const pl::TField& f) { return pl::FormatDateTime("yyyy-mm-dd", f.AsDateTime()); }
+
+// Every stored result of the company by its source, with its rows (the
+// events and the vacation shares a month shows, the receipt's and the
+// termination's events), column by column.
+inline std::map<std::string, std::multiset<std::string>> LinhasPorFonte(int empresa) {
+  std::map<std::string, std::multiset<std::string>> r;
+  auto ler = [&](const std::string& sql, int chaves, auto nome) {
+    const bool junta = sql.find(" X ") != std::string::npos;
+    auto ds =
+        pl::ExecutarSQL(sql + " WHERE " + (junta ? "X." : "") + "CODIGOEMPRESA = " + std::to_string(empresa));
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      std::string linha;
+      for (int i = chaves; i < ds->FieldCount(); ++i)
+        linha += (ds->Fields(i)->IsNull() ? std::string("-") : ds->Fields(i)->AsString()) + ";";
+      r[nome(*ds)].insert(linha);
+    }
+  };
+  auto periodo = [](pl::TnClientDataSet& ds) {
+    return NomeFonte('P', {ds.Fields(0)->AsString(), ds.Fields(1)->AsString()});
+  };
+  ler("SELECT CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, VALOREVENTO, REFEREVENTO, BASEEVENTO FROM "
+      "CALCULOEVENTO",
+      2, periodo);
+  ler("SELECT CODIGOFUNCCONTR, CODIGOPERCALCULO, DATAINICIALFERIAS, CODIGOEVENTO, VALOREVENTO, REFEREVENTO "
+      "FROM FERIASEVDCTO",
+      2, periodo);
+  // The receipts a termination writes (kind 3) are its own.
+  ler("SELECT X.CODIGOFUNCCONTR, X.DATAINICIAL, X.DATAINICIALFERIAS, X.SEQRECIBOFERIAS, R.TIPORECIBO, "
+      "X.DATAINICIALFERIAS, X.CODIGOEVENTO, X.VALOREVENTO, X.REFEREVENTO, X.BASEEVENTO FROM FERIASEVENTO X "
+      "LEFT JOIN RECIBOFERIAS R ON R.CODIGOEMPRESA = X.CODIGOEMPRESA AND R.CODIGOFUNCCONTR = X.CODIGOFUNCCONTR AND "
+      "R.DATAINICIAL = X.DATAINICIAL AND R.DATAINICIALFERIAS = X.DATAINICIALFERIAS AND R.SEQRECIBOFERIAS = "
+      "X.SEQRECIBOFERIAS",
+      5, [](pl::TnClientDataSet& ds) {
+        if (!ds.Fields(4)->IsNull() && ds.Fields(4)->AsInteger() == 3)
+          return NomeFonte('T', {ds.Fields(0)->AsString(), "0"});
+        return NomeFonte('R', {ds.Fields(0)->AsString(), DataIso(*ds.Fields(1)), DataIso(*ds.Fields(2)),
+                               ds.Fields(3)->AsString()});
+      });
+  ler("SELECT CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, VALOREVENTO, REFEREVENTO, BASEEVENTO FROM "
+      "RESCISAOEVENTO",
+      2, [](pl::TnClientDataSet& ds) {
+        return NomeFonte('T', {ds.Fields(0)->AsString(), ds.Fields(1)->AsString()});
+      });
+  return r;
+}
+
+// The source of a stale result, as LinhasPorFonte names it.
+inline std::string FonteDoResultado(const TnResultado& x) {
+  auto data = [](pl::TDateTime d) { return pl::FormatDateTime("yyyy-mm-dd", d); };
+  switch (x.Tipo) {
+    case TnTipoResultado::Recibo:
+      return NomeFonte('R', {std::to_string(x.Contrato), data(x.DataInicial), data(x.DataInicialFerias),
+                             std::to_string(x.Seq)});
+    case TnTipoResultado::Rescisao:
+      return NomeFonte('T', {std::to_string(x.Contrato), std::to_string(x.Seq)});
+    default:
+      return NomeFonte('P', {std::to_string(x.Contrato), std::to_string(x.Periodo)});
+  }
+}
+
+// The sources of the company's stale results, and the list's lines.
+inline std::set<std::string> FontesDesatualizadas(int empresa, std::string* linhas = nullptr) {
+  std::set<std::string> r;
+  const auto d = ResultadosDesatualizados(empresa);
+  for (const TnResultadoDesatualizado& x : d) r.insert(FonteDoResultado(x.Resultado));
+  if (linhas != nullptr)
+    for (const std::string& l : LinhasResultadosDesatualizados(d)) *linhas += l + "\n";
+  return r;
+}
+
+// The contracts a monthly period left out for their dismissal, as results
+// of the period ("P contract period").
+inline std::set<std::string> DeixadosDeFora(int empresa) {
+  std::set<std::string> r;
+  auto ds = pl::ExecutarSQL(
+      "SELECT CODIGOFUNCCONTR, CODIGOPERCALCULO FROM RESULTADOLEITURA WHERE CODIGOEMPRESA = " +
+      std::to_string(empresa) + " AND TIPORESULTADO = 4 AND SEQ = 0");
+  for (ds->First(); !ds->Eof(); ds->Next())
+    r.insert(NomeFonte('P', {ds->Fields(0)->AsString(), ds->Fields(1)->AsString()}));
+  return r;
+}
+
+// What a copy holds that one pass does not: its results whose rows differ
+// from one pass's or that one pass has not, and the months one pass
+// calculates a contract in that the copy left out for a dismissal. (A
+// source one pass has and the copy never calculated is not a stale result.)
+inline std::set<std::string> FontesDiferentes(const std::map<std::string, std::multiset<std::string>>& copia,
+                                              const std::map<std::string, std::multiset<std::string>>& uma,
+                                              const std::set<std::string>& deFora) {
+  std::set<std::string> r;
+  for (const auto& [fonte, linhas] : copia) {
+    const auto it = uma.find(fonte);
+    if (it == uma.end() || it->second != linhas) r.insert(fonte);
+  }
+  for (const auto& [fonte, linhas] : uma)
+    if (copia.count(fonte) == 0 && deFora.count(fonte) != 0) r.insert(fonte);
+  return r;
+}
+
+inline std::string Juntar(const std::set<std::string>& v) {
+  std::string r;
+  for (const std::string& x : v) r += "  " + x + "\n";
+  return r.empty() ? "  (nada)\n" : r;
+}
 
 // Every row of the company's result tables, column by column, without what
 // each run draws anew (sequences, keys of debits, who and when).
@@ -79,6 +197,10 @@ struct TCasoUmaPassagem {
   std::vector<TPassoCalculo> UmaAntes = {};
   // Copy A after the first pass: rows as an earlier version recorded them.
   std::vector<std::string> Legado = {};
+  // What the last step of the road must say (a notice given again).
+  std::vector<std::string> NomeiaNoUltimo = {};
+  // Figures after the road, worked by hand: a query of one value, the value.
+  std::vector<std::pair<std::string, double>> Valores = {};
   // Contracts whose rows the road leaves as they were, byte for byte (a
   // removal is keyed by its sources, never by an empty selection).
   std::vector<int> Intocados = {};
@@ -181,8 +303,10 @@ inline std::vector<TCasoUmaPassagem> CasosUmaPassagem() {
        {feriasMarco}, {}, {feriasMarco, marco, abril}},
       {"o salário do recibo corrigido", 1, FeriasDeMarco(), mesesDeMarco, {feriasMarco, marco, abril},
        salarioRecibo, {feriasMarco, marco, abril},
-       {"os períodos 14 (folha mensal de 03/2026) e 15 (folha mensal de 04/2026) já foram calculados com os "
-        "resultados que este cálculo mudou; calcule-os de novo com o contrato 2, nesta ordem."},
+       {"1. Empresa 1, período 14 (folha mensal de 03/2026), contrato 2: o salário do contrato mudou; leu o recibo "
+        "de férias de 16/03/2026 (período aquisitivo de 15/06/2024) do contrato 2, que mudou. Calcule de novo "
+        "(contrato 2): TnmoxDPCalculo --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=14 Funcs=2",
+        "2. Empresa 1, período 15 (folha mensal de 04/2026), contrato 2:"},
        {feriasMarco, marco, abril}},
       {"as datas do recibo movidas dentro do mês", 1, FeriasDeMarco(), mesesDeMarco, {feriasMarco, marco, abril},
        MoverRecibo12("2026-03-18", "2026-04-16", "2026-03-16"), {feriasMarco, marco, abril},
@@ -204,7 +328,8 @@ inline std::vector<TCasoUmaPassagem> CasosUmaPassagem() {
       {"o salário da rescisão corrigido", 2, rescisao, mesesDaRescisao, {rescisaoAgosto, agosto},
        {"UPDATE FUNCSALARIO SET VALORSAL = 12300 WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3"},
        {rescisaoAgosto, agosto},
-       {"o período 13 (folha mensal de 08/2025) já foi calculado com os resultados que este cálculo mudou"},
+       {"período 13 (folha mensal de 08/2025), contrato 3: o salário do contrato mudou; leu a rescisão do contrato "
+        "3, que mudou"},
        {rescisaoAgosto, agosto}},
       {"o desligamento movido dentro do mês", 2, rescisao, mesesDaRescisao, {rescisaoAgosto, agosto}, dentroDoMes,
        {rescisaoAgosto, agosto}, {}, {rescisaoAgosto, agosto}},
@@ -225,7 +350,8 @@ inline std::vector<TCasoUmaPassagem> CasosUmaPassagem() {
        {"INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL) VALUES "
         "(1, 2, DATE '2025-12-01', 1, 1, 4200.00)"},
        {{21, "12/2025", "Funcs=2"}, {1, "12/2025", "Funcs=2"}},
-       {"o período 13 (folha mensal de 12/2025) já foi calculado com os resultados que este cálculo mudou"},
+       {"período 13 (folha mensal de 12/2025), contrato 2: o salário do contrato mudou; leu o período 7 (13º "
+        "salário de 12/2025) do contrato 2, que mudou"},
        {{20, "11/2025", "Funcs=2"}, {21, "12/2025", "Funcs=2"}, {1, "12/2025", "Funcs=2"}}},
       {"o desligamento de dezembro registrado depois do 13º", 2, {}, {{60, "12/2025"}},
        {{20, "11/2025", "Funcs=4"}, {21, "12/2025", "Funcs=4"}}, Desligamento24(), {{60, "12/2025", "Funcs=4"}},
@@ -242,6 +368,165 @@ inline std::vector<TCasoUmaPassagem> CasosUmaPassagem() {
        {{20, "11/2025", "Funcs=6"}, {60, "12/2025", "Funcs=6"}}, {}, {{60, "12/2025", "Funcs=6"}},
        {{20, "11/2025", "Funcs=6"}}},
   };
+}
+
+// The rows of what a result read: the months of its averages, a salary
+// row, the person's other contract in each registration and order, the
+// month's payroll a termination sums, the month a termination integrates, a
+// dismissal that left a contract out of a month, a notice given again.
+inline std::vector<TCasoUmaPassagem> CasosDoQueOResultadoLeu() {
+  // 1/1 and 1/6 one person (1/1 3,000.00, 1/6 4,000.00), both on vacation
+  // 16/07-14/08/2026, paid 14/07 (as in the case of their one ceiling).
+  auto ferias = [](std::vector<std::string> sql) {
+    for (const auto& [contrato, aquisitivo] : {std::pair{1, "2025-02-01"}, std::pair{6, "2025-06-16"}}) {
+      const auto r = ReciboFerias(contrato, aquisitivo, "2026-07-16", "2026-08-14", 30, "2026-07-14");
+      sql.insert(sql.end(), r.begin(), r.end());
+    }
+    return sql;
+  };
+  const std::vector<std::pair<int, const char*>> meses2026 = {{50, "07/2026"}, {1, "07/2026"}, {1, "08/2026"}};
+  const std::vector<TPassoCalculo> ambos = {
+      {50, "07/2026", "'Funcs=1;6'"}, {1, "07/2026", "'Funcs=1;6'"}, {1, "08/2026", "'Funcs=1;6'"}};
+  auto so = [](const char* funcs) {
+    return std::vector<TPassoCalculo>{{50, "07/2026", funcs}, {1, "07/2026", funcs}, {1, "08/2026", funcs}};
+  };
+  const std::string salario1 = "UPDATE FUNCSALARIO SET VALORSAL = 3300 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1";
+  const std::string recibo6 =
+      "recibo de férias de 16/07/2026 (período aquisitivo de 16/06/2025) do contrato 6: leu o recibo de férias de "
+      "16/07/2026 (período aquisitivo de 01/02/2025) do contrato 1, que mudou";
+  // 1/7's June overtime (12 h, REFEREVENTO 720 minutes) cut to 10 h.
+  const std::string horaExtra =
+      "UPDATE EVENTOVARIAVEL SET REFEREVENTO = 600 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7 AND "
+      "CODIGOPERCALCULO = 2 AND REFEREVENTO = 720";
+  const std::vector<TPassoCalculo> anoDe7 = {{1, "06/2025", "Funcs=7"}, {50, "07/2025", "Funcs=7"},
+                                             {1, "07/2025", "Funcs=7"}, {20, "11/2025", "Funcs=7"},
+                                             {21, "12/2025", "Funcs=7"}};
+  // 2/3 dismissed 15/08/2025 (the demo's), withdrawn or moved to October.
+  const std::vector<std::string> retirada = {
+      "DELETE FROM FUNCAVISOPREVIO WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3",
+      "DELETE FROM RESCISAO WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3",
+      "UPDATE FUNCCONTRATO SET DATADEM = NULL WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3"};
+  const std::string setembroFora =
+      "(folha mensal de 09/2025), contrato 3: ficou fora deste cálculo por estar desligado, e o desligamento mudou";
+  // 1/2's receipt of 16/09-15/10/2025 (paid 12/09) and the months it touches.
+  std::vector<std::string> setembro = ReciboFerias(2, "2024-06-15", "2025-09-16", "2025-10-15", 30, "2025-09-12");
+  // 1/2 on vacation 31/01-01/03/2026 (paid 29/01).
+  const std::vector<std::string> primeiroDeMarco =
+      ReciboFerias(2, "2024-06-15", "2026-01-31", "2026-03-01", 30, "2026-01-29");
+  const std::vector<TPassoCalculo> janeiroAMarco = {
+      {50, "01/2026", "Funcs=2"}, {1, "01/2026", "Funcs=2"}, {1, "02/2026", "Funcs=2"}, {1, "03/2026", "Funcs=2"}};
+  return {
+      // The months of the averages: 1/7's receipt paid 27/06, July (its
+      // share) and the 13th read June. June's 10 h at (2,860.00 + 300.00) /
+      // 220 x 1.5 = 21.545 the hour, averaged over 12 months: 10 / 12 x
+      // 21.545 = 17.95 (event 199), where the 12 h gave 21.55.
+      {"a hora extra de junho corrigida: o recibo, julho e o 13º que a leram", 1, {}, {}, anoDe7, {horaExtra},
+       {{1, "06/2025", "Funcs=7"}},
+       {"recibo de férias de 01/07/2025 (período aquisitivo de 01/03/2024) do contrato 7: leu o período 2 (folha "
+        "mensal de 06/2025) do contrato 7, que mudou"},
+       anoDe7, {}, {}, {},
+       {{"SELECT VALOREVENTO FROM FERIASEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7 AND CODIGOEVENTO = 199",
+         17.95}}},
+      // The salary: 1/2's raise to 4,290.00 from 01/09/2025 entered after the
+      // 13th: the advance 50 % of 4,290.00 = 2,145.00 (event 300) where
+      // 1,950.00 was paid; the second instalment 4,290.00 less it, INSS
+      // 113.85 + 114.8292 + 167.634 + 99.17 x 14 % = 13.8838: 410.20 (802).
+      {"um aumento lançado depois das duas parcelas do 13º", 1, {}, {},
+       {{20, "11/2025", "Funcs=2"}, {21, "12/2025", "Funcs=2"}},
+       {"INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL) VALUES "
+        "(1, 2, DATE '2025-09-01', 1, 1, 4290.00)"},
+       {{20, "11/2025", "Funcs=2"}},
+       {"período 7 (13º salário de 12/2025), contrato 2: o salário do contrato mudou; leu o período 6 (1ª parcela "
+        "do 13º salário de 11/2025) do contrato 2, que mudou"},
+       {{20, "11/2025", "Funcs=2"}, {21, "12/2025", "Funcs=2"}}, {}, {}, {},
+       {{"SELECT VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2 AND "
+         "CODIGOPERCALCULO = 6 AND CODIGOEVENTO = 300",
+         2145.00},
+        {"SELECT VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2 AND "
+         "CODIGOPERCALCULO = 7 AND CODIGOEVENTO = 802",
+         410.20}}},
+      // The person's other contract: 1/1's salary corrected and 1/1's receipt
+      // and months calculated alone, as the guide's road says: 1/6's receipt
+      // and months read 1/1's (one INSS ceiling, one IRRF on the sum) and are
+      // named, then calculated with 1/1's (the person's two contracts of one
+      // step read each other and go together).
+      {"o salário do primeiro contrato da pessoa corrigido (outro contrato)", 1,
+       ferias(UmaPessoaEmDoisContratos(TRegistroDosContratos::OutroContrato)), meses2026, ambos, {salario1},
+       so("Funcs=1"), {recibo6}, ambos},
+      {"o 13º do primeiro contrato da pessoa com o aumento de dezembro", 1,
+       UmaPessoaEmDoisContratos(TRegistroDosContratos::OutroContrato), {{20, "11/2026"}, {21, "12/2026"}},
+       {{20, "11/2026", "'Funcs=1;6'"}, {21, "12/2026", "'Funcs=1;6'"}},
+       {"INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL) VALUES "
+        "(1, 1, DATE '2026-12-01', 1, 1, 3300.00)"},
+       {{21, "12/2026", "Funcs=1"}},
+       {"contrato 6: leu o período 14 (13º salário de 12/2026) do contrato 1, que mudou"},
+       {{20, "11/2026", "'Funcs=1;6'"}, {21, "12/2026", "'Funcs=1;6'"}}},
+      // The month's payroll a termination sums: 2/3's dismissal moved to
+      // 15/09/2025 (paid 25/09) and September's termination calculated before
+      // August's payroll (paid 05/09) is calculated again: the termination
+      // read August as it stood with the termination of August and is named.
+      // Its IRRF (810 + 812) on the month's payments by the source, the
+      // balance 1,800.00 and August's 3,600.00 (the indemnified notice and
+      // the vacation exempt, the 13th apart and below the table), the
+      // simplified 607.20 above their INSS: (5,400.00 - 607.20) x 27.5 % -
+      // 908.73 = 409.29, less the 54.76 withheld on August: 354.53 (Lei
+      // 7.713/1988 art. 7 par. 1).
+      {"a rescisão de setembro calculada antes da folha de agosto", 2, {}, {{1, "08/2025"}, {60, "09/2025"}},
+       {{60, "08/2025", "Funcs=3"}, {1, "08/2025", "Funcs=3"}}, MoverDesligamento23("2025-09-15", "2025-09-25"),
+       {{60, "08/2025", ""}, {60, "09/2025", "Funcs=3"}, {1, "08/2025", "Funcs=3"}},
+       {"rescisão do contrato 3: leu o período 13 (folha mensal de 08/2025) do contrato 3, que mudou"},
+       {{60, "08/2025", ""}, {1, "08/2025", "Funcs=3"}, {60, "09/2025", "Funcs=3"}}, {}, {}, {},
+       {{"SELECT SUM(VALOREVENTO) FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 AND "
+         "CODIGOEVENTO IN (810, 812)",
+         354.53}}},
+      // July corrected after the termination that read it (July paid 06/08
+      // with the termination, 25/08; the months of its averages).
+      {"julho corrigido depois da rescisão que o leu", 2,
+       {"UPDATE FUNCSALARIO SET VALORSAL = 12000 WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3"}, {{1, "08/2025"}},
+       {{1, "07/2025", "Funcs=3"}, {60, "08/2025", "Funcs=3"}, {1, "08/2025", "Funcs=3"}},
+       {"INSERT INTO EVENTOVARIAVEL (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ, "
+        "REFEREVENTO) VALUES (2, 3, 5, 20, 1, 600)"},
+       {{1, "07/2025", "Funcs=3"}},
+       {"rescisão do contrato 3: leu o período 5 (folha mensal de 07/2025) do contrato 3, que mudou"},
+       {{1, "07/2025", "Funcs=3"}, {60, "08/2025", "Funcs=3"}, {1, "08/2025", "Funcs=3"}}},
+      // A dismissal that left a contract out of a month: September calculated
+      // while 2/3 stood dismissed (15/08); the termination withdrawn, or
+      // entered again in October, names September (2/3's 3,600.00 there).
+      {"setembro calculado com o contrato desligado, a rescisão retirada", 2, {}, {{1, "08/2025"}, {1, "09/2025"}},
+       {{60, "08/2025", "Funcs=3"}, {1, "08/2025", "Funcs=3"}, {1, "09/2025", ""}}, retirada,
+       {{60, "08/2025", ""}}, {setembroFora}, {{60, "08/2025", ""}, {1, "08/2025", "Funcs=3"}, {1, "09/2025", ""}}},
+      {"setembro calculado com o contrato desligado, o desligamento levado a outubro", 2, {},
+       {{1, "08/2025"}, {1, "09/2025"}},
+       {{60, "08/2025", "Funcs=3"}, {1, "08/2025", "Funcs=3"}, {1, "09/2025", ""}},
+       MoverDesligamento23("2025-10-15", "2025-10-25"), {{60, "08/2025", ""}}, {setembroFora},
+       {{60, "08/2025", ""}, {1, "08/2025", "Funcs=3"}, {1, "09/2025", ""}}},
+      // A notice given again: 1/2's receipt moved from September to October;
+      // the October vacation calculated twice names September (which still
+      // shows the old receipt's 1,950.00 + 650.00) on its second run too.
+      {"o recibo levado a outubro, o período de férias calculado duas vezes", 1, setembro,
+       {{50, "09/2025"}, {1, "09/2025"}, {1, "10/2025"}, {50, "10/2025"}, {1, "11/2025"}},
+       {{50, "09/2025", "Funcs=2"}, {1, "09/2025", "Funcs=2"}, {1, "10/2025", "Funcs=2"}, {1, "11/2025", "Funcs=2"}},
+       MoverRecibo12("2025-10-16", "2025-11-14", "2025-10-14"), {{50, "10/2025", "Funcs=2"}, {50, "10/2025", "Funcs=2"}},
+       {}, {{50, "10/2025", "Funcs=2"}, {1, "09/2025", "Funcs=2"}, {1, "10/2025", "Funcs=2"}, {1, "11/2025", "Funcs=2"}},
+       {}, {},
+       {"período 14 (folha mensal de 09/2025), contrato 2: as férias do contrato no mês mudaram",
+        "leu o recibo de férias de 16/09/2025 (período aquisitivo de 15/06/2024) do contrato 2, que não existe mais"}},
+      // A vacation ending on a month's first day touches that month: its
+      // receipt paid in December instead (the 2025 tables for its tax) names
+      // March, which shows its share.
+      {"as férias que acabam no dia 1º do mês", 1, primeiroDeMarco,
+       {{50, "01/2026"}, {1, "01/2026"}, {1, "02/2026"}, {1, "03/2026"}}, janeiroAMarco,
+       {"UPDATE RECIBOFERIAS SET DATAPGTO = DATE '2025-12-30' WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2"},
+       {{50, "01/2026", "Funcs=2"}}, {"(folha mensal de 03/2026), contrato 2: as férias do contrato no mês mudaram"},
+       janeiroAMarco},
+  };
+}
+
+// Every row of the table.
+inline std::vector<TCasoUmaPassagem> TodosOsCasosUmaPassagem() {
+  std::vector<TCasoUmaPassagem> r = CasosUmaPassagem();
+  for (TCasoUmaPassagem& k : CasosDoQueOResultadoLeu()) r.push_back(std::move(k));
+  return r;
 }
 
 // The screens that take results away without calculating, each a row: after
@@ -342,6 +627,17 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
        .Segunda = {Tela(excluirEventos)},
        .Nomeia = {"resultado(s) de evento excluído(s)"},
        .Uma = {}},
+      // June's events excluded after July's vacation (its averages read
+      // June) and July: both are named stale, as a calculation names them,
+      // and calculated again.
+      {.Nome = "os eventos de junho excluídos depois das férias de julho",
+       .Empresa = 1,
+       .Primeira = {junho, {50, "07/2025", ""}, {1, "07/2025", ""}},
+       .Segunda = {Tela(excluirEventos), {50, "07/2025", ""}, {1, "07/2025", ""}},
+       .Nomeia = {"[Aviso] Resultados desatualizados: leram o que mudou depois de calculados",
+                  "período 4 (férias de 07/2025), recibo de férias de 01/07/2025",
+                  "período 5 (folha mensal de 07/2025), contrato 1:"},
+       .Uma = {{50, "07/2025", ""}, {1, "07/2025", ""}}},
       {.Nome = "os eventos de um contrato excluídos depois do arquivo bancário",
        .Empresa = 1,
        .Primeira = {junho, arquivoJunho},
@@ -475,8 +771,9 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
 /* One table of roads: for each row, copy B takes the data, the correction  */
 /* and one pass; copy A the first pass, the correction and the road; their  */
 /* result tables must be the same, the road must say what the row names,   */
-/* and the contracts it keeps must keep their rows.                         */
-#define CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(TABELA)                                                            \
+/* and the contracts it keeps must keep their rows. With LISTA, the stale  */
+/* results listed after the correction are what differs from one pass.    */
+#define CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(TABELA, LISTA)                                                     \
     using teste_demo::TPassoCalculo;                                                                            \
     /* A new demo database in the fixture's place. */                                                           \
     int copia = 0, pastas = 0;                                                                                  \
@@ -522,6 +819,7 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
       }                                                                                                         \
       return t;                                                                                                 \
     };                                                                                                          \
+    std::string ultima; /* the last step's output */                                                            \
     auto calcular = [&](const teste_demo::TCasoUmaPassagem& k, const std::vector<TPassoCalculo>& passos) {      \
       std::string saida;                                                                                        \
       for (const TPassoCalculo& p : passos) {                                                                   \
@@ -530,6 +828,7 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
           const teste_demo::TSaida s = Rodar(linha);                                                            \
           EXPECT_EQ(s.Codigo, p.Codigo) << linha << "\n" << s.Out << s.Err;                                     \
           saida += s.Out + s.Err;                                                                               \
+          ultima = s.Out + s.Err;                                                                               \
           continue;                                                                                             \
         }                                                                                                       \
         int periodo = 0;                                                                                        \
@@ -538,6 +837,7 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
         const teste_demo::TSaida s = Calcular(k.Empresa, periodo, p.Itens);                                     \
         EXPECT_EQ(s.Codigo, p.Codigo) << "período " << periodo << "\n" << s.Out << s.Err;                       \
         saida += s.Out;                                                                                         \
+        ultima = s.Out;                                                                                         \
       }                                                                                                         \
       return saida;                                                                                             \
     };                                                                                                          \
@@ -549,7 +849,11 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
       Ler([&] { teste_demo::AplicarSql(k.Correcao); });                                                         \
       calcular(k, k.Uma);                                                                                       \
       std::multiset<std::string> uma;                                                                           \
-      Ler([&] { uma = teste_demo::FotografiaDaEmpresa(k.Empresa); });                                           \
+      std::map<std::string, std::multiset<std::string>> porFonte;                                               \
+      Ler([&] {                                                                                                 \
+        uma = teste_demo::FotografiaDaEmpresa(k.Empresa);                                                       \
+        porFonte = teste_demo::LinhasPorFonte(k.Empresa);                                                       \
+      });                                                                                                       \
       novoBanco();                                                                                              \
       preparar(k);                                                                                              \
       calcular(k, k.Primeira);                                                                                  \
@@ -557,20 +861,62 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
       Ler([&] { teste_demo::AplicarSql(k.Correcao); });                                                         \
       std::multiset<std::string> antes;                                                                         \
       Ler([&] { antes = teste_demo::FotografiaDaEmpresa(k.Empresa); });                                         \
-      const std::string road = calcular(k, k.Segunda);                                                          \
+      /* What the list names now is what differs from one pass. */                                              \
+      std::set<std::string> nomeadas, diferentes;                                                               \
+      std::string lista;                                                                                        \
+      Ler([&] {                                                                                                 \
+        nomeadas = teste_demo::FontesDesatualizadas(k.Empresa, &lista);                                         \
+        diferentes = teste_demo::FontesDiferentes(teste_demo::LinhasPorFonte(k.Empresa), porFonte,              \
+                                                  teste_demo::DeixadosDeFora(k.Empresa));                       \
+      });                                                                                                       \
+      if (LISTA) {                                                                                              \
+        EXPECT_EQ(nomeadas, diferentes) << "a lista nomeia:\n"                                                  \
+                                        << teste_demo::Juntar(nomeadas) << "diferem de uma passagem:\n"         \
+                                        << teste_demo::Juntar(diferentes) << lista;                             \
+      }                                                                                                         \
+      std::string road = calcular(k, k.Segunda);                                                                \
       for (const std::string& texto : k.Nomeia)                                                                 \
         EXPECT_NE(road.find(texto), std::string::npos) << texto << "\n" << road;                                \
+      for (const std::string& texto : k.NomeiaNoUltimo)                                                         \
+        EXPECT_NE(ultima.find(texto), std::string::npos) << texto << "\n" << ultima;                            \
+      /* A road after no correction changes nothing and names nothing. */                                       \
+      if (LISTA && k.Correcao.empty()) {                                                                        \
+        EXPECT_EQ(road.find("Resultados desatualizados"), std::string::npos) << road;                           \
+      }                                                                                                         \
+      /* Then what the list names, in its order, until nothing is stale. */                                     \
+      for (int passo = 0; passo < 12; ++passo) {                                                                \
+        std::vector<TnResultadoDesatualizado> d;                                                                \
+        Ler([&] { d = ResultadosDesatualizados(k.Empresa); });                                                  \
+        if (d.empty()) break;                                                                                   \
+        std::string funcs;                                                                                      \
+        for (const TnResultadoDesatualizado& x : d)                                                             \
+          if (x.Resultado.Periodo == d.front().Resultado.Periodo)                                               \
+            funcs += (funcs.empty() ? "" : ";") + std::to_string(x.Resultado.Contrato);                         \
+          else                                                                                                  \
+            break;                                                                                              \
+        const teste_demo::TSaida s = Calcular(k.Empresa, d.front().Resultado.Periodo, "'Funcs=" + funcs + "'"); \
+        EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                               \
+        road += s.Out;                                                                                          \
+      }                                                                                                         \
       std::multiset<std::string> duas;                                                                          \
-      Ler([&] { duas = teste_demo::FotografiaDaEmpresa(k.Empresa); });                                          \
-      EXPECT_TRUE(duas == uma) << teste_demo::DiferencaFotografias(uma, duas);                                  \
+      Ler([&] {                                                                                                 \
+        duas = teste_demo::FotografiaDaEmpresa(k.Empresa);                                                      \
+        lista.clear();                                                                                          \
+        EXPECT_TRUE(teste_demo::FontesDesatualizadas(k.Empresa, &lista).empty()) << lista;                      \
+      });                                                                                                       \
+      EXPECT_TRUE(duas == uma) << teste_demo::DiferencaFotografias(uma, duas) << road;                          \
       for (int contrato : k.Intocados) {                                                                        \
         const auto a = teste_demo::SoDoContrato(antes, contrato), b = teste_demo::SoDoContrato(duas, contrato); \
         EXPECT_FALSE(a.empty()) << "contrato " << contrato;                                                     \
         EXPECT_TRUE(a == b) << "contrato " << contrato << "\n" << teste_demo::DiferencaFotografias(a, b);       \
       }                                                                                                         \
+      Ler([&] {                                                                                                 \
+        for (const auto& [sql, valor] : k.Valores)                                                              \
+          EXPECT_NEAR(pl::ExecutarSQL(sql)->Fields(0)->AsFloat(), valor, 0.005) << sql;                         \
+      });                                                                                                       \
       /* A termination's rows carry its own number (0), by which its removal finds them. */                     \
       Ler([&] {                                                                                                 \
-        auto ds = pl::ExecutarSQL("SELECT COUNT(*) FROM IRRFFOLHA WHERE (ORIGEMIRRF = 8 AND COMPLEMENTAR <> 0) OR " \
+        auto ds = pl::ExecutarSQL("SELECT COUNT(*) FROM IRRFFOLHA WHERE (ORIGEMIRRF = 8 AND COMPLEMENTAR <> 0) OR "\
                                   "(ORIGEMIRRF = 9 AND COMPLEMENTAR = 0)");                                     \
         EXPECT_EQ(ds->Fields(0)->AsInteger(), 0);                                                               \
       });                                                                                                       \
@@ -578,11 +924,52 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
 
 #define CASOS_FOLHA_DEMO_UMA_PASSAGEM(Fixture)                                                                  \
   TEST_F(Fixture, ACorrectionsSecondPassLeavesWhatOnePassOnTheCorrectedDataLeaves) {                            \
-    CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosUmaPassagem())                                        \
+    CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::TodosOsCasosUmaPassagem(), true)                           \
   }                                                                                                             \
                                                                                                                 \
-  /* The screens that remove results without calculating take the same road. */                                \
+  /* The screens that remove results without calculating take the same road. */                                 \
   TEST_F(Fixture, ARemovalLeavesWhatOnePassWithoutTheRemovedResultsLeaves) {                                    \
-    CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosRemocaoUmaPassagem())                                 \
+    CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosRemocaoUmaPassagem(), false)                          \
+  }                                                                                                             \
+                                                                                                                \
+  /* The screen of the stale results: none after June's payroll; 1/7's June                                     \
+     overtime cut from 12 h to 10 h names June's result of the contract with                                    \
+     the command that calculates it again, and the list is empty once it ran. */                                \
+  TEST_F(Fixture, TheStaleResultsScreenListsACompanysStaleResultsWithTheirRoad) {                               \
+    auto tela = [&](const std::string& empresas) {                                                              \
+      return Rodar("run TnMoxDPResultadosDesatualizados --db " + Especificacao() + " \"pCodigoEmpresa=" +       \
+                   empresas + "\"");                                                                            \
+    };                                                                                                          \
+    const std::string nenhum = "[Informação] Empresa ";                                                         \
+    teste_demo::TSaida s = Calcular(1, 2);                                                                      \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                   \
+    s = tela("1");                                                                                              \
+    EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                   \
+    EXPECT_NE(s.Out.find(nenhum + "1: nenhum"), std::string::npos) << s.Out;                                    \
+    Ler([] {                                                                                                    \
+      teste_demo::AplicarSql({"UPDATE EVENTOVARIAVEL SET REFEREVENTO = 600 WHERE CODIGOEMPRESA = 1 AND "        \
+                              "CODIGOFUNCCONTR = 7 AND CODIGOPERCALCULO = 2 AND REFEREVENTO = 720"});           \
+    });                                                                                                         \
+    s = tela("1;2");                                                                                            \
+    EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                   \
+    const std::string linha =                                                                                   \
+        "[Aviso] 1. Empresa 1, período 2 (folha mensal de 06/2025), contrato 7: os lançamentos do período (eventos " \
+        "variáveis) mudaram. Calcule de novo (contrato 7): TnmoxDPCalculo --selecao CodigoEmpresa=1 --selecao " \
+        "CodigoPerCalculo=2 Funcs=7";                                                                           \
+    EXPECT_NE(s.Out.find("[Aviso] Resultados desatualizados: leram o que mudou depois de calculados; calcule-os de " \
+                         "novo, nesta ordem\n  " + linha),                                                      \
+              std::string::npos)                                                                                \
+        << s.Out;                                                                                               \
+    EXPECT_EQ(s.Out.find("2. Empresa"), std::string::npos) << s.Out;                                            \
+    EXPECT_NE(s.Out.find(nenhum + "2: nenhum"), std::string::npos) << s.Out;                                    \
+    /* Every calculation of the company names it again while it stands. */                                      \
+    s = Calcular(1, 2, "Funcs=1");                                                                              \
+    EXPECT_NE(s.Out.find(linha), std::string::npos) << s.Out;                                                   \
+    s = Calcular(1, 2, "Funcs=7");                                                                              \
+    EXPECT_EQ(s.Out.find("Resultados desatualizados"), std::string::npos) << s.Out;                             \
+    s = tela("1");                                                                                              \
+    EXPECT_NE(s.Out.find(nenhum + "1: nenhum"), std::string::npos) << s.Out;                                    \
+    /* A company that does not exist is refused. */                                                             \
+    EXPECT_EQ(tela("9").Codigo, 2);                                                                             \
   }
 // clang-format on

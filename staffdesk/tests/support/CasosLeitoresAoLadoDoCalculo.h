@@ -269,11 +269,16 @@ inline constexpr const char kMarcaDeGeracao[] =
     const teste_demo::TSaida base = Rodar(exportar(antes, proximo));                                           \
     ASSERT_EQ(base.Codigo, 0) << base.Out << base.Err;                                                         \
     const long long gravado = liquido();                                                                       \
-    /* The clerk corrects contract 1's salary and recalculates. */                                             \
+    /* The clerk enters contract 1's dependant and recalculates (a dependant                                   \
+       changes the tax; a result that read a salary since changed would not                                    \
+       be paid at all). */                                                                                     \
     Ler([&] {                                                                                                  \
       pl::TTransacao t;                                                                                        \
-      pl::ExecutarSQLDireto("UPDATE FUNCSALARIO SET VALORSAL = VALORSAL + 100 WHERE CODIGOEMPRESA = 1 AND "    \
-                            "CODIGOFUNCCONTR = 1");                                                            \
+      pl::ExecutarSQLDireto(                                                                                   \
+          "INSERT INTO DEPENDENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, NOMEDEPEND, DATANASC, "      \
+          "PARENTESCO, IDADELIMSALFAM, IDADELIMIR, FORMACONTROLEIR, ENTREGACERT) VALUES (1, 1, 1, "            \
+          "'Rita Souza', "                                                                                     \
+          "DATE '2015-05-10', 3, 14, 21, 1, DATE '2016-01-04')");                                              \
       t.Commit();                                                                                              \
     });                                                                                                        \
     {                                                                                                          \
@@ -575,17 +580,22 @@ inline constexpr const char kMarcaDeGeracao[] =
     }                                                                                                          \
     {                                                                                                          \
       SCOPED_TRACE("a apuração marca primeiro");                                                               \
-    const std::string salario = "SELECT VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND "           \
-                                "CODIGOFUNCCONTR = 1 AND CODIGOPERCALCULO = 2 AND CODIGOEVENTO = 1";           \
+    /* The tax of contract 1 as calculated, and its dependant entered (a result                                \
+       that read a salary changed since would refuse the apuração itself). */                                  \
+    const std::string irrf = "SELECT VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND "           \
+                                "CODIGOFUNCCONTR = 1 AND CODIGOPERCALCULO = 2 AND CODIGOEVENTO = 810";         \
     double calculado = 0;                                                                                      \
     Ler([&] {                                                                                                  \
-      calculado = pl::ExecutarSQL(salario)->Fields(0)->AsFloat();                                              \
+      calculado = pl::ExecutarSQL(irrf)->Fields(0)->AsFloat();                                              \
       pl::TTransacao t;                                                                                        \
-      pl::ExecutarSQLDireto("UPDATE FUNCSALARIO SET VALORSAL = VALORSAL + 100 WHERE CODIGOEMPRESA = 1 AND "    \
-                            "CODIGOFUNCCONTR = 1");                                                            \
+      pl::ExecutarSQLDireto(                                                                                   \
+          "INSERT INTO DEPENDENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, NOMEDEPEND, DATANASC, "      \
+          "PARENTESCO, IDADELIMSALFAM, IDADELIMIR, FORMACONTROLEIR, ENTREGACERT) VALUES (1, 1, 1, "            \
+          "'Rita Souza', "                                                                                     \
+          "DATE '2015-05-10', 3, 14, 21, 1, DATE '2016-01-04')");                                              \
       t.Commit();                                                                                              \
     });                                                                                                        \
-    EXPECT_NEAR(calculado, 4950.00, 0.001);                                                                    \
+    EXPECT_GT(calculado, 0);                                                                                   \
     teste_demo::TProcessoFolha apuracao(pasta_, "apuracao", ambiente_, apurar, "apuracao-lida");               \
     ASSERT_TRUE(apuracao.Chegou()) << apuracao.Terminar().Err;                                                 \
     const teste_demo::TSaida c = Rodar(calcular);                                                              \
@@ -593,7 +603,7 @@ inline constexpr const char kMarcaDeGeracao[] =
     EXPECT_NE((c.Out + c.Err).find(teste_demo::kMarcaDeApuracao), std::string::npos) << c.Out << c.Err;        \
     const teste_demo::TSaida a = apuracao.Terminar();                                                          \
     EXPECT_EQ(a.Codigo, 0) << a.Out << a.Err;                                                                  \
-    Ler([&] { EXPECT_NEAR(pl::ExecutarSQL(salario)->Fields(0)->AsFloat(), calculado, 0.001); });               \
+    Ler([&] { EXPECT_NEAR(pl::ExecutarSQL(irrf)->Fields(0)->AsFloat(), calculado, 0.001); });               \
   }                                                                                                            \
   const std::map<int, double> novos = debitos();                                                               \
     EXPECT_NEAR(novos.at(1082), 2635.76, 0.001);                                                               \

@@ -250,6 +250,10 @@ class CasosUtilitariosPeriodos : public ::testing::Test {
     }                                                                                                            \
     Periodo(3, 1, 1, "01/06/2025", "05/07/2025");                                                                \
     Periodo(3, 2, 1, "01/07/2025", "05/08/2025");                                                                \
+    /* July's results (B) read June's (A). */                                                                    \
+    Sql("INSERT INTO RESULTADOLEITURA (CODIGOEMPRESA, CODIGOFUNCCONTR, TIPORESULTADO, CODIGOPERCALCULO, "        \
+        "SEQRESULTADO, SEQ, TIPOLEITURA, EMPRESALIDA, CONTRATOLIDO, PERIODOLIDO) VALUES "                        \
+        "(1, 1, 1, 1, 0, 1, 1, 1, 1, 2)");                                                                       \
     const auto r = Rodar("TnMoxDPCorrecaoPeriodoCalculo",                                                        \
                          {{"pReclassificar", "2"}, {"pCodigoEmpresa", "1;2"}, {"pPeriodos", "1"}});              \
     EXPECT_EQ(r.Codigo, pl::csConcluido) << r.Mensagem;                                                          \
@@ -263,6 +267,7 @@ class CasosUtilitariosPeriodos : public ::testing::Test {
               "1:1:1;1:2:2;2:1:1;2:2:2;");                                                                       \
     EXPECT_EQ(Texto("SELECT CODIGOEMPRESA, SEQ, CHAVEORIGEM FROM LCTOCTB ORDER BY 1, 2"),                        \
               "1:1:MOX00002;1:2:MOX00001;2:1:MOX00002;2:2:MOX00001;");                                           \
+    EXPECT_EQ(Texto("SELECT CODIGOPERCALCULO, PERIODOLIDO FROM RESULTADOLEITURA"), "2:1;");                      \
     /* The run tells each code it changed, from the code before to the code after, and nothing else. */     \
     const std::string avisos = r.Arvore.ParaTexto();                                                             \
     for (const char* m : {"4 período(s) de cálculo conferido(s), 4 código(s) alterado(s):",                      \

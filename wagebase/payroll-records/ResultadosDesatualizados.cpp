@@ -1,0 +1,1011 @@
+#include "wagebase/payroll-records/ResultadosDesatualizados.h"
+
+#include <algorithm>
+#include <cinttypes>
+#include <cstdio>
+#include <set>
+
+#include "platform/core/DateUtils.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/core/StrUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/db/builders/BlockCommand.h"
+#include "platform/ui/Aviso.h"
+#include "wagebase/payroll-records/ResultadosAlterados.h"
+
+namespace {
+
+int Dia(pl::TDateTime d) { return d > 0 ? static_cast<int>(pl::DateOf(d)) : 0; }
+pl::TDateTime Mes(pl::TDateTime d) { return d > 0 ? pl::DateOf(pl::StartOfTheMonth(d)) : 0; }
+pl::Variant Data(pl::TDateTime d) { return d > 0 ? pl::Variant::FromDate(pl::DateOf(d)) : pl::Variant(); }
+pl::TDateTime DataDe(const pl::TField& f) { return f.IsNull() ? 0 : pl::DateOf(f.AsDateTime()); }
+std::string Dma(pl::TDateTime d) { return pl::FormatDateTime("dd/mm/yyyy", d); }
+
+// A field as the digests write it: the same value gives the same text on
+// either database (numbers with four decimals, dates as days).
+std::string Texto(const pl::TField& f) {
+  if (f.IsNull()) return "~";
+  switch (f.DataType()) {
+    case pl::ftFloat:
+    case pl::ftCurrency:
+    case pl::ftBCD:
+    case pl::ftFMTBcd:
+    case pl::ftExtended:
+    case pl::ftSingle: {
+      char b[64];
+      std::snprintf(b, sizeof b, "%.4f", f.AsFloat());
+      return b;
+    }
+    case pl::ftDate:
+    case pl::ftDateTime:
+    case pl::ftTimeStamp:
+      return std::to_string(Dia(f.AsDateTime()));
+    case pl::ftSmallint:
+    case pl::ftInteger:
+    case pl::ftWord:
+    case pl::ftLargeint:
+    case pl::ftAutoInc:
+    case pl::ftShortint:
+    case pl::ftByte:
+    case pl::ftLongWord:
+      return std::to_string(f.AsLargeInt());
+    default:
+      return pl::Trim(f.AsString());
+  }
+}
+
+// The fields from `primeiro` on, as one text.
+std::string Linha(const pl::TnClientDataSet& ds, int primeiro) {
+  std::string r;
+  for (int i = primeiro; i < ds.FieldCount(); ++i) r += Texto(*ds.Fields(i)) + "|";
+  return r;
+}
+
+// FNV-1a over the text, as hexadecimal digits ("" stays "": nothing read).
+std::string Resumo(const std::string& texto, int digitos = 16) {
+  if (texto.empty()) return {};
+  std::uint64_t h = 1469598103934665603ull;
+  for (unsigned char c : texto) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  char b[32];
+  std::snprintf(b, sizeof b, "%016" PRIx64, h);
+  return std::string(b).substr(16 - digitos);
+}
+
+// The sums a group of event rows is told by: how many, the values, the
+// references and the bases, each also weighed by its event (a value moved
+// from one event to another changes them).
+std::string SqlSomas(const char* tabela, const std::string& chaves, bool comBase,
+                     const std::string& onde = {}) {
+  const std::string peso = "(MOD(CODIGOEVENTO * 7919, 1009) + 1)";
+  return "SELECT " + chaves + ", COUNT(*), SUM(VALOREVENTO), SUM(VALOREVENTO * " + peso +
+         "), SUM(REFEREVENTO), " + "SUM(REFEREVENTO * " + peso + "), " +
+         (comBase ? "SUM(CAST(BASEEVENTO AS NUMERIC(18,2))), " : "") + "SUM(" + peso + ") FROM " + tabela +
+         " WHERE CODIGOEMPRESA = :E" + onde + " GROUP BY " + chaves;
+}
+
+using TChaveRecibo = std::tuple<int, int, int, int>;  // contract, acquisition start, vacation start, sequence
+TChaveRecibo ChaveRecibo(const TnResultado& r) {
+  return {r.Contrato, Dia(r.DataInicial), Dia(r.DataInicialFerias), r.Seq};
+}
+TChaveRecibo ChaveRecibo(const pl::TnClientDataSet& ds) {
+  return {ds.Fields(0)->AsInteger(), Dia(DataDe(*ds.Fields(1))), Dia(DataDe(*ds.Fields(2))),
+          ds.Fields(3)->IsNull() ? 1 : ds.Fields(3)->AsInteger()};
+}
+
+bool Mensal(int tipo) { return tipo >= 1 && tipo <= 7; }
+
+// "o recibo de …" -> "recibo de …".
+std::string SemArtigo(const std::string& t) {
+  const auto espaco = t.find(' ');
+  return espaco != std::string::npos && espaco <= 2 ? t.substr(espaco + 1) : t;
+}
+
+// "contrato 2", "contratos 2 e 6".
+std::string ListaContratos(const std::vector<int>& v) {
+  std::string r = v.size() == 1 ? "contrato " : "contratos ";
+  for (std::size_t i = 0; i < v.size(); ++i)
+    r += (i == 0 ? "" : i + 1 == v.size() ? " e " : ", ") + std::to_string(v[i]);
+  return r;
+}
+
+}  // namespace
+
+bool TnResultado::operator<(const TnResultado& o) const {
+  const bool comPeriodo = Tipo == TnTipoResultado::Periodo || Tipo == TnTipoResultado::ForaDoPeriodo;
+  return std::make_tuple(static_cast<int>(Tipo), Empresa, Contrato, comPeriodo ? Periodo : 0,
+                         Dia(DataInicial), Dia(DataInicialFerias), Seq) <
+         std::make_tuple(static_cast<int>(o.Tipo), o.Empresa, o.Contrato, comPeriodo ? o.Periodo : 0,
+                         Dia(o.DataInicial), Dia(o.DataInicialFerias), o.Seq);
+}
+
+bool TnResultado::operator==(const TnResultado& o) const { return !(*this < o) && !(o < *this); }
+
+// ---- The stored state of a company ----------------------------------------------------
+
+struct TnEstadoResultados::TEmpresa {
+  int Empresa = 0;
+  bool periodosLidos = false;
+  std::map<int, TPeriodo> periodos;
+  std::map<int, std::string> periodoTexto;
+  bool contratosLidos = false;
+  std::map<int, TContrato> contratos;
+  std::map<int, int> ordemVinculo;  // contract -> its lowest multiple-employment order
+  std::vector<std::tuple<int, std::string, int>> vinculos;      // contract, CPF, order
+  std::map<int, std::vector<std::pair<int, int>>> outrosContr;  // contract -> the rows of its other contracts
+  bool resultadosLidos = false;
+  std::map<std::pair<int, int>, std::string> eventosPeriodo, partesPeriodo;  // (contract, period) -> sums
+  std::map<TChaveRecibo, std::string> eventosRecibo;
+  std::map<std::pair<int, int>, std::string> eventosRescisao;
+  std::set<std::tuple<int, int, TChaveRecibo>> partes;  // (contract, period, receipt) of the vacation shares
+  bool recibosLidos = false;
+  std::vector<TRecibo> recibos;
+  std::map<TChaveRecibo, std::string> reciboTexto;
+  bool rescisoesLidas = false;
+  std::vector<TRescisao> rescisoes;
+  std::map<std::pair<int, int>, std::string> rescisaoTexto;
+  bool entradasLidas = false;
+  std::map<int, std::vector<std::pair<pl::TDateTime, std::string>>> salarios;
+  std::map<int, std::vector<std::tuple<pl::TDateTime, pl::TDateTime, std::string>>> fixos;
+  std::map<std::pair<int, int>, std::string> variaveis;
+  std::map<TChaveRecibo, std::string> feriasMovim;
+  std::map<std::pair<int, int>, std::string> rescisaoMovim;
+};
+
+TnEstadoResultados::TnEstadoResultados() = default;
+TnEstadoResultados::~TnEstadoResultados() = default;
+
+TnEstadoResultados::TEmpresa& TnEstadoResultados::Da(int empresa) {
+  auto& e = empresas_[empresa];
+  if (!e) {
+    e = std::make_unique<TEmpresa>();
+    e->Empresa = empresa;
+  }
+  return *e;
+}
+
+const std::map<int, TnEstadoResultados::TPeriodo>& TnEstadoResultados::Periodos(int empresa) {
+  TEmpresa& e = Da(empresa);
+  if (!e.periodosLidos) {
+    e.periodosLidos = true;
+    auto ds = pl::ExecutarSQL(
+        "SELECT CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, DATAFINALFOLHA, DATAPGTO, "
+        "DATAPGTODIRET, TIPODCTOCOMPL FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E",
+        pl::Variant(empresa));
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      TPeriodo p;
+      p.Codigo = ds->Fields(0)->AsInteger();
+      p.Tipo = ds->Fields(1)->AsInteger();
+      p.Compet = Mes(DataDe(*ds->Fields(2)));
+      p.Inicio = DataDe(*ds->Fields(3));
+      p.Fim = DataDe(*ds->Fields(4));
+      p.Pgto = DataDe(*ds->Fields(5));
+      if (p.Inicio <= 0) p.Inicio = p.Compet;
+      if (p.Fim <= 0) p.Fim = pl::DateOf(pl::EndOfTheMonth(p.Compet));
+      e.periodos[p.Codigo] = p;
+      e.periodoTexto[p.Codigo] = Linha(*ds, 1);
+    }
+  }
+  return e.periodos;
+}
+
+const TnEstadoResultados::TPeriodo* TnEstadoResultados::Periodo(int empresa, int codigo) {
+  const auto& ps = Periodos(empresa);
+  const auto it = ps.find(codigo);
+  return it == ps.end() ? nullptr : &it->second;
+}
+
+const TnEstadoResultados::TContrato* TnEstadoResultados::Contrato(int empresa, int contrato) {
+  TEmpresa& e = Da(empresa);
+  if (!e.contratosLidos) {
+    e.contratosLidos = true;
+    auto ds = pl::ExecutarSQL(
+        "SELECT F.CODIGOFUNCCONTR, F.DATAADM, F.DATADEM, F.ORDEMCALCULO, P.CPFFUNC FROM FUNCCONTRATO F LEFT "
+        "JOIN "
+        "FUNCPESSOA P ON P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA WHERE F.CODIGOEMPRESA = :E",
+        pl::Variant(empresa));
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      TContrato c;
+      c.Admissao = DataDe(*ds->Fields(1));
+      c.Demissao = DataDe(*ds->Fields(2));
+      c.Ordem = ds->Fields(3)->IsNull() ? 0 : ds->Fields(3)->AsInteger();
+      c.Cpf = pl::Trim(ds->Fields(4)->AsString());
+      e.contratos[ds->Fields(0)->AsInteger()] = c;
+    }
+    auto mv = pl::ExecutarSQL(
+        "SELECT CODIGOFUNCCONTR, INSCRFEDERAL, ORDEMCALCULO FROM MULTIPLOVINCULOFUNC WHERE CODIGOEMPRESA = "
+        ":E",
+        pl::Variant(empresa));
+    for (mv->First(); !mv->Eof(); mv->Next()) {
+      const int k = mv->Fields(0)->AsInteger();
+      const int ordem = mv->Fields(2)->IsNull() ? 0 : mv->Fields(2)->AsInteger();
+      e.vinculos.emplace_back(k, pl::Trim(mv->Fields(1)->AsString()), ordem);
+      auto [it, novo] = e.ordemVinculo.emplace(k, ordem);
+      if (!novo && ordem < it->second) it->second = ordem;
+    }
+    auto oc = pl::ExecutarSQL(
+        "SELECT CODIGOFUNCCONTR, CODIGOEMPRESAOUTRO, CODIGOFUNCCONTROUTRO FROM FUNCOUTROCONTR WHERE "
+        "CODIGOEMPRESA = "
+        ":E AND TIPOOUTRO <> 2 AND CODIGOEMPRESAOUTRO IS NOT NULL AND CODIGOFUNCCONTROUTRO IS NOT NULL",
+        pl::Variant(empresa));
+    for (oc->First(); !oc->Eof(); oc->Next())
+      e.outrosContr[oc->Fields(0)->AsInteger()].emplace_back(oc->Fields(1)->AsInteger(),
+                                                             oc->Fields(2)->AsInteger());
+    // And the contracts that register one of this company's as theirs: the
+    // two are calculated as one person's either way.
+    auto inverso = pl::ExecutarSQL(
+        "SELECT CODIGOFUNCCONTROUTRO, CODIGOEMPRESA, CODIGOFUNCCONTR FROM FUNCOUTROCONTR "
+        "WHERE CODIGOEMPRESAOUTRO = :E AND TIPOOUTRO <> 2 AND CODIGOFUNCCONTROUTRO IS NOT NULL",
+        pl::Variant(empresa));
+    for (inverso->First(); !inverso->Eof(); inverso->Next())
+      e.outrosContr[inverso->Fields(0)->AsInteger()].emplace_back(inverso->Fields(1)->AsInteger(),
+                                                                  inverso->Fields(2)->AsInteger());
+  }
+  const auto it = e.contratos.find(contrato);
+  return it == e.contratos.end() ? nullptr : &it->second;
+}
+
+std::vector<std::pair<int, int>> TnEstadoResultados::OutrosContratos(int empresa, int contrato) {
+  const TContrato* c = Contrato(empresa, contrato);
+  TEmpresa& e = Da(empresa);
+  std::vector<std::pair<int, int>> r;
+  auto juntar = [&](int emp, int k) {
+    if ((emp != empresa || k != contrato) && std::find(r.begin(), r.end(), std::make_pair(emp, k)) == r.end())
+      r.emplace_back(emp, k);
+  };
+  // As the calculation's cursors read them: the other-contract rows whose
+  // other is no multiple employment, and the CPF's multiple employments in
+  // the company.
+  if (const auto it = e.outrosContr.find(contrato); it != e.outrosContr.end())
+    for (const auto& [emp, k] : it->second) {
+      Contrato(emp, k);
+      if (Da(emp).ordemVinculo.count(k) == 0) juntar(emp, k);
+    }
+  if (c != nullptr && !c->Cpf.empty() && e.ordemVinculo.count(contrato) != 0)
+    for (const auto& [k, cpf, ordem] : e.vinculos)
+      if (cpf == c->Cpf) juntar(empresa, k);
+  std::sort(r.begin(), r.end());
+  return r;
+}
+
+const std::vector<TnEstadoResultados::TRecibo>& TnEstadoResultados::Recibos(int empresa) {
+  TEmpresa& e = Da(empresa);
+  if (!e.recibosLidos) {
+    e.recibosLidos = true;
+    // What the calculation of a receipt reads of its row.
+    auto ds = pl::ExecutarSQL(
+        "SELECT CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS, DATAFINALFERIAS, DATAPGTO, "
+        "TIPORECIBO, DIASFERIAS, DIASABONO, DATAABONO, DIASREMUN, PAGAUMTERCO, CONCESSAOABONO, PAGAADTO13, "
+        "DIASDOBROFERIAS, DIASDOBROABONO, PERCENTUALRECIBOFERIAS, DIASPREMIO FROM RECIBOFERIAS WHERE "
+        "CODIGOEMPRESA = :E",
+        pl::Variant(empresa));
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      TRecibo r;
+      r.Chave.Tipo = TnTipoResultado::Recibo;
+      r.Chave.Empresa = empresa;
+      r.Chave.Contrato = ds->Fields(0)->AsInteger();
+      r.Chave.DataInicial = DataDe(*ds->Fields(1));
+      r.Chave.DataInicialFerias = DataDe(*ds->Fields(2));
+      r.Chave.Seq = ds->Fields(3)->IsNull() ? 1 : ds->Fields(3)->AsInteger();
+      r.Fim = DataDe(*ds->Fields(4));
+      if (r.Fim <= 0) r.Fim = r.Chave.DataInicialFerias;
+      r.Pgto = DataDe(*ds->Fields(5));
+      r.TipoRecibo = ds->Fields(6)->IsNull() ? 0 : ds->Fields(6)->AsInteger();
+      e.recibos.push_back(r);
+      e.reciboTexto[ChaveRecibo(*ds)] = Linha(*ds, 4);
+    }
+  }
+  return e.recibos;
+}
+
+const std::vector<TnEstadoResultados::TRescisao>& TnEstadoResultados::Rescisoes(int empresa) {
+  TEmpresa& e = Da(empresa);
+  if (!e.rescisoesLidas) {
+    e.rescisoesLidas = true;
+    // What the calculation of a termination reads of its row (not what its
+    // recording writes back into it).
+    auto ds = pl::ExecutarSQL(
+        "SELECT CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, DATAPGTORESC, TIPORESCISAO, DIASPGTOMES, "
+        "DIASAVISOPREVIO, "
+        "DIASAVISOREAVIDO, DIASESTABILIDADE, DIASGRATIFICACAO, DATAAVISOPREVIO, PERCMULTAFGTS, "
+        "PERCMULTAADICFGTS, "
+        "SALDOFGTS, PAGAFERIASVENC, PAGAFERIASPROPMENOSANO, PAGAFERIASPROPMAISANO, PAGA13MENOSANO, "
+        "PAGA13MAISANO, "
+        "PAGA13AVISOMENOSANO, PAGA13AVISOMAISANO, CODIGOCAUSA, AVISOPREVIOPROP, DIASAVISOPREVIOPROP, "
+        "AVISOPROP13, "
+        "AVISOPROPFERIAS, AVOSFERIASPROP, AVOSFERIASAVISO, DIASAVINDEN, FGTSMESANT FROM RESCISAO WHERE "
+        "CODIGOEMPRESA = :E",
+        pl::Variant(empresa));
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      TRescisao r;
+      r.Contrato = ds->Fields(0)->AsInteger();
+      r.Complementar = ds->Fields(1)->AsInteger();
+      r.Data = DataDe(*ds->Fields(2));
+      r.Pgto = DataDe(*ds->Fields(3));
+      e.rescisoes.push_back(r);
+      e.rescisaoTexto[{r.Contrato, r.Complementar}] = Linha(*ds, 2);
+    }
+  }
+  return e.rescisoes;
+}
+
+namespace {
+
+template <class K>
+void LerSomas(std::map<K, std::string>& destino, const std::string& sql, int empresa, int chaves,
+              K (*chave)(const pl::TnClientDataSet&)) {
+  auto ds = pl::ExecutarSQL(sql, pl::Variant(empresa));
+  for (ds->First(); !ds->Eof(); ds->Next()) destino[chave(*ds)] = Linha(*ds, chaves);
+}
+
+std::pair<int, int> DoisInteiros(const pl::TnClientDataSet& ds) {
+  return {ds.Fields(0)->AsInteger(), ds.Fields(1)->AsInteger()};
+}
+
+}  // namespace
+
+std::vector<int> TnEstadoResultados::PeriodosComResultado(int empresa, int contrato) {
+  Versao({TnTipoResultado::Periodo, empresa, contrato});  // reads the company's results
+  const TEmpresa& e = Da(empresa);
+  std::set<int> r;
+  for (const auto* m : {&e.eventosPeriodo, &e.partesPeriodo})
+    for (auto it = m->lower_bound({contrato, 0}); it != m->end() && it->first.first == contrato; ++it)
+      r.insert(it->first.second);
+  return {r.begin(), r.end()};
+}
+
+std::vector<int> TnEstadoResultados::PeriodosComParte(const TnResultado& recibo) {
+  Versao({TnTipoResultado::Periodo, recibo.Empresa, recibo.Contrato});
+  const TEmpresa& e = Da(recibo.Empresa);
+  std::vector<int> r;
+  const TChaveRecibo k = ChaveRecibo(recibo);
+  for (const auto& [contrato, periodo, chave] : e.partes)
+    if (contrato == recibo.Contrato && chave == k) r.push_back(periodo);
+  return r;
+}
+
+std::string TnEstadoResultados::Versao(const TnResultado& r) {
+  TEmpresa& e = Da(r.Empresa);
+  if (!e.resultadosLidos) {
+    e.resultadosLidos = true;
+    LerSomas(e.eventosPeriodo, SqlSomas("CALCULOEVENTO", "CODIGOFUNCCONTR, CODIGOPERCALCULO", true),
+             r.Empresa, 2, &DoisInteiros);
+    LerSomas(e.partesPeriodo,
+             SqlSomas("FERIASEVDCTO", "CODIGOFUNCCONTR, CODIGOPERCALCULO", true,
+                      " AND CODIGOPERCALCULO IS NOT NULL"),
+             r.Empresa, 2, &DoisInteiros);
+    const auto recibo = [](const pl::TnClientDataSet& ds) { return ChaveRecibo(ds); };
+    LerSomas<TChaveRecibo>(
+        e.eventosRecibo,
+        SqlSomas("FERIASEVENTO", "CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS", true),
+        r.Empresa, 4, +recibo);
+    LerSomas(e.eventosRescisao, SqlSomas("RESCISAOEVENTO", "CODIGOFUNCCONTR, COMPLEMENTAR", true), r.Empresa,
+             2, &DoisInteiros);
+    auto ds = pl::ExecutarSQL(
+        "SELECT DISTINCT CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS, CODIGOPERCALCULO "
+        "FROM "
+        "FERIASEVDCTO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO IS NOT NULL",
+        pl::Variant(r.Empresa));
+    for (ds->First(); !ds->Eof(); ds->Next())
+      e.partes.emplace(ds->Fields(0)->AsInteger(), ds->Fields(4)->AsInteger(), ChaveRecibo(*ds));
+  }
+  auto de = [](const auto& m, const auto& k) {
+    const auto it = m.find(k);
+    return it == m.end() ? std::string() : it->second;
+  };
+  switch (r.Tipo) {
+    case TnTipoResultado::Periodo:
+    case TnTipoResultado::ForaDoPeriodo: {
+      const std::string ev = de(e.eventosPeriodo, std::make_pair(r.Contrato, r.Periodo));
+      const std::string pt = de(e.partesPeriodo, std::make_pair(r.Contrato, r.Periodo));
+      return ev.empty() && pt.empty() ? std::string() : Resumo("E" + ev + "P" + pt);
+    }
+    case TnTipoResultado::Recibo:
+      return Resumo(de(e.eventosRecibo, ChaveRecibo(r)));
+    case TnTipoResultado::Rescisao: {
+      // A termination's own events, and those of the vacation receipts it
+      // writes (kind 3).
+      std::string t = de(e.eventosRescisao, std::make_pair(r.Contrato, r.Seq));
+      if (r.Seq == 0)
+        for (const TRecibo& x : Recibos(r.Empresa))
+          if (x.Chave.Contrato == r.Contrato && x.TipoRecibo == 3)
+            if (const std::string f = de(e.eventosRecibo, ChaveRecibo(x.Chave)); !f.empty())
+              t += "R" + std::to_string(Dia(x.Chave.DataInicialFerias)) + ":" + f;
+      return Resumo(t);
+    }
+  }
+  return {};
+}
+
+std::string TnEstadoResultados::Entradas(const TnResultado& r) {
+  TEmpresa& e = Da(r.Empresa);
+  if (!e.entradasLidas) {
+    e.entradasLidas = true;
+    auto s = pl::ExecutarSQL(
+        "SELECT CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL, COMPLSAL, ANTECSAL, SALCARNE, "
+        "DATAEFEITO "
+        "FROM FUNCSALARIO WHERE CODIGOEMPRESA = :E ORDER BY CODIGOFUNCCONTR, DATAINICIAL, SEQ",
+        pl::Variant(r.Empresa));
+    for (s->First(); !s->Eof(); s->Next())
+      e.salarios[s->Fields(0)->AsInteger()].emplace_back(DataDe(*s->Fields(1)), Linha(*s, 1));
+    auto f = pl::ExecutarSQL(
+        "SELECT CODIGOFUNCCONTR, COMPETINICIAL, COMPETFINAL, CODIGOEVENTO, SEQ, REFEREVENTO, VALOREVENTO, "
+        "CODIGOBENEF, CODIGOPROFTIPOAULA FROM EVENTOFIXO WHERE CODIGOEMPRESA = :E ORDER BY CODIGOFUNCCONTR, "
+        "CODIGOEVENTO, SEQ",
+        pl::Variant(r.Empresa));
+    for (f->First(); !f->Eof(); f->Next())
+      e.fixos[f->Fields(0)->AsInteger()].emplace_back(Mes(DataDe(*f->Fields(1))), Mes(DataDe(*f->Fields(2))),
+                                                      Linha(*f, 3));
+    LerSomas(e.variaveis, SqlSomas("EVENTOVARIAVEL", "CODIGOFUNCCONTR, CODIGOPERCALCULO", false), r.Empresa,
+             2, &DoisInteiros);
+    const auto recibo = [](const pl::TnClientDataSet& ds) { return ChaveRecibo(ds); };
+    LerSomas<TChaveRecibo>(
+        e.feriasMovim,
+        SqlSomas("FERIASMOVIM", "CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS", false),
+        r.Empresa, 4, +recibo);
+    LerSomas(e.rescisaoMovim, SqlSomas("RESCISAOMOVIM", "CODIGOFUNCCONTR, COMPLEMENTAR", false), r.Empresa, 2,
+             &DoisInteiros);
+  }
+  auto salario = [&](pl::TDateTime ate) {
+    std::string t;
+    if (const auto it = e.salarios.find(r.Contrato); it != e.salarios.end())
+      for (const auto& [desde, linha] : it->second)
+        if (desde <= ate) t += linha + "\n";
+    return "S:" + Resumo(t + "#", 12);
+  };
+  auto fixos = [&](pl::TDateTime compet) {
+    std::string t;
+    const pl::TDateTime m = Mes(compet);
+    if (const auto it = e.fixos.find(r.Contrato); it != e.fixos.end())
+      for (const auto& [de, ate, linha] : it->second)
+        if ((de <= 0 || de <= m) && (ate <= 0 || ate >= m)) t += linha + "\n";
+    return "F:" + Resumo(t + "#", 12);
+  };
+  auto de = [](const auto& m, const auto& k) {
+    const auto it = m.find(k);
+    return it == m.end() ? std::string("~") : it->second;
+  };
+  const TContrato* contrato = Contrato(r.Empresa, r.Contrato);
+  const pl::TDateTime demissao = contrato != nullptr ? contrato->Demissao : 0;
+  switch (r.Tipo) {
+    case TnTipoResultado::Periodo:
+    case TnTipoResultado::ForaDoPeriodo: {
+      const TPeriodo* p = Periodo(r.Empresa, r.Periodo);
+      // The dismissal as the period sees it: before it, inside it (its
+      // date) or none.
+      std::string d = "-";
+      if (p != nullptr && demissao > 0)
+        d = demissao < p->Inicio ? "antes" : demissao <= p->Fim ? Dma(demissao) : "-";
+      if (r.Tipo == TnTipoResultado::ForaDoPeriodo) return "D:" + Resumo(d, 12);
+      if (p == nullptr) return "P:-";
+      // A month's payroll shows the receipts its dates touch: one entered,
+      // moved into it or out of it changes what it reads.
+      std::string ferias;
+      if (Mensal(p->Tipo)) {
+        Recibos(r.Empresa);
+        for (const TRecibo& x : e.recibos)
+          if (x.Chave.Contrato == r.Contrato && x.TipoRecibo != 3 && x.Chave.DataInicialFerias <= p->Fim &&
+              x.Fim >= p->Inicio)
+            ferias += e.reciboTexto[ChaveRecibo(x.Chave)] + std::to_string(Dia(x.Chave.DataInicial)) + "/" +
+                      std::to_string(Dia(x.Chave.DataInicialFerias)) + "/" + std::to_string(x.Chave.Seq) +
+                      "\n";
+      }
+      return "P:" + Resumo(e.periodoTexto[r.Periodo], 12) + ";" + salario(p->Fim) +
+             ";L:" + Resumo(de(e.variaveis, std::make_pair(r.Contrato, r.Periodo)), 12) + ";" +
+             fixos(p->Compet) + ";D:" + Resumo(d, 12) + ";V:" + Resumo(ferias + "#", 12);
+    }
+    case TnTipoResultado::Recibo: {
+      Recibos(r.Empresa);
+      const auto it = e.reciboTexto.find(ChaveRecibo(r));
+      if (it == e.reciboTexto.end()) return "R:-";
+      pl::TDateTime fim = r.DataInicialFerias;
+      for (const TRecibo& x : e.recibos)
+        if (x.Chave == r) fim = x.Fim;
+      return "R:" + Resumo(it->second, 12) + ";L:" + Resumo(de(e.feriasMovim, ChaveRecibo(r)), 12) + ";" +
+             salario(fim) + ";" + fixos(r.DataInicialFerias);
+    }
+    case TnTipoResultado::Rescisao: {
+      Rescisoes(r.Empresa);
+      const auto it = e.rescisaoTexto.find({r.Contrato, r.Seq});
+      if (it == e.rescisaoTexto.end()) return "R:-";
+      pl::TDateTime data = 0;
+      for (const TRescisao& x : e.rescisoes)
+        if (x.Contrato == r.Contrato && x.Complementar == r.Seq) data = x.Data;
+      return "R:" + Resumo(it->second, 12) +
+             ";L:" + Resumo(de(e.rescisaoMovim, std::make_pair(r.Contrato, r.Seq)), 12) + ";" +
+             salario(data) + ";" + fixos(data) + ";D:" + Resumo(demissao > 0 ? Dma(demissao) : "-", 12);
+    }
+  }
+  return {};
+}
+
+pl::TDateTime TnEstadoResultados::Competencia(const TnResultado& r) {
+  if (r.Periodo > 0)
+    if (const TPeriodo* p = Periodo(r.Empresa, r.Periodo)) return p->Compet;
+  switch (r.Tipo) {
+    case TnTipoResultado::Recibo:
+      return Mes(r.DataInicialFerias);
+    case TnTipoResultado::Rescisao:
+      for (const TRescisao& x : Rescisoes(r.Empresa))
+        if (x.Contrato == r.Contrato && x.Complementar == r.Seq) return Mes(x.Data);
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+TnEstadoResultados::TOrdem TnEstadoResultados::Ordem(const TnResultado& r) {
+  int posicao = 7;
+  switch (r.Tipo) {
+    case TnTipoResultado::Recibo:
+      posicao = 3;
+      break;
+    case TnTipoResultado::Rescisao:
+      posicao = r.Seq == 0 ? 4 : 5;
+      break;
+    default: {
+      const TPeriodo* p = Periodo(r.Empresa, r.Periodo);
+      const int tipo = p != nullptr ? p->Tipo : 0;
+      posicao = tipo == 8 ? 0 : tipo == 20 ? 1 : tipo == 21 || tipo == 23 ? 2 : Mensal(tipo) ? 6 : 7;
+      break;
+    }
+  }
+  const TContrato* c = Contrato(r.Empresa, r.Contrato);
+  const auto& ordens = Da(r.Empresa).ordemVinculo;
+  const auto mv = ordens.find(r.Contrato);
+  const int ordem = mv != ordens.end() ? mv->second : c != nullptr ? c->Ordem : 0;
+  const bool comPeriodo = r.Tipo == TnTipoResultado::Periodo || r.Tipo == TnTipoResultado::ForaDoPeriodo;
+  return {Competencia(r), posicao, ordem, r.Contrato, comPeriodo ? r.Periodo : 0, r.DataInicialFerias, r.Seq};
+}
+
+std::string TnEstadoResultados::Descrever(const TnResultado& r) {
+  const std::string contrato = " do contrato " + std::to_string(r.Contrato);
+  switch (r.Tipo) {
+    case TnTipoResultado::Recibo:
+      return "o recibo de férias de " + Dma(r.DataInicialFerias) + " (período aquisitivo de " +
+             Dma(r.DataInicial) + ")" + contrato;
+    case TnTipoResultado::Rescisao:
+      return (r.Seq > 0 ? "a rescisão complementar " + std::to_string(r.Seq) : std::string("a rescisão")) +
+             contrato;
+    default: {
+      const TPeriodo* p = Periodo(r.Empresa, r.Periodo);
+      return "o " + DescreverPeriodo(r.Periodo, p != nullptr ? p->Tipo : 0, p != nullptr ? p->Compet : 0) +
+             contrato;
+    }
+  }
+}
+
+// ---- Recording ------------------------------------------------------------------------
+
+namespace {
+
+const char* const kColunas =
+    "CODIGOEMPRESA, CODIGOFUNCCONTR, TIPORESULTADO, CODIGOPERCALCULO, DATAINICIAL, DATAINICIALFERIAS, "
+    "SEQRESULTADO, "
+    "SEQ, TIPOLEITURA, EMPRESALIDA, CONTRATOLIDO, PERIODOLIDO, DATALIDA, DATALIDA2, SEQLIDA, VERSAOLIDA, "
+    "VERSAOENTRADAS, DATAHORALCTO";
+
+bool ComPeriodo(TnTipoResultado t) {
+  return t == TnTipoResultado::Periodo || t == TnTipoResultado::ForaDoPeriodo;
+}
+
+void Remover(const std::vector<TnResultado>& resultados) {
+  std::vector<std::vector<pl::Variant>> porPeriodo, porRecibo, porRescisao;
+  for (const TnResultado& r : resultados) {
+    if (ComPeriodo(r.Tipo))
+      porPeriodo.push_back({r.Empresa, r.Contrato, r.Periodo});
+    else if (r.Tipo == TnTipoResultado::Recibo)
+      porRecibo.push_back({r.Empresa, r.Contrato, Data(r.DataInicial), Data(r.DataInicialFerias), r.Seq});
+    else
+      porRescisao.push_back({r.Empresa, r.Contrato, r.Seq});
+  }
+  // A contract's results of a period and its leaving out of it are one
+  // result: either replaces the other.
+  if (!porPeriodo.empty())
+    pl::ExecutarSQLLote(
+        "DELETE FROM RESULTADOLEITURA WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND TIPORESULTADO IN "
+        "(1, "
+        "4) AND CODIGOPERCALCULO = :P",
+        porPeriodo);
+  if (!porRecibo.empty())
+    pl::ExecutarSQLLote(
+        "DELETE FROM RESULTADOLEITURA WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND TIPORESULTADO = "
+        "2 AND "
+        "DATAINICIAL = :I AND DATAINICIALFERIAS = :D AND SEQRESULTADO = :S",
+        porRecibo);
+  if (!porRescisao.empty())
+    pl::ExecutarSQLLote(
+        "DELETE FROM RESULTADOLEITURA WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND TIPORESULTADO = "
+        "3 AND "
+        "SEQRESULTADO = :S",
+        porRescisao);
+}
+
+}  // namespace
+
+void GravarLeituras(TnEstadoResultados& estado, const std::vector<TnLeiturasDoResultado>& leituras) {
+  if (leituras.empty()) return;
+  std::vector<TnResultado> resultados;
+  for (const TnLeiturasDoResultado& l : leituras) resultados.push_back(l.Resultado);
+  Remover(resultados);
+  pl::TnDMConexao* con = pl::nDMConexao();
+  pl::TCommandInsert linhas("RESULTADOLEITURA", kColunas,
+                            con != nullptr ? con->PegarTipoCon() : pl::TTipoCon::FireBird);
+  const pl::Variant agora = pl::Variant::FromDate(pl::Now());
+  const pl::Variant nulo;
+  for (const TnLeiturasDoResultado& l : leituras) {
+    const TnResultado& r = l.Resultado;
+    const std::vector<pl::Variant> chave = {
+        r.Empresa,
+        r.Contrato,
+        static_cast<int>(r.Tipo),
+        r.Periodo,
+        r.Tipo == TnTipoResultado::Recibo ? Data(r.DataInicial) : nulo,
+        r.Tipo == TnTipoResultado::Recibo ? Data(r.DataInicialFerias) : nulo,
+        ComPeriodo(r.Tipo) ? 0 : r.Seq};
+    auto linha = [&](int seq, int tipo, std::vector<pl::Variant> lido, const std::string& versao,
+                     const std::string& entradas) {
+      std::vector<pl::Variant> v = chave;
+      v.push_back(seq);
+      v.push_back(tipo);
+      v.insert(v.end(), lido.begin(), lido.end());
+      v.push_back(versao);
+      v.push_back(entradas.empty() ? nulo : pl::Variant(entradas));
+      v.push_back(agora);
+      linhas.AddValues(v);
+    };
+    linha(0, 0, {nulo, nulo, nulo, nulo, nulo, nulo}, estado.Versao(r), estado.Entradas(r));
+    const TnEstadoResultados::TOrdem ordem = estado.Ordem(r);
+    std::set<TnResultado> vistos;
+    int seq = 0;
+    for (const TnResultado& t : l.Lidos) {
+      if (t == r || !vistos.insert(t).second) continue;
+      // What comes before it, and the person's other contract in the same
+      // step (calculated together: one ceiling, one tax on the sum).
+      const TnEstadoResultados::TOrdem o = estado.Ordem(t);
+      const bool irmao = t.Contrato != r.Contrato && t.Tipo == r.Tipo &&
+                         std::get<0>(o) == std::get<0>(ordem) && std::get<1>(o) == std::get<1>(ordem) &&
+                         (!ComPeriodo(r.Tipo) || t.Periodo == r.Periodo);
+      if (!(o < ordem) && !irmao) continue;
+      linha(++seq, static_cast<int>(t.Tipo),
+            {t.Empresa, t.Contrato, ComPeriodo(t.Tipo) ? pl::Variant(t.Periodo) : nulo,
+             t.Tipo == TnTipoResultado::Recibo ? Data(t.DataInicial) : nulo,
+             t.Tipo == TnTipoResultado::Recibo ? Data(t.DataInicialFerias) : nulo,
+             ComPeriodo(t.Tipo) ? pl::Variant(0) : pl::Variant(t.Seq)},
+            estado.Versao(t), {});
+    }
+  }
+  linhas.Executar(con);
+}
+
+void RemoverLeituras(const std::vector<TnResultado>& resultados) { Remover(resultados); }
+
+// ---- Staleness ------------------------------------------------------------------------
+
+namespace {
+
+// What each part of the inputs' digest is, as a reason.
+std::string MotivoEntrada(char parte, TnTipoResultado tipo, bool existe) {
+  switch (parte) {
+    case 'P':
+      return "as datas ou o pagamento do período mudaram";
+    case 'S':
+      return "o salário do contrato mudou";
+    case 'L':
+      return tipo == TnTipoResultado::Recibo     ? "os lançamentos do recibo mudaram"
+             : tipo == TnTipoResultado::Rescisao ? "os lançamentos da rescisão mudaram"
+                                                 : "os lançamentos do período (eventos variáveis) mudaram";
+    case 'F':
+      return "os eventos fixos do contrato mudaram";
+    case 'V':
+      return "as férias do contrato no mês mudaram (um recibo entrou no mês, saiu dele ou mudou)";
+    case 'D':
+      return tipo == TnTipoResultado::ForaDoPeriodo
+                 ? "ficou fora deste cálculo por estar desligado, e o desligamento mudou"
+                 : "o desligamento do contrato mudou";
+    case 'R':
+      if (tipo == TnTipoResultado::Recibo)
+        return existe ? "o recibo mudou (datas, dias ou pagamento)"
+                      : "o recibo não existe mais (as datas mudaram ou ele foi excluído)";
+      return existe ? "a rescisão mudou (datas, tipo, aviso ou verbas)" : "a rescisão não existe mais";
+    default:
+      return "o que o cálculo leu mudou";
+  }
+}
+
+std::map<char, std::string> Partes(const std::string& entradas) {
+  std::map<char, std::string> r;
+  for (const std::string& p : pl::StrToStrArray(entradas, ";"))
+    if (p.size() >= 2 && p[1] == ':') r[p[0]] = p.substr(2);
+  return r;
+}
+
+struct TLido {
+  TnResultado Resultado;
+  std::string Versao;
+};
+struct TLeitor {
+  TnResultado Resultado;
+  std::string Versao, Entradas;
+  bool TemCabecalho = false;
+  std::vector<TLido> Lidos;
+};
+
+std::vector<TLeitor> LerLeituras(int empresa) {
+  std::vector<TLeitor> r;
+  auto ds = pl::ExecutarSQL(
+      "SELECT CODIGOFUNCCONTR, TIPORESULTADO, CODIGOPERCALCULO, DATAINICIAL, DATAINICIALFERIAS, "
+      "SEQRESULTADO, SEQ, "
+      "TIPOLEITURA, EMPRESALIDA, CONTRATOLIDO, PERIODOLIDO, DATALIDA, DATALIDA2, SEQLIDA, VERSAOLIDA, "
+      "VERSAOENTRADAS "
+      "FROM RESULTADOLEITURA WHERE CODIGOEMPRESA = :E ORDER BY CODIGOFUNCCONTR, TIPORESULTADO, "
+      "CODIGOPERCALCULO, "
+      "DATAINICIAL, DATAINICIALFERIAS, SEQRESULTADO, SEQ",
+      pl::Variant(empresa));
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    TnResultado k;
+    k.Tipo = static_cast<TnTipoResultado>(ds->Fields(1)->AsInteger());
+    k.Empresa = empresa;
+    k.Contrato = ds->Fields(0)->AsInteger();
+    k.Periodo = ds->Fields(2)->AsInteger();
+    k.DataInicial = DataDe(*ds->Fields(3));
+    k.DataInicialFerias = DataDe(*ds->Fields(4));
+    k.Seq = ds->Fields(5)->AsInteger();
+    if (r.empty() || !(r.back().Resultado == k) || r.back().Resultado.Periodo != k.Periodo) {
+      r.emplace_back();
+      r.back().Resultado = k;
+    }
+    TLeitor& l = r.back();
+    const std::string versao = pl::Trim(ds->Fields(14)->AsString());
+    if (ds->Fields(6)->AsInteger() == 0) {
+      l.TemCabecalho = true;
+      l.Versao = versao;
+      l.Entradas = pl::Trim(ds->Fields(15)->AsString());
+      continue;
+    }
+    TLido lido;
+    lido.Resultado.Tipo = static_cast<TnTipoResultado>(ds->Fields(7)->AsInteger());
+    lido.Resultado.Empresa = ds->Fields(8)->AsInteger();
+    lido.Resultado.Contrato = ds->Fields(9)->AsInteger();
+    lido.Resultado.Periodo = ds->Fields(10)->IsNull() ? 0 : ds->Fields(10)->AsInteger();
+    lido.Resultado.DataInicial = DataDe(*ds->Fields(11));
+    lido.Resultado.DataInicialFerias = DataDe(*ds->Fields(12));
+    lido.Resultado.Seq = ds->Fields(13)->IsNull() ? 0 : ds->Fields(13)->AsInteger();
+    lido.Versao = versao;
+    l.Lidos.push_back(lido);
+  }
+  return r;
+}
+
+std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& empresas,
+                                                     TnEstadoResultados& estado) {
+  struct TAvaliado {
+    TnResultadoDesatualizado D;
+    std::vector<TnResultado> Lidos;
+    bool Desatualizado = false;
+  };
+  std::map<TnResultado, TAvaliado> avaliados;
+  for (int empresa : empresas) {
+    for (TLeitor& l : LerLeituras(empresa)) {
+      // The rows read by a result that is not the one recorded now (taken
+      // away, or written since by a road that records no reads) say nothing.
+      if (!l.TemCabecalho || estado.Versao(l.Resultado) != l.Versao) continue;
+      // A result of a period deleted since is gone with it, not stale.
+      if (l.Resultado.Tipo != TnTipoResultado::Recibo && l.Resultado.Tipo != TnTipoResultado::Rescisao &&
+          estado.Periodo(empresa, l.Resultado.Periodo) == nullptr)
+        continue;
+      TAvaliado a;
+      a.D.Resultado = l.Resultado;
+      const std::map<char, std::string> antes = Partes(l.Entradas),
+                                        agora = Partes(estado.Entradas(l.Resultado));
+      // Its receipt or termination row gone: that alone.
+      const auto fonte = agora.find('R');
+      if (fonte != agora.end() && fonte->second == "-" && antes.count('R') != 0)
+        a.D.Motivos.push_back(MotivoEntrada('R', l.Resultado.Tipo, false));
+      else
+        for (const auto& [parte, resumo] : antes) {
+          const auto it = agora.find(parte);
+          const std::string atual = it == agora.end() ? "-" : it->second;
+          if (atual != resumo) a.D.Motivos.push_back(MotivoEntrada(parte, l.Resultado.Tipo, atual != "-"));
+        }
+      for (const TLido& x : l.Lidos) {
+        a.Lidos.push_back(x.Resultado);
+        const std::string atual = estado.Versao(x.Resultado);
+        if (atual == x.Versao) continue;
+        const std::string empresaLida = x.Resultado.Empresa != empresa
+                                            ? " da empresa " + std::to_string(x.Resultado.Empresa)
+                                            : std::string();
+        a.D.Motivos.push_back("leu " + estado.Descrever(x.Resultado) + empresaLida +
+                              (atual.empty()      ? ", que não existe mais"
+                               : x.Versao.empty() ? ", que foi calculado depois"
+                                                  : ", que mudou"));
+      }
+      a.Desatualizado = !a.D.Motivos.empty();
+      avaliados[l.Resultado] = std::move(a);
+    }
+  }
+  // What read a stale result is stale too, until nothing more is.
+  for (bool mudou = true; mudou;) {
+    mudou = false;
+    for (auto& [chave, a] : avaliados) {
+      if (a.Desatualizado) continue;
+      for (const TnResultado& lido : a.Lidos) {
+        const auto it = avaliados.find(lido);
+        if (it == avaliados.end() || !it->second.Desatualizado) continue;
+        a.D.Motivos.push_back("leu " + estado.Descrever(lido) + ", que também está desatualizado");
+        a.Desatualizado = true;
+        mudou = true;
+        break;
+      }
+    }
+  }
+  std::vector<TnResultadoDesatualizado> r;
+  for (auto& [chave, a] : avaliados) {
+    if (!a.Desatualizado) continue;
+    TnResultadoDesatualizado d = std::move(a.D);
+    const TnEstadoResultados::TPeriodo* p = estado.Periodo(d.Resultado.Empresa, d.Resultado.Periodo);
+    d.TipoCalc = p != nullptr ? p->Tipo : 0;
+    d.Compet = estado.Competencia(d.Resultado);
+    d.Pgto = p != nullptr ? p->Pgto : 0;
+    if (d.Resultado.Tipo == TnTipoResultado::Recibo)
+      for (const auto& x : estado.Recibos(d.Resultado.Empresa))
+        if (x.Chave == d.Resultado) d.Pgto = x.Pgto;
+    if (d.Resultado.Tipo == TnTipoResultado::Rescisao)
+      for (const auto& x : estado.Rescisoes(d.Resultado.Empresa))
+        if (x.Contrato == d.Resultado.Contrato && x.Complementar == d.Resultado.Seq) d.Pgto = x.Pgto;
+    r.push_back(std::move(d));
+  }
+  std::stable_sort(r.begin(), r.end(),
+                   [&](const TnResultadoDesatualizado& a, const TnResultadoDesatualizado& b) {
+                     return std::make_pair(a.Resultado.Empresa, estado.Ordem(a.Resultado)) <
+                            std::make_pair(b.Resultado.Empresa, estado.Ordem(b.Resultado));
+                   });
+  return r;
+}
+
+}  // namespace
+
+std::vector<TnResultadoDesatualizado> ResultadosDesatualizados(int empresa, TnEstadoResultados* estado) {
+  TnEstadoResultados proprio;
+  return Desatualizados({empresa}, estado != nullptr ? *estado : proprio);
+}
+
+namespace {
+
+// The lines, each with the first result it names (for the notice's columns).
+std::vector<std::pair<TnResultado, std::string>> Linhas(const std::vector<TnResultadoDesatualizado>& d,
+                                                        TnEstadoResultados& estado) {
+  std::vector<std::pair<TnResultado, std::string>> r;
+  for (std::size_t i = 0; i < d.size();) {
+    // The stale results of one period next to each other: one road.
+    std::size_t j = i + 1;
+    while (j < d.size() && d[j].Resultado.Empresa == d[i].Resultado.Empresa &&
+           d[j].Resultado.Periodo == d[i].Resultado.Periodo && d[i].Resultado.Periodo > 0)
+      ++j;
+    const TnResultado& primeiro = d[i].Resultado;
+    std::string t = std::to_string(r.size() + 1) + ". Empresa " + std::to_string(primeiro.Empresa) + ", " +
+                    DescreverPeriodo(primeiro.Periodo, d[i].TipoCalc, d[i].Compet) + ", ";
+    std::vector<int> contratos;
+    for (std::size_t k = i; k < j; ++k) {
+      const TnResultadoDesatualizado& x = d[k];
+      if (std::find(contratos.begin(), contratos.end(), x.Resultado.Contrato) == contratos.end())
+        contratos.push_back(x.Resultado.Contrato);
+      const std::string oQue =
+          x.Resultado.Tipo == TnTipoResultado::Recibo || x.Resultado.Tipo == TnTipoResultado::Rescisao
+              ? SemArtigo(estado.Descrever(x.Resultado))
+              : "contrato " + std::to_string(x.Resultado.Contrato);
+      std::string motivos;
+      for (std::size_t m = 0; m < x.Motivos.size(); ++m) motivos += (m == 0 ? "" : "; ") + x.Motivos[m];
+      t += (k == i ? "" : " | ") + oQue + ": " + motivos;
+    }
+    std::string funcs;
+    for (std::size_t k = 0; k < contratos.size(); ++k) funcs += (k ? ";" : "") + std::to_string(contratos[k]);
+    t += ". Calcule de novo (" + ListaContratos(contratos) +
+         "): TnmoxDPCalculo --selecao CodigoEmpresa=" + std::to_string(primeiro.Empresa) +
+         " --selecao CodigoPerCalculo=" + std::to_string(primeiro.Periodo) +
+         (contratos.size() == 1 ? " Funcs=" + funcs : " \"Funcs=" + funcs + "\"");
+    r.emplace_back(primeiro, t);
+    i = j;
+  }
+  return r;
+}
+
+}  // namespace
+
+std::vector<std::string> LinhasResultadosDesatualizados(const std::vector<TnResultadoDesatualizado>& d,
+                                                        TnEstadoResultados* estado) {
+  TnEstadoResultados proprio;
+  std::vector<std::string> r;
+  for (auto& [resultado, linha] : Linhas(d, estado != nullptr ? *estado : proprio))
+    r.push_back(std::move(linha));
+  return r;
+}
+
+int AvisarResultadosDesatualizados(const std::vector<int>& empresas, pl::TnAviso& aviso,
+                                   TnEstadoResultados* estado) {
+  TnEstadoResultados proprio;
+  TnEstadoResultados& e = estado != nullptr ? *estado : proprio;
+  const std::vector<TnResultadoDesatualizado> d = Desatualizados(empresas, e);
+  if (d.empty()) return 0;
+  aviso.AddTituloMensagem(
+      "Resultados desatualizados: leram o que mudou depois de calculados; calcule-os de novo, nesta ordem",
+      pl::ntMsgAviso);
+  for (const auto& [resultado, linha] : Linhas(d, e))
+    aviso.AddAviso(linha, resultado.Empresa, resultado.Contrato);
+  return static_cast<int>(d.size());
+}
+
+namespace {
+
+// The stale results a reader of those months (or of that period) takes.
+std::vector<TnResultadoDesatualizado> DoLeitor(const std::vector<int>& empresas, pl::TDateTime compet,
+                                               int periodo, pl::TDateTime ate, TnEstadoResultados& estado) {
+  std::vector<TnResultadoDesatualizado> d;
+  const pl::TDateTime de = Mes(compet), fim = ate > 0 ? Mes(ate) : de;
+  auto noMes = [&](pl::TDateTime x) { return Mes(x) >= de && Mes(x) <= fim && x > 0; };
+  for (TnResultadoDesatualizado& x : Desatualizados(empresas, estado))
+    if (periodo > 0 ? x.Resultado.Periodo == periodo : noMes(x.Compet) || noMes(x.Pgto))
+      d.push_back(std::move(x));
+  return d;
+}
+
+std::vector<int> Empresas(const std::string& selecao) {
+  std::vector<int> lista;
+  const auto ds = pl::CriarListaEmpresa(selecao);
+  for (ds->First(); !ds->Eof(); ds->Next()) lista.push_back(ds->Fields(0)->AsInteger());
+  return lista;
+}
+
+}  // namespace
+
+std::string RecusaResultadosDesatualizados(const std::vector<int>& empresas, pl::TDateTime compet,
+                                           const std::string& leitor, int periodo, pl::TDateTime ate) {
+  TnEstadoResultados estado;
+  const std::vector<TnResultadoDesatualizado> d = DoLeitor(empresas, compet, periodo, ate, estado);
+  if (d.empty()) return {};
+  std::string t = leitor +
+                  " recusada: resultados da folha que ela lê estão desatualizados (leram o que mudou " +
+                  "depois de calculados).";
+  for (const std::string& l : LinhasResultadosDesatualizados(d, &estado)) t += " " + l + ".";
+  t += " Calcule-os de novo, nesta ordem, e depois " + pl::LowerCase(leitor.substr(0, 1)) + leitor.substr(1) +
+       " de novo. Nada foi gravado.";
+  return t;
+}
+
+void RecusarResultadosDesatualizados(const std::vector<int>& empresas, pl::TDateTime compet,
+                                     const std::string& leitor, int periodo, pl::TDateTime ate) {
+  const std::string recusa = RecusaResultadosDesatualizados(empresas, compet, leitor, periodo, ate);
+  if (!recusa.empty()) throw pl::Exception(recusa);
+}
+
+void RecusarResultadosDesatualizados(const std::string& empresas, pl::TDateTime compet,
+                                     const std::string& leitor, int periodo, pl::TDateTime ate) {
+  RecusarResultadosDesatualizados(Empresas(empresas), compet, leitor, periodo, ate);
+}
+
+int NomearResultadosDesatualizados(const std::string& empresas, pl::TDateTime compet,
+                                   const std::string& leitor, pl::TnAviso& aviso, int periodo,
+                                   pl::TDateTime ate) {
+  return NomearResultadosDesatualizados(Empresas(empresas), compet, leitor, aviso, periodo, ate);
+}
+
+int NomearResultadosDesatualizados(const std::vector<int>& empresas, pl::TDateTime compet,
+                                   const std::string& leitor, pl::TnAviso& aviso, int periodo,
+                                   pl::TDateTime ate) {
+  TnEstadoResultados estado;
+  const std::vector<TnResultadoDesatualizado> d = DoLeitor(empresas, compet, periodo, ate, estado);
+  if (d.empty()) return 0;
+  aviso.AddTituloMensagem(
+      leitor +
+          ": resultados da folha desatualizados (leram o que mudou depois de calculados); "
+          "calcule-os de novo, nesta ordem, e gere de novo o que foi feito deles",
+      pl::ntMsgAviso);
+  for (const auto& [resultado, linha] : Linhas(d, estado))
+    aviso.AddAviso(linha, resultado.Empresa, resultado.Contrato);
+  return static_cast<int>(d.size());
+}

@@ -1,0 +1,183 @@
+#pragma once
+// What each stored result read, and whether it still stands. A result (a
+// contract's results of a period, a vacation receipt, a termination, or a
+// contract a monthly period left out for its dismissal) records, in the
+// transaction that writes it, what it read: other results (the months of
+// its averages, the person's other contract, the month's payroll a
+// termination sums, the receipts and the termination a month shows) and
+// its inputs (the period, the salary rows, the month's entries, the fixed
+// events, the dismissal, its own receipt or termination row), each as a
+// digest of the rows it held then. Staleness is one comparison over the
+// stored state (ResultadosDesatualizados): a result is stale when something
+// it read now holds other rows or none, or when it read a stale result. A
+// digest, not a time stamp: a recalculation that changes nothing leaves
+// nothing stale, and two writes in one second are told apart. Results
+// recorded before reads were kept (an updated database) have none and are
+// never called stale.
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/core/Variant.h"
+
+namespace pl {
+class TnAviso;
+}
+
+enum class TnTipoResultado : int {
+  Periodo = 1,        // a contract's results of a calculation period (CALCULOEVENTO, the vacation shares)
+  Recibo = 2,         // a vacation receipt (FERIASEVENTO)
+  Rescisao = 3,       // a termination or a complement of it (RESCISAOEVENTO)
+  ForaDoPeriodo = 4,  // a contract a monthly period left out: dismissed before it
+};
+
+// A result, or a result read. Its identity: company, contract, kind and its
+// own key (the period; the receipt's dates and sequence; the termination's
+// complementary number). `Periodo` of a receipt or a termination is the
+// period whose run calculated it (0 when not known): the road to calculate
+// it again, not part of its identity.
+struct TnResultado {
+  TnTipoResultado Tipo = TnTipoResultado::Periodo;
+  int Empresa = 0, Contrato = 0;
+  int Periodo = 0;
+  pl::TDateTime DataInicial = 0, DataInicialFerias = 0;  // a receipt: acquisition-period and vacation start
+  int Seq = 0;  // a receipt's sequence, a termination's complementary number
+  bool operator<(const TnResultado& o) const;
+  bool operator==(const TnResultado& o) const;
+};
+
+// The stored state a result is compared with: the rows of the companies
+// read once, on first use, and kept (a calculation reads it once to record
+// what its results read and once more, after writing, to name what stands
+// no longer). Other companies (an other contract there) load when asked.
+class TnEstadoResultados {
+ public:
+  TnEstadoResultados();
+  ~TnEstadoResultados();
+  TnEstadoResultados(const TnEstadoResultados&) = delete;
+  TnEstadoResultados& operator=(const TnEstadoResultados&) = delete;
+
+  // The digest of the result's own rows ("" when it has none).
+  std::string Versao(const TnResultado& r);
+  // The digest of its inputs: "P:…;S:…;…", one part per input.
+  std::string Entradas(const TnResultado& r);
+  // The order the results are calculated in: competence, then within it the
+  // advance, the 13th's instalments, vacation receipts, terminations and
+  // their complements, the month's payrolls; then the person's calculation
+  // order of the contract, the contract and the key. A result reads only
+  // results before it.
+  using TOrdem = std::tuple<pl::TDateTime, int, int, int, int, pl::TDateTime, int>;
+  TOrdem Ordem(const TnResultado& r);
+  // The competence of a result (its period's; a receipt's vacation start
+  // month, a termination's dismissal month, without one).
+  pl::TDateTime Competencia(const TnResultado& r);
+  // "o período 2 (folha mensal de 06/2025) do contrato 1", "o recibo de
+  // férias de 01/07/2025 (período aquisitivo de 01/02/2024) do contrato 1",
+  // "a rescisão do contrato 3": a result as the clerk reads it.
+  std::string Descrever(const TnResultado& r);
+
+  // What the rules of the calculation ask about the stored state.
+  struct TPeriodo {
+    int Codigo = 0, Tipo = 0;
+    pl::TDateTime Compet = 0, Inicio = 0, Fim = 0, Pgto = 0;
+  };
+  struct TRecibo {
+    TnResultado Chave;  // kind Recibo
+    pl::TDateTime Fim = 0, Pgto = 0;
+    int TipoRecibo = 0;
+  };
+  struct TRescisao {
+    int Contrato = 0, Complementar = 0;
+    pl::TDateTime Data = 0, Pgto = 0;
+  };
+  struct TContrato {
+    int Ordem = 0;
+    pl::TDateTime Admissao = 0, Demissao = 0;
+    std::string Cpf;
+  };
+  const std::map<int, TPeriodo>& Periodos(int empresa);
+  const TPeriodo* Periodo(int empresa, int codigo);
+  const std::vector<TRecibo>& Recibos(int empresa);
+  const std::vector<TRescisao>& Rescisoes(int empresa);
+  const TContrato* Contrato(int empresa, int contrato);
+  // The periods holding results of the contract (events or vacation shares).
+  std::vector<int> PeriodosComResultado(int empresa, int contrato);
+  // The monthly periods of the contract showing a share of the receipt.
+  std::vector<int> PeriodosComParte(const TnResultado& recibo);
+  // The person's other contracts the calculation reads beside `contrato`
+  // (the "other contract" rows and the multiple employments of its CPF in
+  // the company): company and contract.
+  std::vector<std::pair<int, int>> OutrosContratos(int empresa, int contrato);
+
+ private:
+  struct TEmpresa;
+  TEmpresa& Da(int empresa);
+  std::map<int, std::unique_ptr<TEmpresa>> empresas_;
+};
+
+// Records what each result read, replacing what it read before: for each
+// result, its own digest and its inputs', and every result read that comes
+// before it in the calculation order, or that is the person's other
+// contract's of the same step (the two are calculated together); the others
+// are left out (a result never reads what is calculated after it). In the
+// caller's transaction.
+struct TnLeiturasDoResultado {
+  TnResultado Resultado;
+  std::vector<TnResultado> Lidos;
+};
+void GravarLeituras(TnEstadoResultados& estado, const std::vector<TnLeiturasDoResultado>& leituras);
+// Forgets what the results read (taken away with nothing in their place).
+void RemoverLeituras(const std::vector<TnResultado>& resultados);
+
+// A result that no longer stands, and why, in the clerk's words.
+struct TnResultadoDesatualizado {
+  TnResultado Resultado;
+  int TipoCalc = 0;  // its period's kind
+  pl::TDateTime Compet = 0, Pgto = 0;
+  std::vector<std::string> Motivos;
+};
+
+// Every stale result of the company, in the order to calculate them again.
+std::vector<TnResultadoDesatualizado> ResultadosDesatualizados(int empresa,
+                                                               TnEstadoResultados* estado = nullptr);
+
+// The companies' stale results, told in `aviso` under one title, each with
+// the command that calculates it again; nothing when none is stale.
+// Returns how many were told.
+int AvisarResultadosDesatualizados(const std::vector<int>& empresas, pl::TnAviso& aviso,
+                                   TnEstadoResultados* estado = nullptr);
+
+// The line of one stale result (or of a run of them of one period) as the
+// notice and the screen give it: "período 14 (folha mensal de 03/2026),
+// contrato 2: … Calcule de novo: TnmoxDPCalculo --selecao CodigoEmpresa=1
+// --selecao CodigoPerCalculo=14 Funcs=2".
+std::vector<std::string> LinhasResultadosDesatualizados(const std::vector<TnResultadoDesatualizado>& d,
+                                                        TnEstadoResultados* estado = nullptr);
+
+// The readers that hand results out (the apuração, the closing, the eSocial
+// generation, the bank and accounting exports, the provisions) take them
+// through this one call: the stale results of the companies whose
+// competence is `compet` (to `ate`, for a run of months) or that are paid in
+// those months (`periodo` above 0: only those of that period); a refusal
+// naming each, with the road, or "" when none is stale. `leitor` is the
+// reader's subject ("A apuração dos impostos e contribuições de 06/2025").
+std::string RecusaResultadosDesatualizados(const std::vector<int>& empresas, pl::TDateTime compet,
+                                           const std::string& leitor, int periodo = 0, pl::TDateTime ate = 0);
+// Raises that refusal when some input is stale.
+void RecusarResultadosDesatualizados(const std::vector<int>& empresas, pl::TDateTime compet,
+                                     const std::string& leitor, int periodo = 0, pl::TDateTime ate = 0);
+// The same for a selection of companies ("1;2", "1..3").
+void RecusarResultadosDesatualizados(const std::string& empresas, pl::TDateTime compet,
+                                     const std::string& leitor, int periodo = 0, pl::TDateTime ate = 0);
+// The same stale inputs named in `aviso` instead, for a reader that goes on
+// (what it hands out of them is named again, to be made anew, once they are
+// calculated: the debits, the eSocial events): one title, one line each. How
+// many were named.
+int NomearResultadosDesatualizados(const std::vector<int>& empresas, pl::TDateTime compet,
+                                   const std::string& leitor, pl::TnAviso& aviso, int periodo = 0,
+                                   pl::TDateTime ate = 0);
+int NomearResultadosDesatualizados(const std::string& empresas, pl::TDateTime compet,
+                                   const std::string& leitor, pl::TnAviso& aviso, int periodo = 0,
+                                   pl::TDateTime ate = 0);

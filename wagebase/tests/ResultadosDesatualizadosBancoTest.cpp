@@ -1,0 +1,331 @@
+// What a stored result read, and when it stands no longer, on Firebird and
+// PostgreSQL: one contract's May and June payrolls, its vacation receipt of
+// 01/07/2025 that read them (its averages) and July's payroll that read the
+// receipt (its share of the month).
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "wagebase/payroll-records/ResultadosDesatualizados.h"
+#include "wagebase/tests/SharedRulesBanco.h"
+
+namespace teste_regras {
+namespace {
+
+TnResultado Periodo(int periodo, int contrato = 1) {
+  TnResultado r;
+  r.Empresa = 1;
+  r.Contrato = contrato;
+  r.Periodo = periodo;
+  return r;
+}
+
+TnResultado Recibo() {
+  TnResultado r;
+  r.Tipo = TnTipoResultado::Recibo;
+  r.Empresa = 1;
+  r.Contrato = 1;
+  r.Periodo = 4;
+  r.DataInicial = pl::EncodeDate(2024, 7, 1);
+  r.DataInicialFerias = pl::EncodeDate(2025, 7, 1);
+  r.Seq = 1;
+  return r;
+}
+
+class ResultadosDesatualizadosBanco : public BancoRegras {
+ protected:
+  void SetUp() override {
+    BancoRegras::SetUp();
+    if (IsSkipped()) return;
+    pl::TTransacao t;
+    Inserir("FUNCPESSOA", "CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC", pl::VarArrayOf({1, "Ana", "52998224725"}));
+    for (int k : {1, 2})
+      Inserir("FUNCCONTRATO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM",
+              pl::VarArrayOf({1, k, 1, 1, D(2020, 1, 2)}));
+    const std::string periodo =
+        "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, DATAFINALFOLHA, DATAPGTO";
+    Inserir("PERIODOCALCULO", periodo,
+            pl::VarArrayOf({1, 1, 1, D(2025, 5, 1), D(2025, 5, 1), D(2025, 5, 31), D(2025, 6, 6)}));
+    Inserir("PERIODOCALCULO", periodo,
+            pl::VarArrayOf({1, 2, 1, D(2025, 6, 1), D(2025, 6, 1), D(2025, 6, 30), D(2025, 7, 4)}));
+    Inserir("PERIODOCALCULO", periodo,
+            pl::VarArrayOf({1, 4, 50, D(2025, 7, 1), D(2025, 7, 1), D(2025, 7, 31), D(2025, 6, 27)}));
+    Inserir("PERIODOCALCULO", periodo,
+            pl::VarArrayOf({1, 5, 1, D(2025, 7, 1), D(2025, 7, 1), D(2025, 7, 31), D(2025, 8, 6)}));
+    Inserir("FUNCSALARIO", "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL",
+            pl::VarArrayOf({1, 1, D(2020, 1, 2), 1, 1, 3000.0}));
+    for (int p : {1, 2, 5}) {
+      Evento(p, 1, 3000.0);
+      Evento(p, 150, p == 2 ? 250.0 : 100.0);
+    }
+    Inserir(
+        "RECIBOFERIAS",
+        "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS, DATAFINALFERIAS, "
+        "DIASFERIAS, DATAPGTO, TIPORECIBO",
+        pl::VarArrayOf({1, 1, D(2024, 7, 1), D(2025, 7, 1), 1, D(2025, 7, 30), 30.0, D(2025, 6, 27), 1}));
+    for (const auto& [evento, valor] : {std::pair{200, 3000.0}, std::pair{201, 1000.0}})
+      Inserir(
+          "FERIASEVENTO",
+          "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS, CODIGOEVENTO, "
+          "VALOREVENTO",
+          pl::VarArrayOf({1, 1, D(2024, 7, 1), D(2025, 7, 1), 1, evento, valor}));
+    t.Commit();
+  }
+  static void Evento(int periodo, int evento, double valor, int contrato = 1) {
+    Inserir("CALCULOEVENTO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, VALOREVENTO",
+            pl::VarArrayOf({1, contrato, periodo, evento, valor}));
+  }
+  // The receipt read May and June; July read the receipt and, wrongly, its
+  // own later... nothing else. Recorded as a calculation records them.
+  static void Gravar(std::vector<TnLeiturasDoResultado> leituras) {
+    pl::TTransacao t;
+    TnEstadoResultados estado;
+    GravarLeituras(estado, leituras);
+    t.Commit();
+  }
+  static void GravarDemo() { Gravar({{Recibo(), {Periodo(1), Periodo(2)}}, {Periodo(5), {Recibo()}}}); }
+  static void Executar(const std::vector<std::string>& sql) {
+    pl::TTransacao t;
+    for (const std::string& s : sql) pl::ExecutarSQLDireto(s);
+    t.Commit();
+  }
+  // The stale results: "what: why" each, in the list's order.
+  static std::vector<std::string> Desatualizados() {
+    std::vector<std::string> r;
+    TnEstadoResultados estado;
+    for (const TnResultadoDesatualizado& d : ResultadosDesatualizados(1)) {
+      std::string t = estado.Descrever(d.Resultado) + ":";
+      for (const std::string& m : d.Motivos) t += " " + m + ".";
+      r.push_back(t);
+    }
+    return r;
+  }
+};
+
+const char* const kRecibo =
+    "o recibo de férias de 01/07/2025 (período aquisitivo de 01/07/2024) do contrato 1";
+const char* const kJulho = "o período 5 (folha mensal de 07/2025) do contrato 1";
+
+// Each change made to what the receipt read, alone: the list names exactly
+// what read it (the receipt, and July through it), or nothing.
+TEST_P(ResultadosDesatualizadosBanco, AResultIsStaleExactlyWhenWhatItReadHoldsOtherRows) {
+  GravarDemo();
+  const std::string ondeJunho = " WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1 AND CODIGOPERCALCULO = 2";
+  const std::string leuJunho = "leu o período 2 (folha mensal de 06/2025) do contrato 1, que mudou.";
+  const std::string julhoPeloRecibo =
+      std::string(kJulho) + ": leu " + kRecibo + ", que também está desatualizado.";
+  // The receipt itself changed: July, whose dates it touches, shows it.
+  const std::string julhoPelasFerias =
+      std::string(kJulho) +
+      ": as férias do contrato no mês mudaram (um recibo entrou no mês, saiu dele ou mudou).";
+  struct TCaso {
+    const char* Nome;
+    std::vector<std::string> Mudanca, Volta;
+    std::vector<std::string> Esperado;
+  };
+  const TCaso casos[] = {
+      {"nada mudou", {}, {}, {}},
+      {"junho gravado de novo, as mesmas linhas",
+       {"DELETE FROM CALCULOEVENTO" + ondeJunho,
+        "INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, "
+        "VALOREVENTO) "
+        "VALUES (1, 1, 2, 1, 3000.00)",
+        "INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, "
+        "VALOREVENTO) "
+        "VALUES (1, 1, 2, 150, 250.00)"},
+       {},
+       {}},
+      {"um valor de junho",
+       {"UPDATE CALCULOEVENTO SET VALOREVENTO = 240.00" + ondeJunho + " AND CODIGOEVENTO = 150"},
+       {"UPDATE CALCULOEVENTO SET VALOREVENTO = 250.00" + ondeJunho + " AND CODIGOEVENTO = 150"},
+       {std::string(kRecibo) + ": " + leuJunho, julhoPeloRecibo}},
+      {"os valores de junho trocados entre dois eventos (o total igual)",
+       {"UPDATE CALCULOEVENTO SET VALOREVENTO = 3250.00 - VALOREVENTO" + ondeJunho},
+       {"UPDATE CALCULOEVENTO SET VALOREVENTO = 3250.00 - VALOREVENTO" + ondeJunho},
+       {std::string(kRecibo) + ": " + leuJunho, julhoPeloRecibo}},
+      {"um evento a mais em junho",
+       {"INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, "
+        "VALOREVENTO) "
+        "VALUES (1, 1, 2, 151, 0.00)"},
+       {"DELETE FROM CALCULOEVENTO" + ondeJunho + " AND CODIGOEVENTO = 151"},
+       {std::string(kRecibo) + ": " + leuJunho, julhoPeloRecibo}},
+      {"junho removido",
+       {"DELETE FROM CALCULOEVENTO" + ondeJunho},
+       {"INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, "
+        "VALOREVENTO) "
+        "VALUES (1, 1, 2, 1, 3000.00)",
+        "INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, "
+        "VALOREVENTO) "
+        "VALUES (1, 1, 2, 150, 250.00)"},
+       {std::string(kRecibo) +
+            ": leu o período 2 (folha mensal de 06/2025) do contrato 1, que não existe mais.",
+        julhoPeloRecibo}},
+      {"o outro contrato calculado em junho (nada que o recibo leu)",
+       {"INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, "
+        "CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, VALOREVENTO) VALUES (1, 2, 2, 1, 1000.00)"},
+       {"DELETE FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2"},
+       {}},
+      {"um aumento depois das férias",
+       {"INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL) "
+        "VALUES "
+        "(1, 1, DATE '2025-08-01', 1, 1, 3300.00)"},
+       {"DELETE FROM FUNCSALARIO WHERE DATAINICIAL = DATE '2025-08-01'"},
+       {}},
+      {"um aumento dentro das férias",
+       {"INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL) "
+        "VALUES "
+        "(1, 1, DATE '2025-07-15', 1, 1, 3300.00)"},
+       {"DELETE FROM FUNCSALARIO WHERE DATAINICIAL = DATE '2025-07-15'"},
+       {std::string(kRecibo) + ": o salário do contrato mudou.",
+        std::string(kJulho) + ": o salário do contrato mudou."}},
+      {"os dias do recibo",
+       {"UPDATE RECIBOFERIAS SET DIASFERIAS = 20"},
+       {"UPDATE RECIBOFERIAS SET DIASFERIAS = 30"},
+       {std::string(kRecibo) + ": o recibo mudou (datas, dias ou pagamento).", julhoPelasFerias}},
+      {"o recibo excluído",
+       {"DELETE FROM RECIBOFERIAS"},
+       {"INSERT INTO RECIBOFERIAS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, "
+        "SEQRECIBOFERIAS, "
+        "DATAFINALFERIAS, DIASFERIAS, DATAPGTO, TIPORECIBO) VALUES (1, 1, DATE '2024-07-01', DATE "
+        "'2025-07-01', 1, "
+        "DATE '2025-07-30', 30, DATE '2025-06-27', 1)"},
+       {std::string(kRecibo) + ": o recibo não existe mais (as datas mudaram ou ele foi excluído).",
+        julhoPelasFerias}},
+      {"um lançamento de julho",
+       {"INSERT INTO EVENTOVARIAVEL (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, "
+        "CODIGOEVENTO, SEQ, REFEREVENTO) VALUES (1, 1, 5, 20, 1, 10)"},
+       {"DELETE FROM EVENTOVARIAVEL"},
+       {std::string(kJulho) + ": os lançamentos do período (eventos variáveis) mudaram."}},
+      {"a data de pagamento de julho",
+       {"UPDATE PERIODOCALCULO SET DATAPGTO = DATE '2025-08-05' WHERE "
+        "CODIGOPERCALCULO = 5"},
+       {"UPDATE PERIODOCALCULO SET DATAPGTO = DATE '2025-08-06' WHERE CODIGOPERCALCULO = 5"},
+       {std::string(kJulho) + ": as datas ou o pagamento do período mudaram."}},
+      {"o contrato desligado em julho",
+       {"UPDATE FUNCCONTRATO SET DATADEM = DATE '2025-07-20' WHERE "
+        "CODIGOFUNCCONTR = 1"},
+       {"UPDATE FUNCCONTRATO SET DATADEM = NULL WHERE CODIGOFUNCCONTR = 1"},
+       {std::string(kJulho) + ": o desligamento do contrato mudou."}},
+      {"o contrato desligado depois de julho",
+       {"UPDATE FUNCCONTRATO SET DATADEM = DATE '2025-09-20' WHERE "
+        "CODIGOFUNCCONTR = 1"},
+       {"UPDATE FUNCCONTRATO SET DATADEM = NULL WHERE CODIGOFUNCCONTR = 1"},
+       {}},
+  };
+  for (const TCaso& k : casos) {
+    SCOPED_TRACE(k.Nome);
+    Executar(k.Mudanca);
+    EXPECT_EQ(Desatualizados(), k.Esperado);
+    Executar(k.Volta);
+    EXPECT_TRUE(Desatualizados().empty());
+  }
+}
+
+// A result's own rows rewritten by a road that records nothing of what it
+// read: its old reads say nothing of it (not stale on a guess), and a
+// database with no reads stored names nothing whatever changed.
+TEST_P(ResultadosDesatualizadosBanco, ResultsWithoutTheirReadsAreNeverCalledStale) {
+  Executar({"UPDATE CALCULOEVENTO SET VALOREVENTO = 1.00 WHERE CODIGOPERCALCULO = 2"});
+  EXPECT_TRUE(Desatualizados().empty());
+  GravarDemo();
+  Executar({"UPDATE FERIASEVENTO SET VALOREVENTO = 999.00 WHERE CODIGOEVENTO = 201",
+            "UPDATE CALCULOEVENTO SET VALOREVENTO = 2.00 WHERE CODIGOPERCALCULO = 2"});
+  // July read the receipt, whose rows changed: July is stale; the receipt's
+  // own reads no longer describe it.
+  EXPECT_EQ(Desatualizados(),
+            std::vector<std::string>{std::string(kJulho) + ": leu " + kRecibo + ", que mudou."});
+}
+
+// A result reads only what is calculated before it: June recorded as
+// reading July's payroll and the receipt keeps neither, so a change of
+// July names nothing; what the receipt read, recorded again with the rows
+// as they are now, stands again.
+TEST_P(ResultadosDesatualizadosBanco, AResultKeepsOnlyTheReadsOfWhatComesBeforeIt) {
+  Gravar({{Periodo(2), {Periodo(5), Recibo(), Periodo(1)}}});
+  auto ds = pl::ExecutarSQL("SELECT COUNT(*) FROM RESULTADOLEITURA WHERE SEQ > 0");
+  EXPECT_EQ(ds->Fields(0)->AsInteger(), 1);  // May only
+  Executar({"UPDATE CALCULOEVENTO SET VALOREVENTO = 1.00 WHERE CODIGOPERCALCULO = 5"});
+  EXPECT_TRUE(Desatualizados().empty());
+  GravarDemo();
+  Executar({"UPDATE CALCULOEVENTO SET VALOREVENTO = 1.00 WHERE CODIGOPERCALCULO = 1"});
+  EXPECT_EQ(Desatualizados().size(), 3u);  // June, the receipt and July, that read May
+  Gravar({{Periodo(2), {Periodo(1)}}, {Recibo(), {Periodo(1), Periodo(2)}}, {Periodo(5), {Recibo()}}});
+  EXPECT_TRUE(Desatualizados().empty());
+}
+
+// The person's other contract, calculated with it in the same step (one
+// ceiling, one tax on the sum), is each one's whichever registers the
+// other: 1/1's June keeps its read of 1/2's June though 1/2 comes after it,
+// and is named when 1/2's June changes; 1/2's July, a later step, is kept
+// by neither.
+TEST_P(ResultadosDesatualizadosBanco, APersonsOtherContractOfTheSameStepIsReadWhicheverComesFirst) {
+  Executar(
+      {"INSERT INTO FUNCOUTROCONTR (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, TIPOOUTRO, CODIGOEMPRESAOUTRO, "
+       "CODIGOFUNCCONTROUTRO) VALUES (1, 2, 1, 1, 1, 1)"});
+  {
+    TnEstadoResultados estado;
+    EXPECT_EQ(estado.OutrosContratos(1, 2), (std::vector<std::pair<int, int>>{{1, 1}}));
+    EXPECT_EQ(estado.OutrosContratos(1, 1), (std::vector<std::pair<int, int>>{{1, 2}}));
+  }
+  {
+    pl::TTransacao t;
+    Evento(2, 1, 1000.0, 2);
+    Evento(5, 1, 1000.0, 2);
+    t.Commit();
+  }
+  Gravar({{Periodo(2), {Periodo(2, 2), Periodo(5, 2)}}, {Periodo(2, 2), {Periodo(2)}}});
+  Executar(
+      {"UPDATE CALCULOEVENTO SET VALOREVENTO = 1.00 WHERE CODIGOFUNCCONTR = 2 AND CODIGOPERCALCULO = 5"});
+  EXPECT_TRUE(Desatualizados().empty());
+  Executar(
+      {"UPDATE CALCULOEVENTO SET VALOREVENTO = 1.00 WHERE CODIGOFUNCCONTR = 2 AND CODIGOPERCALCULO = 2"});
+  EXPECT_EQ(Desatualizados(),
+            std::vector<std::string>{"o período 2 (folha mensal de 06/2025) do contrato 1: leu o "
+                                     "período 2 (folha mensal de 06/2025) do contrato 2, que "
+                                     "mudou."});
+}
+
+// The order to calculate them again: the competence, then within it the
+// receipt before the month's payroll, whatever order they were read in.
+TEST_P(ResultadosDesatualizadosBanco, TheStaleResultsComeInTheOrderToCalculateThem) {
+  Gravar({{Periodo(5), {Recibo()}}, {Recibo(), {Periodo(2)}}, {Periodo(2), {Periodo(1)}}});
+  Executar({"UPDATE CALCULOEVENTO SET VALOREVENTO = 1.00 WHERE CODIGOPERCALCULO = 1"});
+  const std::vector<std::string> d = Desatualizados();
+  ASSERT_EQ(d.size(), 3u);
+  EXPECT_EQ(d[0].rfind("o período 2 (folha mensal de 06/2025)", 0), 0u) << d[0];
+  EXPECT_EQ(d[1].rfind(kRecibo, 0), 0u) << d[1];
+  EXPECT_EQ(d[2].rfind(kJulho, 0), 0u) << d[2];
+  const std::vector<std::string> linhas = LinhasResultadosDesatualizados(ResultadosDesatualizados(1));
+  ASSERT_EQ(linhas.size(), 3u);
+  EXPECT_NE(linhas[1].find("2. Empresa 1, período 4 (férias de 07/2025), recibo de férias de 01/07/2025"),
+            std::string::npos)
+      << linhas[1];
+  EXPECT_NE(linhas[1].find("Calcule de novo (contrato 1): TnmoxDPCalculo --selecao CodigoEmpresa=1 --selecao "
+                           "CodigoPerCalculo=4 Funcs=1"),
+            std::string::npos)
+      << linhas[1];
+}
+
+// A contract July left out for its dismissal is named when the dismissal
+// is withdrawn; once July's period is deleted, what it recorded is gone
+// with it and nothing is named.
+TEST_P(ResultadosDesatualizadosBanco, AResultOfADeletedPeriodIsGoneNotStale) {
+  Executar({"UPDATE FUNCCONTRATO SET DATADEM = DATE '2025-06-15' WHERE CODIGOFUNCCONTR = 2"});
+  TnResultado fora = Periodo(5, 2);
+  fora.Tipo = TnTipoResultado::ForaDoPeriodo;
+  Gravar({{fora, {}}});
+  EXPECT_TRUE(Desatualizados().empty());
+  Executar({"UPDATE FUNCCONTRATO SET DATADEM = NULL WHERE CODIGOFUNCCONTR = 2"});
+  EXPECT_EQ(Desatualizados().size(), 1u);
+  Executar({"DELETE FROM CALCULOEVENTO WHERE CODIGOPERCALCULO = 5",
+            "DELETE FROM PERIODOCALCULO WHERE CODIGOPERCALCULO = 5"});
+  EXPECT_TRUE(Desatualizados().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Firebird, ResultadosDesatualizadosBanco, ::testing::Values(pl::TTipoCon::FireBird));
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, ResultadosDesatualizadosBanco,
+                         ::testing::Values(pl::TTipoCon::PostgreSQL));
+
+}  // namespace
+}  // namespace teste_regras

@@ -1,0 +1,253 @@
+// What the run's results read, recorded with them: the months of the
+// averages each contract's calculation used, the receipts and terminations
+// a month shows, the advance and the 13th a month or a termination
+// discounts, the month's payrolls a termination sums (one payment month, Lei
+// 7.713/1988 art. 7 § 1), the person's other contract (one INSS ceiling,
+// Lei 8.212/1991 art. 28 § 5, and one IRRF on the sum), and the contracts a
+// monthly period left out for a dismissal. The stale results are named from
+// the stored state once the run committed.
+#include <algorithm>
+#include <set>
+
+#include "platform/core/DateUtils.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/db/SqlFiltros.h"
+#include "platform/ui/Aviso.h"
+#include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/run-and-flow/nmoxOCalculo.h"
+
+namespace {
+
+pl::TDateTime Mes(pl::TDateTime d) { return d > 0 ? pl::DateOf(pl::StartOfTheMonth(d)) : 0; }
+bool Mensal(int tipo) { return tipo >= tncfNormal && tipo <= 7; }
+bool DecimoTerceiro(int tipo) { return tipo == tncfDecTerAdiant || tipo == tncfDecTerSal || tipo == 23; }
+
+// The kinds whose results are read by others and read them: the month's
+// payrolls, the advance, the 13th's instalments, vacation and terminations.
+bool TipoComLeituras(int tipo) {
+  return Mensal(tipo) || tipo == 8 || DecimoTerceiro(tipo) || tipo == tncfFerias || tipo == tncfFeriasColet ||
+         tipo == tncfRescisao || tipo == tncfRescisaoCompl;
+}
+
+TnResultado DoPeriodo(int empresa, int contrato, int periodo) {
+  TnResultado r;
+  r.Tipo = TnTipoResultado::Periodo;
+  r.Empresa = empresa;
+  r.Contrato = contrato;
+  r.Periodo = periodo;
+  return r;
+}
+
+TnResultado DaRescisao(int empresa, int contrato, int complementar, int periodo = 0) {
+  TnResultado r;
+  r.Tipo = TnTipoResultado::Rescisao;
+  r.Empresa = empresa;
+  r.Contrato = contrato;
+  r.Seq = complementar;
+  r.Periodo = periodo;
+  return r;
+}
+
+TnResultado DaFonte(const TnFonteAlterada& f) {
+  TnResultado r;
+  r.Empresa = f.Empresa;
+  r.Contrato = f.Contrato;
+  r.Periodo = f.Periodo;
+  switch (f.Tipo) {
+    case TnTipoFonte::ReciboFerias:
+      r.Tipo = TnTipoResultado::Recibo;
+      r.DataInicial = f.DataInicialPerAquis;
+      r.DataInicialFerias = f.DataInicialFerias;
+      r.Seq = f.SeqRecibo;
+      break;
+    case TnTipoFonte::Rescisao:
+      r.Tipo = TnTipoResultado::Rescisao;
+      r.Seq = f.Complementar;
+      break;
+    case TnTipoFonte::Periodo:
+      r.Tipo = TnTipoResultado::Periodo;
+      break;
+  }
+  return r;
+}
+
+}  // namespace
+
+void TmoxOCalculo::GuardarMesesDeMedia(int empresa, int contrato) {
+  const TCalculoContainer& c = *FContainer;
+  if (c.FMediaAcumulada.empty()) return;
+  std::set<pl::TDateTime>& meses = FMesesDeMedia[{empresa, contrato}];
+  // Every average the contract's calculation made: the months of its window.
+  for (const auto& [chave, media] : c.FMediaAcumulada) {
+    if (!media || media->FCompetInicial <= 0 || media->FCompetFinal <= media->FCompetInicial) continue;
+    pl::TDateTime m = Mes(media->FCompetInicial);
+    for (int i = 0; m < media->FCompetFinal && i < 60; ++i, m = Mes(pl::IncMonth(m, 1))) meses.insert(m);
+  }
+}
+
+std::vector<int> TmoxOCalculo::EmpresasDaExecucao() const {
+  std::vector<int> r;
+  auto ds = pl::ExecutarSQL("SELECT CODIGOEMPRESA FROM EMPRESA WHERE 1 = 1" +
+                            pl::FilterInterval("CODIGOEMPRESA", FContainer->FEmpresas) + " ORDER BY 1");
+  for (ds->First(); !ds->Eof(); ds->Next()) r.push_back(ds->Fields(0)->AsInteger());
+  return r;
+}
+
+std::vector<TnResultado> TmoxOCalculo::LidosPeloResultado(TnEstadoResultados& e, const TnResultado& r) const {
+  std::vector<TnResultado> lidos;
+  const int emp = r.Empresa, k = r.Contrato;
+  const auto& periodos = e.Periodos(emp);
+  const std::vector<int> comResultado = e.PeriodosComResultado(emp, k);
+  auto tem = [&](int p) { return std::binary_search(comResultado.begin(), comResultado.end(), p); };
+  // The months of its averages, calculated or not yet.
+  if (const auto it = FMesesDeMedia.find({emp, k}); it != FMesesDeMedia.end())
+    for (const auto& [codigo, p] : periodos)
+      if (Mensal(p.Tipo) && it->second.count(p.Compet) != 0) lidos.push_back(DoPeriodo(emp, k, codigo));
+
+  // The payment month and the competence its taxes sum the person's other
+  // contracts in.
+  pl::TDateTime pgto = 0, inicio = 0;
+  switch (r.Tipo) {
+    case TnTipoResultado::Periodo: {
+      const TnEstadoResultados::TPeriodo* p = e.Periodo(emp, r.Periodo);
+      if (p == nullptr) break;
+      pgto = p->Pgto;
+      inicio = p->Inicio;
+      if (Mensal(p->Tipo)) {
+        // The receipts whose vacation touches the month (its share), and the
+        // earlier months that show a share of them (the next share follows).
+        for (const auto& rec : e.Recibos(emp)) {
+          if (rec.Chave.Contrato != k || rec.TipoRecibo == 3 || rec.Chave.DataInicialFerias > p->Fim ||
+              rec.Fim < p->Inicio)
+            continue;
+          lidos.push_back(rec.Chave);
+          for (int q : e.PeriodosComParte(rec.Chave))
+            if (const auto* pq = e.Periodo(emp, q); pq != nullptr && pq->Compet < p->Compet)
+              lidos.push_back(DoPeriodo(emp, k, q));
+        }
+        // The termination the month integrates.
+        for (const auto& x : e.Rescisoes(emp))
+          if (x.Contrato == k && x.Data >= p->Inicio && x.Data <= p->Fim)
+            lidos.push_back(DaRescisao(emp, k, x.Complementar));
+        // The month's advance it discounts; December, the 13th whose averages
+        // it completes.
+        for (const auto& [codigo, q] : periodos)
+          if (tem(codigo) && ((q.Tipo == 8 && q.Compet == p->Compet) ||
+                              (pl::MonthOf(p->Compet) == 12 && (q.Tipo == tncfDecTerSal || q.Tipo == 23) &&
+                               pl::YearOf(q.Compet) == pl::YearOf(p->Compet))))
+            lidos.push_back(DoPeriodo(emp, k, codigo));
+      }
+      // The second instalment discounts the first.
+      if (p->Tipo == tncfDecTerSal || p->Tipo == 23)
+        for (const auto& [codigo, q] : periodos)
+          if (q.Tipo == tncfDecTerAdiant && pl::YearOf(q.Compet) == pl::YearOf(p->Compet) && tem(codigo))
+            lidos.push_back(DoPeriodo(emp, k, codigo));
+      break;
+    }
+    case TnTipoResultado::Recibo:
+      for (const auto& rec : e.Recibos(emp))
+        if (rec.Chave == r) {
+          pgto = rec.Pgto;
+          inicio = rec.Chave.DataInicialFerias;
+        }
+      break;
+    case TnTipoResultado::Rescisao: {
+      for (const auto& x : e.Rescisoes(emp))
+        if (x.Contrato == k && x.Complementar == r.Seq) {
+          pgto = x.Pgto;
+          inicio = x.Data;
+        }
+      if (inicio <= 0) break;
+      // The month's payrolls paid in its payment month, the 13th of its year
+      // it discounts.
+      for (const auto& [codigo, q] : periodos)
+        if (tem(codigo) && ((pgto > 0 && Mes(q.Pgto) == Mes(pgto)) ||
+                            (DecimoTerceiro(q.Tipo) && pl::YearOf(q.Compet) == pl::YearOf(inicio))))
+          lidos.push_back(DoPeriodo(emp, k, codigo));
+      // The vacation receipts of its month or paid with it.
+      for (const auto& rec : e.Recibos(emp))
+        if (rec.Chave.Contrato == k && rec.TipoRecibo != 3 && !e.Versao(rec.Chave).empty() &&
+            ((Mes(rec.Chave.DataInicialFerias) <= Mes(inicio) && Mes(rec.Fim) >= Mes(inicio)) ||
+             (pgto > 0 && Mes(rec.Pgto) == Mes(pgto))))
+          lidos.push_back(rec.Chave);
+      // A complement reads its termination.
+      if (r.Seq > 0) lidos.push_back(DaRescisao(emp, k, 0));
+      break;
+    }
+    case TnTipoResultado::ForaDoPeriodo:
+      return lidos;
+  }
+  if (pgto <= 0 && inicio <= 0) return lidos;
+  // The person's other contracts, as the calculation's cursors read them:
+  // what they had recorded paid in the payment month or of the month.
+  for (const auto& [eo, ko] : e.OutrosContratos(emp, k)) {
+    for (int codigo : e.PeriodosComResultado(eo, ko)) {
+      const auto* q = e.Periodo(eo, codigo);
+      if (q != nullptr && q->Tipo != 6 &&
+          ((pgto > 0 && Mes(q->Pgto) == Mes(pgto)) || q->Compet == Mes(inicio)))
+        lidos.push_back(DoPeriodo(eo, ko, codigo));
+    }
+    for (const auto& rec : e.Recibos(eo))
+      if (rec.Chave.Contrato == ko && rec.TipoRecibo != 3 && !e.Versao(rec.Chave).empty() &&
+          ((pgto > 0 && Mes(rec.Pgto) == Mes(pgto)) || Mes(rec.Chave.DataInicialFerias) == Mes(inicio)))
+        lidos.push_back(rec.Chave);
+    for (const auto& x : e.Rescisoes(eo)) {
+      const TnResultado t = DaRescisao(eo, ko, x.Complementar);
+      if (x.Contrato == ko && !e.Versao(t).empty() &&
+          ((pgto > 0 && Mes(x.Pgto) == Mes(pgto)) || Mes(x.Data) == Mes(inicio)))
+        lidos.push_back(t);
+    }
+  }
+  return lidos;
+}
+
+void TmoxOCalculo::GravarLeiturasDaExecucao() {
+  const TCalculoContainer& c = *FContainer;
+  FEstadoResultados.reset();
+  if (c.FSimulado != tsNenhum || c.FCalculandoProvisao || c.FCalculandoResilicao ||
+      c.FCalculandoReciboFeriasResc || c.FOpcoesFiltroImpostos != 0 || pl::nDMConexao() == nullptr ||
+      !TipoComLeituras(FJanelaFontes.Tipo))
+    return;
+  auto estado = std::make_shared<TnEstadoResultados>();
+  std::vector<TnLeiturasDoResultado> leituras;
+  std::vector<TnResultado> removidos;
+  std::set<std::pair<int, int>> comResultado;
+  for (const TnFonteAlterada& f : FontesAlteradasDaExecucao()) {
+    const TnResultado r = DaFonte(f);
+    if (f.Removida) {
+      removidos.push_back(r);
+      continue;
+    }
+    comResultado.insert({f.Empresa, f.Contrato});
+    leituras.push_back({r, LidosPeloResultado(*estado, r)});
+  }
+  // A monthly payroll leaves out the contracts dismissed before its
+  // period: each is a result of the period that read its dismissal (so
+  // that the month is named when the dismissal is withdrawn or moved).
+  if (Mensal(FJanelaFontes.Tipo) && c.FCodigoPerCalc > 0) {
+    const std::string filtro = pl::FilterInterval("CODIGOFUNCCONTR", c.FFuncs);
+    for (int empresa : EmpresasDaExecucao()) {
+      const TnEstadoResultados::TPeriodo* p = estado->Periodo(empresa, c.FCodigoPerCalc);
+      if (p == nullptr) continue;
+      auto ds = pl::ExecutarSQL(
+          "SELECT CODIGOFUNCCONTR FROM FUNCCONTRATO WHERE CODIGOEMPRESA = :E AND DATADEM >= :A AND DATADEM < "
+          ":I" +
+              filtro + " ORDER BY 1",
+          pl::Variant({empresa, pl::Variant::FromDate(pl::IncMonth(p->Inicio, -12)),
+                       pl::Variant::FromDate(p->Inicio)}));
+      for (ds->First(); !ds->Eof(); ds->Next()) {
+        const int contrato = ds->Fields(0)->AsInteger();
+        if (comResultado.count({empresa, contrato}) != 0 || FContratosVistos.count({empresa, contrato}) != 0)
+          continue;
+        TnResultado fora = DoPeriodo(empresa, contrato, c.FCodigoPerCalc);
+        fora.Tipo = TnTipoResultado::ForaDoPeriodo;
+        leituras.push_back({fora, {}});
+      }
+    }
+  }
+  RemoverLeituras(removidos);
+  GravarLeituras(*estado, leituras);
+  FEstadoResultados = std::move(estado);
+}

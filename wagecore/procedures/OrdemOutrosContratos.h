@@ -2,6 +2,7 @@
 // The order of calculation between an employee's contract and its other
 // contracts (the other-contracts cursor of the calculation).
 #include "platform/data/ClientDataSet.h"
+#include "wagebase/payroll-records/TiposFolha.h"
 #include "wagecore/procedures/CamposCursor.h"
 
 namespace ordem_outros_contratos {
@@ -11,10 +12,18 @@ namespace ordem_outros_contratos {
 // its contract) is above the employee's: the employee's multiple-employment
 // order or, without one, the order its own contract was given beside its
 // other contracts (ORDEMCALCULOPROPRIA). Orders of one kind are compared.
-inline bool CalculadoDepois(const pl::TnClientDataSet& AOutros, int AOrdemMultiploVinculo) {
+// A termination is calculated alone, after what its other contracts already
+// hold: none of them comes after it (`ASozinho`).
+inline bool CalculadoDepois(const pl::TnClientDataSet& AOutros, int AOrdemMultiploVinculo, bool ASozinho) {
+  if (ASozinho) return false;
   const int propria = AOrdemMultiploVinculo > 0 ? AOrdemMultiploVinculo
                                                 : campos_cursor::CampoInt(AOutros, "ORDEMCALCULOPROPRIA");
   return campos_cursor::CampoInt(AOutros, "ORDEMCALCULO") > propria;
+}
+
+// A termination (or its complement) is calculated alone.
+inline bool CalculoSozinho(int ACodigoTipoCalc) {
+  return ACodigoTipoCalc == tncfRescisao || ACodigoTipoCalc == tncfRescisaoCompl;
 }
 
 }  // namespace ordem_outros_contratos

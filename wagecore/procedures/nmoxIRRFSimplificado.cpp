@@ -460,7 +460,9 @@ double TmoxIRRFSimplificado::INSSOutrosContratos(const std::string& AEstrutura) 
   double r = 0;
   PercorrerPorNome(oc, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr)},
                    {"CODIGOEMPRESA", "CODIGOFUNCCONTR"}, [&] {
-                     if (ordem_outros_contratos::CalculadoDepois(*oc, ordem)) return false;
+                     if (ordem_outros_contratos::CalculadoDepois(
+                             *oc, ordem, ordem_outros_contratos::CalculoSozinho(FCodigoTipoCalculo)))
+                       return false;
                      if (Int(oc, "TIPOOUTRO") != 1) return true;
                      const pl::Variant empresa = pl::Variant(Int(oc, "CODIGOEMPRESAOUTRO"));
                      const pl::Variant contrato = pl::Variant(Int(oc, "CODIGOFUNCCONTROUTRO"));
@@ -514,7 +516,9 @@ double TmoxIRRFSimplificado::INSSFeriasOutros() {
     auto& oc = c.FcurFuncOutroContr;
     PercorrerPorNome(oc, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr)},
                      {"CODIGOEMPRESA", "CODIGOFUNCCONTR"}, [&] {
-                       if (ordem_outros_contratos::CalculadoDepois(*oc, ordem)) return false;
+                       if (ordem_outros_contratos::CalculadoDepois(
+                               *oc, ordem, ordem_outros_contratos::CalculoSozinho(FCodigoTipoCalculo)))
+                         return false;
                        if (Int(oc, "TIPOOUTRO") == 1)
                          outros.emplace_back(Int(oc, "CODIGOEMPRESAOUTRO"), Int(oc, "CODIGOFUNCCONTROUTRO"));
                        return true;

@@ -123,9 +123,10 @@ double TmoxOProced018::CalcularBaseINSSMultiplosContratos() {
   if (!container_busca::Localizar(outros, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr)}))
     return 0;
   const int ordem = Int(c.FcurFuncionario, kFuncOrdem);
+  const bool sozinho = ordem_outros_contratos::CalculoSozinho(c.FCodigoTipoCalc);
   for (; !outros->Eof() && c.MesmoFuncionario(*outros, 0, 1); outros->Next()) {
     // Contracts calculated later do not count.
-    if (ordem_outros_contratos::CalculadoDepois(*outros, ordem)) break;
+    if (ordem_outros_contratos::CalculadoDepois(*outros, ordem, sozinho)) break;
     if (CampoInt(*outros, "TIPOOUTRO") == 2) {
       container_linhas::PercorrerFuncionario(c, c.FcurBaseOutroContr, [&](pl::TnClientDataSet& b) {
         const pl::TDateTime ini = b.Fields(2)->IsNull() ? 0 : b.Fields(2)->AsDateTime();

@@ -121,6 +121,7 @@ class TmoxOProced080 : public TmoxOProcedBaseImpostos {
   // Terminations of the CPF's employments, vacation INSS paid and the bases
   // of the normal payroll behind a complementary calculation.
   double GetInformacaoRescisao(int AColuna, bool AValor);
+  bool LeRescisoesDeOutrosVinculos();
   double RescisoesDeOutrosVinculos(bool ABase, bool AValor);
   double AcimaDasRescisoesDeOutrosVinculos(double ABaseAnterior);
   double GetBaseINSSRescisaoParaAliq();

@@ -94,6 +94,11 @@ static std::vector<TVinculo> VinculosDoCpf(TCalculoContainer& c, const std::stri
     TVinculo v{CampoInt(*ds, "CODIGOEMPRESA"), CampoInt(*ds, "CODIGOFUNCCONTR"), CampoInt(*ds, "ORDEMCALCULO"),
                CampoInt(*ds, "CATEGESOCIAL"),  CampoInt(*ds, "TIPOVINCULO"),    CampoData(*ds, "DATADEM")};
     if (v.Ordem < 0 || v.Ordem > ateOrdem) continue;
+    // The cursor may hold a link twice, reached by two of the run's rows (a
+    // terminated contract's among them): one employment, counted once.
+    if (std::any_of(r.begin(), r.end(),
+                    [&](const TVinculo& x) { return x.Empresa == v.Empresa && x.Contrato == v.Contrato; }))
+      continue;
     r.push_back(v);
   }
   std::stable_sort(r.begin(), r.end(), [](const TVinculo& a, const TVinculo& b) { return a.Ordem < b.Ordem; });
@@ -809,25 +814,29 @@ namespace {
 constexpr int reEmpresa = 0, reContrato = 1, reComplementar = 2, reEstrut = 3, reBase = 6, reValor = 8;
 }  // namespace
 
+// Whether RescisoesDeOutrosVinculos reads the terminations of the CPF's
+// other employments in the company (their rows are then left out of the
+// employee's own termination rows).
+bool TmoxOProced080::LeRescisoesDeOutrosVinculos() {
+  TCalculoContainer& c = *Container;
+  return !c.FCalculandoExcecaoMedia && !EmRescisao(c) && container_busca::Aberto(c.curRescisaoEventoOutro);
+}
+
 // The terminations of the competence of the CPF's other employments in the
 // company that stand below a calculation that is no termination: a
 // dismissed employment's month is its termination, calculated on its own
 // before the others' month or 13th whatever its order (as on the
-// other-contract road). A later order's termination in the monthly
-// structure; every order's in the 13th's, whose run reads no termination of
-// its own.
+// other-contract road), and maybe on top of this one's earlier result.
 double TmoxOProced080::RescisoesDeOutrosVinculos(bool ABase, bool AValor) {
   TCalculoContainer& c = *Container;
-  if (c.FCalculandoExcecaoMedia || EmRescisao(c) || !container_busca::Aberto(c.curRescisaoEventoOutro))
-    return 0;
+  if (!LeRescisoesDeOutrosVinculos()) return 0;
   const std::string estrut = GetEstruturaEvento();
   const bool e13 = estrut.rfind("98.02.04", 0) == 0;
   if (!e13 && estrut.rfind("98.02.01", 0) != 0) return 0;
-  const int ordem = OrdemFuncionario();
   std::vector<std::pair<int, int>> outros;
   for (const TVinculo& v : VinculosDoCpf(c, CpfFuncionario(), std::numeric_limits<int>::max()))
     if ((v.TipoVinculo == 1 || v.TipoVinculo == 3) && v.Empresa == c.FCodigoEmpresa &&
-        v.Contrato != c.FCodigoFuncContr && (e13 || v.Ordem > ordem))
+        v.Contrato != c.FCodigoFuncContr)
       outros.emplace_back(v.Empresa, v.Contrato);
   if (outros.empty()) return 0;
   auto& ro = *c.curRescisaoEventoOutro;
@@ -880,8 +889,10 @@ double TmoxOProced080::GetInformacaoRescisao(int AColuna, bool AValor) {
   const bool progressiva = c.CalcularINSSFaixaProgressiva();
   auto& re = c.curRescisaoEvento;
   double r = 0;
+  const bool lidasAcima = LeRescisoesDeOutrosVinculos();
   for (const TVinculo& v : VinculosDoCpf(c, CpfFuncionario(), OrdemFuncionario())) {
     if (!(v.TipoVinculo == 1 || v.TipoVinculo == 3)) continue;
+    if (lidasAcima && v.Empresa == c.FCodigoEmpresa && v.Contrato != c.FCodigoFuncContr) continue;
     if (!container_busca::Localizar(re, {pl::Variant(v.Empresa), pl::Variant(v.Contrato)})) continue;
     if (empresaLinha != c.FCodigoEmpresa && !progressiva) continue;
     for (; !re->Eof() && Int(re, reEmpresa) == v.Empresa && Int(re, reContrato) == v.Contrato; re->Next()) {
@@ -960,7 +971,11 @@ TValorINSS TmoxOProced080::BasesFolhaNormal(bool AAcumuladas) {
     if (!(Campo(ds, "VALOREVENTO") > 0)) continue;
     const int o = CampoInt(ds, "ORDEMCALCULO");
     bool conta;
-    if (AAcumuladas)
+    // A termination is calculated alone, after what the CPF's later orders
+    // already hold in the competence: their month and 13th stand below it too.
+    if (EmRescisao(c) && o > ordem)
+      conta = true;
+    else if (AAcumuladas)
       conta = tipo == 5 || tipo == 7 ? true : o <= ordem && (tipo != 6 || o < ordem);
     else if (o > ordem)
       conta = false;
@@ -1028,7 +1043,7 @@ void TmoxOProced080::AcumularOutrosContratos() {
     }
   };
   for (; !oc->Eof() && c.MesmoFuncionario(*oc, 0, 1); oc->Next()) {
-    if (ordem_outros_contratos::CalculadoDepois(*oc, ordem)) break;
+    if (ordem_outros_contratos::CalculadoDepois(*oc, ordem, rescisao)) break;
     bool auxTermino = false;
     const int tipoOutro = CampoInt(*oc, "TIPOOUTRO");
     if (tipoOutro == 2) {

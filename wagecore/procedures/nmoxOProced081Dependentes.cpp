@@ -51,9 +51,10 @@ void OutrosContratos(TCalculoContainer& c, F&& f) {
   for (int i : col)
     if (i < 0) return;
   const int ordem = Int(c.FcurFuncionario, kFuOrdemCalculo);
+  const bool sozinho = ordem_outros_contratos::CalculoSozinho(c.FCodigoTipoCalc);
   PercorrerPorNome(ds, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr)},
                    {"CODIGOEMPRESA", "CODIGOFUNCCONTR"}, [&] {
-                     if (ordem_outros_contratos::CalculadoDepois(*ds, ordem)) return false;
+                     if (ordem_outros_contratos::CalculadoDepois(*ds, ordem, sozinho)) return false;
                      if (Int(ds, col[0]) == 1) f(Int(ds, col[1]), Int(ds, col[2]));
                      return true;
                    });

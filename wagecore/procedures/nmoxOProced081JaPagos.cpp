@@ -233,9 +233,10 @@ void TmoxOProced081::SomarFeriasNoMes() {
   auto& oc = c.FcurFuncOutroContr;
   auto& co = c.FcurCalculoEventoOutro;
   const int ordem = Int(c.FcurFuncionario, kFuOrdemCalculo);
+  const bool sozinho = ordem_outros_contratos::CalculoSozinho(c.FCodigoTipoCalc);
   PercorrerPorNome(oc, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr)},
                    {"CODIGOEMPRESA", "CODIGOFUNCCONTR"}, [&] {
-                     if (ordem_outros_contratos::CalculadoDepois(*oc, ordem)) return false;
+                     if (ordem_outros_contratos::CalculadoDepois(*oc, ordem, sozinho)) return false;
                      Percorrer(co,
                                {pl::Variant(Int(oc, "CODIGOEMPRESAOUTRO")),
                                 pl::Variant(Int(oc, "CODIGOFUNCCONTROUTRO")), pl::Variant("03.01.51.02")},

@@ -184,9 +184,10 @@ template <class F>
 void PercorrerOutrosContratos(TCalculoContainer& c, F&& f) {
   auto& ds = c.FcurFuncOutroContr;
   const int ordem = Int(c.FcurFuncionario, kFuOrdemCalculo);
+  const bool sozinho = ordem_outros_contratos::CalculoSozinho(c.FCodigoTipoCalc);
   PercorrerPorNome(ds, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr)},
                    {"CODIGOEMPRESA", "CODIGOFUNCCONTR"}, [&] {
-                     if (ordem_outros_contratos::CalculadoDepois(*ds, ordem)) return false;
+                     if (ordem_outros_contratos::CalculadoDepois(*ds, ordem, sozinho)) return false;
                      return f();
                    });
 }

@@ -293,6 +293,14 @@ inline std::vector<std::string> UmaPessoaEmDoisContratos(TRegistroDosContratos r
   /* registration paid back 278.60 of the 13th's INSS and withheld no 13th  */                                  \
   /* IRRF in the first order, saw no termination in the others, and its     */                                  \
   /* termination saw no December paid in December.                          */                                  \
+  /* The order of calculation changes none of these. With 1/6 first         */                                  \
+  /* (ORDEMCALCULO 1 on either registration) the termination after the 13th */                                  \
+  /* withheld 112.50 of 13th INSS and 391.40 of 13th IRRF (none by each     */                                  \
+  /* other's contract); December after it 728.87 by multiple links (the     */                                  \
+  /* termination's 1,200.00 laid twice under it) and 664.10 by the other    */                                  \
+  /* registration; December again after a termination on top of it 566.60   */                                  \
+  /* by multiple links (the termination's 168.00 not taken off the sum's    */                                  \
+  /* 656.60).                                                               */                                  \
   TEST_F(Fixture, APersonsTerminationBesideHerOtherContracts13thAndDecemberInEveryOrder) {                     \
     using teste_demo::TRegistroDosContratos;                                                                    \
     enum TPasso { k13, kRescisao, kDezembro };                                                                  \
@@ -306,6 +314,7 @@ inline std::vector<std::string> UmaPessoaEmDoisContratos(TRegistroDosContratos r
       const char* Nome;                                                                                         \
       std::vector<TPassoEsperado> Passos;                                                                       \
       const char* PagamentoDezembro = nullptr; /* the period screen's, in January */                            \
+      bool RescindidoPrimeiro = false; /* 1/6 first in the order of calculation */                              \
     } ordens[] = {                                                                                              \
         {"o 13º, a rescisão e dezembro",                                                                        \
          {{k13, {1, 1, 4850.00, 488.60, 279.14, 194.00, 1657.26}},                                              \
@@ -322,6 +331,23 @@ inline std::vector<std::string> UmaPessoaEmDoisContratos(TRegistroDosContratos r
            {{800, 168.00}, {802, 112.50}, {810, 295.32}, {812, 0}}},                                            \
           {kDezembro, {1, 1, 4850.00, 488.60, 279.14, 388.00, 4082.26}}},                                       \
          "2025-12-30"},                                                                                         \
+        {"1/6 primeiro na ordem: o 13º, a rescisão e dezembro",                                                 \
+         {{k13, {1, 1, 4850.00, 488.60, 279.14, 194.00, 1657.26}},                                              \
+          {kRescisao, {1, 6, 4700.00, 300.00, 366.27, 156.00, 3283.73},                                         \
+           {{800, 90.00}, {802, 210.00}, {812, 366.27}, {962, 0}, {320, 750.00}}},                              \
+          {kDezembro, dezembroDepois}},                                                                         \
+         nullptr, true},                                                                                        \
+        {"1/6 primeiro na ordem: a rescisão, o 13º e dezembro",                                                 \
+         {{kRescisao, {1, 6, 4700.00, 202.50, 0, 156.00, 3747.50}, {{800, 90.00}, {802, 112.50}, {812, 0}}},   \
+          {k13, {1, 1, 4850.00, 586.10, 645.41, 194.00, 1193.49}},                                              \
+          {kDezembro, dezembroDepois}},                                                                         \
+         nullptr, true},                                                                                        \
+        {"1/6 primeiro na ordem: dezembro pago em 30/12, a rescisão e dezembro de novo",                        \
+         {{kDezembro, {1, 1, 4850.00, 488.60, 279.14, 388.00, 4082.26}},                                        \
+          {kRescisao, {1, 6, 4700.00, 280.50, 295.32, 156.00, 3374.18},                                         \
+           {{800, 168.00}, {802, 112.50}, {810, 295.32}, {812, 0}}},                                            \
+          {kDezembro, {1, 1, 4850.00, 488.60, 279.14, 388.00, 4082.26}}},                                       \
+         "2025-12-30", true},                                                                                   \
     };                                                                                                          \
     bool primeiro = true;                                                                                       \
     for (const auto& [nome, registro] :                                                                         \
@@ -332,7 +358,15 @@ inline std::vector<std::string> UmaPessoaEmDoisContratos(TRegistroDosContratos r
         if (!primeiro) RecriarDemo();                                                                           \
         primeiro = false;                                                                                       \
         if (::testing::Test::HasFatalFailure()) return;                                                         \
-        Ler([&] { teste_demo::AplicarSql(teste_demo::UmaPessoaEmDoisContratos(registro, nullptr, nullptr)); }); \
+        Ler([&] {                                                                                               \
+          std::vector<std::string> sql = teste_demo::UmaPessoaEmDoisContratos(registro, nullptr, nullptr);      \
+          if (k.RescindidoPrimeiro)                                                                             \
+            for (const char* t : {"FUNCCONTRATO", "MULTIPLOVINCULOFUNC"})                                       \
+              sql.push_back(std::string("UPDATE ") + t +                                                        \
+                            " SET ORDEMCALCULO = CASE CODIGOFUNCCONTR WHEN 6 THEN 1 ELSE 2 END WHERE "          \
+                            "CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR IN (1, 6)");                                 \
+          teste_demo::AplicarSql(sql);                                                                          \
+        });                                                                                                     \
         teste_demo::TSaida s = Calcular(1, 6, "'Funcs=1;6'");                                                   \
         ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                               \
         Ler([] {                                                                                                \

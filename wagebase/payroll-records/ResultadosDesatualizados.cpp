@@ -685,6 +685,20 @@ void GravarLeituras(TnEstadoResultados& estado, const std::vector<TnLeiturasDoRe
 
 void RemoverLeituras(const std::vector<TnResultado>& resultados) { Remover(resultados); }
 
+void SeguirVersao(TnEstadoResultados& estado, const std::vector<TnResultado>& resultados) {
+  std::vector<std::vector<pl::Variant>> linhas;
+  for (const TnResultado& r : resultados) {
+    if (r.Tipo != TnTipoResultado::Periodo) continue;
+    const std::string versao = estado.Versao(r);
+    if (!versao.empty()) linhas.push_back({pl::Variant(versao), r.Empresa, r.Contrato, r.Periodo});
+  }
+  if (!linhas.empty())
+    pl::ExecutarSQLLote(
+        "UPDATE RESULTADOLEITURA SET VERSAOLIDA = :V WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND "
+        "TIPORESULTADO = 1 AND CODIGOPERCALCULO = :P AND SEQ = 0",
+        linhas);
+}
+
 // ---- Staleness ------------------------------------------------------------------------
 
 namespace {

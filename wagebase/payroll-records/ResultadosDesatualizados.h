@@ -130,6 +130,11 @@ struct TnLeiturasDoResultado {
 void GravarLeituras(TnEstadoResultados& estado, const std::vector<TnLeiturasDoResultado>& leituras);
 // Forgets what the results read (taken away with nothing in their place).
 void RemoverLeituras(const std::vector<TnResultado>& resultados);
+// Results a run wrote into without calculating them (the person's other
+// contract, whose tax rows take the sum): what they read stands as it was,
+// so they are still judged by it; only their own digest follows the rows
+// now stored. In the caller's transaction.
+void SeguirVersao(TnEstadoResultados& estado, const std::vector<TnResultado>& resultados);
 
 // A result that no longer stands, and why, in the clerk's words.
 struct TnResultadoDesatualizado {

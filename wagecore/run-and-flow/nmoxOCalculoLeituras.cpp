@@ -247,7 +247,16 @@ void TmoxOCalculo::GravarLeiturasDaExecucao() {
       }
     }
   }
+  // The person's other contract in the month, left out of the run: its tax
+  // rows take the sum, so the run may have written into them.
+  std::vector<TnResultado> escritos;
+  if (Mensal(FJanelaFontes.Tipo) && c.FCodigoPerCalc > 0)
+    for (const auto& [empresa, contrato] : comResultado)
+      for (const auto& [eo, ko] : estado->OutrosContratos(empresa, contrato))
+        if (eo == empresa && comResultado.count({eo, ko}) == 0 && FContratosVistos.count({eo, ko}) == 0)
+          escritos.push_back(DoPeriodo(eo, ko, c.FCodigoPerCalc));
   RemoverLeituras(removidos);
   GravarLeituras(*estado, leituras);
+  SeguirVersao(*estado, escritos);
   FEstadoResultados = std::move(estado);
 }

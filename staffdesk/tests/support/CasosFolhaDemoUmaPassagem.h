@@ -391,6 +391,8 @@ inline std::vector<TCasoUmaPassagem> CasosDoQueOResultadoLeu() {
     return std::vector<TPassoCalculo>{{50, "07/2026", funcs}, {1, "07/2026", funcs}, {1, "08/2026", funcs}};
   };
   const std::string salario1 = "UPDATE FUNCSALARIO SET VALORSAL = 3300 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1";
+  const std::string salario6 =
+      "UPDATE FUNCSALARIO SET VALORSAL = 4400 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 6";
   const std::string recibo6 =
       "recibo de férias de 16/07/2026 (período aquisitivo de 16/06/2025) do contrato 6: leu o recibo de férias de "
       "16/07/2026 (período aquisitivo de 01/02/2025) do contrato 1, que mudou";
@@ -453,6 +455,21 @@ inline std::vector<TCasoUmaPassagem> CasosDoQueOResultadoLeu() {
       {"o salário do primeiro contrato da pessoa corrigido (outro contrato)", 1,
        ferias(UmaPessoaEmDoisContratos(TRegistroDosContratos::OutroContrato)), meses2026, ambos, {salario1},
        so("Funcs=1"), {recibo6}, ambos},
+      // The second contract's salary corrected (4,000.00 to 4,400.00) and its
+      // receipt and months calculated alone: 1/6's July writes the sum's tax
+      // rows of 1/1's July, whose vacation share still reads 1/1's receipt as
+      // it stood, so July stays named after it. The receipts' INSS on
+      // 4,000.00 + 5,866.67 under one ceiling, 988.09; IRRF on the sum,
+      // (9,866.67 - 988.09 = 8,878.58) x 27.5 % - 908.73 = 1,532.88, withheld
+      // by 1/6; July's share of the base 16 of 30 days, 4,735.24.
+      {"o salário do segundo contrato da pessoa corrigido (outro contrato)", 1,
+       ferias(UmaPessoaEmDoisContratos(TRegistroDosContratos::OutroContrato)), meses2026, ambos, {salario6},
+       so("Funcs=6"), {}, ambos, {}, {}, {"período 14 (folha mensal de 07/2026), contrato 1:"},
+       {{"SELECT VALOREVENTO FROM FERIASEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 6 AND CODIGOEVENTO = 811",
+         1532.88},
+        {"SELECT BASEEVENTO FROM FERIASEVDCTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1 AND CODIGOEVENTO = 811 "
+         "AND CODIGOPERCALCULO = 14",
+         4735.24}}},
       {"o 13º do primeiro contrato da pessoa com o aumento de dezembro", 1,
        UmaPessoaEmDoisContratos(TRegistroDosContratos::OutroContrato), {{20, "11/2026"}, {21, "12/2026"}},
        {{20, "11/2026", "'Funcs=1;6'"}, {21, "12/2026", "'Funcs=1;6'"}},

@@ -881,8 +881,14 @@ TEST_P(AtualizacaoBanco, AVersion5DatabasesVacationAndTerminationFilesAreNotPaid
         "NUMEROCONTA, NUMEROSEQARQ, SEQ, EMPRESAFAV, CODIGOPERCALCULO, TIPO, CODIGO, CODIGOBENEF, "
         "VALOR, LIQUIDO) VALUES (1, 1, 1, 1234, '56789', 90, :q, 1, 2, 'F', :c, 0, :v, :l)",
         pl::VarArrayOf({seq, contrato, valor, liquido}));
-  const std::string combinado = "empresa 1: arquivo 90 (out/combinado/BB0001.0001), gerado em " +
-                                ferias1.substr(ferias1.find(", gerado em ") + 12);
+  // Its stamp is the first file's, which may fall in an earlier minute than the vacation file's.
+  const std::string combinado =
+      "empresa 1: arquivo 90 (out/combinado/BB0001.0001), gerado em " +
+      pl::FormatDateTime("dd/mm/yyyy hh:nn",
+                         pl::ExecutarSQL("SELECT DATAGERACAO FROM REMESSASALARIO WHERE CODIGOEMPRESA = 1 AND "
+                                         "NUMEROSEQARQ = 90")
+                             ->Fields(0)
+                             ->AsDateTime());
   auto linha7 = pl::ExecutarSQL(
       "SELECT VALOR, LIQUIDO FROM REMESSASALARIOFAV WHERE CODIGO = 7 AND CODIGOPERCALCULO = 2 "
       "ORDER BY NUMEROSEQARQ DESC");

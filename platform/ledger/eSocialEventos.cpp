@@ -922,6 +922,16 @@ std::unique_ptr<TnClientDataSet> TnMoxeSocialGravarEventoS1210::PrepararIniciais
     // by his rows when they changed.
     std::set<std::string> pagos;
     bool pagosLidos = false;
+    // A worker added to the candidates, with the establishment of his newest event.
+    const auto candidato = [&ds](const std::string& cpf, const Variant& estab) {
+      ds->Append();
+      ds->Fields(0)->SetAsString(cpf);
+      if (estab.IsNull() || estab.IsClear())
+        ds->Fields(1)->Clear();
+      else
+        ds->Fields(1)->SetAsInteger(VarToIntDef(estab, 0));
+      ds->Post();
+    };
     for (const auto& [cpf, v] : ultimo) {
       if (candidatos.count(cpf) || !Processado(v.first)) continue;
       if (!pagosLidos) {
@@ -938,23 +948,11 @@ std::unique_ptr<TnClientDataSet> TnMoxeSocialGravarEventoS1210::PrepararIniciais
       } catch (const std::exception&) {
         continue;  // not built now: the month's other events say why
       }
-      ds->Append();
-      ds->Fields(0)->SetAsString(cpf);
-      if (v.second.IsNull() || v.second.IsClear())
-        ds->Fields(1)->Clear();
-      else
-        ds->Fields(1)->SetAsInteger(VarToIntDef(v.second, 0));
-      ds->Post();
+      candidato(cpf, v.second);
     }
     for (const auto& [cpf, v] : ultimo) {
       if (!NuncaEnviada(v.first) || candidatos.count(cpf)) continue;
-      ds->Append();
-      ds->Fields(0)->SetAsString(cpf);
-      if (v.second.IsNull() || v.second.IsClear())
-        ds->Fields(1)->Clear();
-      else
-        ds->Fields(1)->SetAsInteger(VarToIntDef(v.second, 0));
-      ds->Post();
+      candidato(cpf, v.second);
     }
   }
   if (soTerceiros) Esvaziar(*ds);

@@ -796,6 +796,23 @@ std::vector<TLeitor> LerLeituras(int empresa) {
   return r;
 }
 
+// A paid termination: the termination itself (its row still there) with a
+// complement after it (paid on or after it). What was paid stays paid: a
+// change its inputs took since (a raise dated back) is the complement's to
+// pay, so the list never names the termination for it.
+bool RescisaoPaga(TnEstadoResultados& estado, const TnResultado& r) {
+  if (r.Tipo != TnTipoResultado::Rescisao || r.Seq != 0) return false;
+  const TnEstadoResultados::TRescisao* rescisao = nullptr;
+  for (const auto& x : estado.Rescisoes(r.Empresa))
+    if (x.Contrato == r.Contrato && x.Complementar == 0) rescisao = &x;
+  if (rescisao == nullptr) return false;
+  for (const auto& x : estado.Rescisoes(r.Empresa))
+    if (x.Contrato == r.Contrato && x.Complementar > 0 &&
+        (x.Pgto <= 0 || rescisao->Pgto <= 0 || x.Pgto >= rescisao->Pgto))
+      return true;
+  return false;
+}
+
 std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& empresas,
                                                      TnEstadoResultados& estado) {
   struct TAvaliado {
@@ -809,6 +826,7 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
       // The rows read by a result that is not the one recorded now (taken
       // away, or written since by a road that records no reads) say nothing.
       if (!l.TemCabecalho || estado.Versao(l.Resultado) != l.Versao) continue;
+      if (RescisaoPaga(estado, l.Resultado)) continue;
       // A result of a period deleted since is gone with it, not stale.
       if (l.Resultado.Tipo != TnTipoResultado::Recibo && l.Resultado.Tipo != TnTipoResultado::Rescisao &&
           estado.Periodo(empresa, l.Resultado.Periodo) == nullptr)

@@ -452,8 +452,8 @@ struct TUltimoDaChave {
   Variant Estab;
   std::int64_t Codigo = 0;
 };
-std::map<std::string, TUltimoDaChave> UltimosDaChave(int empresa, int estab, const char* evento, TDateTime compet,
-                                                     int ind, std::string_view contratos) {
+std::map<std::string, TUltimoDaChave> UltimosDaChave(int empresa, int estab, const char* evento,
+                                                     TDateTime compet, int ind, std::string_view contratos) {
   std::string sql =
       "SELECT D.CPFFUNC, D.CODIGOESTAB, T.STATUS, T.CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO T JOIN " +
       PegarTabelaeSocialDados(evento) +
@@ -476,8 +476,9 @@ std::map<std::string, TUltimoDaChave> UltimosDaChave(int empresa, int estab, con
   std::map<std::string, TUltimoDaChave> r;
   for (t->First(); !t->Eof(); t->Next())
     if (!t->Fields(0)->IsNull())
-      r[Digitos(t->Fields(0)->AsString())] = {static_cast<TneSocialStatusTransacao>(t->Fields(2)->AsInteger()),
-                                              t->Fields(1)->AsVariant(), t->Fields(3)->AsLargeInt()};
+      r[Digitos(t->Fields(0)->AsString())] = {
+          static_cast<TneSocialStatusTransacao>(t->Fields(2)->AsInteger()), t->Fields(1)->AsVariant(),
+          t->Fields(3)->AsLargeInt()};
   return r;
 }
 
@@ -526,14 +527,16 @@ void AcrescentarRemuneracoesMudadas(TnClientDataSet& ds, int empresa, int estab,
       UltimosDaChave(empresa, estab, "S-1200", compet, ind, contratos);
   std::set<std::string> vistos = CpfsDosCandidatos(ds), comLinhas;
   bool processados = false;
-  for (const auto& [cpf, u] : ultimos) processados = processados || (Processado(u.Status) && !vistos.count(cpf));
+  for (const auto& [cpf, u] : ultimos)
+    processados = processados || (Processado(u.Status) && !vistos.count(cpf));
   if (!processados) return;
   if (!todos)
     comLinhas = CpfsDosCandidatos(*Candidatos(empresa, 0, contratos,
                                               CondicaoApuracao(ind) + " AND COALESCE(F.REGIMEPREV, 1) <> 2",
                                               ValoresApuracao(StartOfTheMonth(compet), ind)));
   for (const auto& [cpf, u] : ultimos) {
-    if (!Processado(u.Status) || vistos.count(cpf) || comLinhas.count(cpf) || ExclusaoContada(empresa, u.Codigo))
+    if (!Processado(u.Status) || vistos.count(cpf) || comLinhas.count(cpf) ||
+        ExclusaoContada(empresa, u.Codigo))
       continue;
     if (todos) {
       try {
@@ -569,8 +572,9 @@ std::pair<std::string, TDateTime> PagamentoQuePagaARemuneracao(int empresa, cons
   for (ds->First(); !ds->Eof(); ds->Next()) {
     const std::int64_t codigo = ds->Fields(1)->AsLargeInt();
     if (ExclusaoContada(empresa, codigo)) continue;
-    auto x = ExecutarSQL("SELECT XML FROM ESOCIALXML WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
-                         VarArrayOf({empresa, static_cast<long long>(codigo)}));
+    auto x =
+        ExecutarSQL("SELECT XML FROM ESOCIALXML WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
+                    VarArrayOf({empresa, static_cast<long long>(codigo)}));
     if (x->IsEmpty() || x->Fields(0)->IsNull()) continue;
     TnXMLDocument doc;
     try {
@@ -595,11 +599,13 @@ std::pair<std::string, TDateTime> PagamentoQuePagaARemuneracao(int empresa, cons
 // told in `excluidos`; without a receipt (imported from a file without one)
 // it cannot be excluded and goes to `semRecibo`; an exclusion refused (its
 // period's closing waits for its return, say) to `recusas`.
-void ExcluirProcessado(int empresa, std::int64_t ultima, const std::string& nome, std::vector<std::string>& excluidos,
-                       std::vector<std::string>& recusas, std::vector<std::string>& semRecibo) {
+void ExcluirProcessado(int empresa, std::int64_t ultima, const std::string& nome,
+                       std::vector<std::string>& excluidos, std::vector<std::string>& recusas,
+                       std::vector<std::string>& semRecibo) {
   const std::string transacao = " (transação " + std::to_string(ultima);
-  auto r = ExecutarSQL("SELECT RECIBO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
-                       VarArrayOf({empresa, static_cast<long long>(ultima)}));
+  auto r = ExecutarSQL(
+      "SELECT RECIBO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
+      VarArrayOf({empresa, static_cast<long long>(ultima)}));
   if (r->IsEmpty() || r->Fields(0)->IsNull() || Trim(r->Fields(0)->AsString()).empty()) {
     semRecibo.push_back("O evento " + nome + transacao + ")");
     return;
@@ -612,7 +618,8 @@ void ExcluirProcessado(int empresa, std::int64_t ultima, const std::string& nome
     throw;
   } catch (const Exception& e) {
     // told, the other workers recorded all the same
-    recusas.push_back("O evento " + nome + transacao + ", processada) não foi excluído (S-3000): " + e.what());
+    recusas.push_back("O evento " + nome + transacao +
+                      ", processada) não foi excluído (S-3000): " + e.what());
   }
 }
 
@@ -802,10 +809,8 @@ std::unique_ptr<TnClientDataSet> TnMoxeSocialGravarEventoS1200::PrepararIniciais
   return ds;
 }
 
-std::unique_ptr<TnClientDataSet> TnMoxeSocialGravarEventoS1200::PrepararVigentesS1200(int empresa, int estab,
-                                                                                      TDateTime compet,
-                                                                                      std::string_view contratos,
-                                                                                      int ind) {
+std::unique_ptr<TnClientDataSet> TnMoxeSocialGravarEventoS1200::PrepararVigentesS1200(
+    int empresa, int estab, TDateTime compet, std::string_view contratos, int ind) {
   auto ds = Candidatos(empresa, estab, contratos, " AND 1 = 0", {});
   AcrescentarRemuneracoesMudadas(*ds, empresa, estab, StartOfTheMonth(compet), ind, contratos, true);
   LembrarEstabs(estabs_, empresa, *ds);
@@ -848,16 +853,18 @@ std::int64_t TnMoxeSocialGravarEventoS1200::GravarEventoS1200(int empresa, TDate
             descricao + " (transação " + std::to_string(ultima) +
             ", processada) não foi excluído (S-3000): o " + pagamento +
             ", em vigor no eSocial, paga um demonstrativo dele, e o eSocial recusa a exclusão de uma "
-            "remuneração que um pagamento nomeia. Gere antes o S-1210 de " + FormatDateTime("mm/yyyy", mes) +
+            "remuneração que um pagamento nomeia. Gere antes o S-1210 de " +
+            FormatDateTime("mm/yyyy", mes) +
             " (TnMoxDPeSocialGerarEventosIniciaisPeriodicos pCodigoEmpresa=" + std::to_string(empresa) +
-            " pCompet=" + FormatDateTime("mm/yyyy", mes) + " pEventoInicialPeriodico=1210), que o acerta, e o S-1200 de " +
-            periodo + " de novo (TnMoxDPeSocialGerarEventosIniciaisPeriodicos pCodigoEmpresa=" +
+            " pCompet=" + FormatDateTime("mm/yyyy", mes) +
+            " pEventoInicialPeriodico=1210), que o acerta, e o S-1200 de " + periodo +
+            " de novo (TnMoxDPeSocialGerarEventosIniciaisPeriodicos pCodigoEmpresa=" +
             std::to_string(empresa) + " pCompet=" + FormatDateTime("mm/yyyy", compet) +
             " pEventoInicialPeriodico=" + (ind == 2 ? "12002" : "12001") + ").");
         return 0;
       }
-      ExcluirProcessado(empresa, ultima, "S-1200 do CPF " + Digitos(c) + " de " + periodo, excluidos_, recusas_,
-                        semRecibo_);
+      ExcluirProcessado(empresa, ultima, "S-1200 do CPF " + Digitos(c) + " de " + periodo, excluidos_,
+                        recusas_, semRecibo_);
       return 0;
     }
     // A refused event of a worker the payroll declares nothing of any
@@ -1210,7 +1217,8 @@ std::int64_t TnMoxeSocialGravarEventoS1210::GravarEventoS1210(int empresa, TDate
     // processed closing closed it.
     if (ultima != 0 && Processado(StatusDaTransacao(empresa, ultima))) {
       if (!ExclusaoContada(empresa, ultima))
-        ExcluirProcessado(empresa, ultima, "S-1210 do CPF " + Digitos(c) + " de " + FormatDateTime("mm/yyyy", inicio),
+        ExcluirProcessado(empresa, ultima,
+                          "S-1210 do CPF " + Digitos(c) + " de " + FormatDateTime("mm/yyyy", inicio),
                           excluidos_, recusas_, semRecibo_);
       return 0;
     }
@@ -1489,14 +1497,18 @@ bool TnMoxeSocialGravarEventoS1299::TemEventoPeriodicoCompetencia(int empresa, T
   // an event of the annual apuração: its data row says so
   std::string anual;
   for (const char* ev : {"S-1200", "S-1202", "S-1280"})
-    anual += std::string(anual.empty() ? "" : " OR ") + "EXISTS (SELECT 1 FROM " + PegarTabelaeSocialDados(ev) +
-             " D WHERE D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO "
-             "AND COALESCE(D.INDAPURACAO, 1) = 2)";
+    anual +=
+        std::string(anual.empty() ? "" : " OR ") + "EXISTS (SELECT 1 FROM " + PegarTabelaeSocialDados(ev) +
+        " D WHERE D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO "
+        "AND COALESCE(D.INDAPURACAO, 1) = 2)";
   auto ds = ExecutarSQL(
-      "SELECT COUNT(*) FROM ESOCIALTRANSACAO T WHERE T.CODIGOEMPRESA = :E AND T.EVENTO IN ('S-1200', 'S-1202', "
-      "'S-1207', 'S-1210', 'S-1250', 'S-1260', 'S-1270', 'S-1280', 'S-1300') AND T.DATA BETWEEN :DI AND :DF AND "
+      "SELECT COUNT(*) FROM ESOCIALTRANSACAO T WHERE T.CODIGOEMPRESA = :E AND T.EVENTO IN ('S-1200', "
+      "'S-1202', "
+      "'S-1207', 'S-1210', 'S-1250', 'S-1260', 'S-1270', 'S-1280', 'S-1300') AND T.DATA BETWEEN :DI AND :DF "
+      "AND "
       "T.STATUS NOT IN " +
-          Descartados() + CondicaoNaoExcluidaeSocial("T") + (ind == 2 ? " AND (" : " AND NOT (") + anual + ")",
+          Descartados() + CondicaoNaoExcluidaeSocial("T") + (ind == 2 ? " AND (" : " AND NOT (") + anual +
+          ")",
       VarArrayOf({empresa, Data(StartOfTheMonth(compet)), Data(EndOfTheMonth(compet))}));
   return ds->Fields(0)->AsInteger() > 0;
 }

@@ -645,10 +645,12 @@ void MoverTransacaoOriginalParaStatusExclusao(int empresa, std::int64_t transaca
     if (t->IsEmpty()) break;
     const int status = t->Fields(1)->AsInteger();
     bool processada = vistos.size() == 1;  // the one the S-3000 names, whatever it was
-    for (TneSocialStatusTransacao p : StatusProcessados()) processada = processada || status == static_cast<int>(p);
+    for (TneSocialStatusTransacao p : StatusProcessados())
+      processada = processada || status == static_cast<int>(p);
     if (!processada) break;
-    ExecutarSQLDireto("UPDATE ESOCIALTRANSACAO SET STATUS = 9 WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
-                      VarArrayOf({empresa, static_cast<long long>(c)}));
+    ExecutarSQLDireto(
+        "UPDATE ESOCIALTRANSACAO SET STATUS = 9 WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
+        VarArrayOf({empresa, static_cast<long long>(c)}));
     c = t->Fields(0)->IsNull() ? 0 : t->Fields(0)->AsLargeInt();
   }
 }

@@ -104,7 +104,10 @@ std::vector<std::string> AcertarEventosDeResultadosRetirados(int empresa,
           std::string("o ") + k.Evento + " de " + pl::FormatDateTime(k.Ind == 2 ? "yyyy" : "mm/yyyy", k.Mes) +
           " (TnMoxDPeSocialGerarEventosIniciaisPeriodicos pCodigoEmpresa=" + std::to_string(empresa) +
           " pCompet=" + mes + " pEventoInicialPeriodico=" +
-          (k.Ind == 2 ? "12002" : k.Ind == 1 ? "12001" : "1210") + ")";
+          (k.Ind == 2   ? "12002"
+           : k.Ind == 1 ? "12001"
+                        : "1210") +
+          ")";
       if (Processado(a.Status)) {
         if (!a.Vazio) {
           if (k.Ind == 0)
@@ -117,7 +120,8 @@ std::vector<std::string> AcertarEventosDeResultadosRetirados(int empresa,
                     "; com o período fechado no eSocial, a geração o reabre antes (S-1298) e o fecha de novo "
                     "depois.");
       } else {
-        r.push_back(nome + " foi enviado ao eSocial com os resultados excluídos e aguarda o retorno: processe o " +
+        r.push_back(nome +
+                    " foi enviado ao eSocial com os resultados excluídos e aguarda o retorno: processe o " +
                     "retorno e gere " + gerar + ".");
       }
     }
@@ -140,9 +144,10 @@ std::vector<std::string> AcertarEventosDeResultadosRetirados(int empresa,
                   ", ainda não enviado, fecharia a competência com os eventos acima: retirado; gere o "
                   "fechamento de novo depois deles.");
     } else if (Processado(s)) {
-      r.push_back(nome +
-                  " foi processado pelo eSocial: a geração dos eventos acima reabre a competência antes deles "
-                  "(S-1298) e a fecha de novo depois.");
+      r.push_back(
+          nome +
+          " foi processado pelo eSocial: a geração dos eventos acima reabre a competência antes deles "
+          "(S-1298) e a fecha de novo depois.");
     } else {
       r.push_back(nome +
                   " foi enviado ao eSocial e aguarda o retorno: processe o retorno antes de gerar os eventos "

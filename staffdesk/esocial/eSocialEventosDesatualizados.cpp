@@ -273,7 +273,8 @@ void ConferirTrabalhador(pl::TnAviso& aviso, int empresa, int contrato, const st
   for (const auto& [mes, a] : stale) {
     const bool processado = Processado(a.Status) || Aguardando(a.Status);
     std::string gere = mesesAGerar();
-    if (Aguardando(a.Status)) gere = "Processe o retorno dele e gere" + gere.substr(std::string("Gere").size());
+    if (Aguardando(a.Status))
+      gere = "Processe o retorno dele e gere" + gere.substr(std::string("Gere").size());
     std::string road = gere + ": a geração do mês em que o demonstrativo é pago agora " +
                        (processado ? "o retifica, ou o exclui (S-3000) quando o mês dele não paga mais nada."
                                    : "o substitui, ou o retira quando o mês dele não paga mais nada.");

@@ -1,6 +1,7 @@
 #include "staffdesk/esocial/nmoxOGerarEventosIniciaisPeriodicos.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -257,6 +258,14 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
   for (const auto& [compet, codigos] : FEmpresasIgnorar) {
     std::string lista = pl::StringReplace(codigos, ";", ",");
     if (!lista.empty()) lista.pop_back();
+    // the companies once each, for the command quoted
+    std::string empresasDoComando;
+    std::set<std::string> vistas;
+    for (const std::string& e : pl::StrToStrArray(codigos, ";"))
+      if (!pl::Trim(e).empty() && vistas.insert(pl::Trim(e)).second)
+        empresasDoComando += (empresasDoComando.empty() ? "" : ";") + pl::Trim(e);
+    const std::string pEmpresas =
+        vistas.size() > 1 ? "\"pEmpresas=" + empresasDoComando + "\"" : "pEmpresas=" + empresasDoComando;
     // A closing asked for a month without movement: how it is closed (the
     // closing needs the month's calculation period, not a calculation).
     const bool fechamento = Ligado(12991) || Ligado(12992) || Ligado(1299);
@@ -268,10 +277,12 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
             (fechamento
                  ? ". Uma competência sem movimento (nenhum contrato em vigor, nada a pagar) é fechada "
                    "assim: crie o período de cálculo mensal da competência "
-                   "(TnMoxDPCriarPeriodoCalculoAutomatico, pCodigoTipoCalc=1) e gere o fechamento (S-1299) "
-                   "de novo; sem remuneração nem pagamento, ele declara a competência sem movimento. Com "
-                   "contratos em vigor, calcule a folha mensal do período antes."
-                 : ""));
+                   "(TnMoxDPCriarPeriodoCalculoAutomatico pCodigoTipoCalc=1 pCompetencia=" +
+                       pl::FormatDateTime("mm/yyyy", compet) + " " + pEmpresas +
+                       ") e gere o fechamento (S-1299) de novo; sem remuneração nem pagamento, ele declara a "
+                       "competência sem movimento. Com contratos em vigor, calcule a folha mensal do período "
+                       "antes."
+                 : std::string()));
   }
   if (!FFechamentosProcessados.empty()) {
     std::string lista;
@@ -362,12 +373,13 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
             "mais pago), e o eSocial o teria como pago duas vezes, ou pago sem ser devido: " +
             JuntarTextos(excluidos, "; ") + ".");
   if (!remuneracoesExcluidas.empty())
-    AddMensagem(pl::ntMsgAviso,
-                std::to_string(remuneracoesExcluidas.size()) +
-                    " remuneração(ões) (S-1200) já processada(s) pelo eSocial excluída(s) no eSocial (S-3000): a "
-                    "folha não declara mais nada do trabalhador no período (o cálculo dele foi removido), e o "
-                    "eSocial teria como devidos a remuneração e os tributos dela: " +
-                    JuntarTextos(remuneracoesExcluidas, "; ") + ".");
+    AddMensagem(
+        pl::ntMsgAviso,
+        std::to_string(remuneracoesExcluidas.size()) +
+            " remuneração(ões) (S-1200) já processada(s) pelo eSocial excluída(s) no eSocial (S-3000): a "
+            "folha não declara mais nada do trabalhador no período (o cálculo dele foi removido), e o "
+            "eSocial teria como devidos a remuneração e os tributos dela: " +
+            JuntarTextos(remuneracoesExcluidas, "; ") + ".");
   if (!recusadas.empty())
     AddMensagem(
         pl::ntMsgInformacao,
@@ -544,8 +556,8 @@ void TnmoxOGerarEventosIniciaisPeriodicos::GerarEventosEmpresa() {
       for (int a : {1, 2})
         if ((Ligado(a == 1 ? 12001 : 12002) || PorPerfil(1200, a == 2)) && PermiteApuracao(a) &&
             AtendeFaseamentoEmpresa()) {
-          FProgresso->ConfigurarProgressoTotal(10, pl::Format("Geração dos Eventos Iniciais - Periódicos - %d",
-                                                              {FCodigoEmpresa}));
+          FProgresso->ConfigurarProgressoTotal(
+              10, pl::Format("Geração dos Eventos Iniciais - Periódicos - %d", {FCodigoEmpresa}));
           FOperacao = pl::TneSocialTipoOperacao::ntoInclusao;
           EmTransacao([&] { mendadas[a] = GerarS1200Vigentes(a) > 0; });
         }

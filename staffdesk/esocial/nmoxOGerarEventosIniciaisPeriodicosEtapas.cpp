@@ -125,13 +125,13 @@ std::size_t TnmoxOGerarEventosIniciaisPeriodicos::GerarS1200Vigentes(int a) {
   const std::size_t n = static_cast<std::size_t>(linhas->RecordCount());
   FVigentesMendados[chave] = n;
   if (n == 0) return 0;
-  PercorrerLinhas(std::move(linhas),
-                  "S-1200 | Empresa " + std::to_string(FCodigoEmpresa) + " | Filial " +
-                      std::to_string(FCodigoEstab),
-                  [&](pl::TnClientDataSet& ds) {
-                    FEventoS1200->GravarEventoS1200(FCodigoEmpresa, pl::StartOfTheMonth(FCompetAtual),
-                                                    ds.FieldByName("CPFFUNC")->AsString(), FOperacao, a, false);
-                  });
+  PercorrerLinhas(
+      std::move(linhas),
+      "S-1200 | Empresa " + std::to_string(FCodigoEmpresa) + " | Filial " + std::to_string(FCodigoEstab),
+      [&](pl::TnClientDataSet& ds) {
+        FEventoS1200->GravarEventoS1200(FCodigoEmpresa, pl::StartOfTheMonth(FCompetAtual),
+                                        ds.FieldByName("CPFFUNC")->AsString(), FOperacao, a, false);
+      });
   AvisarRecusas(FEventoS1200->Recusas(), recusasS1200_);
   for (const auto& r = FEventoS1200->RubricasNaoDeclaradas(); rubricasS1200_ < r.size(); ++rubricasS1200_)
     AddMensagem(pl::ntMsgErro, r[rubricasS1200_]);
@@ -313,9 +313,10 @@ void TnmoxOGerarEventosIniciaisPeriodicos::GerarS1299(int a) {
     // contracts in force make it no month without movement
     const std::string recusa = ContratosEmVigorSemMovimento();
     AddMensagem(pl::ntMsgIncosistencia,
-                !recusa.empty() ? recusa
-                                : Msg("Não foi localizado um período de cálculo Mensal para gerar o evento S-1299. "
-                                      "Empresa %d competência %s."));
+                !recusa.empty()
+                    ? recusa
+                    : Msg("Não foi localizado um período de cálculo Mensal para gerar o evento S-1299. "
+                          "Empresa %d competência %s."));
     return;
   }
   // The annual apuração that holds events, or stands reopened, closes

@@ -210,6 +210,37 @@ struct TCasoLinha {
     }                                                                                                       \
   }                                                                                                         \
                                                                                                             \
+  /* A collective of no days, or fewer, is refused before anything is */                                   \
+  /* written (CLT arts. 139 and 140: the days are granted): no receipt, no */                               \
+  /* leave, and 1/6's acquisition period from 16/06/2025 stays whole. */                                    \
+  TEST_F(Fixture, ACollectiveOfNoDaysIsRefusedBeforeAnythingIsWritten) {                                    \
+    teste_demo::TSaida s = Rodar("--db " + Especificacao() + " run TnMoxDPCriarPeriodoCalculoAutomatico "   \
+                                 "pCodigoTipoCalc=52 pCompetencia=09/2025 pEmpresas=1 --yes");              \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                               \
+    auto ferias = [&] {                                                                                     \
+      std::string r;                                                                                        \
+      Ler([&] {                                                                                             \
+        for (const char* t : {"PERIODOAQUIS", "RECIBOFERIAS", "AFASTAMENTO", "FERIASEVENTO"}) {             \
+          auto ds = pl::ExecutarSQL(std::string("SELECT * FROM ") + t + " WHERE CODIGOEMPRESA = 1");         \
+          for (ds->First(); !ds->Eof(); ds->Next())                                                         \
+            for (int i = 0; i < ds->FieldCount(); ++i) r += ds->Fields(i)->AsString() + (i + 1 < ds->FieldCount() ? "|" : "\n"); \
+        }                                                                                                   \
+      });                                                                                                   \
+      return r;                                                                                             \
+    };                                                                                                      \
+    const std::string antes = ferias();                                                                     \
+    for (const char* dias : {"-1", "0"}) {                                                                  \
+      SCOPED_TRACE(dias);                                                                                   \
+      s = Rodar("--db " + Especificacao() + " run TnmoxDPCalcFerColet TipoColet=1 DataInicialFerias=01/09/2025 " \
+                "DataPgto=29/08/2025 DataAviso=01/08/2025 DiasFerias=" + dias + " DiasAbono=0 "             \
+                "DataRetornoFerias=21/09/2025 TpCalc=0 FormaGeracao=1 Empresas=1 'Funcs=2;4;6' --yes");     \
+      EXPECT_EQ(s.Codigo, 2) << s.Out << s.Err;                                                             \
+      EXPECT_NE((s.Out + s.Err).find("Dias de Férias deve ser maior que Zero!"), std::string::npos)         \
+          << s.Out << s.Err;                                                                                \
+      EXPECT_EQ(ferias(), antes);                                                                           \
+    }                                                                                                       \
+  }                                                                                                         \
+                                                                                                            \
   /* One table of typed amounts, each refused in the same words wherever a */                              \
   /* clerk types it: a sheet's cell, a grid's column and the value of both */                               \
   /* bulk panels (fixed and variable events), with nothing stored. An empty */                              \

@@ -13,7 +13,9 @@
 #include <signal.h>
 #include <sys/stat.h>
 
+#include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 
@@ -23,21 +25,33 @@
 
 namespace teste_demo {
 
-// Every row of every table of the open database, a line each, by table.
-// `mascarar` leaves out what each run draws anew: its moments (DATAHORA*)
-// and the keys taken from sequences.
-inline std::map<std::string, std::multiset<std::string>> EstadoDoBanco(bool mascarar) {
-  static const std::set<std::string> kSorteadas = {"HISTCALCULOMENSAL.SEQ", "MEMORIACALCULO.SEQ"};
+// The tables of the open database.
+inline std::vector<std::string> TabelasDoBanco() {
   const bool pg = pl::nDMConexao()->PegarTipoCon() == pl::TTipoCon::PostgreSQL;
-  std::vector<std::string> tabelas;
+  std::vector<std::string> r;
   auto cat = pl::ExecutarSQL(
       pg ? "SELECT UPPER(TABLE_NAME) AS T FROM INFORMATION_SCHEMA.TABLES WHERE TABLE_SCHEMA = CURRENT_SCHEMA() "
            "AND TABLE_TYPE = 'BASE TABLE' ORDER BY 1"
          : "SELECT TRIM(RDB$RELATION_NAME) AS T FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0 AND RDB$VIEW_BLR IS NULL "
            "ORDER BY 1");
-  for (cat->First(); !cat->Eof(); cat->Next()) tabelas.push_back(cat->Fields(0)->AsString());
+  for (cat->First(); !cat->Eof(); cat->Next()) r.push_back(cat->Fields(0)->AsString());
+  return r;
+}
+
+// The open database's rows, a line each, by table: every row of `tabelas`
+// (all tables when null), and how many rows every other table holds.
+// `mascarar` leaves out what each run draws anew: its moments (DATAHORA*)
+// and the keys taken from sequences.
+inline std::map<std::string, std::multiset<std::string>> EstadoDoBanco(bool mascarar,
+                                                                       const std::set<std::string>* tabelas = nullptr) {
+  static const std::set<std::string> kSorteadas = {"HISTCALCULOMENSAL.SEQ", "MEMORIACALCULO.SEQ"};
   std::map<std::string, std::multiset<std::string>> r;
-  for (const std::string& t : tabelas) {
+  std::vector<std::string> contar;
+  for (const std::string& t : TabelasDoBanco()) {
+    if (tabelas != nullptr && tabelas->count(t) == 0) {
+      contar.push_back(t);
+      continue;
+    }
     auto ds = pl::ExecutarSQL("SELECT * FROM " + t);
     for (ds->First(); !ds->Eof(); ds->Next()) {
       std::string l;
@@ -48,6 +62,33 @@ inline std::map<std::string, std::multiset<std::string>> EstadoDoBanco(bool masc
       }
       r[t].insert(std::move(l));
     }
+  }
+  // The other tables' counts, a hundred tables a statement.
+  for (std::size_t i = 0; i < contar.size(); i += 100) {
+    std::string sql;
+    for (std::size_t j = i; j < contar.size() && j < i + 100; ++j)
+      sql += (sql.empty() ? "" : " UNION ALL ") + std::string("SELECT CAST('") + contar[j] +
+             "' AS VARCHAR(64)), COUNT(*) FROM " + contar[j];
+    auto ds = pl::ExecutarSQL(sql);
+    for (ds->First(); !ds->Eof(); ds->Next())
+      if (ds->Fields(1)->AsInteger() != 0)
+        r["(linhas)"].insert(" " + pl::Trim(ds->Fields(0)->AsString()) + "=" + ds->Fields(1)->AsString());
+  }
+  return r;
+}
+
+// The tables the statements of a run's SQL profile (FOLHA_PERFIL_SQL)
+// write, upper case.
+inline std::set<std::string> TabelasEscritasNoPerfil(const fs::path& pasta, const std::string& prefixo) {
+  static const std::regex kEscrita(R"((INSERT\s+INTO|UPDATE|DELETE\s+FROM)\s+("?)([A-Za-z0-9_$]+)\2)",
+                                   std::regex::icase);
+  std::set<std::string> r;
+  for (const auto& e : fs::directory_iterator(pasta)) {
+    if (e.path().filename().string().rfind(prefixo + ".", 0) != 0) continue;
+    std::ifstream f(e.path());
+    for (std::string linha; std::getline(f, linha);)
+      for (std::sregex_iterator m(linha.begin(), linha.end(), kEscrita), fim; m != fim; ++m)
+        r.insert(pl::UpperCase((*m)[3].str()));
   }
   return r;
 }
@@ -86,6 +127,9 @@ struct TCasoParada {
 // state is made, and copies of it the stopped runs work on, a few at a
 // time, each made again from the case's state after a stop changed it.
 struct TVarreduraParadas {
+  TVarreduraParadas(pl::TConfigConexao cfg, fs::path pasta, std::string ambiente,
+                    std::function<TSaida(const std::string&)> rodar)
+      : Cfg(std::move(cfg)), Pasta(std::move(pasta)), Ambiente(std::move(ambiente)), Rodar(std::move(rodar)) {}
   pl::TConfigConexao Cfg;
   fs::path Pasta;
   std::string Ambiente;
@@ -111,12 +155,15 @@ struct TVarreduraParadas {
     pl::ExcluirBancoDeDados(destino);
     pl::CriarBancoDeDados(destino, NomeDoModelo(origem));
   }
-  static std::map<std::string, std::multiset<std::string>> Estado(const pl::TConfigConexao& c, bool mascarar) {
+  // The state of `c`: every row of the tables the case writes, the counts
+  // of the others (every row of every table before `Escritas` is known).
+  std::map<std::string, std::multiset<std::string>> Estado(const pl::TConfigConexao& c, bool mascarar) const {
     pl::AbrirConexao(c, false);
-    auto r = EstadoDoBanco(mascarar);
+    auto r = EstadoDoBanco(mascarar, Escritas.empty() ? nullptr : &Escritas);
     pl::FecharConexao();
     return r;
   }
+  std::set<std::string> Escritas;  // the tables the case's removal writes
   // A case's command on the database `c`.
   static std::string Linha(const std::string& comando, const pl::TConfigConexao& c) {
     std::string l = comando;
@@ -134,13 +181,28 @@ struct TVarreduraParadas {
     }
     const pl::TConfigConexao molde = Copia("molde");
     Copiar(Cfg, molde);
+    Escritas.clear();
+    const auto tudoAntes = Estado(molde, true);
+    // One run: what every stop is compared with; its statements name the
+    // tables it writes, every row of which each stop is compared by (the
+    // other tables by their counts).
+    for (const auto& e : fs::directory_iterator(Pasta))
+      if (e.path().filename().string().rfind("perfil-uma.", 0) == 0) fs::remove(e.path());
+    TProcessoFolha p(Pasta, "uma", Ambiente + "FOLHA_PERFIL_SQL=" + (Pasta / "perfil-uma").string() + " ",
+                     Linha(caso.Comando, Cfg));
+    const TSaida uma = p.Terminar();
+    EXPECT_EQ(uma.Codigo, 0) << uma.Out << uma.Err;
+    const auto tudoDepois = Estado(Cfg, true);
+    EXPECT_NE(tudoDepois, tudoAntes) << "a removal that removes nothing";
+    Escritas = TabelasEscritasNoPerfil(Pasta, "perfil-uma");
+    // And those its triggers write (the histories of the rows it removes).
+    for (const auto& [t, l] : tudoAntes)
+      if (tudoDepois.count(t) == 0 || tudoDepois.at(t) != l) Escritas.insert(t);
+    for (const auto& [t, l] : tudoDepois)
+      if (tudoAntes.count(t) == 0) Escritas.insert(t);
     const auto antes = Estado(molde, false);
     const auto antesMascarado = Estado(molde, true);
-    // One run: what every stop is compared with.
-    const TSaida uma = Rodar(Linha(caso.Comando, Cfg));
-    EXPECT_EQ(uma.Codigo, 0) << uma.Out << uma.Err;
     const auto depois = Estado(Cfg, true);
-    EXPECT_NE(depois, antesMascarado) << "a removal that removes nothing";
     std::vector<pl::TConfigConexao> copias;
     for (int k = 0; k < Simultaneas; ++k) {
       copias.push_back(Copia("parada" + std::to_string(k)));
@@ -337,7 +399,7 @@ struct TVarreduraParadas {
         "Empresas=1 'Funcs=2;4;6' --yes";                                                                     \
     s = Rodar(teste_demo::TVarreduraParadas::Linha(coletivas, uma));                                          \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                 \
-    const auto esperado = teste_demo::TVarreduraParadas::Estado(uma, true);                                   \
+    const auto esperado = v.Estado(uma, true);                                   \
     teste_demo::TProcessoFolha p(pasta_, "recalculo", ambiente_,                                              \
                                  teste_demo::TVarreduraParadas::Linha(coletivas, cfg_), "calculo-funcionario-3"); \
     ASSERT_TRUE(p.Chegou()) << p.Terminar().Err;                                                              \
@@ -357,7 +419,7 @@ struct TVarreduraParadas {
     EXPECT_EQ(teste_coletivas::Ocorrencias(fim.Out, "Incluído Recibo de Férias"), 3) << fim.Out;               \
     s = Rodar(calcular + " 'Funcs=2;4;6' --yes");                                                             \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                 \
-    const auto final = teste_demo::TVarreduraParadas::Estado(cfg_, true);                                     \
+    const auto final = v.Estado(cfg_, true);                                     \
     EXPECT_EQ(final, esperado) << teste_demo::DiferencaEstados(esperado, final);                              \
     pl::ExcluirBancoDeDados(uma);                                                                             \
   }

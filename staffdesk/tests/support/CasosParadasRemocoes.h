@@ -164,6 +164,10 @@ struct TVarreduraParadas {
     return r;
   }
   std::set<std::string> Escritas;  // the tables the case's removal writes
+  // The failures the running test has told so far.
+  static int Falhas() {
+    return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+  }
   // A case's command on the database `c`.
   static std::string Linha(const std::string& comando, const pl::TConfigConexao& c) {
     std::string l = comando;
@@ -209,7 +213,10 @@ struct TVarreduraParadas {
       Copiar(molde, copias.back());
     }
     int n = 0;
-    for (bool acabou = false; !acabou && !::testing::Test::HasFailure() && n < 5000; n += Simultaneas) {
+    // The sweep of a case ends at its first failure, told with its instant.
+    const int falhas = Falhas();
+    std::string mantidoEm;  // the first instant whose stop kept work ("" none yet)
+    for (bool acabou = false; !acabou && Falhas() == falhas && n < 5000; n += Simultaneas) {
       struct TParada {
         std::string vez;
         fs::path fifo;
@@ -236,7 +243,7 @@ struct TVarreduraParadas {
           EXPECT_TRUE(q.p->Escreveu("(SIGTERM)")) << q.vez;
           ::close(q.fd);
         }
-      for (std::size_t k = 0; k < copias.size() && !acabou; ++k) {
+      for (std::size_t k = 0; k < copias.size() && !acabou && Falhas() == falhas; ++k) {
         TParada& q = paradas[k];
         SCOPED_TRACE(std::string(caso.Nome) + ", parado na instrução " + q.vez);
         const TSaida fim = q.p->Terminar();
@@ -254,13 +261,17 @@ struct TVarreduraParadas {
         for (const char* falso : {"[Erro]", "terminou com erros", "RollBack", "Stack"})
           EXPECT_EQ(texto.find(falso), std::string::npos) << falso << "\n" << texto;
         if (Estado(copias[k], false) == antes) {
-          // All old: said undone, and nothing said kept.
+          // All old: said undone, and nothing said kept; and no earlier
+          // stop kept anything (it would not have been heard).
+          EXPECT_EQ(mantidoEm, "") << "parado na instrução " << mantidoEm
+                                   << ", o trabalho foi mantido; parado depois, desfeito";
           EXPECT_EQ(fim.Codigo, 3) << texto;
           EXPECT_NE(fim.Err.find("desfeit"), std::string::npos) << texto;
           for (const char* falso : {"nada foi desfeito", "foram gravad", "ficaram gravad", "permanece"})
             EXPECT_EQ(fim.Err.find(falso), std::string::npos) << falso << "\n" << texto;
           continue;
         }
+        if (mantidoEm.empty()) mantidoEm = q.vez;
         const auto mascarado = Estado(copias[k], true);
         if (mascarado == depois) {
           // All new: ended as done, or stopped saying what stays.
@@ -320,7 +331,6 @@ struct TVarreduraParadas {
     };                                                                                                        \
     for (const teste_demo::TCasoParada& c : casos) {                                                          \
       SCOPED_TRACE(c.Nome);                                                                                   \
-      if (HasFailure()) break;                                                                                \
       RecriarDemo();                                                                                          \
       teste_demo::TVarreduraParadas v{cfg_, pasta_, ambiente_,                                                \
                                       [this](const std::string& l) { return Rodar(l); }};                     \

@@ -78,7 +78,8 @@ void ValidarEmprestimo(const pl::TnpqParamItem& item, const std::string& eventos
 
 void ValidarValorRef(const pl::TnpqParamItem& item, const std::string& valor) {
   if (pl::Trim(valor).empty()) return;
-  const std::string campo = "Valor inválido para o campo " + (item.Caption.empty() ? item.Alias : item.Caption);
+  const std::string campo =
+      "Valor inválido para o campo " + (item.Caption.empty() ? item.Alias : item.Caption);
   // Stored in hundredths, as a sheet's cell and a grid's column: more
   // decimals are refused, never rounded.
   if (const std::string porque = pl::MotivoCasasDecimais(valor); !porque.empty())

@@ -179,8 +179,7 @@ void TnMoxDPExcluirEventos::ValidarDado() {
     throw pl::EnParam(Item("pCodigoPerCalculo"),
                       "Informe os períodos de cálculo ou os eventos a excluir: sem nenhum dos dois, seriam "
                       "excluídos todos os resultados de cálculo da empresa " +
-                          pl::Trim(Param("pCodigoEmpresa")) +
-                          ", em todos os períodos. Nada foi excluído.");
+                          pl::Trim(Param("pCodigoEmpresa")) + ", em todos os períodos. Nada foi excluído.");
 }
 
 void TnMoxDPExcluirEventos::AntesExecutareAbrirTransacao() {
@@ -199,8 +198,7 @@ void TnMoxDPExcluirEventos::AntesExecutareAbrirTransacao() {
   if (pl::nMessageDlg("Serão excluídos " + std::to_string(total) + " resultado(s) de evento da empresa " +
                           pl::Trim(Param("pCodigoEmpresa")) +
                           (periodos.size() == 1 ? ", do período de cálculo " : ", dos períodos de cálculo ") +
-                          CodigosEmPalavras(periodos) +
-                          ". Esta operação é irreversível. Deseja continuar?",
+                          CodigosEmPalavras(periodos) + ". Esta operação é irreversível. Deseja continuar?",
                       pl::mtWarning, {"Sim", "Não"}) != 0)
     pl::Abort();
 }

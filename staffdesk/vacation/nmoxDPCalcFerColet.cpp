@@ -585,10 +585,11 @@ void TnmoxDPCalcFerColet::GravarColetivas(int tipo) {
     if (tipo == 1 || tipo == 3) IncluirColetivas();
     const int incluidos = FRecibosIncluidos;
     transacao.Commit();
-    FResumoGravado = "As férias coletivas foram gravadas (" +
-                     (tipo == 1 ? std::string()
-                                : std::to_string(excluidos) + " recibo(s) excluído(s)" + (tipo == 3 ? " e " : "")) +
-                     (tipo == 4 ? std::string() : std::to_string(incluidos) + " recibo(s) incluído(s)") + ").";
+    FResumoGravado =
+        "As férias coletivas foram gravadas (" +
+        (tipo == 1 ? std::string()
+                   : std::to_string(excluidos) + " recibo(s) excluído(s)" + (tipo == 3 ? " e " : "")) +
+        (tipo == 4 ? std::string() : std::to_string(incluidos) + " recibo(s) incluído(s)") + ").";
   } catch (...) {
     // Nothing of it was kept, whatever a calculation of its receipts said.
     pl::LimparTrabalhoMantido();
@@ -668,8 +669,9 @@ void TnmoxDPCalcFerColet::RecalcularFolhaNormal() {
     c.MultiCalculo = true;
     aviso.LimparTodosOsAvisos();
     c.GerenteAviso = &aviso;
-    const std::string folha = "da folha mensal de " + pl::FormatDateTime("mm/yyyy", u.Compet) + " da empresa " +
-                              std::to_string(u.Empresa) + " (período de cálculo " + std::to_string(periodo) + ")";
+    const std::string folha = "da folha mensal de " + pl::FormatDateTime("mm/yyyy", u.Compet) +
+                              " da empresa " + std::to_string(u.Empresa) + " (período de cálculo " +
+                              std::to_string(periodo) + ")";
     try {
       Calcular(c, tiFeriasColet);
     } catch (const pl::EAbort&) {
@@ -678,11 +680,10 @@ void TnmoxDPCalcFerColet::RecalcularFolhaNormal() {
       // interrupted recalculation kept and how to end it.
       if (!FResumoGravado.empty()) {
         const std::string calculados = pl::TrabalhoMantido();
-        pl::InformarTrabalhoMantido(FResumoGravado + " " + feitas + "O recálculo " + folha +
-                                    " foi interrompido: " +
-                                    (calculados.empty() ? std::string("nenhum funcionário foi recalculado.")
-                                                        : calculados) +
-                                    " Calcule de novo essa folha para concluir.");
+        pl::InformarTrabalhoMantido(
+            FResumoGravado + " " + feitas + "O recálculo " + folha + " foi interrompido: " +
+            (calculados.empty() ? std::string("nenhum funcionário foi recalculado.") : calculados) +
+            " Calcule de novo essa folha para concluir.");
       }
       throw;
     } catch (...) {

@@ -103,10 +103,12 @@ void TnmoxDPCalcFerColet::ExcluirColetivas() {
         "Excluído Recibo de Férias, Data Inicial Férias: " + pl::DateToStr(s1->Fields(3)->AsDateTime()),
         empresa, contrato);
     GetProgresso().SetTextoParcial("Emp: " + pl::IntToStr(empresa) + " Func: " + pl::IntToStr(contrato));
-    if (!modulo.Localizar(empresa, contrato, s1->Fields(2)->AsDateTime(), s1->Fields(3)->AsDateTime())) continue;
+    if (!modulo.Localizar(empresa, contrato, s1->Fields(2)->AsDateTime(), s1->Fields(3)->AsDateTime()))
+      continue;
     const TnReciboFeriasAtual r = modulo.Atual();
     if (pl::EhHttpExe()) CarregarEstabilidadeRecibo(r);
-    ExcluirEstabilidade(empresa, contrato, r.DataRetornoFerias.IsClear() ? 0 : r.DataRetornoFerias.AsDateTime());
+    ExcluirEstabilidade(empresa, contrato,
+                        r.DataRetornoFerias.IsClear() ? 0 : r.DataRetornoFerias.AsDateTime());
     ExcluirIRRFFolha(r);
     ExcluirDebitoFolha(r);
     // Every row its calculation wrote, as the calculation removes a
@@ -118,8 +120,8 @@ void TnmoxDPCalcFerColet::ExcluirColetivas() {
     RemoverResultadosDaFonte(f);
     FRecibosExcluidos.push_back(f);
     modulo.Excluir();
-    devolvidos.push_back({empresa, contrato, s1->Fields(2)->AsDateTime(), s1->Fields(5)->AsFloat(),
-                          s1->Fields(6)->AsFloat()});
+    devolvidos.push_back(
+        {empresa, contrato, s1->Fields(2)->AsDateTime(), s1->Fields(5)->AsFloat(), s1->Fields(6)->AsFloat()});
   }
   // A failure leaves every receipt (the caller's transaction undoes it all).
   if (const std::string erro = modulo.AplicarAtualizacoes(); !erro.empty()) throw pl::Exception(erro);

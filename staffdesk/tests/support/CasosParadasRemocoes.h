@@ -21,22 +21,10 @@
 
 #include "platform/db/Schema.h"
 #include "staffdesk/tests/support/CasosColetivasCatalogo.h"
+#include "staffdesk/tests/support/CasosFolhaDemoParalelo.h"
 #include "staffdesk/tests/support/CasosLeitoresAoLadoDoCalculo.h"
 
 namespace teste_demo {
-
-// The tables of the open database.
-inline std::vector<std::string> TabelasDoBanco() {
-  const bool pg = pl::nDMConexao()->PegarTipoCon() == pl::TTipoCon::PostgreSQL;
-  std::vector<std::string> r;
-  auto cat = pl::ExecutarSQL(
-      pg ? "SELECT UPPER(TABLE_NAME) AS T FROM INFORMATION_SCHEMA.TABLES WHERE TABLE_SCHEMA = CURRENT_SCHEMA() "
-           "AND TABLE_TYPE = 'BASE TABLE' ORDER BY 1"
-         : "SELECT TRIM(RDB$RELATION_NAME) AS T FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0 AND RDB$VIEW_BLR IS NULL "
-           "ORDER BY 1");
-  for (cat->First(); !cat->Eof(); cat->Next()) r.push_back(cat->Fields(0)->AsString());
-  return r;
-}
 
 // The open database's rows, a line each, by table: every row of `tabelas`
 // (all tables when null), and how many rows every other table holds.
@@ -313,67 +301,67 @@ struct TVarreduraParadas {
 // 01/08/2024-31/07/2025, and 1/6's period runs again from 16/06/2025 to
 // 15/06/2026, the one from 01/09/2025 gone. Redone with the same data, the
 // same receipts. 1/4 of company 1 removed (docs/guia/utilitarios.md).
-#define CASOS_PARADAS_REMOCOES(Fixture)                                                                       \
-  TEST_F(Fixture, ARemovalStoppedAtAnyStatementKeepsAllOrNamesWhatItKeptAndARunAgainEndsIt) {                \
-    const std::string itens =                                                                                 \
-        " DataInicialFerias=01/09/2025 DataPgto=29/08/2025 DataAviso=01/08/2025 DiasFerias=20 DiasAbono=0 "  \
-        "DataRetornoFerias=21/09/2025 TpCalc=0 FormaGeracao=1 Empresas=1 'Funcs=2;4;6' --yes";               \
-    const std::vector<std::string> coletivas = {                                                              \
-        "run TnMoxDPCriarPeriodoCalculoAutomatico --db {db} pCodigoTipoCalc=52 pCompetencia=09/2025 "        \
-        "pEmpresas=1 --yes",                                                                                  \
-        "run TnmoxDPCalcFerColet --db {db} TipoColet=1" + itens};                                            \
-    const teste_demo::TCasoParada casos[] = {                                                                 \
-        {"coletivas excluídas", coletivas, "run TnmoxDPCalcFerColet --db {db} TipoColet=4" + itens},         \
-        {"coletivas refeitas", coletivas, "run TnmoxDPCalcFerColet --db {db} TipoColet=3" + itens},          \
-        {"contrato excluído", {},                                                                             \
-         "run TnMoxDPExcluirFunc --db {db} --selecao CodigoEmpresa=1 CodigoEmpresa=1 CodigoFuncContr=4 "     \
-         "--yes"},                                                                                            \
-    };                                                                                                        \
-    for (const teste_demo::TCasoParada& c : casos) {                                                          \
-      SCOPED_TRACE(c.Nome);                                                                                   \
-      RecriarDemo();                                                                                          \
-      teste_demo::TVarreduraParadas v{cfg_, pasta_, ambiente_,                                                \
-                                      [this](const std::string& l) { return Rodar(l); }};                     \
-      EXPECT_GT(v.Varrer(c), 10);                                                                             \
-      /* What one run leaves, by hand. */                                                                     \
-      Ler([&] {                                                                                               \
-        auto valor = [](int contrato, int evento) {                                                           \
-          auto ds = pl::ExecutarSQL("SELECT COALESCE(SUM(VALOREVENTO), 0) FROM FERIASEVENTO WHERE "           \
-                                    "CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = " + std::to_string(contrato) +   \
-                                    " AND CODIGOEVENTO = " + std::to_string(evento) +                         \
-                                    " AND DATAINICIALFERIAS = DATE '2025-09-01'");                            \
-          return ds->Fields(0)->AsFloat();                                                                    \
-        };                                                                                                    \
-        const bool refeitas = std::string(c.Nome) == "coletivas refeitas";                                    \
-        if (std::string(c.Nome) == "contrato excluído") {                                                     \
-          EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) FROM FUNCCONTRATO WHERE CODIGOEMPRESA = 1 AND "          \
-                                    "CODIGOFUNCCONTR = 4")->Fields(0)->AsInteger(), 0);                       \
-          return;                                                                                             \
-        }                                                                                                     \
-        const struct {                                                                                        \
-          int contrato;                                                                                       \
-          double ferias, terco;                                                                               \
-        } recibos[] = {{2, 2600.00, 866.67}, {4, 1012.00, 337.33}, {6, 750.00, 250.00}};                      \
-        for (const auto& r : recibos) {                                                                       \
-          EXPECT_NEAR(valor(r.contrato, 200), refeitas ? r.ferias : 0, 0.001) << r.contrato;                  \
-          EXPECT_NEAR(valor(r.contrato, 201), refeitas ? r.terco : 0, 0.001) << r.contrato;                   \
-        }                                                                                                     \
-        auto ds = pl::ExecutarSQL("SELECT CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL, COALESCE(DIASJAPAGOS, 0) " \
+#define CASOS_PARADAS_REMOCOES(Fixture)                                                                        \
+  TEST_F(Fixture, ARemovalStoppedAtAnyStatementKeepsAllOrNamesWhatItKeptAndARunAgainEndsIt) {                  \
+    const std::string itens =                                                                                  \
+        " DataInicialFerias=01/09/2025 DataPgto=29/08/2025 DataAviso=01/08/2025 DiasFerias=20 DiasAbono=0 "    \
+        "DataRetornoFerias=21/09/2025 TpCalc=0 FormaGeracao=1 Empresas=1 'Funcs=2;4;6' --yes";                 \
+    const std::vector<std::string> coletivas = {                                                               \
+        "run TnMoxDPCriarPeriodoCalculoAutomatico --db {db} pCodigoTipoCalc=52 pCompetencia=09/2025 "          \
+        "pEmpresas=1 --yes",                                                                                   \
+        "run TnmoxDPCalcFerColet --db {db} TipoColet=1" + itens};                                              \
+    const teste_demo::TCasoParada casos[] = {                                                                  \
+        {"coletivas excluídas", coletivas, "run TnmoxDPCalcFerColet --db {db} TipoColet=4" + itens},           \
+        {"coletivas refeitas", coletivas, "run TnmoxDPCalcFerColet --db {db} TipoColet=3" + itens},            \
+        {"contrato excluído", {},                                                                              \
+         "run TnMoxDPExcluirFunc --db {db} --selecao CodigoEmpresa=1 CodigoEmpresa=1 CodigoFuncContr=4 "       \
+         "--yes"},                                                                                             \
+    };                                                                                                         \
+    for (const teste_demo::TCasoParada& c : casos) {                                                           \
+      SCOPED_TRACE(c.Nome);                                                                                    \
+      RecriarDemo();                                                                                           \
+      teste_demo::TVarreduraParadas v{cfg_, pasta_, ambiente_,                                                 \
+                                      [this](const std::string& l) { return Rodar(l); }};                      \
+      EXPECT_GT(v.Varrer(c), 10);                                                                              \
+      /* What one run leaves, by hand. */                                                                      \
+      Ler([&] {                                                                                                \
+        auto valor = [](int contrato, int evento) {                                                            \
+          auto ds = pl::ExecutarSQL("SELECT COALESCE(SUM(VALOREVENTO), 0) FROM FERIASEVENTO WHERE "            \
+                                    "CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = " + std::to_string(contrato) +    \
+                                    " AND CODIGOEVENTO = " + std::to_string(evento) +                          \
+                                    " AND DATAINICIALFERIAS = DATE '2025-09-01'");                             \
+          return ds->Fields(0)->AsFloat();                                                                     \
+        };                                                                                                     \
+        const bool refeitas = std::string(c.Nome) == "coletivas refeitas";                                     \
+        if (std::string(c.Nome) == "contrato excluído") {                                                      \
+          EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) FROM FUNCCONTRATO WHERE CODIGOEMPRESA = 1 AND "           \
+                                    "CODIGOFUNCCONTR = 4")->Fields(0)->AsInteger(), 0);                        \
+          return;                                                                                              \
+        }                                                                                                      \
+        const struct {                                                                                         \
+          int contrato;                                                                                        \
+          double ferias, terco;                                                                                \
+        } recibos[] = {{2, 2600.00, 866.67}, {4, 1012.00, 337.33}, {6, 750.00, 250.00}};                       \
+        for (const auto& r : recibos) {                                                                        \
+          EXPECT_NEAR(valor(r.contrato, 200), refeitas ? r.ferias : 0, 0.001) << r.contrato;                   \
+          EXPECT_NEAR(valor(r.contrato, 201), refeitas ? r.terco : 0, 0.001) << r.contrato;                    \
+        }                                                                                                      \
+        auto ds = pl::ExecutarSQL("SELECT CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL, COALESCE(DIASJAPAGOS, 0) "  \
                                   "FROM PERIODOAQUIS WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR IN (2, 4, 6) " \
                                   "AND DATAINICIAL IN (DATE '2024-06-15', DATE '2024-08-01', DATE '2025-06-16', " \
-                                  "DATE '2025-09-01') ORDER BY 1, 2");                                        \
-        std::string periodos;                                                                                 \
-        for (ds->First(); !ds->Eof(); ds->Next())                                                             \
-          periodos += ds->Fields(0)->AsString() + " " +                                                       \
-                      pl::FormatDateTime("yyyy-mm-dd", ds->Fields(1)->AsDateTime()) + " " +                   \
-                      pl::FormatDateTime("yyyy-mm-dd", ds->Fields(2)->AsDateTime()) + " " +                   \
-                      pl::FormatFloat("0.00", ds->Fields(3)->AsFloat()) + "; ";                               \
-        EXPECT_EQ(periodos, refeitas ? "2 2024-06-15 2025-06-14 20,00; 4 2024-08-01 2025-07-31 20,00; "       \
-                                       "6 2025-06-16 2025-08-31 7,50; 6 2025-09-01 2026-08-31 0,00; "         \
-                                     : "2 2024-06-15 2025-06-14 0,00; 4 2024-08-01 2025-07-31 0,00; "         \
-                                       "6 2025-06-16 2026-06-15 0,00; ");                                     \
-      });                                                                                                     \
-    }                                                                                                         \
+                                  "DATE '2025-09-01') ORDER BY 1, 2");                                         \
+        std::string periodos;                                                                                  \
+        for (ds->First(); !ds->Eof(); ds->Next())                                                              \
+          periodos += ds->Fields(0)->AsString() + " " +                                                        \
+                      pl::FormatDateTime("yyyy-mm-dd", ds->Fields(1)->AsDateTime()) + " " +                    \
+                      pl::FormatDateTime("yyyy-mm-dd", ds->Fields(2)->AsDateTime()) + " " +                    \
+                      pl::FormatFloat("0.00", ds->Fields(3)->AsFloat()) + "; ";                                \
+        EXPECT_EQ(periodos, refeitas ? "2 2024-06-15 2025-06-14 20,00; 4 2024-08-01 2025-07-31 20,00; "        \
+                                       "6 2025-06-16 2025-08-31 7,50; 6 2025-09-01 2026-08-31 0,00; "          \
+                                     : "2 2024-06-15 2025-06-14 0,00; 4 2024-08-01 2025-07-31 0,00; "          \
+                                       "6 2025-06-16 2026-06-15 0,00; ");                                      \
+      });                                                                                                      \
+    }                                                                                                          \
   }
 
 // The collective in a month whose payroll is calculated: 09/2025 of company
@@ -383,53 +371,53 @@ struct TVarreduraParadas {
 // recorded, what the recalculation kept and how to end it; the notices of
 // the receipts are told; calculating that payroll again, as it says, leaves
 // what one run leaves.
-#define CASOS_PARADAS_REMOCOES_RECALCULO(Fixture)                                                             \
+#define CASOS_PARADAS_REMOCOES_RECALCULO(Fixture)                                                              \
   TEST_F(Fixture, ACollectiveStoppedInTheMonthsRecalculationSaysItStandsRecordedAndWhatTheRecalculationKept) { \
-    const std::string db = Especificacao();                                                                   \
-    for (const char* tipo : {"1", "52"}) {                                                                    \
-      const teste_demo::TSaida s = Rodar("run TnMoxDPCriarPeriodoCalculoAutomatico --db " + db +            \
+    const std::string db = Especificacao();                                                                    \
+    for (const char* tipo : {"1", "52"}) {                                                                     \
+      const teste_demo::TSaida s = Rodar("run TnMoxDPCriarPeriodoCalculoAutomatico --db " + db +               \
                                          " pCodigoTipoCalc=" + tipo + " pCompetencia=09/2025 pEmpresas=1 --yes"); \
-      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                               \
-    }                                                                                                         \
-    std::string periodo;                                                                                      \
-    Ler([&] {                                                                                                 \
-      periodo = pl::ExecutarSQL("SELECT CODIGOPERCALCULO FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 1 AND "    \
-                                "CODIGOTIPOCALC = 1 AND COMPET = DATE '2025-09-01'")->Fields(0)->AsString(); \
-    });                                                                                                       \
-    const std::string calcular =                                                                              \
-        "run TnmoxDPCalculo --db " + db + " --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=" + periodo; \
-    teste_demo::TSaida s = Rodar(calcular + " --yes");                                                        \
-    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                 \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+    }                                                                                                          \
+    std::string periodo;                                                                                       \
+    Ler([&] {                                                                                                  \
+      periodo = pl::ExecutarSQL("SELECT CODIGOPERCALCULO FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 1 AND "     \
+                                "CODIGOTIPOCALC = 1 AND COMPET = DATE '2025-09-01'")->Fields(0)->AsString();   \
+    });                                                                                                        \
+    const std::string calcular =                                                                               \
+        "run TnmoxDPCalculo --db " + db + " --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=" + periodo;  \
+    teste_demo::TSaida s = Rodar(calcular + " --yes");                                                         \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
     teste_demo::TVarreduraParadas v{cfg_, pasta_, ambiente_, [this](const std::string& l) { return Rodar(l); }}; \
-    const pl::TConfigConexao uma = v.Copia("uma");                                                            \
-    teste_demo::TVarreduraParadas::Copiar(cfg_, uma);                                                         \
-    const std::string coletivas =                                                                             \
-        "run TnmoxDPCalcFerColet --db {db} TipoColet=1 DataInicialFerias=01/09/2025 DataPgto=29/08/2025 "     \
+    const pl::TConfigConexao uma = v.Copia("uma");                                                             \
+    teste_demo::TVarreduraParadas::Copiar(cfg_, uma);                                                          \
+    const std::string coletivas =                                                                              \
+        "run TnmoxDPCalcFerColet --db {db} TipoColet=1 DataInicialFerias=01/09/2025 DataPgto=29/08/2025 "      \
         "DataAviso=01/08/2025 DiasFerias=20 DiasAbono=0 DataRetornoFerias=21/09/2025 TpCalc=0 FormaGeracao=1 " \
-        "Empresas=1 'Funcs=2;4;6' --yes";                                                                     \
-    s = Rodar(teste_demo::TVarreduraParadas::Linha(coletivas, uma));                                          \
-    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                 \
-    const auto esperado = v.Estado(uma, true);                                   \
-    teste_demo::TProcessoFolha p(pasta_, "recalculo", ambiente_,                                              \
+        "Empresas=1 'Funcs=2;4;6' --yes";                                                                      \
+    s = Rodar(teste_demo::TVarreduraParadas::Linha(coletivas, uma));                                           \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    const auto esperado = v.Estado(uma, true);                                                                 \
+    teste_demo::TProcessoFolha p(pasta_, "recalculo", ambiente_,                                               \
                                  teste_demo::TVarreduraParadas::Linha(coletivas, cfg_), "calculo-funcionario-3"); \
-    ASSERT_TRUE(p.Chegou()) << p.Terminar().Err;                                                              \
-    p.Sinal(SIGINT);                                                                                          \
-    EXPECT_TRUE(p.Escreveu("interrompendo ("));                                                               \
-    const teste_demo::TSaida fim = p.Terminar();                                                              \
-    EXPECT_EQ(fim.Codigo, 3) << fim.Out << fim.Err;                                                           \
-    EXPECT_NE(fim.Err.find("comando interrompido (SIGINT, Ctrl+C). As férias coletivas foram gravadas (3 "    \
-                           "recibo(s) incluído(s)). O recálculo da folha mensal de 09/2025 da empresa 1 "     \
-                           "(período de cálculo " + periodo + ") foi interrompido: Foram recalculados e "     \
-                           "gravados 2 funcionários; os demais funcionários mantêm os resultados do cálculo " \
-                           "anterior. Calcule de novo essa folha para concluir."),                            \
-              std::string::npos)                                                                              \
-        << fim.Err;                                                                                           \
-    for (const char* falso : {"o que estava em andamento foi desfeito", "[Erro]"})                            \
-      EXPECT_EQ((fim.Out + fim.Err).find(falso), std::string::npos) << falso << "\n" << fim.Out << fim.Err;  \
+    ASSERT_TRUE(p.Chegou()) << p.Terminar().Err;                                                               \
+    p.Sinal(SIGINT);                                                                                           \
+    EXPECT_TRUE(p.Escreveu("interrompendo ("));                                                                \
+    const teste_demo::TSaida fim = p.Terminar();                                                               \
+    EXPECT_EQ(fim.Codigo, 3) << fim.Out << fim.Err;                                                            \
+    EXPECT_NE(fim.Err.find("comando interrompido (SIGINT, Ctrl+C). As férias coletivas foram gravadas (3 "     \
+                           "recibo(s) incluído(s)). O recálculo da folha mensal de 09/2025 da empresa 1 "      \
+                           "(período de cálculo " + periodo + ") foi interrompido: Foram recalculados e "      \
+                           "gravados 2 funcionários; os demais funcionários mantêm os resultados do cálculo "  \
+                           "anterior. Calcule de novo essa folha para concluir."),                             \
+              std::string::npos)                                                                               \
+        << fim.Err;                                                                                            \
+    for (const char* falso : {"o que estava em andamento foi desfeito", "[Erro]"})                             \
+      EXPECT_EQ((fim.Out + fim.Err).find(falso), std::string::npos) << falso << "\n" << fim.Out << fim.Err;    \
     EXPECT_EQ(teste_coletivas::Ocorrencias(fim.Out, "Incluído Recibo de Férias"), 3) << fim.Out;               \
-    s = Rodar(calcular + " 'Funcs=2;4;6' --yes");                                                             \
-    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                 \
-    const auto final = v.Estado(cfg_, true);                                     \
-    EXPECT_EQ(final, esperado) << teste_demo::DiferencaEstados(esperado, final);                              \
-    pl::ExcluirBancoDeDados(uma);                                                                             \
+    s = Rodar(calcular + " 'Funcs=2;4;6' --yes");                                                              \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
+    const auto final = v.Estado(cfg_, true);                                                                   \
+    EXPECT_EQ(final, esperado) << teste_demo::DiferencaEstados(esperado, final);                               \
+    pl::ExcluirBancoDeDados(uma);                                                                              \
   }

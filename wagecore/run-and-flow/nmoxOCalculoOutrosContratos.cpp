@@ -40,13 +40,14 @@ std::string TmoxOCalculo::ContratosPendentesDaPessoa() {
       outros.emplace(oc.FieldByName("CODIGOEMPRESAOUTRO")->AsInteger(),
                      oc.FieldByName("CODIGOFUNCCONTROUTRO")->AsInteger());
   });
-  const std::string cpf =
-      c.FcurFuncionario && c.FcurFuncionario->FindField("CPFFUNC") ? c.FcurFuncionario->FieldByName("CPFFUNC")->AsString()
-                                                                    : std::string();
+  const std::string cpf = c.FcurFuncionario && c.FcurFuncionario->FindField("CPFFUNC")
+                              ? c.FcurFuncionario->FieldByName("CPFFUNC")->AsString()
+                              : std::string();
   if (!cpf.empty())
     ler(c.FcurMultVinculoFunc, [&](pl::TnClientDataSet& mv) {
       if (mv.FieldByName("INSCRFEDERAL")->AsString() == cpf)
-        outros.emplace(mv.FieldByName("CODIGOEMPRESA")->AsInteger(), mv.FieldByName("CODIGOFUNCCONTR")->AsInteger());
+        outros.emplace(mv.FieldByName("CODIGOEMPRESA")->AsInteger(),
+                       mv.FieldByName("CODIGOFUNCCONTR")->AsInteger());
     });
   for (const auto& k : outros)
     if (k != proprio && FPlanoRemocao->Tem(k.first, k.second) && FContratosVistos.count(k) == 0)

@@ -43,8 +43,9 @@ inline std::vector<std::string> UmaPessoaEmDoisContratos(TRegistroDosContratos r
   }
   // The person's CPF, read by the statements themselves.
   const std::string cpf = "(SELECT CPFFUNC FROM FUNCPESSOA WHERE CODIGOFUNCPESSOA = 1)";
-  sql.push_back("INSERT INTO MULTIPLOVINCULO (TIPOMULTVINCULO, INSCRFEDERAL) SELECT 1, CPFFUNC FROM FUNCPESSOA "
-                "WHERE CODIGOFUNCPESSOA = 1");
+  sql.push_back(
+      "INSERT INTO MULTIPLOVINCULO (TIPOMULTVINCULO, INSCRFEDERAL) SELECT 1, CPFFUNC FROM FUNCPESSOA "
+      "WHERE CODIGOFUNCPESSOA = 1");
   for (const char* contrato : {"1, 1", "1, 6"})
     sql.push_back(
         "INSERT INTO MULTIPLOVINCULOFUNC (TIPOMULTVINCULO, INSCRFEDERAL, CODIGOEMPRESA, CODIGOFUNCCONTR, "

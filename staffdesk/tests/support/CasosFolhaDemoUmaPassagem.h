@@ -543,7 +543,8 @@ inline std::vector<TCasoUmaPassagem> CasosDoQueOResultadoLeu() {
 // A value of a contract's rows, for `Valores`: the event's value (or base)
 // in a table whose rows carry their period, of the period of kind `tipo`.
 // (of the competence `compet`, "2025-10-01", when given).
-inline std::string ValorDoTipo(const char* tabela, int contrato, int evento, int tipo, const char* compet = nullptr) {
+inline std::string ValorDoTipo(const char* tabela, int contrato, int evento, int tipo,
+                               const char* compet = nullptr) {
   return std::string("SELECT COALESCE(SUM(X.VALOREVENTO), 0) FROM ") + tabela +
          " X JOIN PERIODOCALCULO P ON P.CODIGOEMPRESA = X.CODIGOEMPRESA AND P.CODIGOPERCALCULO = "
          "X.CODIGOPERCALCULO WHERE X.CODIGOEMPRESA = 1 AND X.CODIGOFUNCCONTR = " +
@@ -571,8 +572,9 @@ inline std::string ValorDoContrato(const char* tabela, int contrato, int evento)
 // contract calculated alone reads what the other holds.
 inline std::vector<TCasoUmaPassagem> CasosDaPessoaEmDoisContratos(int grupo) {
   using R = TRegistroDosContratos;
-  const std::pair<const char*, R> registros[] = {
-      {"outro contrato", R::OutroContrato}, {"cada um o outro", R::CadaUmOOutro}, {"múltiplos vínculos", R::MultiplosVinculos}};
+  const std::pair<const char*, R> registros[] = {{"outro contrato", R::OutroContrato},
+                                                 {"cada um o outro", R::CadaUmOOutro},
+                                                 {"múltiplos vínculos", R::MultiplosVinculos}};
   struct TOrdem {
     const char* Nome;
     std::vector<const char*> Primeira;
@@ -624,7 +626,8 @@ inline std::vector<TCasoUmaPassagem> CasosDaPessoaEmDoisContratos(int grupo) {
         [](R registro) {
           std::vector<std::string> sql = UmaPessoaEmDoisContratos(registro, "4000", "4000");
           for (const auto& [contrato, aquisitivo] : {std::pair{1, "2025-02-01"}, std::pair{6, "2025-06-16"}})
-            for (const std::string& x : ReciboFerias(contrato, aquisitivo, "2026-07-16", "2026-08-14", 30, "2026-07-14"))
+            for (const std::string& x :
+                 ReciboFerias(contrato, aquisitivo, "2026-07-16", "2026-08-14", 30, "2026-07-14"))
               sql.push_back(x);
           return sql;
         },
@@ -639,13 +642,12 @@ inline std::vector<TCasoUmaPassagem> CasosDaPessoaEmDoisContratos(int grupo) {
     // 167.634 + 659.17 x 14 % = 488.60, IRRF (4,850.00 - 607.20) x 22.5 % -
     // 675.49 = 279.14; the sum 6,600.00: INSS 733.60, 1/6 245.00; IRRF
     // (6,600.00 - 733.60) x 27.5 % - 908.73 = 704.53, 1/6 425.39.
-    porOrdem(
-        "o 13º salário", [](R registro) { return UmaPessoaEmDoisContratos(registro, nullptr, nullptr); }, {},
-        {{20, "11/2025", "'Funcs=1;6'"}}, 21, "12/2025",
-        {{ValorDoTipo("CALCULOEVENTO", 1, 802, 21), 488.60},
-         {ValorDoTipo("CALCULOEVENTO", 6, 802, 21), 245.00},
-         {ValorDoTipo("CALCULOEVENTO", 1, 812, 21), 279.14},
-         {ValorDoTipo("CALCULOEVENTO", 6, 812, 21), 425.39}});
+    porOrdem("o 13º salário", [](R registro) { return UmaPessoaEmDoisContratos(registro, nullptr, nullptr); },
+             {}, {{20, "11/2025", "'Funcs=1;6'"}}, 21, "12/2025",
+             {{ValorDoTipo("CALCULOEVENTO", 1, 802, 21), 488.60},
+              {ValorDoTipo("CALCULOEVENTO", 6, 802, 21), 245.00},
+              {ValorDoTipo("CALCULOEVENTO", 1, 812, 21), 279.14},
+              {ValorDoTipo("CALCULOEVENTO", 6, 812, 21), 425.39}});
   } else if (grupo == 3) {
     // December's payroll revises the 13th's INSS on the 13th as due
     // (Decreto 3.048/1999 art. 214 par. 6): on multiple links, 1/1 (2,420.00,
@@ -664,7 +666,8 @@ inline std::vector<TCasoUmaPassagem> CasosDaPessoaEmDoisContratos(int grupo) {
       k.Empresa = 1;
       k.Dados = UmaPessoaEmDoisContratos(R::MultiplosVinculos, salario1, "1600");
       k.Novos = {{1, "12/2025"}};
-      k.Primeira = {{20, "11/2025", "'Funcs=1;6'"}, {21, "12/2025", "'Funcs=1;6'"}, {1, "12/2025", "'Funcs=1;6'"}};
+      k.Primeira = {
+          {20, "11/2025", "'Funcs=1;6'"}, {21, "12/2025", "'Funcs=1;6'"}, {1, "12/2025", "'Funcs=1;6'"}};
       k.Segunda = {{1, "12/2025", "'Funcs=1;6'"}};
       k.Uma = k.Primeira;
       k.Valores = {{ValorDoTipo("CALCULOEVENTO", 6, 962, 1), 0},
@@ -685,9 +688,11 @@ inline std::vector<TCasoUmaPassagem> CasosDaPessoaEmDoisContratos(int grupo) {
       k.Empresa = 1;
       k.Dados = UmaPessoaEmDoisContratos(registro, "2200", "1600");
       k.Novos = {{1, "08/2025"}, {1, "09/2025"}, {1, "10/2025"}};
-      k.Primeira = {{1, "08/2025", "'Funcs=1;6'"}, {1, "09/2025", "'Funcs=1;6'"}, {1, "10/2025", "'Funcs=1;6'"}};
-      k.Correcao = {"INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, "
-                    "VALORSAL) VALUES (1, 1, DATE '2025-10-01', 1, 1, 6000.00)"};
+      k.Primeira = {
+          {1, "08/2025", "'Funcs=1;6'"}, {1, "09/2025", "'Funcs=1;6'"}, {1, "10/2025", "'Funcs=1;6'"}};
+      k.Correcao = {
+          "INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, "
+          "VALORSAL) VALUES (1, 1, DATE '2025-10-01', 1, 1, 6000.00)"};
       k.Segunda = {{1, "10/2025", "'Funcs=1;6'"}};
       k.Uma = k.Primeira;
       k.Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 810, 1, "2025-10-01"), 562.63},
@@ -707,24 +712,23 @@ inline std::vector<TCasoUmaPassagem> CasosDaPessoaEmDoisContratos(int grupo) {
     // 22.5 % - 675.49 = 188.20, of the sum (5,945.83 - 642.01) x 27.5 % -
     // 908.73 = 549.82, 1/6 361.62. By multiple links the second took 607.20
     // less its own INSS (488.82 and 397.20 on the 13th: 440.59 in all).
-    porOrdem(
-        "as rescisões pagas no mesmo dia",
-        [](R registro) {
-          std::vector<std::string> sql = UmaPessoaEmDoisContratos(registro, nullptr, nullptr);
-          for (const std::string& x : PedidoDeDemissao(6, "2025-12-12", "2025-12-22", "2025-11-13", 12, 6,
-                                                       "2025-06-16", "2025-12-13", "2025-12-27", 15))
-            sql.push_back(x);
-          for (const std::string& x : PedidoDeDemissao(1, "2025-12-12", "2025-12-22", "2025-11-13", 12, 10,
-                                                       "2025-02-01", "2025-12-13", "2026-01-06", 25))
-            sql.push_back(x);
-          return sql;
-        },
-        {{60, "12/2025"}}, {{20, "11/2025", "'Funcs=1;6'"}}, 60, "12/2025",
-        {{ValorDoContrato("RESCISAOEVENTO", 6, 800), 118.38},
-         {ValorDoContrato("RESCISAOEVENTO", 6, 860), 336.99},
-         {ValorDoContrato("RESCISAOEVENTO", 6, 810), 0},
-         {ValorDoContrato("RESCISAOEVENTO", 1, 812), 188.20},
-         {ValorDoContrato("RESCISAOEVENTO", 6, 812), 361.62}});
+    porOrdem("as rescisões pagas no mesmo dia",
+             [](R registro) {
+               std::vector<std::string> sql = UmaPessoaEmDoisContratos(registro, nullptr, nullptr);
+               for (const std::string& x : PedidoDeDemissao(6, "2025-12-12", "2025-12-22", "2025-11-13", 12,
+                                                            6, "2025-06-16", "2025-12-13", "2025-12-27", 15))
+                 sql.push_back(x);
+               for (const std::string& x : PedidoDeDemissao(1, "2025-12-12", "2025-12-22", "2025-11-13", 12,
+                                                            10, "2025-02-01", "2025-12-13", "2026-01-06", 25))
+                 sql.push_back(x);
+               return sql;
+             },
+             {{60, "12/2025"}}, {{20, "11/2025", "'Funcs=1;6'"}}, 60, "12/2025",
+             {{ValorDoContrato("RESCISAOEVENTO", 6, 800), 118.38},
+              {ValorDoContrato("RESCISAOEVENTO", 6, 860), 336.99},
+              {ValorDoContrato("RESCISAOEVENTO", 6, 810), 0},
+              {ValorDoContrato("RESCISAOEVENTO", 1, 812), 188.20},
+              {ValorDoContrato("RESCISAOEVENTO", 6, 812), 361.62}});
   }
   return r;
 }

@@ -648,6 +648,29 @@ inline std::vector<TCasoUmaPassagem> CasosDaPessoaEmDoisContratos(int grupo) {
               {ValorDoTipo("CALCULOEVENTO", 6, 802, 21), 245.00},
               {ValorDoTipo("CALCULOEVENTO", 1, 812, 21), 279.14},
               {ValorDoTipo("CALCULOEVENTO", 6, 812, 21), 425.39}});
+    // 1/6 (registering 1/1 one way) dismissed on 12/12/2025 and its
+    // termination calculated before 1/1's 13th: it read no 13th of 1/1 and
+    // 1/1's 13th (4,850.00) reads no termination, the person's 13th INSS
+    // 488.60 + 112.50 = 601.10 and IRRF 279.14 + 0; named, the termination
+    // calculated again takes the sum's 6,350.00 less the 13th: INSS 698.60 -
+    // 488.60 = 210.00, IRRF (6,350.00 - 698.60) x 27.5 % - 908.73 = 645.41 less
+    // 279.14 = 366.27, as one pass of the 13th and then the termination.
+    TCasoUmaPassagem k;
+    k.Nome = "a rescisão de 1/6 calculada antes do 13º de 1/1, outro contrato";
+    k.Empresa = 1;
+    k.Dados = UmaPessoaEmDoisContratos(R::OutroContrato, nullptr, nullptr);
+    for (const std::string& x : PedidoDeDemissao(6, "2025-12-12", "2025-12-22", "2025-11-13", 12, 6,
+                                                 "2025-06-16", "2025-12-13", "2025-12-27", 15))
+      k.Dados.push_back(x);
+    k.Novos = {{60, "12/2025"}};
+    k.Primeira = {{20, "11/2025", "'Funcs=1;6'"}, {60, "12/2025", "Funcs=6"}, {21, "12/2025", "Funcs=1"}};
+    k.Segunda = {{60, "12/2025", "Funcs=6"}};
+    k.Uma = {{20, "11/2025", "'Funcs=1;6'"}, {21, "12/2025", "Funcs=1"}, {60, "12/2025", "Funcs=6"}};
+    k.Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 802, 21), 488.60},
+                 {ValorDoTipo("CALCULOEVENTO", 1, 812, 21), 279.14},
+                 {ValorDoContrato("RESCISAOEVENTO", 6, 802), 210.00},
+                 {ValorDoContrato("RESCISAOEVENTO", 6, 812), 366.27}};
+    r.push_back(std::move(k));
   } else if (grupo == 3) {
     // December's payroll revises the 13th's INSS on the 13th as due
     // (Decreto 3.048/1999 art. 214 par. 6): on multiple links, 1/1 (2,420.00,

@@ -893,6 +893,35 @@ inline std::vector<TCasoUmaPassagem> CasosDaPessoaEmDoisContratos(int grupo) {
                    {ValorDoTipo("CALCULOEVENTO", 6, 800, 1, "2025-10-01"), 224.00}};
       r.push_back(std::move(k));
     }
+    // August at 3,000.00 and 4,000.00 in one run, in the person's order of
+    // calculation (ORDEMCALCULO of the contracts, or of the CPF's links):
+    // the first alone, 3,000.00 113.85 + 114.8292 + 206.12 x 12 % = 253.41
+    // or 4,000.00 113.85 + 114.8292 + 1,206.12 x 12 % = 373.41; the sum
+    // 7,000.00 once, 113.85 + 114.8292 + 167.634 + 2,809.17 x 14 % =
+    // 789.5970: 789.60 (Lei 8.212/1991 art. 28 par. 5, the table of 2025),
+    // the second the rest, 536.19 or 416.19, so that the shares add up to
+    // it. Calculated by contract number, 1/6 first by its order read
+    // nothing of 1/1 and 1/1 skipped 1/6, still to come: 253.41 + 373.41.
+    for (const auto& [nomeRegistro, registro] : {registros[1], registros[2]})
+      for (const bool seisPrimeiro : {false, true}) {
+        TCasoUmaPassagem k;
+        k.Nome = std::string("agosto na ordem de cálculo da pessoa, ") + (seisPrimeiro ? "1/6" : "1/1") +
+                 " primeiro, " + nomeRegistro;
+        k.Empresa = 1;
+        k.Dados = UmaPessoaEmDoisContratos(registro, "3000", "4000");
+        const std::string ordem = std::string(" SET ORDEMCALCULO = CASE WHEN CODIGOFUNCCONTR = ") +
+                                  (seisPrimeiro ? "6" : "1") +
+                                  " THEN 1 ELSE 2 END WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR IN (1, 6)";
+        k.Dados.push_back(
+            (registro == R::MultiplosVinculos ? "UPDATE MULTIPLOVINCULOFUNC" : "UPDATE FUNCCONTRATO") +
+            ordem);
+        k.Novos = {{1, "08/2025"}};
+        k.Primeira = {{1, "08/2025", "'Funcs=1;6'"}};
+        k.Uma = k.Primeira;
+        k.Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 800, 1, "2025-08-01"), seisPrimeiro ? 416.19 : 253.41},
+                     {ValorDoTipo("CALCULOEVENTO", 6, 800, 1, "2025-08-01"), seisPrimeiro ? 373.41 : 536.19}};
+        r.push_back(std::move(k));
+      }
   } else {
     // 1/1 (4,850.00) and 1/6 (3,000.00) both resign on 12/12/2025, paid on
     // 22/12, in one termination run (the 13th's advance paid on 28/11):

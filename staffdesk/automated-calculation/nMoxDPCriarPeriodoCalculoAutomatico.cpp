@@ -179,10 +179,6 @@ void TnMoxDPCriarPeriodoCalculoAutomatico::ValidarDado() {
   pl::TDateTime d = 0;
   if (!data.empty() && !pl::TryStrToDateTime(data, d))
     throw pl::EnParam("pDataPagamento", "Data de Pagamento inválida: \"" + data + "\"");
-  // Outside the job executor these kinds are paid on the parameter's date: a
-  // period paid on no day would withhold no IRRF (its table is of that day).
-  if ((tipo == 8 || tipo == 20 || tipo == 21) && !pl::EhExecutorJobs() && d == 0)
-    throw pl::EnParam("pDataPagamento", "Parâmetro 'Data de Pagamento' requerido.");
   const std::string dia = pl::Trim(Param("pDiaPagamento"));
   int n = 0;
   if (!dia.empty() && (!pl::TryStrToInt(dia, n) || n < 1 || n > 31))
@@ -205,6 +201,10 @@ void TnMoxDPCriarPeriodoCalculoAutomatico::ValidarDado() {
     codigo.clear();
   }
   if (!faltam.empty()) throw pl::EnParam("pEmpresas", "Empresa(s) não cadastrada(s): " + faltam + ".");
+  // Outside the job executor these kinds are paid on the parameter's date: a
+  // period paid on no day would withhold no IRRF (its table is of that day).
+  if ((tipo == 8 || tipo == 20 || tipo == 21) && !pl::EhExecutorJobs() && d == 0)
+    throw pl::EnParam("pDataPagamento", "Parâmetro 'Data de Pagamento' requerido.");
 }
 
 void TnMoxDPCriarPeriodoCalculoAutomatico::Executar() {

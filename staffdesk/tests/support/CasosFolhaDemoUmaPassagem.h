@@ -180,6 +180,14 @@ struct TPassoCalculo {
   int Codigo = 0;
 };
 
+// The payment date the period screen takes for an advance's or a 13th's
+// period of a competence ("MM/AAAA"), as the demo's: the advance on the 20th,
+// the 13th's first instalment on 28/11, the second on 19/12.
+inline std::string PagamentoDoPeriodo(int tipo, const std::string& competencia) {
+  const char* dia = tipo == 8 ? "20/" : tipo == 20 ? "28/" : tipo == 21 ? "19/" : nullptr;
+  return dia == nullptr ? std::string() : std::string(" pDataPagamento=") + dia + competencia;
+}
+
 // A removal screen's step of a road, ending with `codigo`.
 inline TPassoCalculo Tela(std::string comando, int codigo = 0) { return {0, "", std::move(comando), codigo}; }
 
@@ -1256,7 +1264,8 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
       for (const auto& [tipo, competencia] : k.Novos) {                                                         \
         const teste_demo::TSaida s = Rodar("run TnMoxDPCriarPeriodoCalculoAutomatico --db " + Especificacao() + \
                                            " pCodigoTipoCalc=" + std::to_string(tipo) + " pCompetencia=" +      \
-                                           competencia + " pEmpresas=" + std::to_string(k.Empresa));            \
+                                           competencia + " pEmpresas=" + std::to_string(k.Empresa) +            \
+                                           teste_demo::PagamentoDoPeriodo(tipo, competencia));                  \
         ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                               \
       }                                                                                                         \
     };                                                                                                          \

@@ -14,6 +14,7 @@
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/builders/BlockCommand.h"
 #include "platform/ui/Aviso.h"
+#include "wagebase/payroll-records/RescisoesDoTipoCalculo.h"
 #include "wagebase/payroll-records/ResultadosAlterados.h"
 
 namespace {
@@ -327,6 +328,7 @@ const std::vector<TnEstadoResultados::TRescisao>& TnEstadoResultados::Rescisoes(
       r.Complementar = ds->Fields(1)->AsInteger();
       r.Data = DataDe(*ds->Fields(2));
       r.Pgto = DataDe(*ds->Fields(3));
+      r.Tipo = ds->Fields(4)->IsNull() ? 0 : ds->Fields(4)->AsInteger();
       e.rescisoes.push_back(r);
       e.rescisaoTexto[{r.Contrato, r.Complementar}] = Linha(*ds, 2);
     }
@@ -813,6 +815,41 @@ bool RescisaoPaga(TnEstadoResultados& estado, const TnResultado& r) {
   return false;
 }
 
+// A complement's road is the complement period that calculates it now: its
+// payment moved to another competence since, the period that calculated it
+// takes it no more, and calculated in the new one it takes away what it
+// wrote in the old. With no such period yet, the period to open.
+void EncaminharComplemento(TnResultadoDesatualizado& d) {
+  TnResultado& r = d.Resultado;
+  if (r.Tipo != TnTipoResultado::Rescisao || r.Seq <= 0) return;
+  auto ds = pl::ExecutarSQL(
+      "SELECT P.CODIGOPERCALCULO FROM PERIODOCALCULO P JOIN RESCISAO R ON R.CODIGOEMPRESA = P.CODIGOEMPRESA "
+      "WHERE P.CODIGOEMPRESA = :E AND P.CODIGOTIPOCALC = 61 AND R.CODIGOFUNCCONTR = :F AND "
+      "R.COMPLEMENTAR = :K AND " +
+          CondicaoRescisaoDoTipoCalculo(61, "R.", "P.DATAINICIALFOLHA", "P.DATAFINALFOLHA",
+                                        "P.CODIGOPERCALCULO", "COALESCE(P.CODIGOSINDDISSIDIOEMP, 0)") +
+          " ORDER BY 1",
+      pl::Variant({r.Empresa, r.Contrato, r.Seq}));
+  if (!ds->Eof()) {
+    for (ds->First(); !ds->Eof(); ds->Next())
+      if (ds->Fields(0)->AsInteger() == r.Periodo) return;
+    ds->First();
+    r.Periodo = ds->Fields(0)->AsInteger();
+    return;
+  }
+  auto resc = pl::ExecutarSQL(
+      "SELECT TIPORESCISAO, DATAPGTORESC, DATARESC FROM RESCISAO WHERE CODIGOEMPRESA = :E AND "
+      "CODIGOFUNCCONTR = :F AND COMPLEMENTAR = :K AND TIPORESCISAO <> 1",
+      pl::Variant({r.Empresa, r.Contrato, r.Seq}));
+  if (resc->Eof()) return;
+  const pl::TField& data = resc->Fields(0)->AsInteger() == 4 ? *resc->Fields(1) : *resc->Fields(2);
+  if (data.IsNull()) return;
+  const std::string compet = pl::FormatDateTime("mm/yyyy", data.AsDateTime());
+  d.Motivos.push_back("nenhum período de rescisão complementar a calcula agora: abra o de " + compet +
+                      " (TnMoxDPCriarPeriodoCalculoAutomatico pCodigoTipoCalc=61 pCompetencia=" + compet +
+                      " pEmpresas=" + std::to_string(r.Empresa) + ") e calcule-a nele");
+}
+
 std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& empresas,
                                                      TnEstadoResultados& estado) {
   struct TAvaliado {
@@ -880,6 +917,7 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
   for (auto& [chave, a] : avaliados) {
     if (!a.Desatualizado) continue;
     TnResultadoDesatualizado d = std::move(a.D);
+    EncaminharComplemento(d);
     const TnEstadoResultados::TPeriodo* p = estado.Periodo(d.Resultado.Empresa, d.Resultado.Periodo);
     d.TipoCalc = p != nullptr ? p->Tipo : 0;
     d.Compet = estado.Competencia(d.Resultado);

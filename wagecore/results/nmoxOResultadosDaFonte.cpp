@@ -222,6 +222,26 @@ std::int64_t RemoverResultadosRescisao(int empresa, int contrato, int complement
   return r;
 }
 
+std::int64_t RemoverComplementoDeOutrosPeriodos(int empresa, int contrato, int complementar, int periodo,
+                                                pl::TDateTime compet, pl::TnDMConexao* con) {
+  std::int64_t r = 0;
+  for (const char* tabela : {"CALCULOESOCIAL", "CALCULOENCARGOS"})
+    r += pl::ExecutarSQLDireto(std::string("DELETE FROM ") + tabela +
+                                   " X WHERE X.CODIGOEMPRESA = :E AND X.CODIGOFUNCCONTR = :F AND "
+                                   "X.CODIGOPERCALCULO <> :P AND " +
+                                   PeriodosDoComplemento(),
+                               pl::Variant({empresa, contrato, periodo, complementar}), con);
+  r += pl::ExecutarSQLDireto(
+      "DELETE FROM CAGEDREMUN X WHERE X.CODIGOEMPRESA = :E AND X.CODIGOFUNCCONTR = :F AND "
+      "X.COMPET <> :C AND " +
+          PeriodosDoComplemento("P.COMPET = X.COMPET") +
+          " AND NOT EXISTS (SELECT 1 FROM RESCISAO T WHERE T.CODIGOEMPRESA = X.CODIGOEMPRESA AND "
+          "T.CODIGOFUNCCONTR = X.CODIGOFUNCCONTR AND T.COMPLEMENTAR = 0 AND EXTRACT(YEAR FROM T.DATARESC) = "
+          "EXTRACT(YEAR FROM X.COMPET) AND EXTRACT(MONTH FROM T.DATARESC) = EXTRACT(MONTH FROM X.COMPET))",
+      pl::Variant({empresa, contrato, Data(pl::StartOfTheMonth(compet)), complementar}), con);
+  return r;
+}
+
 std::string CondicaoRescisaoCalculadaNoPeriodo(const std::string& inicio, const std::string& fim,
                                                const std::string& periodo) {
   return "(R.DATARESCCALCULO BETWEEN " + inicio + " AND " + fim +

@@ -146,6 +146,9 @@ class TmoxOCalculo {
   double GetPercentualDevido(int codigoEmpresa, int codigoTabGPS, pl::TDateTime data);
   void CorrigirINDMVeSocial();
   virtual void ExecutarCalculoPatronaleSocial();
+  // A complement run: each complement's FGTS termination bases, of its
+  // dismissal's competence, as that competence's run writes them.
+  void GravarBasesRescisaoDosComplementos();
   // A step after the loop in the run's unit with the contracts' results:
   // its failure undoes the unit whole and says so (`falhou` before its
   // words); ConfirmarComContratos commits the unit.

@@ -13,6 +13,7 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/builders/BlockCommand.h"
+#include "platform/ledger/eSocialUtil.h"
 #include "platform/ui/Aviso.h"
 #include "wagebase/payroll-records/RescisoesDoTipoCalculo.h"
 #include "wagebase/payroll-records/ResultadosAlterados.h"
@@ -975,6 +976,18 @@ std::vector<std::pair<TnResultado, std::string>> Linhas(const std::vector<TnResu
     }
     std::string funcs;
     for (std::size_t k = 0; k < contratos.size(); ++k) funcs += (k ? ";" : "") + std::to_string(contratos[k]);
+    // The calculation refuses a period whose eSocial apuração is closed (the
+    // annual one for the 13th): its reopening comes first.
+    if (const int ind = d[i].TipoCalc == 21 ? 2 : 1;
+        d[i].Compet > 0 && !pl::PeriodoApuracaoeSocialEstaAberto(primeiro.Empresa, d[i].Compet, ind, false)) {
+      const std::string compet = pl::FormatDateTime("mm/yyyy", d[i].Compet);
+      t += ". O período de apuração do eSocial " +
+           (ind == 2 ? "do ano " + pl::FormatDateTime("yyyy", d[i].Compet) : "da competência " + compet) +
+           " está fechado: reabra-o antes (TnMoxDPeSocialGerarEventosAberturaFechamento pTipoEvento=1 "
+           "pCompetIni=" +
+           compet + " pEventoInicialPeriodico=" + (ind == 2 ? "12982" : "12981") +
+           " pEmpresas=" + std::to_string(primeiro.Empresa) + ")";
+    }
     t += ". Calcule de novo (" + ListaContratos(contratos) +
          "): TnmoxDPCalculo --selecao CodigoEmpresa=" + std::to_string(primeiro.Empresa) +
          " --selecao CodigoPerCalculo=" + std::to_string(primeiro.Periodo) +

@@ -859,12 +859,22 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
     bool Desatualizado = false;
   };
   std::map<TnResultado, TAvaliado> avaliados;
+  std::vector<TnResultado> movimentoDaPaga;
   for (int empresa : empresas) {
     for (TLeitor& l : LerLeituras(empresa)) {
       // The rows read by a result that is not the one recorded now (taken
       // away, or written since by a road that records no reads) say nothing.
       if (!l.TemCabecalho || estado.Versao(l.Resultado) != l.Versao) continue;
-      if (RescisaoPaga(estado, l.Resultado)) continue;
+      if (RescisaoPaga(estado, l.Resultado)) {
+        // Its own movement changed since: no complement of other amounts
+        // reads it (each reads its own), so that is told on the complement.
+        const std::map<char, std::string> antes = Partes(l.Entradas),
+                                          agora = Partes(estado.Entradas(l.Resultado));
+        const auto era = antes.find('L'), e = agora.find('L');
+        if (era != antes.end() && (e == agora.end() || e->second != era->second))
+          movimentoDaPaga.push_back(l.Resultado);
+        continue;
+      }
       // A result of a period deleted since is gone with it, not stale.
       if (l.Resultado.Tipo != TnTipoResultado::Recibo && l.Resultado.Tipo != TnTipoResultado::Rescisao &&
           estado.Periodo(empresa, l.Resultado.Periodo) == nullptr)
@@ -898,6 +908,33 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
       a.Desatualizado = !a.D.Motivos.empty();
       avaliados[l.Resultado] = std::move(a);
     }
+  }
+  for (const TnResultado& t : movimentoDaPaga) {
+    // The last complement of other amounts after it is the one to pay it.
+    int complementar = 0;
+    for (const auto& x : estado.Rescisoes(t.Empresa))
+      if (x.Contrato == t.Contrato && x.Complementar > complementar && x.Tipo == 4)
+        complementar = x.Complementar;
+    if (complementar == 0) continue;
+    TAvaliado* a = nullptr;
+    for (auto& [chave, x] : avaliados)
+      if (chave.Tipo == TnTipoResultado::Rescisao && chave.Empresa == t.Empresa &&
+          chave.Contrato == t.Contrato && chave.Seq == complementar)
+        a = &x;
+    if (a == nullptr) {
+      TnResultado doComplemento = t;
+      doComplemento.Periodo = 0;
+      doComplemento.Seq = complementar;
+      a = &avaliados[doComplemento];
+      a->D.Resultado = doComplemento;
+    }
+    const std::string k = std::to_string(complementar);
+    a->D.Motivos.push_back(
+        "o movimento da rescisão, já paga, mudou depois de calculada (RESCISAOMOVIM com "
+        "COMPLEMENTAR 0): o que foi pago fica pago, e esta complementar paga só o movimento "
+        "dela; passe o que mudou para o movimento da complementar " +
+        k + " (COMPLEMENTAR " + k + ") antes de calculá-la");
+    a->Desatualizado = true;
   }
   // What read a stale result is stale too, until nothing more is.
   for (bool mudou = true; mudou;) {

@@ -84,6 +84,13 @@ std::int64_t RemoverResultadosRescisao(int empresa, int contrato, int complement
 // touched.
 std::int64_t RemoverComplementoDeOutrosPeriodos(int empresa, int contrato, int complementar, int periodo,
                                                 pl::TDateTime compet, pl::TnDMConexao* con = nullptr);
+// The competences of what RemoverComplementoDeOutrosPeriodos would take
+// away, in order (read before it does: the debits and eSocial events of those
+// months were made of them).
+std::vector<pl::TDateTime> CompetenciasDoComplementoEmOutrosPeriodos(int empresa, int contrato,
+                                                                     int complementar, int periodo,
+                                                                     pl::TDateTime compet,
+                                                                     pl::TnDMConexao* con = nullptr);
 
 // The condition (on RESCISAO R, the termination itself) that the
 // termination period with dates `inicio` to `fim` and code `periodo` (SQL

@@ -924,6 +924,9 @@ class TmoxOCalculo {
     pl::TDateTime Inicio = 0, Fim = 0, Compet = 0;
     int Tipo = 0, Complementar = 0;
     std::set<int> Empresas;
+    // (company, contract) -> the months a complement left under another
+    // complement period, read before the run takes them away.
+    std::map<std::pair<int, int>, std::vector<pl::TDateTime>> Deixadas;
   } FJanelaFontes;
   void FotografarFontes();
   // What the run's results read (wagecore/run-and-flow/nmoxOCalculoLeituras.cpp):

@@ -749,6 +749,23 @@ inline std::vector<TCasoUmaPassagem> CasosDoQueOResultadoLeu() {
                    {doComplemento("E.CODIGOESTRUT LIKE '98.01.%' AND E.CODIGOESTRUT <> '98.01.07'"), 392.73},
                    {doComplemento("E.CODIGOESTRUT = '98.01.07'"), 157.09},
                    {doComplemento("V.CODIGOEVENTO = 5020"), 4607.06}}},
+      // Moved after December's apuração of company 2: what it left in
+      // December goes with the move, and the debits of 12/2025 made of it
+      // (its charges, its FGTS and the IRRF it withheld paid on 10/12) are
+      // named with their road.
+      {.Nome = "a rescisão complementar levada ao mês seguinte depois da apuração do mês",
+       .Empresa = 2,
+       .Dados = complementoDezembro,
+       .Novos = {{61, "12/2025"}, {61, "01/2026"}},
+       .Primeira = {rescisao23, {61, "12/2025", ""},
+                    Tela("{recordsdesk} run TnDPGerarImpostoFederal --db {db} pCompet=12/2025 pIndApuracao=1 "
+                         "pCodigoEmpresa=2 --yes")},
+       .Correcao = {pagamentoDoComplemento("2026-01-10")},
+       .Segunda = {Tela("{recordsdesk} run TnmoxDPCalculo --db {db} --selecao CodigoEmpresa=2 --selecao "
+                        "CodigoPerCalculo={periodo:61:01/2026} --yes")},
+       .Nomeia = {"12/2025: os débitos da DCTFWeb (", "12/2025: os débitos do FGTS Digital",
+                  "12/2025: os débitos do IRRF", "rode de novo a apuração dos impostos e contribuições de 12/2025"},
+       .Uma = {rescisao23, {61, "01/2026", ""}}},
       // And back: paid in January, brought to December.
       {.Nome = "a rescisão complementar trazida ao mês anterior",
        .Empresa = 2,
@@ -1564,5 +1581,64 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
                                 "CODIGOFUNCCONTR = 3 AND CODIGOPERCALCULO = " + std::to_string(outubro))        \
                     ->Fields(0)->AsInteger(), 0);                                                               \
     });                                                                                                         \
+  }                                                                                                             \
+                                                                                                                 \
+  /* An entry in a paid termination's own movement (COMPLEMENTAR 0), made                                        \
+     after its complement of other amounts was calculated: nothing pays it                                       \
+     (the termination stays as paid, the complement pays its own movement),                                      \
+     so the list names the complement with the road. Calculated as it is,                                        \
+     it is named again; the entry moved to its movement and calculated, the                                      \
+     complement pays the 10 hours, 3,600.00 / 220 x 1.5 x 10 = 245.45, and                                       \
+     nothing is stale. */                                                                                        \
+  TEST_F(Fixture, AnEntryInAPaidTerminationsMovementIsNamedOnItsComplement) {                                    \
+    Ler([] { teste_demo::AplicarSql(teste_demo::Complementar23("2025-10-10", 0)); });                            \
+    teste_demo::TSaida s = Rodar("run TnMoxDPCriarPeriodoCalculoAutomatico --db " + Especificacao() +            \
+                                 " pCodigoTipoCalc=61 pCompetencia=10/2025 pEmpresas=2");                        \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                    \
+    int outubro = 0;                                                                                             \
+    Ler([&] { outubro = teste_demo::PeriodoDoTipo(2, 61, "10/2025"); });                                         \
+    ASSERT_EQ((s = Calcular(2, 8, "Funcs=3")).Codigo, 0) << s.Out << s.Err;                                      \
+    ASSERT_EQ((s = Calcular(2, outubro)).Codigo, 0) << s.Out << s.Err;                                           \
+    Ler([] {                                                                                                     \
+      teste_demo::AplicarSql({"INSERT INTO RESCISAOMOVIM (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, "        \
+                              "CODIGOEVENTO, SEQ, VALOREVENTO, REFEREVENTO) VALUES (2, 3, 0, 20, 1, 0, 600)"});  \
+    });                                                                                                          \
+    const std::string linha = "1. Empresa 2, período " + std::to_string(outubro) +                               \
+                              " (rescisão complementar de 10/2025), rescisão complementar 2 do contrato 3: o "   \
+                              "movimento da rescisão, já paga, mudou depois de calculada";                       \
+    const std::string road = "passe o que mudou para o movimento da complementar 2 (COMPLEMENTAR 2) "            \
+                             "antes de calculá-la";                                                              \
+    std::string lista;                                                                                           \
+    Ler([&] { teste_demo::FontesDesatualizadas(2, &lista); });                                                   \
+    EXPECT_NE(lista.find(linha), std::string::npos) << lista;                                                    \
+    EXPECT_NE(lista.find(road), std::string::npos) << lista;                                                     \
+    EXPECT_EQ(lista.find("período 8"), std::string::npos) << lista;                                              \
+    ASSERT_EQ((s = Calcular(2, outubro)).Codigo, 0) << s.Out << s.Err;                                           \
+    EXPECT_NE(s.Out.find(road), std::string::npos) << s.Out;                                                     \
+    Ler([] {                                                                                                     \
+      teste_demo::AplicarSql({"UPDATE RESCISAOMOVIM SET COMPLEMENTAR = 2 WHERE CODIGOEMPRESA = 2 AND "           \
+                              "CODIGOFUNCCONTR = 3 AND COMPLEMENTAR = 0"});                                      \
+    });                                                                                                          \
+    lista.clear();                                                                                               \
+    Ler([&] { teste_demo::FontesDesatualizadas(2, &lista); });                                                   \
+    EXPECT_NE(lista.find("rescisão complementar 2 do contrato 3: os lançamentos da rescisão mudaram"),           \
+              std::string::npos)                                                                                 \
+        << lista;                                                                                                \
+    EXPECT_EQ(lista.find(road), std::string::npos) << lista;                                                     \
+    ASSERT_EQ((s = Calcular(2, outubro)).Codigo, 0) << s.Out << s.Err;                                           \
+    Ler([&] {                                                                                                    \
+      lista.clear();                                                                                             \
+      EXPECT_TRUE(teste_demo::FontesDesatualizadas(2, &lista).empty()) << lista;                                 \
+      auto valor = [](int complementar, int evento) {                                                            \
+        return pl::ExecutarSQL("SELECT VALOREVENTO FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 2 AND "             \
+                               "CODIGOFUNCCONTR = 3 AND COMPLEMENTAR = " + std::to_string(complementar) +        \
+                               " AND CODIGOEVENTO = " + std::to_string(evento))                                  \
+            ->Fields(0)->AsFloat();                                                                              \
+      };                                                                                                         \
+      EXPECT_NEAR(valor(2, 20), 245.45, 0.005);                                                                  \
+      EXPECT_NEAR(valor(2, 5020), 223.36, 0.005);                                                                \
+      EXPECT_NEAR(valor(0, 5021), 12180.00, 0.005);                                                              \
+      EXPECT_NEAR(valor(0, 5020), 11820.54, 0.005);                                                              \
+    });                                                                                                          \
   }
 // clang-format on

@@ -15,6 +15,7 @@
 #include "platform/db/builders/BlockCommand.h"
 #include "platform/ledger/eSocialUtil.h"
 #include "platform/ui/Aviso.h"
+#include "wagebase/payroll-records/RescisoesDoTipoCalculo.h"
 #include "wagebase/payroll-records/ResultadosAlterados.h"
 
 namespace {
@@ -328,6 +329,7 @@ const std::vector<TnEstadoResultados::TRescisao>& TnEstadoResultados::Rescisoes(
       r.Complementar = ds->Fields(1)->AsInteger();
       r.Data = DataDe(*ds->Fields(2));
       r.Pgto = DataDe(*ds->Fields(3));
+      r.Tipo = ds->Fields(4)->IsNull() ? 0 : ds->Fields(4)->AsInteger();
       e.rescisoes.push_back(r);
       e.rescisaoTexto[{r.Contrato, r.Complementar}] = Linha(*ds, 2);
     }
@@ -814,6 +816,41 @@ bool RescisaoPaga(TnEstadoResultados& estado, const TnResultado& r) {
   return false;
 }
 
+// A complement's road is the complement period that calculates it now: its
+// payment moved to another competence since, the period that calculated it
+// takes it no more, and calculated in the new one it takes away what it
+// wrote in the old. With no such period yet, the period to open.
+void EncaminharComplemento(TnResultadoDesatualizado& d) {
+  TnResultado& r = d.Resultado;
+  if (r.Tipo != TnTipoResultado::Rescisao || r.Seq <= 0) return;
+  auto ds = pl::ExecutarSQL(
+      "SELECT P.CODIGOPERCALCULO FROM PERIODOCALCULO P JOIN RESCISAO R ON R.CODIGOEMPRESA = P.CODIGOEMPRESA "
+      "WHERE P.CODIGOEMPRESA = :E AND P.CODIGOTIPOCALC = 61 AND R.CODIGOFUNCCONTR = :F AND "
+      "R.COMPLEMENTAR = :K AND " +
+          CondicaoRescisaoDoTipoCalculo(61, "R.", "P.DATAINICIALFOLHA", "P.DATAFINALFOLHA",
+                                        "P.CODIGOPERCALCULO", "COALESCE(P.CODIGOSINDDISSIDIOEMP, 0)") +
+          " ORDER BY 1",
+      pl::Variant({r.Empresa, r.Contrato, r.Seq}));
+  if (!ds->Eof()) {
+    for (ds->First(); !ds->Eof(); ds->Next())
+      if (ds->Fields(0)->AsInteger() == r.Periodo) return;
+    ds->First();
+    r.Periodo = ds->Fields(0)->AsInteger();
+    return;
+  }
+  auto resc = pl::ExecutarSQL(
+      "SELECT TIPORESCISAO, DATAPGTORESC, DATARESC FROM RESCISAO WHERE CODIGOEMPRESA = :E AND "
+      "CODIGOFUNCCONTR = :F AND COMPLEMENTAR = :K AND TIPORESCISAO <> 1",
+      pl::Variant({r.Empresa, r.Contrato, r.Seq}));
+  if (resc->Eof()) return;
+  const pl::TField& data = resc->Fields(0)->AsInteger() == 4 ? *resc->Fields(1) : *resc->Fields(2);
+  if (data.IsNull()) return;
+  const std::string compet = pl::FormatDateTime("mm/yyyy", data.AsDateTime());
+  d.Motivos.push_back("nenhum período de rescisão complementar a calcula agora: abra o de " + compet +
+                      " (TnMoxDPCriarPeriodoCalculoAutomatico pCodigoTipoCalc=61 pCompetencia=" + compet +
+                      " pEmpresas=" + std::to_string(r.Empresa) + ") e calcule-a nele");
+}
+
 std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& empresas,
                                                      TnEstadoResultados& estado) {
   struct TAvaliado {
@@ -822,12 +859,22 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
     bool Desatualizado = false;
   };
   std::map<TnResultado, TAvaliado> avaliados;
+  std::vector<TnResultado> movimentoDaPaga;
   for (int empresa : empresas) {
     for (TLeitor& l : LerLeituras(empresa)) {
       // The rows read by a result that is not the one recorded now (taken
       // away, or written since by a road that records no reads) say nothing.
       if (!l.TemCabecalho || estado.Versao(l.Resultado) != l.Versao) continue;
-      if (RescisaoPaga(estado, l.Resultado)) continue;
+      if (RescisaoPaga(estado, l.Resultado)) {
+        // Its own movement changed since: no complement of other amounts
+        // reads it (each reads its own), so that is told on the complement.
+        const std::map<char, std::string> antes = Partes(l.Entradas),
+                                          agora = Partes(estado.Entradas(l.Resultado));
+        const auto era = antes.find('L'), e = agora.find('L');
+        if (era != antes.end() && (e == agora.end() || e->second != era->second))
+          movimentoDaPaga.push_back(l.Resultado);
+        continue;
+      }
       // A result of a period deleted since is gone with it, not stale.
       if (l.Resultado.Tipo != TnTipoResultado::Recibo && l.Resultado.Tipo != TnTipoResultado::Rescisao &&
           estado.Periodo(empresa, l.Resultado.Periodo) == nullptr)
@@ -862,6 +909,33 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
       avaliados[l.Resultado] = std::move(a);
     }
   }
+  for (const TnResultado& t : movimentoDaPaga) {
+    // The last complement of other amounts after it is the one to pay it.
+    int complementar = 0;
+    for (const auto& x : estado.Rescisoes(t.Empresa))
+      if (x.Contrato == t.Contrato && x.Complementar > complementar && x.Tipo == 4)
+        complementar = x.Complementar;
+    if (complementar == 0) continue;
+    TAvaliado* a = nullptr;
+    for (auto& [chave, x] : avaliados)
+      if (chave.Tipo == TnTipoResultado::Rescisao && chave.Empresa == t.Empresa &&
+          chave.Contrato == t.Contrato && chave.Seq == complementar)
+        a = &x;
+    if (a == nullptr) {
+      TnResultado doComplemento = t;
+      doComplemento.Periodo = 0;
+      doComplemento.Seq = complementar;
+      a = &avaliados[doComplemento];
+      a->D.Resultado = doComplemento;
+    }
+    const std::string k = std::to_string(complementar);
+    a->D.Motivos.push_back(
+        "o movimento da rescisão, já paga, mudou depois de calculada (RESCISAOMOVIM com "
+        "COMPLEMENTAR 0): o que foi pago fica pago, e esta complementar paga só o movimento "
+        "dela; passe o que mudou para o movimento da complementar " +
+        k + " (COMPLEMENTAR " + k + ") antes de calculá-la");
+    a->Desatualizado = true;
+  }
   // What read a stale result is stale too, until nothing more is.
   for (bool mudou = true; mudou;) {
     mudou = false;
@@ -881,6 +955,7 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
   for (auto& [chave, a] : avaliados) {
     if (!a.Desatualizado) continue;
     TnResultadoDesatualizado d = std::move(a.D);
+    EncaminharComplemento(d);
     const TnEstadoResultados::TPeriodo* p = estado.Periodo(d.Resultado.Empresa, d.Resultado.Periodo);
     d.TipoCalc = p != nullptr ? p->Tipo : 0;
     d.Compet = estado.Competencia(d.Resultado);

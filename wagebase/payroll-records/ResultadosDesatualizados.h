@@ -91,6 +91,7 @@ class TnEstadoResultados {
   struct TRescisao {
     int Contrato = 0, Complementar = 0;
     pl::TDateTime Data = 0, Pgto = 0;
+    int Tipo = 0;  // TIPORESCISAO
   };
   struct TContrato {
     int Ordem = 0;

@@ -486,9 +486,15 @@ std::string TnMoxFaixaINSS::SQLBuscarDadosCursor() {
 std::string TnMoxFaixaINSS::RetornaNomeCursor() const { return "FaixaINSS"; }
 std::unique_ptr<pl::TParams> TnMoxFaixaINSS::CarregaParametros() {
   // Intermittent and vacation payrolls take the bands in force at the
-  // period start, every other one those in force at its end.
-  const bool inicio = EhTipo(FContainer->FCodigoTipoCalc, {40, 41, 42, 50, 52});
-  return TListaParametros().Data("Data", inicio ? FContainer->FDataInicial : FContainer->FDataFinal).Lista();
+  // period start, every other one those in force at its end; a complement
+  // of a termination, those of its dismissal's competence (it pays what the
+  // termination should have: Lei 8.212/1991 art. 28 I), once its contract
+  // is known.
+  const TCalculoContainer& c = *FContainer;
+  if (c.FCodigoTipoCalc == 61 && c.FDataDemFunc > 0)
+    return TListaParametros().Data("Data", pl::DateOf(pl::EndOfTheMonth(c.FDataDemFunc))).Lista();
+  const bool inicio = EhTipo(c.FCodigoTipoCalc, {40, 41, 42, 50, 52});
+  return TListaParametros().Data("Data", inicio ? c.FDataInicial : c.FDataFinal).Lista();
 }
 void TnMoxFaixaINSS::CarregarDadosTabela() {
   const std::string sql = ComIdCalculo(SQLBuscarDadosCursor(), FIDCalculo);

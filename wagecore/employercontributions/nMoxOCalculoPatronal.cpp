@@ -190,6 +190,29 @@ void TBaseCalculo::ExecutarCalculo() {
   transacao.Commit();
 }
 
+void TBaseCalculo::GravarBasesDoComplemento(int complementar) {
+  pl::TTransacao transacao;
+  FSequenciaBaseCalc.clear();
+  FCDSBaseCalcRescisao.reset();
+  const int empresa = pl::StrToIntDef(pl::Trim(Empresas), 0);
+  const std::string contratos = pl::FilterInterval("CODIGOFUNCCONTR", pl::Trim(Funcs));
+  // Of every competence: a dismissal moved leaves none in its old one.
+  for (const char* tabela : {"CALCULORESCISAOESOCIAL", "CALCULORESCISAOENCARGOS"})
+    pl::ExecutarSQLDireto(
+        std::string("DELETE FROM ") + tabela + " WHERE CODIGOEMPRESA = :E AND COMPLEMENTAR = :K" + contratos,
+        Variant{Variant(empresa), Variant(complementar)});
+  if (pl::nConfig().GetHabilitaFGTSDigitalRescisao(Compet)) {
+    const std::string filtro = Sql::GetFiltro(Estabs, Organogramas, Sindicatos, Funcs, TiposContrs) +
+                               " AND SQL.COMPLEMENTAR = " + std::to_string(complementar);
+    auto q = pl::ExecutarSQL(pl::Format(Sql::GetSQLBasesCalcRescisao(), {filtro}),
+                             Variant{Variant(empresa), Data(DataCompet()), Data(FimCompet())});
+    Acrescentar(FCDSBaseCalcRescisao, *q);
+    InserirBaseCalcRescisao();
+  }
+  FCDSBaseCalcRescisao.reset();
+  transacao.Commit();
+}
+
 void TBaseCalculo::CarregarCursores() {
   CarregarIncidenciaNormal();
   CarregarBasesCalcNormal();

@@ -44,6 +44,14 @@ class TBaseCalculo {
   // new bases, all in one transaction (joined to the caller's when open).
   void ExecutarCalculo();
 
+  // The FGTS termination bases of complement `complementar` (above 0) of
+  // the contracts `Funcs` of company `Empresas`, of `Compet`, the competence
+  // of their dismissal: its own rows, as that competence's run writes them,
+  // the others untouched (a complement paid in another competence leaves the
+  // same rows whether its run comes before that competence's or after). In
+  // one transaction (joined to the caller's when open).
+  void GravarBasesDoComplemento(int complementar);
+
   // The condition that alias + "CODIGOEMPRESA" is in the list of companies
   // (checked codes and ranges); an empty list selects no company.
   static std::string ListaEmpresas(std::string_view alias, std::string_view empresas);

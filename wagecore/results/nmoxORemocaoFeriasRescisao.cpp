@@ -160,6 +160,16 @@ void DeletarDadosRescisao(TCalculoContainer& c, const TnApoioRemocaoFerias& apoi
     // own run writes what is due now).
     if (tipo == 61 && !linhas.Simulada) linhas.Encargos = true;
     RemoverLinhasRescisao(linhas, con);
+    // And what it wrote under another complement period, the one that
+    // calculated it before its payment moved here.
+    if (tipo == 61 && !linhas.Simulada && c.FCodigoPerCalc > 0) {
+      auto ds = pl::ExecutarSQL("SELECT X.CODIGOFUNCCONTR FROM RESCISAO X WHERE X.COMPLEMENTAR = :K" +
+                                    DaExecucao(c, "X") + " ORDER BY 1",
+                                pl::Variant({compl_, empresa}), true, false, -1, {}, con);
+      for (ds->First(); !ds->Eof(); ds->Next())
+        RemoverComplementoDeOutrosPeriodos(empresa, ds->Fields(0)->AsInteger(), compl_, c.FCodigoPerCalc,
+                                           c.FCompet, con);
+    }
     for (pl::TDateTime m : meses)
       Executar("DELETE FROM CAGEDREMUN X WHERE X.COMPET = :COMPET" + DaExecucao(c, "X"),
                pl::Variant({DataSQL(m), empresa}), con);

@@ -1,5 +1,6 @@
 #include "wagecore/results/nmoxOResultadosDaFonte.h"
 
+#include <algorithm>
 #include <tuple>
 
 #include "platform/core/DateUtils.h"
@@ -219,6 +220,61 @@ std::int64_t RemoverResultadosRescisao(int empresa, int contrato, int complement
     r += pl::ExecutarSQLDireto(
         "DELETE FROM CAGEDREMUN WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND COMPET = :C",
         pl::Variant({empresa, contrato, Data(m)}), con);
+  return r;
+}
+
+namespace {
+
+// What a complement calculated in period `periodo` (of competence `compet`)
+// left under the contract's other complement periods: the condition on alias
+// X of its employer bases and charges (`tabela` one of CALCULOESOCIAL and
+// CALCULOENCARGOS) or its CAGED remuneration (CAGEDREMUN), with the
+// parameters :E, :F, :P or :C and :K.
+std::string DoComplementoEmOutrosPeriodos(const std::string& tabela) {
+  if (tabela != "CAGEDREMUN")
+    return " X WHERE X.CODIGOEMPRESA = :E AND X.CODIGOFUNCCONTR = :F AND X.CODIGOPERCALCULO <> :P AND " +
+           PeriodosDoComplemento();
+  return " X WHERE X.CODIGOEMPRESA = :E AND X.CODIGOFUNCCONTR = :F AND X.COMPET <> :C AND " +
+         PeriodosDoComplemento("P.COMPET = X.COMPET") +
+         " AND NOT EXISTS (SELECT 1 FROM RESCISAO T WHERE T.CODIGOEMPRESA = X.CODIGOEMPRESA AND "
+         "T.CODIGOFUNCCONTR = X.CODIGOFUNCCONTR AND T.COMPLEMENTAR = 0 AND EXTRACT(YEAR FROM T.DATARESC) = "
+         "EXTRACT(YEAR FROM X.COMPET) AND EXTRACT(MONTH FROM T.DATARESC) = EXTRACT(MONTH FROM X.COMPET))";
+}
+
+}  // namespace
+
+std::int64_t RemoverComplementoDeOutrosPeriodos(int empresa, int contrato, int complementar, int periodo,
+                                                pl::TDateTime compet, pl::TnDMConexao* con) {
+  std::int64_t r = 0;
+  for (const char* tabela : {"CALCULOESOCIAL", "CALCULOENCARGOS"})
+    r += pl::ExecutarSQLDireto(std::string("DELETE FROM ") + tabela + DoComplementoEmOutrosPeriodos(tabela),
+                               pl::Variant({empresa, contrato, periodo, complementar}), con);
+  r += pl::ExecutarSQLDireto(
+      "DELETE FROM CAGEDREMUN" + DoComplementoEmOutrosPeriodos("CAGEDREMUN"),
+      pl::Variant({empresa, contrato, Data(pl::StartOfTheMonth(compet)), complementar}), con);
+  return r;
+}
+
+std::vector<pl::TDateTime> CompetenciasDoComplementoEmOutrosPeriodos(int empresa, int contrato,
+                                                                     int complementar, int periodo,
+                                                                     pl::TDateTime compet,
+                                                                     pl::TnDMConexao* con) {
+  std::vector<pl::TDateTime> r;
+  auto juntar = [&](const std::string& sql, const pl::Variant& valores) {
+    auto ds = pl::ExecutarSQL(sql, valores, true, false, -1, {}, con);
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      if (ds->Fields(0)->IsNull()) continue;
+      const pl::TDateTime m = pl::DateOf(pl::StartOfTheMonth(ds->Fields(0)->AsDateTime()));
+      if (std::find(r.begin(), r.end(), m) == r.end()) r.push_back(m);
+    }
+  };
+  for (const char* tabela : {"CALCULOESOCIAL", "CALCULOENCARGOS"})
+    juntar(
+        std::string("SELECT DISTINCT X.COMPETPERAPUR FROM ") + tabela + DoComplementoEmOutrosPeriodos(tabela),
+        pl::Variant({empresa, contrato, periodo, complementar}));
+  juntar("SELECT DISTINCT X.COMPET FROM CAGEDREMUN" + DoComplementoEmOutrosPeriodos("CAGEDREMUN"),
+         pl::Variant({empresa, contrato, Data(pl::StartOfTheMonth(compet)), complementar}));
+  std::sort(r.begin(), r.end());
   return r;
 }
 

@@ -76,6 +76,21 @@ std::vector<pl::TDateTime> MesesDaRescisao(int empresa, int contrato, int comple
 std::int64_t RemoverResultadosRescisao(int empresa, int contrato, int complementar,
                                        const std::vector<pl::TDateTime>& meses,
                                        pl::TnDMConexao* con = nullptr);
+// A complement calculated in period `periodo` (of competence `compet`): what
+// it wrote under the other complement periods of the contract that no other
+// complement of it stands for (the one that calculated it before its
+// payment moved), their employer bases and charges and their CAGED
+// remuneration (of a month without the termination). Returns the rows
+// touched.
+std::int64_t RemoverComplementoDeOutrosPeriodos(int empresa, int contrato, int complementar, int periodo,
+                                                pl::TDateTime compet, pl::TnDMConexao* con = nullptr);
+// The competences of what RemoverComplementoDeOutrosPeriodos would take
+// away, in order (read before it does: the debits and eSocial events of those
+// months were made of them).
+std::vector<pl::TDateTime> CompetenciasDoComplementoEmOutrosPeriodos(int empresa, int contrato,
+                                                                     int complementar, int periodo,
+                                                                     pl::TDateTime compet,
+                                                                     pl::TnDMConexao* con = nullptr);
 
 // The condition (on RESCISAO R, the termination itself) that the
 // termination period with dates `inicio` to `fim` and code `periodo` (SQL

@@ -4,6 +4,8 @@
 // calculation screen refuses a named contract without one before the work.
 #include <string>
 
+#include "wagebase/payroll-records/RescisoesDoTipoCalculo.h"
+
 // The condition on a contract of alias F: a termination dated in the dates,
 // a complement of other amounts paid in them, or one that names the period
 // or its collective agreement. The arguments are SQL expressions (literals
@@ -11,17 +13,8 @@
 std::string CondicaoRescisaoDoPeriodo(const std::string& dataInicial, const std::string& dataFinal,
                                       const std::string& periodo, const std::string& dissidio);
 
-// The row of RESCISAO alias `r` ("R.") that a termination period of kind
-// `tipoCalc` calculates: kind 60 the termination itself (COMPLEMENTAR 0)
-// dated in the dates, never a complement paid in them; kind 61 a complement
-// (COMPLEMENTAR above 0, never the termination), one of other amounts (kind
-// 4) by the competence of its payment, another kind by its date; either
-// kind, one that names the period or its collective agreement. The other
-// arguments as above.
-std::string CondicaoRescisaoDoTipoCalculo(int tipoCalc, const std::string& r, const std::string& dataInicial,
-                                          const std::string& dataFinal, const std::string& periodo,
-                                          const std::string& dissidio);
-// The same on a contract of alias F: it has such a row.
+// The condition of CondicaoRescisaoDoTipoCalculo on a contract of alias F:
+// it has such a row.
 std::string CondicaoContratoDoTipoCalculo(int tipoCalc, const std::string& dataInicial,
                                           const std::string& dataFinal, const std::string& periodo,
                                           const std::string& dissidio);

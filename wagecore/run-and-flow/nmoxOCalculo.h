@@ -146,6 +146,9 @@ class TmoxOCalculo {
   double GetPercentualDevido(int codigoEmpresa, int codigoTabGPS, pl::TDateTime data);
   void CorrigirINDMVeSocial();
   virtual void ExecutarCalculoPatronaleSocial();
+  // A complement run: each complement's FGTS termination bases, of its
+  // dismissal's competence, as that competence's run writes them.
+  void GravarBasesRescisaoDosComplementos();
   // A step after the loop in the run's unit with the contracts' results:
   // its failure undoes the unit whole and says so (`falhou` before its
   // words); ConfirmarComContratos commits the unit.
@@ -921,6 +924,9 @@ class TmoxOCalculo {
     pl::TDateTime Inicio = 0, Fim = 0, Compet = 0;
     int Tipo = 0, Complementar = 0;
     std::set<int> Empresas;
+    // (company, contract) -> the months a complement left under another
+    // complement period, read before the run takes them away.
+    std::map<std::pair<int, int>, std::vector<pl::TDateTime>> Deixadas;
   } FJanelaFontes;
   void FotografarFontes();
   // What the run's results read (wagecore/run-and-flow/nmoxOCalculoLeituras.cpp):

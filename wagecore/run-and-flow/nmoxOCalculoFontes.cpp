@@ -136,6 +136,13 @@ std::vector<TnFonteAlterada> TmoxOCalculo::FontesAlteradasDaExecucao() const {
       base.Complementar = FJanelaFontes.Complementar;
     }
     base.Competencias = {compet};
+    if (const auto it = FJanelaFontes.Deixadas.find({empresa, contrato});
+        it != FJanelaFontes.Deixadas.end()) {
+      for (pl::TDateTime m : it->second)
+        if (std::find(base.Competencias.begin(), base.Competencias.end(), m) == base.Competencias.end())
+          base.Competencias.push_back(m);
+      std::sort(base.Competencias.begin(), base.Competencias.end());
+    }
     r.push_back(base);
   }
   if (FPagamentosAntesLidos)
@@ -346,8 +353,19 @@ void TmoxOCalculo::FotografarFontes() {
       c.FCalculandoReciboFeriasResc || c.FOpcoesFiltroImpostos != 0)
     return;
   if (pl::TnClientDataSet* func = c.FcurFuncionario.get(); func != nullptr && func->Active())
-    for (func->First(); !func->Eof(); func->Next())
-      FJanelaFontes.Empresas.insert(func->Fields(1)->AsInteger());
+    for (func->First(); !func->Eof(); func->Next()) {
+      const int empresa = func->Fields(1)->AsInteger();
+      FJanelaFontes.Empresas.insert(empresa);
+      // A complement calculated before under another complement period (its
+      // payment moved here since): the months of what it left there, which
+      // its run takes away.
+      if (c.FCodigoTipoCalc == tncfRescisaoCompl && c.FRescisaoComplementar > 0 && c.FCodigoPerCalc > 0) {
+        const int contrato = func->Fields(2)->AsInteger();
+        std::vector<pl::TDateTime> meses = CompetenciasDoComplementoEmOutrosPeriodos(
+            empresa, contrato, c.FRescisaoComplementar, c.FCodigoPerCalc, c.FCompet);
+        if (!meses.empty()) FJanelaFontes.Deixadas[{empresa, contrato}] = std::move(meses);
+      }
+    }
   LerPagamentosAntes();
 }
 

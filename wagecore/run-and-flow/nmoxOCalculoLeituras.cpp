@@ -127,10 +127,13 @@ std::vector<TnResultado> TmoxOCalculo::LidosPeloResultado(TnEstadoResultados& e,
             if (const auto* pq = e.Periodo(emp, q); pq != nullptr && pq->Compet < p->Compet)
               lidos.push_back(DoPeriodo(emp, k, q));
         }
-        // The termination the month integrates.
-        for (const auto& x : e.Rescisoes(emp))
-          if (x.Contrato == k && x.Data >= p->Inicio && x.Data <= p->Fim)
+        // The termination the month integrates: by its date, a complement of
+        // other amounts (kind 4) by its payment's.
+        for (const auto& x : e.Rescisoes(emp)) {
+          const pl::TDateTime d = x.Tipo == 4 ? x.Pgto : x.Data;
+          if (x.Contrato == k && d >= p->Inicio && d <= p->Fim)
             lidos.push_back(DaRescisao(emp, k, x.Complementar));
+        }
         // The month's advance it discounts; December, the 13th whose averages
         // it completes.
         for (const auto& [codigo, q] : periodos)

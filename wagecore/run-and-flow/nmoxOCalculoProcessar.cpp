@@ -16,6 +16,7 @@
 #include "wagebase/payroll-records/NaoDisponivel.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/CalculoContainerFerias.h"
+#include "wagecore/calculation-input/nMoxCarregarCursor.h"
 #include "wagecore/precalculation/nmoxOPreCalculo.h"
 #include "wagecore/procedures/base/nmoxOProcedBase.h"
 #include "wagecore/results/nmoxOGravacaoPensao.h"
@@ -394,6 +395,14 @@ void TmoxOCalculo::ProcessarFuncionario() {
   if ((!excetoDemissao || c.FCalculandoProvisao) && dataDem != 0 && dataDem <= c.FDataFinal) c.FDataDemFunc = dataDem;
   if (c.FCalculandoResilicao && NaLinha(c.curRescisao.get())) c.FDataDemFunc = c.curRescisao->Fields(8)->AsDateTime();
   if (EhDissidio() && tipo == tncfFolhaCompl && c.FTipoDctoCompl == 3) c.FDataDemFunc = 0;
+  // A complement's INSS by the bands of its dismissal's competence, whatever
+  // year it is paid in.
+  if (tipo == tncfRescisaoCompl && c.FDataDemFunc > 0)
+    TnMoxCarregarCursor::New()
+        ->Container(&c)
+        ->IdCalculo(FIDCalculo)
+        ->Calculo(this)
+        ->CarregarCursor(TnFaixaINSS);
 
   if (!LocalizarPrimeira(c.FcurTipoContrato.get(), pl::Variant(FuncInt(c, "CodigoTipoContr"))))
     throw pl::Exception("Funcionário sem contrato cadastrado");

@@ -34,6 +34,7 @@
 #include "wagecore/calculation-input/nMoxCarregarCursor.h"
 #include "wagecore/calculation-input/nMoxSincronizaVrozIRRF0561.h"
 #include "wagecore/employercontributions/nMoxDPCalculoPatronaleSocial.h"
+#include "wagecore/employercontributions/nMoxOCalculoPatronal.h"
 #include "wagecore/procedures/base/nmoxOProcedBase.h"
 #include "wagecore/results/nmoxORemocaoCalculo.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
@@ -441,8 +442,10 @@ void TmoxOCalculo::CalcularFolha(TnIntegrando Integrando, TnTipoCalculoFolha Cod
         throw;
       }
       if (patronal)
-        PassoComContratos("O cálculo patronal do eSocial falhou: ",
-                          [this] { ExecutarCalculoPatronaleSocial(); });
+        PassoComContratos("O cálculo patronal do eSocial falhou: ", [this] {
+          ExecutarCalculoPatronaleSocial();
+          GravarBasesRescisaoDosComplementos();
+        });
     } else {
       RemoverCalculoNaoVisitado();
     }
@@ -623,6 +626,28 @@ void TmoxOCalculo::ExecutarCalculoPatronaleSocial() {
     throw;
   }
   pl::DestruirDMDefinitivo(dm);
+}
+
+void TmoxOCalculo::GravarBasesRescisaoDosComplementos() {
+  const TCalculoContainer& c = *FContainer;
+  if (c.FCodigoTipoCalc != tncfRescisaoCompl || c.FRescisaoComplementar <= 0 || c.FSimulado != tsNenhum ||
+      c.FOpcoesFiltroImpostos != 0)
+    return;
+  for (const auto& [empresa, contrato] : FContratosVistos) {
+    if (ContratoNaoGravado(empresa, contrato)) continue;
+    auto ds = pl::ExecutarSQL(
+        "SELECT DATARESC FROM RESCISAO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND "
+        "COMPLEMENTAR = :K",
+        pl::Variant({empresa, contrato, c.FRescisaoComplementar}));
+    if (ds->Eof() || ds->Fields(0)->IsNull()) continue;
+    const pl::TDateTime mes = pl::DateOf(pl::StartOfTheMonth(ds->Fields(0)->AsDateTime()));
+    if (!TnSingletonCursorCfgEmpresaMox::UsarCalculoPatronaleSocial(empresa, mes)) continue;
+    TBaseCalculo bases;
+    bases.Compet = mes;
+    bases.Empresas = std::to_string(empresa);
+    bases.Funcs = std::to_string(contrato);
+    bases.GravarBasesDoComplemento(c.FRescisaoComplementar);
+  }
 }
 
 void TmoxOCalculo::SincronizarVrozIRRF0561() {

@@ -464,6 +464,20 @@ inline std::vector<TCasoUmaPassagem> CasosDoQueOResultadoLeu() {
   // 8.036/1990 art. 18 par. 1); no IRRF; net 587.52. The termination stays
   // as paid: 12,180.00, net 11,820.54.
   const std::vector<std::string> complementoOutubro = Complementar23("2025-10-10", 0);
+  // 2/3 at 12,000.00 and a complement of 60 overtime hours paid 10/12/2025
+  // or 10/01/2026, and its payment moved.
+  auto complementoPago = [](const char* pagamento) {
+    std::vector<std::string> r = {
+        "UPDATE FUNCSALARIO SET VALORSAL = 12000 WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3"};
+    for (std::string& x : Complementar23(pagamento, 3600)) r.push_back(std::move(x));
+    return r;
+  };
+  const std::vector<std::string> complementoDezembro = complementoPago("2025-12-10"),
+                                 complementoJaneiro = complementoPago("2026-01-10");
+  auto pagamentoDoComplemento = [](const char* data) {
+    return "UPDATE RESCISAO SET DATAPGTORESC = DATE '" + std::string(data) +
+           "' WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 AND COMPLEMENTAR = 2";
+  };
   const std::string aumento23 =
       "INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL) "
       "VALUES (2, 3, DATE '2025-08-01', 1, 1, 3780.00)";
@@ -705,6 +719,103 @@ inline std::vector<TCasoUmaPassagem> CasosDoQueOResultadoLeu() {
                    {doComplemento("E.CODIGOESTRUT IN ('98.02.01', '98.02.03', '98.02.04')"), 22.09},
                    {doComplemento("E.CODIGOESTRUT = '98.01.07'"), 7.86},
                    {doComplemento("V.CODIGOEVENTO = 5020"), 223.36}}},
+      // A complement paid in the next year pays the same 13th: its twelfths
+      // counted in the dismissal's year, the notice's September twelfth by
+      // the proportional notice as the termination paid it (409), none by
+      // the notice itself (403, which ends 14/09: 14 days); its INSS by the
+      // bands of August 2025 (Lei 8.212/1991 art. 28 I), not January 2026's;
+      // no IRRF (609.00, below Lei 15.270/2025's reduction). As October's.
+      {.Nome = "o aumento retroativo pago pela rescisão complementar de janeiro do ano seguinte",
+       .Empresa = 2,
+       .Dados = Complementar23("2026-01-10", 0),
+       .Novos = {{61, "01/2026"}},
+       .Primeira = {rescisao23},
+       .Correcao = {aumento23},
+       .Segunda = {{61, "01/2026", ""}},
+       .Uma = {{61, "01/2026", ""}},
+       .UmaAntes = {rescisao23},
+       .Valores = pagoEComplemento},
+      // A complement moved to the next month's payment: the list names it
+      // with the period that calculates it now, and calculated there it takes
+      // away what it left under the old one (its employer bases and charges,
+      // its CAGED remuneration). 2/3 at 12,000.00, 60 overtime hours:
+      // 12,000.00 / 220 x 1.5 x 60 = 4,909.09; INSS of August on 6,000.00 +
+      // 4,909.09, at the ceiling 951.63 less the 649.60 the termination
+      // withheld on 6,000.00, 302.03; FGTS 392.73, the fine 40 % of it alone,
+      // 157.09 (Lei 8.036/1990 art. 18 par. 1). Paid in January 2026 no IRRF
+      // (4,909.09 up to 5,000.00, Lei 15.270/2025): net 4,607.06.
+      {.Nome = "a rescisão complementar levada ao mês seguinte",
+       .Empresa = 2,
+       .Dados = complementoDezembro,
+       .Novos = {{61, "12/2025"}, {61, "01/2026"}},
+       .Primeira = {rescisao23, {61, "12/2025", ""}},
+       .Correcao = {pagamentoDoComplemento("2026-01-10")},
+       .Uma = {rescisao23, {61, "01/2026", ""}},
+       .Valores = {{doComplemento("V.CODIGOEVENTO = 5021"), 4909.09},
+                   {doComplemento("E.CODIGOESTRUT IN ('98.02.01', '98.02.03', '98.02.04')"), 302.03},
+                   {doComplemento("E.CODIGOESTRUT IN ('98.03.01', '98.03.02', '98.03.03')"), 0.00},
+                   {doComplemento("E.CODIGOESTRUT LIKE '98.01.%' AND E.CODIGOESTRUT <> '98.01.07'"), 392.73},
+                   {doComplemento("E.CODIGOESTRUT = '98.01.07'"), 157.09},
+                   {doComplemento("V.CODIGOEVENTO = 5020"), 4607.06}}},
+      // Moved after December's apuração of company 2: what it left in
+      // December goes with the move, and the debits of 12/2025 made of it
+      // (its charges, its FGTS and the IRRF it withheld paid on 10/12) are
+      // named with their road.
+      {.Nome = "a rescisão complementar levada ao mês seguinte depois da apuração do mês",
+       .Empresa = 2,
+       .Dados = complementoDezembro,
+       .Novos = {{61, "12/2025"}, {61, "01/2026"}},
+       .Primeira = {rescisao23, {61, "12/2025", ""},
+                    Tela("{recordsdesk} run TnDPGerarImpostoFederal --db {db} pCompet=12/2025 pIndApuracao=1 "
+                         "pCodigoEmpresa=2 --yes")},
+       .Correcao = {pagamentoDoComplemento("2026-01-10")},
+       .Segunda = {Tela("{recordsdesk} run TnmoxDPCalculo --db {db} --selecao CodigoEmpresa=2 --selecao "
+                        "CodigoPerCalculo={periodo:61:01/2026} --yes")},
+       .Nomeia = {"12/2025: os débitos da DCTFWeb (", "12/2025: os débitos do FGTS Digital",
+                  "12/2025: os débitos do IRRF", "rode de novo a apuração dos impostos e contribuições de 12/2025"},
+       .Uma = {rescisao23, {61, "01/2026", ""}}},
+      // And back: paid in January, brought to December.
+      {.Nome = "a rescisão complementar trazida ao mês anterior",
+       .Empresa = 2,
+       .Dados = complementoJaneiro,
+       .Novos = {{61, "12/2025"}, {61, "01/2026"}},
+       .Primeira = {rescisao23, {61, "01/2026", ""}},
+       .Correcao = {pagamentoDoComplemento("2025-12-10")},
+       .Uma = {rescisao23, {61, "12/2025", ""}},
+       .Valores = {{doComplemento("V.CODIGOEVENTO = 5021"), 4909.09},
+                   {doComplemento("E.CODIGOESTRUT IN ('98.02.01', '98.02.03', '98.02.04')"), 302.03},
+                   {doComplemento("E.CODIGOESTRUT = '98.01.07'"), 157.09}}},
+      // The employer step of the dismissal's month takes the complement's
+      // FGTS termination bases (its overtime, 245.45, of 08/2025) whether it
+      // runs before the complement or after it: August's termination period
+      // calculated whole (2/2; the paid 2/3 refused, ending 1).
+      {.Nome = "o período de rescisão de agosto calculado depois da rescisão complementar",
+       .Empresa = 2,
+       .Dados = Complementar23("2025-10-10", 600),
+       .Novos = {{61, "10/2025"}},
+       .Primeira = {rescisao23, {61, "10/2025", ""}, {60, "08/2025", "", 1}},
+       .Uma = {rescisao23, {60, "08/2025", "", 1}, {61, "10/2025", ""}},
+       .Valores = {{"SELECT SUM(VALOR) FROM CALCULORESCISAOESOCIAL WHERE CODIGOEMPRESA = 2 AND "
+                    "CODIGOFUNCCONTR = 3 AND COMPLEMENTAR = 2 AND COMPETPERAPUR = DATE '2025-08-01'",
+                    245.45}}},
+      // An entry in the termination's own movement (10 overtime hours, event
+      // 20) is paid by it: 3,600.00 / 220 x 1.5 x 10 = 245.45; INSS on the
+      // balance 1,800.00 + 245.45, 113.85 + 527.45 x 9 % = 161.32, and
+      // 220.23 on the 13th's 2,700.00; FGTS 8 % of 4,925.45, 394.04 (the
+      // notice's and the 13th's apart), and the fine 40 % of 18,000.00 +
+      // 898.04, 7,559.22; net 12,043.90. The list names the termination.
+      {.Nome = "a hora extra lançada no movimento da rescisão",
+       .Empresa = 2,
+       .Primeira = {rescisao23},
+       .Correcao = {"INSERT INTO RESCISAOMOVIM (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, "
+                    "SEQ, VALOREVENTO, REFEREVENTO) VALUES (2, 3, 0, 20, 1, 0, 600)"},
+       .Uma = {rescisao23},
+       .Valores = {{daRescisao23(20), 245.45},
+                   {daRescisao23(800), 161.32},
+                   {daRescisao23(820), 394.04},
+                   {daRescisao23(823), 7559.22},
+                   {daRescisao23(5021), 12425.45},
+                   {daRescisao23(5020), 12043.90}}},
       // A termination dated on a month's first day is that month's: its
       // notice corrected names it and September's payroll, which shows it.
       {.Nome = "a rescisão do dia 1º do mês corrigida depois da folha do mês",
@@ -1476,5 +1587,112 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
     EXPECT_NE(s.Out.find(nenhum + "1: nenhum"), std::string::npos) << s.Out;                                    \
     /* A company that does not exist is refused. */                                                             \
     EXPECT_EQ(tela("9").Codigo, 2);                                                                             \
+  }                                                                                                             \
+                                                                                                                \
+  /* A complement moved to a competence that has no complement period yet:                                     \
+     the list says which to open; opened, it names that one, whose run                                         \
+     leaves nothing stale. */                                                                                   \
+  TEST_F(Fixture, AComplementMovedToAMonthWithoutItsPeriodIsNamedWithThePeriodToOpen) {                         \
+    Ler([] { teste_demo::AplicarSql(teste_demo::Complementar23("2025-10-10", 600)); });                         \
+    auto criar = [&](const char* competencia) {                                                                 \
+      return Rodar("run TnMoxDPCriarPeriodoCalculoAutomatico --db " + Especificacao() +                         \
+                   " pCodigoTipoCalc=61 pCompetencia=" + competencia + " pEmpresas=2");                        \
+    };                                                                                                          \
+    teste_demo::TSaida s = criar("10/2025");                                                                    \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                   \
+    int outubro = 0;                                                                                            \
+    Ler([&] { outubro = teste_demo::PeriodoDoTipo(2, 61, "10/2025"); });                                        \
+    ASSERT_EQ((s = Calcular(2, 8, "Funcs=3")).Codigo, 0) << s.Out << s.Err;                                     \
+    ASSERT_EQ((s = Calcular(2, outubro)).Codigo, 0) << s.Out << s.Err;                                          \
+    Ler([] {                                                                                                    \
+      teste_demo::AplicarSql({"UPDATE RESCISAO SET DATAPGTORESC = DATE '2025-11-10' WHERE CODIGOEMPRESA = 2 "   \
+                              "AND CODIGOFUNCCONTR = 3 AND COMPLEMENTAR = 2"});                                 \
+    });                                                                                                         \
+    std::string lista;                                                                                          \
+    Ler([&] { teste_demo::FontesDesatualizadas(2, &lista); });                                                  \
+    const std::string abrir = "nenhum período de rescisão complementar a calcula agora: abra o de 11/2025 "     \
+                              "(TnMoxDPCriarPeriodoCalculoAutomatico pCodigoTipoCalc=61 pCompetencia=11/2025 "  \
+                              "pEmpresas=2) e calcule-a nele";                                                  \
+    EXPECT_NE(lista.find(abrir), std::string::npos) << lista;                                                   \
+    ASSERT_EQ((s = criar("11/2025")).Codigo, 0) << s.Out << s.Err;                                              \
+    int novembro = 0;                                                                                           \
+    Ler([&] {                                                                                                   \
+      novembro = teste_demo::PeriodoDoTipo(2, 61, "11/2025");                                                   \
+      lista.clear();                                                                                            \
+      teste_demo::FontesDesatualizadas(2, &lista);                                                              \
+    });                                                                                                         \
+    EXPECT_NE(lista.find("1. Empresa 2, período " + std::to_string(novembro) +                                  \
+                         " (rescisão complementar de 11/2025), rescisão complementar 2 do contrato 3"),         \
+              std::string::npos)                                                                                \
+        << lista;                                                                                               \
+    EXPECT_EQ(lista.find(abrir), std::string::npos) << lista;                                                   \
+    ASSERT_EQ((s = Calcular(2, novembro, "Funcs=3")).Codigo, 0) << s.Out << s.Err;                              \
+    Ler([&] {                                                                                                   \
+      lista.clear();                                                                                            \
+      EXPECT_TRUE(teste_demo::FontesDesatualizadas(2, &lista).empty()) << lista;                                \
+      /* Nothing of it stays under October's period. */                                                         \
+      EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) FROM CALCULOESOCIAL WHERE CODIGOEMPRESA = 2 AND "              \
+                                "CODIGOFUNCCONTR = 3 AND CODIGOPERCALCULO = " + std::to_string(outubro))        \
+                    ->Fields(0)->AsInteger(), 0);                                                               \
+    });                                                                                                         \
+  }                                                                                                             \
+                                                                                                                 \
+  /* An entry in a paid termination's own movement (COMPLEMENTAR 0), made                                        \
+     after its complement of other amounts was calculated: nothing pays it                                       \
+     (the termination stays as paid, the complement pays its own movement),                                      \
+     so the list names the complement with the road. Calculated as it is,                                        \
+     it is named again; the entry moved to its movement and calculated, the                                      \
+     complement pays the 10 hours, 3,600.00 / 220 x 1.5 x 10 = 245.45, and                                       \
+     nothing is stale. */                                                                                        \
+  TEST_F(Fixture, AnEntryInAPaidTerminationsMovementIsNamedOnItsComplement) {                                    \
+    Ler([] { teste_demo::AplicarSql(teste_demo::Complementar23("2025-10-10", 0)); });                            \
+    teste_demo::TSaida s = Rodar("run TnMoxDPCriarPeriodoCalculoAutomatico --db " + Especificacao() +            \
+                                 " pCodigoTipoCalc=61 pCompetencia=10/2025 pEmpresas=2");                        \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                    \
+    int outubro = 0;                                                                                             \
+    Ler([&] { outubro = teste_demo::PeriodoDoTipo(2, 61, "10/2025"); });                                         \
+    ASSERT_EQ((s = Calcular(2, 8, "Funcs=3")).Codigo, 0) << s.Out << s.Err;                                      \
+    ASSERT_EQ((s = Calcular(2, outubro)).Codigo, 0) << s.Out << s.Err;                                           \
+    Ler([] {                                                                                                     \
+      teste_demo::AplicarSql({"INSERT INTO RESCISAOMOVIM (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, "        \
+                              "CODIGOEVENTO, SEQ, VALOREVENTO, REFEREVENTO) VALUES (2, 3, 0, 20, 1, 0, 600)"});  \
+    });                                                                                                          \
+    const std::string linha = "1. Empresa 2, período " + std::to_string(outubro) +                               \
+                              " (rescisão complementar de 10/2025), rescisão complementar 2 do contrato 3: o "   \
+                              "movimento da rescisão, já paga, mudou depois de calculada";                       \
+    const std::string road = "passe o que mudou para o movimento da complementar 2 (COMPLEMENTAR 2) "            \
+                             "antes de calculá-la";                                                              \
+    std::string lista;                                                                                           \
+    Ler([&] { teste_demo::FontesDesatualizadas(2, &lista); });                                                   \
+    EXPECT_NE(lista.find(linha), std::string::npos) << lista;                                                    \
+    EXPECT_NE(lista.find(road), std::string::npos) << lista;                                                     \
+    EXPECT_EQ(lista.find("período 8"), std::string::npos) << lista;                                              \
+    ASSERT_EQ((s = Calcular(2, outubro)).Codigo, 0) << s.Out << s.Err;                                           \
+    EXPECT_NE(s.Out.find(road), std::string::npos) << s.Out;                                                     \
+    Ler([] {                                                                                                     \
+      teste_demo::AplicarSql({"UPDATE RESCISAOMOVIM SET COMPLEMENTAR = 2 WHERE CODIGOEMPRESA = 2 AND "           \
+                              "CODIGOFUNCCONTR = 3 AND COMPLEMENTAR = 0"});                                      \
+    });                                                                                                          \
+    lista.clear();                                                                                               \
+    Ler([&] { teste_demo::FontesDesatualizadas(2, &lista); });                                                   \
+    EXPECT_NE(lista.find("rescisão complementar 2 do contrato 3: os lançamentos da rescisão mudaram"),           \
+              std::string::npos)                                                                                 \
+        << lista;                                                                                                \
+    EXPECT_EQ(lista.find(road), std::string::npos) << lista;                                                     \
+    ASSERT_EQ((s = Calcular(2, outubro)).Codigo, 0) << s.Out << s.Err;                                           \
+    Ler([&] {                                                                                                    \
+      lista.clear();                                                                                             \
+      EXPECT_TRUE(teste_demo::FontesDesatualizadas(2, &lista).empty()) << lista;                                 \
+      auto valor = [](int complementar, int evento) {                                                            \
+        return pl::ExecutarSQL("SELECT VALOREVENTO FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 2 AND "             \
+                               "CODIGOFUNCCONTR = 3 AND COMPLEMENTAR = " + std::to_string(complementar) +        \
+                               " AND CODIGOEVENTO = " + std::to_string(evento))                                  \
+            ->Fields(0)->AsFloat();                                                                              \
+      };                                                                                                         \
+      EXPECT_NEAR(valor(2, 20), 245.45, 0.005);                                                                  \
+      EXPECT_NEAR(valor(2, 5020), 223.36, 0.005);                                                                \
+      EXPECT_NEAR(valor(0, 5021), 12180.00, 0.005);                                                              \
+      EXPECT_NEAR(valor(0, 5020), 11820.54, 0.005);                                                              \
+    });                                                                                                          \
   }
 // clang-format on

@@ -148,6 +148,12 @@ bool TnMoxOCalculo13::ContagemRescisao() const {
          (t == tncfNormal && c.FOpcoesFiltroImpostos > 0);
 }
 
+int TnMoxOCalculo13::AnoDaContagem() const {
+  const TCalculoContainer& c = *Container;
+  const bool rescisao = c.FCodigoTipoCalc == tncfRescisao || c.FCodigoTipoCalc == tncfRescisaoCompl;
+  return Ano(rescisao && c.FDataDemFunc > 0 ? c.FDataDemFunc : c.FCompet);
+}
+
 int TnMoxOCalculo13::DiasAvisoIndenizado() const {
   TCalculoContainer& c = *Container;
   int dias = Int(c.curRescisao, resDiasAviso);
@@ -248,7 +254,7 @@ void TnMoxOCalculo13::CalcularLicencaMaternidade() {
 
 int TnMoxOCalculo13::ContarAvos(const TAfastamento& a, int& contadorDias) {
   TCalculoContainer& c = *Container;
-  const int ano = Ano(c.FCompet);
+  const int ano = AnoDaContagem();
   const int minDias = Int(c.curSindicato, sinDiasMinimos);
   pl::TDateTime inicio = pl::EncodeDate(ano, 1, 1);
   pl::TDateTime fim = pl::EncodeDate(ano, 12, 31);
@@ -302,7 +308,7 @@ bool TnMoxOCalculo13::Calcular13Salario(pl::TDateTime dataDem, pl::TDateTime dat
 
 void TnMoxOCalculo13::CalcularAcidenteServMilitar(bool& marca) {
   TCalculoContainer& c = *Container;
-  const int ano = Ano(c.FCompet);
+  const int ano = AnoDaContagem();
   const int minDias = Int(c.curSindicato, sinDiasMinimos);
   const bool porDias = pl::Trim(Texto(c.FcurTipoContrato, tcProporc13Dia)) == "1";
   const bool mensal = (c.FCodigoTipoCalc == tncfNormal || c.FCodigoTipoCalc == tncfDecTerAdiant) &&
@@ -360,7 +366,7 @@ int TnMoxOCalculo13::DiasDoTempo(double tempo) const {
 
 void TnMoxOCalculo13::CalcularPorDia() {
   TCalculoContainer& c = *Container;
-  const int ano = Ano(c.FCompet);
+  const int ano = AnoDaContagem();
   const int mesCompet = Mes(c.FCompet);
   const int regra = Int(c.curSindicato, sinRegraMes13);
   const bool rescisao = ContagemRescisao();
@@ -428,7 +434,7 @@ void TnMoxOCalculo13::CalcularPorDia() {
 
 void TnMoxOCalculo13::CalcularPorMes(pl::TDateTime dataDemArg, pl::TDateTime dataIniIndenizado) {
   TCalculoContainer& c = *Container;
-  const int ano = Ano(c.FCompet);
+  const int ano = AnoDaContagem();
   const int minDias = Int(c.curSindicato, sinDiasMinimos);
   const int calculoFaltas = Int(c.FcurCfgEmpresaMox, cfgCalculoFaltas);
   const bool rescisao = ContagemRescisao();

@@ -88,6 +88,10 @@ class TnMoxOCalculo13 {
   void ConsiderarAvo13(int mes);
   int PegarUltimaPosicaoValidoVetor(std::uint16_t valor) const;
   bool ContagemRescisao() const;
+  // The year whose twelfths are counted: a termination's or its
+  // complement's, the dismissal's (a complement paid in a later year pays
+  // the same 13th); otherwise the competence's.
+  int AnoDaContagem() const;
   int DiasAvisoIndenizado() const;
   // Twelfths a projection of the contract's end from `de` to `ate` adds,
   // month by month with the month mode's rule of days.

@@ -320,6 +320,13 @@ inline std::vector<TCasoUmaPassagem> CasosUmaPassagem() {
        {feriasAbril, marco, abril}},
       {"o recibo retirado", 1, FeriasDeMarco(), mesesDeMarco, {feriasMarco, marco, abril}, retirado, {marco, abril},
        {"O período 15 (folha mensal de 04/2026) mostra a parte dele"}, {marco, abril}},
+      // The vacation period calculated with the contract alone removes the
+      // withdrawn receipt's rows: that was its work, and it ends 0.
+      {"o recibo retirado, o período de férias calculado só com o contrato", 1, FeriasDeMarco(), mesesDeMarco,
+       {feriasMarco, marco, abril}, retirado, {feriasMarco, marco, abril},
+       {"não existe mais (as datas do recibo mudaram ou ele foi excluído): os resultados gravados dele foram "
+        "removidos"},
+       {marco, abril}},
       // The termination.
       // Its IRRF as an earlier version recorded it, under the contract's code.
       {"a rescisão calculada de novo sem mudança", 2, rescisao, mesesDaRescisao, {rescisaoAgosto, agosto}, {},
@@ -636,6 +643,28 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
       "INSERT INTO RESCISAOMOVIM (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, SEQ, "
       "VALOREVENTO, REFEREVENTO) VALUES (2, 3, 2, 20, 1, 0, 600)");
   const std::string foraDoPeriodo = "a rescisão foi calculada neste período com o desligamento em 15/08/2025";
+  // 1/7 registered as a director (type '04', no vacation right) after its
+  // July receipt (period 4, paid 27/06/2025) was calculated and paid by the
+  // bank file with 1/1's (nets 5,892.09 + 3,687.51 = 9,579.60).
+  const std::vector<std::string> diretor7 = {
+      "INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, DESCRTIPOCONTR, TIPOCONTR, CATEGORIA, CALCULAINSS, "
+      "CALCULAIRRF, CALCULAFGTS, PERCFGTS, PERCADICFGTS, CALCULAPIS, CODIGODIRFERIAS, CODIGOTABINSS, "
+      "CALCULAINSSEMP, PROPORCCALCULO13DIA, PROPORCCALCULOFERIASDIA, CALCULAVALETRANSP, CATEGESOCIAL, "
+      "CONSTARAIS, CONSTACAGED, CONSTASEFIP, VINCULO, BOLSISTA) SELECT 3, 'Diretor', '04', CATEGORIA, "
+      "CALCULAINSS, CALCULAIRRF, CALCULAFGTS, PERCFGTS, PERCADICFGTS, CALCULAPIS, CODIGODIRFERIAS, "
+      "CODIGOTABINSS, CALCULAINSSEMP, PROPORCCALCULO13DIA, PROPORCCALCULOFERIASDIA, CALCULAVALETRANSP, "
+      "CATEGESOCIAL, CONSTARAIS, CONSTACAGED, CONSTASEFIP, VINCULO, BOLSISTA FROM TIPOCONTRATO WHERE "
+      "CODIGOTIPOCONTR = 1",
+      "UPDATE FUNCCONTRATO SET CODIGOTIPOCONTR = 3 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7"};
+  const TPassoCalculo feriasJulho{50, "07/2025", ""}, julho{1, "07/2025", ""};
+  const TPassoCalculo arquivoFeriasJulho = Tela(
+      "run TnmoxDPExportSal --db {db} --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=4 CodigoEmpresa=1 "
+      "CodigoEstab=1 Banco=1 AgenciaEmpresa=1234 NumeroConta1=56789 QualBanco=2 Funcs=1.. GerarVlr=2 "
+      "DataGerac=26/06/2025 DataPgto=27/06/2025 DataInicial=01/06/2025 DataFinal=30/06/2025 "
+      "PastaArq={pasta} pImprimirRel=0 --no");
+  const std::string correcaoDiretores = "run TnMoxDPCorrecaoPerAquisDir --db {db} pCodigoEmpresa=1";
+  const char* const recibo7 =
+      "recibo de férias de 01/07/2025 (período aquisitivo de 01/03/2024) do contrato 7 da empresa 1";
   return {
       // Calculated events excluded: a whole period, one contract of it.
       {.Nome = "os eventos de um período inteiro excluídos",
@@ -767,6 +796,23 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
        .Nomeia = {"A rescisão do contrato 3 da empresa 2 não existe mais",
                   "O período 13 (folha mensal de 08/2025) foi calculado com ela"},
        .Uma = {agosto, setembro}},
+      // The directors' acquisition periods corrected: 1/7's calculated
+      // receipt goes by the road (its rows in every month), July, which
+      // shows its share, and the bank file paying it are named; the list's
+      // road (July with the contract) ends as a copy where the receipt was
+      // never calculated. 1/1's receipt and months stay as they were.
+      {.Nome = "o recibo de um diretor excluído pela correção dos períodos aquisitivos",
+       .Empresa = 1,
+       .Primeira = {junho, feriasJulho, julho, arquivoFeriasJulho},
+       .Correcao = diretor7,
+       .Segunda = {Tela(correcaoDiretores)},
+       .Nomeia = {std::string("O ") + recibo7 + " foi excluído com os seus resultados",
+                  "Corrigido com sucesso. Excluído 2 registro(s) do Período Aquisitivo",
+                  "o período 5 (folha mensal de 07/2025) mostra a parte dele; calcule-o de novo com o contrato 7",
+                  std::string("total de R$ 9.579,60 paga o ") + recibo7 + ", que o cálculo removeu: não o envie"},
+       .Uma = {Tela(correcaoDiretores), feriasJulho, julho},
+       .UmaAntes = {junho},
+       .Intocados = {1, 2}},
       // A complement withdrawn while its termination stands.
       {.Nome = "a rescisão complementar retirada",
        .Empresa = 2,

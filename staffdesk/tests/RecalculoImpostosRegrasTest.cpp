@@ -370,6 +370,31 @@ TEST(RecalculoImpostosExecucao, AStopEndsTheRunAtItsLineAndNamesTheLinesDone) {
   }
 }
 
+// Stopped in the sixth line, the lines done are named under their own
+// companies: company 1's three, then company 2's two.
+TEST(RecalculoImpostosExecucao, TheLinesDoneBeforeAStopAreNamedUnderTheirCompanies) {
+  PastaTemp d;
+  pl::TnAviso aviso;
+  Roteiro r;
+  TnPassosRecalcImpEmp passos = r.Passos();
+  auto calcular = passos.Calcular;
+  passos.Calcular = [&](const TnLinhaRecalcImp& l, const TnCabecalhoRecalcImp& c) {
+    if (l.CodigoPerCalculo == 6) {
+      pl::SolicitarInterrupcao();
+      throw pl::EAbort("Processo cancelado pelo usuário.");
+    }
+    return calcular(l, c);
+  };
+  TnExecucaoRecalcImpEmp x(d.p, passos, aviso);
+  const TnListaRecalcImp lista = ListaDe(6);
+  x.Normal(lista);
+  pl::LimparInterrupcao();
+  ASSERT_TRUE(x.Interrompido());
+  EXPECT_EQ(x.DescreverCalculadas(lista),
+            "5 período(s) de cálculo: empresa 1, períodos 1 (05/2025), 2 (06/2025) e 3 (05/2025); empresa 2, "
+            "períodos 4 (06/2025) e 5 (05/2025)");
+}
+
 TEST(RecalculoImpostosExecucao, ResumeWithoutProgressOrWithAnEmptyOne) {
   PastaTemp d;
   GravarListaRecalcImp(d.p / "RecalcImpEmp.txt", ListaDe(4));

@@ -204,6 +204,8 @@ struct TCasoUmaPassagem {
   // Contracts whose rows the road leaves as they were, byte for byte (a
   // removal is keyed by its sources, never by an empty selection).
   std::vector<int> Intocados = {};
+  // Both copies, after the periods are created (their dates shifted).
+  std::vector<std::string> DadosDosPeriodos = {};
 };
 
 // The rows of `contrato` in a company's snapshot.
@@ -663,6 +665,27 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
       "DataGerac=26/06/2025 DataPgto=27/06/2025 DataInicial=01/06/2025 DataFinal=30/06/2025 "
       "PastaArq={pasta} pImprimirRel=0 --no");
   const std::string correcaoDiretores = "run TnMoxDPCorrecaoPerAquisDir --db {db} pCodigoEmpresa=1";
+  // The collective vacation of 20 days from 01/12/2025 (paid 28/11) of 1/2,
+  // 1/4 and 1/6 (1/6 with its six twelfths, 15 days), and its file; the
+  // monthly payroll of 11/2025 runs from 21/11 to 20/12 (paid 23/12) and
+  // shows the collective's share (2,600.00, 1,012.00, 1,500.00), declared
+  // by the apuração of 11/2025.
+  const std::string coletivasDezembro =
+      "run TnmoxDPCalcFerColet --db {db} DataInicialFerias=01/12/2025 DataPgto=28/11/2025 "
+      "DataAviso=01/11/2025 DiasFerias=20 DiasAbono=0 DataRetornoFerias=21/12/2025 TpCalc=0 FormaGeracao=1 "
+      "Empresas=1 'Funcs=2;4;6' --yes TipoColet=1";
+  const TPassoCalculo arquivoColetivasDezembro = Tela(
+      "run TnmoxDPExportSal --db {db} --selecao CodigoEmpresa=1 --selecao "
+      "CodigoPerCalculo={periodo:52:12/2025} CodigoEmpresa=1 CodigoEstab=1 Banco=1 AgenciaEmpresa=1234 "
+      "NumeroConta1=56789 QualBanco=2 'Funcs=2;4;6' GerarVlr=2 DataGerac=27/11/2025 DataPgto=28/11/2025 "
+      "DataInicial=01/11/2025 DataFinal=30/11/2025 PastaArq={pasta} pImprimirRel=0 --no");
+  const TPassoCalculo novembro{1, "11/2025", "'Funcs=2;4;6'"};
+  const TPassoCalculo apuracaoNovembro = Tela(
+      "{recordsdesk} run TnDPGerarImpostoFederal --db {db} pCompet=11/2025 pIndApuracao=1 pCodigoEmpresa=1 "
+      "--yes");
+  const std::string excluirColetivasDezembro =
+      "{recordsdesk} run TnMoxDPExcluirPeriodoCalculoAutomatico --db {db} pCodigoTipoCalc=52 "
+      "pCompetencia=12/2025 pEmpresas=1 pIntegracaoContabil=0 --yes";
   const char* const recibo7 =
       "recibo de férias de 01/07/2025 (período aquisitivo de 01/03/2024) do contrato 7 da empresa 1";
   return {
@@ -813,6 +836,38 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
        .Uma = {Tela(correcaoDiretores), feriasJulho, julho},
        .UmaAntes = {junho},
        .Intocados = {1, 2}},
+      // The collective's period deleted: its receipts' rows go (the
+      // receipts stay, uncalculated), the payroll of shifted dates that
+      // shows their share (of 11/2025, the receipts' month 12/2025) is
+      // named, with the file paying them and November's debits; November
+      // calculated again, as a copy whose collective period was deleted
+      // before it. The other contracts' rows stay as they were.
+      {.Nome = "o período das férias coletivas excluído, a folha de datas deslocadas mostrando a parte delas",
+       .Empresa = 1,
+       .Novos = {{52, "12/2025"}, {1, "11/2025"}},
+       .Primeira = {junho, Tela(coletivasDezembro), novembro, arquivoColetivasDezembro, apuracaoNovembro},
+       .Segunda = {Tela(excluirColetivasDezembro), novembro},
+       .Nomeia = {"O recibo de férias de 01/12/2025 (período aquisitivo de 15/06/2024) do contrato 2 da empresa 1 "
+                  "foi removido: o período 14 (folha mensal de 11/2025) mostra a parte dele",
+                  "O recibo de férias de 01/12/2025 (período aquisitivo de 16/06/2025) do contrato 6 da empresa 1 "
+                  "foi removido: o período 14 (folha mensal de 11/2025) mostra a parte dele",
+                  "total de R$ 4.379,19 paga o recibo de férias de 01/12/2025",
+                  "11/2025: os débitos da DCTFWeb", "11/2025: os débitos do FGTS Digital",
+                  "11/2025: os débitos do IRRF (561; R$ 26,20)"},
+       .Uma = {junho, Tela(coletivasDezembro), Tela(excluirColetivasDezembro), novembro},
+       .Valores = {{"SELECT COUNT(*) FROM IRRFFOLHA WHERE CODIGOEMPRESA = 1 AND DATAINICIALFERIAS = DATE "
+                    "'2025-12-01'",
+                    0},
+                   {"SELECT COUNT(*) FROM FERIASEVENTO WHERE CODIGOEMPRESA = 1 AND DATAINICIALFERIAS = DATE "
+                    "'2025-12-01'",
+                    0},
+                   {"SELECT COUNT(*) FROM HISTCALCULOMENSAL WHERE CODIGOEMPRESA = 1 AND DATAINICIALFERIAS = DATE "
+                    "'2025-12-01'",
+                    0}},
+       .Intocados = {1, 3, 5},
+       .DadosDosPeriodos = {"UPDATE PERIODOCALCULO SET DATAINICIALFOLHA = DATE '2025-11-21', DATAFINALFOLHA = "
+                            "DATE '2025-12-20', DATAPGTO = DATE '2025-12-23' WHERE CODIGOEMPRESA = 1 AND "
+                            "CODIGOTIPOCALC = 1 AND COMPET = DATE '2025-11-01'"}},
       // A complement withdrawn while its termination stands.
       {.Nome = "a rescisão complementar retirada",
        .Empresa = 2,
@@ -857,6 +912,7 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
                                            competencia + " pEmpresas=" + std::to_string(k.Empresa));            \
         ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                               \
       }                                                                                                         \
+      Ler([&] { teste_demo::AplicarSql(k.DadosDosPeriodos); });                                                 \
     };                                                                                                          \
     /* A screen's command line with its places filled. */                                                      \
     auto comando = [&](const teste_demo::TCasoUmaPassagem& k, std::string t) {                                  \

@@ -665,6 +665,23 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
       "DataGerac=26/06/2025 DataPgto=27/06/2025 DataInicial=01/06/2025 DataFinal=30/06/2025 "
       "PastaArq={pasta} pImprimirRel=0 --no");
   const std::string correcaoDiretores = "run TnMoxDPCorrecaoPerAquisDir --db {db} pCodigoEmpresa=1";
+  const std::string excluirContrato23 =
+      "run TnMoxDPExcluirFunc --db {db} --selecao CodigoEmpresa=2 CodigoEmpresa=2 CodigoFuncContr=3 --yes";
+  // The employer step of a company's period run again on its own screen:
+  // its charges are apportioned from the company's truncated totals, which
+  // a contract taken away changes.
+  auto patronal = [](int empresa, const std::string& periodo) {
+    const std::string e = std::to_string(empresa);
+    return Tela("run TnMoxDPCalculoPatronaleSocial --db {db} --selecao CodigoEmpresa=" + e +
+                " --selecao CodigoPerCalculo=" + periodo + " CodigoEmpresa=" + e + " Empresas=" + e + " --yes");
+  };
+  // The apuração of a competence ("MM/AAAA") of a company: monthly (1) or
+  // the 13th's (2).
+  auto apuracao = [](const char* compet, int empresa, int indicador) {
+    return Tela("{recordsdesk} run TnDPGerarImpostoFederal --db {db} pCompet=" + std::string(compet) +
+                " pIndApuracao=" + std::to_string(indicador) + " pCodigoEmpresa=" + std::to_string(empresa) +
+                " --yes");
+  };
   // The collective vacation of 20 days from 01/12/2025 (paid 28/11) of 1/2,
   // 1/4 and 1/6 (1/6 with its six twelfths, 15 days), and its file; the
   // monthly payroll of 11/2025 runs from 21/11 to 20/12 (paid 23/12) and
@@ -868,6 +885,36 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
        .DadosDosPeriodos = {"UPDATE PERIODOCALCULO SET DATAINICIALFOLHA = DATE '2025-11-21', DATAFINALFOLHA = "
                             "DATE '2025-12-20', DATAPGTO = DATE '2025-12-23' WHERE CODIGOEMPRESA = 1 AND "
                             "CODIGOTIPOCALC = 1 AND COMPET = DATE '2025-11-01'"}},
+      // A contract deleted after its termination, its complement (paid
+      // 10/09) and the apurações of August and September: every row of its
+      // sources goes (its IRRF, bases and charges of both months), the
+      // debits made of them are named, and 2/2's termination and the other
+      // contracts' months stay as they were.
+      {.Nome = "o contrato excluído com a rescisão complementar depois das apurações",
+       .Empresa = 2,
+       .Dados = complementar,
+       .Novos = {{1, "08/2025"}, {61, "09/2025"}},
+       .Primeira = {{60, "08/2025", ""}, {1, "08/2025", ""}, {61, "09/2025", ""}, apuracao("08/2025", 2, 1),
+                    apuracao("09/2025", 2, 1)},
+       .Segunda = {Tela("{recordsdesk} " + excluirContrato23), patronal(2, "{periodo:1:08/2025}")},
+       .Nomeia = {"Contrato 3 da empresa 2 excluído com os seus dados",
+                  "08/2025: os débitos da DCTFWeb (1082, 1138, 1170, 1176, 1181, 1184, 1200 e 1646; 8 débito(s)",
+                  "09/2025: os débitos da DCTFWeb (1082, 1138, 1170, 1176, 1181, 1184, 1200 e 1646; 8 débito(s)",
+                  "09/2025: os débitos do FGTS Digital", "09/2025: os débitos do IRRF (561;"},
+       .Uma = {Tela(excluirContrato23), {60, "08/2025", ""}, {1, "08/2025", ""}},
+       .Intocados = {1, 2, 4}},
+      // A contract deleted after both instalments of its 13th and their
+      // apuração: the 13th's periods lose its rows and their debits are
+      // named; the other contracts' 13th stays as it was.
+      {.Nome = "o contrato excluído depois das duas parcelas do 13º e da apuração",
+       .Empresa = 1,
+       .Primeira = {{20, "11/2025", ""}, {21, "12/2025", ""}, apuracao("12/2025", 1, 2)},
+       .Segunda = {Tela("{recordsdesk} " + excluirContrato4), patronal(1, "7")},
+       .Nomeia = {"Contrato 4 da empresa 1 excluído com os seus dados",
+                  "12/2025: os débitos da DCTFWeb (1082, 1138, 1170, 1176, 1191, 1196, 1200 e 1646; 8 débito(s)",
+                  "(TnDPGerarImpostoFederal pCompet=12/2025 pIndApuracao=2)", "12/2025: os débitos do FGTS Digital"},
+       .Uma = {Tela(excluirContrato4), {20, "11/2025", ""}, {21, "12/2025", ""}},
+       .Intocados = {1, 2}},
       // A complement withdrawn while its termination stands.
       {.Nome = "a rescisão complementar retirada",
        .Empresa = 2,

@@ -393,6 +393,14 @@ inline std::vector<TCasoUmaPassagem> CasosDoQueOResultadoLeu() {
     }
     return sql;
   };
+  // 1/6 resigning on 12/12/2025 (paid 22/12), as the 13th's case of its
+  // December dismissal.
+  auto demissao6 = [](std::vector<std::string> sql) {
+    const auto r = PedidoDeDemissao(6, "2025-12-12", "2025-12-22", "2025-11-13", 12, 6, "2025-06-16",
+                                    "2025-12-13", "2025-12-27", 15);
+    sql.insert(sql.end(), r.begin(), r.end());
+    return sql;
+  };
   const std::vector<std::pair<int, const char*>> meses2026 = {{50, "07/2026"}, {1, "07/2026"}, {1, "08/2026"}};
   const std::vector<TPassoCalculo> ambos = {
       {50, "07/2026", "'Funcs=1;6'"}, {1, "07/2026", "'Funcs=1;6'"}, {1, "08/2026", "'Funcs=1;6'"}};
@@ -545,6 +553,80 @@ inline std::vector<TCasoUmaPassagem> CasosDoQueOResultadoLeu() {
        {"UPDATE RECIBOFERIAS SET DATAPGTO = DATE '2025-12-30' WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2"},
        {{50, "01/2026", "Funcs=2"}}, {"(folha mensal de 03/2026), contrato 2: as férias do contrato no mês mudaram"},
        janeiroAMarco},
+      // A month's advance typed again after the month: 1/2's July advance
+      // (40 % of 3,900.00 = 1,560.00) entered as 1,000.00 and calculated
+      // again names July, which discounts it. Followed, July: 3,900.00, INSS
+      // 113.85 + 114.8292 + 1,106.12 x 12 % = 132.7344: 361.41; IRRF with
+      // two dependants (379.18), (3,900.00 - 361.41 - 379.18 = 3,159.41) x
+      // 15 % - 394.16 = 79.75 (below the simplified discount's 99.76); net
+      // 3,900.00 - 361.41 - 79.75 - 1,000.00 = 2,458.84.
+      {.Nome = "o adiantamento de julho lançado de novo depois do mês",
+       .Empresa = 1,
+       .Primeira = {{8, "07/2025", "Funcs=2"}, {1, "07/2025", "Funcs=2"}},
+       .Correcao = {"INSERT INTO EVENTOVARIAVEL (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ, "
+                    "REFEREVENTO, VALOREVENTO) VALUES (1, 2, 3, 100, 1, 0, 1000.00)"},
+       .Segunda = {{8, "07/2025", "Funcs=2"}},
+       .Nomeia = {"período 5 (folha mensal de 07/2025), contrato 2: leu o período 3 (adiantamento de 07/2025) do "
+                  "contrato 2, que mudou"},
+       .Uma = {{8, "07/2025", "Funcs=2"}, {1, "07/2025", "Funcs=2"}},
+       .Valores = {{"SELECT VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2 AND "
+                    "CODIGOPERCALCULO = 5 AND CODIGOEVENTO = 110",
+                    1000.00},
+                   {"SELECT VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2 AND "
+                    "CODIGOPERCALCULO = 5 AND CODIGOEVENTO = 5020",
+                    2458.84}}},
+      // The person's other contract's payroll paid in the month but of
+      // another competence: 1/6 (4,000.00) resigns 12/12/2025, paid 22/12;
+      // its termination's IRRF sums 1/1's November payroll (3,000.00), paid
+      // 05/12 (one source, Lei 7.713/1988 art. 7 par. 1). 10 hours of
+      // overtime entered in 1/1's November (204.55) name the termination.
+      // Followed: 1/1's month 3,204.55, INSS 113.85 + 114.8292 + 410.67 x
+      // 12 % = 49.2804: 277.96; the balance 12 days 1,600.00, INSS 121.23;
+      // the simplified discount, (4,804.55 - 607.20 = 4,197.35) x 22.5 % -
+      // 675.49 = 268.91 (the deductions give 315.72), less the 12.64 1/1's
+      // month withheld ((3,204.55 - 607.20) x 7.5 % - 182.16): 256.27.
+      {.Nome = "a folha de novembro do outro contrato, paga no mês da rescisão, corrigida",
+       .Empresa = 1,
+       .Dados = demissao6(UmaPessoaEmDoisContratos(TRegistroDosContratos::OutroContrato)),
+       .Novos = {{1, "11/2025"}, {60, "12/2025"}},
+       .Primeira = {{1, "11/2025", "Funcs=1"}, {60, "12/2025", "Funcs=6"}},
+       .Correcao = {"INSERT INTO EVENTOVARIAVEL (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ, "
+                    "REFEREVENTO, VALOREVENTO) SELECT 1, 1, CODIGOPERCALCULO, 20, 1, 600, 0 FROM PERIODOCALCULO WHERE "
+                    "CODIGOEMPRESA = 1 AND CODIGOTIPOCALC = 1 AND COMPET = DATE '2025-11-01'"},
+       .Segunda = {{1, "11/2025", "Funcs=1"}},
+       .Nomeia = {"rescisão do contrato 6: leu o período 13 (folha mensal de 11/2025) do contrato 1, que mudou"},
+       .Uma = {{1, "11/2025", "Funcs=1"}, {60, "12/2025", "Funcs=6"}},
+       .Valores = {{"SELECT VALOREVENTO FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 6 AND "
+                    "CODIGOEVENTO = 810",
+                    256.27}}},
+      // The first month of an average's window: 1/6, admitted 16/06/2025,
+      // averages its 13th's overtime from June; June's 10 hours cut to 5
+      // names the 13th.
+      {.Nome = "a hora extra do primeiro mês da média do 13º corrigida",
+       .Empresa = 1,
+       .Dados = {"INSERT INTO EVENTOVARIAVEL (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ, "
+                 "REFEREVENTO, VALOREVENTO) VALUES (1, 6, 2, 20, 1, 600, 0)"},
+       .Primeira = {{1, "06/2025", "Funcs=6"}, {20, "11/2025", "Funcs=6"}, {21, "12/2025", "Funcs=6"}},
+       .Correcao = {"UPDATE EVENTOVARIAVEL SET REFEREVENTO = 300 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 6 AND "
+                    "CODIGOPERCALCULO = 2 AND CODIGOEVENTO = 20"},
+       .Segunda = {{1, "06/2025", "Funcs=6"}},
+       .Nomeia = {"período 7 (13º salário de 12/2025), contrato 6: leu o período 2 (folha mensal de 06/2025) do "
+                  "contrato 6, que mudou"},
+       .Uma = {{1, "06/2025", "Funcs=6"}, {20, "11/2025", "Funcs=6"}, {21, "12/2025", "Funcs=6"}}},
+      // A fixed event in its last month: 1/2's 200.00 (event 40) of June and
+      // July 2025 raised to 250.00 names both months.
+      {.Nome = "o evento fixo corrigido, no seu último mês",
+       .Empresa = 1,
+       .Dados = {"INSERT INTO EVENTOFIXO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOEVENTO, SEQ, COMPETINICIAL, "
+                 "COMPETFINAL, REFEREVENTO, VALOREVENTO) VALUES (1, 2, 40, 1, DATE '2025-06-01', DATE '2025-07-01', "
+                 "0, 200.00)"},
+       .Primeira = {{1, "06/2025", "Funcs=2"}, {1, "07/2025", "Funcs=2"}},
+       .Correcao = {"UPDATE EVENTOFIXO SET VALOREVENTO = 250.00 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2"},
+       .Nomeia = {},
+       .Uma = {{1, "06/2025", "Funcs=2"}, {1, "07/2025", "Funcs=2"}},
+       .Valores = {{"SELECT VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2 AND "
+                    "CODIGOPERCALCULO = 5 AND CODIGOEVENTO = 40",
+                    250.00}}},
   };
 }
 

@@ -664,17 +664,32 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
       "run TnmoxDPCalcFerColet --db {db} DataInicialFerias=01/09/2025 DataPgto=29/08/2025 "
       "DataAviso=01/08/2025 DiasFerias=20 DiasAbono=0 DataRetornoFerias=21/09/2025 TpCalc=0 FormaGeracao=1 "
       "Empresas=1 'Funcs=2;4;6' --yes TipoColet=";
-  const TPassoCalculo arquivoColetivas = Tela(
-      "run TnmoxDPExportSal --db {db} --selecao CodigoEmpresa=1 --selecao "
-      "CodigoPerCalculo={periodo:52:09/2025} CodigoEmpresa=1 CodigoEstab=1 Banco=1 AgenciaEmpresa=1234 "
-      "NumeroConta1=56789 QualBanco=2 'Funcs=2;4;6' GerarVlr=2 DataGerac=28/08/2025 DataPgto=29/08/2025 "
-      "DataInicial=01/08/2025 DataFinal=31/08/2025 PastaArq={pasta} pImprimirRel=0 --no");
+  // The apuração of a competence ("MM/AAAA") of a company: monthly (1) or
+  // the 13th's (2).
+  auto apuracao = [](const char* compet, int empresa, int indicador) {
+    return Tela("{recordsdesk} run TnDPGerarImpostoFederal --db {db} pCompet=" + std::string(compet) +
+                " pIndApuracao=" + std::to_string(indicador) + " pCodigoEmpresa=" + std::to_string(empresa) +
+                " --yes");
+  };
+  // The file of a collective vacation's period of competence "MM/AAAA"
+  // (1/2 and 1/4; 1/6 is paid by cheque), made and paid on the days given,
+  // the payments of the month of `inicio` to `fim`.
+  auto arquivoDasColetivas = [](const std::string& compet, const std::string& geracao,
+                                const std::string& pgto, const std::string& inicio, const std::string& fim) {
+    return Tela(
+        "run TnmoxDPExportSal --db {db} --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo={periodo:52:" +
+        compet +
+        "} CodigoEmpresa=1 CodigoEstab=1 Banco=1 AgenciaEmpresa=1234 NumeroConta1=56789 QualBanco=2 "
+        "'Funcs=2;4;6' GerarVlr=2 DataGerac=" +
+        geracao + " DataPgto=" + pgto + " DataInicial=" + inicio + " DataFinal=" + fim +
+        " PastaArq={pasta} pImprimirRel=0 --no");
+  };
+  const TPassoCalculo arquivoColetivas =
+      arquivoDasColetivas("09/2025", "28/08/2025", "29/08/2025", "01/08/2025", "31/08/2025");
   // December's payroll of company 1 (paid 07/01/2026), its apuração and its
   // file (22,523.43).
   const TPassoCalculo dezembro{1, "12/2025", ""};
-  const TPassoCalculo apuracaoDezembro = Tela(
-      "{recordsdesk} run TnDPGerarImpostoFederal --db {db} pCompet=12/2025 pIndApuracao=1 pCodigoEmpresa=1 "
-      "--yes");
+  const TPassoCalculo apuracaoDezembro = apuracao("12/2025", 1, 1);
   const TPassoCalculo arquivoDezembro = Tela(
       "run TnmoxDPExportSal --db {db} --selecao CodigoEmpresa=1 --selecao "
       "CodigoPerCalculo={periodo:1:12/2025} CodigoEmpresa=1 CodigoEstab=1 Banco=1 AgenciaEmpresa=1234 "
@@ -755,13 +770,7 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
   auto patronal = [](int empresa, const std::string& periodo) {
     const std::string e = std::to_string(empresa);
     return Tela("run TnMoxDPCalculoPatronaleSocial --db {db} --selecao CodigoEmpresa=" + e +
-                " --selecao CodigoPerCalculo=" + periodo + " CodigoEmpresa=" + e + " Empresas=" + e + " --yes");
-  };
-  // The apuração of a competence ("MM/AAAA") of a company: monthly (1) or
-  // the 13th's (2).
-  auto apuracao = [](const char* compet, int empresa, int indicador) {
-    return Tela("{recordsdesk} run TnDPGerarImpostoFederal --db {db} pCompet=" + std::string(compet) +
-                " pIndApuracao=" + std::to_string(indicador) + " pCodigoEmpresa=" + std::to_string(empresa) +
+                " --selecao CodigoPerCalculo=" + periodo + " CodigoEmpresa=" + e + " Empresas=" + e +
                 " --yes");
   };
   // The collective vacation of 20 days from 01/12/2025 (paid 28/11) of 1/2,
@@ -773,15 +782,10 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
       "run TnmoxDPCalcFerColet --db {db} DataInicialFerias=01/12/2025 DataPgto=28/11/2025 "
       "DataAviso=01/11/2025 DiasFerias=20 DiasAbono=0 DataRetornoFerias=21/12/2025 TpCalc=0 FormaGeracao=1 "
       "Empresas=1 'Funcs=2;4;6' --yes TipoColet=1";
-  const TPassoCalculo arquivoColetivasDezembro = Tela(
-      "run TnmoxDPExportSal --db {db} --selecao CodigoEmpresa=1 --selecao "
-      "CodigoPerCalculo={periodo:52:12/2025} CodigoEmpresa=1 CodigoEstab=1 Banco=1 AgenciaEmpresa=1234 "
-      "NumeroConta1=56789 QualBanco=2 'Funcs=2;4;6' GerarVlr=2 DataGerac=27/11/2025 DataPgto=28/11/2025 "
-      "DataInicial=01/11/2025 DataFinal=30/11/2025 PastaArq={pasta} pImprimirRel=0 --no");
+  const TPassoCalculo arquivoColetivasDezembro =
+      arquivoDasColetivas("12/2025", "27/11/2025", "28/11/2025", "01/11/2025", "30/11/2025");
   const TPassoCalculo novembro{1, "11/2025", "'Funcs=2;4;6'"};
-  const TPassoCalculo apuracaoNovembro = Tela(
-      "{recordsdesk} run TnDPGerarImpostoFederal --db {db} pCompet=11/2025 pIndApuracao=1 pCodigoEmpresa=1 "
-      "--yes");
+  const TPassoCalculo apuracaoNovembro = apuracao("11/2025", 1, 1);
   const std::string excluirColetivasDezembro =
       "{recordsdesk} run TnMoxDPExcluirPeriodoCalculoAutomatico --db {db} pCodigoTipoCalc=52 "
       "pCompetencia=12/2025 pEmpresas=1 pIntegracaoContabil=0 --yes";

@@ -176,16 +176,16 @@ void TmoxOCalculo::LoopFuncionarios() {
   // it is no failure.
   auto soReciboRetirado = [&](int empresa, int contrato) {
     if (c.FCodigoTipoCalc != tncfFerias || c.FCalculandoProvisao) return false;
+    const bool retirado =
+        std::any_of(FFontesRemovidas.begin(), FFontesRemovidas.end(), [&](const TnFonteAlterada& f) {
+          return f.Tipo == TnTipoFonte::ReciboFerias && f.Empresa == empresa && f.Contrato == contrato &&
+                 f.DataInicialFerias >= FJanelaFontes.Inicio && f.DataInicialFerias <= FJanelaFontes.Fim;
+        });
+    // Only then is the receipt cursor asked (as the loop's advance asks it).
     pl::TnClientDataSet* rec = c.curReciboFerias.get();
-    if (rec != nullptr && rec->Active() &&
-        rec->Locate("CODIGOEMPRESA;CODIGOFUNCCONTR",
-                    pl::VarArrayOf({pl::Variant(empresa), pl::Variant(contrato)})))
-      return false;
-    for (const TnFonteAlterada& f : FFontesRemovidas)
-      if (f.Tipo == TnTipoFonte::ReciboFerias && f.Empresa == empresa && f.Contrato == contrato &&
-          f.DataInicialFerias >= FJanelaFontes.Inicio && f.DataInicialFerias <= FJanelaFontes.Fim)
-        return true;
-    return false;
+    return retirado && !(rec != nullptr && rec->Active() &&
+                         rec->Locate("CODIGOEMPRESA;CODIGOFUNCCONTR",
+                                     pl::VarArrayOf({pl::Variant(empresa), pl::Variant(contrato)})));
   };
   // Employees whose waiting rows failed on the server (already undone there).
   auto tratarFalhasDoGrupo = [&] {

@@ -1523,7 +1523,15 @@ class Casos:
         assert Select(self.id("consulta-nome")).first_selected_option.get_attribute("value") == "ResultadoFolhaDemo01"
         assert empresas() == {"1"}, empresas()
         # A provision period's calculation: its results are the provision's
-        # balances (June's 13th salary: 6/12 of Ana's 4.850,00).
+        # balances (June's 13th salary: 6/12 of Ana's 4.850,00). It reads
+        # June's results, which read entries the cases above changed (it
+        # would be refused over them): June first, then July's receipts,
+        # paid in June, which read June.
+        for periodo in ("2", "4"):
+            self.selecionar("1", periodo)
+            self.abrir_tela("Cálculo", "TnmoxDPCalculo")
+            self.id("executar").click()
+            assert self.esperar_fim().startswith("Concluída")
         self.selecionar("1", "11")
         self.abrir_tela("Cálculo", "TnmoxDPCalculo")
         self.id("executar").click()

@@ -14,6 +14,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "staffdesk/tests/support/CasosFolhaDemoCorrecoes.h"
@@ -183,7 +184,7 @@ struct TPassoCalculo {
 inline TPassoCalculo Tela(std::string comando, int codigo = 0) { return {0, "", std::move(comando), codigo}; }
 
 struct TCasoUmaPassagem {
-  const char* Nome;
+  std::string Nome;
   int Empresa;
   std::vector<std::string> Dados = {};                  // both copies, first
   std::vector<std::pair<int, const char*>> Novos = {};  // periods created in both, in this order
@@ -261,6 +262,31 @@ inline std::vector<std::string> Desligamento24() {
           "INSERT INTO FUNCAVISOPREVIO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, AVISOPREVIO, DATAAVPREVIO, "
           "CODIGOCAUSA, SEQ, DATARESC) VALUES (2, 4, 0, 2, DATE '2025-12-10', 2, 1, DATE '2025-12-10')",
           "UPDATE FUNCCONTRATO SET DATADEM = DATE '2025-12-10' WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 4"};
+}
+
+// 2/3's complementary termination of other amounts (kind 4, number 2) paid
+// on `pagamento`, its row copied from the termination's as the guide's
+// command copies it, and the overtime minutes entered in it (event 20).
+inline std::vector<std::string> Complementar23(const char* pagamento, int minutosHoraExtra) {
+  std::vector<std::string> r = {
+      "INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, DATAPGTORESC, "
+      "TIPORESCISAO, DIASPGTOMES, AVOSFERIASPROP, AVOSFERIASAVISO, DIASAVISOPREVIO, DATAAVISOPREVIO, "
+      "PERCMULTAFGTS, SALDOFGTS, PAGAFERIASVENC, PAGAFERIASPROPMENOSANO, PAGAFERIASPROPMAISANO, "
+      "PAGA13MENOSANO, PAGA13MAISANO, PAGA13AVISOMENOSANO, PAGA13AVISOMAISANO, CODIGOCAUSA, AVISOPREVIOPROP, "
+      "DIASAVISOPREVIOPROP, AVISOPROP13, AVISOPROPFERIAS) SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, 2, "
+      "DATARESC, DATE '" +
+      std::string(pagamento) +
+      "', 4, DIASPGTOMES, AVOSFERIASPROP, AVOSFERIASAVISO, DIASAVISOPREVIO, "
+      "DATAAVISOPREVIO, PERCMULTAFGTS, SALDOFGTS, PAGAFERIASVENC, PAGAFERIASPROPMENOSANO, "
+      "PAGAFERIASPROPMAISANO, PAGA13MENOSANO, PAGA13MAISANO, PAGA13AVISOMENOSANO, PAGA13AVISOMAISANO, "
+      "CODIGOCAUSA, AVISOPREVIOPROP, DIASAVISOPREVIOPROP, AVISOPROP13, AVISOPROPFERIAS FROM RESCISAO WHERE "
+      "CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 AND COMPLEMENTAR = 0"};
+  if (minutosHoraExtra > 0)
+    r.push_back(
+        "INSERT INTO RESCISAOMOVIM (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, SEQ, "
+        "VALOREVENTO, REFEREVENTO) VALUES (2, 3, 2, 20, 1, 0, " +
+        std::to_string(minutosHoraExtra) + ")");
+  return r;
 }
 
 inline std::vector<TCasoUmaPassagem> CasosUmaPassagem() {
@@ -434,6 +460,55 @@ inline std::vector<TCasoUmaPassagem> CasosDoQueOResultadoLeu() {
       ReciboFerias(2, "2024-06-15", "2026-01-31", "2026-03-01", 30, "2026-01-29");
   const std::vector<TPassoCalculo> janeiroAMarco = {
       {50, "01/2026", "Funcs=2"}, {1, "01/2026", "Funcs=2"}, {1, "02/2026", "Funcs=2"}, {1, "03/2026", "Funcs=2"}};
+  // 2/3 (3,600.00, dismissed 15/08/2025, paid 12,180.00 on 25/08) and the
+  // complement of its termination paid 10/10/2025 (period 61 of 10/2025); an
+  // agreement raises her 5 % from 01/08 (3,780.00). The complement pays the
+  // difference, 5 % of each item: balance 90.00, notice 180.00 + 144.00,
+  // 13th 135.00 (120.00 + 15.00), vacation 60.00 (15.00 + 5.00 + 30.00 +
+  // 10.00): 609.00. INSS of August (Lei 8.212/1991 art. 28 I), less what
+  // the termination withheld: on 1,890.00, 113.85 + 372.00 x 9 % = 147.33
+  // less 139.23, 8.10; on the 13th's 2,835.00, 113.85 + 114.8292 + 41.12 x
+  // 12 % = 233.61 less 220.23, 13.38: 21.48. FGTS 8 % of 549.00 (the
+  // indemnified vacation out), 43.92; the fine 40 % of it alone, 17.57 (Lei
+  // 8.036/1990 art. 18 par. 1); no IRRF; net 587.52. The termination stays
+  // as paid: 12,180.00, net 11,820.54.
+  const std::vector<std::string> complementoOutubro = Complementar23("2025-10-10", 0);
+  const std::string aumento23 =
+      "INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL) "
+      "VALUES (2, 3, DATE '2025-08-01', 1, 1, 3780.00)";
+  const TPassoCalculo rescisao23{60, "08/2025", "Funcs=3"}, complemento23{61, "10/2025", ""};
+  auto doComplemento = [](const char* eventos) {
+    return "SELECT SUM(V.VALOREVENTO) FROM RESCISAOEVENTO V JOIN EVENTO E ON E.CODIGOEVENTO = V.CODIGOEVENTO "
+           "WHERE V.CODIGOEMPRESA = 2 AND V.CODIGOFUNCCONTR = 3 AND V.COMPLEMENTAR = 2 AND " +
+           std::string(eventos);
+  };
+  // An event of the termination itself.
+  auto daRescisao23 = [](int evento) {
+    return "SELECT VALOREVENTO FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 AND "
+           "COMPLEMENTAR = 0 AND CODIGOEVENTO = " +
+           std::to_string(evento);
+  };
+  const std::vector<std::pair<std::string, double>> pagoEComplemento = {
+      {daRescisao23(5021), 12180.00},
+      {daRescisao23(5020), 11820.54},
+      {doComplemento("V.CODIGOEVENTO = 5021"), 609.00},
+      {doComplemento("E.CODIGOESTRUT IN ('98.02.01', '98.02.03', '98.02.04')"), 21.48},
+      {doComplemento("E.CODIGOESTRUT IN ('98.03.01', '98.03.02', '98.03.03')"), 0.00},
+      {doComplemento("E.CODIGOESTRUT LIKE '98.01.%' AND E.CODIGOESTRUT <> '98.01.07'"), 43.92},
+      {doComplemento("E.CODIGOESTRUT = '98.01.07'"), 17.57},
+      {doComplemento("V.CODIGOEVENTO = 5020"), 587.52}};
+  // 2/3 dismissed on 01/09/2025, a month's first day (paid 10/09), its
+  // proportional notice corrected (24 days to 27) after it and September's
+  // payroll were calculated: the month integrates the termination dated on
+  // its first day, and is named with it.
+  std::vector<std::string> primeiroDeSetembro = MoverDesligamento23("2025-09-01", "2025-09-10");
+  primeiroDeSetembro.push_back(
+      "UPDATE RESCISAO SET DIASPGTOMES = 1, DATAAVISOPREVIO = DATE '2025-09-01' WHERE CODIGOEMPRESA = 2 AND "
+      "CODIGOFUNCCONTR = 3");
+  primeiroDeSetembro.push_back(
+      "UPDATE FUNCAVISOPREVIO SET DATAAVPREVIO = DATE '2025-09-01', DATARESC = DATE '2025-09-01' WHERE "
+      "CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3");
+  const std::vector<TPassoCalculo> setembroDe23 = {{60, "09/2025", "Funcs=3"}, {1, "09/2025", "Funcs=3"}};
   return {
       // The months of the averages: 1/7's receipt paid 27/06, July (its
       // share) and the 13th read June. June's 10 h at (2,860.00 + 300.00) /
@@ -627,7 +702,319 @@ inline std::vector<TCasoUmaPassagem> CasosDoQueOResultadoLeu() {
        .Valores = {{"SELECT VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2 AND "
                     "CODIGOPERCALCULO = 5 AND CODIGOEVENTO = 40",
                     250.00}}},
+      // What was paid stays paid: the raise dated back after the termination
+      // was paid goes to its complement, calculated after it; the list never
+      // names the paid termination. As one pass where the termination was
+      // paid before the raise was known and the complement calculated after.
+      {.Nome = "o aumento retroativo pago pela rescisão complementar",
+       .Empresa = 2,
+       .Dados = complementoOutubro,
+       .Novos = {{61, "10/2025"}},
+       .Primeira = {rescisao23},
+       .Correcao = {aumento23},
+       .Segunda = {complemento23},
+       .Uma = {complemento23},
+       .UmaAntes = {rescisao23},
+       .Valores = pagoEComplemento},
+      // The raise entered after the complement was calculated: the complement
+      // is named, never the termination.
+      {.Nome = "o aumento retroativo depois da rescisão complementar calculada",
+       .Empresa = 2,
+       .Dados = complementoOutubro,
+       .Novos = {{61, "10/2025"}},
+       .Primeira = {rescisao23, complemento23},
+       .Correcao = {aumento23},
+       .Uma = {complemento23},
+       .UmaAntes = {rescisao23},
+       .Valores = pagoEComplemento},
+      // Asked for again, the paid termination is refused with its complement
+      // and the road, and keeps what it paid; the complement pays the raise.
+      {.Nome = "a rescisão paga pedida de novo depois do aumento",
+       .Empresa = 2,
+       .Dados = complementoOutubro,
+       .Novos = {{61, "10/2025"}},
+       .Primeira = {rescisao23, complemento23},
+       .Correcao = {aumento23},
+       .Segunda = {{60, "08/2025", "Funcs=3", 1}},
+       .Nomeia = {"Contrato 3 da empresa 2: a rescisão já foi paga e tem depois dela a rescisão "
+                  "complementar 2, paga em 10/10/2025, do período 13. O que foi pago fica pago",
+                  "exclua antes a rescisão complementar"},
+       .Uma = {complemento23},
+       .UmaAntes = {rescisao23},
+       .Valores = pagoEComplemento},
+      // A complement belongs to the period of its payment's competence: the
+      // complementary-termination period of 08/2025 has none to calculate
+      // (not October's complement, not one for 2/2, who has none), and the
+      // termination period of 10/2025 no termination (not the paid one, for
+      // its complement paid then): both calculate nothing; October's
+      // complement period pays the raise.
+      {.Nome = "os períodos de rescisão do mês do desligamento e do pagamento da complementar",
+       .Empresa = 2,
+       .Dados = complementoOutubro,
+       .Novos = {{61, "08/2025"}, {60, "10/2025"}, {61, "10/2025"}},
+       .Primeira = {{60, "08/2025", ""}},
+       .Correcao = {aumento23},
+       .Segunda = {{61, "08/2025", "", 1}, {60, "10/2025", "", 1}, complemento23},
+       .Uma = {complemento23},
+       .UmaAntes = {{60, "08/2025", ""}},
+       .Valores = pagoEComplemento},
+      // The road to calculate it again: the complement taken away first; the
+      // termination then pays everything once, 12,789.00 (5 % more), INSS on
+      // 1,890.00 and 2,835.00, 147.33 + 233.61 = 380.94, net 12,408.06.
+      {.Nome = "a rescisão complementar retirada e a rescisão calculada de novo com o aumento",
+       .Empresa = 2,
+       .Dados = complementoOutubro,
+       .Novos = {{61, "10/2025"}},
+       .Primeira = {rescisao23, complemento23},
+       .Correcao = {aumento23,
+                    "DELETE FROM RESCISAO WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 AND "
+                    "COMPLEMENTAR = 2"},
+       .Segunda = {rescisao23},
+       .Nomeia = {"A rescisão complementar 2 do contrato 3 da empresa 2 não existe mais"},
+       .Uma = {rescisao23},
+       .Valores = {{daRescisao23(5021), 12789.00}, {daRescisao23(5020), 12408.06}}},
+      // A complement reads its termination: calculated before it (the
+      // guide's 10 overtime hours paid 10/09/2025), it paid the whole
+      // termination again, and is named once the termination is calculated;
+      // followed, it pays the overtime alone, 245.45 (INSS 22.09, FGTS
+      // 19.64, fine 7.86, net 223.36), as the guide's.
+      {.Nome = "a rescisão complementar calculada antes da rescisão",
+       .Empresa = 2,
+       .Dados = Complementar23("2025-09-10", 600),
+       .Novos = {{61, "09/2025"}},
+       .Primeira = {{61, "09/2025", ""}, rescisao23},
+       .Uma = {rescisao23, {61, "09/2025", ""}},
+       .Valores = {{doComplemento("V.CODIGOEVENTO = 5021"), 245.45},
+                   {doComplemento("E.CODIGOESTRUT IN ('98.02.01', '98.02.03', '98.02.04')"), 22.09},
+                   {doComplemento("E.CODIGOESTRUT = '98.01.07'"), 7.86},
+                   {doComplemento("V.CODIGOEVENTO = 5020"), 223.36}}},
+      // A termination dated on a month's first day is that month's: its
+      // notice corrected names it and September's payroll, which shows it.
+      {.Nome = "a rescisão do dia 1º do mês corrigida depois da folha do mês",
+       .Empresa = 2,
+       .Dados = primeiroDeSetembro,
+       .Novos = {{60, "09/2025"}, {1, "09/2025"}},
+       .Primeira = setembroDe23,
+       .Correcao = {"UPDATE RESCISAO SET DIASAVISOPREVIOPROP = 27 WHERE CODIGOEMPRESA = 2 AND "
+                    "CODIGOFUNCCONTR = 3"},
+       .Uma = setembroDe23},
   };
+}
+
+// A value of a contract's rows, for `Valores`: the event's value (or base)
+// in a table whose rows carry their period, of the period of kind `tipo`.
+// (of the competence `compet`, "2025-10-01", when given).
+inline std::string ValorDoTipo(const char* tabela, int contrato, int evento, int tipo,
+                               const char* compet = nullptr) {
+  return std::string("SELECT COALESCE(SUM(X.VALOREVENTO), 0) FROM ") + tabela +
+         " X JOIN PERIODOCALCULO P ON P.CODIGOEMPRESA = X.CODIGOEMPRESA AND P.CODIGOPERCALCULO = "
+         "X.CODIGOPERCALCULO WHERE X.CODIGOEMPRESA = 1 AND X.CODIGOFUNCCONTR = " +
+         std::to_string(contrato) + " AND X.CODIGOEVENTO = " + std::to_string(evento) +
+         " AND P.CODIGOTIPOCALC = " + std::to_string(tipo) +
+         (compet != nullptr ? std::string(" AND P.COMPET = DATE '") + compet + "'" : std::string());
+}
+// The same of a table without a period (the receipts' and the terminations'
+// events), over all the contract's rows.
+inline std::string ValorDoContrato(const char* tabela, int contrato, int evento) {
+  return std::string("SELECT COALESCE(SUM(VALOREVENTO), 0) FROM ") + tabela +
+         " WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = " + std::to_string(contrato) +
+         " AND CODIGOEVENTO = " + std::to_string(evento);
+}
+
+// One person's two contracts (1/1 and 1/6, CasosFolhaDemoSomaDoMes.h) in
+// every order of calculation, by each registration: together and calculated
+// again, 1/1 and then 1/6, 1/6 and then 1/1, each alone; then the road the
+// stale list gives (what read the other's absence, and what read that, of
+// one period go together, in the run's order): the stored rows equal one
+// pass of the two together, with the law's one ceiling and one tax (Lei
+// 8.212/1991 art. 28 par. 5; Lei 7.713/1988 art. 7 par. 1), each contract's
+// share the one pass's. A run of the two leaves out what the contract it
+// calculates later holds of the run's own source (replaced at its turn); a
+// contract calculated alone reads what the other holds.
+inline std::vector<TCasoUmaPassagem> CasosDaPessoaEmDoisContratos(int grupo) {
+  using R = TRegistroDosContratos;
+  const std::pair<const char*, R> registros[] = {{"outro contrato", R::OutroContrato},
+                                                 {"cada um o outro", R::CadaUmOOutro},
+                                                 {"múltiplos vínculos", R::MultiplosVinculos}};
+  struct TOrdem {
+    const char* Nome;
+    std::vector<const char*> Primeira;
+    // The road: what the list names of the period, together (the registration
+    // of one way names only the contract that read the other's absence).
+    std::vector<const char*> Segunda, SegundaUmSentido;
+  };
+  const TOrdem ordens[] = {
+      {"juntos e calculados de novo", {"'Funcs=1;6'"}, {"'Funcs=1;6'"}, {"'Funcs=1;6'"}},
+      {"1/1 e depois 1/6", {"Funcs=1", "Funcs=6"}, {"'Funcs=1;6'"}, {}},
+      {"1/6 e depois 1/1", {"Funcs=6", "Funcs=1"}, {"'Funcs=1;6'"}, {"Funcs=6"}},
+  };
+  auto passos = [](int tipo, const char* compet, const std::vector<const char*>& funcs) {
+    std::vector<TPassoCalculo> r;
+    for (const char* f : funcs) r.push_back({tipo, compet, f});
+    return r;
+  };
+  std::vector<TCasoUmaPassagem> r;
+  auto porOrdem = [&](const std::string& fonte, auto&& dados, std::vector<std::pair<int, const char*>> novos,
+                      std::vector<TPassoCalculo> antes, int tipo, const char* compet,
+                      std::vector<std::pair<std::string, double>> valores) {
+    for (const auto& [nomeRegistro, registro] : registros)
+      for (const TOrdem& o : ordens) {
+        TCasoUmaPassagem k;
+        k.Nome = fonte + ", " + nomeRegistro + ": " + o.Nome;
+        k.Empresa = 1;
+        k.Dados = dados(registro);
+        k.Novos = novos;
+        k.Primeira = antes;
+        for (const TPassoCalculo& p : passos(tipo, compet, o.Primeira)) k.Primeira.push_back(p);
+        k.Segunda = passos(tipo, compet, registro == R::OutroContrato ? o.SegundaUmSentido : o.Segunda);
+        k.Uma = antes;
+        k.Uma.push_back({tipo, compet, "'Funcs=1;6'"});
+        k.Valores = valores;
+        r.push_back(std::move(k));
+      }
+  };
+  if (grupo == 0) {
+    // The receipts of 16/07/2026 (paid 14/07), 4,000.00 each: 5,333.33 a
+    // receipt; 1/1 INSS 121.575 + 115.3656 + 174.1716 + 979.06 x 14 % =
+    // 548.18, IRRF (5,333.33 - 607.20) x 27.5 % - 908.73 = 390.96 less the
+    // reduction 978.62 - 0.133145 x 5,333.33 = 268.51: 122.45 (Lei
+    // 15.270/2025); 1/6 INSS the ceiling 988.09 less 548.18 = 439.91, IRRF
+    // (10,666.66 - 988.09) x 27.5 % - 908.73 = 1,752.88 less 122.45 =
+    // 1,630.43. Alone first, 1/6 paid 548.18 as well (1,096.36 for the
+    // ceiling 988.09) and the IRRF of the sum came out 1,723.10.
+    porOrdem(
+        "os recibos de férias",
+        [](R registro) {
+          std::vector<std::string> sql = UmaPessoaEmDoisContratos(registro, "4000", "4000");
+          for (const auto& [contrato, aquisitivo] : {std::pair{1, "2025-02-01"}, std::pair{6, "2025-06-16"}})
+            for (const std::string& x :
+                 ReciboFerias(contrato, aquisitivo, "2026-07-16", "2026-08-14", 30, "2026-07-14"))
+              sql.push_back(x);
+          return sql;
+        },
+        {{50, "07/2026"}}, {}, 50, "07/2026",
+        {{ValorDoContrato("FERIASEVENTO", 1, 801), 548.18},
+         {ValorDoContrato("FERIASEVENTO", 6, 801), 439.91},
+         {ValorDoContrato("FERIASEVENTO", 1, 811), 122.45},
+         {ValorDoContrato("FERIASEVENTO", 6, 811), 1630.43}});
+  } else if (grupo == 1) {
+    // The 13th of 2025 at the demo's salaries (1/1 4,850.00, 1/6 3,000.00
+    // admitted 16/06: 7/12, 1,750.00): 1/1 alone INSS 113.85 + 114.8292 +
+    // 167.634 + 659.17 x 14 % = 488.60, IRRF (4,850.00 - 607.20) x 22.5 % -
+    // 675.49 = 279.14; the sum 6,600.00: INSS 733.60, 1/6 245.00; IRRF
+    // (6,600.00 - 733.60) x 27.5 % - 908.73 = 704.53, 1/6 425.39.
+    porOrdem("o 13º salário", [](R registro) { return UmaPessoaEmDoisContratos(registro, nullptr, nullptr); },
+             {}, {{20, "11/2025", "'Funcs=1;6'"}}, 21, "12/2025",
+             {{ValorDoTipo("CALCULOEVENTO", 1, 802, 21), 488.60},
+              {ValorDoTipo("CALCULOEVENTO", 6, 802, 21), 245.00},
+              {ValorDoTipo("CALCULOEVENTO", 1, 812, 21), 279.14},
+              {ValorDoTipo("CALCULOEVENTO", 6, 812, 21), 425.39}});
+    // 1/6 (registering 1/1 one way) dismissed on 12/12/2025 and its
+    // termination calculated before 1/1's 13th: it read no 13th of 1/1 and
+    // 1/1's 13th (4,850.00) reads no termination, the person's 13th INSS
+    // 488.60 + 112.50 = 601.10 and IRRF 279.14 + 0; named, the termination
+    // calculated again takes the sum's 6,350.00 less the 13th: INSS 698.60 -
+    // 488.60 = 210.00, IRRF (6,350.00 - 698.60) x 27.5 % - 908.73 = 645.41 less
+    // 279.14 = 366.27, as one pass of the 13th and then the termination.
+    TCasoUmaPassagem k;
+    k.Nome = "a rescisão de 1/6 calculada antes do 13º de 1/1, outro contrato";
+    k.Empresa = 1;
+    k.Dados = UmaPessoaEmDoisContratos(R::OutroContrato, nullptr, nullptr);
+    for (const std::string& x : PedidoDeDemissao(6, "2025-12-12", "2025-12-22", "2025-11-13", 12, 6,
+                                                 "2025-06-16", "2025-12-13", "2025-12-27", 15))
+      k.Dados.push_back(x);
+    k.Novos = {{60, "12/2025"}};
+    k.Primeira = {{20, "11/2025", "'Funcs=1;6'"}, {60, "12/2025", "Funcs=6"}, {21, "12/2025", "Funcs=1"}};
+    k.Segunda = {{60, "12/2025", "Funcs=6"}};
+    k.Uma = {{20, "11/2025", "'Funcs=1;6'"}, {21, "12/2025", "Funcs=1"}, {60, "12/2025", "Funcs=6"}};
+    k.Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 802, 21), 488.60},
+                 {ValorDoTipo("CALCULOEVENTO", 1, 812, 21), 279.14},
+                 {ValorDoContrato("RESCISAOEVENTO", 6, 802), 210.00},
+                 {ValorDoContrato("RESCISAOEVENTO", 6, 812), 366.27}};
+    r.push_back(std::move(k));
+  } else if (grupo == 3) {
+    // December's payroll revises the 13th's INSS on the 13th as due
+    // (Decreto 3.048/1999 art. 214 par. 6): on multiple links, 1/1 (2,420.00,
+    // its 13th INSS 195.03) and 1/6 (1,600.00) withheld nothing too much on
+    // their 13th, so December pays nothing back (962); 1/6's December INSS is
+    // the sum's 4,020.00 (113.85 + 114.8292 + 1,226.12 x 12 % = 375.81) less
+    // 195.03: 180.78, net 1,419.22 (1,614.25 with the 195.03 paid back). At
+    // 6,000.00 (its 13th INSS 649.60) 1/6 pays 873.60 - 649.60 = 224.00 and,
+    // December paid on 07/01/2026 (no reduction above 7,350.00), IRRF (7,600.00
+    // - 873.60) x 27.5 % - 908.73 = 941.03 less 1/1's 562.63 reduced by 978.62
+    // - 0.133145 x 6,000.00 = 179.75 (382.88): 558.15, net 817.85.
+    for (const auto& [salario1, inss6, liquido6] :
+         {std::tuple{"2420", 180.78, 1419.22}, std::tuple{"6000", 224.00, 817.85}}) {
+      TCasoUmaPassagem k;
+      k.Nome = std::string("dezembro depois do 13º, múltiplos vínculos, 1/1 a ") + salario1;
+      k.Empresa = 1;
+      k.Dados = UmaPessoaEmDoisContratos(R::MultiplosVinculos, salario1, "1600");
+      k.Novos = {{1, "12/2025"}};
+      k.Primeira = {
+          {20, "11/2025", "'Funcs=1;6'"}, {21, "12/2025", "'Funcs=1;6'"}, {1, "12/2025", "'Funcs=1;6'"}};
+      k.Segunda = {{1, "12/2025", "'Funcs=1;6'"}};
+      k.Uma = k.Primeira;
+      k.Valores = {{ValorDoTipo("CALCULOEVENTO", 6, 962, 1), 0},
+                   {ValorDoTipo("CALCULOEVENTO", 6, 800, 1), inss6},
+                   {ValorDoTipo("CALCULOEVENTO", 6, 5020, 1), liquido6}};
+      r.push_back(std::move(k));
+    }
+    // A raise of 1/1 from 2,200.00 to 6,000.00 dated back to 01/10/2025,
+    // entered after October (1/6 1,600.00), and October calculated again as
+    // the list names it: 1/1 INSS 649.60, IRRF (6,000.00 - 649.60) x 27.5 %
+    // - 908.73 = 562.63; the sum 7,600.00: INSS 873.60, IRRF (7,600.00 -
+    // 873.60) x 27.5 % - 908.73 = 941.03, 1/6 224.00 and 378.40. Read on top
+    // of what 1/6 held of October before the raise, 1/1 withheld 869.97 and
+    // 1/6 71.06.
+    for (const auto& [nomeRegistro, registro] : {registros[1], registros[2]}) {
+      TCasoUmaPassagem k;
+      k.Nome = std::string("um aumento de 1/1 lançado depois de outubro, ") + nomeRegistro;
+      k.Empresa = 1;
+      k.Dados = UmaPessoaEmDoisContratos(registro, "2200", "1600");
+      k.Novos = {{1, "08/2025"}, {1, "09/2025"}, {1, "10/2025"}};
+      k.Primeira = {
+          {1, "08/2025", "'Funcs=1;6'"}, {1, "09/2025", "'Funcs=1;6'"}, {1, "10/2025", "'Funcs=1;6'"}};
+      k.Correcao = {
+          "INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, "
+          "VALORSAL) VALUES (1, 1, DATE '2025-10-01', 1, 1, 6000.00)"};
+      k.Segunda = {{1, "10/2025", "'Funcs=1;6'"}};
+      k.Uma = k.Primeira;
+      k.Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 810, 1, "2025-10-01"), 562.63},
+                   {ValorDoTipo("CALCULOEVENTO", 6, 810, 1, "2025-10-01"), 378.40},
+                   {ValorDoTipo("CALCULOEVENTO", 6, 800, 1, "2025-10-01"), 224.00}};
+      r.push_back(std::move(k));
+    }
+  } else {
+    // 1/1 (4,850.00) and 1/6 (3,000.00) both resign on 12/12/2025, paid on
+    // 22/12, in one termination run (the 13th's advance paid on 28/11):
+    // balances 12 days 1,940.00 and 1,200.00, INSS 151.83 and 270.21 -
+    // 151.83 = 118.38; one simplified discount for the person, 607.20 above
+    // the sum's INSS (1/6's 860 607.20 - 270.21 = 336.99), IRRF (3,140.00 -
+    // 607.20) x 7.5 % - 182.16 = 7.80, not withheld (Lei 9.430/1996 art. 67:
+    // R$ 10,00 or less); the 13ths 11/12 4,445.83 and 6/12 1,500.00, INSS
+    // 432.01 and 642.01 - 432.01 = 210.00, IRRF alone (4,445.83 - 607.20) x
+    // 22.5 % - 675.49 = 188.20, of the sum (5,945.83 - 642.01) x 27.5 % -
+    // 908.73 = 549.82, 1/6 361.62. By multiple links the second took 607.20
+    // less its own INSS (488.82 and 397.20 on the 13th: 440.59 in all).
+    porOrdem("as rescisões pagas no mesmo dia",
+             [](R registro) {
+               std::vector<std::string> sql = UmaPessoaEmDoisContratos(registro, nullptr, nullptr);
+               for (const std::string& x : PedidoDeDemissao(6, "2025-12-12", "2025-12-22", "2025-11-13", 12,
+                                                            6, "2025-06-16", "2025-12-13", "2025-12-27", 15))
+                 sql.push_back(x);
+               for (const std::string& x : PedidoDeDemissao(1, "2025-12-12", "2025-12-22", "2025-11-13", 12,
+                                                            10, "2025-02-01", "2025-12-13", "2026-01-06", 25))
+                 sql.push_back(x);
+               return sql;
+             },
+             {{60, "12/2025"}}, {{20, "11/2025", "'Funcs=1;6'"}}, 60, "12/2025",
+             {{ValorDoContrato("RESCISAOEVENTO", 6, 800), 118.38},
+              {ValorDoContrato("RESCISAOEVENTO", 6, 860), 336.99},
+              {ValorDoContrato("RESCISAOEVENTO", 6, 810), 0},
+              {ValorDoContrato("RESCISAOEVENTO", 1, 812), 188.20},
+              {ValorDoContrato("RESCISAOEVENTO", 6, 812), 361.62}});
+  }
+  return r;
 }
 
 // Every row of the table.
@@ -727,20 +1114,7 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
       "UPDATE FUNCCONTRATO SET DATADEM = NULL WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3"};
   // The guide's complement of 2/3: 10 overtime hours paid 10/09/2025.
   std::vector<std::string> complementar = rescisao;
-  complementar.push_back(
-      "INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, DATAPGTORESC, "
-      "TIPORESCISAO, DIASPGTOMES, AVOSFERIASPROP, AVOSFERIASAVISO, DIASAVISOPREVIO, DATAAVISOPREVIO, "
-      "PERCMULTAFGTS, SALDOFGTS, PAGAFERIASVENC, PAGAFERIASPROPMENOSANO, PAGAFERIASPROPMAISANO, "
-      "PAGA13MENOSANO, PAGA13MAISANO, PAGA13AVISOMENOSANO, PAGA13AVISOMAISANO, CODIGOCAUSA, AVISOPREVIOPROP, "
-      "DIASAVISOPREVIOPROP, AVISOPROP13, AVISOPROPFERIAS) SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, 2, "
-      "DATARESC, DATE '2025-09-10', 4, DIASPGTOMES, AVOSFERIASPROP, AVOSFERIASAVISO, DIASAVISOPREVIO, "
-      "DATAAVISOPREVIO, PERCMULTAFGTS, SALDOFGTS, PAGAFERIASVENC, PAGAFERIASPROPMENOSANO, "
-      "PAGAFERIASPROPMAISANO, PAGA13MENOSANO, PAGA13MAISANO, PAGA13AVISOMENOSANO, PAGA13AVISOMAISANO, "
-      "CODIGOCAUSA, AVISOPREVIOPROP, DIASAVISOPREVIOPROP, AVISOPROP13, AVISOPROPFERIAS FROM RESCISAO WHERE "
-      "CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 AND COMPLEMENTAR = 0");
-  complementar.push_back(
-      "INSERT INTO RESCISAOMOVIM (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, SEQ, "
-      "VALOREVENTO, REFEREVENTO) VALUES (2, 3, 2, 20, 1, 0, 600)");
+  for (std::string& s : Complementar23("2025-09-10", 600)) complementar.push_back(std::move(s));
   const std::string foraDoPeriodo = "a rescisão foi calculada neste período com o desligamento em 15/08/2025";
   // 1/7 registered as a director (type '04', no vacation right) after its
   // July receipt (period 4, paid 27/06/2025) was calculated and paid by the
@@ -791,6 +1165,29 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
       "pCompetencia=12/2025 pEmpresas=1 pIntegracaoContabil=0 --yes";
   const char* const recibo7 =
       "recibo de férias de 01/07/2025 (período aquisitivo de 01/03/2024) do contrato 7 da empresa 1";
+  // December's apuração of company 2, and what its removal names of it.
+  const TPassoCalculo apuracaoDezembro2 = Tela(
+      "{recordsdesk} run TnDPGerarImpostoFederal --db {db} pCompet=12/2025 pIndApuracao=1 pCodigoEmpresa=2 "
+      "--yes");
+  auto excluirPeriodo2 = [](const char* tipo) {
+    return Tela(std::string("{recordsdesk} run TnMoxDPExcluirPeriodoCalculoAutomatico --db {db} ") +
+                "pCodigoTipoCalc=" + tipo + " pCompetencia=12/2025 pEmpresas=2 pIntegracaoContabil=0 --yes");
+  };
+  const std::vector<std::string> debitosDezembro = {
+      "[Confirmação] Exclusão de Período de Cálculo - 12/2025", "12/2025: os débitos da DCTFWeb (",
+      "12/2025: os débitos do FGTS Digital"};
+  // 2/3 at 12,000.00 and a complement of its termination paid 10/12/2025
+  // (60 overtime hours, so that it withholds IRRF), in the period of 12/2025.
+  std::vector<std::string> complementoDezembro = rescisao;
+  for (std::string& s : Complementar23("2025-12-10", 3600)) complementoDezembro.push_back(std::move(s));
+  // 2/4's dismissal of 10/12/2025 moved to 12/01/2026 (paid 21/01) after its
+  // termination was calculated.
+  const std::vector<std::string> desligamento24Janeiro = {
+      "UPDATE RESCISAO SET DATARESC = DATE '2026-01-12', DATAPGTORESC = DATE '2026-01-21', DATAAVISOPREVIO = "
+      "DATE '2026-01-12' WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 4",
+      "UPDATE FUNCAVISOPREVIO SET DATAAVPREVIO = DATE '2026-01-12', DATARESC = DATE '2026-01-12' WHERE "
+      "CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 4",
+      "UPDATE FUNCCONTRATO SET DATADEM = DATE '2026-01-12' WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 4"};
   return {
       // Calculated events excluded: a whole period, one contract of it.
       {.Nome = "os eventos de um período inteiro excluídos",
@@ -1013,6 +1410,28 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
        .Segunda = {agosto},
        .Nomeia = {"A rescisão complementar 2 do contrato 3 da empresa 2 não existe mais"},
        .Uma = {rescisaoAgosto, agosto}},
+      // A complement's period deleted after its apuração: its events, IRRF,
+      // employer bases and charges go, and the debits made of them are named.
+      {.Nome = "o período da rescisão complementar excluído depois da apuração",
+       .Empresa = 2,
+       .Dados = complementoDezembro,
+       .Novos = {{61, "12/2025"}},
+       .Primeira = {rescisaoAgosto, {61, "12/2025", ""}, apuracaoDezembro2},
+       .Segunda = {excluirPeriodo2("61")},
+       .Nomeia = debitosDezembro,
+       .Uma = {rescisaoAgosto}},
+      // A termination period deleted after its termination moved to another
+      // month: found by the dismissal it was calculated with, everything it
+      // wrote goes, and the debits made of it are named.
+      {.Nome = "o período de rescisão excluído depois de o desligamento mudar de mês",
+       .Empresa = 2,
+       .Dados = Desligamento24(),
+       .Novos = {{60, "12/2025"}},
+       .Primeira = {{60, "12/2025", "Funcs=4"}, apuracaoDezembro2},
+       .Correcao = desligamento24Janeiro,
+       .Segunda = {excluirPeriodo2("60")},
+       .Nomeia = debitosDezembro,
+       .Uma = {}},
   };
 }
 
@@ -1177,6 +1596,21 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
 #define CASOS_FOLHA_DEMO_UMA_PASSAGEM(Fixture)                                                                  \
   TEST_F(Fixture, ACorrectionsSecondPassLeavesWhatOnePassOnTheCorrectedDataLeaves) {                            \
     CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::TodosOsCasosUmaPassagem(), true)                           \
+  }                                                                                                             \
+                                                                                                                \
+  /* A person's two contracts in every order, by each registration: the    */                                  \
+  /* road the list gives (its naming is the rows above's) ends as one pass. */                                  \
+  TEST_F(Fixture, APersonsTwoContractsReceiptsInEveryOrderEndAsOnePass) {                                      \
+    CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDaPessoaEmDoisContratos(0), false)                   \
+  }                                                                                                             \
+  TEST_F(Fixture, APersonsTwoContracts13thInEveryOrderEndsAsOnePass) {                                         \
+    CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDaPessoaEmDoisContratos(1), false)                   \
+  }                                                                                                             \
+  TEST_F(Fixture, APersonsTwoTerminationsPaidTogetherInEveryOrderEndAsOnePass) {                               \
+    CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDaPessoaEmDoisContratos(2), false)                   \
+  }                                                                                                             \
+  TEST_F(Fixture, APersonsTwoContractsMonthsEndAsOnePass) {                                                    \
+    CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDaPessoaEmDoisContratos(3), false)                   \
   }                                                                                                             \
                                                                                                                 \
   /* The screens that remove results without calculating take the same road. */                                 \

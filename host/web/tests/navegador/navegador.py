@@ -276,6 +276,8 @@ class Casos:
 
     def selecionar(self, empresa, periodo):
         mesma = getattr(self, "confirmada", None) == (empresa, periodo)
+        # After a reload the bar's options come with the page's first request.
+        self.espera.until(lambda d: d.find_elements(By.CSS_SELECTOR, '#sel-empresa option[value="%s"]' % empresa))
         Select(self.id("sel-empresa")).select_by_value(empresa)
         Select(self.id("sel-periodo")).select_by_value(periodo)
         # Picked, not yet confirmed: said so.

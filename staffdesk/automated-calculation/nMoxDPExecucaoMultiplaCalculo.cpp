@@ -194,7 +194,7 @@ void TnMoxDPExecucaoMultiplaCalculo::Executar() {
     ~Pasta() { pl::DefinirPastaTesteExecucaoMultiplaCalculo({}); }
   } pastaDaExecucao{molde};
   if (!apenasExportar) ReabrirSelecao();
-  std::size_t periodos = 0;
+  std::size_t periodos = 0, falhas = 0;
   for (pl::TnClientDataSet& ds = *FCursorEmpresa; !ds.Eof(); ds.Next()) {
     FCodigoEmpresaCursor = ds.FieldByName("CODIGOEMPRESA")->AsInteger();
     FCodigoPerCalculoCursor = ds.FieldByName("CODIGOPERCALCULO")->AsInteger();
@@ -211,13 +211,15 @@ void TnMoxDPExecucaoMultiplaCalculo::Executar() {
     try {
       if (!apenasExportar) CalcularPeriodo();
       ExportarPeriodo();
+      ++periodos;
     } catch (const pl::EAbort&) {
       throw;
     } catch (const std::exception& e) {
+      // Not counted as done: the error above names it.
+      ++falhas;
       MsgTree(pl::ntMsgErro, "Ocorreu erro ao processar a Empresa " + periodo + ": " + e.what());
     }
     FProgresso->IncProgressoTotal();
-    ++periodos;
   }
   // What the run left, and where: the files of both folders.
   std::size_t arquivos = 0;
@@ -227,8 +229,10 @@ void TnMoxDPExecucaoMultiplaCalculo::Executar() {
     for (std::filesystem::recursive_directory_iterator it(raiz + sub, erro), fim; !erro && it != fim; it.increment(erro))
       if (it->is_regular_file(erro)) ++arquivos;
   }
-  const std::string feito = std::to_string(periodos) + " período(s) de cálculo " +
-                            (apenasExportar ? "exportado(s)" : "recalculado(s) e exportado(s)") + "; ";
+  const std::string feito =
+      std::to_string(periodos) + " período(s) de cálculo " +
+      (apenasExportar ? "exportado(s)" : "recalculado(s) e exportado(s)") +
+      (falhas > 0 ? ", " + std::to_string(falhas) + " não (com erro, acima)" : std::string()) + "; ";
   if (arquivos == 0) {
     // Nothing written: the run's folder does not stay behind.
     std::error_code erro;

@@ -25,6 +25,7 @@
 #include "staffdesk/frame/nMoxDMSelecaoFiltro.h"
 #include "staffdesk/frame/nMoxValidarAdmissaoPendente.h"
 #include "staffdesk/portal/nMoxImpPortaleSocialEtapa.h"
+#include "wagebase/payroll-records/ResultadosDesatualizados.h"
 #include "wagecore/calculation-input/OrdenarEventos.h"
 #include "wagecore/provisions/ProvisoesPosteriores.h"
 #include "wagecore/results/nmoxOResultadosDaFonte.h"
@@ -662,6 +663,16 @@ void TnmoxDPCalculo::ExecutarCalculo() {
   aviso_.LimparTodosOsAvisos();
   c.GerenteAviso = &aviso_;
   c.OrdemEventosConferida = true;  // by PrepararEmpresas, in Executar
+  // A provision reads the month's results: over stale ones it is refused, as
+  // the provision screens refuse the same month, before anything is written.
+  if (FCodigoTipoCalc >= tncfProvisaoDecTer && FCodigoTipoCalc <= tncfProvisaoFeriasEmDias &&
+      static_cast<int>(c.Simulado) == 0)
+    RecusarResultadosDesatualizados(
+        EmpresasCalculo(), c.Compet,
+        std::string(FCodigoTipoCalc == tncfProvisaoDecTer        ? "A provisão de 13º salário de "
+                    : FCodigoTipoCalc == tncfProvisaoFeriasEmDias ? "A provisão de férias em dias de "
+                                                                  : "A provisão de férias de ") +
+            pl::FormatDateTime("mm/yyyy", c.Compet) + " do período " + std::to_string(c.CodigoPerCalculo));
   c.ExecutarCalculo(tiNenhum);
   if (FCodigoTipoCalc >= 70 && FCodigoTipoCalc <= 72 && static_cast<int>(c.Simulado) == 0)
     AvisarProvisoesPosteriores(aviso_, EmpresasCalculo(), FCodigoTipoCalc, c.Compet);

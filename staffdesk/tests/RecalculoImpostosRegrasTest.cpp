@@ -340,17 +340,38 @@ TEST(RecalculoImpostosExecucao, CancelledRunLeavesNothingToResume) {
 // A stop (Ctrl+C, SIGTERM) in the fourth line ends the run there: no line
 // after it runs and none is a failure, the three before it are named; an
 // EAbort without a stop asked for is that line's failure and the run goes on.
+// Stopped in the sixth, the lines done are named under their own companies
+// (lines 1-3 are company 1's, 4-6 company 2's).
 TEST(RecalculoImpostosExecucao, AStopEndsTheRunAtItsLineAndNamesTheLinesDone) {
-  for (const bool parada : {true, false}) {
-    SCOPED_TRACE(parada ? "parada pedida" : "sem parada");
+  struct TCaso {
+    bool Parada;
+    int Linha;
+    std::vector<int> Feitas;
+    const char* Descricao;
+  };
+  const TCaso casos[] = {
+      {true,
+       4,
+       {1, 2, 3},
+       "3 período(s) de cálculo: empresa 1, períodos 1 (05/2025), 2 (06/2025) e 3 (05/2025)"},
+      {false, 4, {1, 2, 3, 5, 6}, nullptr},
+      {true,
+       6,
+       {1, 2, 3, 4, 5},
+       "5 período(s) de cálculo: empresa 1, períodos 1 (05/2025), 2 (06/2025) e 3 (05/2025); empresa 2, "
+       "períodos 4 (06/2025) e 5 (05/2025)"},
+  };
+  for (const TCaso& k : casos) {
+    SCOPED_TRACE(std::string(k.Parada ? "parada pedida" : "sem parada") + " na linha " +
+                 std::to_string(k.Linha));
     PastaTemp d;
     pl::TnAviso aviso;
     Roteiro r;
     TnPassosRecalcImpEmp passos = r.Passos();
     auto calcular = passos.Calcular;
     passos.Calcular = [&](const TnLinhaRecalcImp& l, const TnCabecalhoRecalcImp& c) {
-      if (l.CodigoPerCalculo == 4) {
-        if (parada) pl::SolicitarInterrupcao();
+      if (l.CodigoPerCalculo == k.Linha) {
+        if (k.Parada) pl::SolicitarInterrupcao();
         throw pl::EAbort("Processo cancelado pelo usuário.");
       }
       return calcular(l, c);
@@ -359,13 +380,12 @@ TEST(RecalculoImpostosExecucao, AStopEndsTheRunAtItsLineAndNamesTheLinesDone) {
     const TnListaRecalcImp lista = ListaDe(6);
     x.Normal(lista);
     pl::LimparInterrupcao();
-    EXPECT_EQ(x.Interrompido(), parada);
-    EXPECT_EQ(r.periodos, parada ? (std::vector<int>{1, 2, 3}) : (std::vector<int>{1, 2, 3, 5, 6}));
-    EXPECT_EQ(x.Erros().size(), parada ? 2u : 3u);
-    if (parada) {
+    EXPECT_EQ(x.Interrompido(), k.Parada);
+    EXPECT_EQ(r.periodos, k.Feitas);
+    EXPECT_EQ(x.Erros().size(), k.Parada ? 2u : 3u);
+    if (k.Parada) {
       EXPECT_EQ(x.Interrupcao(), "Processo cancelado pelo usuário.");
-      EXPECT_EQ(x.DescreverCalculadas(lista),
-                "3 período(s) de cálculo: empresa 1, períodos 1 (05/2025), 2 (06/2025) e 3 (05/2025)");
+      EXPECT_EQ(x.DescreverCalculadas(lista), k.Descricao);
     }
   }
 }

@@ -210,10 +210,27 @@ void TmoxOCalculo::GravarLeiturasDaExecucao() {
   const TCalculoContainer& c = *FContainer;
   FEstadoResultados.reset();
   if (c.FSimulado != tsNenhum || c.FCalculandoProvisao || c.FCalculandoResilicao ||
-      c.FCalculandoReciboFeriasResc || c.FOpcoesFiltroImpostos != 0 || pl::nDMConexao() == nullptr ||
-      !TipoComLeituras(FJanelaFontes.Tipo))
+      c.FCalculandoReciboFeriasResc || pl::nDMConexao() == nullptr || !TipoComLeituras(FJanelaFontes.Tipo))
     return;
   auto estado = std::make_shared<TnEstadoResultados>();
+  if (c.FOpcoesFiltroImpostos != 0) {
+    // A tax recalculation rewrites the taxes of results it does not
+    // calculate (and of the person's other contract of the month, whose tax
+    // rows take the sum): what they read stands as it was, so a stale one
+    // stays on the list and a fresh one is still judged by what it read;
+    // only their own digest follows the rows now stored.
+    std::vector<TnResultado> escritos;
+    for (const TnFonteAlterada& f : FontesAlteradasDaExecucao()) {
+      if (f.Removida) continue;
+      escritos.push_back(DaFonte(f));
+      if (Mensal(FJanelaFontes.Tipo) && c.FCodigoPerCalc > 0)
+        for (const auto& [eo, ko] : estado->OutrosContratos(f.Empresa, f.Contrato))
+          if (eo == f.Empresa) escritos.push_back(DoPeriodo(eo, ko, c.FCodigoPerCalc));
+    }
+    SeguirVersao(*estado, escritos);
+    FEstadoResultados = std::move(estado);
+    return;
+  }
   std::vector<TnLeiturasDoResultado> leituras;
   std::vector<TnResultado> removidos;
   std::set<std::pair<int, int>> comResultado;

@@ -170,6 +170,23 @@ void TmoxOCalculo::LoopFuncionarios() {
     }
     AtualizarEtapaCalcAutoComErro(empresa, mensagem);
   };
+  // A contract of a vacation run with no receipt of the run's dates, whose
+  // withdrawn receipt of those dates this run took away (told in its
+  // notice): that removal was its work, nothing is left to calculate, and
+  // it is no failure.
+  auto soReciboRetirado = [&](int empresa, int contrato) {
+    if (c.FCodigoTipoCalc != tncfFerias || c.FCalculandoProvisao) return false;
+    const bool retirado =
+        std::any_of(FFontesRemovidas.begin(), FFontesRemovidas.end(), [&](const TnFonteAlterada& f) {
+          return f.Tipo == TnTipoFonte::ReciboFerias && f.Empresa == empresa && f.Contrato == contrato &&
+                 f.DataInicialFerias >= FJanelaFontes.Inicio && f.DataInicialFerias <= FJanelaFontes.Fim;
+        });
+    // Only then is the receipt cursor asked (as the loop's advance asks it).
+    pl::TnClientDataSet* rec = c.curReciboFerias.get();
+    return retirado && !(rec != nullptr && rec->Active() &&
+                         rec->Locate("CODIGOEMPRESA;CODIGOFUNCCONTR",
+                                     pl::VarArrayOf({pl::Variant(empresa), pl::Variant(contrato)})));
+  };
   // Employees whose waiting rows failed on the server (already undone there).
   auto tratarFalhasDoGrupo = [&] {
     for (std::vector<pl::TGrupoGravacao::TFalha> falhas; !(falhas = grupo.Falhas()).empty();)
@@ -254,7 +271,7 @@ void TmoxOCalculo::LoopFuncionarios() {
               PrepararGravacaoFuncionario(empresa, contrato);
               alterou = true;
             }
-            if (!TemEmpComCalcCompetPosterior(empresa)) {
+            if (!TemEmpComCalcCompetPosterior(empresa) && !soReciboRetirado(empresa, contrato)) {
               AtualizarTempo("Tempo Cálculo: ");
               if (pl::ControleCalcAutoEtapaEmp().PodeIrProximaEtapaCalcAuto(
                       empresa, static_cast<pl::TnEtapaCalcAuto>(PegarEtapaCalc()))) {

@@ -206,6 +206,23 @@ class TExecucaoNoProcesso {
     EXPECT_TRUE(teste_multipla::Exportacoes(s.Out).empty());                                                 \
   }                                                                                                          \
                                                                                                              \
+  /* A period that fails is not counted as done: July's receipts of company   */                          \
+  /* 1 (paid 27/06) calculated before May and June, the run calculates May,   */                          \
+  /* which their averages read, and June's provisions (periods 11 and 12),    */                          \
+  /* which read the receipts, are refused; four of six periods are done.     */                          \
+  TEST_F(Fixture##Multipla, APeriodThatFailsIsNotCountedAsDone) {                                            \
+    ASSERT_EQ(Calcular(1, 4).Codigo, 0);                                                                     \
+    const teste_demo::TSaida s = Multipla("1", "0");                                                         \
+    EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                                \
+    for (const char* recusa : {"A provisão de 13º salário de 06/2025 do período 11 recusada",                \
+                               "A provisão de férias em dias de 06/2025 do período 12 recusada"})            \
+      EXPECT_NE(s.Out.find(recusa), std::string::npos) << recusa << "\n" << s.Out;                          \
+    EXPECT_EQ(teste_multipla::Exportacoes(s.Out).size(), 4u) << s.Out;                                       \
+    EXPECT_NE(s.Out.find("4 período(s) de cálculo recalculado(s) e exportado(s), 2 não (com erro, acima); "), \
+              std::string::npos)                                                                             \
+        << s.Out;                                                                                            \
+  }                                                                                                          \
+                                                                                                             \
   TEST_F(Fixture##Multipla, SelectionWithoutPeriodsLeavesNoFolder) {                                  \
     Sobra();                                                                                                 \
     /* Company 7 registered without periods (one registered nowhere is refused before the run). */          \

@@ -1604,6 +1604,9 @@ class CasosFolhaDemo : public ::testing::Test {
           "TIPORESCISAO) VALUES (2, 2, 0, DATE '2025-06-20', DATE '2025-06-27', 1)");                     \
       t.Commit();                                                                                         \
     });                                                                                                   \
+    /* June, calculated before the dismissal was entered, read it: the    */                             \
+    /* provisions refuse it until it is calculated again.                  */                             \
+    rodar(2);                                                                                             \
     for (int periodo : {11, 12}) rodar(periodo);                                                            \
     const auto junho = Provisoes("2025-06-01");                                                           \
     struct Caso {                                                                                         \

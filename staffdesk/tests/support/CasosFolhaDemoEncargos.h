@@ -440,7 +440,8 @@ inline std::map<std::string, std::string> ArquivosEncargos(const std::filesystem
      June, its vacation of July (paid 27/06) and July calculated, June                                       \
      declared and posted; then 1/7's June overtime cut from 12 h to 10 h (the                                \
      entry; June not calculated again). June's accounting and bank file and                                  \
-     the provisions of June refuse them, end 1 and write nothing; the                                        \
+     the provisions of June (their screens, and the calculation screen on                                    \
+     June's provision periods) refuse them, end 1 and write nothing; the                                     \
      apuração of June, the closing and the S-1200 of June name them (the                                     \
      receipt, paid in June, read June too) and go on: what they make of them                                 \
      is named again once they are calculated. June calculated again stands:                                  \
@@ -473,6 +474,11 @@ inline std::map<std::string, std::string> ArquivosEncargos(const std::filesystem
     const std::string provisaoDias = "run TnMoxDPCalculoProvisaoFeriasEmDias --db " + Especificacao() +      \
                                      " --var gCodigoEmpresa=1 Empresas=1 pCompetInicial=06/2025 " +          \
                                      "pCompetFinal=06/2025 --yes";                                           \
+    /* The calculation screen on June's provision periods (11: 13th, 12: in days). */                        \
+    auto calculoProvisao = [&](int periodo) {                                                                \
+      return "run TnmoxDPCalculo --db " + Especificacao() + " --selecao CodigoEmpresa=1 --selecao " +        \
+             "CodigoPerCalculo=" + std::to_string(periodo) + " --yes";                                       \
+    };                                                                                                       \
     for (const std::string* r : {&apurar, &contabilizar}) {                                                  \
       const teste_demo::TSaida s = Rodar(*r);                                                                \
       ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                              \
@@ -515,6 +521,10 @@ inline std::map<std::string, std::string> ArquivosEncargos(const std::filesystem
         {"a provisão do 13º", provisao13, "A provisão de 13º salário de 06/2025 a 06/2025", true, true},     \
         {"a provisão em dias", provisaoDias, "A provisão de férias em dias de 06/2025 a 06/2025", true,      \
          true},                                                                                              \
+        {"o cálculo do período da provisão do 13º", calculoProvisao(11),                                      \
+         "A provisão de 13º salário de 06/2025 do período 11", true, true},                                  \
+        {"o cálculo do período da provisão em dias", calculoProvisao(12),                                     \
+         "A provisão de férias em dias de 06/2025 do período 12", true, true},                               \
         {"a apuração", apurar, "A apuração dos impostos e contribuições de 06/2025", false, true},           \
         {"o fechamento", esocial("12991"), "A geração dos eventos periódicos do eSocial de 06/2025", false,  \
          true},                                                                                              \

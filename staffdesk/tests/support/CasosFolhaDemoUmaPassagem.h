@@ -213,6 +213,8 @@ struct TCasoUmaPassagem {
   // Contracts whose rows the road leaves as they were, byte for byte (a
   // removal is keyed by its sources, never by an empty selection).
   std::vector<int> Intocados = {};
+  // Both copies, after the periods are created (their dates shifted).
+  std::vector<std::string> DadosDosPeriodos = {};
 };
 
 // The rows of `contrato` in a company's snapshot.
@@ -354,6 +356,13 @@ inline std::vector<TCasoUmaPassagem> CasosUmaPassagem() {
        {feriasAbril, marco, abril}},
       {"o recibo retirado", 1, FeriasDeMarco(), mesesDeMarco, {feriasMarco, marco, abril}, retirado, {marco, abril},
        {"O período 15 (folha mensal de 04/2026) mostra a parte dele"}, {marco, abril}},
+      // The vacation period calculated with the contract alone removes the
+      // withdrawn receipt's rows: that was its work, and it ends 0.
+      {"o recibo retirado, o período de férias calculado só com o contrato", 1, FeriasDeMarco(), mesesDeMarco,
+       {feriasMarco, marco, abril}, retirado, {feriasMarco, marco, abril},
+       {"não existe mais (as datas do recibo mudaram ou ele foi excluído): os resultados gravados dele foram "
+        "removidos"},
+       {marco, abril}},
       // The termination.
       // Its IRRF as an earlier version recorded it, under the contract's code.
       {"a rescisão calculada de novo sem mudança", 2, rescisao, mesesDaRescisao, {rescisaoAgosto, agosto}, {},
@@ -416,6 +425,14 @@ inline std::vector<TCasoUmaPassagem> CasosDoQueOResultadoLeu() {
       const auto r = ReciboFerias(contrato, aquisitivo, "2026-07-16", "2026-08-14", 30, "2026-07-14");
       sql.insert(sql.end(), r.begin(), r.end());
     }
+    return sql;
+  };
+  // 1/6 resigning on 12/12/2025 (paid 22/12), as the 13th's case of its
+  // December dismissal.
+  auto demissao6 = [](std::vector<std::string> sql) {
+    const auto r = PedidoDeDemissao(6, "2025-12-12", "2025-12-22", "2025-11-13", 12, 6, "2025-06-16",
+                                    "2025-12-13", "2025-12-27", 15);
+    sql.insert(sql.end(), r.begin(), r.end());
     return sql;
   };
   const std::vector<std::pair<int, const char*>> meses2026 = {{50, "07/2026"}, {1, "07/2026"}, {1, "08/2026"}};
@@ -633,6 +650,80 @@ inline std::vector<TCasoUmaPassagem> CasosDoQueOResultadoLeu() {
        {"UPDATE RECIBOFERIAS SET DATAPGTO = DATE '2025-12-30' WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2"},
        {{50, "01/2026", "Funcs=2"}}, {"(folha mensal de 03/2026), contrato 2: as férias do contrato no mês mudaram"},
        janeiroAMarco},
+      // A month's advance typed again after the month: 1/2's July advance
+      // (40 % of 3,900.00 = 1,560.00) entered as 1,000.00 and calculated
+      // again names July, which discounts it. Followed, July: 3,900.00, INSS
+      // 113.85 + 114.8292 + 1,106.12 x 12 % = 132.7344: 361.41; IRRF with
+      // two dependants (379.18), (3,900.00 - 361.41 - 379.18 = 3,159.41) x
+      // 15 % - 394.16 = 79.75 (below the simplified discount's 99.76); net
+      // 3,900.00 - 361.41 - 79.75 - 1,000.00 = 2,458.84.
+      {.Nome = "o adiantamento de julho lançado de novo depois do mês",
+       .Empresa = 1,
+       .Primeira = {{8, "07/2025", "Funcs=2"}, {1, "07/2025", "Funcs=2"}},
+       .Correcao = {"INSERT INTO EVENTOVARIAVEL (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ, "
+                    "REFEREVENTO, VALOREVENTO) VALUES (1, 2, 3, 100, 1, 0, 1000.00)"},
+       .Segunda = {{8, "07/2025", "Funcs=2"}},
+       .Nomeia = {"período 5 (folha mensal de 07/2025), contrato 2: leu o período 3 (adiantamento de 07/2025) do "
+                  "contrato 2, que mudou"},
+       .Uma = {{8, "07/2025", "Funcs=2"}, {1, "07/2025", "Funcs=2"}},
+       .Valores = {{"SELECT VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2 AND "
+                    "CODIGOPERCALCULO = 5 AND CODIGOEVENTO = 110",
+                    1000.00},
+                   {"SELECT VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2 AND "
+                    "CODIGOPERCALCULO = 5 AND CODIGOEVENTO = 5020",
+                    2458.84}}},
+      // The person's other contract's payroll paid in the month but of
+      // another competence: 1/6 (4,000.00) resigns 12/12/2025, paid 22/12;
+      // its termination's IRRF sums 1/1's November payroll (3,000.00), paid
+      // 05/12 (one source, Lei 7.713/1988 art. 7 par. 1). 10 hours of
+      // overtime entered in 1/1's November (204.55) name the termination.
+      // Followed: 1/1's month 3,204.55, INSS 113.85 + 114.8292 + 410.67 x
+      // 12 % = 49.2804: 277.96; the balance 12 days 1,600.00, INSS 121.23;
+      // the simplified discount, (4,804.55 - 607.20 = 4,197.35) x 22.5 % -
+      // 675.49 = 268.91 (the deductions give 315.72), less the 12.64 1/1's
+      // month withheld ((3,204.55 - 607.20) x 7.5 % - 182.16): 256.27.
+      {.Nome = "a folha de novembro do outro contrato, paga no mês da rescisão, corrigida",
+       .Empresa = 1,
+       .Dados = demissao6(UmaPessoaEmDoisContratos(TRegistroDosContratos::OutroContrato)),
+       .Novos = {{1, "11/2025"}, {60, "12/2025"}},
+       .Primeira = {{1, "11/2025", "Funcs=1"}, {60, "12/2025", "Funcs=6"}},
+       .Correcao = {"INSERT INTO EVENTOVARIAVEL (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ, "
+                    "REFEREVENTO, VALOREVENTO) SELECT 1, 1, CODIGOPERCALCULO, 20, 1, 600, 0 FROM PERIODOCALCULO WHERE "
+                    "CODIGOEMPRESA = 1 AND CODIGOTIPOCALC = 1 AND COMPET = DATE '2025-11-01'"},
+       .Segunda = {{1, "11/2025", "Funcs=1"}},
+       .Nomeia = {"rescisão do contrato 6: leu o período 13 (folha mensal de 11/2025) do contrato 1, que mudou"},
+       .Uma = {{1, "11/2025", "Funcs=1"}, {60, "12/2025", "Funcs=6"}},
+       .Valores = {{"SELECT VALOREVENTO FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 6 AND "
+                    "CODIGOEVENTO = 810",
+                    256.27}}},
+      // The first month of an average's window: 1/6, admitted 16/06/2025,
+      // averages its 13th's overtime from June; June's 10 hours cut to 5
+      // names the 13th.
+      {.Nome = "a hora extra do primeiro mês da média do 13º corrigida",
+       .Empresa = 1,
+       .Dados = {"INSERT INTO EVENTOVARIAVEL (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ, "
+                 "REFEREVENTO, VALOREVENTO) VALUES (1, 6, 2, 20, 1, 600, 0)"},
+       .Primeira = {{1, "06/2025", "Funcs=6"}, {20, "11/2025", "Funcs=6"}, {21, "12/2025", "Funcs=6"}},
+       .Correcao = {"UPDATE EVENTOVARIAVEL SET REFEREVENTO = 300 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 6 AND "
+                    "CODIGOPERCALCULO = 2 AND CODIGOEVENTO = 20"},
+       .Segunda = {{1, "06/2025", "Funcs=6"}},
+       .Nomeia = {"período 7 (13º salário de 12/2025), contrato 6: leu o período 2 (folha mensal de 06/2025) do "
+                  "contrato 6, que mudou"},
+       .Uma = {{1, "06/2025", "Funcs=6"}, {20, "11/2025", "Funcs=6"}, {21, "12/2025", "Funcs=6"}}},
+      // A fixed event in its last month: 1/2's 200.00 (event 40) of June and
+      // July 2025 raised to 250.00 names both months.
+      {.Nome = "o evento fixo corrigido, no seu último mês",
+       .Empresa = 1,
+       .Dados = {"INSERT INTO EVENTOFIXO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOEVENTO, SEQ, COMPETINICIAL, "
+                 "COMPETFINAL, REFEREVENTO, VALOREVENTO) VALUES (1, 2, 40, 1, DATE '2025-06-01', DATE '2025-07-01', "
+                 "0, 200.00)"},
+       .Primeira = {{1, "06/2025", "Funcs=2"}, {1, "07/2025", "Funcs=2"}},
+       .Correcao = {"UPDATE EVENTOFIXO SET VALOREVENTO = 250.00 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2"},
+       .Nomeia = {},
+       .Uma = {{1, "06/2025", "Funcs=2"}, {1, "07/2025", "Funcs=2"}},
+       .Valores = {{"SELECT VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2 AND "
+                    "CODIGOPERCALCULO = 5 AND CODIGOEVENTO = 40",
+                    250.00}}},
       // What was paid stays paid: the raise dated back after the termination
       // was paid goes to its complement, calculated after it; the list never
       // names the paid termination. As one pass where the termination was
@@ -1124,17 +1215,32 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
       "run TnmoxDPCalcFerColet --db {db} DataInicialFerias=01/09/2025 DataPgto=29/08/2025 "
       "DataAviso=01/08/2025 DiasFerias=20 DiasAbono=0 DataRetornoFerias=21/09/2025 TpCalc=0 FormaGeracao=1 "
       "Empresas=1 'Funcs=2;4;6' --yes TipoColet=";
-  const TPassoCalculo arquivoColetivas = Tela(
-      "run TnmoxDPExportSal --db {db} --selecao CodigoEmpresa=1 --selecao "
-      "CodigoPerCalculo={periodo:52:09/2025} CodigoEmpresa=1 CodigoEstab=1 Banco=1 AgenciaEmpresa=1234 "
-      "NumeroConta1=56789 QualBanco=2 'Funcs=2;4;6' GerarVlr=2 DataGerac=28/08/2025 DataPgto=29/08/2025 "
-      "DataInicial=01/08/2025 DataFinal=31/08/2025 PastaArq={pasta} pImprimirRel=0 --no");
+  // The apuração of a competence ("MM/AAAA") of a company: monthly (1) or
+  // the 13th's (2).
+  auto apuracao = [](const char* compet, int empresa, int indicador) {
+    return Tela("{recordsdesk} run TnDPGerarImpostoFederal --db {db} pCompet=" + std::string(compet) +
+                " pIndApuracao=" + std::to_string(indicador) + " pCodigoEmpresa=" + std::to_string(empresa) +
+                " --yes");
+  };
+  // The file of a collective vacation's period of competence "MM/AAAA"
+  // (1/2 and 1/4; 1/6 is paid by cheque), made and paid on the days given,
+  // the payments of the month of `inicio` to `fim`.
+  auto arquivoDasColetivas = [](const std::string& compet, const std::string& geracao,
+                                const std::string& pgto, const std::string& inicio, const std::string& fim) {
+    return Tela(
+        "run TnmoxDPExportSal --db {db} --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo={periodo:52:" +
+        compet +
+        "} CodigoEmpresa=1 CodigoEstab=1 Banco=1 AgenciaEmpresa=1234 NumeroConta1=56789 QualBanco=2 "
+        "'Funcs=2;4;6' GerarVlr=2 DataGerac=" +
+        geracao + " DataPgto=" + pgto + " DataInicial=" + inicio + " DataFinal=" + fim +
+        " PastaArq={pasta} pImprimirRel=0 --no");
+  };
+  const TPassoCalculo arquivoColetivas =
+      arquivoDasColetivas("09/2025", "28/08/2025", "29/08/2025", "01/08/2025", "31/08/2025");
   // December's payroll of company 1 (paid 07/01/2026), its apuração and its
   // file (22,523.43).
   const TPassoCalculo dezembro{1, "12/2025", ""};
-  const TPassoCalculo apuracaoDezembro = Tela(
-      "{recordsdesk} run TnDPGerarImpostoFederal --db {db} pCompet=12/2025 pIndApuracao=1 pCodigoEmpresa=1 "
-      "--yes");
+  const TPassoCalculo apuracaoDezembro = apuracao("12/2025", 1, 1);
   const TPassoCalculo arquivoDezembro = Tela(
       "run TnmoxDPExportSal --db {db} --selecao CodigoEmpresa=1 --selecao "
       "CodigoPerCalculo={periodo:1:12/2025} CodigoEmpresa=1 CodigoEstab=1 Banco=1 AgenciaEmpresa=1234 "
@@ -1174,6 +1280,55 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
   std::vector<std::string> complementar = rescisao;
   for (std::string& s : Complementar23("2025-09-10", 600)) complementar.push_back(std::move(s));
   const std::string foraDoPeriodo = "a rescisão foi calculada neste período com o desligamento em 15/08/2025";
+  // 1/7 registered as a director (type '04', no vacation right) after its
+  // July receipt (period 4, paid 27/06/2025) was calculated and paid by the
+  // bank file with 1/1's (nets 5,892.09 + 3,687.51 = 9,579.60).
+  const std::vector<std::string> diretor7 = {
+      "INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, DESCRTIPOCONTR, TIPOCONTR, CATEGORIA, CALCULAINSS, "
+      "CALCULAIRRF, CALCULAFGTS, PERCFGTS, PERCADICFGTS, CALCULAPIS, CODIGODIRFERIAS, CODIGOTABINSS, "
+      "CALCULAINSSEMP, PROPORCCALCULO13DIA, PROPORCCALCULOFERIASDIA, CALCULAVALETRANSP, CATEGESOCIAL, "
+      "CONSTARAIS, CONSTACAGED, CONSTASEFIP, VINCULO, BOLSISTA) SELECT 3, 'Diretor', '04', CATEGORIA, "
+      "CALCULAINSS, CALCULAIRRF, CALCULAFGTS, PERCFGTS, PERCADICFGTS, CALCULAPIS, CODIGODIRFERIAS, "
+      "CODIGOTABINSS, CALCULAINSSEMP, PROPORCCALCULO13DIA, PROPORCCALCULOFERIASDIA, CALCULAVALETRANSP, "
+      "CATEGESOCIAL, CONSTARAIS, CONSTACAGED, CONSTASEFIP, VINCULO, BOLSISTA FROM TIPOCONTRATO WHERE "
+      "CODIGOTIPOCONTR = 1",
+      "UPDATE FUNCCONTRATO SET CODIGOTIPOCONTR = 3 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7"};
+  const TPassoCalculo feriasJulho{50, "07/2025", ""}, julho{1, "07/2025", ""};
+  const TPassoCalculo arquivoFeriasJulho = Tela(
+      "run TnmoxDPExportSal --db {db} --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=4 CodigoEmpresa=1 "
+      "CodigoEstab=1 Banco=1 AgenciaEmpresa=1234 NumeroConta1=56789 QualBanco=2 Funcs=1.. GerarVlr=2 "
+      "DataGerac=26/06/2025 DataPgto=27/06/2025 DataInicial=01/06/2025 DataFinal=30/06/2025 "
+      "PastaArq={pasta} pImprimirRel=0 --no");
+  const std::string correcaoDiretores = "run TnMoxDPCorrecaoPerAquisDir --db {db} pCodigoEmpresa=1";
+  const std::string excluirContrato23 =
+      "run TnMoxDPExcluirFunc --db {db} --selecao CodigoEmpresa=2 CodigoEmpresa=2 CodigoFuncContr=3 --yes";
+  // The employer step of a company's period run again on its own screen:
+  // its charges are apportioned from the company's truncated totals, which
+  // a contract taken away changes.
+  auto patronal = [](int empresa, const std::string& periodo) {
+    const std::string e = std::to_string(empresa);
+    return Tela("run TnMoxDPCalculoPatronaleSocial --db {db} --selecao CodigoEmpresa=" + e +
+                " --selecao CodigoPerCalculo=" + periodo + " CodigoEmpresa=" + e + " Empresas=" + e +
+                " --yes");
+  };
+  // The collective vacation of 20 days from 01/12/2025 (paid 28/11) of 1/2,
+  // 1/4 and 1/6 (1/6 with its six twelfths, 15 days), and its file; the
+  // monthly payroll of 11/2025 runs from 21/11 to 20/12 (paid 23/12) and
+  // shows the collective's share (2,600.00, 1,012.00, 1,500.00), declared
+  // by the apuração of 11/2025.
+  const std::string coletivasDezembro =
+      "run TnmoxDPCalcFerColet --db {db} DataInicialFerias=01/12/2025 DataPgto=28/11/2025 "
+      "DataAviso=01/11/2025 DiasFerias=20 DiasAbono=0 DataRetornoFerias=21/12/2025 TpCalc=0 FormaGeracao=1 "
+      "Empresas=1 'Funcs=2;4;6' --yes TipoColet=1";
+  const TPassoCalculo arquivoColetivasDezembro =
+      arquivoDasColetivas("12/2025", "27/11/2025", "28/11/2025", "01/11/2025", "30/11/2025");
+  const TPassoCalculo novembro{1, "11/2025", "'Funcs=2;4;6'"};
+  const TPassoCalculo apuracaoNovembro = apuracao("11/2025", 1, 1);
+  const std::string excluirColetivasDezembro =
+      "{recordsdesk} run TnMoxDPExcluirPeriodoCalculoAutomatico --db {db} pCodigoTipoCalc=52 "
+      "pCompetencia=12/2025 pEmpresas=1 pIntegracaoContabil=0 --yes";
+  const char* const recibo7 =
+      "recibo de férias de 01/07/2025 (período aquisitivo de 01/03/2024) do contrato 7 da empresa 1";
   // December's apuração of company 2, and what its removal names of it.
   const TPassoCalculo apuracaoDezembro2 = Tela(
       "{recordsdesk} run TnDPGerarImpostoFederal --db {db} pCompet=12/2025 pIndApuracao=1 pCodigoEmpresa=2 "
@@ -1328,6 +1483,85 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
        .Nomeia = {"A rescisão do contrato 3 da empresa 2 não existe mais",
                   "O período 13 (folha mensal de 08/2025) foi calculado com ela"},
        .Uma = {agosto, setembro}},
+      // The directors' acquisition periods corrected: 1/7's calculated
+      // receipt goes by the road (its rows in every month), July, which
+      // shows its share, and the bank file paying it are named; the list's
+      // road (July with the contract) ends as a copy where the receipt was
+      // never calculated. 1/1's receipt and months stay as they were.
+      {.Nome = "o recibo de um diretor excluído pela correção dos períodos aquisitivos",
+       .Empresa = 1,
+       .Primeira = {junho, feriasJulho, julho, arquivoFeriasJulho},
+       .Correcao = diretor7,
+       .Segunda = {Tela(correcaoDiretores)},
+       .Nomeia = {std::string("O ") + recibo7 + " foi excluído com os seus resultados",
+                  "Corrigido com sucesso. Excluído 2 registro(s) do Período Aquisitivo",
+                  "o período 5 (folha mensal de 07/2025) mostra a parte dele; calcule-o de novo com o contrato 7",
+                  std::string("total de R$ 9.579,60 paga o ") + recibo7 + ", que o cálculo removeu: não o envie"},
+       .Uma = {Tela(correcaoDiretores), feriasJulho, julho},
+       .UmaAntes = {junho},
+       .Intocados = {1, 2}},
+      // The collective's period deleted: its receipts' rows go (the
+      // receipts stay, uncalculated), the payroll of shifted dates that
+      // shows their share (of 11/2025, the receipts' month 12/2025) is
+      // named, with the file paying them and November's debits; November
+      // calculated again, as a copy whose collective period was deleted
+      // before it. The other contracts' rows stay as they were.
+      {.Nome = "o período das férias coletivas excluído, a folha de datas deslocadas mostrando a parte delas",
+       .Empresa = 1,
+       .Novos = {{52, "12/2025"}, {1, "11/2025"}},
+       .Primeira = {junho, Tela(coletivasDezembro), novembro, arquivoColetivasDezembro, apuracaoNovembro},
+       .Segunda = {Tela(excluirColetivasDezembro), novembro},
+       .Nomeia = {"O recibo de férias de 01/12/2025 (período aquisitivo de 15/06/2024) do contrato 2 da empresa 1 "
+                  "foi removido: o período 14 (folha mensal de 11/2025) mostra a parte dele",
+                  "O recibo de férias de 01/12/2025 (período aquisitivo de 16/06/2025) do contrato 6 da empresa 1 "
+                  "foi removido: o período 14 (folha mensal de 11/2025) mostra a parte dele",
+                  "total de R$ 4.379,19 paga o recibo de férias de 01/12/2025",
+                  "11/2025: os débitos da DCTFWeb", "11/2025: os débitos do FGTS Digital",
+                  "11/2025: os débitos do IRRF (561; R$ 26,20)"},
+       .Uma = {junho, Tela(coletivasDezembro), Tela(excluirColetivasDezembro), novembro},
+       .Valores = {{"SELECT COUNT(*) FROM IRRFFOLHA WHERE CODIGOEMPRESA = 1 AND DATAINICIALFERIAS = DATE "
+                    "'2025-12-01'",
+                    0},
+                   {"SELECT COUNT(*) FROM FERIASEVENTO WHERE CODIGOEMPRESA = 1 AND DATAINICIALFERIAS = DATE "
+                    "'2025-12-01'",
+                    0},
+                   {"SELECT COUNT(*) FROM HISTCALCULOMENSAL WHERE CODIGOEMPRESA = 1 AND DATAINICIALFERIAS = DATE "
+                    "'2025-12-01'",
+                    0}},
+       .Intocados = {1, 3, 5},
+       .DadosDosPeriodos = {"UPDATE PERIODOCALCULO SET DATAINICIALFOLHA = DATE '2025-11-21', DATAFINALFOLHA = "
+                            "DATE '2025-12-20', DATAPGTO = DATE '2025-12-23' WHERE CODIGOEMPRESA = 1 AND "
+                            "CODIGOTIPOCALC = 1 AND COMPET = DATE '2025-11-01'"}},
+      // A contract deleted after its termination, its complement (paid
+      // 10/09) and the apurações of August and September: every row of its
+      // sources goes (its IRRF, bases and charges of both months), the
+      // debits made of them are named, and 2/2's termination and the other
+      // contracts' months stay as they were.
+      {.Nome = "o contrato excluído com a rescisão complementar depois das apurações",
+       .Empresa = 2,
+       .Dados = complementar,
+       .Novos = {{1, "08/2025"}, {61, "09/2025"}},
+       .Primeira = {{60, "08/2025", ""}, {1, "08/2025", ""}, {61, "09/2025", ""}, apuracao("08/2025", 2, 1),
+                    apuracao("09/2025", 2, 1)},
+       .Segunda = {Tela("{recordsdesk} " + excluirContrato23), patronal(2, "{periodo:1:08/2025}")},
+       .Nomeia = {"Contrato 3 da empresa 2 excluído com os seus dados",
+                  "08/2025: os débitos da DCTFWeb (1082, 1138, 1170, 1176, 1181, 1184, 1200 e 1646; 8 débito(s)",
+                  "09/2025: os débitos da DCTFWeb (1082, 1138, 1170, 1176, 1181, 1184, 1200 e 1646; 8 débito(s)",
+                  "09/2025: os débitos do FGTS Digital", "09/2025: os débitos do IRRF (561;"},
+       .Uma = {Tela(excluirContrato23), {60, "08/2025", ""}, {1, "08/2025", ""}},
+       .Intocados = {1, 2, 4}},
+      // A contract deleted after both instalments of its 13th and their
+      // apuração: the 13th's periods lose its rows and their debits are
+      // named; the other contracts' 13th stays as it was.
+      {.Nome = "o contrato excluído depois das duas parcelas do 13º e da apuração",
+       .Empresa = 1,
+       .Primeira = {{20, "11/2025", ""}, {21, "12/2025", ""}, apuracao("12/2025", 1, 2)},
+       .Segunda = {Tela("{recordsdesk} " + excluirContrato4), patronal(1, "7")},
+       .Nomeia = {"Contrato 4 da empresa 1 excluído com os seus dados",
+                  "12/2025: os débitos da DCTFWeb (1082, 1138, 1170, 1176, 1191, 1196, 1200 e 1646; 8 débito(s)",
+                  "(TnDPGerarImpostoFederal pCompet=12/2025 pIndApuracao=2)", "12/2025: os débitos do FGTS Digital"},
+       .Uma = {Tela(excluirContrato4), {20, "11/2025", ""}, {21, "12/2025", ""}},
+       .Intocados = {1, 2}},
       // A complement withdrawn while its termination stands.
       {.Nome = "a rescisão complementar retirada",
        .Empresa = 2,
@@ -1395,6 +1629,7 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
                                            teste_demo::PagamentoDoPeriodo(tipo, competencia));                  \
         ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                               \
       }                                                                                                         \
+      Ler([&] { teste_demo::AplicarSql(k.DadosDosPeriodos); });                                                 \
     };                                                                                                          \
     /* A screen's command line with its places filled. */                                                      \
     auto comando = [&](const teste_demo::TCasoUmaPassagem& k, std::string t) {                                  \

@@ -3,7 +3,23 @@
 // on Firebird and on PostgreSQL.
 #include <signal.h>
 
+#include <set>
+
 #include "staffdesk/tests/support/CasosLeitoresAoLadoDoCalculo.h"
+#include "wagebase/payroll-records/ResultadosDesatualizados.h"
+
+namespace teste_demo {
+
+// The contracts of the company's stale results of a period.
+inline std::set<int> DesatualizadosDoPeriodo(int empresa, int periodo) {
+  std::set<int> r;
+  for (const TnResultadoDesatualizado& d : ResultadosDesatualizados(empresa))
+    if (d.Resultado.Tipo == TnTipoResultado::Periodo && d.Resultado.Periodo == periodo)
+      r.insert(d.Resultado.Contrato);
+  return r;
+}
+
+}  // namespace teste_demo
 
 // The top IRRF band corrected after June was calculated, then the taxes of
 // June recalculated with "Recalcular Base Impostos": every event keeps its
@@ -102,4 +118,75 @@
     ASSERT_EQ(recalculado.count(irrf5), 1u);                                                              \
     EXPECT_EQ(recalculado.at(irrf5), "98.03.01 8548.370000 30.000000 1442.070000");                       \
     EXPECT_NEAR(valor(completo.at(irrf5)), 1655.78, 0.001);                                               \
+  }                                                                                                       \
+                                                                                                          \
+  /* A tax recalculation calculates no result: what it rewrites stays judged */                           \
+  /* by what it read. 1/1 raised from 4,850.00 to 4,950.00 after June: June  */                           \
+  /* is stale; its taxes recalculated (the accumulators, which take the new  */                           \
+  /* salary's internal events) leave it on the list, named by the run too,  */                            \
+  /* its salary event at 4,850.00; the list's road gives 4,950.00 and an     */                           \
+  /* empty list. Then the top IRRF band at 30 % and June's taxes recalculated */                          \
+  /* rewrite 1/5's IRRF row (rate 30): a raise of 1/5 afterwards is named.   */                           \
+  TEST_F(Fixture, ATaxRecalculationLeavesStaleResultsOnTheListAndWhatItRewroteWatched) {                  \
+    ASSERT_EQ(Calcular(1).Codigo, 0);                                                                     \
+    auto salario = [&](int contrato, const char* valor) {                                                 \
+      Ler([&] {                                                                                           \
+        pl::TTransacao t;                                                                                 \
+        pl::ExecutarSQLDireto(std::string("UPDATE FUNCSALARIO SET VALORSAL = ") + valor +                 \
+                              " WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = " +                         \
+                              std::to_string(contrato));                                                  \
+        t.Commit();                                                                                       \
+      });                                                                                                 \
+    };                                                                                                    \
+    auto recalcular = [&](const char* opcao) {                                                            \
+      return Rodar("run TnmoxDPRecalcImpEmp --db " + Especificacao() +                                    \
+                   " CompetIni=06/2025 CompetFin=06/2025 Empresas=1 CodigoTipoCalc=1 'OpcoesFiltro=" +    \
+                   opcao + "'");                                                                          \
+    };                                                                                                    \
+    auto evento = [&](int contrato, int codigo) {                                                         \
+      double v = 0;                                                                                       \
+      Ler([&] {                                                                                           \
+        v = pl::ExecutarSQL("SELECT VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND "          \
+                            "CODIGOPERCALCULO = 2 AND CODIGOFUNCCONTR = " + std::to_string(contrato) +    \
+                            " AND CODIGOEVENTO = " + std::to_string(codigo))                              \
+                ->Fields(0)                                                                               \
+                ->AsFloat();                                                                              \
+      });                                                                                                 \
+      return v;                                                                                           \
+    };                                                                                                    \
+    auto desatualizados = [&] {                                                                           \
+      std::set<int> r;                                                                                    \
+      Ler([&] { r = teste_demo::DesatualizadosDoPeriodo(1, 2); });                                        \
+      return r;                                                                                           \
+    };                                                                                                    \
+    salario(1, "4950");                                                                                   \
+    ASSERT_EQ(desatualizados(), std::set<int>{1});                                                        \
+    teste_demo::TSaida s = recalcular("Recalcular Acumuladores(Eventos Internos)");                       \
+    EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
+    EXPECT_NE(s.Out.find("1. Empresa 1, período 2 (folha mensal de 06/2025), contrato 1: o salário do "   \
+                         "contrato mudou"),                                                               \
+              std::string::npos)                                                                          \
+        << s.Out;                                                                                         \
+    EXPECT_EQ(desatualizados(), std::set<int>{1});                                                        \
+    EXPECT_NEAR(evento(1, 1), 4850.00, 0.001);                                                            \
+    s = Calcular(1, 2, "Funcs=1");                                                                        \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
+    EXPECT_NEAR(evento(1, 1), 4950.00, 0.001);                                                            \
+    EXPECT_TRUE(desatualizados().empty());                                                                \
+    Ler([] {                                                                                              \
+      pl::TTransacao t;                                                                                   \
+      pl::ExecutarSQLDireto("UPDATE FAIXAIRRF SET ALIQUOTA = 30 WHERE ALIQUOTA = 27.5");                  \
+      t.Commit();                                                                                         \
+    });                                                                                                   \
+    s = recalcular("Recalcular Base Impostos");                                                           \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
+    Ler([&] {                                                                                             \
+      EXPECT_NEAR(pl::ExecutarSQL("SELECT REFEREVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND "    \
+                                  "CODIGOPERCALCULO = 2 AND CODIGOFUNCCONTR = 5 AND CODIGOEVENTO = 810")  \
+                      ->Fields(0)                                                                         \
+                      ->AsFloat(),                                                                        \
+                  30.0, 0.001);                                                                           \
+    });                                                                                                   \
+    salario(5, "9600");                                                                                   \
+    EXPECT_EQ(desatualizados().count(5), 1u);                                                             \
   }

@@ -276,6 +276,8 @@ class Casos:
 
     def selecionar(self, empresa, periodo):
         mesma = getattr(self, "confirmada", None) == (empresa, periodo)
+        # After a reload the bar's options come with the page's first request.
+        self.espera.until(lambda d: d.find_elements(By.CSS_SELECTOR, '#sel-empresa option[value="%s"]' % empresa))
         Select(self.id("sel-empresa")).select_by_value(empresa)
         Select(self.id("sel-periodo")).select_by_value(periodo)
         # Picked, not yet confirmed: said so.
@@ -1542,7 +1544,15 @@ class Casos:
         assert Select(self.id("consulta-nome")).first_selected_option.get_attribute("value") == "ResultadoFolhaDemo01"
         assert empresas() == {"1"}, empresas()
         # A provision period's calculation: its results are the provision's
-        # balances (June's 13th salary: 6/12 of Ana's 4.850,00).
+        # balances (June's 13th salary: 6/12 of Ana's 4.850,00). It reads
+        # June's results, which read entries the cases above changed (it
+        # would be refused over them): June first, then July's receipts,
+        # paid in June, which read June.
+        for periodo in ("2", "4"):
+            self.selecionar("1", periodo)
+            self.abrir_tela("Cálculo", "TnmoxDPCalculo")
+            self.id("executar").click()
+            assert self.esperar_fim().startswith("Concluída")
         self.selecionar("1", "11")
         self.abrir_tela("Cálculo", "TnmoxDPCalculo")
         self.id("executar").click()

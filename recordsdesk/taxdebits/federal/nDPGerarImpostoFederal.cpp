@@ -228,12 +228,11 @@ void TnDPGerarImpostoFederal::Executar() {
     ITreeMessager* arvore = GetMsgTreeLista();
     TnListaMensagem dasEtapas;
     SetMsgTreeLista(&dasEtapas);
-    auto desfeitas = [&](int tipo, const std::string& texto) {
+    auto desfeitas = [&] {
       SetMsgTreeLista(arvore);
       FBlock.reset();
       DestruirSQL(FCurCalculoEncargo);
       *FAvisos = SoOsErrosNovos(avisosAntes, *FAvisos);
-      FAvisos->AddMensagemFinal(tipo, texto);
     };
     bool semDebitos = false;
     try {
@@ -276,14 +275,14 @@ void TnDPGerarImpostoFederal::Executar() {
       Etapa(nullptr);
       transacao.Commit();
     } catch (const EAbort&) {
-      desfeitas(ntMsgAviso, apuracao +
-                                " interrompida: nada foi gravado, nenhuma das etapas; os débitos e "
-                                "créditos da competência ficaram como estavam.");
+      desfeitas();
       throw;
     } catch (...) {
-      desfeitas(ntMsgErro, apuracao +
-                               " não gravada: nada foi gravado, nenhuma das etapas; os débitos e "
-                               "créditos da competência ficaram como estavam.");
+      desfeitas();
+      FAvisos->AddMensagemFinal(ntMsgErro,
+                                apuracao +
+                                    " não gravada: nada foi gravado, nenhuma das etapas; os débitos "
+                                    "e créditos da competência ficaram como estavam.");
       throw;
     }
     SetMsgTreeLista(arvore);
@@ -297,6 +296,16 @@ void TnDPGerarImpostoFederal::Executar() {
       FAvisos->AddErro(
           apuracao +
           ": nenhum débito gravado para a(s) empresa(s) da execução; as linhas acima dizem por quê.");
+  } catch (const EAbort&) {
+    // A stop, wherever it came, is heard before the commit: nothing of the
+    // run is written.
+    FAvisos->AddMensagemFinal(
+        ntMsgAviso, "Apuração dos Impostos e Contribuições" +
+                        (FCompet > 0 ? " de " + FormatDateTime("mm/yyyy", FCompet) : std::string()) +
+                        " interrompida: nada foi gravado; os débitos e créditos da competência ficaram como "
+                        "estavam.");
+    FinalizarAvisos();
+    throw;
   } catch (...) {
     FinalizarAvisos();
     throw;

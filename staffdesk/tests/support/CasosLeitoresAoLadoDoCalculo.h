@@ -190,48 +190,44 @@ inline constexpr const char kMarcaDeGeracao[] =
 }  // namespace teste_demo
 
 #define CASOS_LEITORES_AO_LADO_DO_CALCULO(Fixture)                                                             \
-  /* A generation reading the month while the clerk recalculates, and the */                                   \
-  /* other order: the second one is refused with the mark's message; the */                                    \
-  /* next generation records the payroll calculated last. */                                                   \
+  /* A generation reading the month while the clerk recalculates, and the */                                 \
+  /* other order: the second one is refused with the mark's message; the */                                  \
+  /* next generation records the payroll calculated last. */                                                 \
   TEST_F(Fixture, AGenerationBesideARecalculationNeverMarksWhatItDidNotGenerate) {                             \
     CASOS_SUCESSAO_CARGA_EMPRESA_1();                                                                          \
-    const std::string gerar = "--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) +                          \
+    const std::string gerar = "--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) +                         \
                               " run TnMoxDPeSocialGerarEventosIniciaisPeriodicos --db " + Especificacao() +    \
-                              " pCodigoEmpresa=1 pCompet=06/2025 pEventoInicialPeriodico=12001 --yes";         \
-    const std::string calcular = "run TnmoxDPCalculo --db " + Especificacao() +                                \
-                                 " --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 --yes";              \
+                              " pCodigoEmpresa=1 pCompet=06/2025 pEventoInicialPeriodico=12001 --yes";        \
+    const std::string calcular = "run TnmoxDPCalculo --db " + Especificacao() +                               \
+                                 " --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 --yes";             \
     auto consultar = [&](const std::string& sql) {                                                             \
       std::string r;                                                                                           \
-      Ler([&] { r = pl::ExecutarSQL(sql)->Fields(0)->AsString(); });                                           \
+      Ler([&] { r = pl::ExecutarSQL(sql)->Fields(0)->AsString(); });                                          \
       return r;                                                                                                \
     };                                                                                                         \
-    const std::string s1200 =                                                                                  \
-        "SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND EVENTO = 'S-1200'";                 \
-    const std::string salario =                                                                                \
-        "SELECT VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND "                                   \
-        "CODIGOFUNCCONTR = 1 AND CODIGOPERCALCULO = 2 AND CODIGOEVENTO = 1";                                   \
-    /* The clerk corrects contract 1's salary; the month is not calculated again yet. */                       \
+    const std::string s1200 = "SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND EVENTO = 'S-1200'"; \
+    const std::string salario = "SELECT VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND "          \
+                                "CODIGOFUNCCONTR = 1 AND CODIGOPERCALCULO = 2 AND CODIGOEVENTO = 1";         \
+    /* The clerk corrects contract 1's salary; the month is not calculated again yet. */                      \
     Ler([] {                                                                                                   \
       pl::TTransacao t;                                                                                        \
-      pl::ExecutarSQLDireto(                                                                                   \
-          "UPDATE FUNCSALARIO SET VALORSAL = VALORSAL + 100 WHERE CODIGOEMPRESA = 1 AND "                      \
-          "CODIGOFUNCCONTR = 1");                                                                              \
+      pl::ExecutarSQLDireto("UPDATE FUNCSALARIO SET VALORSAL = VALORSAL + 100 WHERE CODIGOEMPRESA = 1 AND "    \
+                            "CODIGOFUNCCONTR = 1");                                                            \
       t.Commit();                                                                                              \
     });                                                                                                        \
     const std::string antigo = consultar(salario);                                                             \
     {                                                                                                          \
       SCOPED_TRACE("a geração lê primeiro");                                                                   \
-      teste_demo::TProcessoFolha geracao(pasta_, "geracao", ambiente_, gerar, "geracao-lida");                 \
+      teste_demo::TProcessoFolha geracao(pasta_, "geracao", ambiente_, gerar, "geracao-lida");                \
       ASSERT_TRUE(geracao.Chegou()) << geracao.Terminar().Err;                                                 \
-      /* the calculation and a second generation are refused naming the */                                     \
-      /* generation that holds the company: no one is calculating */                                           \
+      /* the calculation and a second generation are refused naming the */                                   \
+      /* generation that holds the company: no one is calculating */                                          \
       const teste_demo::TSaida recalculo = Rodar(calcular);                                                    \
       EXPECT_EQ(recalculo.Codigo, 1) << recalculo.Out << recalculo.Err;                                        \
       const teste_demo::TSaida outra = Rodar(gerar);                                                           \
       EXPECT_EQ(outra.Codigo, 1) << outra.Out << outra.Err;                                                    \
       for (const teste_demo::TSaida* r : {&recalculo, &outra}) {                                               \
-        EXPECT_NE((r->Out + r->Err).find(teste_demo::kMarcaDeGeracao), std::string::npos)                      \
-            << r->Out << r->Err;                                                                               \
+        EXPECT_NE((r->Out + r->Err).find(teste_demo::kMarcaDeGeracao), std::string::npos) << r->Out << r->Err; \
         EXPECT_EQ((r->Out + r->Err).find("efetuando cálculo"), std::string::npos) << r->Out << r->Err;         \
       }                                                                                                        \
       const teste_demo::TSaida g = geracao.Terminar();                                                         \
@@ -252,54 +248,47 @@ inline constexpr const char kMarcaDeGeracao[] =
     }                                                                                                          \
     EXPECT_NE(consultar(salario), antigo) << "o recálculo gravou o salário corrigido";                         \
     EXPECT_EQ(consultar(s1200), geradas) << "a geração recusada não gravou nada";                              \
-    /* The corrected payroll reaches eSocial: contract 1's S-1200 recorded */                                  \
-    /* again, with the new salary, and its rows marked. */                                                     \
+    /* The corrected payroll reaches eSocial: contract 1's S-1200 recorded */                                 \
+    /* again, with the new salary, and its rows marked. */                                                    \
     const teste_demo::TSaida g = Rodar(gerar);                                                                 \
     EXPECT_EQ(g.Codigo, 0) << g.Out << g.Err;                                                                  \
     EXPECT_EQ((g.Out + g.Err).find("Nenhum evento gravado"), std::string::npos) << g.Out << g.Err;             \
-    EXPECT_EQ(                                                                                                 \
-        consultar("SELECT COUNT(*) FROM FUNCPERCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 2 "      \
-                  "AND CODIGOFUNCCONTR = 1 AND COALESCE(GEROUTRANSACAOESOCIAL1200, 0) = 0"),                   \
-        "0");                                                                                                  \
+    EXPECT_EQ(consultar("SELECT COUNT(*) FROM FUNCPERCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 2 " \
+                        "AND CODIGOFUNCCONTR = 1 AND COALESCE(GEROUTRANSACAOESOCIAL1200, 0) = 0"),             \
+              "0");                                                                                            \
     const std::string xml = consultar(                                                                         \
         "SELECT X.XML FROM ESOCIALXML X WHERE X.CODIGOEMPRESA = 1 AND X.CODIGOESOCIALTRANSACAO = (SELECT "     \
-        "MAX(T.CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1200 D ON D.CODIGOEMPRESA "   \
-        "= "                                                                                                   \
+        "MAX(T.CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1200 D ON D.CODIGOEMPRESA = " \
         "T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO JOIN FUNCCONTRATO F ON "      \
-        "F.CODIGOEMPRESA = T.CODIGOEMPRESA AND F.CODIGOFUNCCONTR = 1 JOIN FUNCPESSOA P ON "                    \
-        "P.CODIGOFUNCPESSOA = "                                                                                \
+        "F.CODIGOEMPRESA = T.CODIGOEMPRESA AND F.CODIGOFUNCCONTR = 1 JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = " \
         "F.CODIGOFUNCPESSOA AND P.CPFFUNC = D.CPFFUNC WHERE T.CODIGOEMPRESA = 1)");                            \
     char novo[32];                                                                                             \
     std::snprintf(novo, sizeof novo, "%.2f", std::stod(consultar(salario)));                                   \
-    EXPECT_NE(pl::DescompactarXML(xml).find("<vrRubr>" + std::string(novo) + "</vrRubr>"),                     \
-              std::string::npos)                                                                               \
-        << novo << "\n"                                                                                        \
-        << pl::DescompactarXML(xml);                                                                           \
+    EXPECT_NE(pl::DescompactarXML(xml).find("<vrRubr>" + std::string(novo) + "</vrRubr>"), std::string::npos)  \
+        << novo << "\n" << pl::DescompactarXML(xml);                                                           \
   }                                                                                                            \
                                                                                                                \
-  /* The bank export beside a recalculation, both orders: an export that */                                    \
-  /* read the net amounts before a recalculation committed says so, and one */                                 \
-  /* started while a calculation runs is refused with the mark's message; */                                   \
-  /* neither writes a file or takes a number. The next export pays the    */                                   \
-  /* amounts recalculated: its file differs from the one before by what   */                                   \
-  /* the recorded net amounts differ by.                                   */                                  \
+  /* The bank export beside a recalculation, both orders: an export that */                                  \
+  /* read the net amounts before a recalculation committed says so, and one */                               \
+  /* started while a calculation runs is refused with the mark's message; */                                 \
+  /* neither writes a file or takes a number. The next export pays the    */                                 \
+  /* amounts recalculated: its file differs from the one before by what   */                                 \
+  /* the recorded net amounts differ by.                                   */                                \
   TEST_F(Fixture, ABankExportBesideARecalculationPaysThePayrollRecorded) {                                     \
     ASSERT_EQ(Calcular(1).Codigo, 0);                                                                          \
-    const std::string calcular = "run TnmoxDPCalculo --db " + Especificacao() +                                \
-                                 " --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 --yes";              \
+    const std::string calcular = "run TnmoxDPCalculo --db " + Especificacao() +                               \
+                                 " --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 --yes";             \
     std::string seq;                                                                                           \
     Ler([&] { seq = teste_demo::SeqArqDemo(1, 1); });                                                          \
     const int proximo = (seq == "-" ? 0 : std::stoi(seq)) + 1;                                                 \
     auto exportar = [&](const std::string& pasta, int numero) {                                                \
       return "run TnmoxDPExportSal --db " + Especificacao() +                                                  \
-             " --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 CodigoEmpresa=1 CodigoEstab=1 "          \
-             "Banco=1 "                                                                                        \
-             "AgenciaEmpresa=1234 NumeroConta1=56789 QualBanco=2 GerarVlr=1 CodigoPerCalc=2 Funcs=1.. "        \
+             " --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 CodigoEmpresa=1 CodigoEstab=1 Banco=1 "   \
+             "AgenciaEmpresa=1234 NumeroConta1=56789 QualBanco=2 GerarVlr=1 CodigoPerCalc=2 Funcs=1.. "         \
              "DataGerac=03/07/2025 DataPgto=05/07/2025 DataInicial=03/07/2025 DataFinal=31/07/2025 "           \
-             "NumeroSeqArq=" +                                                                                 \
-             std::to_string(numero) + " PastaArq=" + pasta + " pImprimirRel=0 --yes";                          \
+             "NumeroSeqArq=" + std::to_string(numero) + " PastaArq=" + pasta + " pImprimirRel=0 --yes";        \
     };                                                                                                         \
-    /* The net amounts recorded for company 1, in cents. */                                                    \
+    /* The net amounts recorded for company 1, in cents. */                                                   \
     auto liquido = [&] {                                                                                       \
       long long total = 0;                                                                                     \
       for (const auto& [k, r] : Resultados())                                                                  \
@@ -308,8 +297,7 @@ inline constexpr const char kMarcaDeGeracao[] =
     };                                                                                                         \
     auto pago = [](const std::string& arquivo) {                                                               \
       long long total = 0;                                                                                     \
-      for (const auto& [favorecido, centavos] : teste_demo::SegmentosA(pl::LerArquivo(arquivo)))               \
-        total += centavos;                                                                                     \
+      for (const auto& [favorecido, centavos] : teste_demo::SegmentosA(pl::LerArquivo(arquivo))) total += centavos; \
       return total;                                                                                            \
     };                                                                                                         \
     const std::string antes = (pasta_ / "antes").string(), primeira = (pasta_ / "primeira").string();          \
@@ -323,7 +311,7 @@ inline constexpr const char kMarcaDeGeracao[] =
     Ler([&] {                                                                                                  \
       pl::TTransacao t;                                                                                        \
       pl::ExecutarSQLDireto(                                                                                   \
-          "INSERT INTO DEPENDENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, NOMEDEPEND, DATANASC, "       \
+          "INSERT INTO DEPENDENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, NOMEDEPEND, DATANASC, "      \
           "PARENTESCO, IDADELIMSALFAM, IDADELIMIR, FORMACONTROLEIR, ENTREGACERT) VALUES (1, 1, 1, "            \
           "'Rita Souza', "                                                                                     \
           "DATE '2015-05-10', 3, 14, 21, 1, DATE '2016-01-04')");                                              \
@@ -331,24 +319,23 @@ inline constexpr const char kMarcaDeGeracao[] =
     });                                                                                                        \
     {                                                                                                          \
       SCOPED_TRACE("a exportação lê primeiro");                                                                \
-      teste_demo::TProcessoFolha exportacao(pasta_, "exportacao", ambiente_,                                   \
-                                            exportar(primeira, proximo + 1), "exportacao-lida");               \
+      teste_demo::TProcessoFolha exportacao(pasta_, "exportacao", ambiente_, exportar(primeira, proximo + 1), \
+                                            "exportacao-lida");                                                \
       ASSERT_TRUE(exportacao.Chegou()) << exportacao.Terminar().Err;                                           \
       const teste_demo::TSaida recalculo = Rodar(calcular);                                                    \
       EXPECT_EQ(recalculo.Codigo, 0) << recalculo.Out << recalculo.Err;                                        \
       const teste_demo::TSaida e = exportacao.Terminar();                                                      \
       EXPECT_EQ(e.Codigo, 1) << e.Out << e.Err;                                                                \
-      EXPECT_NE(                                                                                               \
-          e.Err.find("Os resultados do cálculo da empresa 1 mudaram durante a exportação (um cálculo "     \
-                     "gravou novos resultados depois da leitura dos líquidos): nenhum arquivo foi gravado "   \
-                     "e nenhum número seqüencial foi usado. Exporte de novo."),                                \
-          std::string::npos)                                                                                   \
+      EXPECT_NE(e.Err.find("Os resultados do cálculo da empresa 1 mudaram durante a exportação (um cálculo "   \
+                           "gravou novos resultados depois da leitura dos líquidos): nenhum arquivo foi gravado " \
+                           "e nenhum número seqüencial foi usado. Exporte de novo."),                          \
+                std::string::npos)                                                                             \
           << e.Out << e.Err;                                                                                   \
-      /* A file refused after its check was never said to be written. */                                       \
+      /* A file refused after its check was never said to be written. */                                     \
       EXPECT_EQ((e.Out + e.Err).find("Arquivo gerado com sucesso"), std::string::npos) << e.Out << e.Err;      \
     }                                                                                                          \
     EXPECT_FALSE(std::filesystem::exists(pl::JuntarCaminho(primeira, "BB0001.0001")));                         \
-    Ler([&] { EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), std::to_string(proximo)); });                            \
+    Ler([&] { EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), std::to_string(proximo)); });                           \
     const long long recalculado = liquido();                                                                   \
     EXPECT_NE(recalculado, gravado);                                                                           \
     {                                                                                                          \
@@ -363,8 +350,8 @@ inline constexpr const char kMarcaDeGeracao[] =
     }                                                                                                          \
     {                                                                                                          \
       SCOPED_TRACE("o cálculo marca durante a exportação");                                                    \
-      teste_demo::TProcessoFolha exportacao(pasta_, "exportacao2", ambiente_,                                  \
-                                            exportar(segunda, proximo + 1), "exportacao-lida");                \
+      teste_demo::TProcessoFolha exportacao(pasta_, "exportacao2", ambiente_, exportar(segunda, proximo + 1), \
+                                            "exportacao-lida");                                                \
       ASSERT_TRUE(exportacao.Chegou()) << exportacao.Terminar().Err;                                           \
       teste_demo::TProcessoFolha recalculo(pasta_, "recalculo2", ambiente_, calcular, "calculo-marcado");      \
       ASSERT_TRUE(recalculo.Chegou()) << recalculo.Terminar().Err;                                             \
@@ -375,13 +362,12 @@ inline constexpr const char kMarcaDeGeracao[] =
       EXPECT_EQ(c.Codigo, 0) << c.Out << c.Err;                                                                \
     }                                                                                                          \
     EXPECT_FALSE(std::filesystem::exists(pl::JuntarCaminho(segunda, "BB0001.0001")));                          \
-    Ler([&] { EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), std::to_string(proximo)); });                            \
+    Ler([&] { EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), std::to_string(proximo)); });                           \
     const teste_demo::TSaida e = Rodar(exportar(segunda, proximo + 1));                                        \
     ASSERT_EQ(e.Codigo, 0) << e.Out << e.Err;                                                                  \
     EXPECT_NE(e.Out.find("Arquivo gerado com sucesso"), std::string::npos) << e.Out;                           \
-    EXPECT_EQ(                                                                                                 \
-        pago(pl::JuntarCaminho(segunda, "BB0001.0001")) - pago(pl::JuntarCaminho(antes, "BB0001.0001")),       \
-        recalculado - gravado);                                                                                \
+    EXPECT_EQ(pago(pl::JuntarCaminho(segunda, "BB0001.0001")) - pago(pl::JuntarCaminho(antes, "BB0001.0001")), \
+              recalculado - gravado);                                                                          \
   }                                                                                                            \
                                                                                                                \
   /* A month exported twice into two folders is told: the second export names */                               \
@@ -399,34 +385,29 @@ inline constexpr const char kMarcaDeGeracao[] =
     const int p = (seq == "-" ? 0 : std::stoi(seq)) + 1;                                                       \
     auto exportar = [&](const std::string& pasta, int numero, const char* resposta) {                          \
       return "run TnmoxDPExportSal --db " + Especificacao() +                                                  \
-             " --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 CodigoEmpresa=1 CodigoEstab=1 "          \
-             "Banco=1 "                                                                                        \
+             " --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 CodigoEmpresa=1 CodigoEstab=1 Banco=1 "  \
              "AgenciaEmpresa=1234 NumeroConta1=56789 QualBanco=2 GerarVlr=1 CodigoPerCalc=2 Funcs=1.. "        \
              "DataGerac=03/07/2025 DataPgto=05/07/2025 DataInicial=03/07/2025 DataFinal=31/07/2025 "           \
-             "NumeroSeqArq=" +                                                                                 \
-             std::to_string(numero) + " PastaArq=" + pasta + " pImprimirRel=0 " + resposta;                    \
+             "NumeroSeqArq=" + std::to_string(numero) + " PastaArq=" + pasta + " pImprimirRel=0 " + resposta;  \
     };                                                                                                         \
     const std::string x = (pasta_ / "outX").string(), y = (pasta_ / "outY").string(),                          \
                       z = (pasta_ / "outZ").string();                                                          \
-    const std::string arqX = pl::JuntarCaminho(x, "BB0001.0001"),                                              \
-                      arqY = pl::JuntarCaminho(y, "BB0001.0001");                                              \
+    const std::string arqX = pl::JuntarCaminho(x, "BB0001.0001"), arqY = pl::JuntarCaminho(y, "BB0001.0001");  \
     teste_demo::TSaida s = Rodar(exportar(x, p, "--yes"));                                                     \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
     const auto pagosX = teste_demo::SegmentosA(pl::LerArquivo(arqX));                                          \
     long long totalX = 0;                                                                                      \
     for (const auto& [favorecido, centavos] : pagosX) totalX += centavos;                                      \
     const std::string fato = "O período 2 já foi exportado: " + std::to_string(pagosX.size()) + " dos " +      \
-                             std::to_string(pagosX.size()) +                                                   \
-                             " favorecidos deste arquivo já estão no arquivo " + std::to_string(p) + " (" +    \
-                             arqX + "), gerado em ";                                                           \
+                             std::to_string(pagosX.size()) + " favorecidos deste arquivo já estão no arquivo " + \
+                             std::to_string(p) + " (" + arqX + "), gerado em ";                                \
     const std::string total = "total de R$ " + teste_demo::Reais(totalX / 100.0) + ".";                        \
     /* Unanswered, the second export writes nothing and takes no number. */                                    \
     s = Rodar(exportar(y, p + 1, "--no"));                                                                     \
     EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                                  \
     EXPECT_NE((s.Out + s.Err).find(fato), std::string::npos) << s.Out << s.Err;                                \
     EXPECT_NE((s.Out + s.Err).find(total), std::string::npos) << s.Out << s.Err;                               \
-    EXPECT_NE((s.Out + s.Err).find("o banco paga esses favorecidos duas vezes"), std::string::npos)            \
-        << s.Err;                                                                                              \
+    EXPECT_NE((s.Out + s.Err).find("o banco paga esses favorecidos duas vezes"), std::string::npos) << s.Err;  \
     EXPECT_FALSE(std::filesystem::exists(arqY));                                                               \
     Ler([&] { EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), std::to_string(p)); });                                  \
     /* Confirmed, it is written and says so. */                                                                \
@@ -438,9 +419,8 @@ inline constexpr const char kMarcaDeGeracao[] =
     /* pay the old net. */                                                                                     \
     Ler([&] {                                                                                                  \
       pl::TTransacao t;                                                                                        \
-      pl::ExecutarSQLDireto(                                                                                   \
-          "UPDATE FUNCSALARIO SET VALORSAL = VALORSAL + 100 WHERE CODIGOEMPRESA = 1 AND "                      \
-          "CODIGOFUNCCONTR = 1");                                                                              \
+      pl::ExecutarSQLDireto("UPDATE FUNCSALARIO SET VALORSAL = VALORSAL + 100 WHERE CODIGOEMPRESA = 1 AND "    \
+                            "CODIGOFUNCCONTR = 1");                                                            \
       t.Commit();                                                                                              \
     });                                                                                                        \
     s = Rodar(calcular);                                                                                       \
@@ -449,30 +429,25 @@ inline constexpr const char kMarcaDeGeracao[] =
               std::string::npos)                                                                               \
         << s.Out;                                                                                              \
     for (auto [n, arq] : {std::pair{p, arqX}, std::pair{p + 1, arqY}})                                         \
-      EXPECT_NE(s.Out.find("O arquivo " + std::to_string(n) + " (" + arq + "), gerado em "),                   \
-                std::string::npos)                                                                             \
+      EXPECT_NE(s.Out.find("O arquivo " + std::to_string(n) + " (" + arq + "), gerado em "), std::string::npos)\
           << s.Out;                                                                                            \
-    EXPECT_NE(s.Out.find(                                                                                      \
-                  "paga os líquidos anteriores do contrato 1 da empresa 1: não o envie; gere-o de novo com " \
-                  "o número seqüencial " +                                                                     \
-                  std::to_string(p) + " (reenvio)."),                                                          \
+    EXPECT_NE(s.Out.find("paga os líquidos anteriores do contrato 1 da empresa 1: não o envie; gere-o de novo com "\
+                         "o número seqüencial " + std::to_string(p) + " (reenvio)."),                          \
               std::string::npos)                                                                               \
         << s.Out;                                                                                              \
     /* The next export of the period says the recorded file is stale. */                                       \
     s = Rodar(exportar(z, p + 2, "--no"));                                                                     \
     EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                                  \
-    EXPECT_NE((s.Out + s.Err)                                                                                  \
-                  .find("os líquidos do contrato 1 da empresa 1 mudaram depois dele: o arquivo registrado "   \
-                        "está desatualizado"),                                                                 \
+    EXPECT_NE((s.Out + s.Err).find("os líquidos do contrato 1 da empresa 1 mudaram depois dele: o arquivo registrado "\
+                                   "está desatualizado"),                                                      \
               std::string::npos)                                                                               \
         << s.Out << s.Err;                                                                                     \
     /* The re-send of number p pays the new nets and says what it mends; */                                    \
     /* file p + 1 is still recorded with the old ones (confirmed again). */                                    \
     s = Rodar(exportar(x, p, "--yes"));                                                                        \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
-    EXPECT_NE(                                                                                                 \
-        s.Out.find("O arquivo registrado com o número " + std::to_string(p) + " estava desatualizado"),        \
-        std::string::npos)                                                                                     \
+    EXPECT_NE(s.Out.find("O arquivo registrado com o número " + std::to_string(p) + " estava desatualizado"),  \
+              std::string::npos)                                                                               \
         << s.Out;                                                                                              \
     EXPECT_NE(teste_demo::SegmentosA(pl::LerArquivo(arqX)), pagosX);                                           \
     s = Rodar(calcular);                                                                                       \
@@ -481,13 +456,13 @@ inline constexpr const char kMarcaDeGeracao[] =
     EXPECT_NE(s.Out.find("O arquivo " + std::to_string(p + 1) + " ("), std::string::npos) << s.Out;            \
   }                                                                                                            \
                                                                                                                \
-  /* A stop at the bank export's last steps, each told as what happened: */                                    \
-  /* before the commit everything is undone (no file, no number); during */                                    \
-  /* the commit and the file's move the step goes to its end (the file in */                                   \
-  /* place with its number). A kill between the commit and the move leaves */                                  \
-  /* the number recorded and the earlier file in place: the next export */                                     \
-  /* that replaces it names the number that file carries, and the number */                                    \
-  /* recorded and never delivered. */                                                                          \
+  /* A stop at the bank export's last steps, each told as what happened: */                                  \
+  /* before the commit everything is undone (no file, no number); during */                                  \
+  /* the commit and the file's move the step goes to its end (the file in */                                 \
+  /* place with its number). A kill between the commit and the move leaves */                                \
+  /* the number recorded and the earlier file in place: the next export */                                   \
+  /* that replaces it names the number that file carries, and the number */                                  \
+  /* recorded and never delivered. */                                                                        \
   TEST_F(Fixture, TheBankExportsLastStepsAreToldAsWhatHappened) {                                              \
     ASSERT_EQ(Calcular(1).Codigo, 0);                                                                          \
     std::string seq;                                                                                           \
@@ -497,12 +472,10 @@ inline constexpr const char kMarcaDeGeracao[] =
     const std::string arquivo = pl::JuntarCaminho(pasta, "BB0001.0001");                                       \
     auto exportarEm = [&](int n, const std::string& destino) {                                                 \
       return "run TnmoxDPExportSal --db " + Especificacao() +                                                  \
-             " --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 CodigoEmpresa=1 CodigoEstab=1 "          \
-             "Banco=1 "                                                                                        \
-             "AgenciaEmpresa=1234 NumeroConta1=56789 QualBanco=2 GerarVlr=1 CodigoPerCalc=2 Funcs=1.. "        \
+             " --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 CodigoEmpresa=1 CodigoEstab=1 Banco=1 "   \
+             "AgenciaEmpresa=1234 NumeroConta1=56789 QualBanco=2 GerarVlr=1 CodigoPerCalc=2 Funcs=1.. "         \
              "DataGerac=03/07/2025 DataPgto=05/07/2025 DataInicial=03/07/2025 DataFinal=31/07/2025 "           \
-             "NumeroSeqArq=" +                                                                                 \
-             std::to_string(n) + " PastaArq=" + destino + " pImprimirRel=0 --yes";                             \
+             "NumeroSeqArq=" + std::to_string(n) + " PastaArq=" + destino + " pImprimirRel=0 --yes";           \
     };                                                                                                         \
     auto exportar = [&](int n) { return exportarEm(n, pasta); };                                               \
     auto nsa = [&](int n) {                                                                                    \
@@ -512,13 +485,13 @@ inline constexpr const char kMarcaDeGeracao[] =
     };                                                                                                         \
     {                                                                                                          \
       SCOPED_TRACE("SIGTERM antes da confirmação");                                                            \
-      teste_demo::TProcessoFolha e(pasta_, "antes", ambiente_, exportar(numero + 1), "exportacao-lida");       \
+      teste_demo::TProcessoFolha e(pasta_, "antes", ambiente_, exportar(numero + 1), "exportacao-lida");      \
       ASSERT_TRUE(e.Chegou()) << e.Terminar().Err;                                                             \
       e.Sinal(SIGTERM);                                                                                        \
       ASSERT_TRUE(e.Escreveu(std::string("interrompendo (SIGTERM); ") + pl::kAvisoInterrupcao));               \
       const teste_demo::TSaida s = e.Terminar();                                                               \
       EXPECT_EQ(s.Codigo, 3) << s.Out << s.Err;                                                                \
-      EXPECT_NE(s.Err.find("comando interrompido (SIGTERM); o que estava em andamento foi desfeito."),         \
+      EXPECT_NE(s.Err.find("comando interrompido (SIGTERM); o que estava em andamento foi desfeito."),        \
                 std::string::npos)                                                                             \
           << s.Err;                                                                                            \
       EXPECT_FALSE(std::filesystem::exists(arquivo));                                                          \
@@ -526,25 +499,24 @@ inline constexpr const char kMarcaDeGeracao[] =
     }                                                                                                          \
     {                                                                                                          \
       SCOPED_TRACE("SIGTERM durante a confirmação e a gravação");                                              \
-      teste_demo::TProcessoFolha e(pasta_, "durante", ambiente_, exportar(++numero), "publicacao-arquivos");   \
+      teste_demo::TProcessoFolha e(pasta_, "durante", ambiente_, exportar(++numero), "publicacao-arquivos");  \
       ASSERT_TRUE(e.Chegou()) << e.Terminar().Err;                                                             \
       e.Sinal(SIGTERM);                                                                                        \
-      ASSERT_TRUE(                                                                                             \
-          e.Escreveu("sinal recebido (SIGTERM) durante a gravação do arquivo bancário; ela vai até o fim"));   \
+      ASSERT_TRUE(e.Escreveu("sinal recebido (SIGTERM) durante a gravação do arquivo bancário; ela vai até o fim")); \
       const teste_demo::TSaida s = e.Terminar();                                                               \
       EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
-      EXPECT_EQ(s.Err.find(pl::kAvisoInterrupcao), std::string::npos) << s.Err;                                \
+      EXPECT_EQ(s.Err.find(pl::kAvisoInterrupcao), std::string::npos) << s.Err;                               \
       ASSERT_TRUE(std::filesystem::exists(arquivo));                                                           \
       EXPECT_EQ(teste_demo::NsaDoArquivo(arquivo), nsa(numero));                                               \
-      Ler([&] { EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), std::to_string(numero)); });                           \
+      Ler([&] { EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), std::to_string(numero)); });                          \
     }                                                                                                          \
     {                                                                                                          \
       SCOPED_TRACE("morto entre a confirmação e a gravação");                                                  \
-      teste_demo::TProcessoFolha e(pasta_, "morto", ambiente_, exportar(numero + 1), "publicacao-arquivos");   \
+      teste_demo::TProcessoFolha e(pasta_, "morto", ambiente_, exportar(numero + 1), "publicacao-arquivos");  \
       ASSERT_TRUE(e.Chegou()) << e.Terminar().Err;                                                             \
       e.Sinal(SIGKILL);                                                                                        \
       e.Terminar();                                                                                            \
-      Ler([&] { EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), std::to_string(numero + 1)); });                       \
+      Ler([&] { EXPECT_EQ(teste_demo::SeqArqDemo(1, 1), std::to_string(numero + 1)); });                      \
       EXPECT_EQ(teste_demo::NsaDoArquivo(arquivo), nsa(numero)) << "o arquivo anterior ficou no lugar";        \
     }                                                                                                          \
     /* The next export names the number recorded and never delivered, the */                                   \
@@ -566,8 +538,8 @@ inline constexpr const char kMarcaDeGeracao[] =
               std::string::npos)                                                                               \
         << s.Out;                                                                                              \
     EXPECT_NE(s.Out.find(" favorecidos do número " + perdido + ": antes de enviá-lo, avise o banco " +         \
-                         "de que o número " + perdido + " não será enviado. Não gere o número " + perdido +    \
-                         " de novo: o banco pagaria esses favorecidos duas vezes."),                           \
+                         "de que o número " + perdido + " não será enviado. Não gere o número " +              \
+                         perdido + " de novo: o banco pagaria esses favorecidos duas vezes."),                 \
               std::string::npos)                                                                               \
         << s.Out;                                                                                              \
     EXPECT_EQ(s.Out.find("exportando de novo"), std::string::npos) << s.Out;                                   \
@@ -575,15 +547,15 @@ inline constexpr const char kMarcaDeGeracao[] =
     /* Named once: the next file follows one the bank got. */                                                  \
     const teste_demo::TSaida depois = Rodar(exportar(numero + 3));                                             \
     EXPECT_EQ(depois.Codigo, 0) << depois.Out << depois.Err;                                                   \
-    EXPECT_NE(                                                                                                 \
-        depois.Out.find("substituído: ele tinha o número seqüencial " + std::to_string(numero + 2) + "."),     \
-        std::string::npos)                                                                                     \
+    EXPECT_NE(depois.Out.find("substituído: ele tinha o número seqüencial " + std::to_string(numero + 2) +     \
+                              "."),                                                                            \
+              std::string::npos)                                                                               \
         << depois.Out;                                                                                         \
     EXPECT_EQ(depois.Out.find("não chegou à pasta"), std::string::npos) << depois.Out;                         \
     EXPECT_EQ(teste_demo::NsaDoArquivo(arquivo), nsa(numero + 3));                                             \
   }                                                                                                            \
                                                                                                                \
-  /* The apuração and the accounting file read what a calculation records:  */                               \
+  /* The apuração and the accounting file read what a calculation records:  */                                 \
   /* beside a recalculation of the company (held once its companies are     */                                 \
   /* marked) each is refused naming the holder, exit 1, and writes nothing  */                                 \
   /* (the debits and the file of the month as they were); after it, they    */                                 \
@@ -591,8 +563,8 @@ inline constexpr const char kMarcaDeGeracao[] =
   /* 27,992.55, 1138 20 % 5,598.51, the INSS withheld 1082 2,621.76; 1/1's  */                                 \
   /* salary 4,850.00 corrected by 100.00: its INSS 488.60 + 100.00 x 14 % = */                                 \
   /* 502.60, so 1082 2,635.76 and 1138 20 % of 28,092.55 = 5,618.51. The    */                                 \
-  /* other order: a recalculation started while the apuração holds the      */                               \
-  /* company is refused naming the apuração and changes nothing (a second  */                                \
+  /* other order: a recalculation started while the apuração holds the      */                                 \
+  /* company is refused naming the apuração and changes nothing (a second  */                                 \
   /* correction of the salary stays uncalculated).                          */                                 \
   TEST_F(Fixture, TheApuracaoAndTheAccountingFileBesideARecalculationAreRefused) {                             \
     ASSERT_EQ(Calcular(1, 2).Codigo, 0);                                                                       \
@@ -601,11 +573,9 @@ inline constexpr const char kMarcaDeGeracao[] =
     const std::string apurar = "--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) +                         \
                                " run TnDPGerarImpostoFederal --db " + Especificacao() +                        \
                                " pCompet=06/2025 pIndApuracao=1 pCodigoEmpresa=1 --yes";                       \
-    const std::string contabilizar =                                                                           \
-        "run TnmoxDPContabilizacao --db " + Especificacao() +                                                  \
-        " --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 Empresas=1 TipoCtb=2 "                        \
-        "TipoArqTexto=2 PastaArq=" +                                                                           \
-        ctb.string() + " --yes";                                                                               \
+    const std::string contabilizar = "run TnmoxDPContabilizacao --db " + Especificacao() +                     \
+                                     " --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 Empresas=1 TipoCtb=2 " \
+                                     "TipoArqTexto=2 PastaArq=" + ctb.string() + " --yes";                     \
     const std::string calcular = "run TnmoxDPCalculo --db " + Especificacao() +                                \
                                  " --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 --yes";              \
     auto debitos = [&] {                                                                                       \
@@ -624,9 +594,8 @@ inline constexpr const char kMarcaDeGeracao[] =
     ASSERT_EQ(arquivos.size(), 1u);                                                                            \
     Ler([] {                                                                                                   \
       pl::TTransacao t;                                                                                        \
-      pl::ExecutarSQLDireto(                                                                                   \
-          "UPDATE FUNCSALARIO SET VALORSAL = VALORSAL + 100 WHERE CODIGOEMPRESA = 1 AND "                      \
-          "CODIGOFUNCCONTR = 1");                                                                              \
+      pl::ExecutarSQLDireto("UPDATE FUNCSALARIO SET VALORSAL = VALORSAL + 100 WHERE CODIGOEMPRESA = 1 AND "    \
+                            "CODIGOFUNCCONTR = 1");                                                            \
       t.Commit();                                                                                              \
     });                                                                                                        \
     {                                                                                                          \
@@ -636,11 +605,9 @@ inline constexpr const char kMarcaDeGeracao[] =
       for (const std::string* r : {&apurar, &contabilizar}) {                                                  \
         const teste_demo::TSaida s = Rodar(*r);                                                                \
         EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                              \
-        EXPECT_NE((s.Out + s.Err).find(std::string(teste_demo::kMarcaDeCalculo) + " Usuário: "),               \
-                  std::string::npos)                                                                           \
+        EXPECT_NE((s.Out + s.Err).find(std::string(teste_demo::kMarcaDeCalculo) + " Usuário: "), std::string::npos) \
             << s.Out << s.Err;                                                                                 \
-        EXPECT_NE((s.Out + s.Err).find("Operação abortada: nada foi alterado."), std::string::npos)            \
-            << s.Out << s.Err;                                                                                 \
+        EXPECT_NE((s.Out + s.Err).find("Operação abortada: nada foi alterado."), std::string::npos) << s.Out << s.Err; \
       }                                                                                                        \
       EXPECT_EQ(teste_demo::ArquivosDaPasta(ctb), arquivos);                                                   \
       const teste_demo::TSaida c = recalculo.Terminar();                                                       \
@@ -649,33 +616,32 @@ inline constexpr const char kMarcaDeGeracao[] =
     }                                                                                                          \
     {                                                                                                          \
       SCOPED_TRACE("a apuração marca primeiro");                                                               \
-      /* The tax of contract 1 as calculated, and its dependant entered (a result                              \
-         that read a salary changed since would refuse the apuração itself). */                              \
-      const std::string irrf =                                                                                 \
-          "SELECT VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND "                                 \
-          "CODIGOFUNCCONTR = 1 AND CODIGOPERCALCULO = 2 AND CODIGOEVENTO = 810";                               \
-      double calculado = 0;                                                                                    \
-      Ler([&] {                                                                                                \
-        calculado = pl::ExecutarSQL(irrf)->Fields(0)->AsFloat();                                               \
-        pl::TTransacao t;                                                                                      \
-        pl::ExecutarSQLDireto(                                                                                 \
-            "INSERT INTO DEPENDENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, NOMEDEPEND, DATANASC, "     \
-            "PARENTESCO, IDADELIMSALFAM, IDADELIMIR, FORMACONTROLEIR, ENTREGACERT) VALUES (1, 1, 1, "          \
-            "'Rita Souza', "                                                                                   \
-            "DATE '2015-05-10', 3, 14, 21, 1, DATE '2016-01-04')");                                            \
-        t.Commit();                                                                                            \
-      });                                                                                                      \
-      EXPECT_GT(calculado, 0);                                                                                 \
-      teste_demo::TProcessoFolha apuracao(pasta_, "apuracao", ambiente_, apurar, "apuracao-lida");             \
-      ASSERT_TRUE(apuracao.Chegou()) << apuracao.Terminar().Err;                                               \
-      const teste_demo::TSaida c = Rodar(calcular);                                                            \
-      EXPECT_EQ(c.Codigo, 1) << c.Out << c.Err;                                                                \
-      EXPECT_NE((c.Out + c.Err).find(teste_demo::kMarcaDeApuracao), std::string::npos) << c.Out << c.Err;      \
-      const teste_demo::TSaida a = apuracao.Terminar();                                                        \
-      EXPECT_EQ(a.Codigo, 0) << a.Out << a.Err;                                                                \
-      Ler([&] { EXPECT_NEAR(pl::ExecutarSQL(irrf)->Fields(0)->AsFloat(), calculado, 0.001); });                \
-    }                                                                                                          \
-    const std::map<int, double> novos = debitos();                                                             \
+    /* The tax of contract 1 as calculated, and its dependant entered (a result                                \
+       that read a salary changed since would refuse the apuração itself). */                                  \
+    const std::string irrf = "SELECT VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND "           \
+                                "CODIGOFUNCCONTR = 1 AND CODIGOPERCALCULO = 2 AND CODIGOEVENTO = 810";         \
+    double calculado = 0;                                                                                      \
+    Ler([&] {                                                                                                  \
+      calculado = pl::ExecutarSQL(irrf)->Fields(0)->AsFloat();                                              \
+      pl::TTransacao t;                                                                                        \
+      pl::ExecutarSQLDireto(                                                                                   \
+          "INSERT INTO DEPENDENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, NOMEDEPEND, DATANASC, "      \
+          "PARENTESCO, IDADELIMSALFAM, IDADELIMIR, FORMACONTROLEIR, ENTREGACERT) VALUES (1, 1, 1, "            \
+          "'Rita Souza', "                                                                                     \
+          "DATE '2015-05-10', 3, 14, 21, 1, DATE '2016-01-04')");                                              \
+      t.Commit();                                                                                              \
+    });                                                                                                        \
+    EXPECT_GT(calculado, 0);                                                                                   \
+    teste_demo::TProcessoFolha apuracao(pasta_, "apuracao", ambiente_, apurar, "apuracao-lida");               \
+    ASSERT_TRUE(apuracao.Chegou()) << apuracao.Terminar().Err;                                                 \
+    const teste_demo::TSaida c = Rodar(calcular);                                                              \
+    EXPECT_EQ(c.Codigo, 1) << c.Out << c.Err;                                                                  \
+    EXPECT_NE((c.Out + c.Err).find(teste_demo::kMarcaDeApuracao), std::string::npos) << c.Out << c.Err;        \
+    const teste_demo::TSaida a = apuracao.Terminar();                                                          \
+    EXPECT_EQ(a.Codigo, 0) << a.Out << a.Err;                                                                  \
+    Ler([&] { EXPECT_NEAR(pl::ExecutarSQL(irrf)->Fields(0)->AsFloat(), calculado, 0.001); });               \
+  }                                                                                                            \
+  const std::map<int, double> novos = debitos();                                                               \
     EXPECT_NEAR(novos.at(1082), 2635.76, 0.001);                                                               \
     EXPECT_NEAR(novos.at(1138), 5618.51, 0.001);                                                               \
     const teste_demo::TSaida s = Rodar(contabilizar);                                                          \
@@ -683,23 +649,22 @@ inline constexpr const char kMarcaDeGeracao[] =
     EXPECT_NE(teste_demo::ArquivosDaPasta(ctb), arquivos) << "o arquivo traz o mês recalculado";               \
   }                                                                                                            \
                                                                                                                \
-  /* The employer step on its own and the apuração hold each other off, as */                                \
-  /* the apuração and a calculation do: each rewrites or reads the charges */                                \
-  /* of the company. With the apuração held once it read the charges (seam */                                \
+  /* The employer step on its own and the apuração hold each other off, as */                                  \
+  /* the apuração and a calculation do: each rewrites or reads the charges */                                  \
+  /* of the company. With the apuração held once it read the charges (seam */                                  \
   /* apuracao-lida), the employer step is refused naming it and changes */                                     \
-  /* nothing, and the apuração ends with the charges it read, one apuração */                              \
+  /* nothing, and the apuração ends with the charges it read, one apuração */                                  \
   /* of one month: company 1's June, 1082 2,621.76, 1138 5,598.51. With */                                     \
   /* the employer step held at its first charge written (FOLHA_PARADA), */                                     \
-  /* the apuração is refused naming it and writes nothing; after the step */                                 \
+  /* the apuração is refused naming it and writes nothing; after the step */                                   \
   /* it runs. */                                                                                               \
   TEST_F(Fixture, TheEmployerStepAndTheApuracaoHoldEachOtherOff) {                                             \
     ASSERT_EQ(Calcular(1, 2).Codigo, 0);                                                                       \
     const std::string apurar = "--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) +                         \
                                " run TnDPGerarImpostoFederal --db " + Especificacao() +                        \
                                " pCompet=06/2025 pIndApuracao=1 pCodigoEmpresa=1 --yes";                       \
-    const std::string patronal =                                                                               \
-        "run TnMoxDPCalculoPatronaleSocial --db " + Especificacao() +                                          \
-        " --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 CodigoEmpresa=1 Empresas=1 --yes";            \
+    const std::string patronal = "run TnMoxDPCalculoPatronaleSocial --db " + Especificacao() +                 \
+                                 " --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 CodigoEmpresa=1 Empresas=1 --yes";\
     auto debitos = [&] {                                                                                       \
       std::map<int, double> d;                                                                                 \
       Ler([&] { d = teste_demo::DebitosJunhoEmpresa1(); });                                                    \
@@ -708,8 +673,7 @@ inline constexpr const char kMarcaDeGeracao[] =
     auto encargos = [&] {                                                                                      \
       std::string r;                                                                                           \
       Ler([&] {                                                                                                \
-        r = pl::ExecutarSQL(                                                                                   \
-                "SELECT COUNT(*), MAX(DATAHORALCTO) FROM CALCULOENCARGOS WHERE CODIGOEMPRESA = 1")             \
+        r = pl::ExecutarSQL("SELECT COUNT(*), MAX(DATAHORALCTO) FROM CALCULOENCARGOS WHERE CODIGOEMPRESA = 1") \
                 ->Fields(1)                                                                                    \
                 ->AsString();                                                                                  \
       });                                                                                                      \
@@ -733,19 +697,18 @@ inline constexpr const char kMarcaDeGeracao[] =
     {                                                                                                          \
       SCOPED_TRACE("o cálculo patronal grava primeiro");                                                       \
       const std::map<int, double> antes = debitos();                                                           \
-      Ler([] { pl::ExecutarSQLDireto("DELETE FROM DEBITOFEDERAL WHERE CODIGOEMPRESA = 1"); });                 \
+      Ler([] { pl::ExecutarSQLDireto("DELETE FROM DEBITOFEDERAL WHERE CODIGOEMPRESA = 1"); });                \
       const std::filesystem::path fifo = pasta_ / "parada-patronal";                                           \
       ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);                                                              \
-      teste_demo::TProcessoFolha passo(                                                                        \
-          pasta_, "patronal",                                                                                  \
-          ambiente_ + "FOLHA_PARADA='INSERT INTO CALCULOENCARGOS|" + fifo.string() + "' ", patronal);          \
+      teste_demo::TProcessoFolha passo(pasta_, "patronal", ambiente_ + "FOLHA_PARADA='INSERT INTO CALCULOENCARGOS|" +\
+                                                            fifo.string() + "' ",                              \
+                                       patronal);                                                              \
       const int fd = passo.AbrirParada(fifo);                                                                  \
       ASSERT_GE(fd, 0) << passo.Terminar().Err;                                                                \
       const teste_demo::TSaida a = Rodar(apurar);                                                              \
       EXPECT_EQ(a.Codigo, 1) << a.Out << a.Err;                                                                \
-      EXPECT_NE((a.Out + a.Err)                                                                                \
-                    .find("Há outro usuário executando o cálculo patronal eSocial na empresa neste "        \
-                          "momento (nenhum cálculo está em andamento)."),                                      \
+      EXPECT_NE((a.Out + a.Err).find("Há outro usuário executando o cálculo patronal eSocial na empresa neste "\
+                                     "momento (nenhum cálculo está em andamento)."),                           \
                 std::string::npos)                                                                             \
           << a.Out << a.Err;                                                                                   \
       ::close(fd);                                                                                             \
@@ -756,134 +719,134 @@ inline constexpr const char kMarcaDeGeracao[] =
       EXPECT_EQ(depois.Codigo, 0) << depois.Out << depois.Err;                                                 \
       EXPECT_EQ(debitos(), antes);                                                                             \
     }                                                                                                          \
-  }                                                                                                            \
-                                                                                                               \
+  }                                                                                                          \
+                                                                                                             \
   /* The apuração stopped (SIGINT) before any of its writing steps, the steps */                             \
-  /* before it done: one transaction, so the run ends 3 saying that what it */                                 \
-  /* had under way was undone, and every debit and credit of the company is */                                 \
-  /* what the run before it left, row by row (the earlier debits stamped */                                    \
-  /* long ago: a step that kept its work stamped its own now). Company 1's June */                             \
-  /* declared, then declared again and stopped at each step in turn; the */                                    \
-  /* stop at the FGTS step is heard before its first read. A run not stopped */                                \
-  /* then writes the month. */                                                                                 \
-  TEST_F(Fixture, AnApuracaoStoppedAtAnyStepKeepsNothing) {                                                    \
-    ASSERT_EQ(Calcular(1, 2).Codigo, 0);                                                                       \
-    const std::string apurar = "--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) +                         \
-                               " run TnDPGerarImpostoFederal --db " + Especificacao() +                        \
-                               " pCompet=06/2025 pIndApuracao=1 pCodigoEmpresa=1 --yes";                       \
-    auto gravado = [&] {                                                                                       \
-      std::string r;                                                                                           \
-      Ler([&] { r = teste_demo::ApuracaoGravadaEmpresa1(); });                                                 \
-      return r;                                                                                                \
-    };                                                                                                         \
-    teste_demo::TSaida s = Rodar(apurar);                                                                      \
-    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
-    /* The debits stamped long ago: any rewritten is stamped now. */                                           \
-    Ler([] { teste_demo::CarimbarDebitosAntigos(); });                                                         \
-    const std::string antes = gravado();                                                                       \
-    ASSERT_NE(antes.find("DEBITOFGTS|"), std::string::npos) << antes;                                          \
-    for (const char* etapa :                                                                                   \
-         {"federais", "retencao", "compensacao", "fgts", "irrf-folha", "irrf-terceiros", "pis"}) {             \
-      SCOPED_TRACE(etapa);                                                                                     \
-      teste_demo::TProcessoFolha apuracao(pasta_, std::string("apuracao-") + etapa, ambiente_, apurar,         \
-                                          std::string("apuracao-etapa-") + etapa);                             \
-      ASSERT_TRUE(apuracao.Chegou()) << apuracao.Terminar().Err;                                               \
-      apuracao.Sinal(SIGINT);                                                                                  \
-      ASSERT_TRUE(apuracao.Escreveu("interrompendo (SIGINT, Ctrl+C)"));                                        \
-      s = apuracao.Terminar();                                                                                 \
-      EXPECT_EQ(s.Codigo, 3) << s.Out << s.Err;                                                                \
-      EXPECT_NE(                                                                                               \
-          s.Err.find("comando interrompido (SIGINT, Ctrl+C); o que estava em andamento foi desfeito."),        \
-          std::string::npos)                                                                                   \
-          << s.Err;                                                                                            \
-      EXPECT_EQ(gravado(), antes);                                                                             \
-      /* Its words: nothing written, no step told done. */                                                     \
-      EXPECT_NE(                                                                                               \
-          s.Out.find("[Aviso] Apuração dos Impostos e Contribuições de 06/2025 interrompida: nada foi "    \
-                     "gravado; os débitos e créditos da competência ficaram como estavam."),                   \
-          std::string::npos)                                                                                   \
-          << s.Out;                                                                                            \
-      EXPECT_EQ(s.Out.find("com sucesso"), std::string::npos) << s.Out;                                        \
-    }                                                                                                          \
-    s = Rodar(apurar);                                                                                         \
-    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
-    const std::string depois = gravado();                                                                      \
-    EXPECT_NE(depois, antes);                                                                                  \
-    Ler([&] {                                                                                                  \
-      const std::map<int, double> d = teste_demo::DebitosJunhoEmpresa1();                                      \
-      EXPECT_NEAR(d.at(1082), 2621.76, 0.001);                                                                 \
-      EXPECT_NEAR(d.at(1138), 5598.51, 0.001);                                                                 \
-    });                                                                                                        \
-  }                                                                                                            \
-                                                                                                               \
+  /* before it done: one transaction, so the run ends 3 saying that what it */                               \
+  /* had under way was undone, and every debit and credit of the company is */                               \
+  /* what the run before it left, row by row (the earlier debits stamped */                                  \
+  /* long ago: a step that kept its work stamped its own now). Company 1's June */                           \
+  /* declared, then declared again and stopped at each step in turn; the */                                  \
+  /* stop at the FGTS step is heard before its first read. A run not stopped */                              \
+  /* then writes the month. */                                                                               \
+  TEST_F(Fixture, AnApuracaoStoppedAtAnyStepKeepsNothing) {                                                  \
+    ASSERT_EQ(Calcular(1, 2).Codigo, 0);                                                                     \
+    const std::string apurar = "--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) +                       \
+                               " run TnDPGerarImpostoFederal --db " + Especificacao() +                      \
+                               " pCompet=06/2025 pIndApuracao=1 pCodigoEmpresa=1 --yes";                     \
+    auto gravado = [&] {                                                                                     \
+      std::string r;                                                                                         \
+      Ler([&] { r = teste_demo::ApuracaoGravadaEmpresa1(); });                                               \
+      return r;                                                                                              \
+    };                                                                                                       \
+    teste_demo::TSaida s = Rodar(apurar);                                                                    \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+    /* The debits stamped long ago: any rewritten is stamped now. */                                         \
+    Ler([] { teste_demo::CarimbarDebitosAntigos(); });                                                       \
+    const std::string antes = gravado();                                                                     \
+    ASSERT_NE(antes.find("DEBITOFGTS|"), std::string::npos) << antes;                                        \
+    for (const char* etapa :                                                                                 \
+         {"federais", "retencao", "compensacao", "fgts", "irrf-folha", "irrf-terceiros", "pis"}) {           \
+      SCOPED_TRACE(etapa);                                                                                   \
+      teste_demo::TProcessoFolha apuracao(pasta_, std::string("apuracao-") + etapa, ambiente_, apurar,       \
+                                          std::string("apuracao-etapa-") + etapa);                           \
+      ASSERT_TRUE(apuracao.Chegou()) << apuracao.Terminar().Err;                                             \
+      apuracao.Sinal(SIGINT);                                                                                \
+      ASSERT_TRUE(apuracao.Escreveu("interrompendo (SIGINT, Ctrl+C)"));                                      \
+      s = apuracao.Terminar();                                                                               \
+      EXPECT_EQ(s.Codigo, 3) << s.Out << s.Err;                                                              \
+      EXPECT_NE(                                                                                             \
+          s.Err.find("comando interrompido (SIGINT, Ctrl+C); o que estava em andamento foi desfeito."),      \
+          std::string::npos)                                                                                 \
+          << s.Err;                                                                                          \
+      EXPECT_EQ(gravado(), antes);                                                                           \
+      /* Its words: nothing written, no step told done. */                                                   \
+      EXPECT_NE(s.Out.find("[Aviso] Apuração dos Impostos e Contribuições de 06/2025 interrompida: nada foi " \
+                           "gravado; os débitos e créditos da competência ficaram como estavam."),           \
+                std::string::npos)                                                                           \
+          << s.Out;                                                                                          \
+      EXPECT_EQ(s.Out.find("com sucesso"), std::string::npos) << s.Out;                                      \
+    }                                                                                                        \
+    s = Rodar(apurar);                                                                                       \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+    const std::string depois = gravado();                                                                    \
+    EXPECT_NE(depois, antes);                                                                                \
+    Ler([&] {                                                                                                \
+      const std::map<int, double> d = teste_demo::DebitosJunhoEmpresa1();                                    \
+      EXPECT_NEAR(d.at(1082), 2621.76, 0.001);                                                               \
+      EXPECT_NEAR(d.at(1138), 5598.51, 0.001);                                                               \
+    });                                                                                                      \
+  } \
+                                                                                                             \
   /* The same apuração held at each statement it runs, one after the other */                                \
-  /* (FOLHA_PARADA's Nth statement, any text), and stopped there (SIGINT): */                                  \
-  /* up to its commit each stop undoes all (exit 3), every debit and */                                        \
-  /* credit as it was, and says nothing was written, no step told done; */                                     \
-  /* after its commit only the release of the companies' mark is left, */                                      \
-  /* and a stop there keeps the written month (exit 0). The mark is never */                                   \
-  /* left set. */                                                                                              \
-  TEST_F(Fixture, AnApuracaoStoppedAtAnyStatementKeepsNothingAndSaysSo) {                                      \
-    ASSERT_EQ(Calcular(1, 2).Codigo, 0);                                                                       \
-    const std::string apurar = "--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) +                         \
-                               " run TnDPGerarImpostoFederal --db " + Especificacao() +                        \
-                               " pCompet=06/2025 pIndApuracao=1 pCodigoEmpresa=1 --yes";                       \
-    teste_demo::TSaida s = Rodar(apurar);                                                                      \
-    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
-    std::string antes;                                                                                         \
-    Ler([&] {                                                                                                  \
-      teste_demo::CarimbarDebitosAntigos();                                                                    \
-      antes = teste_demo::ApuracaoGravadaEmpresa1();                                                           \
-    });                                                                                                        \
-    int desfeitas = 0, mantidas = 0;                                                                           \
-    for (int n = 1; n < 2000; ++n) {                                                                           \
-      SCOPED_TRACE("instrução " + std::to_string(n));                                                          \
-      const std::filesystem::path fifo = pasta_ / ("parada-" + std::to_string(n));                             \
-      ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);                                                              \
-      teste_demo::TProcessoFolha p(                                                                            \
-          pasta_, "parada-" + std::to_string(n),                                                               \
-          ambiente_ + "FOLHA_PARADA=' |" + fifo.string() + "|" + std::to_string(n) + "' ", apurar);            \
-      const int fd = p.AbrirParada(fifo);                                                                      \
-      if (fd < 0) {                                                                                            \
-        /* No Nth statement: the run went to its end untouched. */                                             \
-        s = p.Terminar();                                                                                      \
-        EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                              \
-        break;                                                                                                 \
-      }                                                                                                        \
-      p.Sinal(SIGINT);                                                                                         \
-      ASSERT_TRUE(p.Escreveu("interrompendo (SIGINT, Ctrl+C)"));                                               \
-      ::close(fd);                                                                                             \
-      s = p.Terminar();                                                                                        \
-      std::string depois, marcadas;                                                                            \
-      Ler([&] {                                                                                                \
-        depois = teste_demo::ApuracaoGravadaEmpresa1();                                                        \
-        marcadas = teste_demo::EmpresasMarcadas();                                                             \
-      });                                                                                                      \
-      EXPECT_EQ(marcadas, "");                                                                                 \
-      if (s.Codigo == 3) {                                                                                     \
-        EXPECT_EQ(mantidas, 0) << "uma parada antes do commit depois de uma depois dele";                      \
-        ++desfeitas;                                                                                           \
-        EXPECT_EQ(depois, antes);                                                                              \
-        EXPECT_EQ(s.Out.find("com sucesso"), std::string::npos) << s.Out;                                      \
-        /* Stopped before the screen began, nothing of it is told. */                                          \
-        if (!s.Out.empty()) {                                                                                  \
-          EXPECT_NE(s.Out.find("interrompida: nada foi gravado"), std::string::npos) << s.Out;                 \
-        }                                                                                                      \
-        EXPECT_NE(s.Err.find("o que estava em andamento foi desfeito"), std::string::npos) << s.Err;           \
-        continue;                                                                                              \
-      }                                                                                                        \
-      /* After the commit: the month written, and said so. */                                                  \
-      EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
-      ++mantidas;                                                                                              \
-      EXPECT_NE(depois, antes);                                                                                \
-      EXPECT_NE(s.Err.find("depois do último passo que o comando podia interromper"), std::string::npos)       \
-          << s.Err;                                                                                            \
-      Ler([&] {                                                                                                \
-        teste_demo::CarimbarDebitosAntigos();                                                                  \
-        antes = teste_demo::ApuracaoGravadaEmpresa1();                                                         \
-      });                                                                                                      \
-    }                                                                                                          \
-    EXPECT_GT(desfeitas, 100);                                                                                 \
-    /* The release of the mark, and on PostgreSQL its lock. */                                                 \
-    EXPECT_LE(mantidas, 2);                                                                                    \
+  /* (FOLHA_PARADA's Nth statement, any text), and stopped there (SIGINT): */                                \
+  /* up to its commit each stop undoes all (exit 3), every debit and */                                      \
+  /* credit as it was, and says nothing was written, no step told done; */                                   \
+  /* after its commit only the release of the companies' mark is left, */                                    \
+  /* and a stop there keeps the written month (exit 0). The mark is never */                                 \
+  /* left set. */                                                                                            \
+  TEST_F(Fixture, AnApuracaoStoppedAtAnyStatementKeepsNothingAndSaysSo) {                                    \
+    ASSERT_EQ(Calcular(1, 2).Codigo, 0);                                                                     \
+    const std::string apurar = "--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) +                       \
+                               " run TnDPGerarImpostoFederal --db " + Especificacao() +                      \
+                               " pCompet=06/2025 pIndApuracao=1 pCodigoEmpresa=1 --yes";                     \
+    teste_demo::TSaida s = Rodar(apurar);                                                                    \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+    std::string antes;                                                                                       \
+    Ler([&] {                                                                                                \
+      teste_demo::CarimbarDebitosAntigos();                                                                  \
+      antes = teste_demo::ApuracaoGravadaEmpresa1();                                                         \
+    });                                                                                                      \
+    int desfeitas = 0, mantidas = 0;                                                                         \
+    for (int n = 1; n < 2000; ++n) {                                                                         \
+      SCOPED_TRACE("instrução " + std::to_string(n));                                                        \
+      const std::filesystem::path fifo = pasta_ / ("parada-" + std::to_string(n));                           \
+      ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);                                                            \
+      teste_demo::TProcessoFolha p(pasta_, "parada-" + std::to_string(n),                                    \
+                                   ambiente_ + "FOLHA_PARADA=' |" + fifo.string() + "|" +                    \
+                                       std::to_string(n) + "' ",                                             \
+                                   apurar);                                                                  \
+      const int fd = p.AbrirParada(fifo);                                                                    \
+      if (fd < 0) {                                                                                          \
+        /* No Nth statement: the run went to its end untouched. */                                           \
+        s = p.Terminar();                                                                                    \
+        EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                            \
+        break;                                                                                               \
+      }                                                                                                      \
+      p.Sinal(SIGINT);                                                                                       \
+      ASSERT_TRUE(p.Escreveu("interrompendo (SIGINT, Ctrl+C)"));                                             \
+      ::close(fd);                                                                                           \
+      s = p.Terminar();                                                                                      \
+      std::string depois, marcadas;                                                                          \
+      Ler([&] {                                                                                              \
+        depois = teste_demo::ApuracaoGravadaEmpresa1();                                                      \
+        marcadas = teste_demo::EmpresasMarcadas();                                                           \
+      });                                                                                                    \
+      EXPECT_EQ(marcadas, "");                                                                               \
+      if (s.Codigo == 3) {                                                                                   \
+        EXPECT_EQ(mantidas, 0) << "uma parada antes do commit depois de uma depois dele";                    \
+        ++desfeitas;                                                                                         \
+        EXPECT_EQ(depois, antes);                                                                            \
+        EXPECT_EQ(s.Out.find("com sucesso"), std::string::npos) << s.Out;                                    \
+        /* Stopped before the screen began, nothing of it is told. */                                        \
+        if (!s.Out.empty()) {                                                                                \
+          EXPECT_NE(s.Out.find("interrompida: nada foi gravado"), std::string::npos) << s.Out;               \
+        }                                                                                                    \
+        EXPECT_NE(s.Err.find("o que estava em andamento foi desfeito"), std::string::npos) << s.Err;         \
+        continue;                                                                                            \
+      }                                                                                                      \
+      /* After the commit: the month written, and said so. */                                                \
+      EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                              \
+      ++mantidas;                                                                                            \
+      EXPECT_NE(depois, antes);                                                                              \
+      EXPECT_NE(s.Err.find("depois do último passo que o comando podia interromper"), std::string::npos)     \
+          << s.Err;                                                                                          \
+      Ler([&] {                                                                                              \
+        teste_demo::CarimbarDebitosAntigos();                                                                \
+        antes = teste_demo::ApuracaoGravadaEmpresa1();                                                       \
+      });                                                                                                    \
+    }                                                                                                        \
+    EXPECT_GT(desfeitas, 100);                                                                               \
+    /* The release of the mark, and on PostgreSQL its lock. */                                               \
+    EXPECT_LE(mantidas, 2);                                                                                  \
   }

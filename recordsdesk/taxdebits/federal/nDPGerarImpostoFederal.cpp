@@ -443,9 +443,21 @@ void TnDPGerarImpostoFederal::InserirDebitoFederal() {
                     Variant::FromDate(e.FieldByName("COMPETPERAPUR")->AsDateTime()), FIndApuracao}));
     // A termination no monthly payroll holds has no tax-calculation row:
     // its base is the one of its INSS events, as the termination recorded it.
+    // A complement's INSS events hold the termination's base and its own
+    // increase: only the increase over the termination (or the complement)
+    // recorded before it is its salário-de-contribuição (Lei 8.212/1991,
+    // art. 28, I), as its charges' bases are.
     const std::string incidencias = FIndApuracao == 2 ? "32" : "31, 32";
     auto rescisoes = ExecutarSQL(
-        "SELECT SUM(RE.BASEEVENTO) FROM PERIODOCALCULO P JOIN RESCISAO R ON " +
+        R"(SELECT SUM(RE.BASEEVENTO - CASE WHEN RE.COMPLEMENTAR > 0 THEN COALESCE((
+             SELECT SUM(RA.BASEEVENTO) FROM RESCISAOEVENTO RA
+              WHERE RA.CODIGOEMPRESA = RE.CODIGOEMPRESA AND RA.CODIGOFUNCCONTR = RE.CODIGOFUNCCONTR
+                AND RA.CODIGOEVENTO = RE.CODIGOEVENTO
+                AND RA.COMPLEMENTAR = (SELECT MAX(RB.COMPLEMENTAR) FROM RESCISAOEVENTO RB
+                                        WHERE RB.CODIGOEMPRESA = RE.CODIGOEMPRESA
+                                          AND RB.CODIGOFUNCCONTR = RE.CODIGOFUNCCONTR
+                                          AND RB.COMPLEMENTAR < RE.COMPLEMENTAR)), 0) ELSE 0 END)
+             FROM PERIODOCALCULO P JOIN RESCISAO R ON )" +
             TSQL::CondicaoRescisaoDoPeriodo("R.", "P.") + R"(
            JOIN RESCISAOEVENTO RE ON RE.CODIGOEMPRESA = R.CODIGOEMPRESA
             AND RE.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR AND RE.COMPLEMENTAR = R.COMPLEMENTAR

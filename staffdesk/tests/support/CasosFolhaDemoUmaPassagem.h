@@ -993,6 +993,18 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
              "DATALCTOCTR = DATE '2025-12-01' AND FORMAPAGAMENTO = 4",
              105.00}},
        .Depois = {Contabilizacao(2)}},
+      // A contract that withholds no IRRF deleted after June's and July's
+      // apurações: June's DCTFWeb debits are named, no IRRF debit (July's
+      // 561, June's payroll paid 04/07, holds nothing of 1/4), and July's
+      // debits, not run again, are one pass's.
+      {.Nome = "o contrato sem IRRF excluído depois das apurações",
+       .Empresa = 1,
+       .Primeira = {junho, Apuracao("06/2025"), Apuracao("07/2025")},
+       .Segunda = {Tela("{recordsdesk} " + excluirContrato4), Apuracao("06/2025")},
+       .Nomeia = {"06/2025: os débitos da DCTFWeb (1082, 1138, 1170, 1176, 1191, 1196, 1200 e 1646"},
+       .Uma = {Tela(excluirContrato4), junho, Apuracao("06/2025"), Apuracao("07/2025")},
+       .NaoNomeia = {"os débitos do IRRF"},
+       .Depois = {Contabilizacao(2)}},
       // Every June event of 1/7 excluded after June's apuração: the
       // employer step of what is left, the others' tax rows with it, as
       // June calculated without 1/7 (1/5's RAT 1 % of 9,500.00, 95.00).
@@ -1044,8 +1056,9 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
 #define CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(TABELA, LISTA)                                                     \
     using teste_demo::TPassoCalculo;                                                                            \
     /* A new demo database in the fixture's place. */                                                           \
-    int copia = 0, pastas = 0;                                                                                  \
+    int copia = 0, pastas = 0, ctbs = 0;                                                                        \
     auto novoBanco = [&] {                                                                                      \
+      ++ctbs; /* the copy's accounting folder */                                                                \
       if (Tipo() == pl::TTipoCon::FireBird) {                                                                   \
         cfg_.Banco = (pasta_ / ("passagem-" + std::to_string(++copia) + ".fdb")).string();                      \
         const auto demo = teste::CriarDemoFirebird(pl::JuntoAoPrograma(FOLHA_BIN), cfg_.Banco);                 \
@@ -1070,7 +1083,7 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
       };                                                                                                        \
       trocar("{db}", Especificacao());                                                                          \
       trocar("{recordsdesk}", "--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN));                           \
-      trocar("{ctb}", (pasta_ / ("ctb-" + std::to_string(copia))).string());                                    \
+      trocar("{ctb}", (pasta_ / ("ctb-" + std::to_string(ctbs))).string());                                     \
       if (t.find("{pasta}") != std::string::npos) {                                                             \
         const std::filesystem::path pasta = pasta_ / ("arquivos-" + std::to_string(++pastas));                  \
         std::filesystem::create_directories(pasta);                                                             \
@@ -1110,6 +1123,27 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
       }                                                                                                         \
       return saida;                                                                                             \
     };                                                                                                          \
+    /* What hands the results out (the row's Depois), run on the copy: its */                                   \
+    /* debits, and its accounting file read back and against the debits. */                                   \
+    auto entregar = [&](const teste_demo::TCasoUmaPassagem& k, std::multiset<std::string>& debitos,             \
+                        std::multiset<std::string>& contabil) {                                                 \
+      if (k.Depois.empty()) return;                                                                             \
+      const std::filesystem::path ctb = pasta_ / ("ctb-" + std::to_string(ctbs));                               \
+      std::filesystem::create_directories(ctb);                                                                 \
+      calcular(k, k.Depois);                                                                                    \
+      std::vector<teste_demo::TLancamentoContabil> lancamentos;                                                 \
+      contabil = teste_demo::LancamentosDaPasta(ctb, &lancamentos);                                             \
+      Ler([&] {                                                                                                 \
+        debitos = teste_demo::DebitosDaEmpresa(k.Empresa);                                                      \
+        teste_demo::ConferirContabilComApuracao(lancamentos);                                                   \
+      });                                                                                                       \
+      EXPECT_FALSE(debitos.empty());                                                                            \
+      for (const TPassoCalculo& p : k.Depois) {                                                                 \
+        if (p.Itens.find("TnmoxDPContabilizacao") != std::string::npos) {                                       \
+          EXPECT_FALSE(contabil.empty());                                                                       \
+        }                                                                                                       \
+      }                                                                                                         \
+    };                                                                                                          \
     for (const teste_demo::TCasoUmaPassagem& k : TABELA) {                                                      \
       SCOPED_TRACE(k.Nome);                                                                                     \
       novoBanco();                                                                                              \
@@ -1125,12 +1159,7 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
       });                                                                                                       \
       /* What one pass hands out. */                                                                            \
       std::multiset<std::string> debitosUma, contabilUma;                                                       \
-      if (!k.Depois.empty()) {                                                                                  \
-        std::filesystem::create_directories(pasta_ / ("ctb-" + std::to_string(copia)));                         \
-        calcular(k, k.Depois);                                                                                  \
-        Ler([&] { debitosUma = teste_demo::DebitosDaEmpresa(k.Empresa); });                                     \
-        contabilUma = teste_demo::LancamentosDaPasta(pasta_ / ("ctb-" + std::to_string(copia)));                \
-      }                                                                                                         \
+      entregar(k, debitosUma, contabilUma);                                                                     \
       novoBanco();                                                                                              \
       preparar(k);                                                                                              \
       calcular(k, k.Primeira);                                                                                  \
@@ -1186,21 +1215,8 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
       EXPECT_TRUE(duas == uma) << teste_demo::DiferencaFotografias(uma, duas) << road;                          \
       /* What the road hands out is what one pass hands out. */                                                 \
       if (!k.Depois.empty()) {                                                                                  \
-        std::filesystem::create_directories(pasta_ / ("ctb-" + std::to_string(copia)));                         \
-        calcular(k, k.Depois);                                                                                  \
-        std::vector<teste_demo::TLancamentoContabil> lancamentos;                                               \
-        const auto contabil = teste_demo::LancamentosDaPasta(pasta_ / ("ctb-" + std::to_string(copia)), &lancamentos); \
-        std::multiset<std::string> debitos;                                                                     \
-        Ler([&] {                                                                                               \
-          debitos = teste_demo::DebitosDaEmpresa(k.Empresa);                                                    \
-          teste_demo::ConferirContabilComApuracao(lancamentos);                                                 \
-        });                                                                                                     \
-        EXPECT_FALSE(debitos.empty());                                                                          \
-        for (const TPassoCalculo& p : k.Depois) {                                                               \
-          if (p.Itens.find("TnmoxDPContabilizacao") != std::string::npos) {                                     \
-            EXPECT_FALSE(contabil.empty());                                                                     \
-          }                                                                                                     \
-        }                                                                                                       \
+        std::multiset<std::string> debitos, contabil;                                                           \
+        entregar(k, debitos, contabil);                                                                         \
         EXPECT_TRUE(debitos == debitosUma) << teste_demo::DiferencaFotografias(debitosUma, debitos) << road;    \
         EXPECT_TRUE(contabil == contabilUma) << teste_demo::DiferencaFotografias(contabilUma, contabil);        \
       }                                                                                                         \

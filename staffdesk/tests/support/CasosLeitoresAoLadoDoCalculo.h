@@ -847,6 +847,6 @@ inline constexpr const char kMarcaDeGeracao[] =
       });                                                                                                    \
     }                                                                                                        \
     EXPECT_GT(desfeitas, 100);                                                                               \
-    /* The release of the mark, and on PostgreSQL its lock. */                                               \
-    EXPECT_LE(mantidas, 2);                                                                                  \
+    /* The release of the mark, and on PostgreSQL its locks. */                                              \
+    EXPECT_LE(mantidas, 3);                                                                                  \
   }

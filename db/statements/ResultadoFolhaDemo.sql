@@ -61,9 +61,9 @@ SELECT R.CODIGOEMPRESA AS EMPRESA, R.CODIGOFUNCCONTR AS CONTRATO, P.NOMEFUNC AS 
 -- period (calculation type 60): each termination dated in the period's
 -- dates, from its events; the FGTS without the fine, which is shown apart.
 -- A complementary-termination period (type 61) shows the complements it
--- calculates: dated in its dates, of other amounts (TIPORESCISAO 4) paid in
--- them, or tied to it by CODIGOPERCALCULO; any other period only the
--- terminations themselves (COMPLEMENTAR 0).
+-- calculates: of other amounts (TIPORESCISAO 4) paid in its dates, of
+-- another kind dated in them, or tied to it by CODIGOPERCALCULO; any other
+-- period only the terminations themselves (COMPLEMENTAR 0).
 -- name: ResultadoFolhaDemo03  kind: query  dialect: any
 -- params: CODIGOEMPRESA INTEGER "Empresa", CODIGOPERCALCULO INTEGER "Período de Cálculo"
 -- columns: EMPRESA "Empresa", CONTRATO "Contrato", NOME "Nome", BRUTO "Bruto", INSS "INSS", IRRF "IRRF", FGTS "FGTS", MULTAFGTS "Multa FGTS", LIQUIDO "Líquido"
@@ -83,8 +83,8 @@ SELECT R.CODIGOEMPRESA AS EMPRESA, R.CODIGOFUNCCONTR AS CONTRATO, P.NOMEFUNC AS 
                  AND ((PC.CODIGOTIPOCALC <> 61 AND R.COMPLEMENTAR = 0
                        AND R.DATARESC BETWEEN PC.DATAINICIALFOLHA AND PC.DATAFINALFOLHA)
                    OR (PC.CODIGOTIPOCALC = 61 AND R.COMPLEMENTAR > 0 AND R.TIPORESCISAO <> 1
-                       AND (R.DATARESC BETWEEN PC.DATAINICIALFOLHA AND PC.DATAFINALFOLHA
-                         OR (R.TIPORESCISAO = 4 AND R.DATAPGTORESC BETWEEN PC.DATAINICIALFOLHA AND PC.DATAFINALFOLHA)
+                       AND ((R.TIPORESCISAO = 4 AND R.DATAPGTORESC BETWEEN PC.DATAINICIALFOLHA AND PC.DATAFINALFOLHA)
+                         OR (R.TIPORESCISAO <> 4 AND R.DATARESC BETWEEN PC.DATAINICIALFOLHA AND PC.DATAFINALFOLHA)
                          OR R.CODIGOPERCALCULO = PC.CODIGOPERCALCULO)))
   JOIN FUNCCONTRATO FC ON FC.CODIGOEMPRESA = R.CODIGOEMPRESA AND FC.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR
   JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA

@@ -443,16 +443,19 @@ void AcrescentarTerceiros(TnClientDataSet& ds, int empresa, int estab, std::stri
   ds.First();
 }
 
-// The workers whose newest event of the key that counts (S-1200 of the
-// competence and apuração `ind`; S-1210 of the month, `ind` 0) eSocial
-// refused, appended to the candidates when not among them: their payroll
-// rows stay marked as generated, and sent again as it stands the event
-// would be refused again (after a closing, before what it needs); recorded
-// again it takes the refused one's place where it belongs.
-void AcrescentarRecusados(TnClientDataSet& ds, int empresa, int estab, const char* evento, TDateTime compet,
-                          int ind, std::string_view contratos) {
+// The newest transaction that counts of each worker's key (S-1200 of the
+// competence and apuração `ind`; S-1210 of the month, `ind` 0), of the
+// establishment (0: any) and of the workers of the contract filter, by CPF
+// (digits).
+struct TUltimoDaChave {
+  TneSocialStatusTransacao Status = TneSocialStatusTransacao::nstAgendada;
+  Variant Estab;
+  std::int64_t Codigo = 0;
+};
+std::map<std::string, TUltimoDaChave> UltimosDaChave(int empresa, int estab, const char* evento,
+                                                     TDateTime compet, int ind, std::string_view contratos) {
   std::string sql =
-      "SELECT D.CPFFUNC, D.CODIGOESTAB, T.STATUS FROM ESOCIALTRANSACAO T JOIN " +
+      "SELECT D.CPFFUNC, D.CODIGOESTAB, T.STATUS, T.CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO T JOIN " +
       PegarTabelaeSocialDados(evento) +
       " D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "
       "T.CODIGOESOCIALTRANSACAO WHERE T.CODIGOEMPRESA = :E AND T.EVENTO = :EV AND D.COMPET = :C "
@@ -470,23 +473,154 @@ void AcrescentarRecusados(TnClientDataSet& ds, int empresa, int estab, const cha
         "F.CODIGOFUNCPESSOA WHERE F.CODIGOEMPRESA = " +
         std::to_string(empresa) + FilterInterval("F.CODIGOFUNCCONTR", contratos) + ")";
   auto t = ExecutarSQL(sql + " ORDER BY T.CODIGOESOCIALTRANSACAO", Variant(v));
-  std::map<std::string, std::pair<int, Variant>> ultimo;  // CPF -> newest status, establishment
+  std::map<std::string, TUltimoDaChave> r;
   for (t->First(); !t->Eof(); t->Next())
     if (!t->Fields(0)->IsNull())
-      ultimo[Digitos(t->Fields(0)->AsString())] = {t->Fields(2)->AsInteger(), t->Fields(1)->AsVariant()};
-  std::set<std::string> vistos;
-  for (ds.First(); !ds.Eof(); ds.Next()) vistos.insert(Digitos(ds.Fields(0)->AsString()));
-  for (const auto& [cpf, u] : ultimo) {
-    if (u.first != static_cast<int>(TneSocialStatusTransacao::nstRejeitada) || vistos.count(cpf)) continue;
-    ds.Append();
-    ds.Fields(0)->SetAsString(cpf);
-    if (u.second.IsNull() || u.second.IsClear() || VarToIntDef(u.second, 0) == 0)
-      ds.Fields(1)->Clear();
-    else
-      ds.Fields(1)->SetAsInteger(VarToIntDef(u.second, 0));
-    ds.Post();
+      r[Digitos(t->Fields(0)->AsString())] = {
+          static_cast<TneSocialStatusTransacao>(t->Fields(2)->AsInteger()), t->Fields(1)->AsVariant(),
+          t->Fields(3)->AsLargeInt()};
+  return r;
+}
+
+// A worker appended to the candidates, with the establishment of his event.
+void AcrescentarCandidato(TnClientDataSet& ds, const std::string& cpf, const Variant& estab) {
+  ds.Append();
+  ds.Fields(0)->SetAsString(cpf);
+  if (estab.IsNull() || estab.IsClear() || VarToIntDef(estab, 0) == 0)
+    ds.Fields(1)->Clear();
+  else
+    ds.Fields(1)->SetAsInteger(VarToIntDef(estab, 0));
+  ds.Post();
+}
+
+std::set<std::string> CpfsDosCandidatos(TnClientDataSet& ds) {
+  std::set<std::string> r;
+  for (ds.First(); !ds.Eof(); ds.Next()) r.insert(Digitos(ds.Fields(0)->AsString()));
+  return r;
+}
+
+// The workers whose newest event of the key that counts eSocial refused,
+// appended to the candidates when not among them: their payroll rows stay
+// marked as generated, and sent again as it stands the event would be
+// refused again (after a closing, before what it needs); recorded again it
+// takes the refused one's place where it belongs.
+void AcrescentarRecusados(TnClientDataSet& ds, int empresa, int estab, const char* evento, TDateTime compet,
+                          int ind, std::string_view contratos) {
+  const std::set<std::string> vistos = CpfsDosCandidatos(ds);
+  for (const auto& [cpf, u] : UltimosDaChave(empresa, estab, evento, compet, ind, contratos))
+    if (u.Status == TneSocialStatusTransacao::nstRejeitada && !vistos.count(cpf))
+      AcrescentarCandidato(ds, cpf, u.Estab);
+  ds.First();
+}
+
+// The workers whose remuneration (S-1200) of the competence and apuração
+// eSocial processed says something else than the payroll says now, appended
+// to the candidates when not among them (recorded, it is rectified, or
+// excluded by an S-3000 when the payroll declares nothing of the worker in
+// the period any more: a calculation period deleted, its events excluded).
+// `todos` false: only those without a payroll row of the apuração (a row
+// calculated again is a candidate by its mark); true: each one, compared
+// with the payroll (the period of the apuração is gone).
+void AcrescentarRemuneracoesMudadas(TnClientDataSet& ds, int empresa, int estab, TDateTime compet, int ind,
+                                    std::string_view contratos, bool todos) {
+  const std::map<std::string, TUltimoDaChave> ultimos =
+      UltimosDaChave(empresa, estab, "S-1200", compet, ind, contratos);
+  std::set<std::string> vistos = CpfsDosCandidatos(ds), comLinhas;
+  bool processados = false;
+  for (const auto& [cpf, u] : ultimos)
+    processados = processados || (Processado(u.Status) && !vistos.count(cpf));
+  if (!processados) return;
+  if (!todos)
+    comLinhas = CpfsDosCandidatos(*Candidatos(empresa, 0, contratos,
+                                              CondicaoApuracao(ind) + " AND COALESCE(F.REGIMEPREV, 1) <> 2",
+                                              ValoresApuracao(StartOfTheMonth(compet), ind)));
+  for (const auto& [cpf, u] : ultimos) {
+    if (!Processado(u.Status) || vistos.count(cpf) || comLinhas.count(cpf) ||
+        ExclusaoContada(empresa, u.Codigo))
+      continue;
+    if (todos) {
+      try {
+        if (!ConferirEventoTrabalhador(empresa, "S-1200", cpf, compet, ind).Muda) continue;
+      } catch (const EAbort&) {
+        throw;
+      } catch (const std::exception&) {
+        continue;  // not built now: the period's other events say why
+      }
+    }
+    AcrescentarCandidato(ds, cpf, u.Estab);
   }
   ds.First();
+}
+
+// The payment (S-1210) in force of the worker, of any month from the one
+// before the period (the year's first for the annual one), that pays a
+// payslip of his remuneration of the period (an infoPgto of tpPgto other
+// than 2 and 3 whose perRef is the period): "S-1210 de mm/aaaa (transação
+// N)", with its month; "" when none. eSocial refuses the exclusion of a
+// remuneration whose payslip a payment in force names.
+std::pair<std::string, TDateTime> PagamentoQuePagaARemuneracao(int empresa, const std::string& cpf,
+                                                               TDateTime compet, int ind) {
+  const TDateTime c = StartOfTheMonth(compet);
+  const std::string perRef = FormatDateTime(ind == 2 ? "yyyy" : "yyyy-mm", c);
+  auto ds = ExecutarSQL(
+      "SELECT D.COMPET, MAX(T.CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1210 D ON "
+      "D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE "
+      "T.CODIGOEMPRESA = :E AND T.EVENTO = 'S-1210' AND D.CPFFUNC = :CPF AND D.COMPET >= :C AND T.STATUS NOT "
+      "IN " +
+          Descartados() + " GROUP BY D.COMPET ORDER BY D.COMPET",
+      VarArrayOf({empresa, cpf, Data(ind == 2 ? EncodeDate(YearOf(c), 1, 1) : IncMonth(c, -1))}));
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    const std::int64_t codigo = ds->Fields(1)->AsLargeInt();
+    if (ExclusaoContada(empresa, codigo)) continue;
+    auto x =
+        ExecutarSQL("SELECT XML FROM ESOCIALXML WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
+                    VarArrayOf({empresa, static_cast<long long>(codigo)}));
+    if (x->IsEmpty() || x->Fields(0)->IsNull()) continue;
+    TnXMLDocument doc;
+    try {
+      doc.LoadFromText(DescompactarXML(x->Fields(0)->AsString()));
+    } catch (const std::exception&) {
+      continue;
+    }
+    for (const TnXMLNode& p : doc.DocumentElement().FindElement("ideBenef").ChildNodes("infoPgto")) {
+      const std::string tipo = Trim(p.ChildNode("tpPgto").Text());
+      if (tipo != "2" && tipo != "3" && Trim(p.ChildNode("perRef").Text()) == perRef) {
+        const TDateTime mes = StartOfTheMonth(ds->Fields(0)->AsDateTime());
+        return {"S-1210 de " + FormatDateTime("mm/yyyy", mes) + " (transação " + std::to_string(codigo) + ")",
+                mes};
+      }
+    }
+  }
+  return {};
+}
+
+// The processed event `ultima` of a worker (`nome`: "S-1210 do CPF ... de
+// mm/aaaa") the payroll declares nothing of any more, excluded (S-3000):
+// told in `excluidos`; without a receipt (imported from a file without one)
+// it cannot be excluded and goes to `semRecibo`; an exclusion refused (its
+// period's closing waits for its return, say) to `recusas`.
+void ExcluirProcessado(int empresa, std::int64_t ultima, const std::string& nome,
+                       std::vector<std::string>& excluidos, std::vector<std::string>& recusas,
+                       std::vector<std::string>& semRecibo) {
+  const std::string transacao = " (transação " + std::to_string(ultima);
+  auto r = ExecutarSQL(
+      "SELECT RECIBO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
+      VarArrayOf({empresa, static_cast<long long>(ultima)}));
+  if (r->IsEmpty() || r->Fields(0)->IsNull() || Trim(r->Fields(0)->AsString()).empty()) {
+    semRecibo.push_back("O evento " + nome + transacao + ")");
+    return;
+  }
+  try {
+    const std::int64_t exclusao = TnMoxeSocialGravarEventoS3000::GravarEventoS3000(empresa, ultima);
+    excluidos.push_back(nome + transacao + ", processada, excluída pelo S-3000 da transação " +
+                        std::to_string(exclusao) + ")");
+  } catch (const EAbort&) {
+    throw;
+  } catch (const Exception& e) {
+    // told, the other workers recorded all the same
+    recusas.push_back("O evento " + nome + transacao +
+                      ", processada) não foi excluído (S-3000): " + e.what());
+  }
 }
 
 // Empties a candidate dataset (a third-party filter without contract filter).
@@ -661,13 +795,24 @@ std::unique_ptr<TnClientDataSet> TnMoxeSocialGravarEventoS1200::PrepararIniciais
                        ValoresApuracao(mes, ind), &linhas_, std::to_string(empresa) + "|" + std::to_string(static_cast<int>(mes)) +
                                                   "|" + std::to_string(ind));
   const bool soTerceiros = !Trim(terceiros).empty() && Trim(contratos).empty();
-  if (soTerceiros) Esvaziar(*ds);
-  else
+  if (soTerceiros) {
+    Esvaziar(*ds);
+  } else {
     AcrescentarRecusados(*ds, empresa, estab, "S-1200", mes, ind, contratos);
+    AcrescentarRemuneracoesMudadas(*ds, empresa, estab, mes, ind, contratos, false);
+  }
   // the self-employed workers' payments of the competence (monthly only)
   if (ind == 1 && (Trim(contratos).empty() || !Trim(terceiros).empty()))
     AcrescentarTerceiros(*ds, empresa, estab, terceiros,
                          " AND TP.COMPET = :C AND COALESCE(TP.GEROUTRANSACAOESOCIAL1200, '0') <> '1'", {Data(mes)});
+  LembrarEstabs(estabs_, empresa, *ds);
+  return ds;
+}
+
+std::unique_ptr<TnClientDataSet> TnMoxeSocialGravarEventoS1200::PrepararVigentesS1200(
+    int empresa, int estab, TDateTime compet, std::string_view contratos, int ind) {
+  auto ds = Candidatos(empresa, estab, contratos, " AND 1 = 0", {});
+  AcrescentarRemuneracoesMudadas(*ds, empresa, estab, StartOfTheMonth(compet), ind, contratos, true);
   LembrarEstabs(estabs_, empresa, *ds);
   return ds;
 }
@@ -694,6 +839,34 @@ std::int64_t TnMoxeSocialGravarEventoS1200::GravarEventoS1200(int empresa, TDate
     rubricasNaoDeclaradas_.push_back(e.what());
     return 0;
   } catch (const EnS1200SemRemuneracao&) {
+    const std::string periodo = FormatDateTime(ind == 2 ? "yyyy" : "mm/yyyy", compet);
+    // One eSocial processed declares what the payroll no longer holds (its
+    // period deleted, its events excluded): excluded (S-3000), its period
+    // reopened before and closed again after when a processed closing
+    // closed it; once no payment in force names a payslip of it (eSocial
+    // refuses the exclusion then).
+    if (ultima != 0 && Processado(StatusDaTransacao(empresa, ultima))) {
+      if (ExclusaoContada(empresa, ultima)) return 0;
+      if (const auto [pagamento, mes] = PagamentoQuePagaARemuneracao(empresa, Digitos(c), compet, ind);
+          !pagamento.empty()) {
+        recusas_.push_back(
+            descricao + " (transação " + std::to_string(ultima) +
+            ", processada) não foi excluído (S-3000): o " + pagamento +
+            ", em vigor no eSocial, paga um demonstrativo dele, e o eSocial recusa a exclusão de uma "
+            "remuneração que um pagamento nomeia. Gere antes o S-1210 de " +
+            FormatDateTime("mm/yyyy", mes) +
+            " (TnMoxDPeSocialGerarEventosIniciaisPeriodicos pCodigoEmpresa=" + std::to_string(empresa) +
+            " pCompet=" + FormatDateTime("mm/yyyy", mes) +
+            " pEventoInicialPeriodico=1210), que o acerta, e o S-1200 de " + periodo +
+            " de novo (TnMoxDPeSocialGerarEventosIniciaisPeriodicos pCodigoEmpresa=" +
+            std::to_string(empresa) + " pCompet=" + FormatDateTime("mm/yyyy", compet) +
+            " pEventoInicialPeriodico=" + (ind == 2 ? "12002" : "12001") + ").");
+        return 0;
+      }
+      ExcluirProcessado(empresa, ultima, "S-1200 do CPF " + Digitos(c) + " de " + periodo, excluidos_,
+                        recusas_, semRecibo_);
+      return 0;
+    }
     // A refused event of a worker the payroll declares nothing of any
     // more: withdrawn, so that it is not sent again.
     if (ultima == 0 || !NuncaEnviada(StatusDaTransacao(empresa, ultima))) throw;
@@ -924,13 +1097,7 @@ std::unique_ptr<TnClientDataSet> TnMoxeSocialGravarEventoS1210::PrepararIniciais
     bool pagosLidos = false;
     // A worker added to the candidates, with the establishment of his newest event.
     const auto candidato = [&ds](const std::string& cpf, const Variant& estab) {
-      ds->Append();
-      ds->Fields(0)->SetAsString(cpf);
-      if (estab.IsNull() || estab.IsClear())
-        ds->Fields(1)->Clear();
-      else
-        ds->Fields(1)->SetAsInteger(VarToIntDef(estab, 0));
-      ds->Post();
+      AcrescentarCandidato(*ds, cpf, estab);
     };
     for (const auto& [cpf, v] : ultimo) {
       if (candidatos.count(cpf) || !Processado(v.first)) continue;
@@ -1049,27 +1216,10 @@ std::int64_t TnMoxeSocialGravarEventoS1210::GravarEventoS1210(int empresa, TDate
     // (S-3000), its period reopened before and closed again after when a
     // processed closing closed it.
     if (ultima != 0 && Processado(StatusDaTransacao(empresa, ultima))) {
-      if (ExclusaoContada(empresa, ultima)) return 0;
-      const std::string nome = "S-1210 do CPF " + Digitos(c) + " de " + FormatDateTime("mm/yyyy", inicio) +
-                               " (transação " + std::to_string(ultima) + ", processada";
-      auto r = ExecutarSQL(
-          "SELECT RECIBO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
-          VarArrayOf({empresa, static_cast<long long>(ultima)}));
-      if (r->IsEmpty() || r->Fields(0)->IsNull() || Trim(r->Fields(0)->AsString()).empty()) {
-        semRecibo_.push_back(descricao + " (transação " + std::to_string(ultima) + ")");
-        return 0;
-      }
-      try {
-        const std::int64_t exclusao = TnMoxeSocialGravarEventoS3000::GravarEventoS3000(empresa, ultima);
-        excluidos_.push_back(nome + ", excluída pelo S-3000 da transação " + std::to_string(exclusao) + ")");
-      } catch (const EAbort&) {
-        throw;
-      } catch (const Exception& e) {
-        // the month's closing waits for its return, say: told, the other
-        // workers recorded all the same
-        recusas_.push_back(descricao + " (transação " + std::to_string(ultima) +
-                           ", processada) não foi excluído (S-3000): " + e.what());
-      }
+      if (!ExclusaoContada(empresa, ultima))
+        ExcluirProcessado(empresa, ultima,
+                          "S-1210 do CPF " + Digitos(c) + " de " + FormatDateTime("mm/yyyy", inicio),
+                          excluidos_, recusas_, semRecibo_);
       return 0;
     }
     semPagamento_.push_back(DescricaoSemPagamento(empresa, c, inicio));
@@ -1343,11 +1493,22 @@ std::int64_t TnMoxeSocialGravarEventoS1299::PegarFechamentoVigente(int empresa, 
   return ds->Fields(0)->IsNull() ? 0 : ds->Fields(0)->AsLargeInt();
 }
 
-bool TnMoxeSocialGravarEventoS1299::TemEventoPeriodicoCompetencia(int empresa, TDateTime compet) {
+bool TnMoxeSocialGravarEventoS1299::TemEventoPeriodicoCompetencia(int empresa, TDateTime compet, int ind) {
+  // an event of the annual apuração: its data row says so
+  std::string anual;
+  for (const char* ev : {"S-1200", "S-1202", "S-1280"})
+    anual +=
+        std::string(anual.empty() ? "" : " OR ") + "EXISTS (SELECT 1 FROM " + PegarTabelaeSocialDados(ev) +
+        " D WHERE D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO "
+        "AND COALESCE(D.INDAPURACAO, 1) = 2)";
   auto ds = ExecutarSQL(
-      "SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :E AND EVENTO IN ('S-1200', 'S-1202', 'S-1207', "
-      "'S-1210', 'S-1250', 'S-1260', 'S-1270', 'S-1280', 'S-1300') AND DATA BETWEEN :DI AND :DF AND STATUS NOT IN " +
-          Descartados(),
+      "SELECT COUNT(*) FROM ESOCIALTRANSACAO T WHERE T.CODIGOEMPRESA = :E AND T.EVENTO IN ('S-1200', "
+      "'S-1202', "
+      "'S-1207', 'S-1210', 'S-1250', 'S-1260', 'S-1270', 'S-1280', 'S-1300') AND T.DATA BETWEEN :DI AND :DF "
+      "AND "
+      "T.STATUS NOT IN " +
+          Descartados() + CondicaoNaoExcluidaeSocial("T") + (ind == 2 ? " AND (" : " AND NOT (") + anual +
+          ")",
       VarArrayOf({empresa, Data(StartOfTheMonth(compet)), Data(EndOfTheMonth(compet))}));
   return ds->Fields(0)->AsInteger() > 0;
 }
@@ -1833,7 +1994,7 @@ std::string AvisoPagamentosMantidos(int empresa, std::string_view cpf, TDateTime
       "ON X.CODIGOEMPRESA = T.CODIGOEMPRESA AND X.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE "
       "T.CODIGOEMPRESA = :E AND T.EVENTO = 'S-1210' AND D.CPFFUNC = :CPF AND D.COMPET >= :C AND T.STATUS "
       "IN " +
-          TneSocialStatusTransacaoEnum::ValorParaSQL(StatusProcessados()) +
+          TneSocialStatusTransacaoEnum::ValorParaSQL(StatusProcessados()) + CondicaoNaoExcluidaeSocial("T") +
           // one rectified since (by the same run) no longer stays as declared
           " AND NOT EXISTS (SELECT 1 FROM ESOCIALTRANSACAO R WHERE R.CODIGOEMPRESA = T.CODIGOEMPRESA AND "
           "R.CODIGOESOCIALTRANSACAORETIF = T.CODIGOESOCIALTRANSACAO AND R.STATUS NOT IN " +

@@ -56,6 +56,15 @@ class TnMoxeSocialGravarEventoS1200 {
   std::unique_ptr<TnClientDataSet> PrepararIniciaisS1200(int empresa, int estab, TDateTime compet,
                                                          std::string_view contratos, std::string_view terceiro,
                                                          int indApuracao);
+  // The workers whose remuneration of the competence and apuração eSocial
+  // processed says something else than the payroll says now, whatever
+  // periods the competence has (its calculation period deleted, say):
+  // recorded, each is rectified, or excluded (S-3000) when the payroll
+  // declares nothing of the worker in the period any more. The preparation
+  // above takes, besides its rows, those of workers without a payroll row
+  // of the apuração.
+  std::unique_ptr<TnClientDataSet> PrepararVigentesS1200(int empresa, int estab, TDateTime compet,
+                                                         std::string_view contratos, int indApuracao);
   // Records the worker's S-1200 of the competence of `data` and marks his
   // payroll rows sent; 0 when this object already recorded it, or (the
   // reason in RubricasNaoDeclaradas, his rows left unmarked) when it names a
@@ -118,12 +127,16 @@ class TnMoxeSocialGravarEventoS1200 {
   // "S-1200 do CPF ... de aaaa (transação A, recusada pelo eSocial, gravada
   // de novo pela B)".
   const std::vector<std::string>& RecusadasRegravadas() const { return recusadasRegravadas_; }
+  // The remunerations eSocial processed of a worker the payroll declares
+  // nothing of in the period any more, excluded (S-3000): "S-1200 do CPF ...
+  // de mm/aaaa (transação A, processada, excluída pelo S-3000 da transação B)".
+  const std::vector<std::string>& Excluidos() const { return excluidos_; }
 
  private:
   std::string empresa_;
   TDateTime compet_;
   std::vector<std::string> recusas_, semRecibo_, pagamentosMantidos_, substituidos_, pagamentosRegravados_,
-      rubricasNaoDeclaradas_, retirados_, recusadasRegravadas_;
+      rubricasNaoDeclaradas_, retirados_, recusadasRegravadas_, excluidos_;
   std::set<std::string> gravados_;      // "empresa|cpf|compet|ind" recorded by this object
   std::map<std::string, int> estabs_;   // "empresa|cpf" -> establishment of the last preparation
   // "empresa|cpf|compet|ind" -> the payroll rows of the last preparation,
@@ -314,8 +327,11 @@ class TnMoxeSocialGravarEventoS1299 {
   // that counts and no later S-1298 that counts reopened it (0 when none).
   static std::int64_t PegarFechamentoVigente(int empresa, TDateTime compet, int indApuracao);
   // Some periodic event of the company (S-1200, S-1202, S-1207, S-1210,
-  // S-1250, S-1260, S-1270, S-1280, S-1300) that counts is of the competence.
-  static bool TemEventoPeriodicoCompetencia(int empresa, TDateTime compet);
+  // S-1250, S-1260, S-1270, S-1280, S-1300) of the competence and apuração
+  // still counts: neither discarded nor taken out by an exclusion (S-3000)
+  // that counts. The annual apuração's (S-1200, S-1202 and S-1280 of
+  // indApuracao 2, recorded in December) are not the month's.
+  static bool TemEventoPeriodicoCompetencia(int empresa, TDateTime compet, int indApuracao = 1);
   // Records the closing; raises while another closing of the competence
   // and apuração stands (PegarFechamentoVigente).
   static std::int64_t GravarEventoS1299(int empresa, TDateTime data, TneSocialTipoOperacao operacao, int indApuracao,

@@ -636,6 +636,17 @@ const std::vector<TneSocialStatusTransacao>& StatusDescartados() {
   return s;
 }
 
+std::string CondicaoNaoExcluidaeSocial(const std::string& a) {
+  using S = TneSocialStatusTransacao;
+  std::vector<S> fora = StatusDescartados();
+  for (S s : {S::nstRejeitada, S::nstRejeitadaDuplicidade, S::nstRejeitadaIntervencao}) fora.push_back(s);
+  return " AND NOT EXISTS (SELECT 1 FROM ESOCIALTRANSACAO X JOIN ESOCIALDADOSS3000 XD ON XD.CODIGOEMPRESA = "
+         "X.CODIGOEMPRESA AND XD.CODIGOESOCIALTRANSACAO = X.CODIGOESOCIALTRANSACAO WHERE X.CODIGOEMPRESA = " +
+         a + ".CODIGOEMPRESA AND X.EVENTO = 'S-3000' AND XD.CODIGOESOCIALTRANSACAOEXC = " + a +
+         ".CODIGOESOCIALTRANSACAO AND X.STATUS NOT IN " + TneSocialStatusTransacaoEnum::ValorParaSQL(fora) +
+         ")";
+}
+
 namespace {
 
 // True when t.SeIgualA names a transaction whose stored XML says what `xml` says.

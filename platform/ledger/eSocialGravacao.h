@@ -189,5 +189,9 @@ class EnRubricaNaoDeclarada : public Exception {
 
 // Statuses of a transaction that no longer counts (replaced, excluded).
 const std::vector<TneSocialStatusTransacao>& StatusDescartados();
+// SQL: the transaction of alias `alias` (ESOCIALTRANSACAO) is not taken out
+// by an exclusion (S-3000) that counts (neither discarded nor refused): an
+// exclusion recorded, sent or processed leaves the event out of its period.
+std::string CondicaoNaoExcluidaeSocial(const std::string& alias);
 
 }  // namespace pl

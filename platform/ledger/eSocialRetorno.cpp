@@ -18,6 +18,7 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/files/XmlDocument.h"
+#include "platform/ledger/eSocialEnums.h"
 #include "platform/ui/Progresso.h"
 
 namespace pl {
@@ -627,10 +628,31 @@ void ReagendarLote(int empresa, std::int64_t lote) {
 }
 
 void MoverTransacaoOriginalParaStatusExclusao(int empresa, std::int64_t transacaoS3000) {
-  ExecutarSQLDireto("UPDATE ESOCIALTRANSACAO SET STATUS = 9 WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO IN "
-                    "(SELECT D.CODIGOESOCIALTRANSACAOEXC FROM ESOCIALDADOSS3000 D WHERE D.CODIGOEMPRESA = :E2 AND "
-                    "D.CODIGOESOCIALTRANSACAO = :T)",
-                    VarArrayOf({empresa, empresa, static_cast<long long>(transacaoS3000)}));
+  auto d = ExecutarSQL(
+      "SELECT CODIGOESOCIALTRANSACAOEXC FROM ESOCIALDADOSS3000 WHERE CODIGOEMPRESA = :E AND "
+      "CODIGOESOCIALTRANSACAO = :T",
+      VarArrayOf({empresa, static_cast<long long>(transacaoS3000)}));
+  if (d->IsEmpty() || d->Fields(0)->IsNull()) return;
+  // The event is gone with every receipt of it: the rectifications it
+  // rectified too (each an earlier receipt of the same event), so that none
+  // counts as in force and none is excluded a second time.
+  std::set<std::int64_t> vistos;
+  for (std::int64_t c = d->Fields(0)->AsLargeInt(); c != 0 && vistos.insert(c).second;) {
+    auto t = ExecutarSQL(
+        "SELECT CODIGOESOCIALTRANSACAORETIF, STATUS FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :E AND "
+        "CODIGOESOCIALTRANSACAO = :C",
+        VarArrayOf({empresa, static_cast<long long>(c)}));
+    if (t->IsEmpty()) break;
+    const int status = t->Fields(1)->AsInteger();
+    bool processada = vistos.size() == 1;  // the one the S-3000 names, whatever it was
+    for (TneSocialStatusTransacao p : StatusProcessados())
+      processada = processada || status == static_cast<int>(p);
+    if (!processada) break;
+    ExecutarSQLDireto(
+        "UPDATE ESOCIALTRANSACAO SET STATUS = 9 WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
+        VarArrayOf({empresa, static_cast<long long>(c)}));
+    c = t->Fields(0)->IsNull() ? 0 : t->Fields(0)->AsLargeInt();
+  }
 }
 
 }  // namespace pl

@@ -70,8 +70,9 @@ class TControleEventoRetorno {
 void ReagendarLote(int empresa, std::int64_t lote);
 
 // The transaction that a processed S-3000 excludes (ESOCIALDADOSS3000.
-// CODIGOESOCIALTRANSACAOEXC) becomes "Excluida" (9). Nothing when the S-3000
-// names none.
+// CODIGOESOCIALTRANSACAOEXC) becomes "Excluida" (9), and so do the processed
+// transactions it rectified, one after the other (the earlier receipts of
+// the same event). Nothing when the S-3000 names none.
 void MoverTransacaoOriginalParaStatusExclusao(int empresa, std::int64_t transacaoS3000);
 
 }  // namespace pl

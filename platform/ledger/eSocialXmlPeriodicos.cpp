@@ -1035,20 +1035,10 @@ std::string MontarXMLS1210(const TnContextoXMLeSocial& c) {
 // --- S-1298 / S-1299 ------------------------------------------------------------
 
 namespace {
-// Not taken out of the period by an exclusion (S-3000) that counts (neither
-// discarded nor refused): once eSocial processes it the excluded event is
-// gone, and a closing recorded after it declares what is left.
-std::string NaoExcluido(const char* alias) {
-  using S = TneSocialStatusTransacao;
-  std::vector<S> fora = StatusDescartados();
-  for (S s : {S::nstRejeitada, S::nstRejeitadaDuplicidade, S::nstRejeitadaIntervencao}) fora.push_back(s);
-  const std::string a(alias);
-  return " AND NOT EXISTS (SELECT 1 FROM ESOCIALTRANSACAO X JOIN ESOCIALDADOSS3000 XD ON XD.CODIGOEMPRESA = "
-         "X.CODIGOEMPRESA AND XD.CODIGOESOCIALTRANSACAO = X.CODIGOESOCIALTRANSACAO WHERE X.CODIGOEMPRESA = " +
-         a + ".CODIGOEMPRESA AND X.EVENTO = 'S-3000' AND XD.CODIGOESOCIALTRANSACAOEXC = " + a +
-         ".CODIGOESOCIALTRANSACAO AND X.STATUS NOT IN " + TneSocialStatusTransacaoEnum::ValorParaSQL(fora) +
-         ")";
-}
+// Not taken out of the period by an exclusion (S-3000) that counts: once
+// eSocial processes it the excluded event is gone, and a closing recorded
+// after it declares what is left.
+std::string NaoExcluido(const char* alias) { return CondicaoNaoExcluidaeSocial(alias); }
 
 bool TemEventoNaCompetencia(int empresa, const char* evento, TDateTime compet, std::int64_t alem) {
   auto ds = ExecutarSQL(

@@ -494,14 +494,18 @@ void TnmoxDPCalculo::ConferirRescisoesDosContratos(int periodo) {
       "join PERIODOCALCULO PC on PC.CODIGOEMPRESA = F.CODIGOEMPRESA and PC.CODIGOPERCALCULO = " +
       std::to_string(periodo) + " where 1 = 1" + pl::FilterInterval("F.CODIGOEMPRESA", empresas) +
       pl::FilterInterval("F.CODIGOFUNCCONTR", pl::Trim(Param("Funcs"))) + " and not" +
-      CondicaoRescisaoDoPeriodo("PC.DATAINICIALFOLHA", "PC.DATAFINALFOLHA", "PC.CODIGOPERCALCULO",
-                                "coalesce(PC.CODIGOSINDDISSIDIOEMP, 0)") +
+      CondicaoContratoDoTipoCalculo(FCodigoTipoCalc, "PC.DATAINICIALFOLHA", "PC.DATAFINALFOLHA",
+                                    "PC.CODIGOPERCALCULO", "coalesce(PC.CODIGOSINDDISSIDIOEMP, 0)") +
       // A termination calculated in the period and moved out of it since,
       // or withdrawn: the run takes its results away.
-      " and not exists (select 1 from RESCISAO R where R.CODIGOEMPRESA = F.CODIGOEMPRESA and "
-      "R.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR and R.COMPLEMENTAR = 0 and " +
-      CondicaoRescisaoCalculadaNoPeriodo("PC.DATAINICIALFOLHA", "PC.DATAFINALFOLHA", "PC.CODIGOPERCALCULO") +
-      ") and not exists (select 1 from RESCISAOEVENTO RE where RE.CODIGOEMPRESA = "
+      (FCodigoTipoCalc == tncfRescisao
+           ? " and not exists (select 1 from RESCISAO R where R.CODIGOEMPRESA = F.CODIGOEMPRESA and "
+             "R.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR and R.COMPLEMENTAR = 0 and " +
+                 CondicaoRescisaoCalculadaNoPeriodo("PC.DATAINICIALFOLHA", "PC.DATAFINALFOLHA",
+                                                    "PC.CODIGOPERCALCULO") +
+                 ")"
+           : std::string()) +
+      " and not exists (select 1 from RESCISAOEVENTO RE where RE.CODIGOEMPRESA = "
       "F.CODIGOEMPRESA "
       "and RE.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR and not exists (select 1 from RESCISAO R2 where "
       "R2.CODIGOEMPRESA = "
@@ -513,12 +517,17 @@ void TnmoxDPCalculo::ConferirRescisoesDosContratos(int periodo) {
     sem += (sem.empty() ? "" : "; ") + std::string("empresa ") + ds->Fields(0)->AsString() + ", contrato " +
            ds->Fields(1)->AsString() + " (" + pl::Trim(ds->Fields(2)->AsString()) + ")";
   ds->First();
-  throw pl::EnParam(Item("Funcs"), Item("Funcs").Caption + ": o período de cálculo " +
-                                       std::to_string(periodo) +
-                                       " é de rescisão e calcula só os contratos com rescisão de " +
-                                       pl::FormatDateTime("dd/mm/yyyy", ds->Fields(3)->AsDateTime()) + " a " +
-                                       pl::FormatDateTime("dd/mm/yyyy", ds->Fields(4)->AsDateTime()) +
-                                       "; sem rescisão nele: " + sem + ". Nada foi calculado.");
+  const std::string de = pl::FormatDateTime("dd/mm/yyyy", ds->Fields(3)->AsDateTime()),
+                    ate = pl::FormatDateTime("dd/mm/yyyy", ds->Fields(4)->AsDateTime());
+  throw pl::EnParam(
+      Item("Funcs"),
+      Item("Funcs").Caption + ": o período de cálculo " + std::to_string(periodo) +
+          (FCodigoTipoCalc == tncfRescisaoCompl
+               ? " é de rescisão complementar e calcula só as rescisões complementares pagas de " + de +
+                     " a " + ate + "; sem rescisão complementar nele: "
+               : " é de rescisão e calcula só os contratos com rescisão de " + de + " a " + ate +
+                     "; sem rescisão nele: ") +
+          sem + ". Nada foi calculado.");
 }
 
 // A complementary-termination period calculates the complement of each of
@@ -533,13 +542,11 @@ void TnmoxDPCalculo::BuscarComplementoDoPeriodo(int periodo) {
   auto ds = pl::ExecutarSQL(
       "select R.COMPLEMENTAR, R.TIPORESCISAO, R.CODIGOEMPRESA, R.CODIGOFUNCCONTR from RESCISAO R "
       "join PERIODOCALCULO PC on PC.CODIGOEMPRESA = R.CODIGOEMPRESA and PC.CODIGOPERCALCULO = " +
-      std::to_string(periodo) + " where R.COMPLEMENTAR > 0 and R.TIPORESCISAO <> 1" +
+      std::to_string(periodo) + " where " +
+      CondicaoRescisaoDoTipoCalculo(tncfRescisaoCompl, "R.", "PC.DATAINICIALFOLHA", "PC.DATAFINALFOLHA",
+                                    "PC.CODIGOPERCALCULO", "coalesce(PC.CODIGOSINDDISSIDIOEMP, 0)") +
       pl::FilterInterval("R.CODIGOEMPRESA", empresas) +
-      pl::FilterInterval("R.CODIGOFUNCCONTR", pl::Trim(Param("Funcs"))) +
-      " and (R.DATARESC between PC.DATAINICIALFOLHA and PC.DATAFINALFOLHA or (R.DATAPGTORESC between "
-      "PC.DATAINICIALFOLHA and PC.DATAFINALFOLHA and R.TIPORESCISAO = 4) or R.CODIGOPERCALCULO = "
-      "PC.CODIGOPERCALCULO) "
-      "order by 1, 2, 3, 4");
+      pl::FilterInterval("R.CODIGOFUNCCONTR", pl::Trim(Param("Funcs"))) + " order by 1, 2, 3, 4");
   if (ds->IsEmpty()) return;
   std::string numeros;
   int distintos = 0, ultimo = -1;

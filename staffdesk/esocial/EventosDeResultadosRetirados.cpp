@@ -58,11 +58,14 @@ std::vector<std::string> AcertarEventosDeResultadosRetirados(int empresa,
     pl::TDateTime Mes;
     int Ind;
   };
-  std::vector<TChave> chaves{{"S-1200", pl::DateOf(pl::StartOfTheMonth(compet)), indApuracao}};
+  // The payments first: eSocial takes a remuneration's exclusion only once
+  // no payment in force names a payslip of it.
+  std::vector<TChave> chaves;
   std::set<pl::TDateTime> meses;
   for (pl::TDateTime p : pagamentos)
     if (p > 0 && meses.insert(pl::DateOf(pl::StartOfTheMonth(p))).second)
       chaves.push_back({"S-1210", pl::DateOf(pl::StartOfTheMonth(p)), 0});
+  chaves.push_back({"S-1200", pl::DateOf(pl::StartOfTheMonth(compet)), indApuracao});
   // The competences (and apurações) whose events changed: their closings.
   std::set<std::pair<pl::TDateTime, int>> mudaram;
   for (const std::string& cpf : cpfs) {
@@ -94,17 +97,33 @@ std::vector<std::string> AcertarEventosDeResultadosRetirados(int empresa,
         }
         continue;
       }
-      if (Processado(a.Status))
+      // The generation of the key mends it; a processed one whose payroll
+      // rows stay (some of its events excluded) is taken by it again.
+      const std::string mes = pl::FormatDateTime("mm/yyyy", k.Mes);
+      const std::string gerar =
+          std::string("o ") + k.Evento + " de " + pl::FormatDateTime(k.Ind == 2 ? "yyyy" : "mm/yyyy", k.Mes) +
+          " (TnMoxDPeSocialGerarEventosIniciaisPeriodicos pCodigoEmpresa=" + std::to_string(empresa) +
+          " pCompet=" + mes + " pEventoInicialPeriodico=" +
+          (k.Ind == 2   ? "12002"
+           : k.Ind == 1 ? "12001"
+                        : "1210") +
+          ")";
+      if (Processado(a.Status)) {
+        if (!a.Vazio) {
+          if (k.Ind == 0)
+            pl::TnMoxeSocialGravarEventoS1210::DesmarcarPagamentos(empresa, cpf, k.Mes);
+          else
+            pl::TnMoxeSocialGravarEventoS1200::DesmarcarApuracao(empresa, cpf, k.Mes, k.Ind);
+        }
+        r.push_back(nome + " foi processado pelo eSocial e declara os resultados excluídos: gere " + gerar +
+                    ", que o " + (a.Vazio ? "exclui (S-3000)" : "retifica") +
+                    "; com o período fechado no eSocial, a geração o reabre antes (S-1298) e o fecha de novo "
+                    "depois.");
+      } else {
         r.push_back(nome +
-                    " foi processado pelo eSocial e declara os resultados excluídos: gere de novo os eventos "
-                    "periódicos da competência (TnMoxDPeSocialGerarEventosIniciaisPeriodicos), que o " +
-                    std::string(a.Vazio ? "excluem (S-3000)" : "retificam") +
-                    ", reabrindo antes a competência fechada (S-1298).");
-      else
-        r.push_back(
-            nome +
-            " foi enviado ao eSocial com os resultados excluídos e aguarda o retorno: processe o retorno e "
-            "gere de novo os eventos periódicos da competência.");
+                    " foi enviado ao eSocial com os resultados excluídos e aguarda o retorno: processe o " +
+                    "retorno e gere " + gerar + ".");
+      }
     }
   }
   for (const auto& [mes, ind] : mudaram) {
@@ -124,10 +143,15 @@ std::vector<std::string> AcertarEventosDeResultadosRetirados(int empresa,
       r.push_back(nome +
                   ", ainda não enviado, fecharia a competência com os eventos acima: retirado; gere o "
                   "fechamento de novo depois deles.");
+    } else if (Processado(s)) {
+      r.push_back(
+          nome +
+          " foi processado pelo eSocial: a geração dos eventos acima reabre a competência antes deles "
+          "(S-1298) e a fecha de novo depois.");
     } else {
       r.push_back(nome +
-                  " já foi enviado ao eSocial: a competência precisa ser reaberta (S-1298) para os eventos "
-                  "acima, e fechada de novo depois deles.");
+                  " foi enviado ao eSocial e aguarda o retorno: processe o retorno antes de gerar os eventos "
+                  "acima (o eSocial recusa um evento periódico depois do fechamento).");
     }
   }
   return r;

@@ -246,13 +246,20 @@ void ConferirTrabalhador(pl::TnAviso& aviso, int empresa, int contrato, const st
     }
     semPagamento.emplace_back(mes, antes);
   }
+  // "Gere o S-1210 de 06/2025 (comando)", or of each month with its own
+  // command: every one runs as printed.
   auto mesesAGerar = [&] {
-    std::string meses;
+    std::string meses, comandos;
     std::size_t i = 0;
-    for (pl::TDateTime m : aGerar)
-      meses += std::string(i++ == 0 ? "" : i == aGerar.size() ? " e de " : ", de ") + Mes(m);
-    return "Gere o S-1210 de " + meses + (aGerar.size() > 1 ? ", um mês de cada vez (" : " (") +
-           Periodicos(empresa, aGerar.size() > 1 ? "MM/AAAA" : Mes(*aGerar.begin()), "1210") + ")";
+    for (pl::TDateTime m : aGerar) {
+      const char* junta = i == 0 ? "" : i + 1 == aGerar.size() ? " e " : ", ";
+      meses += std::string(junta) + (i == 0 ? "" : "de ") + Mes(m);
+      comandos += std::string(junta) + Mes(m) + " (" + Periodicos(empresa, Mes(m), "1210") + ")";
+      ++i;
+    }
+    return "Gere o S-1210 de " + meses +
+           (aGerar.size() > 1 ? ", um mês de cada vez, " + comandos
+                              : " (" + Periodicos(empresa, Mes(*aGerar.begin()), "1210") + ")");
   };
   for (const auto& [mes, antes] : semPagamento) {
     std::string de;
@@ -264,15 +271,11 @@ void ConferirTrabalhador(pl::TnAviso& aviso, int empresa, int contrato, const st
                    empresa, contrato);
   }
   for (const auto& [mes, a] : stale) {
-    std::string meses;
-    std::size_t i = 0;
-    for (pl::TDateTime m : aGerar)
-      meses += std::string(i++ == 0 ? "" : i == aGerar.size() ? " e de " : ", de ") + Mes(m);
     const bool processado = Processado(a.Status) || Aguardando(a.Status);
-    std::string road = std::string(Aguardando(a.Status) ? "Processe o retorno dele e gere" : "Gere") +
-                       " o S-1210 de " + meses + (aGerar.size() > 1 ? ", um mês de cada vez (" : " (") +
-                       Periodicos(empresa, aGerar.size() > 1 ? "MM/AAAA" : Mes(*aGerar.begin()), "1210") +
-                       "): a geração do mês em que o demonstrativo é pago agora " +
+    std::string gere = mesesAGerar();
+    if (Aguardando(a.Status))
+      gere = "Processe o retorno dele e gere" + gere.substr(std::string("Gere").size());
+    std::string road = gere + ": a geração do mês em que o demonstrativo é pago agora " +
                        (processado ? "o retifica, ou o exclui (S-3000) quando o mês dele não paga mais nada."
                                    : "o substitui, ou o retira quando o mês dele não paga mais nada.");
     Nomear(aviso, empresa, contrato, "o S-1210 do CPF " + cpf + " de " + Mes(mes), a.Vigente, a.Status,

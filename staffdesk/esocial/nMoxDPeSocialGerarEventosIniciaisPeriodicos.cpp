@@ -243,8 +243,9 @@ void TnMoxDPeSocialGerarEventosIniciaisPeriodicos::Executar() {
     if (const std::size_t n = g->RecusasSemGravacao(); n > 0)
       throw pl::EnParam("pEventoInicialPeriodico",
                         "Nenhum evento gravado: " + std::to_string(n) +
-                            " evento(s) recusado(s), cada um nomeado acima (o evento anterior do trabalhador "
-                            "aguarda o retorno do eSocial).");
+                            " evento(s) recusado(s), cada um nomeado acima com o que fazer antes (o evento "
+                            "anterior do trabalhador aguarda o retorno do eSocial, ou um pagamento em vigor "
+                            "nomeia a remuneração a excluir).");
   }
   // Federal tax follow-up of a closing; a closing asked that left a
   // company's competence without one ends with an error after it (the

@@ -1,6 +1,7 @@
 #include "staffdesk/esocial/nmoxOGerarEventosIniciaisPeriodicos.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,7 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
   FEventoS1210 = std::make_unique<pl::TnMoxeSocialGravarEventoS1210>(empresas, FCompetInicial, 0, true);
   recusasS1200_ = recusasS1210_ = recusasSemGravacao_ = rubricasS1200_ = 0;
   FFechamentosProcessados.clear();
+  FVigentesMendados.clear();
   struct TLiberarEscritores {
     TnmoxOGerarEventosIniciaisPeriodicos& g;
     ~TLiberarEscritores() {
@@ -232,6 +234,7 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
   const std::vector<std::string> retirados = FEventoS1210->Retirados();
   const std::vector<std::string> excluidos = FEventoS1210->Excluidos();
   const std::vector<std::string> remuneracoesRetiradas = FEventoS1200->Retirados();
+  const std::vector<std::string> remuneracoesExcluidas = FEventoS1200->Excluidos();
   std::vector<std::string> recusadas = FEventoS1200->RecusadasRegravadas();
   for (const std::string& e : FEventoS1210->RecusadasRegravadas()) recusadas.push_back(e);
   const std::vector<std::string> pagamentosMantidos = FEventoS1200->PagamentosMantidos();
@@ -255,6 +258,14 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
   for (const auto& [compet, codigos] : FEmpresasIgnorar) {
     std::string lista = pl::StringReplace(codigos, ";", ",");
     if (!lista.empty()) lista.pop_back();
+    // the companies once each, for the command quoted
+    std::string empresasDoComando;
+    std::set<std::string> vistas;
+    for (const std::string& e : pl::StrToStrArray(codigos, ";"))
+      if (!pl::Trim(e).empty() && vistas.insert(pl::Trim(e)).second)
+        empresasDoComando += (empresasDoComando.empty() ? "" : ";") + pl::Trim(e);
+    const std::string pEmpresas =
+        vistas.size() > 1 ? "\"pEmpresas=" + empresasDoComando + "\"" : "pEmpresas=" + empresasDoComando;
     // A closing asked for a month without movement: how it is closed (the
     // closing needs the month's calculation period, not a calculation).
     const bool fechamento = Ligado(12991) || Ligado(12992) || Ligado(1299);
@@ -266,10 +277,12 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
             (fechamento
                  ? ". Uma competência sem movimento (nenhum contrato em vigor, nada a pagar) é fechada "
                    "assim: crie o período de cálculo mensal da competência "
-                   "(TnMoxDPCriarPeriodoCalculoAutomatico, pCodigoTipoCalc=1) e gere o fechamento (S-1299) "
-                   "de novo; sem remuneração nem pagamento, ele declara a competência sem movimento. Com "
-                   "contratos em vigor, calcule a folha mensal do período antes."
-                 : ""));
+                   "(TnMoxDPCriarPeriodoCalculoAutomatico pCodigoTipoCalc=1 pCompetencia=" +
+                       pl::FormatDateTime("mm/yyyy", compet) + " " + pEmpresas +
+                       ") e gere o fechamento (S-1299) de novo; sem remuneração nem pagamento, ele declara a "
+                       "competência sem movimento. Com contratos em vigor, calcule a folha mensal do período "
+                       "antes."
+                 : std::string()));
   }
   if (!FFechamentosProcessados.empty()) {
     std::string lista;
@@ -359,6 +372,14 @@ void TnmoxOGerarEventosIniciaisPeriodicos::Executar() {
             "mês não paga mais nada ao trabalhador (o que o evento pagava é pago em outro mês, ou não é "
             "mais pago), e o eSocial o teria como pago duas vezes, ou pago sem ser devido: " +
             JuntarTextos(excluidos, "; ") + ".");
+  if (!remuneracoesExcluidas.empty())
+    AddMensagem(
+        pl::ntMsgAviso,
+        std::to_string(remuneracoesExcluidas.size()) +
+            " remuneração(ões) (S-1200) já processada(s) pelo eSocial excluída(s) no eSocial (S-3000): a "
+            "folha não declara mais nada do trabalhador no período (o cálculo dele foi removido), e o "
+            "eSocial teria como devidos a remuneração e os tributos dela: " +
+            JuntarTextos(remuneracoesExcluidas, "; ") + ".");
   if (!recusadas.empty())
     AddMensagem(
         pl::ntMsgInformacao,
@@ -529,6 +550,17 @@ void TnmoxOGerarEventosIniciaisPeriodicos::GerarEventosEmpresa() {
   if (FLeiauteSimplificado) AvisoLeiauteSimplificado();
   while (true) {
     if (pl::TnMoxeSocialControleEventosGeral::PegarPeriodoCalculoCompet(FCodigoEmpresa, FCompetAtual, 0) == 0) {
+      // The remunerations eSocial holds of a competence whose periods were
+      // deleted after processing are mended (excluded, or rectified) first.
+      bool mendadas[3] = {false, false, false};
+      for (int a : {1, 2})
+        if ((Ligado(a == 1 ? 12001 : 12002) || PorPerfil(1200, a == 2)) && PermiteApuracao(a) &&
+            AtendeFaseamentoEmpresa()) {
+          FProgresso->ConfigurarProgressoTotal(
+              10, pl::Format("Geração dos Eventos Iniciais - Periódicos - %d", {FCodigoEmpresa}));
+          FOperacao = pl::TneSocialTipoOperacao::ntoInclusao;
+          EmTransacao([&] { mendadas[a] = GerarS1200Vigentes(a) > 0; });
+        }
       // S-1210 goes by payment date: the payments of the month (last
       // month's payroll paid in this one, vacation receipts, terminations)
       // are declared though no calculation period is of this competence.
@@ -563,15 +595,25 @@ void TnmoxOGerarEventosIniciaisPeriodicos::GerarEventosEmpresa() {
         FOperacao = pl::TneSocialTipoOperacao::ntoInclusao;
         EmTransacao([&] { GerarS1298(1); });
       }
+      // The annual apuração whose 13th's period was deleted after its events
+      // were sent (or that stands reopened) closes all the same.
+      const bool fecharAnual =
+          (Ligado(12992) || PorPerfil(1299, true)) && PermiteApuracao(2) && ApuracaoAnualPendente();
+      if (fecharAnual && FUltimoEstab && AtendeFaseamentoEmpresa()) {
+        FOperacao = pl::TneSocialTipoOperacao::ntoInclusao;
+        EmTransacao([&] { GerarS1299(2); });
+      }
       // The company is named for what it could not send: any event but the
-      // payments, the closing and the reopening it sent.
-      bool outros = Ligado(12981) && !podeReabrir;
-      for (std::int64_t c :
-           {12002, 12021, 12022, 1202, 1250, 1260, 1270, 12801, 12802, 12951, 12952, 12982, 12992, 1300})
+      // payments, the closing and the reopening it sent, and the
+      // remunerations it mended.
+      bool outros = (Ligado(12981) && !podeReabrir) || (Ligado(12002) && !mendadas[2]) ||
+                    (Ligado(12992) && !fecharAnual);
+      for (std::int64_t c : {12021, 12022, 1202, 1250, 1260, 1270, 12801, 12802, 12951, 12952, 12982, 1300})
         outros = outros || Ligado(c);
       if (outros)
         FEmpresasIgnorar[pl::StartOfTheMonth(FCompetAtual)] += std::to_string(FCodigoEmpresa) + ";";
-      else if (Ligado(12001) || Ligado(1200) || (AlemDoS1210() && !podeFechar && !podeReabrir))
+      else if (((Ligado(12001) || Ligado(1200)) && !mendadas[1]) ||
+               (AlemDoS1210() && !podeFechar && !podeReabrir && !mendadas[1] && !mendadas[2] && !fecharAnual))
         FSemCalculo[pl::StartOfTheMonth(FCompetAtual)].push_back(FCodigoEmpresa);
     } else if (AtendeFaseamentoEmpresa()) {
       FProgresso->ConfigurarProgressoTotal(10, pl::Format("Geração dos Eventos Iniciais - Periódicos - %d",

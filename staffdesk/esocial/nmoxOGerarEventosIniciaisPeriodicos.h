@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/core/Variant.h"
@@ -135,6 +136,13 @@ class TnmoxOGerarEventosIniciaisPeriodicos {
   template <class F>
   void PercorrerLinhas(std::unique_ptr<pl::TnClientDataSet> ds, const std::string& titulo, F&& gravar);
   void GerarS1200(int a);
+  // The remunerations eSocial holds of the apuração that the payroll no
+  // longer declares as they are, mended (rectified, or excluded), for the
+  // whole company once per competence: the workers taken.
+  std::size_t GerarS1200Vigentes(int a);
+  std::map<std::tuple<int, pl::TDateTime, int>, std::size_t> FVigentesMendados;
+  // December's annual apuração holds events that count, or stands reopened.
+  bool ApuracaoAnualPendente() const;
   void GerarS1202(int a);
   void GerarS1210();
   void GerarS1250();

@@ -82,13 +82,17 @@ void TnmoxOGerarEventosIniciaisPeriodicos::PercorrerLinhas(std::unique_ptr<pl::T
 void TnmoxOGerarEventosIniciaisPeriodicos::GerarS1200(int a) {
   FProgresso->IncProgressoTotal();
   if (!PermiteApuracao(a)) return;
+  // Without the period no remuneration is generated; those eSocial holds
+  // of it are mended all the same (the period deleted after processing).
   if (!TemPeriodoMensal(a)) {
+    if (GerarS1200Vigentes(a) > 0) return;
     AddMensagem(pl::ntMsgIncosistencia,
                 Msg("Não foi localizado um período de cálculo Mensal para gerar o evento S-1200. Empresa %d "
                     "competência %s."));
     return;
   }
   if (!TemPeriodoDecimoTerceiro(a)) {
+    if (GerarS1200Vigentes(a) > 0) return;
     AddMensagem(pl::ntMsgIncosistencia,
                 Msg("Não foi localizado um período de cálculo de 13° salário integral para gerar o evento S-1200. "
                     "Empresa %d competência %s."));
@@ -110,6 +114,35 @@ void TnmoxOGerarEventosIniciaisPeriodicos::GerarS1200(int a) {
   // told as they come (the automated calculation lists nothing at the end).
   for (const auto& r = FEventoS1200->RubricasNaoDeclaradas(); rubricasS1200_ < r.size(); ++rubricasS1200_)
     AddMensagem(pl::ntMsgErro, r[rubricasS1200_]);
+}
+
+std::size_t TnmoxOGerarEventosIniciaisPeriodicos::GerarS1200Vigentes(int a) {
+  if (!PermiteApuracao(a)) return 0;
+  // the company's, once: its establishments are named together
+  const auto chave = std::make_tuple(FCodigoEmpresa, pl::StartOfTheMonth(FCompetAtual), a);
+  if (const auto it = FVigentesMendados.find(chave); it != FVigentesMendados.end()) return it->second;
+  auto linhas = FEventoS1200->PrepararVigentesS1200(FCodigoEmpresa, 0, FCompetAtual, FCodigoFuncContr, a);
+  const std::size_t n = static_cast<std::size_t>(linhas->RecordCount());
+  FVigentesMendados[chave] = n;
+  if (n == 0) return 0;
+  PercorrerLinhas(
+      std::move(linhas),
+      "S-1200 | Empresa " + std::to_string(FCodigoEmpresa) + " | Filial " + std::to_string(FCodigoEstab),
+      [&](pl::TnClientDataSet& ds) {
+        FEventoS1200->GravarEventoS1200(FCodigoEmpresa, pl::StartOfTheMonth(FCompetAtual),
+                                        ds.FieldByName("CPFFUNC")->AsString(), FOperacao, a, false);
+      });
+  AvisarRecusas(FEventoS1200->Recusas(), recusasS1200_);
+  for (const auto& r = FEventoS1200->RubricasNaoDeclaradas(); rubricasS1200_ < r.size(); ++rubricasS1200_)
+    AddMensagem(pl::ntMsgErro, r[rubricasS1200_]);
+  return n;
+}
+
+bool TnmoxOGerarEventosIniciaisPeriodicos::ApuracaoAnualPendente() const {
+  const pl::TDateTime c = pl::StartOfTheMonth(FCompetAtual);
+  return pl::MonthOf(c) == 12 &&
+         (pl::TnMoxeSocialGravarEventoS1299::TemEventoPeriodicoCompetencia(FCodigoEmpresa, c, 2) ||
+          pl::TnMoxeSocialGravarEventoS1298::PegarReaberturaVigente(FCodigoEmpresa, c, 2) != 0);
 }
 
 // The refusals of a writer not told yet (an earlier event of the worker
@@ -277,12 +310,18 @@ void TnmoxOGerarEventosIniciaisPeriodicos::GerarS1299(int a) {
   if (!TemPeriodoMensal(a) &&
       !pl::TnMoxeSocialGravarEventoS1299::TemEventoPeriodicoCompetencia(FCodigoEmpresa,
                                                                         pl::StartOfTheMonth(FCompetAtual))) {
+    // contracts in force make it no month without movement
+    const std::string recusa = ContratosEmVigorSemMovimento();
     AddMensagem(pl::ntMsgIncosistencia,
-                Msg("Não foi localizado um período de cálculo Mensal para gerar o evento S-1299. Empresa %d "
-                    "competência %s."));
+                !recusa.empty()
+                    ? recusa
+                    : Msg("Não foi localizado um período de cálculo Mensal para gerar o evento S-1299. "
+                          "Empresa %d competência %s."));
     return;
   }
-  if (!TemPeriodoDecimoTerceiro(a)) {
+  // The annual apuração that holds events, or stands reopened, closes
+  // without the 13th's period too (deleted after processing).
+  if (!TemPeriodoDecimoTerceiro(a) && !ApuracaoAnualPendente()) {
     AddMensagem(pl::ntMsgIncosistencia,
                 Msg("Não foi localizado um período de cálculo de 13° salário integral para gerar o evento de "
                     "fechamento. Empresa %d competência %s."));
@@ -359,11 +398,13 @@ std::string TnmoxOGerarEventosIniciaisPeriodicos::ContratosEmVigorSemMovimento()
     if (++n <= 20) lista += (lista.empty() ? "" : ", ") + e + "/" + contratos->Fields(0)->AsString();
   if (n > 20) lista += " e mais " + std::to_string(n - 20);
   const int periodo = Geral::PegarPeriodoCalculoCompet(FCodigoEmpresa, inicio, 1);
-  const std::string calcular = periodo != 0
-                                   ? "calcule o período " + std::to_string(periodo) + " (folha mensal de " +
-                                         mes + ", TnmoxDPCalculo --selecao CodigoEmpresa=" + e +
-                                         " --selecao CodigoPerCalculo=" + std::to_string(periodo) + ")"
-                                   : "calcule a folha mensal da competência";
+  const std::string calcular =
+      periodo != 0 ? "calcule o período " + std::to_string(periodo) + " (folha mensal de " + mes +
+                         ", TnmoxDPCalculo --selecao CodigoEmpresa=" + e +
+                         " --selecao CodigoPerCalculo=" + std::to_string(periodo) + ")"
+                   : "crie o período de cálculo mensal da competência (TnMoxDPCriarPeriodoCalculoAutomatico "
+                     "pCodigoTipoCalc=1 pCompetencia=" +
+                         mes + " pEmpresas=" + e + "), calcule a folha mensal dele";
   return "Empresa " + e + " competência " + mes +
          ": fechamento (S-1299) não gerado. A competência não tem remuneração (S-1200) nem pagamento "
          "(S-1210), e " +

@@ -13,6 +13,7 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/builders/BlockCommand.h"
+#include "platform/ledger/eSocialUtil.h"
 #include "platform/ui/Aviso.h"
 #include "wagebase/payroll-records/ResultadosAlterados.h"
 
@@ -796,6 +797,23 @@ std::vector<TLeitor> LerLeituras(int empresa) {
   return r;
 }
 
+// A paid termination: the termination itself (its row still there) with a
+// complement after it (paid on or after it). What was paid stays paid: a
+// change its inputs took since (a raise dated back) is the complement's to
+// pay, so the list never names the termination for it.
+bool RescisaoPaga(TnEstadoResultados& estado, const TnResultado& r) {
+  if (r.Tipo != TnTipoResultado::Rescisao || r.Seq != 0) return false;
+  const TnEstadoResultados::TRescisao* rescisao = nullptr;
+  for (const auto& x : estado.Rescisoes(r.Empresa))
+    if (x.Contrato == r.Contrato && x.Complementar == 0) rescisao = &x;
+  if (rescisao == nullptr) return false;
+  for (const auto& x : estado.Rescisoes(r.Empresa))
+    if (x.Contrato == r.Contrato && x.Complementar > 0 &&
+        (x.Pgto <= 0 || rescisao->Pgto <= 0 || x.Pgto >= rescisao->Pgto))
+      return true;
+  return false;
+}
+
 std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& empresas,
                                                      TnEstadoResultados& estado) {
   struct TAvaliado {
@@ -809,6 +827,7 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
       // The rows read by a result that is not the one recorded now (taken
       // away, or written since by a road that records no reads) say nothing.
       if (!l.TemCabecalho || estado.Versao(l.Resultado) != l.Versao) continue;
+      if (RescisaoPaga(estado, l.Resultado)) continue;
       // A result of a period deleted since is gone with it, not stale.
       if (l.Resultado.Tipo != TnTipoResultado::Recibo && l.Resultado.Tipo != TnTipoResultado::Rescisao &&
           estado.Periodo(empresa, l.Resultado.Periodo) == nullptr)
@@ -919,6 +938,18 @@ std::vector<std::pair<TnResultado, std::string>> Linhas(const std::vector<TnResu
     }
     std::string funcs;
     for (std::size_t k = 0; k < contratos.size(); ++k) funcs += (k ? ";" : "") + std::to_string(contratos[k]);
+    // The calculation refuses a period whose eSocial apuração is closed (the
+    // annual one for the 13th): its reopening comes first.
+    if (const int ind = d[i].TipoCalc == 21 ? 2 : 1;
+        d[i].Compet > 0 && !pl::PeriodoApuracaoeSocialEstaAberto(primeiro.Empresa, d[i].Compet, ind, false)) {
+      const std::string compet = pl::FormatDateTime("mm/yyyy", d[i].Compet);
+      t += ". O período de apuração do eSocial " +
+           (ind == 2 ? "do ano " + pl::FormatDateTime("yyyy", d[i].Compet) : "da competência " + compet) +
+           " está fechado: reabra-o antes (TnMoxDPeSocialGerarEventosAberturaFechamento pTipoEvento=1 "
+           "pCompetIni=" +
+           compet + " pEventoInicialPeriodico=" + (ind == 2 ? "12982" : "12981") +
+           " pEmpresas=" + std::to_string(primeiro.Empresa) + ")";
+    }
     t += ". Calcule de novo (" + ListaContratos(contratos) +
          "): TnmoxDPCalculo --selecao CodigoEmpresa=" + std::to_string(primeiro.Empresa) +
          " --selecao CodigoPerCalculo=" + std::to_string(primeiro.Periodo) +

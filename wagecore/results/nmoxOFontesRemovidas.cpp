@@ -14,6 +14,7 @@
 #include "wagebase/payroll-records/ResultadosDesatualizados.h"
 #include "wagebase/payroll-records/TiposFolha.h"
 #include "wagecore/employercontributions/nMoxOCalculoPatronal.h"
+#include "wagecore/run-and-flow/RescisoesDoPeriodo.h"
 
 namespace {
 
@@ -198,8 +199,8 @@ std::vector<TnFonteAlterada> FontesDoPeriodo(int empresa, int periodo, const std
                                              pl::TnDMConexao* con) {
   std::vector<TnFonteAlterada> r;
   auto p = pl::ExecutarSQL(
-      "SELECT CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, DATAFINALFOLHA FROM PERIODOCALCULO WHERE "
-      "CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P",
+      "SELECT CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, DATAFINALFOLHA, COALESCE(CODIGOSINDDISSIDIOEMP, 0) "
+      "FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P",
       pl::Variant({empresa, periodo}), true, false, -1, {}, con);
   if (p->Eof()) return r;
   const int tipo = p->Fields(0)->AsInteger();
@@ -213,16 +214,16 @@ std::vector<TnFonteAlterada> FontesDoPeriodo(int empresa, int periodo, const std
                              pl::Variant({empresa, Data(inicio), Data(fim)}), periodo, tipo, con);
   if (tipo == tncfRescisao || tipo == tncfRescisaoCompl) {
     // The terminations the period calculated (its dismissal date then, or
-    // now); a complement by its dates or the period it names.
+    // now); the complements the period calculates, as its calculation
+    // takes them (one of other amounts by the competence of its payment).
     const std::string doPeriodo =
         tipo == tncfRescisao
             ? " AND R.COMPLEMENTAR = 0 AND COALESCE(R.DATARESCCALCULO, R.DATARESC) BETWEEN :I AND :T"
-            : " AND R.COMPLEMENTAR > 0 AND (R.DATARESC BETWEEN :I AND :T OR (R.TIPORESCISAO = 4 AND "
-              "R.DATAPGTORESC BETWEEN :I2 AND :T2) OR R.CODIGOPERCALCULO = :P)";
+            : " AND " + CondicaoRescisaoDoTipoCalculo(tipo, "R.", pl::DataParaSQL(inicio),
+                                                      pl::DataParaSQL(fim), std::to_string(periodo),
+                                                      std::to_string(p->Fields(4)->AsInteger()));
     const pl::Variant valores =
-        tipo == tncfRescisao
-            ? pl::Variant({empresa, Data(inicio), Data(fim)})
-            : pl::Variant({empresa, Data(inicio), Data(fim), Data(inicio), Data(fim), periodo});
+        tipo == tncfRescisao ? pl::Variant({empresa, Data(inicio), Data(fim)}) : pl::Variant({empresa});
     auto ds = pl::ExecutarSQL(
         "SELECT R.CODIGOFUNCCONTR, R.COMPLEMENTAR FROM RESCISAO R WHERE R.CODIGOEMPRESA = :E" + doPeriodo +
             filtro +

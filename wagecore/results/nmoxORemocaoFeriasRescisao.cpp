@@ -155,6 +155,10 @@ void DeletarDadosRescisao(TCalculoContainer& c, const TnApoioRemocaoFerias& apoi
         meses.push_back(pl::DateOf(pl::StartOfTheMonth(ds->Fields(0)->AsDateTime())));
       linhas.Encargos = !meses.empty();
     }
+    // A complement calculated again: the employer bases of its own number
+    // that another competence's run wrote from its old events go too (its
+    // own run writes what is due now).
+    if (tipo == 61 && !linhas.Simulada) linhas.Encargos = true;
     RemoverLinhasRescisao(linhas, con);
     for (pl::TDateTime m : meses)
       Executar("DELETE FROM CAGEDREMUN X WHERE X.COMPET = :COMPET" + DaExecucao(c, "X"),

@@ -6,7 +6,9 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
+#include "wagebase/payroll-records/TiposFolha.h"
 #include "wagecore/results/nmoxORemocaoCalculo.h"
+#include "wagecore/run-and-flow/RescisoesDoPeriodo.h"
 
 namespace {
 
@@ -129,17 +131,20 @@ std::int64_t RemoverLinhasRescisao(const TnLinhasRescisao& r, pl::TnDMConexao* c
 
 namespace {
 
-// The company's complementary-termination periods (kind 61) with employer
-// bases of the contract that no other complement of it stands for (by its
-// dates or the period it names), for a complement `complementar` of the
-// contract taken away: the condition on alias X.
-std::string PeriodosDoComplemento() {
-  return "EXISTS (SELECT 1 FROM PERIODOCALCULO P WHERE P.CODIGOEMPRESA = X.CODIGOEMPRESA AND "
-         "P.CODIGOPERCALCULO = X.CODIGOPERCALCULO AND P.CODIGOTIPOCALC = 61 AND NOT EXISTS (SELECT 1 FROM "
+// The company's complementary-termination periods (kind 61) of a row of
+// alias X of the contract (by its period, or by `ligacao`: its competence)
+// that no other complement of it stands for (by its dates or the period it
+// names), for a complement `complementar` of the contract taken away: the
+// condition on alias X.
+std::string PeriodosDoComplemento(const char* ligacao = "P.CODIGOPERCALCULO = X.CODIGOPERCALCULO") {
+  return "EXISTS (SELECT 1 FROM PERIODOCALCULO P WHERE P.CODIGOEMPRESA = X.CODIGOEMPRESA AND " +
+         std::string(ligacao) +
+         " AND P.CODIGOTIPOCALC = 61 AND NOT EXISTS (SELECT 1 FROM "
          "RESCISAO R WHERE R.CODIGOEMPRESA = X.CODIGOEMPRESA AND R.CODIGOFUNCCONTR = X.CODIGOFUNCCONTR AND "
-         "R.COMPLEMENTAR > 0 AND R.COMPLEMENTAR <> :K AND (R.DATARESC BETWEEN P.DATAINICIALFOLHA AND "
-         "P.DATAFINALFOLHA OR (R.TIPORESCISAO = 4 AND R.DATAPGTORESC BETWEEN P.DATAINICIALFOLHA AND "
-         "P.DATAFINALFOLHA) OR R.CODIGOPERCALCULO = P.CODIGOPERCALCULO)))";
+         "R.COMPLEMENTAR <> :K AND " +
+         CondicaoRescisaoDoTipoCalculo(tncfRescisaoCompl, "R.", "P.DATAINICIALFOLHA", "P.DATAFINALFOLHA",
+                                       "P.CODIGOPERCALCULO", "COALESCE(P.CODIGOSINDDISSIDIOEMP, 0)") +
+         "))";
 }
 
 }  // namespace
@@ -155,15 +160,21 @@ std::vector<pl::TDateTime> MesesDaRescisao(int empresa, int contrato, int comple
           "CODIGOEMPRESA = :E2 AND CODIGOFUNCCONTR = :F2 AND ") +
           (complementar == 0 ? "ORIGEMIRRF = 8 AND (COMPLEMENTAR = 0 OR COMPLEMENTAR = CODIGOFUNCCONTR)"
                              : "ORIGEMIRRF = 9 AND COMPLEMENTAR = :K2") +
+          // And the competences of its periods its recording wrote the
+          // CAGED remuneration for (a complement that paid nothing has no
+          // base there).
           (complementar == 0
                ? ""
                : " UNION SELECT DISTINCT X.COMPETPERAPUR FROM CALCULOESOCIAL X WHERE X.CODIGOEMPRESA = "
                  ":E3 AND X.CODIGOFUNCCONTR = :F3 AND " +
-                     std::string(PeriodosDoComplemento())) +
+                     PeriodosDoComplemento() +
+                     " UNION SELECT DISTINCT X.COMPET FROM CAGEDREMUN X WHERE X.CODIGOEMPRESA = :E4 AND "
+                     "X.CODIGOFUNCCONTR = :F4 AND " +
+                     PeriodosDoComplemento("P.COMPET = X.COMPET")) +
           " ORDER BY 1",
       complementar == 0 ? pl::Variant({empresa, contrato, complementar, empresa, contrato})
                         : pl::Variant({empresa, contrato, complementar, empresa, contrato, complementar,
-                                       empresa, contrato}),
+                                       empresa, contrato, empresa, contrato}),
       true, false, -1, {}, con);
   std::vector<pl::TDateTime> r;
   for (ds->First(); !ds->Eof(); ds->Next())

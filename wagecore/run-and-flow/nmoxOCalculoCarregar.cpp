@@ -30,6 +30,7 @@
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/CalculoContainerBusca.h"
 #include "wagecore/calculation-input/nMoxCalculoSQLCursores.h"
+#include "wagecore/run-and-flow/RescisoesDoPeriodo.h"
 #include "wagecore/run-and-flow/nMoxLeituraGruposProvisao.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
@@ -360,6 +361,77 @@ void AvisarRecibosAlemDoPeriodo(TmoxOCalculo& calc) {
   }
 }
 
+// What was paid stays paid: a termination with a complement after it (paid
+// on or after it) was paid and handed out, and what changed since (a raise
+// dated back) is paid by the complement, calculated again. Calculated anew,
+// the termination would pay it a second time beside the complement, so a
+// termination run refuses that contract before the work, naming the
+// complement, its period and the road; the contract keeps what was paid. A
+// termination with no results (not calculated yet, or taken away) is
+// calculated: the complement that read it is named stale.
+void AvisarRescisoesPagas(TmoxOCalculo& calc) {
+  TCalculoContainer& c = calc.Container();
+  if (c.FCodigoTipoCalc != tncfRescisao || c.FCalculandoProvisao || c.FSimulado != tsNenhum ||
+      c.FCalculandoResilicao || c.FCalculandoReciboFeriasResc || c.FOpcoesFiltroImpostos != 0)
+    return;
+  auto ds = pl::ExecutarSQL(
+      "SELECT R.CODIGOEMPRESA, R.CODIGOFUNCCONTR, C.COMPLEMENTAR, C.DATAPGTORESC, (SELECT "
+      "MIN(P.CODIGOPERCALCULO) "
+      "FROM PERIODOCALCULO P WHERE P.CODIGOEMPRESA = C.CODIGOEMPRESA AND P.CODIGOTIPOCALC = 61 AND " +
+      CondicaoRescisaoDoTipoCalculo(tncfRescisaoCompl, "C.", "P.DATAINICIALFOLHA", "P.DATAFINALFOLHA",
+                                    "P.CODIGOPERCALCULO", "COALESCE(P.CODIGOSINDDISSIDIOEMP, 0)") +
+      ") FROM RESCISAO R JOIN RESCISAO C ON C.CODIGOEMPRESA = R.CODIGOEMPRESA AND C.CODIGOFUNCCONTR = "
+      "R.CODIGOFUNCCONTR AND C.COMPLEMENTAR > 0 WHERE R.COMPLEMENTAR = 0 AND (C.DATAPGTORESC IS NULL OR "
+      "R.DATAPGTORESC IS NULL OR C.DATAPGTORESC >= R.DATAPGTORESC) AND EXISTS (SELECT 1 FROM RESCISAOEVENTO "
+      "RE "
+      "WHERE RE.CODIGOEMPRESA = R.CODIGOEMPRESA AND RE.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR AND "
+      "RE.COMPLEMENTAR = "
+      "0) AND EXISTS (SELECT 1 FROM CLCFOLHA TMP WHERE TMP.IDCALCULO = " +
+      std::to_string(calc.FIDCalculo) +
+      " AND TMP.CODIGOEMPRESA = R.CODIGOEMPRESA AND TMP.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR) ORDER BY 1, 2, "
+      "3");
+  for (ds->First(); !ds->Eof();) {
+    const int empresa = ds->Fields(0)->AsInteger(), contrato = ds->Fields(1)->AsInteger();
+    std::vector<std::string> complementares;
+    std::string periodos;
+    for (; !ds->Eof() && ds->Fields(0)->AsInteger() == empresa && ds->Fields(1)->AsInteger() == contrato;
+         ds->Next()) {
+      const std::string numero = ds->Fields(2)->AsString();
+      std::string t = numero;
+      if (!ds->Fields(3)->IsNull())
+        t += ", paga em " + pl::FormatDateTime("dd/mm/yyyy", ds->Fields(3)->AsDateTime());
+      if (!ds->Fields(4)->IsNull()) {
+        t += ", do período " + ds->Fields(4)->AsString();
+        periodos += " A complementar " + numero +
+                    " paga o que mudou, calculada de novo: TnmoxDPCalculo --selecao "
+                    "CodigoEmpresa=" +
+                    std::to_string(empresa) + " --selecao CodigoPerCalculo=" + ds->Fields(4)->AsString() +
+                    " Funcs=" + std::to_string(contrato) + ".";
+      }
+      complementares.push_back("a rescisão complementar " + t);
+    }
+    std::string lista;
+    for (std::size_t i = 0; i < complementares.size(); ++i)
+      lista += (i == 0 ? "" : i + 1 == complementares.size() ? " e " : "; ") + complementares[i];
+    const std::string texto =
+        "Contrato " + std::to_string(contrato) + " da empresa " + std::to_string(empresa) +
+        ": a rescisão já foi paga e tem depois dela " + lista +
+        ". O que foi pago fica pago: o que mudou depois (um aumento com data retroativa, por exemplo) é pago "
+        "pela complementar, e a rescisão calculada de novo o pagaria outra vez. A rescisão não foi calculada "
+        "de novo e fica como foi paga." +
+        periodos +
+        " Para calcular a rescisão de novo, exclua antes a rescisão complementar (a linha dela em RESCISAO e "
+        "o "
+        "movimento dela em RESCISAOMOVIM) e calcule o período de rescisão: o cálculo remove o que ela "
+        "gravou, e "
+        "a rescisão paga tudo uma vez só.";
+    calc.FContratosComFalhaDeDados.insert({empresa, contrato});
+    if (c.FGerenteAviso == nullptr) continue;
+    c.FGerenteAviso->AddTituloMensagem(texto, pl::ntMsgConfirmacao);
+    RelatarFalhaDeDados(calc, empresa, contrato, texto);
+  }
+}
+
 // The days a calculated vacation receipt pays are days off (CLT art. 142):
 // the month's payroll knows them by the receipt's leave, a leave of a
 // vacation situation (type 02) recorded with the receipt. A monthly payroll
@@ -543,6 +615,7 @@ bool TmoxOCalculo::CarregarFuncionario() {
   MapFuncionario = &c.FcurFuncionario->Map<TMapFuncionario>();
   AvisarFuncionariosComFalhaDeDados(*this, !EhCalculoRascunhoDissidio() && !EhCalculoFolhaComplDissidio());
   AvisarRecibosAlemDoPeriodo(*this);
+  AvisarRescisoesPagas(*this);
   AvisarFeriasSemAfastamento(*this);
 
   if (!c.FcurFuncionario->IsEmpty()) return true;
@@ -559,9 +632,10 @@ bool TmoxOCalculo::CarregarFuncionario() {
   } else if (FEhCalculoPeloDissidio) {
     if (!pl::EhTesteExecMultCalc()) ConfirmarCalculoPeloDissidio();
   } else {
-    // A termination period left with no termination: the results of one
-    // moved out of it still go, and the run says so.
-    if (c.FCodigoTipoCalc == tncfRescisao && c.FOpcoesFiltroImpostos == 0) {
+    // A termination period left with no termination (or a complement
+    // period with no complement): the results of one moved out of it, or
+    // withdrawn, still go, and the run says so.
+    if (TipoCalculoDeRescisao(c.FCodigoTipoCalc) && c.FOpcoesFiltroImpostos == 0) {
       pl::TTransacao t;
       FFontesRemovidas.clear();
       FAvisosFontes.clear();

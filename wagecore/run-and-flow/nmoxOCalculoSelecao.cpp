@@ -102,7 +102,8 @@ std::string FiltroRescisao(const TCalculoContainer& c, pl::TDateTime inicio) {
   // A termination period takes the contracts with a termination of it,
   // never an active one (it would record a termination that did not happen).
   if (SoRescisoesDoPeriodo(c))
-    return " and" + CondicaoRescisaoDoPeriodo(di, df, Int(c.FCodigoPerCalc), Int(c.FCodigoSindDissidioEmp));
+    return " and" +
+           CondicaoContratoDoTipoCalculo(tipo, di, df, Int(c.FCodigoPerCalc), Int(c.FCodigoSindDissidioEmp));
   std::string r = " and (F.DATADEM is null ";
   if (c.FCalculandoProvisao || EhSimulacaoMedia(c)) {
     r += " or F.DATADEM >= " + Data(inicio);
@@ -288,6 +289,26 @@ std::string CondicaoRescisaoDoPeriodo(const std::string& dataInicial, const std:
                         " or (R.DATAPGTORESC between " + dataInicial + " and " + dataFinal +
                         " and R.TIPORESCISAO in (4)) or R.CODIGOPERCALCULO = " + periodo +
                         " or R.CODIGOSINDDISSIDIOEMP = " + dissidio);
+}
+
+std::string CondicaoRescisaoDoTipoCalculo(int tipoCalc, const std::string& r, const std::string& dataInicial,
+                                          const std::string& dataFinal, const std::string& periodo,
+                                          const std::string& dissidio) {
+  const std::string entre = " between " + dataInicial + " and " + dataFinal;
+  const std::string doPeriodo =
+      " or " + r + "CODIGOPERCALCULO = " + periodo + " or " + r + "CODIGOSINDDISSIDIOEMP = " + dissidio + ")";
+  if (tipoCalc == tncfRescisaoCompl)
+    return r + "COMPLEMENTAR > 0 and " + r + "TIPORESCISAO <> 1 and ((" + r + "TIPORESCISAO = 4 and " + r +
+           "DATAPGTORESC" + entre + ") or (" + r + "TIPORESCISAO <> 4 and " + r + "DATARESC" + entre + ")" +
+           doPeriodo;
+  return "((" + r + "COMPLEMENTAR = 0 and " + r + "DATARESC" + entre + ")" + doPeriodo;
+}
+
+std::string CondicaoContratoDoTipoCalculo(int tipoCalc, const std::string& dataInicial,
+                                          const std::string& dataFinal, const std::string& periodo,
+                                          const std::string& dissidio) {
+  return ExisteRescisao(
+      CondicaoRescisaoDoTipoCalculo(tipoCalc, "R.", dataInicial, dataFinal, periodo, dissidio));
 }
 
 bool TipoCalculoDeRescisao(int tipoCalc) { return tipoCalc == tncfRescisao || tipoCalc == tncfRescisaoCompl; }

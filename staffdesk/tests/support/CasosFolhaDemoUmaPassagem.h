@@ -376,6 +376,31 @@ inline std::vector<std::string> Desligamento24() {
           "UPDATE FUNCCONTRATO SET DATADEM = DATE '2025-12-10' WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 4"};
 }
 
+// 2/3's complementary termination of other amounts (kind 4, number 2) paid
+// on `pagamento`, its row copied from the termination's as the guide's
+// command copies it, and the overtime minutes entered in it (event 20).
+inline std::vector<std::string> Complementar23(const char* pagamento, int minutosHoraExtra) {
+  std::vector<std::string> r = {
+      "INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, DATAPGTORESC, "
+      "TIPORESCISAO, DIASPGTOMES, AVOSFERIASPROP, AVOSFERIASAVISO, DIASAVISOPREVIO, DATAAVISOPREVIO, "
+      "PERCMULTAFGTS, SALDOFGTS, PAGAFERIASVENC, PAGAFERIASPROPMENOSANO, PAGAFERIASPROPMAISANO, "
+      "PAGA13MENOSANO, PAGA13MAISANO, PAGA13AVISOMENOSANO, PAGA13AVISOMAISANO, CODIGOCAUSA, AVISOPREVIOPROP, "
+      "DIASAVISOPREVIOPROP, AVISOPROP13, AVISOPROPFERIAS) SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, 2, "
+      "DATARESC, DATE '" +
+      std::string(pagamento) +
+      "', 4, DIASPGTOMES, AVOSFERIASPROP, AVOSFERIASAVISO, DIASAVISOPREVIO, "
+      "DATAAVISOPREVIO, PERCMULTAFGTS, SALDOFGTS, PAGAFERIASVENC, PAGAFERIASPROPMENOSANO, "
+      "PAGAFERIASPROPMAISANO, PAGA13MENOSANO, PAGA13MAISANO, PAGA13AVISOMENOSANO, PAGA13AVISOMAISANO, "
+      "CODIGOCAUSA, AVISOPREVIOPROP, DIASAVISOPREVIOPROP, AVISOPROP13, AVISOPROPFERIAS FROM RESCISAO WHERE "
+      "CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 AND COMPLEMENTAR = 0"};
+  if (minutosHoraExtra > 0)
+    r.push_back(
+        "INSERT INTO RESCISAOMOVIM (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, SEQ, "
+        "VALOREVENTO, REFEREVENTO) VALUES (2, 3, 2, 20, 1, 0, " +
+        std::to_string(minutosHoraExtra) + ")");
+  return r;
+}
+
 inline std::vector<TCasoUmaPassagem> CasosUmaPassagem() {
   const std::vector<std::pair<int, const char*>> mesesDeMarco = {
       {50, "03/2026"}, {1, "03/2026"}, {1, "04/2026"}, {50, "04/2026"}};
@@ -594,6 +619,55 @@ inline std::vector<TCasoUmaPassagem> CasosDoQueOResultadoLeu() {
       ReciboFerias(2, "2024-06-15", "2026-01-31", "2026-03-01", 30, "2026-01-29");
   const std::vector<TPassoCalculo> janeiroAMarco = {
       {50, "01/2026", "Funcs=2"}, {1, "01/2026", "Funcs=2"}, {1, "02/2026", "Funcs=2"}, {1, "03/2026", "Funcs=2"}};
+  // 2/3 (3,600.00, dismissed 15/08/2025, paid 12,180.00 on 25/08) and the
+  // complement of its termination paid 10/10/2025 (period 61 of 10/2025); an
+  // agreement raises her 5 % from 01/08 (3,780.00). The complement pays the
+  // difference, 5 % of each item: balance 90.00, notice 180.00 + 144.00,
+  // 13th 135.00 (120.00 + 15.00), vacation 60.00 (15.00 + 5.00 + 30.00 +
+  // 10.00): 609.00. INSS of August (Lei 8.212/1991 art. 28 I), less what
+  // the termination withheld: on 1,890.00, 113.85 + 372.00 x 9 % = 147.33
+  // less 139.23, 8.10; on the 13th's 2,835.00, 113.85 + 114.8292 + 41.12 x
+  // 12 % = 233.61 less 220.23, 13.38: 21.48. FGTS 8 % of 549.00 (the
+  // indemnified vacation out), 43.92; the fine 40 % of it alone, 17.57 (Lei
+  // 8.036/1990 art. 18 par. 1); no IRRF; net 587.52. The termination stays
+  // as paid: 12,180.00, net 11,820.54.
+  const std::vector<std::string> complementoOutubro = Complementar23("2025-10-10", 0);
+  const std::string aumento23 =
+      "INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL) "
+      "VALUES (2, 3, DATE '2025-08-01', 1, 1, 3780.00)";
+  const TPassoCalculo rescisao23{60, "08/2025", "Funcs=3"}, complemento23{61, "10/2025", ""};
+  auto doComplemento = [](const char* eventos) {
+    return "SELECT SUM(V.VALOREVENTO) FROM RESCISAOEVENTO V JOIN EVENTO E ON E.CODIGOEVENTO = V.CODIGOEVENTO "
+           "WHERE V.CODIGOEMPRESA = 2 AND V.CODIGOFUNCCONTR = 3 AND V.COMPLEMENTAR = 2 AND " +
+           std::string(eventos);
+  };
+  // An event of the termination itself.
+  auto daRescisao23 = [](int evento) {
+    return "SELECT VALOREVENTO FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 AND "
+           "COMPLEMENTAR = 0 AND CODIGOEVENTO = " +
+           std::to_string(evento);
+  };
+  const std::vector<std::pair<std::string, double>> pagoEComplemento = {
+      {daRescisao23(5021), 12180.00},
+      {daRescisao23(5020), 11820.54},
+      {doComplemento("V.CODIGOEVENTO = 5021"), 609.00},
+      {doComplemento("E.CODIGOESTRUT IN ('98.02.01', '98.02.03', '98.02.04')"), 21.48},
+      {doComplemento("E.CODIGOESTRUT IN ('98.03.01', '98.03.02', '98.03.03')"), 0.00},
+      {doComplemento("E.CODIGOESTRUT LIKE '98.01.%' AND E.CODIGOESTRUT <> '98.01.07'"), 43.92},
+      {doComplemento("E.CODIGOESTRUT = '98.01.07'"), 17.57},
+      {doComplemento("V.CODIGOEVENTO = 5020"), 587.52}};
+  // 2/3 dismissed on 01/09/2025, a month's first day (paid 10/09), its
+  // proportional notice corrected (24 days to 27) after it and September's
+  // payroll were calculated: the month integrates the termination dated on
+  // its first day, and is named with it.
+  std::vector<std::string> primeiroDeSetembro = MoverDesligamento23("2025-09-01", "2025-09-10");
+  primeiroDeSetembro.push_back(
+      "UPDATE RESCISAO SET DIASPGTOMES = 1, DATAAVISOPREVIO = DATE '2025-09-01' WHERE CODIGOEMPRESA = 2 AND "
+      "CODIGOFUNCCONTR = 3");
+  primeiroDeSetembro.push_back(
+      "UPDATE FUNCAVISOPREVIO SET DATAAVPREVIO = DATE '2025-09-01', DATARESC = DATE '2025-09-01' WHERE "
+      "CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3");
+  const std::vector<TPassoCalculo> setembroDe23 = {{60, "09/2025", "Funcs=3"}, {1, "09/2025", "Funcs=3"}};
   return {
       // The months of the averages: 1/7's receipt paid 27/06, July (its
       // share) and the 13th read June. June's 10 h at (2,860.00 + 300.00) /
@@ -713,6 +787,102 @@ inline std::vector<TCasoUmaPassagem> CasosDoQueOResultadoLeu() {
        {"UPDATE RECIBOFERIAS SET DATAPGTO = DATE '2025-12-30' WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2"},
        {{50, "01/2026", "Funcs=2"}}, {"(folha mensal de 03/2026), contrato 2: as férias do contrato no mês mudaram"},
        janeiroAMarco},
+      // What was paid stays paid: the raise dated back after the termination
+      // was paid goes to its complement, calculated after it; the list never
+      // names the paid termination. As one pass where the termination was
+      // paid before the raise was known and the complement calculated after.
+      {.Nome = "o aumento retroativo pago pela rescisão complementar",
+       .Empresa = 2,
+       .Dados = complementoOutubro,
+       .Novos = {{61, "10/2025"}},
+       .Primeira = {rescisao23},
+       .Correcao = {aumento23},
+       .Segunda = {complemento23},
+       .Uma = {complemento23},
+       .UmaAntes = {rescisao23},
+       .Valores = pagoEComplemento},
+      // The raise entered after the complement was calculated: the complement
+      // is named, never the termination.
+      {.Nome = "o aumento retroativo depois da rescisão complementar calculada",
+       .Empresa = 2,
+       .Dados = complementoOutubro,
+       .Novos = {{61, "10/2025"}},
+       .Primeira = {rescisao23, complemento23},
+       .Correcao = {aumento23},
+       .Uma = {complemento23},
+       .UmaAntes = {rescisao23},
+       .Valores = pagoEComplemento},
+      // Asked for again, the paid termination is refused with its complement
+      // and the road, and keeps what it paid; the complement pays the raise.
+      {.Nome = "a rescisão paga pedida de novo depois do aumento",
+       .Empresa = 2,
+       .Dados = complementoOutubro,
+       .Novos = {{61, "10/2025"}},
+       .Primeira = {rescisao23, complemento23},
+       .Correcao = {aumento23},
+       .Segunda = {{60, "08/2025", "Funcs=3", 1}},
+       .Nomeia = {"Contrato 3 da empresa 2: a rescisão já foi paga e tem depois dela a rescisão "
+                  "complementar 2, paga em 10/10/2025, do período 13. O que foi pago fica pago",
+                  "exclua antes a rescisão complementar"},
+       .Uma = {complemento23},
+       .UmaAntes = {rescisao23},
+       .Valores = pagoEComplemento},
+      // A complement belongs to the period of its payment's competence: the
+      // complementary-termination period of 08/2025 has none to calculate
+      // (not October's complement, not one for 2/2, who has none), and the
+      // termination period of 10/2025 no termination (not the paid one, for
+      // its complement paid then): both calculate nothing; October's
+      // complement period pays the raise.
+      {.Nome = "os períodos de rescisão do mês do desligamento e do pagamento da complementar",
+       .Empresa = 2,
+       .Dados = complementoOutubro,
+       .Novos = {{61, "08/2025"}, {60, "10/2025"}, {61, "10/2025"}},
+       .Primeira = {{60, "08/2025", ""}},
+       .Correcao = {aumento23},
+       .Segunda = {{61, "08/2025", "", 1}, {60, "10/2025", "", 1}, complemento23},
+       .Uma = {complemento23},
+       .UmaAntes = {{60, "08/2025", ""}},
+       .Valores = pagoEComplemento},
+      // The road to calculate it again: the complement taken away first; the
+      // termination then pays everything once, 12,789.00 (5 % more), INSS on
+      // 1,890.00 and 2,835.00, 147.33 + 233.61 = 380.94, net 12,408.06.
+      {.Nome = "a rescisão complementar retirada e a rescisão calculada de novo com o aumento",
+       .Empresa = 2,
+       .Dados = complementoOutubro,
+       .Novos = {{61, "10/2025"}},
+       .Primeira = {rescisao23, complemento23},
+       .Correcao = {aumento23,
+                    "DELETE FROM RESCISAO WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 AND "
+                    "COMPLEMENTAR = 2"},
+       .Segunda = {rescisao23},
+       .Nomeia = {"A rescisão complementar 2 do contrato 3 da empresa 2 não existe mais"},
+       .Uma = {rescisao23},
+       .Valores = {{daRescisao23(5021), 12789.00}, {daRescisao23(5020), 12408.06}}},
+      // A complement reads its termination: calculated before it (the
+      // guide's 10 overtime hours paid 10/09/2025), it paid the whole
+      // termination again, and is named once the termination is calculated;
+      // followed, it pays the overtime alone, 245.45 (INSS 22.09, FGTS
+      // 19.64, fine 7.86, net 223.36), as the guide's.
+      {.Nome = "a rescisão complementar calculada antes da rescisão",
+       .Empresa = 2,
+       .Dados = Complementar23("2025-09-10", 600),
+       .Novos = {{61, "09/2025"}},
+       .Primeira = {{61, "09/2025", ""}, rescisao23},
+       .Uma = {rescisao23, {61, "09/2025", ""}},
+       .Valores = {{doComplemento("V.CODIGOEVENTO = 5021"), 245.45},
+                   {doComplemento("E.CODIGOESTRUT IN ('98.02.01', '98.02.03', '98.02.04')"), 22.09},
+                   {doComplemento("E.CODIGOESTRUT = '98.01.07'"), 7.86},
+                   {doComplemento("V.CODIGOEVENTO = 5020"), 223.36}}},
+      // A termination dated on a month's first day is that month's: its
+      // notice corrected names it and September's payroll, which shows it.
+      {.Nome = "a rescisão do dia 1º do mês corrigida depois da folha do mês",
+       .Empresa = 2,
+       .Dados = primeiroDeSetembro,
+       .Novos = {{60, "09/2025"}, {1, "09/2025"}},
+       .Primeira = setembroDe23,
+       .Correcao = {"UPDATE RESCISAO SET DIASAVISOPREVIOPROP = 27 WHERE CODIGOEMPRESA = 2 AND "
+                    "CODIGOFUNCCONTR = 3"},
+       .Uma = setembroDe23},
   };
 }
 
@@ -808,21 +978,31 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
       "UPDATE FUNCCONTRATO SET DATADEM = NULL WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3"};
   // The guide's complement of 2/3: 10 overtime hours paid 10/09/2025.
   std::vector<std::string> complementar = rescisao;
-  complementar.push_back(
-      "INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, DATAPGTORESC, "
-      "TIPORESCISAO, DIASPGTOMES, AVOSFERIASPROP, AVOSFERIASAVISO, DIASAVISOPREVIO, DATAAVISOPREVIO, "
-      "PERCMULTAFGTS, SALDOFGTS, PAGAFERIASVENC, PAGAFERIASPROPMENOSANO, PAGAFERIASPROPMAISANO, "
-      "PAGA13MENOSANO, PAGA13MAISANO, PAGA13AVISOMENOSANO, PAGA13AVISOMAISANO, CODIGOCAUSA, AVISOPREVIOPROP, "
-      "DIASAVISOPREVIOPROP, AVISOPROP13, AVISOPROPFERIAS) SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, 2, "
-      "DATARESC, DATE '2025-09-10', 4, DIASPGTOMES, AVOSFERIASPROP, AVOSFERIASAVISO, DIASAVISOPREVIO, "
-      "DATAAVISOPREVIO, PERCMULTAFGTS, SALDOFGTS, PAGAFERIASVENC, PAGAFERIASPROPMENOSANO, "
-      "PAGAFERIASPROPMAISANO, PAGA13MENOSANO, PAGA13MAISANO, PAGA13AVISOMENOSANO, PAGA13AVISOMAISANO, "
-      "CODIGOCAUSA, AVISOPREVIOPROP, DIASAVISOPREVIOPROP, AVISOPROP13, AVISOPROPFERIAS FROM RESCISAO WHERE "
-      "CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 AND COMPLEMENTAR = 0");
-  complementar.push_back(
-      "INSERT INTO RESCISAOMOVIM (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, SEQ, "
-      "VALOREVENTO, REFEREVENTO) VALUES (2, 3, 2, 20, 1, 0, 600)");
+  for (std::string& s : Complementar23("2025-09-10", 600)) complementar.push_back(std::move(s));
   const std::string foraDoPeriodo = "a rescisão foi calculada neste período com o desligamento em 15/08/2025";
+  // December's apuração of company 2, and what its removal names of it.
+  const TPassoCalculo apuracaoDezembro2 = Tela(
+      "{recordsdesk} run TnDPGerarImpostoFederal --db {db} pCompet=12/2025 pIndApuracao=1 pCodigoEmpresa=2 "
+      "--yes");
+  auto excluirPeriodo2 = [](const char* tipo) {
+    return Tela(std::string("{recordsdesk} run TnMoxDPExcluirPeriodoCalculoAutomatico --db {db} ") +
+                "pCodigoTipoCalc=" + tipo + " pCompetencia=12/2025 pEmpresas=2 pIntegracaoContabil=0 --yes");
+  };
+  const std::vector<std::string> debitosDezembro = {
+      "[Confirmação] Exclusão de Período de Cálculo - 12/2025", "12/2025: os débitos da DCTFWeb (",
+      "12/2025: os débitos do FGTS Digital"};
+  // 2/3 at 12,000.00 and a complement of its termination paid 10/12/2025
+  // (60 overtime hours, so that it withholds IRRF), in the period of 12/2025.
+  std::vector<std::string> complementoDezembro = rescisao;
+  for (std::string& s : Complementar23("2025-12-10", 3600)) complementoDezembro.push_back(std::move(s));
+  // 2/4's dismissal of 10/12/2025 moved to 12/01/2026 (paid 21/01) after its
+  // termination was calculated.
+  const std::vector<std::string> desligamento24Janeiro = {
+      "UPDATE RESCISAO SET DATARESC = DATE '2026-01-12', DATAPGTORESC = DATE '2026-01-21', DATAAVISOPREVIO = "
+      "DATE '2026-01-12' WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 4",
+      "UPDATE FUNCAVISOPREVIO SET DATAAVPREVIO = DATE '2026-01-12', DATARESC = DATE '2026-01-12' WHERE "
+      "CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 4",
+      "UPDATE FUNCCONTRATO SET DATADEM = DATE '2026-01-12' WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 4"};
   return {
       // Calculated events excluded: a whole period, one contract of it.
       {.Nome = "os eventos de um período inteiro excluídos",
@@ -966,6 +1146,28 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
        .Segunda = {agosto},
        .Nomeia = {"A rescisão complementar 2 do contrato 3 da empresa 2 não existe mais"},
        .Uma = {rescisaoAgosto, agosto}},
+      // A complement's period deleted after its apuração: its events, IRRF,
+      // employer bases and charges go, and the debits made of them are named.
+      {.Nome = "o período da rescisão complementar excluído depois da apuração",
+       .Empresa = 2,
+       .Dados = complementoDezembro,
+       .Novos = {{61, "12/2025"}},
+       .Primeira = {rescisaoAgosto, {61, "12/2025", ""}, apuracaoDezembro2},
+       .Segunda = {excluirPeriodo2("61")},
+       .Nomeia = debitosDezembro,
+       .Uma = {rescisaoAgosto}},
+      // A termination period deleted after its termination moved to another
+      // month: found by the dismissal it was calculated with, everything it
+      // wrote goes, and the debits made of it are named.
+      {.Nome = "o período de rescisão excluído depois de o desligamento mudar de mês",
+       .Empresa = 2,
+       .Dados = Desligamento24(),
+       .Novos = {{60, "12/2025"}},
+       .Primeira = {{60, "12/2025", "Funcs=4"}, apuracaoDezembro2},
+       .Correcao = desligamento24Janeiro,
+       .Segunda = {excluirPeriodo2("60")},
+       .Nomeia = debitosDezembro,
+       .Uma = {}},
       // A contract deleted after June's and the 13th's apurações: the
       // removal runs the employer step of each competence of its results,
       // and the apurações it names give one pass's debits: June's bases

@@ -300,8 +300,10 @@ TEST_P(GeradorEventosPeriodicos, FechamentoDeMesSoComRescisoesUmaVez) {
   auto semEvento = Gerador("12991", "1", 2025, 9);
   semEvento->Executar();
   EXPECT_EQ(Transacoes("S-1299"), 0);
-  EXPECT_NE(Notas(*semEvento).find("Não foi localizado um período de cálculo Mensal para gerar o evento S-1299. "
-                                   "Empresa 1 competência 09/2025."),
+  // with contracts in force it would be a month without movement: refused, naming them
+  EXPECT_NE(Notas(*semEvento).find("Empresa 1 competência 09/2025: fechamento (S-1299) não gerado. A competência "
+                                   "não tem remuneração (S-1200) nem pagamento (S-1210), e 3 contrato(s) da "
+                                   "empresa estão em vigor nela (empresa/contrato: 1/1, 1/2, 1/3)"),
             std::string::npos)
       << Notas(*semEvento);
   // the termination's payment declared in the month: the closing goes
@@ -341,8 +343,8 @@ TEST_P(GeradorEventosPeriodicos, CompetenciasSemCalculoENotasPorCompetencia) {
     EXPECT_NE(
         n.find(
             "1,1,1. Uma competência sem movimento (nenhum contrato em vigor, nada a pagar) é fechada assim: "
-            "crie o período de cálculo mensal da competência (TnMoxDPCriarPeriodoCalculoAutomatico, "
-            "pCodigoTipoCalc=1)"),
+            "crie o período de cálculo mensal da competência (TnMoxDPCriarPeriodoCalculoAutomatico "
+            "pCodigoTipoCalc=1 pCompetencia=05/2025 pEmpresas=1)"),
         std::string::npos)
         << n;
     EXPECT_EQ(TodasTransacoes(), 0);

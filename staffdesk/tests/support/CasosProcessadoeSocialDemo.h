@@ -242,27 +242,16 @@ inline std::vector<std::string> RetornosDosLotes(const fs::path& pasta,
         " ORDER BY CODIGOESOCIALTRANSACAO");                                                                \
   };                                                                                                        \
   /* The commands the eSocial notices of a run's output name, as printed */                                 \
-  /* ("(TnMox... )"), in their order, each once; one of "pCompet=MM/AAAA" */                                \
-  /* once per month its notice lists. */                                                                    \
+  /* ("(TnMox... )"), in their order, each once. */                                                         \
   auto passos = [&](const std::string& saida) {                                                             \
     std::vector<std::string> r;                                                                             \
     std::istringstream in(saida);                                                                           \
-    const std::regex comando("\\((Tn[A-Za-z]+ [^)]*)\\)"), mes("[0-9]{2}/[0-9]{4}");                        \
+    const std::regex comando("\\((Tn[A-Za-z]+ [^)]*)\\)");                                                  \
     for (std::string l; std::getline(in, l);) {                                                             \
       if (l.find("eSocial") == std::string::npos) continue;                                                 \
       for (std::sregex_iterator i(l.begin(), l.end(), comando), fim; i != fim; ++i) {                       \
         const std::string c = (*i)[1];                                                                      \
-        std::vector<std::string> cs;                                                                        \
-        if (c.find("MM/AAAA") == std::string::npos) {                                                       \
-          cs.push_back(c);                                                                                  \
-        } else {                                                                                            \
-          const std::string antes = l.substr(0, static_cast<std::size_t>(i->position()));                   \
-          const std::string meses = antes.substr(antes.rfind("Gere o "));                                   \
-          for (std::sregex_iterator m(meses.begin(), meses.end(), mes); m != fim; ++m)                      \
-            cs.push_back(pl::StringReplace(c, "MM/AAAA", m->str()));                                        \
-        }                                                                                                   \
-        for (const std::string& x : cs)                                                                     \
-          if (std::find(r.begin(), r.end(), x) == r.end()) r.push_back(x);                                  \
+        if (std::find(r.begin(), r.end(), c) == r.end()) r.push_back(c);                                    \
       }                                                                                                     \
     }                                                                                                       \
     return r;                                                                                               \
@@ -271,7 +260,8 @@ inline std::vector<std::string> RetornosDosLotes(const fs::path& pasta,
   auto rodarPasso = [&](const std::string& c, int codigo = 0) {                                             \
     const std::size_t espaco = c.find(' ');                                                                 \
     const std::string tela = c.substr(0, espaco);                                                           \
-    const std::string plugin = tela == "TnMoxDPeSocialGerarEventosIniciaisPeriodicos"                       \
+    const std::string plugin = tela == "TnMoxDPeSocialGerarEventosIniciaisPeriodicos" ||                    \
+                                       tela == "TnMoxDPeSocialGerarEventosAberturaFechamento"               \
                                    ? "--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) + " "            \
                                    : std::string();                                                         \
     return rodar(plugin + "run " + tela + db + c.substr(espaco) + " --yes", codigo);                        \

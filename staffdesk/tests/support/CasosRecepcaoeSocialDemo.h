@@ -334,7 +334,8 @@
               1);                                                                                               \
     EXPECT_NE(s.Out.find("Uma competência sem movimento (nenhum contrato em vigor, nada a pagar) é fechada "  \
                          "assim: crie o período de cálculo mensal da competência "                           \
-                         "(TnMoxDPCriarPeriodoCalculoAutomatico, pCodigoTipoCalc=1)"),                          \
+                         "(TnMoxDPCriarPeriodoCalculoAutomatico pCodigoTipoCalc=1 pCompetencia=10/2025 "        \
+                         "pEmpresas=2)"),                                                                       \
               std::string::npos)                                                                                \
         << s.Out;                                                                                               \
     EXPECT_NE(s.Out.find("[Erro] Competência 10/2025 não fechada: nenhum fechamento dos eventos periódicos " \

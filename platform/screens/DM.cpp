@@ -177,6 +177,10 @@ void TnDMDovodOroza::Executar() {
     if (TnDMConexao* con = nDMConexao()) {
       con->StartTransaction(1, true, false);
       transacaoAberta_ = true;
+      // A stop asked for before the run's transaction opened (while the
+      // screen checked its items) stops it before its work: one asked for
+      // after it refuses the commit.
+      VerificarInterrupcao();
     }
   }
 }

@@ -78,11 +78,25 @@ void ValidarEmprestimo(const pl::TnpqParamItem& item, const std::string& eventos
 
 void ValidarValorRef(const pl::TnpqParamItem& item, const std::string& valor) {
   if (pl::Trim(valor).empty()) return;
+  const std::string campo =
+      "Valor inválido para o campo " + (item.Caption.empty() ? item.Alias : item.Caption);
+  // Stored in hundredths, as a sheet's cell and a grid's column: more
+  // decimals are refused, never rounded.
+  if (const std::string porque = pl::MotivoCasasDecimais(valor); !porque.empty())
+    throw pl::EnParam(item, campo + ": \"" + pl::Trim(valor) + "\" tem " + porque + ".");
   const double v = pl::StrToFloatDef(valor, 0);
   if (const std::string porque = pl::MotivoValorDigitado(v); !porque.empty())
-    throw pl::EnParam(item, "Valor inválido para o campo " +
-                                (item.Caption.empty() ? item.Alias : item.Caption) + ": \"" +
-                                pl::FormatFloat("#,##0.00", v) + "\" " + porque + ".");
+    throw pl::EnParam(item, campo + ": \"" + pl::FormatFloat("#,##0.00", v) + "\" " + porque + ".");
+}
+
+void ExigirValorRef(const pl::TnpqParamItem& item, const std::string& valor, int tipo,
+                    const std::string& percentual) {
+  const bool porPercentual = tipo == 2 && pl::StrToFloatDef(pl::Trim(percentual), 0) != 0;
+  if ((tipo != 1 && tipo != 2) || porPercentual || !pl::Trim(valor).empty()) return;
+  throw pl::EnParam(item, "O campo " + (item.Caption.empty() ? item.Alias : item.Caption) +
+                              " está vazio: informe o valor ou a referência a " +
+                              (tipo == 1 ? "incluir" : "atualizar") +
+                              " (vazio, o evento seria gravado com 0,00). Nada foi gravado.");
 }
 
 void ValidarAtualizarIncluir(const pl::TnpqParamItem& item, int tipo) {

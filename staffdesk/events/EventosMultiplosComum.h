@@ -34,9 +34,14 @@ bool ConferirEventosInativosEmpresa(pl::TnAviso& avisos, int empresa, const std:
 // The event's rubric valid at the competence's last day; else its message as
 // an error title and "Código evento: <code>" under it, and false.
 bool ValidarRubrica(pl::TnAviso& avisos, int evento, pl::TDateTime compet);
-// Raises (for the value item) when its amount is one the calculation would
-// not take (pl::MotivoValorDigitado: negative).
+// Raises (for the value item) when its amount has more than two decimals
+// (pl::MotivoCasasDecimais, as a sheet's cell) or is one the calculation
+// would not take (pl::MotivoValorDigitado: negative).
 void ValidarValorRef(const pl::TnpqParamItem& item, const std::string& valor);
+// Raises (for the value item) when an inclusion, or an update (`tipo` 1 or
+// 2) without a percentage, is given no value: it would store 0,00.
+void ExigirValorRef(const pl::TnpqParamItem& item, const std::string& valor, int tipo,
+                    const std::string& percentual);
 // Raises (for the item "Atualizar/Incluir") when an inclusion or an update
 // (`tipo` 1 or 2) is told to store neither the value nor the reference: the
 // entry would be stored with 0,00.

@@ -217,6 +217,7 @@ void TnMoxDPEventoFixoMultiplo::Executar() {
   } listar{this};
   if (pl::Trim(Param("Eventos")).empty()) throw pl::EnParam(Item("Eventos"), "O Código do Evento não pode ser vazio!");
   if (FTipoOperacao == 2) ValidarPercentualAumento(Item("PercentualAumento"), Param("PercentualAumento"));
+  ExigirValorRef(Item("ValorRef"), Param("ValorRef"), FTipoOperacao, Param("PercentualAumento"));
   FCompetInicial = LerCompetencia(Param("CompetInicial"));
   FCompetFinal = LerCompetencia(Param("CompetFinal"));
   if (FCompetInicial && FCompetFinal && FCompetFinal < FCompetInicial)

@@ -134,6 +134,8 @@ void TnmoxDPEventoVarMultiplo::DoProcess() {
   FRegAlterados = false;
   FJaAvisouRefer = false;
   if (pl::Trim(Param("Eventos")).empty()) throw pl::EnParam(Item("Eventos"), "O Código do Evento não pode ser vazio!");
+  ExigirValorRef(Item("ValorRef"), Param("ValorRef"), pl::StrToIntDef(Param("Tipo"), 0),
+                 Param("PercentualAumento"));
   if (!FJaAvisou) {
     if (!ConfirmarLctoEvVariavelPerCalcSuperior(FCodigoEmpresa, FCodigoPerCalc)) return;
     FJaAvisou = true;

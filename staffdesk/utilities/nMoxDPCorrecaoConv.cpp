@@ -12,6 +12,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
+#include "platform/screens/Excecoes.h"
 #include "platform/screens/Painel.h"
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Dialogos.h"
@@ -25,6 +26,22 @@ namespace staffdesk {
 namespace {
 
 int Inteiro(const std::string& s) { return pl::StrToIntDef(pl::Trim(s), 0); }
+
+// Codes in words, runs joined: "2", "2 e 5", "1, 3 e 5 a 9".
+std::string CodigosEmPalavras(const std::vector<std::int64_t>& codigos) {
+  std::vector<std::string> partes;
+  for (const auto& [inicial, final] : pl::FaixasConsecutivas(codigos)) {
+    if (final - inicial >= 2) {
+      partes.push_back(std::to_string(inicial) + " a " + std::to_string(final));
+      continue;
+    }
+    for (std::int64_t c = inicial; c <= final; ++c) partes.push_back(std::to_string(c));
+  }
+  std::string r;
+  for (std::size_t i = 0; i < partes.size(); ++i)
+    r += (i == 0 ? "" : i + 1 == partes.size() ? " e " : ", ") + partes[i];
+  return r;
+}
 
 const char* const kInstrucoes[] = {
     "2. Conversão 1.1.27.0 - Problemas com valores que não deveriam estar acumulando e está acumulando na primeira "
@@ -147,20 +164,48 @@ void TnMoxDPExcluirEventos::DepoisConfigurar(pl::TnFrmVisual& form) {
   pl::TnDMDovodOroza::DepoisConfigurar(form);
 }
 
+std::string TnMoxDPExcluirEventos::Filtro() const {
+  return pl::FilterInterval("CodigoEmpresa", Param("pCodigoEmpresa"), pl::tiNumeric, 0, false) +
+         pl::FilterInterval("CodigoFuncContr", Param("pCodigoFuncContr")) +
+         pl::FilterInterval("CodigoPerCalculo", Param("pCodigoPerCalculo")) +
+         pl::FilterInterval("CodigoEvento", Param("pCodigoEvento"));
+}
+
+void TnMoxDPExcluirEventos::ValidarDado() {
+  pl::TnDMDovodOroza::ValidarDado();
+  // An empty selection never means every result of the company.
+  if (pl::Trim(Param("pCodigoPerCalculo")).empty() && pl::Trim(Param("pCodigoEvento")).empty())
+    throw pl::EnParam(Item("pCodigoPerCalculo"),
+                      "Informe os períodos de cálculo ou os eventos a excluir: sem nenhum dos dois, seriam "
+                      "excluídos todos os resultados de cálculo da empresa " +
+                          pl::Trim(Param("pCodigoEmpresa")) + ", em todos os períodos. Nada foi excluído.");
+}
+
 void TnMoxDPExcluirEventos::AntesExecutareAbrirTransacao() {
   pl::TnDMDovodOroza::AntesExecutareAbrirTransacao();
-  if (pl::nMessageDlg("Esta operação é irreversível. Deseja continuar?", pl::mtWarning, {"Sim", "Não"}) != 0)
+  // The question names what goes: how many results, of which periods.
+  std::int64_t total = 0;
+  std::vector<std::int64_t> periodos;
+  auto ds = pl::ExecutarSQL("select CodigoPerCalculo, count(*) from calculoevento where " + Filtro() +
+                            " group by CodigoPerCalculo order by CodigoPerCalculo");
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    periodos.push_back(ds->Fields(0)->AsInteger());
+    total += ds->Fields(1)->AsInteger();
+  }
+  // Nothing to exclude: the run says so, with nothing to confirm.
+  if (total == 0) return;
+  if (pl::nMessageDlg("Serão excluídos " + std::to_string(total) + " resultado(s) de evento da empresa " +
+                          pl::Trim(Param("pCodigoEmpresa")) +
+                          (periodos.size() == 1 ? ", do período de cálculo " : ", dos períodos de cálculo ") +
+                          CodigosEmPalavras(periodos) + ". Esta operação é irreversível. Deseja continuar?",
+                      pl::mtWarning, {"Sim", "Não"}) != 0)
     pl::Abort();
 }
 
 void TnMoxDPExcluirEventos::Executar() {
   pl::TnDMDovodOroza::Executar();
   try {
-    const std::string filtro =
-        pl::FilterInterval("CodigoEmpresa", Param("pCodigoEmpresa"), pl::tiNumeric, 0, false) +
-        pl::FilterInterval("CodigoFuncContr", Param("pCodigoFuncContr")) +
-        pl::FilterInterval("CodigoPerCalculo", Param("pCodigoPerCalculo")) +
-        pl::FilterInterval("CodigoEvento", Param("pCodigoEvento"));
+    const std::string filtro = Filtro();
     // The periods and contracts whose results the exclusion changes, read
     // before: their employer charges and eSocial events are made again of
     // what is left.

@@ -4,6 +4,7 @@
 // month of the correction date, then the accumulation keys and the debit
 // form of the stored debits, for one company or for all.
 #include <span>
+#include <string>
 
 #include "platform/screens/DM.h"
 
@@ -29,10 +30,13 @@ class TnMoxDPExcluirEventos : public pl::TnDMDovodOroza {
   static std::string PegarVerificaSelecao() { return "CodigoEmpresa"; }
   std::span<const pl::ParamItemDef> FormParams() const override;
   void DepoisConfigurar(pl::TnFrmVisual& form) override;
+  void ValidarDado() override;
   void AntesExecutareAbrirTransacao() override;
   void Executar() override;
 
  private:
+  // The calculated events of the selection (a condition without "where").
+  std::string Filtro() const;
   static const pl::ParamItemDef Form[];
 };
 

@@ -5,6 +5,8 @@
 #include "platform/core/DateUtils.h"
 #include "platform/db/builders/BlockCommand.h"
 #include "platform/core/ExternalVars.h"
+#include "platform/core/Format.h"
+#include "platform/core/Interrupcao.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/Conexao.h"
@@ -359,6 +361,12 @@ void TnmoxDPCalcFerColet::ValidarDado() {
   if (Item("DataPgto").IsNull()) throw pl::EnParam(Item("DataPgto"), "Data do Pagamento não pode ser vazia!");
   if (Item("DataRetornoFerias").IsNull())
     throw pl::EnParam(Item("DataRetornoFerias"), "Data Retorno Férias Inválida!");
+  // Vacation is days granted (CLT art. 139 and 140), never none or fewer:
+  // refused before anything is written.
+  if (pl::StrToIntDef(pl::Trim(Item("DiasFerias").GetAsString()), 0) < 1)
+    throw pl::EnParam(Item("DiasFerias"), "Dias de Férias deve ser maior que Zero!");
+  if (pl::StrToIntDef(pl::Trim(Item("DiasAbono").GetAsString()), 0) < 0)
+    throw pl::EnParam(Item("DiasAbono"), "Dias de Abono não pode ser negativo!");
   if (ProjetarDataRetornoFerias() > Item("DataRetornoFerias").GetAsDate())
     throw pl::EnParam(Item("DataRetornoFerias"),
                       "Data de Retorno de Férias não pode ser menor que a projeção da Data Inicial de Férias + "
@@ -501,6 +509,15 @@ void TnmoxDPCalcFerColet::DoProcess() {
   FCalculoNormal.reset();
   FRecalcular.clear();
   FRecibosExcluidos.clear();
+  FResumoGravado.clear();
+  bool listados = false;
+  // The phases' notices and those of their calculations, into the tree.
+  auto listar = [&] {
+    listados = true;
+    FAviso->Listar(GetMsgTreeLista());
+    if (FCalculo->GerenteAviso != nullptr && FCalculo->GerenteAviso != FAviso.get())
+      FCalculo->GerenteAviso->Listar(GetMsgTreeLista());
+  };
   try {
     FDataInicFer = Item("DataInicialFerias").GetAsDate();
     ConferirDatasDesconsiderar();
@@ -516,18 +533,15 @@ void TnmoxDPCalcFerColet::DoProcess() {
     const int tipo = pl::StrToIntDef(Param("TipoColet"), 1);
     GetProgresso().Mostrar();
     GetProgresso().ConfigurarProgressoTotal(3, "Excluir");
-    if (tipo == 3 || tipo == 4) ExcluirColetivas();
-    GetProgresso().IncProgressoTotal("Incluir");
-    if (tipo == 1 || tipo == 3) IncluirColetivas();
+    if (tipo != 2) GravarColetivas(tipo);
     FDF.reset();
     GetProgresso().IncProgressoTotal("Calcular");
     if (tipo == 2) CalcularColetivas();
-    RecalcularFolhaNormal();
+    // What was handed out from the receipts taken away, named before the
+    // month's payroll is recalculated, so that a stop there still names it.
     NomearRecibosExcluidos();
-    FAviso->Listar(GetMsgTreeLista());
-    // The calculations of the phases write into the screen's own notices.
-    if (FCalculo->GerenteAviso != nullptr && FCalculo->GerenteAviso != FAviso.get())
-      FCalculo->GerenteAviso->Listar(GetMsgTreeLista());
+    RecalcularFolhaNormal();
+    listar();
     if (!pl::EhCloud()) {
       const std::pair<const char*, const char*> modulos[] = {
           {"TnMoxDMReciboFerias", "AreaTrabalho"}, {"TnMoxDCReciboFerias", ""},
@@ -538,6 +552,12 @@ void TnmoxDPCalcFerColet::DoProcess() {
       for (const auto& [classe, contexto] : modulos) pl::AtualizarDM(classe, contexto, 0);
     }
   } catch (...) {
+    // What the collective recorded before a later step stopped or failed
+    // stays: its notices are told all the same.
+    if (!FResumoGravado.empty() && !listados) try {
+        listar();
+      } catch (...) {
+      }
     GetProgresso().Esconder();
     FDF.reset();
     FAviso.reset();
@@ -547,6 +567,35 @@ void TnmoxDPCalcFerColet::DoProcess() {
   GetProgresso().Esconder();
   FAviso.reset();
   FCalculo.reset();
+}
+
+// The deletion and the inclusion are one work: the receipts, their rows,
+// the paid leaves and the days of the acquisition periods stand all as
+// they were or all as the run leaves them, whatever stops it.
+void TnmoxDPCalcFerColet::GravarColetivas(int tipo) {
+  try {
+    pl::TTransacao transacao;
+    // A stop asked for before the transaction opened stops the run here;
+    // one asked for after it refuses its commit.
+    pl::VerificarInterrupcao();
+    if (tipo == 3 || tipo == 4) ExcluirColetivas();
+    GetProgresso().IncProgressoTotal("Incluir");
+    const int excluidos = static_cast<int>(FRecibosExcluidos.size());
+    FRecibosIncluidos = 0;
+    if (tipo == 1 || tipo == 3) IncluirColetivas();
+    const int incluidos = FRecibosIncluidos;
+    transacao.Commit();
+    FResumoGravado =
+        "As férias coletivas foram gravadas (" +
+        (tipo == 1 ? std::string()
+                   : std::to_string(excluidos) + " recibo(s) excluído(s)" + (tipo == 3 ? " e " : "")) +
+        (tipo == 4 ? std::string() : std::to_string(incluidos) + " recibo(s) incluído(s)") + ").";
+  } catch (...) {
+    // Nothing of it was kept, whatever a calculation of its receipts said.
+    pl::LimparTrabalhoMantido();
+    FRecibosExcluidos.clear();
+    throw;
+  }
 }
 
 void TnmoxDPCalcFerColet::Calcular(TCalculoFolha& c, TnIntegrando integrando) {
@@ -593,6 +642,7 @@ void TnmoxDPCalcFerColet::RecalcularFolhaNormal() {
   const std::string filtroFuncs =
       pl::Trim(Param("Funcs")).empty() ? std::string() : pl::FilterInterval("FPC.CodigoFuncContr", Param("Funcs"));
   pl::TnAviso aviso;
+  std::string feitas;  // the recalculations finished, for a stop in a later one
   for (const TnUltimaCompet& u : FRecalcular) {
     auto ds = pl::ExecutarSQL(
         "select PC.CodigoPerCalculo, PC.DataInicialFolha, PC.DataFinalFolha, PC.DataPgto, PC.DataPgtoDiret, "
@@ -619,13 +669,33 @@ void TnmoxDPCalcFerColet::RecalcularFolhaNormal() {
     c.MultiCalculo = true;
     aviso.LimparTodosOsAvisos();
     c.GerenteAviso = &aviso;
+    const std::string folha = "da folha mensal de " + pl::FormatDateTime("mm/yyyy", u.Compet) +
+                              " da empresa " + std::to_string(u.Empresa) + " (período de cálculo " +
+                              std::to_string(periodo) + ")";
     try {
       Calcular(c, tiFeriasColet);
+    } catch (const pl::EAbort&) {
+      aviso.Listar(GetMsgTreeLista());
+      // The collective stands recorded: the stop tells it, what the
+      // interrupted recalculation kept and how to end it.
+      if (!FResumoGravado.empty()) {
+        const std::string calculados = pl::TrabalhoMantido();
+        pl::InformarTrabalhoMantido(
+            FResumoGravado + " " + feitas + "O recálculo " + folha + " foi interrompido: " +
+            (calculados.empty() ? std::string("nenhum funcionário foi recalculado.") : calculados) +
+            " Calcule de novo essa folha para concluir.");
+      }
+      throw;
     } catch (...) {
       aviso.Listar(GetMsgTreeLista());
+      if (!FResumoGravado.empty())
+        MsgTree(pl::ntMsgAviso, FResumoGravado + " " + feitas + "O recálculo " + folha +
+                                    " não foi concluído: calcule de novo essa folha.");
       throw;
     }
     aviso.Listar(GetMsgTreeLista());
+    feitas += "A folha mensal de " + pl::FormatDateTime("mm/yyyy", u.Compet) + " da empresa " +
+              std::to_string(u.Empresa) + " foi recalculada. ";
   }
   c.GerenteAviso = nullptr;
   if (!pl::EhCloud()) {

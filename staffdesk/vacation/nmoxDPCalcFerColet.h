@@ -63,6 +63,8 @@ class TnmoxDPCalcFerColet : public pl::TnDMDovodOroza {
   void ConferirDatasDesconsiderar();
   void VerificarCompetenciasCalculadas(const std::string& empresas);
   void PrepararDadosFerias();
+  // The deletion and the inclusion of `tipo`, in one transaction.
+  void GravarColetivas(int tipo);
   void ExcluirColetivas();
   // Of the receipts the deletion took away, those not included again under
   // their key: what was handed out from them is named.
@@ -154,6 +156,8 @@ class TnmoxDPCalcFerColet : public pl::TnDMDovodOroza {
   std::vector<pl::TDateTime> FDatasDesconsiderar;
   std::vector<TnUltimaCompet> FRecalcular;
   std::vector<TnFonteAlterada> FRecibosExcluidos;  // the receipts the deletion phase took away
+  int FRecibosIncluidos = 0;                       // written by the inclusion phase
+  std::string FResumoGravado;                      // what the committed phases recorded ("" none)
   pl::TDateTime FDataInicFer = 0;
   pl::TDateTime FDataFinalFer = 0;
   std::string FEmpresas;

@@ -1,6 +1,7 @@
 // The deletion phase of the collective vacation screen: the earlier
 // receipts of the period with their stability, withholding and debit rows,
-// then the paid leaves the collective vacation had written.
+// the days given back to their acquisition periods, then the paid leaves the
+// collective vacation had written; in the caller's transaction.
 #include <algorithm>
 #include <vector>
 
@@ -94,44 +95,36 @@ void TnmoxDPCalcFerColet::ExcluirColetivas() {
 
   TnMoxDMReciboFeriasSubstituto modulo;
   GetProgresso().ConfigurarProgressoParcial(s1->RecordCount());
-  std::string erro;
   std::vector<TnDiasDevolvidos> devolvidos;
-  try {
-    for (s1->First(); !s1->Eof(); s1->Next()) {
-      const int empresa = s1->Fields(0)->AsInteger();
-      const int contrato = s1->Fields(1)->AsInteger();
-      FAviso->AddConfirmacao(
-          "Excluído Recibo de Férias, Data Inicial Férias: " + pl::DateToStr(s1->Fields(3)->AsDateTime()),
-          empresa, contrato);
-      GetProgresso().SetTextoParcial("Emp: " + pl::IntToStr(empresa) + " Func: " + pl::IntToStr(contrato));
-      if (!modulo.Localizar(empresa, contrato, s1->Fields(2)->AsDateTime(), s1->Fields(3)->AsDateTime())) continue;
-      const TnReciboFeriasAtual r = modulo.Atual();
-      if (pl::EhHttpExe()) CarregarEstabilidadeRecibo(r);
-      ExcluirEstabilidade(empresa, contrato, r.DataRetornoFerias.IsClear() ? 0 : r.DataRetornoFerias.AsDateTime());
-      ExcluirIRRFFolha(r);
-      ExcluirDebitoFolha(r);
-      {
-        // Every row its calculation wrote, as the calculation removes a
-        // receipt (alimony, health plan, vouchers, memory, history ...).
-        const TnFonteAlterada f =
-            FonteDoRecibo({empresa, contrato, pl::DateOf(r.DataInicial), pl::DateOf(r.DataInicialFerias),
-                           r.SeqReciboFerias > 0 ? r.SeqReciboFerias : 1},
-                          0, tncfFeriasColet);
-        pl::TTransacao t;
-        RemoverResultadosDaFonte(f);
-        t.Commit();
-        FRecibosExcluidos.push_back(f);
-      }
-      modulo.Excluir();
-      devolvidos.push_back({empresa, contrato, s1->Fields(2)->AsDateTime(), s1->Fields(5)->AsFloat(),
-                            s1->Fields(6)->AsFloat()});
-    }
-  } catch (...) {
-    modulo.AplicarAtualizacoes();
-    throw;
+  for (s1->First(); !s1->Eof(); s1->Next()) {
+    const int empresa = s1->Fields(0)->AsInteger();
+    const int contrato = s1->Fields(1)->AsInteger();
+    FAviso->AddConfirmacao(
+        "Excluído Recibo de Férias, Data Inicial Férias: " + pl::DateToStr(s1->Fields(3)->AsDateTime()),
+        empresa, contrato);
+    GetProgresso().SetTextoParcial("Emp: " + pl::IntToStr(empresa) + " Func: " + pl::IntToStr(contrato));
+    if (!modulo.Localizar(empresa, contrato, s1->Fields(2)->AsDateTime(), s1->Fields(3)->AsDateTime()))
+      continue;
+    const TnReciboFeriasAtual r = modulo.Atual();
+    if (pl::EhHttpExe()) CarregarEstabilidadeRecibo(r);
+    ExcluirEstabilidade(empresa, contrato,
+                        r.DataRetornoFerias.IsClear() ? 0 : r.DataRetornoFerias.AsDateTime());
+    ExcluirIRRFFolha(r);
+    ExcluirDebitoFolha(r);
+    // Every row its calculation wrote, as the calculation removes a
+    // receipt (alimony, health plan, vouchers, memory, history ...).
+    const TnFonteAlterada f =
+        FonteDoRecibo({empresa, contrato, pl::DateOf(r.DataInicial), pl::DateOf(r.DataInicialFerias),
+                       r.SeqReciboFerias > 0 ? r.SeqReciboFerias : 1},
+                      0, tncfFeriasColet);
+    RemoverResultadosDaFonte(f);
+    FRecibosExcluidos.push_back(f);
+    modulo.Excluir();
+    devolvidos.push_back(
+        {empresa, contrato, s1->Fields(2)->AsDateTime(), s1->Fields(5)->AsFloat(), s1->Fields(6)->AsFloat()});
   }
-  erro = modulo.AplicarAtualizacoes();
-  if (!erro.empty()) throw pl::Exception(erro);
+  // A failure leaves every receipt (the caller's transaction undoes it all).
+  if (const std::string erro = modulo.AplicarAtualizacoes(); !erro.empty()) throw pl::Exception(erro);
   DevolverDiasPeriodos(devolvidos);
 
   // The paid leaves (situation 9) the collective vacation had written; the

@@ -515,7 +515,10 @@ void TnmoxDPCalcFerColet::IncluirColetivas() {
         CarregarEstabilidade(d);
         d.DiasEstabilidade().SetAsInteger(FDiasEstabil);
         d.ConcessaoAbono().SetAsInteger(PegarConcessaodoAbono(Inteiro(d.DiasAbono())));
-        if (TemDiasFerias()) pl::ExecutarSQLDireto("ReciboFeriasIns02", d.Params());
+        if (TemDiasFerias()) {
+          pl::ExecutarSQLDireto("ReciboFeriasIns02", d.Params());
+          ++FRecibosIncluidos;
+        }
         GravarUmTercoFerias();
         FAviso->AddConfirmacao("Incluído Recibo de Férias, Data Inicial Férias: " + pl::DateToStr(inicioFerias),
                                l.CodigoEmpresa, l.CodigoFuncContr);

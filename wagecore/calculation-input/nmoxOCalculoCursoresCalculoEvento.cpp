@@ -173,6 +173,21 @@ const char* const kPagoNoMesOuCompet =
     " and (({EXTRACT(YEAR, PC.DataPgto)} = :AnoPgto and {EXTRACT(MONTH, PC.DataPgto)} = :MesPgto) "
     "or PC.Compet = :Compet) ";
 
+// A contract of `:Pendentes` (";company:contract;" each) named by the
+// columns `empresa` and `contrato`.
+std::string Pendente(const std::string& empresa, const std::string& contrato) {
+  return "position(';' || cast(" + empresa + " as varchar(6)) || ':' || cast(" + contrato +
+         " as varchar(11)) || ';' in cast(:Pendentes as varchar(2000))) > 0";
+}
+
+// The other contracts' results of the run's own period (of its company, or
+// of the run's kind and competence in another) where the run calculates
+// them after the employee: replaced at their turn, they are not read.
+const std::string kForaDosPendentes =
+    " and not (" + Pendente("O.CodigoEmpresa", "O.CodigoFuncContr") +
+    " and ((PC.CodigoEmpresa = :CodigoEmpresa and PC.CodigoPerCalculo = :CodigoPerCalculo) or "
+    "(PC.CodigoEmpresa <> :CodigoEmpresa and PC.CodigoTipoCalc = :CodigoTipoCalc and PC.Compet = :Compet))) ";
+
 pl::TParams& Lista(TCalculoParametros& p, std::string_view nome,
                    std::initializer_list<std::pair<const char*, pl::TFieldType>> itens) {
   pl::TParams& l = p.Lista(nome);
@@ -620,13 +635,19 @@ void TmoxOCalculo::SQLCalculoEventoOutro() {
                             {"Compet", pl::ftDate},
                             {"MesPgto", pl::ftInteger},
                             {"AnoPgto", pl::ftInteger},
-                            {"InscrFederal", pl::ftString}});
+                            {"InscrFederal", pl::ftString},
+                            {"Pendentes", pl::ftString},
+                            {"CodigoPerCalculo", pl::ftInteger},
+                            {"CodigoTipoCalc", pl::ftInteger}});
   prm.Items(0).SetAsInteger(c.FCodigoEmpresa);
   prm.Items(1).SetAsInteger(c.FCodigoFuncContr);
   prm.Items(2).SetAsDate(pl::DateOf(c.FCompet));
   prm.Items(3).SetAsInteger(pl::MonthOf(c.FDataPgto));
   prm.Items(4).SetAsInteger(pl::YearOf(c.FDataPgto));
   prm.Items(5).SetAsString(CpfDoFuncionario());
+  prm.Items(6).SetAsString(ContratosPendentesDaPessoa());
+  prm.Items(7).SetAsInteger(c.FCodigoPerCalc);
+  prm.Items(8).SetAsInteger(c.FCodigoTipoCalc);
   if (c.FcurCEO) {
     pl::RefreshSQL(*c.FcurCEO, prm, true);
   } else {
@@ -644,11 +665,11 @@ void TmoxOCalculo::SQLCalculoEventoOutro() {
         "from FUNCOUTROCONTR FOC where FOC.CODIGOEMPRESA = :CodigoEmpresa and FOC.CodigoFuncContr = :CodigoFuncContr "
         "and not exists (select 1 from MULTIPLOVINCULOFUNC MV where MV.CodigoEmpresa = FOC.CODIGOEMPRESAOUTRO "
         "and MV.CodigoFuncContr = FOC.CodigoFuncContrOutro)) O" +
-        resto + "where 1 = 1" + kPagoNoMesOuCompet + " union " + colunas +
+        resto + "where 1 = 1" + kPagoNoMesOuCompet + kForaDosPendentes + " union " + colunas +
         "(select distinct MV.CodigoEmpresa, MV.CodigoFuncContr from MULTIPLOVINCULOFUNC MV "
         "where MV.CodigoEmpresa = :CodigoEmpresa and MV.InscrFederal = :InscrFederal "
         "and MV.CodigoFuncContr <> :CodigoFuncContr) O" +
-        resto + "where 1 = 1" + kPagoNoMesOuCompet + " order by 1, 2, 3, 4, 5";
+        resto + "where 1 = 1" + kPagoNoMesOuCompet + kForaDosPendentes + " order by 1, 2, 3, 4, 5";
     c.FcurCEO = ExecutarSQLTemp(texto, "CalculoEventoOutro", &prm, true, true, {});
   }
   pl::TnClientDataSet& ceo = *c.FcurCEO;
@@ -677,7 +698,11 @@ void TmoxOCalculo::SQLFeriasEventoOutro() {
                             {"MesPgto", pl::ftInteger},
                             {"AnoInicial", pl::ftInteger},
                             {"MesInicial", pl::ftInteger},
-                            {"InscrFederal", pl::ftString}});
+                            {"InscrFederal", pl::ftString},
+                            {"Pendentes", pl::ftString},
+                            {"InicioFerias", pl::ftDate},
+                            {"FimFerias", pl::ftDate},
+                            {"SeqRecibo", pl::ftInteger}});
   prm.Items(0).SetAsInteger(c.FCodigoEmpresa);
   prm.Items(1).SetAsInteger(c.FCodigoFuncContr);
   prm.Items(2).SetAsInteger(pl::YearOf(c.FDataPgto));
@@ -685,6 +710,13 @@ void TmoxOCalculo::SQLFeriasEventoOutro() {
   prm.Items(4).SetAsInteger(pl::YearOf(c.FDataInicial));
   prm.Items(5).SetAsInteger(pl::MonthOf(c.FDataInicial));
   prm.Items(6).SetAsString(CpfDoFuncionario());
+  // The receipts a vacation run calculates start in its dates, with its
+  // sequence: those of the contracts it calculates later are not read.
+  const bool ferias = c.FCodigoTipoCalc == tncfFerias || c.FCodigoTipoCalc == tncfFeriasColet;
+  prm.Items(7).SetAsString(ferias ? ContratosPendentesDaPessoa() : std::string(";"));
+  prm.Items(8).SetAsDate(pl::DateOf(c.FDataInicial));
+  prm.Items(9).SetAsDate(pl::DateOf(std::max(c.FDataInicial, c.FDataFinal)));
+  prm.Items(10).SetAsInteger(std::max(1, c.FSeqReciboFerias));
   if (c.FcurFeriasEventoOutro) {
     pl::RefreshSQL(*c.FcurFeriasEventoOutro, prm, true);
     return;
@@ -704,7 +736,11 @@ void TmoxOCalculo::SQLFeriasEventoOutro() {
       "where F.TIPORECIBO <> 3 "
       "and (({EXTRACT(YEAR, F.DATAPGTO)} = :AnoPgto and {EXTRACT(MONTH, F.DATAPGTO)} = :MesPgto) "
       "or ({EXTRACT(YEAR, F.DATAINICIALFERIAS)} = :AnoInicial and {EXTRACT(MONTH, F.DATAINICIALFERIAS)} = "
-      ":MesInicial)) ";
+      ":MesInicial)) "
+      "and not (" +
+      Pendente("F.CODIGOEMPRESA", "F.CODIGOFUNCCONTR") +
+      " and F.DATAINICIALFERIAS between :InicioFerias and :FimFerias and "
+      "coalesce(F.SEQRECIBOFERIAS, 1) = :SeqRecibo) ";
   c.FcurFeriasEventoOutro = ExecutarSQL(
       colunas + "cast(-1 as integer) as ORDEMCALCULO from " +
           "(select FOC.CODIGOEMPRESAOUTRO CodigoEmpresa, FOC.CODIGOFUNCCONTROUTRO CodigoFuncContr "
@@ -730,7 +766,9 @@ void TmoxOCalculo::SQLRescisaoEventoOutro() {
                             {"MesPgto", pl::ftInteger},
                             {"AnoInicial", pl::ftInteger},
                             {"MesInicial", pl::ftInteger},
-                            {"InscrFederal", pl::ftString}});
+                            {"InscrFederal", pl::ftString},
+                            {"Pendentes", pl::ftString},
+                            {"Complementar", pl::ftInteger}});
   prm.Items(0).SetAsInteger(c.FCodigoEmpresa);
   prm.Items(1).SetAsInteger(c.FCodigoFuncContr);
   prm.Items(2).SetAsInteger(pl::YearOf(c.FDataPgto));
@@ -738,6 +776,11 @@ void TmoxOCalculo::SQLRescisaoEventoOutro() {
   prm.Items(4).SetAsInteger(pl::YearOf(c.FDataInicial));
   prm.Items(5).SetAsInteger(pl::MonthOf(c.FDataInicial));
   prm.Items(6).SetAsString(CpfDoFuncionario());
+  // A termination run calculates the termination (or complement) of its
+  // number: those of the contracts it calculates later are not read.
+  const bool rescisao = c.FCodigoTipoCalc == tncfRescisao || c.FCodigoTipoCalc == tncfRescisaoCompl;
+  prm.Items(7).SetAsString(rescisao ? ContratosPendentesDaPessoa() : std::string(";"));
+  prm.Items(8).SetAsInteger(c.FRescisaoComplementar);
   if (c.curRescisaoEventoOutro) {
     pl::RefreshSQL(*c.curRescisaoEventoOutro, prm, true);
     return;
@@ -751,7 +794,9 @@ void TmoxOCalculo::SQLRescisaoEventoOutro() {
       "and RE.COMPLEMENTAR = R.COMPLEMENTAR "
       "join EVENTO E on E.CODIGOEVENTO = RE.CODIGOEVENTO "
       "where (({EXTRACT(YEAR, R.DATAPGTORESC)} = :AnoPgto and {EXTRACT(MONTH, R.DATAPGTORESC)} = :MesPgto) "
-      "or ({EXTRACT(YEAR, R.DATARESC)} = :AnoInicial and {EXTRACT(MONTH, R.DATARESC)} = :MesInicial)) ";
+      "or ({EXTRACT(YEAR, R.DATARESC)} = :AnoInicial and {EXTRACT(MONTH, R.DATARESC)} = :MesInicial)) "
+      "and not (" +
+      Pendente("R.CODIGOEMPRESA", "R.CODIGOFUNCCONTR") + " and R.COMPLEMENTAR = :Complementar) ";
   c.curRescisaoEventoOutro = ExecutarSQL(
       colunas +
           "(select FOC.CODIGOEMPRESAOUTRO CodigoEmpresa, FOC.CodigoFuncContrOutro CodigoFuncContr "

@@ -342,8 +342,9 @@ static std::vector<std::pair<int, int>> VinculosDoCpfNaEmpresa(TCalculoContainer
 // bases of the month procedure 081 adds to this one's, so that their INSS
 // weighs in the deduction too: the terminations paid in the month of the
 // dismissed employments (a dismissed employment's payment of the month is
-// its termination) and, in a termination, which is calculated alone with no
-// link row of the others, their termination or calculations paid in it.
+// its termination) and, in a termination, the terminations of the other
+// links paid in it and, of the contracts without a link row, their
+// termination or calculations paid in it.
 double TmoxIRRFSimplificado::INSSRescisoesMultiVinculado(const std::string& AEstrutura) {
   TCalculoContainer& c = *FContainer;
   auto& mv = c.FcurMultVinculoFunc;
@@ -390,7 +391,14 @@ double TmoxIRRFSimplificado::INSSRescisoesMultiVinculado(const std::string& AEst
     return r;
   }
   if (AEstrutura != "98.02.01" && AEstrutura != "98.02.04") return 0;
-  if (!Aberto(co) || co->IsEmpty()) return 0;
+  // The CPF's other employments whose terminations are paid in the month
+  // (two dismissals paid together): procedure 081 adds their bases through
+  // the links, so their INSS weighs in the one deduction of the sum.
+  for (const auto& k : vinculos) {
+    bool achou = false;
+    if (k != proprio) r += daRescisao(k, achou);
+  }
+  if (!Aberto(co) || co->IsEmpty()) return r;
   std::vector<std::pair<int, int>> outros;
   PercorrerTodos(co, [&] {
     const std::pair<int, int> k{Int(co, 0), Int(co, 1)};

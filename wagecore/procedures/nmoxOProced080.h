@@ -62,10 +62,11 @@ class TmoxOProced080 : public TmoxOProcedBaseImpostos {
   bool ExisteEventoINSSNaRescisaoAnterior();
   bool DescontaRescisoesComplementares();
   // A column summed over the integral 13th-salary rows of the employee's CPF
-  // (same category and structure, orders up to the employee's).
-  double GetInformacaoDescimoTerceiroIntegral(int AColuna);
+  // (same category and structure, orders up to the employee's); with
+  // `AOutros`, of the CPF's other contracts only.
+  double GetInformacaoDescimoTerceiroIntegral(int AColuna, bool AOutros = false);
   // INSS already paid on the integral 13th salary: only in December.
-  double GetValoresINSSPagosDecimoTerceiroSalIntegral();
+  double GetValoresINSSPagosDecimoTerceiroSalIntegral(bool AOutros = false);
 
   // ---- Vacation, intermittent work, complementary payrolls (later work) ------
   double GetValorINSSFerias();

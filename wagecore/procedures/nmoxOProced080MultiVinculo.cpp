@@ -544,8 +544,12 @@ void TmoxOProced080::SetResultadoValorMultiVinculado() {
     pago = GetValoresInssPagagosMultiVinculadosMesmaEmpresa();
   // A termination's bands start above the CPF's 13th bases paid in the
   // competence (A holds them): their INSS is not taken off a second time.
-  if (progressiva && !contribInd && EmRescisao(c) && (!(P.ValorContrInd > 0) || fora.ValorTotal() > 0))
-    pago -= std::min(pago, GetValoresINSSPagosDecimoTerceiroSalIntegral());
+  // December's revision of the 13th lays the contract's own 13th above the
+  // earlier orders' the same way: it takes off only its own 13th's INSS, and
+  // pays back nothing another contract withheld (Decreto 3.048/1999 art. 214
+  // par. 6: the 13th's INSS on the 13th as due).
+  if (progressiva && !contribInd && (!(P.ValorContrInd > 0) || fora.ValorTotal() > 0))
+    pago -= std::min(pago, GetValoresINSSPagosDecimoTerceiroSalIntegral(!EmRescisao(c)));
 
   if (EmRescisao(*Container)) {
     auto& mv = c.FcurMultVinculoFunc;

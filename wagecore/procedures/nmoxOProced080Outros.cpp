@@ -45,7 +45,8 @@ constexpr int kRescTipoCodigo = 41;  // termination: its type code
 constexpr int kFuncCpf = 47;         // employee: CPF
 constexpr int kFuncCategESocial = 46;  // employee: eSocial category
 // Integral 13th-salary INSS of the CPF: positions of the columns read here.
-constexpr int diCpf = 2, diOrdem = 5, diCategoria = 6, diValor = 8, diEstrut = 9;
+constexpr int diEmpresa = 0, diContrato = 1, diCpf = 2, diOrdem = 5, diCategoria = 6, diValor = 8,
+              diEstrut = 9;
 
 // Walks the termination rows of the employee (company and contract).
 template <class F>
@@ -120,7 +121,7 @@ bool TmoxOProced080::DescontaRescisoesComplementares() {
   return tipo4;
 }
 
-double TmoxOProced080::GetInformacaoDescimoTerceiroIntegral(int AColuna) {
+double TmoxOProced080::GetInformacaoDescimoTerceiroIntegral(int AColuna, bool AOutros) {
   TCalculoContainer& c = *Container;
   if (c.FCalculandoExcecaoMedia || c.FCodigoTipoCalc == 21) return 0;
   auto& ds = c.FcurMultVinculoINSSDecimoTerceiroSalIntegral;
@@ -137,13 +138,15 @@ double TmoxOProced080::GetInformacaoDescimoTerceiroIntegral(int AColuna) {
     // the CPF may still match, and missing them would withhold twice.
     if (Texto(ds, diCategoria) != categoria || Texto(ds, diEstrut) != estrut) continue;
     if (Int(ds, diOrdem) > ordem || Num(ds, diValor) <= 0) continue;
+    if (AOutros && Int(ds, diEmpresa) == c.FCodigoEmpresa && Int(ds, diContrato) == c.FCodigoFuncContr)
+      continue;
     r += Num(ds, AColuna);
   }
   return r;
 }
 
-double TmoxOProced080::GetValoresINSSPagosDecimoTerceiroSalIntegral() {
-  return pl::MonthOf(FCompet) == 12 ? GetInformacaoDescimoTerceiroIntegral(diValor) : 0;
+double TmoxOProced080::GetValoresINSSPagosDecimoTerceiroSalIntegral(bool AOutros) {
+  return pl::MonthOf(FCompet) == 12 ? GetInformacaoDescimoTerceiroIntegral(diValor, AOutros) : 0;
 }
 
 // ---- Vacation ---------------------------------------------------------------------

@@ -351,6 +351,11 @@ class TmoxOCalculo {
   void SQLCalculoEventoOutro();
   void SQLFeriasEventoOutro();
   void SQLRescisaoEventoOutro();
+  // The employee's other contracts (registered, or the CPF's employments)
+  // whose turn in this run is still to come: what they hold of the run's own
+  // source is replaced at their turn, so the employee does not read it. As
+  // ";company:contract;" each (";" when none), for the cursors above.
+  std::string ContratosPendentesDaPessoa();
   void SQLCalculoPensao();
   void SQLCalcContrSind();
   void SQLNormativoDet();

@@ -241,10 +241,25 @@ TEST_P(EventoFixoMultiplo, VerificacoesAntesDeQualquerAlteracao) {
   };
   const Caso casos[] = {
       {{{"Tipo", "1"}, {"Eventos", ""}}, pl::csParametro, "O Código do Evento não pode ser vazio!"},
-      {{{"Tipo", "1"}, {"Eventos", "150"}, {"CompetInicial", "05/2024"}, {"CompetFinal", "04/2024"}},
-       pl::csParametro, "A competência final não pode ser menor que a competência inicial."},
-      {{{"Tipo", "1"}, {"Eventos", "150;180"}}, pl::csParametro, "Não é permitido lançamentos de Empréstimo Crédito"},
-      {{{"Tipo", "1"}, {"Eventos", "150;190"}, {"Empresas", "1;2"}}, pl::csConcluido,
+      {{{"Tipo", "1"},
+        {"Eventos", "150"},
+        {"ValorRef", "10"},
+        {"CompetInicial", "05/2024"},
+        {"CompetFinal", "04/2024"}},
+       pl::csParametro,
+       "A competência final não pode ser menor que a competência inicial."},
+      // An empty value would be stored as 0,00.
+      {{{"Tipo", "1"}, {"Eventos", "150"}},
+       pl::csParametro,
+       "O campo Valor/Referência Evento está vazio: informe o valor ou a referência a incluir"},
+      {{{"Tipo", "2"}, {"Eventos", "150"}},
+       pl::csParametro,
+       "O campo Valor/Referência Evento está vazio: informe o valor ou a referência a atualizar"},
+      {{{"Tipo", "1"}, {"Eventos", "150;180"}},
+       pl::csParametro,
+       "Não é permitido lançamentos de Empréstimo Crédito"},
+      {{{"Tipo", "1"}, {"Eventos", "150;190"}, {"ValorRef", "10"}, {"Empresas", "1;2"}},
+       pl::csConcluido,
        "Evento 190: Este evento não pode ser utilizado. O mesmo está com Status Inativo"},
   };
   for (const Caso& c : casos) {

@@ -146,6 +146,9 @@ class CasosFeriasColetiva : public ::testing::Test {
       std::string alias, mensagem;                                                                           \
     } casos[] = {                                                                                            \
         {{{"FormaGeracao", "0"}}, "FormaGeracao", "Forma de Geração das Férias Inválida!"},                  \
+        {{{"DiasFerias", "-1"}}, "DiasFerias", "Dias de Férias deve ser maior que Zero!"},                   \
+        {{{"DiasFerias", "0"}}, "DiasFerias", "Dias de Férias deve ser maior que Zero!"},                    \
+        {{{"DiasAbono", "-2"}}, "DiasAbono", "Dias de Abono não pode ser negativo!"},                        \
         {{{"FormaGeracao", "5"}}, "FormaGeracao", "Forma de Geração das Férias Inválida!"},                  \
         {{{"DataRetornoFerias", "20/07/2025"}},                                                              \
          "DataRetornoFerias",                                                                                \

@@ -15,22 +15,27 @@
 
 namespace teste_demo {
 
+// The tables of the open database, by name.
+inline std::vector<std::string> TabelasDoBanco() {
+  const bool pg = pl::nDMConexao()->PegarTipoCon() == pl::TTipoCon::PostgreSQL;
+  std::vector<std::string> r;
+  auto cat = pl::ExecutarSQL(
+      pg ? "SELECT UPPER(TABLE_NAME) AS T FROM INFORMATION_SCHEMA.TABLES WHERE TABLE_SCHEMA = CURRENT_SCHEMA() "
+           "AND TABLE_TYPE = 'BASE TABLE' ORDER BY 1"
+         : "SELECT TRIM(RDB$RELATION_NAME) AS T FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0 AND RDB$VIEW_BLR IS NULL "
+           "ORDER BY 1");
+  for (cat->First(); !cat->Eof(); cat->Next()) r.push_back(cat->Fields(0)->AsString());
+  return r;
+}
+
 // Every row of every table of the open database, a sorted line a row, each
 // value named by its column. Left out: the DATAHORA* columns, moments of
 // the run, and the two surrogate keys the runs draw from sequences
 // (GENHISTCALCULOMENSAL, GEN_SEQMEMORIACALCULO), which companies calculated
 // at the same time draw in another order; no other column refers to them.
 inline std::vector<std::string> DespejoTabelas() {
-  const bool pg = pl::nDMConexao()->PegarTipoCon() == pl::TTipoCon::PostgreSQL;
-  std::vector<std::string> tabelas;
-  auto cat = pl::ExecutarSQL(
-      pg ? "SELECT UPPER(TABLE_NAME) AS T FROM INFORMATION_SCHEMA.TABLES WHERE TABLE_SCHEMA = CURRENT_SCHEMA() "
-           "AND TABLE_TYPE = 'BASE TABLE' ORDER BY 1"
-         : "SELECT TRIM(RDB$RELATION_NAME) AS T FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0 AND RDB$VIEW_BLR IS NULL "
-           "ORDER BY 1");
-  for (cat->First(); !cat->Eof(); cat->Next()) tabelas.push_back(cat->Fields(0)->AsString());
   std::vector<std::string> linhas;
-  for (const std::string& t : tabelas) {
+  for (const std::string& t : TabelasDoBanco()) {
     auto ds = pl::ExecutarSQL("SELECT * FROM " + t);
     for (ds->First(); !ds->Eof(); ds->Next()) {
       std::string l = t;

@@ -210,6 +210,98 @@ struct TCasoLinha {
     }                                                                                                       \
   }                                                                                                         \
                                                                                                             \
+  /* A collective of no days, or fewer, is refused before anything is */                                   \
+  /* written (CLT arts. 139 and 140: the days are granted): no receipt, no */                               \
+  /* leave, and 1/6's acquisition period from 16/06/2025 stays whole. */                                    \
+  TEST_F(Fixture, ACollectiveOfNoDaysIsRefusedBeforeAnythingIsWritten) {                                    \
+    teste_demo::TSaida s = Rodar("--db " + Especificacao() + " run TnMoxDPCriarPeriodoCalculoAutomatico "   \
+                                 "pCodigoTipoCalc=52 pCompetencia=09/2025 pEmpresas=1 --yes");              \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                               \
+    auto ferias = [&] {                                                                                     \
+      std::string r;                                                                                        \
+      Ler([&] {                                                                                             \
+        for (const char* t : {"PERIODOAQUIS", "RECIBOFERIAS", "AFASTAMENTO", "FERIASEVENTO"}) {             \
+          auto ds = pl::ExecutarSQL(std::string("SELECT * FROM ") + t + " WHERE CODIGOEMPRESA = 1");         \
+          for (ds->First(); !ds->Eof(); ds->Next())                                                         \
+            for (int i = 0; i < ds->FieldCount(); ++i) r += ds->Fields(i)->AsString() + (i + 1 < ds->FieldCount() ? "|" : "\n"); \
+        }                                                                                                   \
+      });                                                                                                   \
+      return r;                                                                                             \
+    };                                                                                                      \
+    const std::string antes = ferias();                                                                     \
+    for (const char* dias : {"-1", "0"}) {                                                                  \
+      SCOPED_TRACE(dias);                                                                                   \
+      s = Rodar("--db " + Especificacao() + " run TnmoxDPCalcFerColet TipoColet=1 DataInicialFerias=01/09/2025 " \
+                "DataPgto=29/08/2025 DataAviso=01/08/2025 DiasFerias=" + dias + " DiasAbono=0 "             \
+                "DataRetornoFerias=21/09/2025 TpCalc=0 FormaGeracao=1 Empresas=1 'Funcs=2;4;6' --yes");     \
+      EXPECT_EQ(s.Codigo, 2) << s.Out << s.Err;                                                             \
+      EXPECT_NE((s.Out + s.Err).find("Dias de Férias deve ser maior que Zero!"), std::string::npos)         \
+          << s.Out << s.Err;                                                                                \
+      EXPECT_EQ(ferias(), antes);                                                                           \
+    }                                                                                                       \
+  }                                                                                                         \
+                                                                                                            \
+  /* One table of typed amounts, each refused in the same words wherever a */                              \
+  /* clerk types it: a sheet's cell, a grid's column and the value of both */                               \
+  /* bulk panels (fixed and variable events), with nothing stored. An empty */                              \
+  /* sheet cell is no entry; an empty column or panel value is refused, */                                  \
+  /* never stored as 0,00. */                                                                               \
+  TEST_F(Fixture, TheBulkPanelsRefuseWhatTheSheetAndTheGridRefuseInTheSameWords) {                          \
+    const struct {                                                                                          \
+      const char* valor;                                                                                    \
+      const char* trecho;   /* in every refusal */                                                         \
+      bool planilha;        /* a sheet's cell refuses it too */                                            \
+    } casos[] = {                                                                                           \
+        {"10,123", "mais de 2 casas decimais, que o sistema arredondaria: informe até 2 (como em 1.234,56)", \
+         true},                                                                                             \
+        {"0,005", "mais de 2 casas decimais, que o sistema arredondaria", true},                            \
+        {"-1,50", "é negativo: o cálculo zera um evento de valor negativo; um desconto se lança com valor " \
+                  "positivo num evento de desconto", true},                                                 \
+        {"100.000.000,00", "é grande demais (o maior aceito é 99.999.999,99)", true},                      \
+        {"1.23", "use a vírgula para os decimais e o ponto para os milhares, como em 1.234,56", true},      \
+        {"", "vazi", false},                                                                                 \
+    };                                                                                                      \
+    int n = 0;                                                                                              \
+    for (const auto& c : casos) {                                                                           \
+      SCOPED_TRACE(std::string("valor \"") + c.valor + "\"");                                              \
+      const std::string k = std::to_string(++n);                                                            \
+      const std::string planilha = (pasta_ / ("planilha" + k + ".csv")).string();                           \
+      std::ofstream(planilha, std::ios::binary)                                                             \
+          << "Contrato;Nome;40\r\n;;V\r\nContrato;Nome;Valor\r\n1;Ana;" << c.valor << "\r\n";              \
+      const std::string grade = (pasta_ / ("grade" + k + ".csv")).string();                                 \
+      std::ofstream(grade, std::ios::binary)                                                                \
+          << "CODIGOFUNCCONTR;COMPET;CODIGOEVENTO;CODIGOPROFTIPOAULA;VALOREVENTO\n1;01/06/2025;40;0;"       \
+          << c.valor << "\n";                                                                               \
+      const std::string valor = std::string("'ValorRef=") + c.valor + "'";                                  \
+      const std::pair<std::string, int> linhas[] = {                                                        \
+          {"run TnmoxDPImportacaoEventosVariaveis CodigoEmpresa=1 CodigoPerCalculo=2 NomeArq=" + planilha + \
+               " --yes", 1},                                                                                \
+          {"run TnMoxDPLctoEvento pCodigoTipoCalc=1 pCompetIni=06/2025 pCompetFim=06/2025 pCodigoEmpresa=1 " \
+           "--botao actGravar --yes --grade " + grade, 2},                                                  \
+          {"run TnMoxDPEventoFixoMultiplo Tipo=1 AtualizarIncluir=1 Eventos=40 Empresas=1 Funcs=1 "        \
+           "CompetInicial=06/2025 " + valor + " --yes", 2},                                                 \
+          {"run TnmoxDPEventoVarMultiplo --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 "           \
+           "CodigoEmpresa=1 Tipo=1 AtualizarIncluir=1 Funcs=1 Eventos=40 " + valor + " --yes", 2},        \
+      };                                                                                                    \
+      for (const auto& [linha, codigo] : linhas) {                                                          \
+        const bool folha = linha.find("Importacao") != std::string::npos;                                   \
+        if (folha && !c.planilha) continue;                                       \
+        std::string antes, depois;                                                                          \
+        Ler([&] { antes = teste_demo::ContagemTabelas(); });                                                \
+        const teste_demo::TSaida s = Rodar("--db " + Especificacao() + " " + linha);                        \
+        EXPECT_EQ(s.Codigo, codigo) << linha << "\n" << s.Out << s.Err;                                     \
+        EXPECT_NE((s.Out + s.Err).find(c.trecho), std::string::npos) << linha << "\n" << s.Out << s.Err;    \
+        if (*c.valor && std::string(c.valor).find('.') == std::string::npos) {                              \
+          EXPECT_NE((s.Out + s.Err).find(std::string("\"") + c.valor + "\""), std::string::npos)            \
+              << linha << "\n" << s.Out << s.Err;                                                           \
+        }                                                                                                   \
+        EXPECT_EQ((s.Out + s.Err).find("sucesso"), std::string::npos) << linha << "\n" << s.Out;            \
+        Ler([&] { depois = teste_demo::ContagemTabelas(); });                                               \
+        EXPECT_EQ(depois, antes) << linha;                                                                  \
+      }                                                                                                     \
+    }                                                                                                       \
+  }                                                                                                         \
+                                                                                                            \
   /* What a change does is said: the code change and the deletion name the contract and the rows. */      \
   TEST_F(Fixture, TheCodeChangeAndTheDeletionSayWhatTheyChanged) {                                          \
     const struct {                                                                                          \

@@ -21,7 +21,7 @@ enum class TRegistroDosContratos { OutroContrato, CadaUmOOutro, MultiplosVinculo
 // the demo's 4,850.00 and 3,000.00), made one person's two contracts: 1/6
 // registering 1/1 as its other contract (FUNCOUTROCONTR kind 1), each the
 // other, or both as employments of the person's CPF in the company
-// (MULTIPLOVINCULOFUNC from `desde`, 1/1 first). Run with the connection open.
+// (MULTIPLOVINCULOFUNC from `desde`, 1/1 first).
 inline std::vector<std::string> UmaPessoaEmDoisContratos(TRegistroDosContratos registro,
                                                          const char* salario1 = "3000",
                                                          const char* salario6 = "4000",
@@ -41,14 +41,16 @@ inline std::vector<std::string> UmaPessoaEmDoisContratos(TRegistroDosContratos r
       sql.push_back(std::string(outro) + "(1, 1, 1, 1, 1, 6)");
     return sql;
   }
-  const std::string cpf = pl::Trim(
-      pl::ExecutarSQL("SELECT CPFFUNC FROM FUNCPESSOA WHERE CODIGOFUNCPESSOA = 1")->Fields(0)->AsString());
-  sql.push_back("INSERT INTO MULTIPLOVINCULO (TIPOMULTVINCULO, INSCRFEDERAL) VALUES (1, '" + cpf + "')");
+  // The person's CPF, read by the statements themselves.
+  const std::string cpf = "(SELECT CPFFUNC FROM FUNCPESSOA WHERE CODIGOFUNCPESSOA = 1)";
+  sql.push_back(
+      "INSERT INTO MULTIPLOVINCULO (TIPOMULTVINCULO, INSCRFEDERAL) SELECT 1, CPFFUNC FROM FUNCPESSOA "
+      "WHERE CODIGOFUNCPESSOA = 1");
   for (const char* contrato : {"1, 1", "1, 6"})
     sql.push_back(
         "INSERT INTO MULTIPLOVINCULOFUNC (TIPOMULTVINCULO, INSCRFEDERAL, CODIGOEMPRESA, CODIGOFUNCCONTR, "
-        "COMPETINI, TIPOVINCULO, COMPETFIM, ORDEMCALCULO) VALUES (1, '" +
-        cpf + "', " + contrato + ", DATE '" + desde + "', 1, NULL, " +
+        "COMPETINI, TIPOVINCULO, COMPETFIM, ORDEMCALCULO) VALUES (1, " +
+        cpf + ", " + contrato + ", DATE '" + desde + "', 1, NULL, " +
         (std::string(contrato) == "1, 1" ? "1" : "2") + ")");
   return sql;
 }

@@ -15,6 +15,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "staffdesk/tests/support/CasosFolhaDemoCorrecoes.h"
@@ -291,7 +292,7 @@ struct TPassoCalculo {
 inline TPassoCalculo Tela(std::string comando, int codigo = 0) { return {0, "", std::move(comando), codigo}; }
 
 struct TCasoUmaPassagem {
-  const char* Nome;
+  std::string Nome;
   int Empresa;
   std::vector<std::string> Dados = {};                  // both copies, first
   std::vector<std::pair<int, const char*>> Novos = {};  // periods created in both, in this order
@@ -886,6 +887,222 @@ inline std::vector<TCasoUmaPassagem> CasosDoQueOResultadoLeu() {
   };
 }
 
+// A value of a contract's rows, for `Valores`: the event's value (or base)
+// in a table whose rows carry their period, of the period of kind `tipo`.
+// (of the competence `compet`, "2025-10-01", when given).
+inline std::string ValorDoTipo(const char* tabela, int contrato, int evento, int tipo,
+                               const char* compet = nullptr) {
+  return std::string("SELECT COALESCE(SUM(X.VALOREVENTO), 0) FROM ") + tabela +
+         " X JOIN PERIODOCALCULO P ON P.CODIGOEMPRESA = X.CODIGOEMPRESA AND P.CODIGOPERCALCULO = "
+         "X.CODIGOPERCALCULO WHERE X.CODIGOEMPRESA = 1 AND X.CODIGOFUNCCONTR = " +
+         std::to_string(contrato) + " AND X.CODIGOEVENTO = " + std::to_string(evento) +
+         " AND P.CODIGOTIPOCALC = " + std::to_string(tipo) +
+         (compet != nullptr ? std::string(" AND P.COMPET = DATE '") + compet + "'" : std::string());
+}
+// The same of a table without a period (the receipts' and the terminations'
+// events), over all the contract's rows.
+inline std::string ValorDoContrato(const char* tabela, int contrato, int evento) {
+  return std::string("SELECT COALESCE(SUM(VALOREVENTO), 0) FROM ") + tabela +
+         " WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = " + std::to_string(contrato) +
+         " AND CODIGOEVENTO = " + std::to_string(evento);
+}
+
+// One person's two contracts (1/1 and 1/6, CasosFolhaDemoSomaDoMes.h) in
+// every order of calculation, by each registration: together and calculated
+// again, 1/1 and then 1/6, 1/6 and then 1/1, each alone; then the road the
+// stale list gives (what read the other's absence, and what read that, of
+// one period go together, in the run's order): the stored rows equal one
+// pass of the two together, with the law's one ceiling and one tax (Lei
+// 8.212/1991 art. 28 par. 5; Lei 7.713/1988 art. 7 par. 1), each contract's
+// share the one pass's. A run of the two leaves out what the contract it
+// calculates later holds of the run's own source (replaced at its turn); a
+// contract calculated alone reads what the other holds.
+inline std::vector<TCasoUmaPassagem> CasosDaPessoaEmDoisContratos(int grupo) {
+  using R = TRegistroDosContratos;
+  const std::pair<const char*, R> registros[] = {{"outro contrato", R::OutroContrato},
+                                                 {"cada um o outro", R::CadaUmOOutro},
+                                                 {"múltiplos vínculos", R::MultiplosVinculos}};
+  struct TOrdem {
+    const char* Nome;
+    std::vector<const char*> Primeira;
+    // The road: what the list names of the period, together (the registration
+    // of one way names only the contract that read the other's absence).
+    std::vector<const char*> Segunda, SegundaUmSentido;
+  };
+  const TOrdem ordens[] = {
+      {"juntos e calculados de novo", {"'Funcs=1;6'"}, {"'Funcs=1;6'"}, {"'Funcs=1;6'"}},
+      {"1/1 e depois 1/6", {"Funcs=1", "Funcs=6"}, {"'Funcs=1;6'"}, {}},
+      {"1/6 e depois 1/1", {"Funcs=6", "Funcs=1"}, {"'Funcs=1;6'"}, {"Funcs=6"}},
+  };
+  auto passos = [](int tipo, const char* compet, const std::vector<const char*>& funcs) {
+    std::vector<TPassoCalculo> r;
+    for (const char* f : funcs) r.push_back({tipo, compet, f});
+    return r;
+  };
+  std::vector<TCasoUmaPassagem> r;
+  auto porOrdem = [&](const std::string& fonte, auto&& dados, std::vector<std::pair<int, const char*>> novos,
+                      std::vector<TPassoCalculo> antes, int tipo, const char* compet,
+                      std::vector<std::pair<std::string, double>> valores) {
+    for (const auto& [nomeRegistro, registro] : registros)
+      for (const TOrdem& o : ordens) {
+        TCasoUmaPassagem k;
+        k.Nome = fonte + ", " + nomeRegistro + ": " + o.Nome;
+        k.Empresa = 1;
+        k.Dados = dados(registro);
+        k.Novos = novos;
+        k.Primeira = antes;
+        for (const TPassoCalculo& p : passos(tipo, compet, o.Primeira)) k.Primeira.push_back(p);
+        k.Segunda = passos(tipo, compet, registro == R::OutroContrato ? o.SegundaUmSentido : o.Segunda);
+        k.Uma = antes;
+        k.Uma.push_back({tipo, compet, "'Funcs=1;6'"});
+        k.Valores = valores;
+        r.push_back(std::move(k));
+      }
+  };
+  if (grupo == 0) {
+    // The receipts of 16/07/2026 (paid 14/07), 4,000.00 each: 5,333.33 a
+    // receipt; 1/1 INSS 121.575 + 115.3656 + 174.1716 + 979.06 x 14 % =
+    // 548.18, IRRF (5,333.33 - 607.20) x 27.5 % - 908.73 = 390.96 less the
+    // reduction 978.62 - 0.133145 x 5,333.33 = 268.51: 122.45 (Lei
+    // 15.270/2025); 1/6 INSS the ceiling 988.09 less 548.18 = 439.91, IRRF
+    // (10,666.66 - 988.09) x 27.5 % - 908.73 = 1,752.88 less 122.45 =
+    // 1,630.43. Alone first, 1/6 paid 548.18 as well (1,096.36 for the
+    // ceiling 988.09) and the IRRF of the sum came out 1,723.10.
+    porOrdem(
+        "os recibos de férias",
+        [](R registro) {
+          std::vector<std::string> sql = UmaPessoaEmDoisContratos(registro, "4000", "4000");
+          for (const auto& [contrato, aquisitivo] : {std::pair{1, "2025-02-01"}, std::pair{6, "2025-06-16"}})
+            for (const std::string& x :
+                 ReciboFerias(contrato, aquisitivo, "2026-07-16", "2026-08-14", 30, "2026-07-14"))
+              sql.push_back(x);
+          return sql;
+        },
+        {{50, "07/2026"}}, {}, 50, "07/2026",
+        {{ValorDoContrato("FERIASEVENTO", 1, 801), 548.18},
+         {ValorDoContrato("FERIASEVENTO", 6, 801), 439.91},
+         {ValorDoContrato("FERIASEVENTO", 1, 811), 122.45},
+         {ValorDoContrato("FERIASEVENTO", 6, 811), 1630.43}});
+  } else if (grupo == 1) {
+    // The 13th of 2025 at the demo's salaries (1/1 4,850.00, 1/6 3,000.00
+    // admitted 16/06: 7/12, 1,750.00): 1/1 alone INSS 113.85 + 114.8292 +
+    // 167.634 + 659.17 x 14 % = 488.60, IRRF (4,850.00 - 607.20) x 22.5 % -
+    // 675.49 = 279.14; the sum 6,600.00: INSS 733.60, 1/6 245.00; IRRF
+    // (6,600.00 - 733.60) x 27.5 % - 908.73 = 704.53, 1/6 425.39.
+    porOrdem("o 13º salário", [](R registro) { return UmaPessoaEmDoisContratos(registro, nullptr, nullptr); },
+             {}, {{20, "11/2025", "'Funcs=1;6'"}}, 21, "12/2025",
+             {{ValorDoTipo("CALCULOEVENTO", 1, 802, 21), 488.60},
+              {ValorDoTipo("CALCULOEVENTO", 6, 802, 21), 245.00},
+              {ValorDoTipo("CALCULOEVENTO", 1, 812, 21), 279.14},
+              {ValorDoTipo("CALCULOEVENTO", 6, 812, 21), 425.39}});
+    // 1/6 (registering 1/1 one way) dismissed on 12/12/2025 and its
+    // termination calculated before 1/1's 13th: it read no 13th of 1/1 and
+    // 1/1's 13th (4,850.00) reads no termination, the person's 13th INSS
+    // 488.60 + 112.50 = 601.10 and IRRF 279.14 + 0; named, the termination
+    // calculated again takes the sum's 6,350.00 less the 13th: INSS 698.60 -
+    // 488.60 = 210.00, IRRF (6,350.00 - 698.60) x 27.5 % - 908.73 = 645.41 less
+    // 279.14 = 366.27, as one pass of the 13th and then the termination.
+    TCasoUmaPassagem k;
+    k.Nome = "a rescisão de 1/6 calculada antes do 13º de 1/1, outro contrato";
+    k.Empresa = 1;
+    k.Dados = UmaPessoaEmDoisContratos(R::OutroContrato, nullptr, nullptr);
+    for (const std::string& x : PedidoDeDemissao(6, "2025-12-12", "2025-12-22", "2025-11-13", 12, 6,
+                                                 "2025-06-16", "2025-12-13", "2025-12-27", 15))
+      k.Dados.push_back(x);
+    k.Novos = {{60, "12/2025"}};
+    k.Primeira = {{20, "11/2025", "'Funcs=1;6'"}, {60, "12/2025", "Funcs=6"}, {21, "12/2025", "Funcs=1"}};
+    k.Segunda = {{60, "12/2025", "Funcs=6"}};
+    k.Uma = {{20, "11/2025", "'Funcs=1;6'"}, {21, "12/2025", "Funcs=1"}, {60, "12/2025", "Funcs=6"}};
+    k.Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 802, 21), 488.60},
+                 {ValorDoTipo("CALCULOEVENTO", 1, 812, 21), 279.14},
+                 {ValorDoContrato("RESCISAOEVENTO", 6, 802), 210.00},
+                 {ValorDoContrato("RESCISAOEVENTO", 6, 812), 366.27}};
+    r.push_back(std::move(k));
+  } else if (grupo == 3) {
+    // December's payroll revises the 13th's INSS on the 13th as due
+    // (Decreto 3.048/1999 art. 214 par. 6): on multiple links, 1/1 (2,420.00,
+    // its 13th INSS 195.03) and 1/6 (1,600.00) withheld nothing too much on
+    // their 13th, so December pays nothing back (962); 1/6's December INSS is
+    // the sum's 4,020.00 (113.85 + 114.8292 + 1,226.12 x 12 % = 375.81) less
+    // 195.03: 180.78, net 1,419.22 (1,614.25 with the 195.03 paid back). At
+    // 6,000.00 (its 13th INSS 649.60) 1/6 pays 873.60 - 649.60 = 224.00 and,
+    // December paid on 07/01/2026 (no reduction above 7,350.00), IRRF (7,600.00
+    // - 873.60) x 27.5 % - 908.73 = 941.03 less 1/1's 562.63 reduced by 978.62
+    // - 0.133145 x 6,000.00 = 179.75 (382.88): 558.15, net 817.85.
+    for (const auto& [salario1, inss6, liquido6] :
+         {std::tuple{"2420", 180.78, 1419.22}, std::tuple{"6000", 224.00, 817.85}}) {
+      TCasoUmaPassagem k;
+      k.Nome = std::string("dezembro depois do 13º, múltiplos vínculos, 1/1 a ") + salario1;
+      k.Empresa = 1;
+      k.Dados = UmaPessoaEmDoisContratos(R::MultiplosVinculos, salario1, "1600");
+      k.Novos = {{1, "12/2025"}};
+      k.Primeira = {
+          {20, "11/2025", "'Funcs=1;6'"}, {21, "12/2025", "'Funcs=1;6'"}, {1, "12/2025", "'Funcs=1;6'"}};
+      k.Segunda = {{1, "12/2025", "'Funcs=1;6'"}};
+      k.Uma = k.Primeira;
+      k.Valores = {{ValorDoTipo("CALCULOEVENTO", 6, 962, 1), 0},
+                   {ValorDoTipo("CALCULOEVENTO", 6, 800, 1), inss6},
+                   {ValorDoTipo("CALCULOEVENTO", 6, 5020, 1), liquido6}};
+      r.push_back(std::move(k));
+    }
+    // A raise of 1/1 from 2,200.00 to 6,000.00 dated back to 01/10/2025,
+    // entered after October (1/6 1,600.00), and October calculated again as
+    // the list names it: 1/1 INSS 649.60, IRRF (6,000.00 - 649.60) x 27.5 %
+    // - 908.73 = 562.63; the sum 7,600.00: INSS 873.60, IRRF (7,600.00 -
+    // 873.60) x 27.5 % - 908.73 = 941.03, 1/6 224.00 and 378.40. Read on top
+    // of what 1/6 held of October before the raise, 1/1 withheld 869.97 and
+    // 1/6 71.06.
+    for (const auto& [nomeRegistro, registro] : {registros[1], registros[2]}) {
+      TCasoUmaPassagem k;
+      k.Nome = std::string("um aumento de 1/1 lançado depois de outubro, ") + nomeRegistro;
+      k.Empresa = 1;
+      k.Dados = UmaPessoaEmDoisContratos(registro, "2200", "1600");
+      k.Novos = {{1, "08/2025"}, {1, "09/2025"}, {1, "10/2025"}};
+      k.Primeira = {
+          {1, "08/2025", "'Funcs=1;6'"}, {1, "09/2025", "'Funcs=1;6'"}, {1, "10/2025", "'Funcs=1;6'"}};
+      k.Correcao = {
+          "INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, "
+          "VALORSAL) VALUES (1, 1, DATE '2025-10-01', 1, 1, 6000.00)"};
+      k.Segunda = {{1, "10/2025", "'Funcs=1;6'"}};
+      k.Uma = k.Primeira;
+      k.Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 810, 1, "2025-10-01"), 562.63},
+                   {ValorDoTipo("CALCULOEVENTO", 6, 810, 1, "2025-10-01"), 378.40},
+                   {ValorDoTipo("CALCULOEVENTO", 6, 800, 1, "2025-10-01"), 224.00}};
+      r.push_back(std::move(k));
+    }
+  } else {
+    // 1/1 (4,850.00) and 1/6 (3,000.00) both resign on 12/12/2025, paid on
+    // 22/12, in one termination run (the 13th's advance paid on 28/11):
+    // balances 12 days 1,940.00 and 1,200.00, INSS 151.83 and 270.21 -
+    // 151.83 = 118.38; one simplified discount for the person, 607.20 above
+    // the sum's INSS (1/6's 860 607.20 - 270.21 = 336.99), IRRF (3,140.00 -
+    // 607.20) x 7.5 % - 182.16 = 7.80, not withheld (Lei 9.430/1996 art. 67:
+    // R$ 10,00 or less); the 13ths 11/12 4,445.83 and 6/12 1,500.00, INSS
+    // 432.01 and 642.01 - 432.01 = 210.00, IRRF alone (4,445.83 - 607.20) x
+    // 22.5 % - 675.49 = 188.20, of the sum (5,945.83 - 642.01) x 27.5 % -
+    // 908.73 = 549.82, 1/6 361.62. By multiple links the second took 607.20
+    // less its own INSS (488.82 and 397.20 on the 13th: 440.59 in all).
+    porOrdem("as rescisões pagas no mesmo dia",
+             [](R registro) {
+               std::vector<std::string> sql = UmaPessoaEmDoisContratos(registro, nullptr, nullptr);
+               for (const std::string& x : PedidoDeDemissao(6, "2025-12-12", "2025-12-22", "2025-11-13", 12,
+                                                            6, "2025-06-16", "2025-12-13", "2025-12-27", 15))
+                 sql.push_back(x);
+               for (const std::string& x : PedidoDeDemissao(1, "2025-12-12", "2025-12-22", "2025-11-13", 12,
+                                                            10, "2025-02-01", "2025-12-13", "2026-01-06", 25))
+                 sql.push_back(x);
+               return sql;
+             },
+             {{60, "12/2025"}}, {{20, "11/2025", "'Funcs=1;6'"}}, 60, "12/2025",
+             {{ValorDoContrato("RESCISAOEVENTO", 6, 800), 118.38},
+              {ValorDoContrato("RESCISAOEVENTO", 6, 860), 336.99},
+              {ValorDoContrato("RESCISAOEVENTO", 6, 810), 0},
+              {ValorDoContrato("RESCISAOEVENTO", 1, 812), 188.20},
+              {ValorDoContrato("RESCISAOEVENTO", 6, 812), 361.62}});
+  }
+  return r;
+}
+
 // Every row of the table.
 inline std::vector<TCasoUmaPassagem> TodosOsCasosUmaPassagem() {
   std::vector<TCasoUmaPassagem> r = CasosUmaPassagem();
@@ -1442,6 +1659,21 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
 #define CASOS_FOLHA_DEMO_UMA_PASSAGEM(Fixture)                                                                  \
   TEST_F(Fixture, ACorrectionsSecondPassLeavesWhatOnePassOnTheCorrectedDataLeaves) {                            \
     CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::TodosOsCasosUmaPassagem(), true)                           \
+  }                                                                                                             \
+                                                                                                                \
+  /* A person's two contracts in every order, by each registration: the    */                                  \
+  /* road the list gives (its naming is the rows above's) ends as one pass. */                                  \
+  TEST_F(Fixture, APersonsTwoContractsReceiptsInEveryOrderEndAsOnePass) {                                      \
+    CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDaPessoaEmDoisContratos(0), false)                   \
+  }                                                                                                             \
+  TEST_F(Fixture, APersonsTwoContracts13thInEveryOrderEndsAsOnePass) {                                         \
+    CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDaPessoaEmDoisContratos(1), false)                   \
+  }                                                                                                             \
+  TEST_F(Fixture, APersonsTwoTerminationsPaidTogetherInEveryOrderEndAsOnePass) {                               \
+    CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDaPessoaEmDoisContratos(2), false)                   \
+  }                                                                                                             \
+  TEST_F(Fixture, APersonsTwoContractsMonthsEndAsOnePass) {                                                    \
+    CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDaPessoaEmDoisContratos(3), false)                   \
   }                                                                                                             \
                                                                                                                 \
   /* The screens that remove results without calculating take the same road. */                                 \

@@ -232,6 +232,53 @@ class CasosUtilitariosPeriodos : public ::testing::Test {
     EXPECT_EQ(r.Arvore.ParaTexto().find("êxito"), std::string::npos);                                            \
   }                                                                                                              \
                                                                                                                  \
+  /* The question names what goes, and an empty selection (no period, no */                                   \
+  /* event) is refused instead of meaning every result of the company. */                                       \
+  TEST_F(Classe, AExclusaoDeEventosNomeiaOQueVaiSairERecusaASelecaoVazia) {                                      \
+    for (int ev : {1, 2, 30})                                                                                    \
+      for (int per : {1, 2, 3})                                                                                  \
+        Sql("INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, "        \
+            "VALOREVENTO) VALUES (1, 1, :P, :E, 10)",                                                            \
+            pl::VarArrayOf({per, ev}));                                                                          \
+    std::vector<std::string> perguntas;                                                                          \
+    pl::TnRespostasDialogo::Instancia().SetRegistro(                                                             \
+        [&](const pl::TnRegistroDialogo& d) { perguntas.push_back(d.Texto); });                                  \
+    pl::TnRespostasDialogo::Instancia().Adicionar("irreversível", "Não");                                        \
+    auto r = Rodar("TnMoxDPExcluirEventos", {{"pCodigoEmpresa", "1"}});                                          \
+    EXPECT_EQ(r.Codigo, pl::csParametro) << r.Mensagem;                                                          \
+    EXPECT_EQ(r.Alias, "pCodigoPerCalculo");                                                                     \
+    EXPECT_NE(r.Mensagem.find("Informe os períodos de cálculo ou os eventos a excluir: sem nenhum dos dois, "    \
+                              "seriam excluídos todos os resultados de cálculo da empresa 1, em todos os "       \
+                              "períodos. Nada foi excluído."),                                                   \
+              std::string::npos)                                                                                 \
+        << r.Mensagem;                                                                                           \
+    EXPECT_TRUE(perguntas.empty());                                                                              \
+    const struct {                                                                                               \
+      std::vector<std::pair<std::string, std::string>> itens;                                                    \
+      const char* pergunta;                                                                                      \
+    } casos[] = {                                                                                                \
+        {{{"pCodigoEmpresa", "1"}, {"pCodigoEvento", "1..10"}},                                                  \
+         "Serão excluídos 6 resultado(s) de evento da empresa 1, dos períodos de cálculo 1 a 3. Esta operação "  \
+         "é irreversível. Deseja continuar?"},                                                                   \
+        {{{"pCodigoEmpresa", "1"}, {"pCodigoPerCalculo", "1;3"}},                                                \
+         "Serão excluídos 6 resultado(s) de evento da empresa 1, dos períodos de cálculo 1 e 3. Esta operação "  \
+         "é irreversível. Deseja continuar?"},                                                                   \
+        {{{"pCodigoEmpresa", "1"}, {"pCodigoPerCalculo", "2"}, {"pCodigoEvento", "30"}},                         \
+         "Serão excluídos 1 resultado(s) de evento da empresa 1, do período de cálculo 2. Esta operação é "      \
+         "irreversível. Deseja continuar?"},                                                                     \
+    };                                                                                                           \
+    for (const auto& c : casos) {                                                                                \
+      perguntas.clear();                                                                                         \
+      r = Rodar("TnMoxDPExcluirEventos", c.itens);                                                               \
+      EXPECT_EQ(r.Codigo, pl::csAbortado) << r.Mensagem;                                                         \
+      ASSERT_EQ(perguntas.size(), 1u);                                                                           \
+      EXPECT_EQ(perguntas[0], c.pergunta);                                                                       \
+    }                                                                                                            \
+    EXPECT_EQ(Texto("SELECT COUNT(*) FROM CALCULOEVENTO"), "9;");                                                \
+    pl::TnRespostasDialogo::Instancia().SetRegistro(nullptr);                                                    \
+    pl::TnRespostasDialogo::Instancia().Limpar();                                                                \
+  }                                                                                                              \
+                                                                                                                 \
   TEST_F(Classe, ARenumeracaoDosPeriodosLevaOQueDependeDeles) {                                                  \
     /* Companies 1 and 2: A (code 2, paid first) and B (code 1); company 3 already in order. */                 \
     for (int e : {1, 2}) {                                                                                       \

@@ -266,6 +266,9 @@ export async function concluir(ex, e) {
   if (e.estado === 'concluida' && ex.resultados) {
     mostrarLinksResultados(res, e.empresa ? { CodigoEmpresa: String(e.empresa), CodigoPerCalculo: e.periodo ? String(e.periodo) : ex.selecao.CodigoPerCalculo } : ex.selecao);
   }
+  // The end in view: how the run ended and its notices (the results left
+  // stale among them) start at the top of the window, not below the panel.
+  $('estado-execucao').scrollIntoView({ block: 'start' });
   if (e.estado === 'concluida' && (ex.tela.grids || []).some((g) => !g.item)) await mostrarGrades(ex, e);
 }
 

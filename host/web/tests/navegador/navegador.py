@@ -371,8 +371,18 @@ class Casos:
         assert self.nav.find_element(By.ID, "item-CodigoPerCalculo").get_attribute("value") == "2"
         assert "2 - 06/2025 Folha Mensal" in self.nav.find_element(By.ID, "sel-periodo").text, self.nav.find_element(By.ID, "sel-periodo").text
         self.capturar("painel")
-        self.id("executar").click()
-        estado = self.esperar_fim()
+        # In a window as short as a laptop's the run's end comes into view by
+        # itself: "Concluída" and the notices under it, not below the panel.
+        self.nav.set_window_size(1366, 768)
+        try:
+            self.id("executar").click()
+            estado = self.esperar_fim()
+            fim = self.nav.execute_script(
+                "const r = document.getElementById('estado-execucao').getBoundingClientRect();"
+                "return [r.top, r.bottom, window.innerHeight];")
+            assert 0 <= fim[0] and fim[1] <= fim[2], ("o fim da execução fora da janela", fim)
+        finally:
+            self.nav.set_window_size(1366, 900)
         assert estado.startswith("Concluída (código 0)"), estado
         self.capturar("avisos", "estado-execucao")
         barra = self.nav.find_element(By.ID, "progresso")

@@ -1493,7 +1493,11 @@ std::int64_t TnMoxeSocialGravarEventoS1299::PegarFechamentoVigente(int empresa, 
   return ds->Fields(0)->IsNull() ? 0 : ds->Fields(0)->AsLargeInt();
 }
 
-bool TnMoxeSocialGravarEventoS1299::TemEventoPeriodicoCompetencia(int empresa, TDateTime compet, int ind) {
+bool TnMoxeSocialGravarEventoS1299::TemEventoPeriodicoCompetencia(int empresa, TDateTime compet, int ind,
+                                                                  const std::set<std::int64_t>& fora) {
+  std::string semOsDeFora;
+  for (std::int64_t c : fora) semOsDeFora += (semOsDeFora.empty() ? "" : ", ") + std::to_string(c);
+  if (!semOsDeFora.empty()) semOsDeFora = " AND T.CODIGOESOCIALTRANSACAO NOT IN (" + semOsDeFora + ")";
   // an event of the annual apuração: its data row says so
   std::string anual;
   for (const char* ev : {"S-1200", "S-1202", "S-1280"})
@@ -1507,10 +1511,55 @@ bool TnMoxeSocialGravarEventoS1299::TemEventoPeriodicoCompetencia(int empresa, T
       "'S-1207', 'S-1210', 'S-1250', 'S-1260', 'S-1270', 'S-1280', 'S-1300') AND T.DATA BETWEEN :DI AND :DF "
       "AND "
       "T.STATUS NOT IN " +
-          Descartados() + CondicaoNaoExcluidaeSocial("T") + (ind == 2 ? " AND (" : " AND NOT (") + anual +
-          ")",
+          Descartados() + CondicaoNaoExcluidaeSocial("T") + semOsDeFora +
+          (ind == 2 ? " AND (" : " AND NOT (") + anual + ")",
       VarArrayOf({empresa, Data(StartOfTheMonth(compet)), Data(EndOfTheMonth(compet))}));
   return ds->Fields(0)->AsInteger() > 0;
+}
+
+std::string TnMoxeSocialGravarEventoS1299::ContratosEmVigorSemMovimento(int empresa, TDateTime compet,
+                                                                        const std::set<std::int64_t>& fora) {
+  const TDateTime inicio = StartOfTheMonth(compet), fim = DateOf(EndOfTheMonth(inicio));
+  if (TemEventoPeriodicoCompetencia(empresa, inicio, 1, fora)) return {};
+  const Variant di = Variant::FromDate(inicio), df = Variant::FromDate(fim);
+  // a termination of the month is movement too (its pay is a remuneration)
+  auto desligamentos = ExecutarSQL(
+      "SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :E AND EVENTO IN ('S-2299', 'S-2399') AND "
+      "DATA BETWEEN :DI AND :DF AND STATUS NOT IN " +
+          Descartados(),
+      VarArrayOf({empresa, di, df}));
+  if (desligamentos->Fields(0)->AsInteger() > 0) return {};
+  auto contratos = ExecutarSQL(
+      "SELECT CODIGOFUNCCONTR FROM FUNCCONTRATO WHERE CODIGOEMPRESA = :E AND DATAADM <= :DF AND (DATADEM IS "
+      "NULL OR DATADEM >= :DI) ORDER BY CODIGOFUNCCONTR",
+      VarArrayOf({empresa, df, di}));
+  if (contratos->IsEmpty()) return {};
+  const std::string e = std::to_string(empresa), mes = FormatDateTime("mm/yyyy", inicio);
+  std::string lista;
+  int n = 0;
+  for (contratos->First(); !contratos->Eof(); contratos->Next())
+    if (++n <= 20) lista += (lista.empty() ? "" : ", ") + e + "/" + contratos->Fields(0)->AsString();
+  if (n > 20) lista += " e mais " + std::to_string(n - 20);
+  const int periodo = TnMoxeSocialControleEventosGeral::PegarPeriodoCalculoCompet(empresa, inicio, 1);
+  const std::string calcular =
+      periodo != 0 ? "calcule o período " + std::to_string(periodo) + " (folha mensal de " + mes +
+                         ", TnmoxDPCalculo --selecao CodigoEmpresa=" + e +
+                         " --selecao CodigoPerCalculo=" + std::to_string(periodo) + ")"
+                   : "crie o período de cálculo mensal da competência (TnMoxDPCriarPeriodoCalculoAutomatico "
+                     "pCodigoTipoCalc=1 pCompetencia=" +
+                         mes + " pEmpresas=" + e + "), calcule a folha mensal dele";
+  return "A competência não tem remuneração (S-1200) nem pagamento (S-1210), e " + std::to_string(n) +
+         " contrato(s) da empresa estão em vigor nela (empresa/contrato: " + lista +
+         "): fechada assim, ela seria declarada sem movimento, que é a de nenhum contrato em vigor e nada a "
+         "pagar. Antes do fechamento, " +
+         calcular + " e gere a remuneração (S-1200) dela.";
+}
+
+std::string TnMoxeSocialGravarEventoS1299::RecusaSemMovimento(int empresa, TDateTime compet) {
+  const std::string motivo = ContratosEmVigorSemMovimento(empresa, compet);
+  if (motivo.empty()) return {};
+  return "Empresa " + std::to_string(empresa) + " competência " + FormatDateTime("mm/yyyy", compet) +
+         ": fechamento (S-1299) não gerado. " + motivo;
 }
 
 std::int64_t TnMoxeSocialGravarEventoS1299::GravarEventoS1299(int empresa, TDateTime data, Op operacao, int ind,

@@ -330,8 +330,23 @@ class TnMoxeSocialGravarEventoS1299 {
   // S-1250, S-1260, S-1270, S-1280, S-1300) of the competence and apuração
   // still counts: neither discarded nor taken out by an exclusion (S-3000)
   // that counts. The annual apuração's (S-1200, S-1202 and S-1280 of
-  // indApuracao 2, recorded in December) are not the month's.
-  static bool TemEventoPeriodicoCompetencia(int empresa, TDateTime compet, int indApuracao = 1);
+  // indApuracao 2, recorded in December) are not the month's. The
+  // transactions of `fora` do not count (about to be excluded).
+  static bool TemEventoPeriodicoCompetencia(int empresa, TDateTime compet, int indApuracao = 1,
+                                            const std::set<std::int64_t>& fora = {});
+  // Why the monthly closing of the competence may not declare it without
+  // movement: no periodic event counts (but those of `fora`), no
+  // termination, and contracts of the company are in force in it. "A
+  // competência não tem remuneração (S-1200) nem pagamento (S-1210), e N
+  // contrato(s) ... Antes do fechamento, calcule (or create) ...", with the
+  // command that calculates the month's period or creates it; "" when the
+  // month may be closed.
+  static std::string ContratosEmVigorSemMovimento(int empresa, TDateTime compet,
+                                                  const std::set<std::int64_t>& fora = {});
+  // The refusal of that closing, as the generation tells it: "Empresa N
+  // competência mm/aaaa: fechamento (S-1299) não gerado. " and the reason;
+  // "" when the month may be closed.
+  static std::string RecusaSemMovimento(int empresa, TDateTime compet);
   // Records the closing; raises while another closing of the competence
   // and apuração stands (PegarFechamentoVigente).
   static std::int64_t GravarEventoS1299(int empresa, TDateTime data, TneSocialTipoOperacao operacao, int indApuracao,

@@ -246,13 +246,24 @@ void FecharDeNovo(int empresa, std::int64_t fechamento, std::int64_t reabertura,
   const TDateTime compet = d->Fields(0)->AsDateTime();
   const int ind = d->Fields(1)->AsInteger();
   auto sim = [&](int i) { return !d->Fields(i)->IsNull() && Trim(d->Fields(i)->AsString()) == "S" ? 1 : 0; };
+  const std::string reaberto = "Empresa " + std::to_string(empresa) + ", período " + Periodo(compet, ind) +
+                               ": fechado pelo S-1299 processado (transação " + std::to_string(fechamento) +
+                               "), reaberto pela reabertura S-1298 (transação " + std::to_string(reabertura) +
+                               ") antes do evento " + evento;
+  // A month left with nothing declared while contracts are in force in it
+  // is no month without movement: it stays open, awaiting its calculation,
+  // as a closing asked for it is refused.
+  if (ind == 1)
+    if (const std::string recusa = TnMoxeSocialGravarEventoS1299::RecusaSemMovimento(empresa, compet);
+        !recusa.empty()) {
+      tFechamentosRenovados.push_back(
+          reaberto + ", e deixado aberto no eSocial, à espera do cálculo da competência. " + recusa);
+      return;
+    }
   const std::int64_t novo = TnMoxeSocialGravarEventoS1299::GravarEventoS1299(
       empresa, compet, TneSocialTipoOperacao::ntoInclusao, ind, sim(2), sim(3));
   tFechamentosRenovados.push_back(
-      "Empresa " + std::to_string(empresa) + ", período " + Periodo(compet, ind) +
-      ": fechado pelo S-1299 processado (transação " + std::to_string(fechamento) +
-      "), reaberto pela reabertura S-1298 (transação " + std::to_string(reabertura) + ") antes do evento " +
-      evento + " e fechado de novo pelo S-1299 (transação " + std::to_string(novo) +
+      reaberto + " e fechado de novo pelo S-1299 (transação " + std::to_string(novo) +
       ") depois dos eventos do período (o eSocial recusa um evento periódico de um período fechado). A "
       "reabertura pede a retificação da DCTFWeb do período.");
 }

@@ -104,6 +104,16 @@ void TneSocialUtil::ValidarPeriodoApuracaoeSocial(int empresa, TDateTime data, i
                   " está fechado (S-1299 enviado). Para alterá-lo é preciso reabrir o período (S-1298).");
 }
 
+std::string ComandoReaberturaApuracaoeSocial(const std::vector<int>& empresas, TDateTime compet,
+                                             int indApuracao) {
+  std::string lista;
+  for (int e : empresas) lista += (lista.empty() ? "" : ";") + std::to_string(e);
+  const std::string pEmpresas = empresas.size() > 1 ? "\"pEmpresas=" + lista + "\"" : "pEmpresas=" + lista;
+  return "TnMoxDPeSocialGerarEventosAberturaFechamento pTipoEvento=1 pCompetIni=" +
+         FormatDateTime("mm/yyyy", compet) +
+         " pEventoInicialPeriodico=" + (indApuracao == niaAnual ? "12982" : "12981") + " " + pEmpresas;
+}
+
 int TneSocialUtil::IdadeObrigatoriaCPFDependente(int) { return 8; }
 
 }  // namespace pl

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Variant.h"
 #include "platform/ledger/eSocialEnums.h"
@@ -129,6 +130,12 @@ inline std::string CompactarXML(std::string_view xml) { return TneSocialUtil::Co
 inline bool PeriodoApuracaoeSocialEstaAberto(int empresa, TDateTime data, int indApuracao, bool flag = true) {
   return TneSocialUtil::PeriodoApuracaoeSocialEstaAberto(empresa, data, indApuracao, flag);
 }
+// The command that reopens the companies' eSocial apuração of the
+// competence (12981 the monthly one, 12982 the annual one of the 13th), as
+// printed for the clerk to run: "TnMoxDPeSocialGerarEventosAberturaFechamento
+// pTipoEvento=1 pCompetIni=mm/aaaa pEventoInicialPeriodico=12981 pEmpresas=N".
+std::string ComandoReaberturaApuracaoeSocial(const std::vector<int>& empresas, TDateTime compet,
+                                             int indApuracao);
 inline bool VerificarPeriodoApuracaoESocialFechado(int empresa, TDateTime data, int indApuracao) {
   return TneSocialUtil::VerificarPeriodoApuracaoESocialFechado(empresa, data, indApuracao);
 }

@@ -201,6 +201,10 @@ void TnMoxDPCriarPeriodoCalculoAutomatico::ValidarDado() {
     codigo.clear();
   }
   if (!faltam.empty()) throw pl::EnParam("pEmpresas", "Empresa(s) não cadastrada(s): " + faltam + ".");
+  // Outside the job executor these kinds are paid on the parameter's date: a
+  // period paid on no day would withhold no IRRF (its table is of that day).
+  if ((tipo == 8 || tipo == 20 || tipo == 21) && !pl::EhExecutorJobs() && d == 0)
+    throw pl::EnParam("pDataPagamento", "Parâmetro 'Data de Pagamento' requerido.");
 }
 
 void TnMoxDPCriarPeriodoCalculoAutomatico::Executar() {

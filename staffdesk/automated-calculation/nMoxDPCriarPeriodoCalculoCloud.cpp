@@ -68,6 +68,13 @@ void TnMoxDPCriarPeriodoCalculoCloud::DepoisConfigurar(pl::TnFrmVisual& form) {
   pl::TnDMDovodOroza::DepoisConfigurar(form);
 }
 
+namespace {
+// The kinds whose payment date is the parameter's.
+bool TipoPagamentoParametro(int tipo) {
+  return tipo == 8 || tipo == 10 || tipo == 12 || tipo == 15 || tipo == 20 || tipo == 21;
+}
+}  // namespace
+
 bool TnMoxDPCriarPeriodoCalculoCloud::TipoRecusado(int tipo) {
   return tipo == 5 || tipo == 6 || tipo == 7 || tipo == 9 || tipo == 80;
 }
@@ -84,6 +91,12 @@ void TnMoxDPCriarPeriodoCalculoCloud::ValidarDado() {
     throw pl::EnParam("pCodigoTipoCalc", "Tipo de cálculo inválido: \"" + Param("pCodigoTipoCalc") + "\"");
   if (LerCompetenciaPeriodo(Param("pCompetencia")) == 0)
     throw pl::EnParam("pCompetencia", "Competência inválida: \"" + Param("pCompetencia") + "\"");
+  // A kind paid on the parameter's date gets none without it: a period paid
+  // on no day withholds no IRRF (its table is of the payment date).
+  if (TipoPagamentoParametro(TipoCalculo()) &&
+      DataPagamentoParametro(LerCompetenciaPeriodo(Param("pCompetencia"))) == 0)
+    throw pl::EnParam(pl::EhExecutorJobs() ? "pDiaPagamento" : "pDataPagamento",
+                      "Parâmetro 'Data de Pagamento' requerido.");
 }
 
 pl::TDateTime TnMoxDPCriarPeriodoCalculoCloud::DataPagamentoParametro(pl::TDateTime compet) {
@@ -102,10 +115,6 @@ pl::TDateTime TnMoxDPCriarPeriodoCalculoCloud::DataPagamentoParametro(pl::TDateT
 namespace {
 
 int Inteiro(const pl::TField* f) { return f == nullptr || f->IsNull() ? 0 : pl::VarToIntDef(f->AsVariant(), 0); }
-
-bool TipoPagamentoParametro(int tipo) {
-  return tipo == 8 || tipo == 10 || tipo == 12 || tipo == 15 || tipo == 20 || tipo == 21;
-}
 
 }  // namespace
 

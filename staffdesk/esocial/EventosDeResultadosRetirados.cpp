@@ -1,6 +1,7 @@
 #include "staffdesk/esocial/EventosDeResultadosRetirados.h"
 
 #include <exception>
+#include <map>
 #include <set>
 
 #include "platform/core/DateUtils.h"
@@ -68,6 +69,8 @@ std::vector<std::string> AcertarEventosDeResultadosRetirados(int empresa,
   chaves.push_back({"S-1200", pl::DateOf(pl::StartOfTheMonth(compet)), indApuracao});
   // The competences (and apurações) whose events changed: their closings.
   std::set<std::pair<pl::TDateTime, int>> mudaram;
+  // The processed events of each month its generation excludes (S-3000).
+  std::map<pl::TDateTime, std::set<std::int64_t>> excluidos;
   for (const std::string& cpf : cpfs) {
     for (const TChave& k : chaves) {
       const pl::TnEventoTrabalhadorAtual a =
@@ -109,6 +112,7 @@ std::vector<std::string> AcertarEventosDeResultadosRetirados(int empresa,
                         : "1210") +
           ")";
       if (Processado(a.Status)) {
+        if (a.Vazio) excluidos[k.Mes].insert(a.Vigente);
         if (!a.Vazio) {
           if (k.Ind == 0)
             pl::TnMoxeSocialGravarEventoS1210::DesmarcarPagamentos(empresa, cpf, k.Mes);
@@ -144,10 +148,23 @@ std::vector<std::string> AcertarEventosDeResultadosRetirados(int empresa,
                   ", ainda não enviado, fecharia a competência com os eventos acima: retirado; gere o "
                   "fechamento de novo depois deles.");
     } else if (Processado(s)) {
-      r.push_back(
-          nome +
-          " foi processado pelo eSocial: a geração dos eventos acima reabre a competência antes deles "
-          "(S-1298) e a fecha de novo depois.");
+      // Nothing left declared with contracts in force: no month without
+      // movement, it stays open awaiting its calculation.
+      std::string motivo;
+      if (ind == 1)
+        motivo =
+            pl::TnMoxeSocialGravarEventoS1299::ContratosEmVigorSemMovimento(empresa, mes, excluidos[mes]);
+      if (!motivo.empty())
+        r.push_back(
+            nome +
+            " foi processado pelo eSocial: a geração dos eventos acima reabre a competência antes deles "
+            "(S-1298) e a deixa aberta, à espera do cálculo dela; sem eles, " +
+            pl::LowerCase(motivo.substr(0, 1)) + motivo.substr(1));
+      else
+        r.push_back(
+            nome +
+            " foi processado pelo eSocial: a geração dos eventos acima reabre a competência antes deles "
+            "(S-1298) e a fecha de novo depois.");
     } else {
       r.push_back(nome +
                   " foi enviado ao eSocial e aguarda o retorno: processe o retorno antes de gerar os eventos "

@@ -374,45 +374,8 @@ void TnmoxOGerarEventosIniciaisPeriodicos::GerarS1299(int a) {
 }
 
 std::string TnmoxOGerarEventosIniciaisPeriodicos::ContratosEmVigorSemMovimento() const {
-  const pl::TDateTime inicio = pl::StartOfTheMonth(FCompetAtual), fim = pl::DateOf(pl::EndOfTheMonth(inicio));
-  if (pl::TnMoxeSocialGravarEventoS1299::TemEventoPeriodicoCompetencia(FCodigoEmpresa, inicio)) return {};
-  const pl::Variant di = pl::Variant::FromDate(inicio), df = pl::Variant::FromDate(fim);
-  // a termination of the month is movement too (its pay is a remuneration)
-  auto desligamentos = pl::ExecutarSQL(
-      "SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :E AND EVENTO IN ('S-2299', 'S-2399') AND "
-      "DATA "
-      "BETWEEN :DI AND :DF AND STATUS NOT IN " +
-          pl::TneSocialStatusTransacaoEnum::ValorParaSQL(pl::StatusDescartados()),
-      pl::VarArrayOf({FCodigoEmpresa, di, df}));
-  if (desligamentos->Fields(0)->AsInteger() > 0) return {};
-  auto contratos = pl::ExecutarSQL(
-      "SELECT CODIGOFUNCCONTR FROM FUNCCONTRATO WHERE CODIGOEMPRESA = :E AND DATAADM <= :DF AND (DATADEM IS "
-      "NULL "
-      "OR DATADEM >= :DI) ORDER BY CODIGOFUNCCONTR",
-      pl::VarArrayOf({FCodigoEmpresa, df, di}));
-  if (contratos->IsEmpty()) return {};
-  const std::string e = std::to_string(FCodigoEmpresa), mes = pl::FormatDateTime("mm/yyyy", inicio);
-  std::string lista;
-  int n = 0;
-  for (contratos->First(); !contratos->Eof(); contratos->Next())
-    if (++n <= 20) lista += (lista.empty() ? "" : ", ") + e + "/" + contratos->Fields(0)->AsString();
-  if (n > 20) lista += " e mais " + std::to_string(n - 20);
-  const int periodo = Geral::PegarPeriodoCalculoCompet(FCodigoEmpresa, inicio, 1);
-  const std::string calcular =
-      periodo != 0 ? "calcule o período " + std::to_string(periodo) + " (folha mensal de " + mes +
-                         ", TnmoxDPCalculo --selecao CodigoEmpresa=" + e +
-                         " --selecao CodigoPerCalculo=" + std::to_string(periodo) + ")"
-                   : "crie o período de cálculo mensal da competência (TnMoxDPCriarPeriodoCalculoAutomatico "
-                     "pCodigoTipoCalc=1 pCompetencia=" +
-                         mes + " pEmpresas=" + e + "), calcule a folha mensal dele";
-  return "Empresa " + e + " competência " + mes +
-         ": fechamento (S-1299) não gerado. A competência não tem remuneração (S-1200) nem pagamento "
-         "(S-1210), e " +
-         std::to_string(n) + " contrato(s) da empresa estão em vigor nela (empresa/contrato: " + lista +
-         "): fechada assim, ela seria declarada sem movimento, que é a de nenhum contrato em vigor e nada a "
-         "pagar. "
-         "Antes do fechamento, " +
-         calcular + " e gere a remuneração (S-1200) dela.";
+  return pl::TnMoxeSocialGravarEventoS1299::RecusaSemMovimento(FCodigoEmpresa,
+                                                               pl::StartOfTheMonth(FCompetAtual));
 }
 
 }  // namespace staffdesk

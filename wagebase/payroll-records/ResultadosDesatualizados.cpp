@@ -945,10 +945,8 @@ std::vector<std::pair<TnResultado, std::string>> Linhas(const std::vector<TnResu
       const std::string compet = pl::FormatDateTime("mm/yyyy", d[i].Compet);
       t += ". O período de apuração do eSocial " +
            (ind == 2 ? "do ano " + pl::FormatDateTime("yyyy", d[i].Compet) : "da competência " + compet) +
-           " está fechado: reabra-o antes (TnMoxDPeSocialGerarEventosAberturaFechamento pTipoEvento=1 "
-           "pCompetIni=" +
-           compet + " pEventoInicialPeriodico=" + (ind == 2 ? "12982" : "12981") +
-           " pEmpresas=" + std::to_string(primeiro.Empresa) + ")";
+           " está fechado: reabra-o antes (" +
+           pl::ComandoReaberturaApuracaoeSocial({primeiro.Empresa}, d[i].Compet, ind) + ")";
     }
     t += ". Calcule de novo (" + ListaContratos(contratos) +
          "): TnmoxDPCalculo --selecao CodigoEmpresa=" + std::to_string(primeiro.Empresa) +

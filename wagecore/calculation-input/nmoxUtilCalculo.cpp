@@ -127,6 +127,7 @@ std::string TnmoxUtilCalculo::BuscarValidarEmpresaParaCalculo(std::string_view e
   std::vector<std::pair<int, std::int64_t>> fechamentosGravados;  // company, S-1299 transaction
   avisosFechamento_.clear();
   descartadas_.clear();
+  fechadas_ = {{}, pl::StartOfTheMonth(dataVerificacao), indApuracao};
   const std::vector<pl::TItemInclusao> itens = pl::StrToInclusionExV(empresas, pl::tiNumeric);
   // A typed text without a code would read as "every company" further on.
   if (itens.empty() && !pl::Trim(empresas).empty())
@@ -180,9 +181,10 @@ std::string TnmoxUtilCalculo::BuscarValidarEmpresaParaCalculo(std::string_view e
   // 5. Nothing accepted because the periods are closed: however the request
   //    was written (one range or several), the clerk is told.
   if (aceitos.empty() && !fechados.empty())
-    throw pl::Exception("Período de apuração fechado.\r\nCompetência: " +
-                        pl::FormatDateTime("mm/yyyy", dataVerificacao) + ".\r\n" +
-                        "Para realizar o calculo, o período deve ser reaberto ");
+    throw EnApuracaoeSocialFechada(
+        "Período de apuração fechado.\r\nCompetência: " + pl::FormatDateTime("mm/yyyy", dataVerificacao) +
+            ".\r\n" + "Para realizar o calculo, o período deve ser reaberto ",
+        {fechados, pl::StartOfTheMonth(dataVerificacao), indApuracao});
   // Nothing of a typed selection is a payroll company: refused, as an empty
   // result would calculate every company.
   if (aceitos.empty() && !itens.empty()) {
@@ -192,14 +194,9 @@ std::string TnmoxUtilCalculo::BuscarValidarEmpresaParaCalculo(std::string_view e
                       "Empresas: nenhuma empresa com a folha configurada em " + partes);
   }
 
-  // 6. Companies of a longer selection left out for a closed period: each
-  //    named, as the others are calculated.
-  for (int empresa : fechados)
-    avisosFechamento_.emplace_back(
-        empresa, "A empresa " + std::to_string(empresa) + " ficou de fora do cálculo: o período de apuração do " +
-                     "eSocial da competência " +
-                     pl::FormatDateTime(indApuracao == 2 ? "yyyy" : "mm/yyyy", dataVerificacao) +
-                     " está fechado. Para calculá-la, o período deve ser reaberto.");
+  // 6. Companies of a longer selection left out for a closed period: the
+  //    caller names each, with the road, as the others are calculated.
+  fechadas_.Empresas = fechados;
   // 7. The closings recorded of the accepted companies. One sent and
   //    waiting for its return refuses the generation: its advice is the
   //    refusal's.

@@ -8,7 +8,24 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Exceptions.h"
 #include "platform/core/Variant.h"
+
+// The refusal of a calculation none of whose companies may be calculated
+// because their eSocial apuração (annual for the 13th) is closed: the
+// companies, the competence checked and the apuração, for the caller to
+// name the road (reopen, then calculate).
+struct TApuracaoeSocialFechada {
+  std::vector<int> Empresas;
+  pl::TDateTime Compet = 0;  // the first day of the month checked
+  int IndApuracao = 1;
+};
+class EnApuracaoeSocialFechada : public pl::Exception {
+ public:
+  EnApuracaoeSocialFechada(const std::string& msg, TApuracaoeSocialFechada a)
+      : pl::Exception(msg), Apuracao(std::move(a)) {}
+  TApuracaoeSocialFechada Apuracao;
+};
 
 // Answer of PodeInserirAlterarExcluirEsteReg.
 struct ResulPodeInserirAlterarExcluir {
@@ -40,7 +57,7 @@ class TnmoxUtilCalculo {
                                                                   int tipoDctoCompl, long long opcao) const;
   // The companies of `empresas` (a selection text: codes and ranges) that may
   // be calculated, as an inclusion text; "" only for an empty text. Raises
-  // "Período de apuração fechado..." when none was accepted because their
+  // "Período de apuração fechado..." (EnApuracaoeSocialFechada) when none was accepted because their
   // periods are closed, and EnParam of the item Empresas when a typed text
   // holds no code or no payroll company; "Não" to the recalculation question
   // abandons the request (EAbort).
@@ -49,15 +66,18 @@ class TnmoxUtilCalculo {
                                               int tipoDctoCompl, int simulado, bool silencioso,
                                               int tipoRescisao) const;
   // The warnings of the last BuscarValidarEmpresaParaCalculo, (company,
-  // text): a company left out because its period is closed, an accepted
-  // company whose closing (S-1299) of the period is recorded and not
-  // processed yet.
+  // text): an accepted company whose closing (S-1299) of the period is
+  // recorded and not processed yet.
   const std::vector<std::pair<int, std::string>>& AvisosFechamento() const { return avisosFechamento_; }
+  // The companies of the last BuscarValidarEmpresaParaCalculo left out
+  // because their eSocial apuração is closed.
+  const TApuracaoeSocialFechada& Fechadas() const { return fechadas_; }
   // The parts of the last selection (codes, ranges) that held no company
   // to calculate, as written ("987654", "9..1").
   const std::vector<std::string>& Descartadas() const { return descartadas_; }
 
  private:
   mutable std::vector<std::pair<int, std::string>> avisosFechamento_;
+  mutable TApuracaoeSocialFechada fechadas_;
   mutable std::vector<std::string> descartadas_;
 };

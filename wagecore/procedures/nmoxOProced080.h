@@ -43,6 +43,9 @@ class TmoxOProced080 : public TmoxOProcedBaseImpostos {
   void CalcularFaixaProgressiva(double ABase, double ABaseAnterior, double ALimite);
   void CalcularFaixaPelaBase(double ABase, double ABaseFaixa);
   double PegarValorINSS();
+  double SomaFaixasINSS();  // the band list's sum, not rounded
+  // The progressive contribution of `ABase` from zero, not rounded.
+  double ContribuicaoProgressivaSemArredondar(double ABase);
   double PegarAliquotaINSS();
   double PegarBaseCalculoINSS();
   std::vector<TDadosFaixaINSS>& LimparListaFaixaINSS();

@@ -1,5 +1,6 @@
 // Procedure 080: the INSS bands and rates, the standard result value, the
 // eSocial indicator of multiple employment and the apportionment.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -13,8 +14,8 @@
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/CalculoContainerBusca.h"
 #include "wagecore/calculation-input/CalculoContainerLinhas.h"
-#include "wagecore/procedures/CamposCursor.h"
 #include "wagecore/calculation-input/nmoxOCalculoMultiploVinculo.h"
+#include "wagecore/procedures/CamposCursor.h"
 #include "wagecore/procedures/nmoxOProced080.h"
 
 using namespace container_linhas;
@@ -166,6 +167,23 @@ const std::vector<TFaixaLida>* FaixasDaTabela(pl::TnClientDataSet* ds, int tabel
   return &lida.Faixas;
 }
 
+// The bands of `tabela` searched on the cursor (when FaixasDaTabela cannot
+// read them); false when the table has none.
+bool LerFaixasDoCursor(pl::TnClientDataSet& ds, int tabela, std::vector<TFaixaLida>& r) {
+  if (!ds.GotoKeyAproximado(pl::gkaMAIG, {pl::Variant(tabela)}) || ds.Eof() ||
+      CampoInt(ds, "CODIGOTABINSS") != tabela)
+    return false;
+  const pl::TField* fTabela = ds.FindField("CODIGOTABINSS");
+  const pl::TField* fDe = ds.FindField("LIMITEDE");
+  const pl::TField* fAte = ds.FindField("LIMITEATE");
+  const pl::TField* fAliquota = ds.FindField("ALIQUOTA");
+  auto num = [](const pl::TField* f) { return f && !f->IsNull() ? f->AsFloat() : 0.0; };
+  if (fTabela == nullptr) return false;
+  for (; !ds.Eof() && fTabela->AsInteger() == tabela; ds.Next())
+    r.push_back({num(fDe), num(fAte), num(fAliquota), fDe && fDe->IsNull(), ds.RecNo()});
+  return true;
+}
+
 // LIMITEATE of the last band whose LIMITEDE is not above `valor` (a null
 // one sorts first), as the key search "at most" finds it; 0 when none.
 double TetoDasFaixas(const std::vector<TFaixaLida>& faixas, double valor) {
@@ -244,20 +262,9 @@ void TmoxOProced080::CalcularFaixaProgressiva(double ABase, double ABaseAnterior
   auto& lista = LimparListaFaixaINSS();
   double resto = base;
   if (resto <= 0) return;
-  auto& ds = *c.FcurFaixaINSS;
   std::vector<TFaixaLida> doCursor;
   if (lidas == nullptr) {
-    if (!ds.GotoKeyAproximado(pl::gkaMAIG, {pl::Variant(tabela)}) || ds.Eof() ||
-        CampoInt(ds, "CODIGOTABINSS") != tabela)
-      return;
-    const pl::TField* fTabela = ds.FindField("CODIGOTABINSS");
-    const pl::TField* fDe = ds.FindField("LIMITEDE");
-    const pl::TField* fAte = ds.FindField("LIMITEATE");
-    const pl::TField* fAliquota = ds.FindField("ALIQUOTA");
-    auto num = [](const pl::TField* f) { return f && !f->IsNull() ? f->AsFloat() : 0.0; };
-    if (fTabela == nullptr) return;
-    for (; !ds.Eof() && fTabela->AsInteger() == tabela; ds.Next())
-      doCursor.push_back({num(fDe), num(fAte), num(fAliquota), fDe && fDe->IsNull(), ds.RecNo()});
+    if (!LerFaixasDoCursor(*c.FcurFaixaINSS, tabela, doCursor)) return;
     lidas = &doCursor;
   }
   const double anterior = ABaseAnterior;
@@ -313,6 +320,36 @@ void TmoxOProced080::CalcularFaixaProgressiva(double ABase, double ABaseAnterior
   }
 }
 
+double TmoxOProced080::ContribuicaoProgressivaSemArredondar(double ABase) {
+  TCalculoContainer& c = *Container;
+  const int tabela = CodigoTabINSS();
+  const std::vector<TFaixaLida>* lidas = FaixasDaTabela(c.FcurFaixaINSS.get(), tabela);
+  std::vector<TFaixaLida> doCursor;
+  if (lidas == nullptr) {
+    if (!container_busca::Aberto(c.FcurFaixaINSS) || !LerFaixasDoCursor(*c.FcurFaixaINSS, tabela, doCursor))
+      return 0;
+    lidas = &doCursor;
+  }
+  // The bands from zero as CalcularFaixaProgressiva lays them, not rounded.
+  double resto = std::min(ABase, TetoFaixaINSS(kValorTeto)), soma = 0;
+  for (const TFaixaLida& faixa : *lidas) {
+    if (resto <= 0) break;
+    const double largura = faixa.De <= 0 ? faixa.Ate : pl::RoundValor(faixa.Ate - faixa.De + 0.01, 2);
+    const double parcela = std::min(resto, largura);
+    soma += pl::RoundValor(parcela * (faixa.Aliquota / 100), 6);
+    resto = pl::RoundValorTruncate(resto - parcela, 2);
+  }
+  return soma;
+}
+
+double TmoxOProced080::SomaFaixasINSS() {
+  auto it = Container->FListaFaixaINSS.find(GetCodigoEvento());
+  double soma = 0;
+  if (it != Container->FListaFaixaINSS.end())
+    for (const auto& f : it->second) soma += f.Valor;
+  return soma;
+}
+
 void TmoxOProced080::CalcularFaixaPelaBase(double ABase, double ABaseFaixa) {
   TCalculoContainer& c = *Container;
   FIDRefAliq01 = FIDRefAliq02 = FIDRefAliq03 = FIDRefAliq04 = 0;
@@ -341,13 +378,7 @@ void TmoxOProced080::CalcularFaixaPelaBase(double ABase, double ABaseFaixa) {
   }
 }
 
-double TmoxOProced080::PegarValorINSS() {
-  auto it = Container->FListaFaixaINSS.find(GetCodigoEvento());
-  if (it == Container->FListaFaixaINSS.end()) return 0;
-  double soma = 0;
-  for (const auto& f : it->second) soma += f.Valor;
-  return pl::RoundValor(soma, 2);
-}
+double TmoxOProced080::PegarValorINSS() { return pl::RoundValor(SomaFaixasINSS(), 2); }
 
 double TmoxOProced080::PegarAliquotaINSS() {
   auto it = Container->FListaFaixaINSS.find(GetCodigoEvento());

@@ -581,6 +581,7 @@ void TmoxOProced080::SetResultadoValorMultiVinculado() {
   if (!contribInd) {
     R.BaseCalculoOrdemCalculo = GetResultadoBase();
     bool calcular = true;
+    double ajuste = 0;
     if (!progressiva) {
       if (!c.FCalculandoMultiploVinculo) {
         CalcularFaixaEAliquotaINSS(GetResultadoBase(), 0, 0);
@@ -595,8 +596,16 @@ void TmoxOProced080::SetResultadoValorMultiVinculado() {
       }
     } else if (!limite) {
       if (!(P.ValorContrInd > 0) || fora.ValorTotal() > 0) {
-        pago += AcimaDasRescisoesDeOutrosVinculos(Arredonda(A.ValorContr));
-        CalcularFaixaEAliquotaINSS(E.ValorContr, Arredonda(A.ValorContr), D);
+        const double anterior = Arredonda(A.ValorContr);
+        pago += AcimaDasRescisoesDeOutrosVinculos(anterior);
+        CalcularFaixaEAliquotaINSS(E.ValorContr, anterior, D);
+        // The bands above the earlier orders' bases, rounded apart from
+        // theirs, would make the shares miss the person's contribution
+        // rounded once by a cent: this contract takes the difference.
+        if (anterior > 0) {
+          const double antes = ContribuicaoProgressivaSemArredondar(anterior), desta = SomaFaixasINSS();
+          ajuste = Arredonda(antes + desta) - Arredonda(antes) - Arredonda(desta);
+        }
       } else {
         CalcularFaixaEAliquotaINSS(GetResultadoBase(), 0, 0);
       }
@@ -605,7 +614,7 @@ void TmoxOProced080::SetResultadoValorMultiVinculado() {
     }
     if (calcular) {
       SetResultadoReferencia(PegarAliquotaINSS());
-      SetResultadoValor(Arredonda(PegarValorINSS() - pago));
+      SetResultadoValor(Arredonda(PegarValorINSS() + ajuste - pago));
     }
   } else {
     R.BaseCalculoContrInd = GetResultadoBase();

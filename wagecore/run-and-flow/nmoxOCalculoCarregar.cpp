@@ -563,7 +563,8 @@ bool TmoxOCalculo::CarregarFuncionario() {
     dataDem = "TMP.DataDem";
   }
 
-  std::string s = "select ";
+  // Around the employees' rows, their order (below).
+  std::string s = "select X.* from (select ";
   if (EhPostgreSQL()) s += " DISTINCT ";
   s += "Coalesce(MVF.OrdemCalculo, 0) as OrdemCalculo, TMP.CodigoEmpresa, TMP.CodigoFuncContr, FS.CodigoSind, " +
        dataAdm + " as DataAdm, " + dataDem +
@@ -609,7 +610,12 @@ bool TmoxOCalculo::CarregarFuncionario() {
     else
       s += UltimoAte("FuncLocal", "FLT", "DataTransf", DataHora(BuscarDataTransferencia()), true);
   }
-  s += " where TMP.IDCalculo = %0:d " + comLocal + " %1:s  order by 1, 2, 3";
+  // A person's contracts go in the person's order: of the CPF's links or,
+  // without one, the order each contract was given beside its other ones.
+  s += " where TMP.IDCalculo = %0:d " + comLocal +
+       " %1:s ) X left join FuncContrato FO on FO.CodigoEmpresa = X.CodigoEmpresa and FO.CodigoFuncContr = "
+       "X.CodigoFuncContr order by X.OrdemCalculo, coalesce(FO.OrdemCalculo, 0), X.CodigoEmpresa, "
+       "X.CodigoFuncContr";
 
   c.FcurFuncionario = ExecutarSQLTemp(s, "Funcionario", pl::Variant(), true, false, {});
   MapFuncionario = &c.FcurFuncionario->Map<TMapFuncionario>();

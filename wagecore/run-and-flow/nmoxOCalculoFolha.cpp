@@ -17,6 +17,7 @@
 #include "platform/db/DBErros.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
+#include "platform/ledger/eSocialUtil.h"
 #include "platform/screens/Excecoes.h"
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Dialogos.h"
@@ -290,11 +291,40 @@ std::string TCalculoFolha::VerificaCalculoEmp(const std::string& empresas) {
     }
   }
   TnmoxUtilCalculo* util = TnmoxUtilCalculo::GetInstance();
-  std::string aceitas =
-      util->BuscarValidarEmpresaParaCalculo(empresas, periodo, Compet, DataPgto, dataHomolog, tipoValidacao,
-                                            tipoDcto, Simulado, silencioso, TipoRescisao);
-  if (GerenteAviso != nullptr && !silencioso)
+  // A company whose eSocial apuração is closed is calculated once eSocial
+  // processed its reopening: both commands named, runnable as printed.
+  auto reabrirECalcular = [&](const TApuracaoeSocialFechada& a, const std::vector<int>& empresasDoCalculo) {
+    std::string lista;
+    for (int e : empresasDoCalculo) lista += (lista.empty() ? "" : ",") + std::to_string(e);
+    const std::string funcs = pl::Trim(Funcs);
+    std::string calculo = "TnmoxDPCalculo --selecao CodigoEmpresa=" + lista +
+                          " --selecao CodigoPerCalculo=" + std::to_string(CodigoPerCalculo);
+    if (!funcs.empty())
+      calculo +=
+          funcs.find_first_of(" ;") != std::string::npos ? " \"Funcs=" + funcs + "\"" : " Funcs=" + funcs;
+    return "(" + pl::ComandoReaberturaApuracaoeSocial(empresasDoCalculo, a.Compet, a.IndApuracao) +
+           "); processada a reabertura (S-1298) pelo eSocial, calcule de novo (" + calculo + ").";
+  };
+  std::string aceitas;
+  try {
+    aceitas =
+        util->BuscarValidarEmpresaParaCalculo(empresas, periodo, Compet, DataPgto, dataHomolog, tipoValidacao,
+                                              tipoDcto, Simulado, silencioso, TipoRescisao);
+  } catch (const EnApuracaoeSocialFechada& e) {
+    throw pl::Exception(e.what() + reabrirECalcular(e.Apuracao, e.Apuracao.Empresas));
+  }
+  if (GerenteAviso != nullptr && !silencioso) {
+    const TApuracaoeSocialFechada& fechadas = util->Fechadas();
+    for (int empresa : fechadas.Empresas)
+      GerenteAviso->AddAviso(
+          "A empresa " + std::to_string(empresa) +
+              " ficou de fora do cálculo: o período de apuração do eSocial da competência " +
+              pl::FormatDateTime(fechadas.IndApuracao == 2 ? "yyyy" : "mm/yyyy", fechadas.Compet) +
+              " está fechado. Para calculá-la, o período deve ser reaberto " +
+              reabrirECalcular(fechadas, {empresa}),
+          empresa);
     for (const auto& [empresa, texto] : util->AvisosFechamento()) GerenteAviso->AddAviso(texto, empresa);
+  }
   // Registered companies left out for want of a payroll configuration (the
   // screen's check names the codes registered nowhere).
   if (GerenteAviso != nullptr)

@@ -1223,6 +1223,71 @@ TEST_P(XmlPeriodicoseSocial, S1299SemOsEventosRetiradosOuExcluidos) {
   }
 }
 
+// August closed (processed) with its one payment, then the payment excluded
+// (S-3000): August is reopened (S-1298) before the exclusion. With the
+// worker's contracts in force in August it stays open, awaiting its
+// calculation, as a closing asked for it is refused (a month without
+// movement is one with no contract in force), told with the command that
+// creates its period; with the contracts ended in July it is closed again
+// without movement.
+TEST_P(XmlPeriodicoseSocial, S1299DepoisDaExclusaoSoSemContratosEmVigor) {
+  using Op = TneSocialTipoOperacao;
+  using L = std::vector<std::string>;
+  const TDateTime agosto = EncodeDate(2025, 8, 1);
+  for (const bool emVigor : {true, false}) {
+    SCOPED_TRACE(emVigor);
+    Exec("DELETE FROM ESOCIALXML WHERE CODIGOESOCIALTRANSACAO < 900000");
+    for (const char* t : {"ESOCIALDADOSS1210", "ESOCIALDADOSS1298", "ESOCIALDADOSS1299", "ESOCIALDADOSS3000",
+                          "ESOCIALTRANSACAO"})
+      Exec(std::string("DELETE FROM ") + t + " WHERE CODIGOESOCIALTRANSACAO < 900000");
+    if (!emVigor) Exec("UPDATE FUNCCONTRATO SET DATADEM = DATE '2025-07-31'");
+    TnMoxeSocialGravarEventoS1210 g("1", agosto);
+    const std::int64_t s1210 = g.GravarEventoS1210(1, agosto, "52998224725", Op::ntoInclusao);
+    const std::int64_t fechamento =
+        TnMoxeSocialGravarEventoS1299::GravarEventoS1299(1, agosto, Op::ntoInclusao, 1, 0, 0);
+    Exec("UPDATE ESOCIALTRANSACAO SET STATUS = 8, RECIBO = '1.1.000000000000000' || "
+         "CAST(CODIGOESOCIALTRANSACAO AS VARCHAR(10)) WHERE CODIGOESOCIALTRANSACAO IN (" +
+         std::to_string(s1210) + ", " + std::to_string(fechamento) + ")");
+    TomarFechamentoseSocialRenovados();
+    const std::int64_t s3000 = TnMoxeSocialGravarEventoS3000::GravarEventoS3000(1, s1210);
+    auto depois = [&](const char* evento) {
+      return Contar("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE EVENTO = '" + std::string(evento) +
+                    "' AND CODIGOESOCIALTRANSACAO > " + std::to_string(fechamento) +
+                    " AND CODIGOESOCIALTRANSACAO < 900000");
+    };
+    EXPECT_EQ(depois("S-1298"), 1);
+    const L avisos = TomarFechamentoseSocialRenovados();
+    ASSERT_EQ(avisos.size(), 1u);
+    if (emVigor) {
+      EXPECT_EQ(depois("S-1299"), 0);
+      EXPECT_GT(TnMoxeSocialGravarEventoS1298::PegarReaberturaVigente(1, agosto, 1), 0);
+      EXPECT_EQ(TnMoxeSocialGravarEventoS1299::PegarFechamentoVigente(1, agosto, 1), 0);
+      EXPECT_NE(
+          avisos[0].find("antes do evento S-3000, e deixado aberto no eSocial, à espera do cálculo da "
+                         "competência. Empresa 1 competência 08/2025: fechamento (S-1299) não gerado. A "
+                         "competência não tem remuneração (S-1200) nem pagamento (S-1210), e 2 contrato(s) "
+                         "da empresa estão em vigor nela (empresa/contrato: 1/1, 1/2)"),
+          std::string::npos)
+          << avisos[0];
+      EXPECT_NE(avisos[0].find("(TnMoxDPCriarPeriodoCalculoAutomatico pCodigoTipoCalc=1 pCompetencia=08/2025 "
+                               "pEmpresas=1)"),
+                std::string::npos)
+          << avisos[0];
+    } else {
+      ASSERT_EQ(depois("S-1299"), 1);
+      const std::int64_t novo = TnMoxeSocialGravarEventoS1299::PegarFechamentoVigente(1, agosto, 1);
+      ASSERT_GT(novo, s3000);
+      const std::string x = XmlDe(novo);
+      EXPECT_EQ(Valido(x, "evtFechaEvPer"), "") << x;
+      EXPECT_EQ(Valores(x, "evtRemun"), L{"N"});
+      if (Pasta() != "v_S_01_00_00") {
+        EXPECT_EQ(Valores(x, "evtPgtos"), L{"N"});
+      }
+      EXPECT_NE(avisos[0].find("e fechado de novo pelo S-1299"), std::string::npos) << avisos[0];
+    }
+  }
+}
+
 // The 13th salary in two instalments (first, type 20, in November; second,
 // type 21, in December, which pays the whole of it): both are payslips of
 // the annual S-1200 (perApur the year), none of a monthly one, and their

@@ -468,8 +468,15 @@ class CasosCalcAutoPeriferia : public CasosCalculoAutomatizado {
     CriarPeriodosCloud("21", "02/2030", "10", "15/02/2030", "31");                                             \
     EXPECT_EQ(PeriodosTipo(10, 21), (std::vector<std::string>{"2|01/02/2030|01/02/2030|28/02/2030|28/02/2030|28/02/2030"})); \
     EXPECT_EQ(diaPagamento_, "28");                                                                            \
-    CriarPeriodosCloud("8", "02/2030", "10", "", "");                                                          \
-    EXPECT_EQ(PeriodosTipo(10, 8), (std::vector<std::string>{"3|01/02/2030|01/02/2030|28/02/2030|-|-"}));       \
+    /* Without the day the advance would be paid on none: refused, no row. */                                  \
+    try {                                                                                                      \
+      CriarPeriodosCloud("8", "02/2030", "10", "", "");                                                        \
+      ADD_FAILURE() << "sem o dia de pagamento";                                                               \
+    } catch (const pl::EnParam& e) {                                                                           \
+      EXPECT_EQ(std::string(e.what()), "Parâmetro 'Data de Pagamento' requerido.");                            \
+      EXPECT_EQ(e.Alias(), "pDiaPagamento");                                                                   \
+    }                                                                                                          \
+    EXPECT_TRUE(PeriodosTipo(10, 8).empty());                                                                  \
   }                                                                                                            \
                                                                                                                \
   TEST_F(Fixture, CloudPeriodsRefusedTypesAndAllOrNothing) {                                                   \

@@ -1115,7 +1115,10 @@ class CasosFolhaDemo : public ::testing::Test {
     EXPECT_NE(ambas.Out.find("[Aviso]"), std::string::npos) << ambas.Out;                                 \
     EXPECT_NE(ambas.Out.find("A empresa 1 ficou de fora do cálculo: o período de apuração do eSocial da " \
                              "competência 06/2025 está fechado. Para calculá-la, o período deve ser "     \
-                             "reaberto."),                                                                \
+                             "reaberto (TnMoxDPeSocialGerarEventosAberturaFechamento pTipoEvento=1 "      \
+                             "pCompetIni=06/2025 pEventoInicialPeriodico=12981 pEmpresas=1); processada " \
+                             "a reabertura (S-1298) pelo eSocial, calcule de novo (TnmoxDPCalculo "       \
+                             "--selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2)."),                 \
               std::string::npos)                                                                          \
         << ambas.Out;                                                                                     \
     EXPECT_EQ(PorContrato(1), empresa1);                                                                  \

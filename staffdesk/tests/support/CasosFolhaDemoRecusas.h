@@ -132,6 +132,12 @@ struct TCasoLinha {
          "Já Existe Período de Cálculo Criado! - 07/2025."},                                                \
         {"run TnMoxDPCriarPeriodoCalculoCloud pCodigoTipoCalc=1 pCompetencia=10/2025 pEmpresas=1", 0,       \
          "Não Teve Criação de Período de Cálculo - 10/2025, Pois à Competência Anterior Não Está Criada."}, \
+        /* A 13th's period (or an advance's) is paid on the typed date: with */                               \
+        /* none it would be paid on no day and withhold no IRRF. */                                             \
+        {"run TnMoxDPCriarPeriodoCalculoAutomatico pCodigoTipoCalc=21 pCompetencia=12/2025 pEmpresas=1 --yes", 2, \
+         "Parâmetro pDataPagamento: Parâmetro 'Data de Pagamento' requerido."},                                \
+        {"run TnMoxDPCriarPeriodoCalculoCloud pCodigoTipoCalc=20 pCompetencia=11/2025 pEmpresas=1", 2,       \
+         "Parâmetro pDataPagamento: Parâmetro 'Data de Pagamento' requerido."},                                \
         {"run TnMoxDPExcluirPeriodoCalculoAutomatico pCodigoTipoCalc=1 pCompetencia=13/2025 pEmpresas=1 --yes", 2, \
          "Competência inválida: \"13/2025\""},                                                              \
         {"run TnMoxDPExcluirPeriodoCalculoAutomatico pCodigoTipoCalc=x pCompetencia=06/2025 pEmpresas=1 --yes", 2, \

@@ -288,6 +288,14 @@ struct TPassoCalculo {
   int Codigo = 0;
 };
 
+// The payment date the period screen takes for an advance's or a 13th's
+// period of a competence ("MM/AAAA"), as the demo's: the advance on the 20th,
+// the 13th's first instalment on 28/11, the second on 19/12.
+inline std::string PagamentoDoPeriodo(int tipo, const std::string& competencia) {
+  const char* dia = tipo == 8 ? "20/" : tipo == 20 ? "28/" : tipo == 21 ? "19/" : nullptr;
+  return dia == nullptr ? std::string() : std::string(" pDataPagamento=") + dia + competencia;
+}
+
 // A removal screen's step of a road, ending with `codigo`.
 inline TPassoCalculo Tela(std::string comando, int codigo = 0) { return {0, "", std::move(comando), codigo}; }
 
@@ -1070,6 +1078,51 @@ inline std::vector<TCasoUmaPassagem> CasosDaPessoaEmDoisContratos(int grupo) {
                    {ValorDoTipo("CALCULOEVENTO", 6, 800, 1, "2025-10-01"), 224.00}};
       r.push_back(std::move(k));
     }
+    // August in one run, in the person's order of calculation (ORDEMCALCULO
+    // of the contracts, or of the CPF's links): the first alone, the second
+    // the rest of the sum's, so that the shares add up to it (Lei 8.212/1991
+    // art. 28 par. 5, the table of 2025; Lei 7.713/1988 art. 7 par. 1). At
+    // 3,000.00 and 4,000.00: alone 113.85 + 114.8292 + 206.12 x 12 % =
+    // 253.41 or 113.85 + 114.8292 + 1,206.12 x 12 % = 373.41; the sum
+    // 7,000.00 once, 113.85 + 114.8292 + 167.634 + 2,809.17 x 14 % =
+    // 789.5970: 789.60, the second 536.19 or 416.19. IRRF alone (3,000.00 -
+    // 607.20) exempt or (4,000.00 - 607.20) x 15 % - 394.16 = 114.76; of the
+    // sum (7,000.00 - 789.60) x 27.5 % - 908.73 = 799.13. At 6,000.00 (alone
+    // 649.60, IRRF (6,000.00 - 649.60) x 27.5 % - 908.73 = 562.63) and
+    // 4,000.00, the sum 10,000.00 pays the ceiling 8,157.41 once: 951.63,
+    // IRRF (10,000.00 - 951.63) x 27.5 % - 908.73 = 1,579.57. Calculated by
+    // contract number, 1/6 first by its order read nothing of 1/1 and 1/1
+    // skipped 1/6, still to come: 253.41 + 373.41.
+    struct TOrdemDaPessoa {
+      const char* Salario1;
+      bool SeisPrimeiro;
+      double Inss1, Inss6, Irrf1, Irrf6;
+    };
+    for (const auto& [nomeRegistro, registro] : {registros[1], registros[2]})
+      for (const TOrdemDaPessoa& o : {TOrdemDaPessoa{"3000", false, 253.41, 536.19, 0, 799.13},
+                                      TOrdemDaPessoa{"3000", true, 416.19, 373.41, 684.37, 114.76},
+                                      TOrdemDaPessoa{"6000", false, 649.60, 302.03, 562.63, 1016.94},
+                                      TOrdemDaPessoa{"6000", true, 578.22, 373.41, 1464.81, 114.76}}) {
+        TCasoUmaPassagem k;
+        k.Nome = std::string("agosto na ordem de cálculo da pessoa, 1/1 a ") + o.Salario1 + ", " +
+                 (o.SeisPrimeiro ? "1/6" : "1/1") + " primeiro, " + nomeRegistro;
+        k.Empresa = 1;
+        k.Dados = UmaPessoaEmDoisContratos(registro, o.Salario1, "4000");
+        const std::string ordem = std::string(" SET ORDEMCALCULO = CASE WHEN CODIGOFUNCCONTR = ") +
+                                  (o.SeisPrimeiro ? "6" : "1") +
+                                  " THEN 1 ELSE 2 END WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR IN (1, 6)";
+        k.Dados.push_back(
+            (registro == R::MultiplosVinculos ? "UPDATE MULTIPLOVINCULOFUNC" : "UPDATE FUNCCONTRATO") +
+            ordem);
+        k.Novos = {{1, "08/2025"}};
+        k.Primeira = {{1, "08/2025", "'Funcs=1;6'"}};
+        k.Uma = k.Primeira;
+        k.Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 800, 1, "2025-08-01"), o.Inss1},
+                     {ValorDoTipo("CALCULOEVENTO", 6, 800, 1, "2025-08-01"), o.Inss6},
+                     {ValorDoTipo("CALCULOEVENTO", 1, 810, 1, "2025-08-01"), o.Irrf1},
+                     {ValorDoTipo("CALCULOEVENTO", 6, 810, 1, "2025-08-01"), o.Irrf6}};
+        r.push_back(std::move(k));
+      }
   } else {
     // 1/1 (4,850.00) and 1/6 (3,000.00) both resign on 12/12/2025, paid on
     // 22/12, in one termination run (the 13th's advance paid on 28/11):
@@ -1491,7 +1544,8 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
       for (const auto& [tipo, competencia] : k.Novos) {                                                         \
         const teste_demo::TSaida s = Rodar("run TnMoxDPCriarPeriodoCalculoAutomatico --db " + Especificacao() + \
                                            " pCodigoTipoCalc=" + std::to_string(tipo) + " pCompetencia=" +      \
-                                           competencia + " pEmpresas=" + std::to_string(k.Empresa));            \
+                                           competencia + " pEmpresas=" + std::to_string(k.Empresa) +            \
+                                           teste_demo::PagamentoDoPeriodo(tipo, competencia));                  \
         ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                               \
       }                                                                                                         \
     };                                                                                                          \

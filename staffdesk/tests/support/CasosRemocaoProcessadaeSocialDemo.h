@@ -7,8 +7,9 @@
 // removed results never existed leaves there, every file valid against the
 // official schemas and read back through the lot returns. Then the month
 // that keeps contracts in force without a monthly period, the stale list of
-// a closed apuração, and a termination paid in the next month by its payment
-// date. Included by the Firebird and PostgreSQL programs.
+// a closed apuração, the calculation refused for a closed apuração, and a
+// termination paid in the next month by its payment date. Included by the
+// Firebird and PostgreSQL programs.
 #include <set>
 #include <string>
 #include <tuple>
@@ -42,6 +43,10 @@ struct TCaso {
   std::vector<std::tuple<int, const char*, long long>> Pagos = {};
   // contract, perApur, the demonstratives of the remuneration in force.
   std::vector<std::tuple<int, const char*, std::set<std::string>>> Demonstrativos = {};
+  // Months the road reopens and leaves open, awaiting their calculation:
+  // contracts in force and nothing declared left (no month without
+  // movement), as one pass leaves them never closed.
+  std::vector<const char*> Abertos = {};
 };
 
 // 1/2's and 1/5's July advance: 40 % of 3,900.00 = 1,560.00 and of 9,500.00
@@ -81,7 +86,8 @@ inline std::vector<TCaso> Casos() {
        .Nomeia = {"Exclusão de Período de Cálculo - 12/2025", "que o exclui (S-3000)"},
        .Uma = {{20, "11/2025", "1;2;6;7"}, {21, "12/2025", "1;2;6;7"}},
        .Pagos = {{1, "2026-01", -1}, {5, "2026-01", -1}},
-       .Demonstrativos = {{1, "2025-12", {}}, {1, "2025", {"6-1", "7-1"}}}},
+       .Demonstrativos = {{1, "2025-12", {}}, {1, "2025", {"6-1", "7-1"}}},
+       .Abertos = {"01/2026"}},
       {.Nome = "os eventos de junho excluídos depois de processados",
        .Empresa = 1,
        .Calculos = {junho, adiantamento},
@@ -112,7 +118,8 @@ inline std::vector<TCaso> Casos() {
        .Nomeia = {"que o retifica", "que o exclui (S-3000)", "pEventoInicialPeriodico=12002"},
        .Uma = {{20, "11/2025", "4"}},
        .Pagos = {{4, "2025-11", 600000}, {4, "2025-12", -1}},
-       .Demonstrativos = {{4, "2025", {"6-4"}}}},
+       .Demonstrativos = {{4, "2025", {"6-4"}}},
+       .Abertos = {"12/2025"}},
   };
 }
 
@@ -207,6 +214,7 @@ inline std::vector<TCaso> Casos() {
       gerarMeses(e, k.Meses);                                                                              \
       ASSERT_EQ(transmitir(e), "");                                                                        \
       const auto umaPassada = leitor->EmVigor();                                                           \
+      const auto fechamentosUmaPassada = leitor->Fechamentos();                                            \
       /* copy A */                                                                                         \
       copiaNova();                                                                                         \
       for (const auto& [tipo, compet] : k.Novos) criar(e, tipo, compet);                                   \
@@ -227,6 +235,30 @@ inline std::vector<TCaso> Casos() {
       fechar(e, k.Meses);                                                                                  \
       EXPECT_EQ(transmitir(e), "") << caminho;                                                             \
       EXPECT_EQ(leitor->EmVigor(), umaPassada) << r.Out << caminho;                                        \
+      EXPECT_EQ(leitor->Fechamentos(), fechamentosUmaPassada) << r.Out << caminho;                         \
+      /* a month left open is told so, with why, by the removal and by the */                              \
+      /* generation that reopened it */                                                                    \
+      for (const std::string m : k.Abertos) {                                                              \
+        SCOPED_TRACE(m);                                                                                   \
+        const std::string semMovimento =                                                                   \
+            "a competência não tem remuneração \\(S-1200\\) nem pagamento \\(S-1210\\), e [0-9]+ "         \
+            "contrato\\(s\\) da empresa estão em vigor nela";                                              \
+        const std::string removida = "O fechamento S-1299 de " + m +                                       \
+                                     " \\(transação [0-9]+\\) foi processado pelo eSocial: a geração "     \
+                                     "dos eventos acima reabre a competência antes deles \\(S-1298\\) "    \
+                                     "e a deixa aberta, à espera do cálculo dela; sem eles, " +            \
+                                     semMovimento;                                                         \
+        EXPECT_TRUE(std::regex_search(r.Out, std::regex(removida))) << r.Out;                              \
+        const std::string aberta = "período " + m +                                                        \
+                                   ": fechado pelo S-1299 processado \\(transação [0-9]+\\), reaberto "    \
+                                   "pela reabertura S-1298 \\(transação [0-9]+\\) antes do evento "        \
+                                   "S-3000, e deixado aberto no eSocial, à espera do cálculo da "          \
+                                   "competência. Empresa " +                                               \
+                                   std::to_string(e) + " competência " + m +                               \
+                                   ": fechamento \\(S-1299\\) não gerado. A" + semMovimento.substr(1);     \
+        EXPECT_TRUE(std::regex_search(caminho, std::regex(aberta))) << caminho;                            \
+        EXPECT_FALSE(leitor->Fechado(m.substr(3) + "-" + m.substr(0, 2)));                                 \
+      }                                                                                                    \
       for (const auto& [contrato, per, liquido] : k.Pagos)                                                 \
         EXPECT_EQ(leitor->Pago(cpfDe(e, contrato), per), liquido) << contrato << " " << per;               \
       for (const auto& [contrato, per, dms] : k.Demonstrativos)                                            \
@@ -339,6 +371,58 @@ inline std::vector<TCaso> Casos() {
     EXPECT_EQ(leitor->Pago(cpfDe(2, 4), "2025-11"), 615000);                                               \
     EXPECT_EQ(leitor->Pago(cpfDe(2, 4), "2025-12"), 298630);                                               \
     EXPECT_TRUE(leitor->Fechado("anual 2025"));                                                            \
+  }                                                                                                        \
+                                                                                                           \
+  /* A calculation asked for a period whose eSocial apuração is closed (a */                               \
+  /* processed S-1299: June of company 1, the annual one of company 2's */                                \
+  /* 13th) is refused naming the reopening of that apuração (12981, 12982 */                              \
+  /* for the 13th) and the calculation; run as printed, the reopening sent */                             \
+  /* and its return read back, the calculation goes through. */                                           \
+  TEST_F(Fixture, ACalculationOfAClosedApuracaoIsRefusedNamingItsReopeningRunnableAsPrinted) {             \
+    CASOS_REMOCAO_PROCESSADA_PREAMBULO();                                                                  \
+    struct TFechada {                                                                                      \
+      int Empresa, Periodo;                                                                                \
+      const char* Funcs;                                                                                   \
+      std::vector<const char*> Meses;                                                                      \
+      const char* Reabertura;                                                                              \
+      const char* Calculo;                                                                                 \
+    };                                                                                                     \
+    const TFechada casos[] = {                                                                             \
+        {1, 2, "", {"06/2025"},                                                                            \
+         "TnMoxDPeSocialGerarEventosAberturaFechamento pTipoEvento=1 pCompetIni=06/2025 "                  \
+         "pEventoInicialPeriodico=12981 pEmpresas=1",                                                      \
+         "TnmoxDPCalculo --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2"},                         \
+        {2, 7, "4", {"11/2025", "12/2025"},                                                                \
+         "TnMoxDPeSocialGerarEventosAberturaFechamento pTipoEvento=1 pCompetIni=12/2025 "                  \
+         "pEventoInicialPeriodico=12982 pEmpresas=2",                                                      \
+         "TnmoxDPCalculo --selecao CodigoEmpresa=2 --selecao CodigoPerCalculo=7 Funcs=4"},                 \
+    };                                                                                                     \
+    for (const TFechada& k : casos) {                                                                      \
+      SCOPED_TRACE(k.Reabertura);                                                                          \
+      copiaNova();                                                                                         \
+      if (k.Empresa == 1) {                                                                                \
+        calcular(1, 2);                                                                                    \
+      } else {                                                                                             \
+        calcular(2, 6, "4");                                                                               \
+        calcular(2, 7, "4");                                                                               \
+      }                                                                                                    \
+      carga(k.Empresa);                                                                                    \
+      gerarMeses(k.Empresa, k.Meses);                                                                      \
+      ASSERT_EQ(transmitir(k.Empresa), "");                                                                \
+      const teste_demo::TSaida s = Calcular(k.Empresa, k.Periodo,                                          \
+                                            *k.Funcs ? "Funcs=" + std::string(k.Funcs) : std::string());   \
+      EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                            \
+      EXPECT_NE(s.Err.find("Para realizar o calculo, o período deve ser reaberto (" +                      \
+                           std::string(k.Reabertura) +                                                     \
+                           "); processada a reabertura (S-1298) pelo eSocial, calcule de novo (" +         \
+                           k.Calculo + ")."),                                                              \
+                std::string::npos)                                                                         \
+          << s.Err;                                                                                        \
+      rodarPasso(k.Reabertura);                                                                            \
+      ASSERT_EQ(transmitir(k.Empresa), "");                                                                \
+      const teste_demo::TSaida c = rodarPasso(k.Calculo);                                                  \
+      EXPECT_NE(c.Out.find("concluído"), std::string::npos) << c.Out << c.Err;                             \
+    }                                                                                                      \
   }                                                                                                        \
                                                                                                            \
   /* 2/3 dismissed on Friday 29/08/2025 and paid within the ten days of CLT */                             \

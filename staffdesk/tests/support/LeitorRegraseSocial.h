@@ -98,6 +98,9 @@ class TeSocialSimulado {
   }
   bool TemAdmissao(const std::string& matricula) const { return vinculos_.count(matricula) > 0; }
   bool Fechado(const std::string& perApur) const { return fechados_.count(perApur) > 0; }
+  // The periods closed now ("2025-12", "anual 2025"), each with what its
+  // closing in force declares (the infoFech indicators, "evtRemun=N ...").
+  const std::map<std::string, std::string>& Fechamentos() const { return fechamentos_; }
   // Every remuneration, payment and termination in force ("S-1210 cpf|perApur",
   // "S-2299 matrícula" ...) with what it declares: the event as received
   // without its Id, indRetif and nrRecibo (what one generation of the same
@@ -292,6 +295,7 @@ class TeSocialSimulado {
       const bool anual = Texto(ev, "ideEvento/indApuracao") == "2";
       const std::string periodo = (anual ? "anual " : "") + per;
       if (tipo == "S-1298") {
+        fechamentos_.erase(periodo);
         if (!fechados_.erase(periodo)) {
           Recusar("reabertura de um período que não está fechado (" + periodo + ")");
           return {};
@@ -322,6 +326,11 @@ class TeSocialSimulado {
         return {};
       }
       fechados_.insert(periodo);
+      std::string indicadores;
+      for (const pugi::xml_node& i : ev.child("infoFech").children())
+        if (i.type() == pugi::node_element)
+          indicadores += (indicadores.empty() ? "" : " ") + std::string(i.name()) + "=" + i.child_value();
+      fechamentos_[periodo] = indicadores;
       return NovoRecibo();
     }
     if (tipo == "S-3000") {
@@ -386,6 +395,7 @@ class TeSocialSimulado {
   std::map<std::string, TEvento> vinculos_, remuneracoes_, pagamentos_, desligamentos_;
   std::map<std::string, std::pair<std::map<std::string, TEvento>*, std::string>> porRecibo_;
   std::set<std::string> fechados_;
+  std::map<std::string, std::string> fechamentos_;
 };
 
 }  // namespace teste_regras_esocial

@@ -888,7 +888,16 @@ class Casos:
         Select(self.id("consulta-nome")).select_by_value("DebitosDemo02")
         antes = self.nav.find_element(By.ID, "tabela-consulta")
         self.id("consultar").click()
-        self.espera.until(EC.staleness_of(antes))
+        # The table made again, or the page's word why not: a look-up still
+        # held by the server (its cap of children per user) is asked again.
+        for _ in range(5):
+            self.espera.until(lambda d: EC.staleness_of(antes)(d) or self.id("consulta-erro").text)
+            erro = self.id("consulta-erro").text
+            if not erro or not EC.staleness_of(antes)(self.nav) and "em andamento" not in erro:
+                break
+            time.sleep(2)
+            self.id("consultar").click()
+        assert EC.staleness_of(antes)(self.nav), self.id("consulta-erro").text
         cabecalhos = [th.text for th in self.id("tabela-consulta").find_elements(By.CSS_SELECTOR, "th")]
         assert cabecalhos[:5] == ["Empresa", "Filial", "Código do Imposto", "Variação", "Competência"], cabecalhos
         arquivo = self.nav.find_element(By.ID, "baixar-csv").get_attribute("data-arquivo")

@@ -419,6 +419,12 @@ void ImprimirResultado(pl::TnResultadoExecucao r) {
       if (comErros)
         std::cerr << "erro: A execução de " << r.Classe << " terminou com erros"
                   << (OpcoesHost().Json ? " (veja \"tree\").\n" : " (veja as linhas [Erro]).\n");
+      else if (!r.Mantido.empty() && !OpcoesHost().Json)
+        // A failure that kept part of its work (a bank file written for the
+        // payees it pays) ended with errors, not undone: what it wrote
+        // first, then what it left out.
+        std::cerr << "erro: A execução de " << r.Classe << " terminou com erros: " << r.Mantido << " "
+                  << r.Mensagem << "\n";
       else if (r.Arvore.IsEmpty() || r.Classe.empty())
         std::cerr << "erro: " << r.Mensagem << "\n";
       else if (OpcoesHost().Json)

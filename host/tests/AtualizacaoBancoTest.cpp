@@ -865,7 +865,15 @@ TEST_P(AtualizacaoBanco, AVersion5DatabasesVacationAndTerminationFilesAreNotPaid
         ->Fields(0)
         ->AsFloat();
   };
-  const double junho1 = junhoDe(1), junho2 = junhoDe(2);
+  const double junho1 = junhoDe(1), junho2 = junhoDe(2), junho5 = junhoDe(5);
+  // Two receipts of 1/5 of one net (as an office may have: two periods of
+  // 15 days at one salary), 1,000.00 each.
+  for (const char* inicio : {"2025-10-01", "2025-11-03"})
+    pl::ExecutarSQLDireto(
+        std::string("INSERT INTO FERIASEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, "
+                    "DATAINICIALFERIAS, SEQRECIBOFERIAS, CODIGOEVENTO, VALOREVENTO) VALUES (1, 5, "
+                    "DATE '2024-09-01', DATE '") +
+        inicio + "', 1, 5020, 1000.00)");
   pl::ExecutarSQLDireto(
       "INSERT INTO REMESSASALARIO (CODIGOEMPRESA, CODIGOESTAB, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA, "
       "NUMEROSEQARQ, NOMEARQUIVO, DATAGERACAO, PUBLICADO) SELECT CODIGOEMPRESA, CODIGOESTAB, CODIGOBANCO, "
@@ -874,13 +882,24 @@ TEST_P(AtualizacaoBanco, AVersion5DatabasesVacationAndTerminationFilesAreNotPaid
       "CODIGOEMPRESA = 1 AND CODIGOBANCO = 1 AND NUMEROSEQARQ = (SELECT MIN(NUMEROSEQARQ) FROM "
       "REMESSASALARIO "
       "WHERE CODIGOEMPRESA = 1 AND CODIGOBANCO = 1)");
+  // 1/5's, 1,000.00: the net of either receipt, told apart by neither.
   for (auto [seq, contrato, valor, liquido] :
-       {std::tuple{1, 1, junho1 + recibo1, junho1}, std::tuple{2, 2, junho2 + 100, junho2}})
+       {std::tuple{1, 1, junho1 + recibo1, junho1}, std::tuple{2, 2, junho2 + 100, junho2},
+        std::tuple{3, 5, 1000.00, junho5}})
     pl::ExecutarSQLDireto(
         "INSERT INTO REMESSASALARIOFAV (CODIGOEMPRESA, CODIGOESTAB, CODIGOBANCO, NUMEROAGENCIA, "
         "NUMEROCONTA, NUMEROSEQARQ, SEQ, EMPRESAFAV, CODIGOPERCALCULO, TIPO, CODIGO, CODIGOBENEF, "
         "VALOR, LIQUIDO) VALUES (1, 1, 1, 1234, '56789', 90, :q, 1, 2, 'F', :c, 0, :v, :l)",
         pl::VarArrayOf({seq, contrato, valor, liquido}));
+  // Beside 1/7's receipt in its own file, an alimony payee of 1/7: the file
+  // paid no payroll of 1/7, so no payroll pays the payee.
+  pl::ExecutarSQLDireto(
+      "INSERT INTO REMESSASALARIOFAV (CODIGOEMPRESA, CODIGOESTAB, CODIGOBANCO, NUMEROAGENCIA, "
+      "NUMEROCONTA, NUMEROSEQARQ, SEQ, EMPRESAFAV, CODIGOPERCALCULO, TIPO, CODIGO, CODIGOBENEF, VALOR, "
+      "LIQUIDO) SELECT CODIGOEMPRESA, CODIGOESTAB, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA, NUMEROSEQARQ, "
+      "SEQ + 1, EMPRESAFAV, CODIGOPERCALCULO, 'P', 7, 1, 250.00, 250.00 FROM REMESSASALARIOFAV WHERE "
+      "CODIGO = 7 AND TIPO = 'F' AND CODIGOPERCALCULO = 2 AND NUMEROSEQARQ = (SELECT MAX(NUMEROSEQARQ) "
+      "FROM REMESSASALARIOFAV WHERE CODIGO = 7 AND TIPO = 'F')");
   // Its stamp is the first file's, which may fall in an earlier minute than the vacation file's.
   const std::string combinado =
       "empresa 1: arquivo 90 (out/combinado/BB0001.0001), gerado em " +
@@ -890,7 +909,7 @@ TEST_P(AtualizacaoBanco, AVersion5DatabasesVacationAndTerminationFilesAreNotPaid
                              ->Fields(0)
                              ->AsDateTime());
   auto linha7 = pl::ExecutarSQL(
-      "SELECT VALOR, LIQUIDO FROM REMESSASALARIOFAV WHERE CODIGO = 7 AND CODIGOPERCALCULO = 2 "
+      "SELECT VALOR, LIQUIDO FROM REMESSASALARIOFAV WHERE CODIGO = 7 AND CODIGOPERCALCULO = 2 AND TIPO = 'F' "
       "ORDER BY NUMEROSEQARQ DESC");
   EXPECT_NEAR(linha7->Fields(0)->AsFloat(), recibo7, 0.001);
   EXPECT_GT(std::abs(linha7->Fields(1)->AsFloat() - recibo7), 1.0);
@@ -930,12 +949,13 @@ TEST_P(AtualizacaoBanco, AVersion5DatabasesVacationAndTerminationFilesAreNotPaid
                                  reais(recibo1) + ")\n"),
             std::string::npos)
       << atualizou.texto;
-  EXPECT_NE(
-      atualizou.texto.find("\n  " + combinado + ": paga R$ " + reais(junho2 + 100) +
-                           " ao contrato 2 da empresa 1 (o líquido do período 2 era R$ " + reais(junho2) +
-                           "), que não é o líquido do período do arquivo nem um recibo ou uma rescisão "
-                           "calculados agora\n"),
-      std::string::npos)
+  EXPECT_NE(atualizou.texto.find(
+                "\n  " + combinado + ": paga R$ " + reais(junho2 + 100) +
+                " ao contrato 2 da empresa 1 (o líquido do período 2 era R$ " + reais(junho2) +
+                ") e R$ 1.000,00 ao contrato 5 da empresa 1 (o líquido do período 2 era R$ " + reais(junho5) +
+                "), que não é o líquido do período do arquivo nem um recibo ou uma rescisão "
+                "calculados agora\n"),
+            std::string::npos)
       << atualizou.texto;
   {
     // Recorded so: 1/1's June and receipt apart, each with its net; 1/2's
@@ -951,9 +971,30 @@ TEST_P(AtualizacaoBanco, AVersion5DatabasesVacationAndTerminationFilesAreNotPaid
                        (ds->Fields(3)->IsNull() ? std::string("-") : reais(ds->Fields(3)->AsFloat())));
     ds.reset();
     pl::FecharConexao();
+    // 1/5's amount not told apart either, with what it may be: June's net
+    // and each receipt.
     EXPECT_EQ(linhas, (std::vector<std::string>{"1/1 " + reais(junho1) + " " + reais(junho1),
                                                 "2/0 " + reais(junho2 + 100) + " " + reais(junho2),
-                                                "1/2 " + reais(recibo1) + " " + reais(recibo1), "2/1 - -"}));
+                                                "5/0 1.000,00 " + reais(junho5),
+                                                "1/2 " + reais(recibo1) + " " + reais(recibo1), "2/1 - -",
+                                                "5/1 - -", "5/2 - -", "5/2 - -"}));
+    // 1/7's receipt read with its own net, not June's it was written beside;
+    // the payee beside it paid by no payroll the file paid.
+    pl::AbrirConexao(v1_);
+    ds = pl::ExecutarSQL(
+        "SELECT TIPO, TIPOPAGTO, VALOR, LIQUIDO FROM REMESSASALARIOFAV WHERE CODIGO = 7 AND "
+        "CODIGOPERCALCULO = 2 AND NUMEROSEQARQ = (SELECT MAX(NUMEROSEQARQ) FROM REMESSASALARIOFAV WHERE "
+        "CODIGO = 7 AND TIPO = 'F' AND NUMEROSEQARQ <> 90) ORDER BY SEQ");
+    linhas.clear();
+    for (ds->First(); !ds->Eof(); ds->Next())
+      linhas.push_back(ds->Fields(0)->AsString() + "/" + ds->Fields(1)->AsString() + " " +
+                       reais(ds->Fields(2)->AsFloat()) + " " + reais(ds->Fields(3)->AsFloat()));
+    ds.reset();
+    // The test's own receipts of 1/5 go: the exports below are of June's.
+    pl::ExecutarSQLDireto("DELETE FROM FERIASEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 5");
+    pl::FecharConexao();
+    EXPECT_EQ(linhas, (std::vector<std::string>{"F/2 " + reais(recibo7) + " " + reais(recibo7),
+                                                "P/0 250,00 250,00"}));
   }
 
   auto numeros = [&] {

@@ -40,6 +40,9 @@ class TTelaImpFed : public TnDPGerarImpostoFederal {
   // false: only what vencimentoGerado writes, as a process that leaves no
   // due date would; true: the real process runs after it
   bool processoReal = true;
+  // The due-date generation undoes the whole transaction it runs in, as a
+  // nested step that rolls back does.
+  bool desfazerTransacao = false;
   TTelaImpFed() { AfterConstruction(); }
   ~TTelaImpFed() override { BeforeDestruction(); }
   std::string Rodar(const std::string& compet, const std::string& ind, const std::string& empresas = "1") {
@@ -52,6 +55,11 @@ class TTelaImpFed : public TnDPGerarImpostoFederal {
 
  protected:
   void GerarVencimentos(int imposto, int variacao, TDateTime inicio, TDateTime fim) override {
+    if (desfazerTransacao) {
+      pl::nDMConexao()->StartTransaction(1);
+      pl::nDMConexao()->RollBack(1);
+      return;
+    }
     vencimentos.push_back(std::to_string(imposto) + "/" + std::to_string(variacao) + " " +
                           pl::FormatDateTime("dd/mm/yyyy", inicio) + "-" +
                           pl::FormatDateTime("dd/mm/yyyy", fim));
@@ -974,6 +982,36 @@ TEST_P(ImpFedApuracaoBanco, VencimentoSemCadastroGeradoPeloProcesso) {
   EXPECT_EQ(Contar("IMPOSTOVENCIMENTO", "CODIGOIMPOSTO = 1099 AND PERIODOAPURACAOINICIAL = DATE '2025-12-01' AND "
                                         "VENCIMENTOQUOTA1 = DATE '2026-01-20'"),
             1);
+}
+
+// A step that undid the run's transaction (a nested one rolled back) stops
+// the run before the next step: nothing is written outside the transaction,
+// the debits of the earlier run stay, and the run says nothing was written,
+// no step told done.
+TEST_P(ImpFedApuracaoBanco, UmaEtapaQueDesfezATransacaoParaAApuracao) {
+  Encargo(1, 1138, 1, 100.00);
+  {
+    TTelaImpFed t;
+    t.Rodar("06/2025", "1");
+  }
+  const std::string antes = Linhas("SELECT CODIGOIMPOSTO, VALORDEBITO, DATAHORADEBITO FROM DEBITOFEDERAL");
+  ASSERT_EQ(antes.substr(0, 9), "1138|100|");
+  Encargo(1, 1099, 1, 7.00);  // no due date: the generation is asked for
+  TTelaImpFed t;
+  t.desfazerTransacao = true;
+  const std::string msg = teste_regras::MensagemDe([&] { t.Rodar("06/2025", "1"); });
+  EXPECT_EQ(msg, "A transação da apuração foi desfeita por uma falha de uma etapa.");
+  const std::string arvore = t.MsgTreeProprio().ParaTexto();
+  EXPECT_NE(
+      arvore.find("Apuração dos Impostos e Contribuições de 06/2025 não gravada: nada foi gravado, nenhuma "
+                  "das etapas; os débitos e créditos da competência ficaram como estavam."),
+      std::string::npos)
+      << arvore;
+  EXPECT_EQ(arvore.find("com sucesso"), std::string::npos) << arvore;
+  // The steps after it did not run.
+  EXPECT_EQ(arvore.find("Geração IRRF Folha"), std::string::npos) << arvore;
+  EXPECT_EQ(Linhas("SELECT CODIGOIMPOSTO, VALORDEBITO, DATAHORADEBITO FROM DEBITOFEDERAL"), antes);
+  EXPECT_FALSE(pl::nDMConexao()->InTransaction(1));
 }
 
 // The retention service is found in the dependency container: without its

@@ -102,6 +102,8 @@ void TnMoxDPExcluirFunc::Executar() {
   // The sources of the contract's results, read before they go: what was
   // handed out from them is named afterwards.
   std::vector<TnFonteAlterada> fontes;
+  // The employer step run again for what is left, told once it committed.
+  TnAviso patronal;
   try {
     // One transaction: the rows, then what eSocial must be told of the
     // worker's events, built from the payroll without them.
@@ -111,6 +113,10 @@ void TnMoxDPExcluirFunc::Executar() {
     fontes = FontesDoContrato(Empresa(), Contrato());
     for (const TnFonteAlterada& f : fontes) linhas += RemoverResultadosDaFonte(f);
     linhas += FEC->Executar(true, false, false);
+    // The company's employer bases and charges of each competence of its
+    // results, and the cents apportioned among the other contracts, as one
+    // calculation without it gives them: the apurações then declare those.
+    RefazerEncargosDasFontes(fontes, &patronal);
     DepoisDeExcluir();
     t.Commit();
   } catch (...) {
@@ -132,6 +138,7 @@ void TnMoxDPExcluirFunc::Executar() {
   // closings, the closings replaced after the exclusions.
   for (const std::string& m : FMensagenseSocial) MsgTree(ntMsgInformacao, m);
   for (const std::string& m : TomarFechamentoseSocialRenovados()) MsgTree(ntMsgInformacao, m);
+  patronal.Listar(GetMsgTreeLista());
   // The bank files and debits made of its results (its eSocial events were
   // seen to above).
   TnAviso aviso(GetMsgTreeLista());

@@ -18,7 +18,6 @@
 #include "platform/ui/Dialogos.h"
 #include "staffdesk/esocial/EventosDeResultadosRetirados.h"
 #include "staffdesk/utilities/CatalogoUtilitarios.h"
-#include "wagecore/employercontributions/nMoxOCalculoPatronal.h"
 #include "wagecore/employercontributions/nMoxSQLCalculoPatronaleSocial.h"
 #include "wagecore/results/nmoxOFontesRemovidas.h"
 
@@ -269,25 +268,29 @@ void TnMoxDPExcluirEventos::Executar() {
         fontes.push_back(f);
       }
     }
+    // The period's bases and charges of those contracts were made of what
+    // was excluded; the employer step then records what is left, for every
+    // contract of each competence (the cents apportioned among them as one
+    // calculation of what is left gives them) with the totals of every tax
+    // row of it, which the accounting books.
+    std::set<std::pair<int, pl::TDateTime>> competencias;
     for (const auto& [chave, a] : alvos) {
-      const auto [empresa, periodo] = chave;
+      if (!a.Patronal) continue;
       std::string contratos;
       for (int c : a.Contratos) contratos += (contratos.empty() ? "" : ";") + std::to_string(c);
-      if (a.Patronal) {
-        // The period's bases and charges of those contracts were made of
-        // what was excluded; the employer step records what is left.
-        for (const char* tabela : {"CALCULOESOCIAL", "CALCULOENCARGOS"})
-          pl::ExecutarSQLDireto(std::string("DELETE FROM ") + tabela +
-                                    " WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P" +
-                                    pl::FilterInterval("CODIGOFUNCCONTR", contratos),
-                                pl::VarArrayOf({empresa, periodo}));
-        RefazerCalculoPatronal(empresa, a.Compet, contratos, &aviso);
-      }
+      for (const char* tabela : {"CALCULOESOCIAL", "CALCULOENCARGOS"})
+        pl::ExecutarSQLDireto(std::string("DELETE FROM ") + tabela +
+                                  " WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P" +
+                                  pl::FilterInterval("CODIGOFUNCCONTR", contratos),
+                              pl::VarArrayOf({chave.first, chave.second}));
+      competencias.insert({chave.first, a.Compet});
+    }
+    for (const auto& [empresa, compet] : competencias) RefazerEncargosDaCompetencia(empresa, compet, &aviso);
+    for (const auto& [chave, a] : alvos)
       if (a.Compet > 0)
         for (const std::string& linha : AcertarEventosDeResultadosRetirados(
-                 empresa, a.Cpfs, a.Compet, a.Tipo == 21 ? 2 : 1, {a.Pagamento}))
-          aviso.AddAviso(linha, empresa);
-    }
+                 chave.first, a.Cpfs, a.Compet, a.Tipo == 21 ? 2 : 1, {a.Pagamento}))
+          aviso.AddAviso(linha, chave.first);
     // The bank files and debits made of what was excluded (the eSocial
     // events were seen to above).
     NomearFontesRemovidas(fontes, aviso, [](const std::string& nomeador, const TnFonteAlterada&) {

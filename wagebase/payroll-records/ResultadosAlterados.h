@@ -46,6 +46,12 @@ struct TnFonteAlterada {
   // those months were made of them.
   std::vector<pl::TDateTime> PagamentosAntes;
   bool PagamentosLidos = false;
+  // A source calculated again whose rows were compared with those it had
+  // before: its results, employer bases and charges came out the same
+  // (EncargosIguais), its withholdings and their days too (IRRFIgual). The
+  // debits made of what came out the same still stand. False: changed, or
+  // not compared.
+  bool EncargosIguais = false, IRRFIgual = false;
 };
 
 // "recibo de férias de 16/03/2026 (período aquisitivo de 15/06/2024) do

@@ -326,6 +326,36 @@ TEST_P(PagamentoSalario, PayeeRecordsAndHeaderAreFilledAndCleaned) {
   }
 }
 
+// The period whose net the file pays given alone as the grouping period (a
+// collective agreement's complementary period), or alone as the period: its
+// salary paid on 04/07 outside the file's August dates is left out of the
+// file and named, with its payment date and net, either way.
+TEST_P(PagamentoSalario, APeriodsSalaryOutsideTheFilesDatesIsNamedWhicheverItemGivesThePeriod) {
+  Base();
+  Contrato(12, "João da Conceição", "111.444.777-35");
+  NoPeriodo(12, 1234.56);
+  for (const bool agrupador : {true, false}) {
+    SCOPED_TRACE(agrupador ? "pCodigoPerCalcAgrupador" : "CodigoPerCalc");
+    aviso_.LimparTodosOsAvisos();
+    TmoxOGerarSalario& g = Gerador("1");
+    g.DataInicial = pl::EncodeDate(2025, 8, 1);
+    g.DataFinal = pl::EncodeDate(2025, 8, 31);
+    g.CodigoPerCalcAg = agrupador ? 10 : 0;
+    g.CodigoPerCalculo = agrupador ? 0 : 10;
+    auto arq = g.GerarDados();
+    EXPECT_EQ(arq->TotalRegE(), 0);
+    EXPECT_EQ(g.ForaDoIntervalo, 1);
+    EXPECT_NEAR(g.ValorForaDoIntervalo, 1234.56, 0.001);
+    const std::vector<std::string> nomeados = Avisos(
+        "Favorecidos não incluídos no arquivo: salários do período 10 com data de pagamento fora das datas "
+        "do "
+        "arquivo (01/08/2025 a 31/08/2025); exporte-os num arquivo cujas datas alcancem a data de pagamento "
+        "deles");
+    ASSERT_EQ(nomeados.size(), 1u);
+    EXPECT_NE(nomeados[0].find("Pagamento: 04/07/2025 - Valor: 1.234,56"), std::string::npos) << nomeados[0];
+  }
+}
+
 TEST_P(PagamentoSalario, AgreementOfTheOwnAndOfTheOtherCompany) {
   Base();
   // No agreement for that account.

@@ -682,10 +682,37 @@ void TCalculoPatronal::DestruirCursores() {
   FCDSBaseCalculoTerceiro.reset();
 }
 
+namespace {
+
+// The step run again outside a calculation: the totals of the tax rows of
+// every period of the competence follow the charges, not only those of
+// the period a calculation would name.
+class TCalculoPatronalRefeito : public TCalculoPatronal {
+ protected:
+  void ExecutarAtualizacaoImpostoCalculo() override {
+    auto ps = pl::ExecutarSQL(
+        "SELECT P.CODIGOEMPRESA, P.CODIGOPERCALCULO FROM PERIODOCALCULO P WHERE " +
+            TBaseCalculo::ListaEmpresas("P.", Empresas) +
+            " AND P.COMPET = :C AND EXISTS (SELECT 1 FROM IMPOSTOCALCULO I WHERE I.CODIGOEMPRESA = "
+            "P.CODIGOEMPRESA AND I.CODIGOPERCALCULO = P.CODIGOPERCALCULO) ORDER BY 1, 2",
+        Data(pl::DateOf(pl::StartOfTheMonth(Compet))));
+    for (ps->First(); !ps->Eof(); ps->Next()) {
+      TImpostoCalculo totais;
+      totais.Compet = Compet;
+      totais.Empresas = ps->Fields(0)->AsString();
+      totais.CodigoPerCalculo = ps->Fields(1)->AsInteger();
+      totais.FProgresso = Progresso();
+      totais.ExecutarAtualizacao();
+    }
+  }
+};
+
+}  // namespace
+
 void RefazerCalculoPatronal(int empresa, pl::TDateTime compet, const std::string& funcs, pl::TnAviso* aviso) {
   const pl::TDateTime mes = pl::DateOf(pl::StartOfTheMonth(compet));
   if (!TnSingletonCursorCfgEmpresaMox::UsarCalculoPatronaleSocial(empresa, mes)) return;
-  TCalculoPatronal c;
+  TCalculoPatronalRefeito c;
   c.Compet = mes;
   c.Empresas = std::to_string(empresa);
   c.Funcs = funcs;

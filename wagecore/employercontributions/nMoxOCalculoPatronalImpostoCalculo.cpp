@@ -1,5 +1,8 @@
 #include "wagecore/employercontributions/nMoxOCalculoPatronalImpostoCalculo.h"
 
+#include <set>
+#include <utility>
+
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -78,11 +81,11 @@ void TImpostoCalculo::DestruirCursores() {
   DestruirSQL(FCDSImpostoCalculo);
 }
 
-std::vector<double> TImpostoCalculo::ValoresAtualizacao(TnClientDataSet& esocial, TnClientDataSet& encargos,
+std::vector<double> TImpostoCalculo::ValoresAtualizacao(TnClientDataSet& esocial, TnClientDataSet* encargos,
                                                         const std::string& comProcesso) {
   if (comProcesso != "1") return std::vector<double>(30, 0.0);
   auto b = [&](const char* c) { return esocial.FieldByName(c)->AsFloat(); };
-  auto e = [&](const char* c) { return encargos.FieldByName(c)->AsFloat(); };
+  auto e = [&](const char* c) { return encargos != nullptr ? encargos->FieldByName(c)->AsFloat() : 0.0; };
   double terceiros = 0;
   for (const char* c : kEntidades) terceiros += e(c);
   std::vector<double> v{b("BASEINSSEMP"), b("BASEINSS13EMP"), b("VALORINSS"), b("VALORINSS13"), b("SALFAMILIA"),
@@ -118,18 +121,28 @@ void TImpostoCalculo::AtualizarImpostoCalculo() {
   try {
     TConvBlockCommand bloco(con, con->PegarTipoCon(), 0, {});
     auto& ic = *FCDSImpostoCalculo;
+    // The contracts the step charged something in each period: one based
+    // and not charged has no employer charge there (its events gone, or
+    // without base), whatever the payroll's own figures said.
+    std::set<std::pair<std::int64_t, std::int64_t>> cobrados;
+    for (FCDSImpostoCalcEncargos->First(); !FCDSImpostoCalcEncargos->Eof(); FCDSImpostoCalcEncargos->Next())
+      cobrados.insert({ValorChave(*FCDSImpostoCalcEncargos, "CODIGOPERCALCULO"),
+                       ValorChave(*FCDSImpostoCalcEncargos, "CODIGOFUNCCONTR")});
     if (FProgresso) FProgresso->ConfigurarProgressoParcial(ic.RecordCount(), "Atualizando ImpostoCalculo");
     for (ic.First(); !ic.Eof(); ic.Next()) {
       std::vector<Variant> chave;
       for (const char* c : kCamposChave) chave.push_back(static_cast<long long>(ValorChave(ic, c)));
       if (!FCDSImpostoCalcEsocial->FindKey(chave)) continue;
-      if (!FCDSImpostoCalcEncargos->FindKey(chave)) continue;
+      const bool cobrado = FCDSImpostoCalcEncargos->FindKey(chave);
+      if (!cobrado && cobrados.count({ValorChave(ic, "CODIGOPERCALCULO"), ValorChave(ic, "CODIGOFUNCCONTR")}))
+        continue;
       auto nulo = [&](const char* c) {
         const std::int64_t v = ValorChave(ic, c);
         return v == 0 ? Variant::Null() : Variant(static_cast<long long>(v));
       };
       const std::string comProcesso = ic.FieldByName("COMPROCESSO")->AsString();
-      const auto valores = ValoresAtualizacao(*FCDSImpostoCalcEsocial, *FCDSImpostoCalcEncargos, comProcesso);
+      const auto valores = ValoresAtualizacao(*FCDSImpostoCalcEsocial,
+                                              cobrado ? FCDSImpostoCalcEncargos.get() : nullptr, comProcesso);
       bloco.AddCommand(ArrumarIsNull(PegarUpdateImpostoCalculo(
           valores, ic.FieldByName("CODIGOEMPRESA")->AsInteger(), ic.FieldByName("CODIGOPERCALCULO")->AsInteger(),
           ic.FieldByName("CODIGOFUNCCONTR")->AsInteger(), ic.FieldByName("SEQ")->AsInteger(),

@@ -36,8 +36,9 @@ class TImpostoCalculo {
                                                const pl::Variant& profTipoAula, const pl::Variant& outEmp,
                                                const std::string& comProcesso);
   // The thirty values written into a row: from both totals when the row
-  // is of a process ("1"), zeros otherwise.
-  static std::vector<double> ValoresAtualizacao(pl::TnClientDataSet& esocial, pl::TnClientDataSet& encargos,
+  // is of a process ("1"), zeros otherwise. Without `encargos` (the step
+  // charged the contract nothing in the period) its charges are zeros.
+  static std::vector<double> ValoresAtualizacao(pl::TnClientDataSet& esocial, pl::TnClientDataSet* encargos,
                                                 const std::string& comProcesso);
 
  protected:

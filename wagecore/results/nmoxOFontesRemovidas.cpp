@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <set>
 #include <tuple>
+#include <utility>
 
 #include "platform/core/DateUtils.h"
+#include "platform/core/Format.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/ui/Aviso.h"
 #include "wagebase/payroll-records/ResultadosDesatualizados.h"
 #include "wagebase/payroll-records/TiposFolha.h"
+#include "wagecore/employercontributions/nMoxOCalculoPatronal.h"
 #include "wagecore/run-and-flow/RescisoesDoPeriodo.h"
 
 namespace {
@@ -68,6 +71,38 @@ std::string ListaPeriodos(const std::vector<TPeriodo>& ps) {
   return t;
 }
 
+// The days the source's withholdings were paid on, read before its rows
+// go: the IRRF debits of those months were made of them (none: no debit).
+void LerPagamentos(TnFonteAlterada& f, pl::TnDMConexao* con) {
+  std::string onde;
+  pl::Variant valores;
+  switch (f.Tipo) {
+    case TnTipoFonte::ReciboFerias:
+      onde = "DATAINICIAL = :I AND DATAINICIALFERIAS = :D AND COALESCE(SEQRECIBOFERIAS, 1) = :S";
+      valores = pl::Variant({f.Empresa, f.Contrato, Data(f.DataInicialPerAquis), Data(f.DataInicialFerias),
+                             f.SeqRecibo > 0 ? f.SeqRecibo : 1});
+      break;
+    case TnTipoFonte::Rescisao:
+      onde = "ORIGEMIRRF IN (8, 9) AND COALESCE(COMPLEMENTAR, 0) = :K";
+      valores = pl::Variant({f.Empresa, f.Contrato, f.Complementar});
+      break;
+    case TnTipoFonte::Periodo:
+      onde = "CODIGOPERCALCULO = :P";
+      valores = pl::Variant({f.Empresa, f.Contrato, f.Periodo});
+      break;
+  }
+  auto ds = pl::ExecutarSQL(
+      "SELECT DISTINCT DATAPGTO FROM IRRFFOLHA WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND "
+      "DATAPGTO "
+      "IS NOT NULL AND " +
+          onde + " ORDER BY 1",
+      valores, true, false, -1, {}, con);
+  f.PagamentosAntes.clear();
+  for (ds->First(); !ds->Eof(); ds->Next())
+    f.PagamentosAntes.push_back(pl::DateOf(ds->Fields(0)->AsDateTime()));
+  f.PagamentosLidos = true;
+}
+
 }  // namespace
 
 TnFonteAlterada FonteDoRecibo(const TnChaveRecibo& k, int periodo, int tipoCalc, pl::TnDMConexao* con) {
@@ -99,6 +134,7 @@ TnFonteAlterada FonteDoRecibo(const TnChaveRecibo& k, int periodo, int tipoCalc,
       pl::Variant({k.Empresa, k.Contrato, Data(k.DataInicial), Data(k.DataInicialFerias), k.Seq}), true,
       false, -1, {}, con);
   for (ps->First(); !ps->Eof(); ps->Next()) Juntar(f.Competencias, pl::DateOf(ps->Fields(0)->AsDateTime()));
+  LerPagamentos(f, con);
   return f;
 }
 
@@ -117,10 +153,12 @@ TnFonteAlterada FonteDaRescisao(int empresa, int contrato, int complementar, int
   f.Competencias = MesesDaRescisao(empresa, contrato, complementar, con);
   if (compet > 0) Juntar(f.Competencias, Mes(compet));
   f.Competencia = f.Competencias.empty() ? 0 : f.Competencias.front();
+  LerPagamentos(f, con);
   return f;
 }
 
-TnFonteAlterada FonteDoPeriodo(int empresa, int contrato, int periodo, int tipoCalc, pl::TDateTime compet) {
+TnFonteAlterada FonteDoPeriodo(int empresa, int contrato, int periodo, int tipoCalc, pl::TDateTime compet,
+                               pl::TnDMConexao* con) {
   TnFonteAlterada f;
   f.Empresa = empresa;
   f.Contrato = contrato;
@@ -129,6 +167,7 @@ TnFonteAlterada FonteDoPeriodo(int empresa, int contrato, int periodo, int tipoC
   f.Competencia = Mes(compet);
   f.Competencias = {f.Competencia};
   f.Removida = true;
+  LerPagamentos(f, con);
   return f;
 }
 
@@ -207,7 +246,7 @@ std::vector<TnFonteAlterada> FontesDoPeriodo(int empresa, int periodo, const std
           filtro + " ORDER BY 1",
       pl::Variant({empresa, periodo, empresa, periodo}), true, false, -1, {}, con);
   for (ds->First(); !ds->Eof(); ds->Next())
-    r.push_back(FonteDoPeriodo(empresa, ds->Fields(0)->AsInteger(), periodo, tipo, compet));
+    r.push_back(FonteDoPeriodo(empresa, ds->Fields(0)->AsInteger(), periodo, tipo, compet, con));
   return r;
 }
 
@@ -222,7 +261,7 @@ std::vector<TnFonteAlterada> FontesDoContrato(int empresa, int contrato, pl::TnD
       pl::Variant({empresa, contrato, contrato}), true, false, -1, {}, con);
   for (ps->First(); !ps->Eof(); ps->Next())
     r.push_back(FonteDoPeriodo(empresa, contrato, ps->Fields(0)->AsInteger(), ps->Fields(1)->AsInteger(),
-                               ps->Fields(2)->IsNull() ? 0 : ps->Fields(2)->AsDateTime()));
+                               ps->Fields(2)->IsNull() ? 0 : ps->Fields(2)->AsDateTime(), con));
   for (TnFonteAlterada& f : RecibosComEventos(empresa, " AND R.CODIGOFUNCCONTR = :F",
                                               pl::Variant({empresa, contrato}), 0, tncfFerias, con))
     r.push_back(std::move(f));
@@ -266,6 +305,52 @@ std::int64_t RemoverResultadosDaFonte(const TnFonteAlterada& f, pl::TnDMConexao*
                      Data(f.Competencia)}),
         con);
   return r;
+}
+
+void RefazerEncargosDasFontes(const std::vector<TnFonteAlterada>& fontes, pl::TnAviso* aviso) {
+  std::set<std::pair<int, pl::TDateTime>> competencias;
+  for (const TnFonteAlterada& f : fontes) {
+    if (f.Empresa <= 0) continue;
+    for (pl::TDateTime m : f.Competencias) competencias.insert({f.Empresa, Mes(m)});
+    if (f.Competencias.empty() && f.Competencia > 0) competencias.insert({f.Empresa, Mes(f.Competencia)});
+  }
+  for (const auto& [empresa, mes] : competencias) {
+    const pl::Variant chave({empresa, Data(mes)});
+    bool restam = false;
+    for (const char* tabela :
+         {"CALCULOESOCIAL", "CALCULOENCARGOS", "CALCULORESCISAOESOCIAL", "CALCULORESCISAOENCARGOS"})
+      restam = restam || !pl::ExecutarSQL(std::string("SELECT 1 FROM ") + tabela +
+                                              " WHERE CODIGOEMPRESA = :E AND COMPETPERAPUR = :C",
+                                          chave)
+                              ->Eof();
+    if (restam) RefazerEncargosDaCompetencia(empresa, mes, aviso);
+  }
+}
+
+void RefazerEncargosDaCompetencia(int empresa, pl::TDateTime compet, pl::TnAviso* aviso) {
+  pl::TnAviso passo;
+  RefazerCalculoPatronal(empresa, compet, "", &passo);
+  if (aviso == nullptr || passo.Grupos().empty()) return;
+  const std::string quem =
+      "Empresa " + std::to_string(empresa) + ", competência " + pl::FormatDateTime("mm/yyyy", compet);
+  aviso->AddTituloMensagem("Cálculo patronal eSocial refeito com os resultados que restaram",
+                           pl::ntMsgInformacao);
+  if (passo.TotalAvisos(pl::ntMsgErro) == 0) {
+    aviso->AddInformacao(
+        quem +
+            ": as bases e os encargos patronais de todos os contratos foram gravados de novo com "
+            "os resultados que restaram, como um cálculo só deles os grava.",
+        empresa);
+    return;
+  }
+  for (const pl::TnAvisoGrupo& g : passo.Grupos())
+    for (const pl::TnAvisoItem& i : g.Itens)
+      if (i.Tipo == pl::ntMsgErro) aviso->AddErro(i.Texto, empresa);
+  aviso->AddErro(
+      quem +
+          ": o cálculo patronal eSocial não foi refeito (veja acima); a apuração e a contabilização "
+          "recusam a competência até que ele seja rodado (TnMoxDPCalculoPatronaleSocial).",
+      empresa);
 }
 
 void NomearFontesRemovidas(const std::vector<TnFonteAlterada>& fontes, pl::TnAviso& aviso,

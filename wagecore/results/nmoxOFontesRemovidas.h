@@ -46,6 +46,17 @@ TnFonteAlterada FonteDoRecibo(const TnChaveRecibo& k, int periodo = 0, int tipoC
 // caller's transaction. Returns the rows touched.
 std::int64_t RemoverResultadosDaFonte(const TnFonteAlterada& f, pl::TnDMConexao* con = nullptr);
 
+// After the removal, in its transaction: the employer bases and charges of
+// every competence the removed sources' results were of that still holds
+// some, recorded again from what is left for every contract of the company
+// (the cents apportioned among the others included), with the totals of
+// the competence's tax rows, as one calculation of what is left records
+// them. Nothing for a company that does not use the eSocial employer
+// calculation in the competence. The step's notices go to `aviso`.
+void RefazerEncargosDasFontes(const std::vector<TnFonteAlterada>& fontes, pl::TnAviso* aviso);
+// The same for one company's competence, whatever it holds.
+void RefazerEncargosDaCompetencia(int empresa, pl::TDateTime compet, pl::TnAviso* aviso);
+
 // After the removal: names in `aviso` the monthly payrolls that show a share
 // of a removed receipt, or that were calculated with a removed termination,
 // to be calculated again (as the calculation names them), and gives the

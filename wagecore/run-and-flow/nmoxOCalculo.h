@@ -22,6 +22,7 @@
 #include "wagebase/payroll-records/TiposFolha.h"
 #include "wagecore/averages/nmoxOConsMedResult.h"
 #include "wagecore/calculation-input/nMoxCalculoRecord.h"
+#include "wagecore/results/nmoxOLinhasDasFontes.h"
 #include "wagecore/results/nmoxOResultadosDaFonte.h"
 
 namespace pl {
@@ -947,6 +948,12 @@ class TmoxOCalculo {
   std::map<TnChaveRecibo, std::set<pl::TDateTime>> FPagamentosAntes;
   bool FPagamentosAntesLidos = false;
   void LerPagamentosAntes();
+  // The rows each source's debits are made of, by company, read with the
+  // snapshot where the company has debits of the apuração: after the run,
+  // a source whose rows came out the same names none of them.
+  std::map<int, TnLinhasDasFontes> FLinhasAntes;
+  TnJanelaLinhas JanelaLinhas(int empresa) const;
+  void MarcarFontesIguaisAntes(std::vector<TnFonteAlterada>& fontes) const;
   // The days on which the withholdings of `onde` (a condition on IRRFFOLHA)
   // were paid, in order.
   static std::vector<pl::TDateTime> DiasDePagamento(const std::string& onde, const pl::Variant& valores);

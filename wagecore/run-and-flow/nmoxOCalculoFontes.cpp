@@ -343,6 +343,7 @@ void TmoxOCalculo::FotografarFontes() {
   const TCalculoContainer& c = *FContainer;
   FPagamentosAntes.clear();
   FPagamentosAntesLidos = false;
+  FLinhasAntes.clear();
   FJanelaFontes = {};
   FJanelaFontes.Inicio = pl::DateOf(c.FDataInicial);
   FJanelaFontes.Fim = pl::DateOf(std::max(c.FDataInicial, c.FDataFinal));
@@ -367,6 +368,32 @@ void TmoxOCalculo::FotografarFontes() {
       }
     }
   LerPagamentosAntes();
+  for (int empresa : FJanelaFontes.Empresas)
+    if (EmpresaTemDebitosApurados(empresa)) FLinhasAntes[empresa] = LerLinhasDasFontes(JanelaLinhas(empresa));
+}
+
+TnJanelaLinhas TmoxOCalculo::JanelaLinhas(int empresa) const {
+  TnJanelaLinhas j;
+  j.Empresa = empresa;
+  j.Periodo = FContainer->FCodigoPerCalc;
+  j.Tipo = FJanelaFontes.Tipo;
+  j.Complementar = FJanelaFontes.Complementar;
+  j.Inicio = FJanelaFontes.Inicio;
+  j.Fim = FJanelaFontes.Fim;
+  return j;
+}
+
+void TmoxOCalculo::MarcarFontesIguaisAntes(std::vector<TnFonteAlterada>& fontes) const {
+  for (const auto& [empresa, antes] : FLinhasAntes) {
+    std::vector<TnFonteAlterada> daEmpresa;
+    for (const TnFonteAlterada& f : fontes)
+      if (f.Empresa == empresa) daEmpresa.push_back(f);
+    if (daEmpresa.empty()) continue;
+    MarcarFontesIguais(antes, LerLinhasDasFontes(JanelaLinhas(empresa)), daEmpresa);
+    std::size_t i = 0;
+    for (TnFonteAlterada& f : fontes)
+      if (f.Empresa == empresa) f = daEmpresa[i++];
+  }
 }
 
 std::string TmoxOCalculo::PeriodosMensaisComRescisao(int empresa, int contrato, pl::TDateTime compet) {
@@ -386,5 +413,8 @@ void TmoxOCalculo::NomearArtefatosDaExecucao() {
   // Every stale result of the run's companies, whatever made it so, in the
   // order to calculate them again.
   AvisarResultadosDesatualizados(EmpresasDaExecucao(), *c.FGerenteAviso, FEstadoResultados.get());
-  NomearArtefatosDesatualizados(FontesAlteradasDaExecucao(), *c.FGerenteAviso);
+  // A source whose rows came out as they were names no debit made of them.
+  std::vector<TnFonteAlterada> fontes = FontesAlteradasDaExecucao();
+  MarcarFontesIguaisAntes(fontes);
+  NomearArtefatosDesatualizados(fontes, *c.FGerenteAviso);
 }

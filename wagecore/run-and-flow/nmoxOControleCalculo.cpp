@@ -10,6 +10,7 @@
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/Interrupcao.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/Processo.h"
 #include "platform/core/StrUtils.h"
@@ -378,6 +379,9 @@ void TnControleCalculo::LiberarEmpresas() {
     sql += " and not (1 = 1 " + pl::FilterInterval("CodigoEmpresa", pl::MontarInclusao(tomadas)) + ")";
   }
   try {
+    // The work under the mark is over, committed or undone: a stop asked
+    // for meanwhile never keeps the mark set.
+    const pl::TInterrupcaoPropria propria;
     EmTransacao([&] { pl::ExecutarSQLDireto(sql, pl::Variant(usuario)); });
   } catch (...) {
     // A mark left behind is found abandoned once its lock is free.

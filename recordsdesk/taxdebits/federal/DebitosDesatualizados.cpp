@@ -33,9 +33,10 @@ struct TCompetencia {
   std::set<int> PeriodosFGTS;
 };
 
-// What the changed sources of one company touched.
+// What the changed sources of one company touched: the contracts whose
+// results or charges changed, and those whose withholdings did.
 struct TAlvo {
-  std::set<int> Contratos;
+  std::set<int> Contratos, ContratosIRRF;
   std::map<TDateTime, TCompetencia> Competencias;  // DCTFWeb and FGTS Digital debits
   std::set<TDateTime> Pagamentos;                  // IRRF debits, by the month paid
 };
@@ -60,36 +61,34 @@ std::set<int> PeriodosDoDebito(const std::string& lista) {
 
 TDateTime Mes(TDateTime d) { return DateOf(StartOfTheMonth(d)); }
 
-// The month a source's results were paid in, when it still has a date.
+// The months the source's withholdings recorded now are paid in.
 void MesesDePagamento(const TnFonteAlterada& f, std::set<TDateTime>& meses) {
+  if (f.Removida) return;
   std::unique_ptr<TnClientDataSet> q;
   switch (f.Tipo) {
     case TnTipoFonte::ReciboFerias:
       q = ExecutarSQL(
-          "SELECT DATAPGTO FROM RECIBOFERIAS WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND "
-          "DATAINICIAL = :I "
-          "AND DATAINICIALFERIAS = :D AND SEQRECIBOFERIAS = :S",
+          "SELECT DISTINCT DATAPGTO FROM IRRFFOLHA WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND "
+          "DATAINICIAL = :I AND DATAINICIALFERIAS = :D AND COALESCE(SEQRECIBOFERIAS, 1) = :S",
           VarArrayOf({f.Empresa, f.Contrato, Variant::FromDate(DateOf(f.DataInicialPerAquis)),
                       Variant::FromDate(DateOf(f.DataInicialFerias)), f.SeqRecibo > 0 ? f.SeqRecibo : 1}));
       break;
     case TnTipoFonte::Rescisao:
       q = ExecutarSQL(
-          "SELECT DATAPGTORESC FROM RESCISAO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND "
-          "COMPLEMENTAR = :C",
+          "SELECT DISTINCT DATAPGTO FROM IRRFFOLHA WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND "
+          "ORIGEMIRRF IN (8, 9) AND COALESCE(COMPLEMENTAR, 0) = :C",
           VarArrayOf({f.Empresa, f.Contrato, f.Complementar}));
       break;
     case TnTipoFonte::Periodo:
+      if (f.Periodo <= 0) return;
+      q = ExecutarSQL(
+          "SELECT DISTINCT DATAPGTO FROM IRRFFOLHA WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND "
+          "CODIGOPERCALCULO = :P",
+          VarArrayOf({f.Empresa, f.Contrato, f.Periodo}));
       break;
   }
-  if (q)
-    for (q->First(); !q->Eof(); q->Next())
-      if (!q->Fields(0)->IsNull()) meses.insert(Mes(q->Fields(0)->AsDateTime()));
-  if (f.Periodo > 0) {
-    auto p =
-        ExecutarSQL("SELECT DATAPGTO FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P",
-                    VarArrayOf({f.Empresa, f.Periodo}));
-    if (!p->IsEmpty() && !p->Fields(0)->IsNull()) meses.insert(Mes(p->Fields(0)->AsDateTime()));
-  }
+  for (q->First(); !q->Eof(); q->Next())
+    if (!q->Fields(0)->IsNull()) meses.insert(Mes(q->Fields(0)->AsDateTime()));
 }
 
 std::string Lista(const std::set<int>& v) {
@@ -145,8 +144,10 @@ void NomearDebitos(const std::vector<TnFonteAlterada>& fontes, TnAviso& aviso) {
   std::map<int, TAlvo> alvos;
   for (const TnFonteAlterada& f : fontes) {
     if (f.Empresa <= 0) continue;
+    // Calculated again with nothing of its debits changed: they stand.
+    if (f.EncargosIguais && f.IRRFIgual) continue;
     TAlvo& a = alvos[f.Empresa];
-    a.Contratos.insert(f.Contrato);
+    if (!f.EncargosIguais) a.Contratos.insert(f.Contrato);
     std::set<TDateTime> meses;
     if (f.Competencias.empty() && f.Competencia > 0) meses.insert(Mes(f.Competencia));
     for (TDateTime c : f.Competencias) meses.insert(Mes(c));
@@ -155,6 +156,7 @@ void NomearDebitos(const std::vector<TnFonteAlterada>& fontes, TnAviso& aviso) {
     // receipt's or a termination's in the month's payroll's, whatever its
     // period.
     const bool periodo = f.Tipo == TnTipoFonte::Periodo && f.Periodo > 0;
+    if (f.EncargosIguais) meses.clear();
     for (TDateTime m : meses) {
       TCompetencia& c = a.Competencias[m];
       (f.TipoCalc == kTipoDecimoTerceiro ? c.Anual : c.Mensal) = true;
@@ -163,6 +165,8 @@ void NomearDebitos(const std::vector<TnFonteAlterada>& fontes, TnAviso& aviso) {
       else
         c.TodoFGTS = true;
     }
+    if (f.IRRFIgual) continue;
+    a.ContratosIRRF.insert(f.Contrato);
     MesesDePagamento(f, a.Pagamentos);
     // The calculation read the days the source's withholdings were paid on
     // before it changed them: those months' IRRF debits were made of them.
@@ -204,9 +208,11 @@ void NomearDebitos(const std::vector<TnFonteAlterada>& fontes, TnAviso& aviso) {
     titulo = true;
     aviso.AddAviso(texto, empresa);
   };
+  auto deQuem = [](const std::set<int>& contratos) {
+    return (contratos.size() == 1 ? " (contrato " : " (contratos ") + Lista(contratos) + ")";
+  };
   for (const auto& [empresa, a] : alvos) {
-    const std::string doContrato =
-        (a.Contratos.size() == 1 ? " (contrato " : " (contratos ") + Lista(a.Contratos) + ")";
+    const std::string doContrato = deQuem(a.Contratos);
     for (const auto& [mes, c] : a.Competencias) {
       const std::string m = FormatDateTime("mm/yyyy", mes);
       const TDebitos dctf = Ler("DEBITOFEDERAL", "MOX-DCTFWEB", empresa, mes,
@@ -241,7 +247,8 @@ void NomearDebitos(const std::vector<TnFonteAlterada>& fontes, TnAviso& aviso) {
         nomear(empresa, m + ": os débitos do IRRF (" + Lista(irrf.Codigos) + "; " + Valor(irrf.Total) +
                             ") dos pagamentos do mês foram gerados de "
                             "resultados que este cálculo alterou" +
-                            doContrato + ": rode de novo a apuração dos impostos e contribuições de " + m +
+                            deQuem(a.ContratosIRRF) +
+                            ": rode de novo a apuração dos impostos e contribuições de " + m +
                             " (TnDPGerarImpostoFederal pCompet=" + m +
                             ") e, se a DCTFWeb do mês já foi transmitida, retifique-a.");
     }

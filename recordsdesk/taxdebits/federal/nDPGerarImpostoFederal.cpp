@@ -23,6 +23,7 @@
 #include "platform/screens/Painel.h"
 #include "platform/screens/Substitutos.h"
 #include "platform/ui/Aviso.h"
+#include "platform/ui/MessageTree.h"
 #include "platform/ui/Progresso.h"
 #include "recordsdesk/taxdebits/federal/EtapaTransacao.h"
 #include "wagebase/fgts-sefip/nMoxMultaRescisoriaFGTS.h"
@@ -125,6 +126,39 @@ std::string TnDPGerarImpostoFederal::FiltroEmpresas(std::string_view coluna) con
   return filtro.empty() ? "1 = 1" : filtro;
 }
 
+namespace {
+
+// The notices of `antes`, with the errors `depois` added to them since (a
+// failure's reasons): what the undone work said it did goes with it.
+TnAviso SoOsErrosNovos(const TnAviso& antes, const TnAviso& depois) {
+  TnAviso r = antes;
+  const auto& grupos = depois.Grupos();
+  for (std::size_t g = 0; g < grupos.size(); ++g) {
+    const std::size_t desde = g < antes.Grupos().size() ? antes.Grupos()[g].Itens.size() : 0;
+    for (std::size_t i = desde; i < grupos[g].Itens.size(); ++i) {
+      const TnAvisoItem& item = grupos[g].Itens[i];
+      if (item.Tipo != ntMsgErro) continue;
+      if (!grupos[g].Titulo.empty()) r.AddTituloMensagem(grupos[g].Titulo, grupos[g].Tipo);
+      r.Add(item.Tipo, item.Texto, item.Empresa, item.Estab, item.Contrato);
+    }
+  }
+  return r;
+}
+
+// The lines of `de` under `pai` (0: the top), appended to `para` under `em`.
+void CopiarMensagens(const TnListaMensagem& de, ITreeMessager& para, TnNoMsg pai = 0, TnNoMsg em = 0) {
+  for (TnNoMsg id : de.Filhos(pai)) {
+    const TnMensagemNo* n = de.No(id);
+    if (n == nullptr) continue;
+    const TnNoMsg novo = para.AddMensagem(n->Tipo, n->Texto, n->Empresa, n->Estab, n->Contrato, em);
+    if (n->Icone == imErro) para.SetarIconErro(novo);
+    if (n->Icone == imAviso) para.SetarIconAviso(novo);
+    CopiarMensagens(de, para, id, novo);
+  }
+}
+
+}  // namespace
+
 // --- the run ---------------------------------------------------------------------------
 
 void TnDPGerarImpostoFederal::IniciarAvisos() {
@@ -185,6 +219,22 @@ void TnDPGerarImpostoFederal::Executar() {
     FVencimentos.clear();
     CarregarEncargos();
     PontoDeEspera("apuracao-lida");
+    const std::string apuracao =
+        "Apuração dos Impostos e Contribuições de " + FormatDateTime("mm/yyyy", FCompet);
+    // What the writing steps say (their own notices and those of the
+    // processes they run) stands only once they are written: kept apart
+    // until the commit, and dropped with the work a stop or a failure undoes.
+    const TnAviso avisosAntes = *FAvisos;
+    ITreeMessager* arvore = GetMsgTreeLista();
+    TnListaMensagem dasEtapas;
+    SetMsgTreeLista(&dasEtapas);
+    auto desfeitas = [&] {
+      SetMsgTreeLista(arvore);
+      FBlock.reset();
+      DestruirSQL(FCurCalculoEncargo);
+      *FAvisos = SoOsErrosNovos(avisosAntes, *FAvisos);
+    };
+    bool semDebitos = false;
     try {
       // The writing steps are one transaction (each step a save point in
       // it): a stop or a failure that ends the run leaves every debit and
@@ -218,29 +268,44 @@ void TnDPGerarImpostoFederal::Executar() {
       GerarIRRFTerceiroOutraEmpresa();
       Etapa("apuracao-etapa-pis");
       GerarPISFolhaFiscal();
+      // What the month holds once written, read before the commit: every
+      // read of the run is inside the work a stop undoes.
+      Etapa(nullptr);
+      semDebitos = GetExecucaoHost() && !TemDebitosDaCompetencia();
       Etapa(nullptr);
       transacao.Commit();
     } catch (const EAbort&) {
-      FBlock.reset();
-      DestruirSQL(FCurCalculoEncargo);
+      desfeitas();
       throw;
     } catch (...) {
-      FBlock.reset();
-      DestruirSQL(FCurCalculoEncargo);
-      FAvisos->AddErro("Apuração dos Impostos e Contribuições de " + FormatDateTime("mm/yyyy", FCompet) +
-                       " não gravada: nenhuma das etapas acima foi gravada; os débitos e créditos da "
-                       "competência ficaram como estavam.");
+      desfeitas();
+      FAvisos->AddMensagemFinal(ntMsgErro,
+                                apuracao +
+                                    " não gravada: nada foi gravado, nenhuma das etapas; os débitos "
+                                    "e créditos da competência ficaram como estavam.");
       throw;
     }
+    SetMsgTreeLista(arvore);
+    CopiarMensagens(dasEtapas, *arvore);
     FBlock.reset();
     DestruirSQL(FCurCalculoEncargo);
     // Asked for on its own, a run that leaves the month without any debit
     // recorded nothing the clerk asked for. Run by the closing of a month
     // without movement, that is what it declares.
-    if (GetExecucaoHost() && !TemDebitosDaCompetencia())
+    if (semDebitos)
       FAvisos->AddErro(
-          "Apuração dos Impostos e Contribuições de " + FormatDateTime("mm/yyyy", FCompet) +
+          apuracao +
           ": nenhum débito gravado para a(s) empresa(s) da execução; as linhas acima dizem por quê.");
+  } catch (const EAbort&) {
+    // A stop, wherever it came, is heard before the commit: nothing of the
+    // run is written.
+    FAvisos->AddMensagemFinal(
+        ntMsgAviso, "Apuração dos Impostos e Contribuições" +
+                        (FCompet > 0 ? " de " + FormatDateTime("mm/yyyy", FCompet) : std::string()) +
+                        " interrompida: nada foi gravado; os débitos e créditos da competência ficaram como "
+                        "estavam.");
+    FinalizarAvisos();
+    throw;
   } catch (...) {
     FinalizarAvisos();
     throw;
@@ -378,9 +443,21 @@ void TnDPGerarImpostoFederal::InserirDebitoFederal() {
                     Variant::FromDate(e.FieldByName("COMPETPERAPUR")->AsDateTime()), FIndApuracao}));
     // A termination no monthly payroll holds has no tax-calculation row:
     // its base is the one of its INSS events, as the termination recorded it.
+    // A complement's INSS events hold the termination's base and its own
+    // increase: only the increase over the termination (or the complement)
+    // recorded before it is its salário-de-contribuição (Lei 8.212/1991,
+    // art. 28, I), as its charges' bases are.
     const std::string incidencias = FIndApuracao == 2 ? "32" : "31, 32";
     auto rescisoes = ExecutarSQL(
-        "SELECT SUM(RE.BASEEVENTO) FROM PERIODOCALCULO P JOIN RESCISAO R ON " +
+        R"(SELECT SUM(RE.BASEEVENTO - CASE WHEN RE.COMPLEMENTAR > 0 THEN COALESCE((
+             SELECT SUM(RA.BASEEVENTO) FROM RESCISAOEVENTO RA
+              WHERE RA.CODIGOEMPRESA = RE.CODIGOEMPRESA AND RA.CODIGOFUNCCONTR = RE.CODIGOFUNCCONTR
+                AND RA.CODIGOEVENTO = RE.CODIGOEVENTO
+                AND RA.COMPLEMENTAR = (SELECT MAX(RB.COMPLEMENTAR) FROM RESCISAOEVENTO RB
+                                        WHERE RB.CODIGOEMPRESA = RE.CODIGOEMPRESA
+                                          AND RB.CODIGOFUNCCONTR = RE.CODIGOFUNCCONTR
+                                          AND RB.COMPLEMENTAR < RE.COMPLEMENTAR)), 0) ELSE 0 END)
+             FROM PERIODOCALCULO P JOIN RESCISAO R ON )" +
             TSQL::CondicaoRescisaoDoPeriodo("R.", "P.") + R"(
            JOIN RESCISAOEVENTO RE ON RE.CODIGOEMPRESA = R.CODIGOEMPRESA
             AND RE.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR AND RE.COMPLEMENTAR = R.COMPLEMENTAR

@@ -647,8 +647,15 @@ class CasosExportSalFontes : public teste_demo::CasosFolhaDemo {
         EXPECT_EQ(Numeros(), antes);                                                                            \
         continue;                                                                                               \
       }                                                                                                         \
-      /* The file pays the receipts alone, and is recorded. */                                                  \
+      /* The file pays the receipts alone, and is recorded; the run's last */                                   \
+      /* words say so, then what it left out: it did not fail, undone. */                                       \
       EXPECT_EQ(PagamentosCnab240(pl::LerArquivo(Arquivo(pasta))), Liquidos(c.Pagos));                          \
+      EXPECT_NE(s.Err.find("erro: A execução de TnmoxDPExportSal terminou com erros: Arquivo BB0001.0001 "      \
+                           "gravado e registrado com o número "),                                               \
+                std::string::npos)                                                                              \
+          << s.Err;                                                                                             \
+      EXPECT_NE(s.Err.find("salários do período ficaram fora das datas do arquivo"), std::string::npos) << s.Err; \
+      EXPECT_EQ(s.Err.find("falhou"), std::string::npos) << s.Err;                                              \
       EXPECT_NE(Numeros(), antes);                                                                              \
       /* July's salaries, left out, are paid by July's own file. */                                             \
       const fs::path julho = pasta_ / ("julho" + std::to_string(n));                                            \

@@ -647,6 +647,14 @@ inline std::map<std::string, std::string> ArquivosEncargos(const std::filesystem
         ASSERT_EQ(d.count(codigo), 1u);                                                                      \
         EXPECT_NEAR(d.at(codigo), valor, 0.001);                                                             \
       }                                                                                                      \
+      /* Each on the complement's base, the 245.45 it adds (the 1082's too, */                               \
+      /* not the 1,800.00 + 245.45 + 2,700.00 its INSS events hold). */                                      \
+      Ler([] {                                                                                               \
+        auto b = pl::ExecutarSQL("SELECT CODIGOIMPOSTO, BASECALCULO FROM DEBITOFEDERAL WHERE CODIGOEMPRESA = 2 " \
+                                 "AND DATALCTOCTR = DATE '2025-09-01' AND CHAVEORIGEM = 'MOX-DCTFWEB'");     \
+        for (b->First(); !b->Eof(); b->Next())                                                               \
+          EXPECT_NEAR(b->Fields(1)->AsFloat(), 245.45, 0.001) << b->Fields(0)->AsString();                   \
+      });                                                                                                    \
       s = apurar("08/2025");                                                                                 \
       EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                              \
       EXPECT_EQ(debitos(8), agosto);                                                                         \
@@ -681,7 +689,8 @@ inline std::map<std::string, std::string> ArquivosEncargos(const std::filesystem
   /* and December's). A first monthly payroll of 09/2025 and a first one of */                               \
   /* 12/2025 name nothing: no debit was made of their results (August's 561 */                               \
   /* is July's payroll, December's is the 13th's; the annual debits and the */                               \
-  /* 13th's FGTS Digital debit are the 13th's). The 13th calculated again */                                 \
+  /* 13th's FGTS Digital debit are the 13th's). 1/2 raised to 4,200.00 */                                    \
+  /* from 01/12/2025, the 13th calculated again */                                                           \
   /* names the annual debits (1082 1,259.94, 1138 20 % of 13,681.55 */                                       \
   /* 2,736.31, the third parties and RAT truncated: 342.03, 27.36, 136.81, */                                \
   /* 205.22, 82.08, 136.81; 8 debits, 4,926.56), its own FGTS Digital debit */                               \
@@ -753,6 +762,10 @@ inline std::map<std::string, std::string> ArquivosEncargos(const std::filesystem
     const std::string dctf = "[Aviso] 12/2025: os débitos da DCTFWeb (";                                     \
     const std::string fgts = "[Aviso] 12/2025: os débitos do FGTS Digital (";                                \
     const std::string doIrrf = "[Aviso] 12/2025: os débitos do IRRF (561; ";                                 \
+    Ler([] {                                                                                                 \
+      teste_demo::AplicarSql({"INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, "   \
+                              "TIPOSALARIO, VALORSAL) VALUES (1, 2, DATE '2025-12-01', 1, 1, 4200.00)"});    \
+    });                                                                                                      \
     teste_demo::TSaida s = calcular(7, "1;2;6;7");                                                           \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
     for (const std::string& linha :                                                                          \

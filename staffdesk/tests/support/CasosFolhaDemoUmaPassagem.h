@@ -11,6 +11,7 @@
 // stamps and the numbering drawn anew masked. Included by the Firebird and
 // PostgreSQL programs after CasosFolhaDemoCorrecoes.h.
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -167,6 +168,113 @@ inline std::multiset<std::string> FotografiaDaEmpresa(int empresa) {
   return r;
 }
 
+// Every debit and credit the company's apurações wrote, column by column,
+// without what each run draws anew (keys, who and when).
+inline std::multiset<std::string> DebitosDaEmpresa(int empresa) {
+  std::multiset<std::string> r;
+  for (const char* tabela : {"DEBITOFEDERAL", "CREDITOFEDERAL", "DEBITOFGTS", "DEBITOFGTSFUNC"}) {
+    auto ds = pl::ExecutarSQL(std::string("SELECT * FROM ") + tabela +
+                              " WHERE CODIGOEMPRESA = " + std::to_string(empresa));
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      std::string linha = tabela;
+      for (int i = 0; i < ds->FieldCount(); ++i) {
+        const std::string nome = ds->Fields(i)->FieldName();
+        if (nome == "SEQ" || nome == "CODIGOUSUARIO" || nome.rfind("CHAVE", 0) == 0 ||
+            nome.rfind("DATAHORA", 0) == 0)
+          continue;
+        linha += " " + nome + "=" + (ds->Fields(i)->IsNull() ? std::string("-") : ds->Fields(i)->AsString());
+      }
+      r.insert(linha);
+    }
+  }
+  return r;
+}
+
+// An entry of the accounting text file (layout 2: one per line, the CNPJ,
+// the establishment, the date DDMMAAAA, the debit and the credit accounts,
+// the amount, the history and its complement), read as the accountant's
+// program reads it: a reader of its own, not the writer's.
+struct TLancamentoContabil {
+  std::string Cnpj, Data, Debito, Credito, Complemento;
+  long long Centavos = 0;
+};
+
+inline std::vector<TLancamentoContabil> LerArquivoContabil(const std::filesystem::path& arquivo) {
+  std::vector<TLancamentoContabil> r;
+  std::ifstream f(arquivo, std::ios::binary);
+  auto aparar = [](std::string t) {
+    while (!t.empty() && (t.front() == ' ' || t.front() == '"')) t.erase(t.begin());
+    while (!t.empty() && (t.back() == ' ' || t.back() == '"' || t.back() == '\r')) t.pop_back();
+    return t;
+  };
+  for (std::string linha; std::getline(f, linha);) {
+    if (aparar(linha).empty()) continue;
+    std::vector<std::string> campos;
+    std::size_t i = 0;
+    for (std::size_t j; (j = linha.find(',', i)) != std::string::npos; i = j + 1)
+      campos.push_back(aparar(linha.substr(i, j - i)));
+    campos.push_back(aparar(linha.substr(i)));
+    if (campos.size() < 8) {
+      ADD_FAILURE() << arquivo << ": linha com " << campos.size() << " campos: " << linha;
+      continue;
+    }
+    TLancamentoContabil l;
+    l.Cnpj = campos[0];
+    l.Data = campos[2];
+    l.Debito = campos[3];
+    l.Credito = campos[4];
+    const std::string& v = campos[5];
+    const std::size_t ponto = v.find('.');
+    l.Centavos = std::stoll(v.substr(0, ponto)) * 100 +
+                 (ponto == std::string::npos ? 0 : std::stoll((v.substr(ponto + 1) + "00").substr(0, 2)));
+    l.Complemento = campos[7];
+    r.push_back(l);
+  }
+  return r;
+}
+
+// The entries of every file of a folder: "arquivo: débito > crédito valor data complemento".
+inline std::multiset<std::string> LancamentosDaPasta(const std::filesystem::path& pasta,
+                                                     std::vector<TLancamentoContabil>* todos = nullptr) {
+  std::multiset<std::string> r;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(pasta, ec))
+    for (const TLancamentoContabil& l : LerArquivoContabil(e.path())) {
+      r.insert(e.path().filename().string() + ": " + l.Debito + " > " + l.Credito + " " +
+               std::to_string(l.Centavos) + " " + l.Data + " " + l.Complemento);
+      if (todos != nullptr) todos->push_back(l);
+    }
+  return r;
+}
+
+// The accounting books what the apuração declares: for each competence of
+// company 1's entries (its complement, "06/2025"), the employer INSS and the
+// RAT (account 3003) are the 1138 and 1646 debits of the month's apurações
+// (the 13th's annual one in December),
+// the third parties (3004) the other codes of the employer charges. (The
+// FGTS it books is the payroll's own FGTS event.)
+inline void ConferirContabilComApuracao(const std::vector<TLancamentoContabil>& lancamentos) {
+  std::map<std::string, std::map<std::string, long long>> porMes;  // competence, account: cents
+  for (const TLancamentoContabil& l : lancamentos) {
+    if (l.Cnpj.rfind("12345678", 0) != 0) continue;
+    porMes[l.Complemento]["D" + l.Debito] += l.Centavos;
+    porMes[l.Complemento]["C" + l.Credito] += l.Centavos;
+  }
+  for (auto& [mes, contas] : porMes) {
+    SCOPED_TRACE("contabilização de " + mes);
+    const std::string data = "DATE '" + mes.substr(3) + "-" + mes.substr(0, 2) + "-01'";
+    auto centavos = [](const std::string& sql) {
+      return std::llround(pl::ExecutarSQL(sql)->Fields(0)->AsFloat() * 100);
+    };
+    const std::string federal =
+        "SELECT COALESCE(SUM(VALORDEBITO), 0) FROM DEBITOFEDERAL WHERE CODIGOEMPRESA = 1 AND CHAVEORIGEM = "
+        "'MOX-DCTFWEB' AND DATALCTOCTR = " +
+        data;
+    EXPECT_EQ(contas["D3003"], centavos(federal + " AND CODIGOIMPOSTO IN (1138, 1646)"));
+    EXPECT_EQ(contas["D3004"], centavos(federal + " AND CODIGOIMPOSTO NOT IN (1082, 1138, 1646)"));
+  }
+}
+
 // One calculation of a road: the period of a kind and competence ("MM/AAAA")
 // of the case's company, with the screen's other items; kind 0, a screen's
 // command line in `Itens` ({db} the copy's database, {recordsdesk} that
@@ -215,6 +323,13 @@ struct TCasoUmaPassagem {
   std::vector<int> Intocados = {};
   // Both copies, after the periods are created (their dates shifted).
   std::vector<std::string> DadosDosPeriodos = {};
+  // What the road's notices must not say.
+  std::vector<std::string> NaoNomeia = {};
+  // What hands results out, run on both copies once their results stand
+  // (after one pass; after the road and the stale list): every debit the
+  // apurações left, and the accounting files written into {ctb} (read back
+  // by a reader of their own, and against the debits), must be alike.
+  std::vector<TPassoCalculo> Depois = {};
 };
 
 // The rows of `contrato` in a company's snapshot.
@@ -410,6 +525,68 @@ inline std::vector<TCasoUmaPassagem> CasosUmaPassagem() {
                         "2025-12-27", 15),
        {{20, "11/2025", "Funcs=6"}, {60, "12/2025", "Funcs=6"}}, {}, {{60, "12/2025", "Funcs=6"}},
        {{20, "11/2025", "Funcs=6"}}},
+  };
+}
+
+// The apurações of company 1 and its accounting of a period, as the road's
+// and one pass's steps.
+inline TPassoCalculo Apuracao(const char* compet, int indicador = 1) {
+  return Tela(std::string("{recordsdesk} run TnDPGerarImpostoFederal --db {db} pCompet=") + compet +
+              " pIndApuracao=" + std::to_string(indicador) + " pCodigoEmpresa=1 --yes");
+}
+inline TPassoCalculo Contabilizacao(int periodo) {
+  return Tela("run TnmoxDPContabilizacao --db {db} --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=" +
+              std::to_string(periodo) + " Empresas=1 TipoCtb=2 TipoArqTexto=2 PastaArq={ctb} --yes");
+}
+
+// A calculation names only the debits made of results whose rows it
+// changed: company 1's June declared (and July, whose 561 is June's IRRF,
+// paid 04/07), June calculated again with nothing changed names none, and
+// the debits still stand (one pass's); the 13th's annual apuração the
+// same; 1/4's salary raised 100.00 names June's DCTFWeb and FGTS Digital
+// debits of contract 4 alone, and no IRRF (1/4 withholds none), and June's
+// apuração run again gives one pass's debits and accounting.
+inline std::vector<TCasoUmaPassagem> CasosDebitosDoQueMudou() {
+  const TPassoCalculo junho{1, "06/2025", ""};
+  const TPassoCalculo primeira{20, "11/2025", "'Funcs=1;2;6;7'"}, decimo{21, "12/2025", "'Funcs=1;2;6;7'"};
+  // The calculation with the debits' maker loaded, as the clerk's program runs it.
+  const TPassoCalculo junhoDeNovo = Tela(
+      "{recordsdesk} run TnmoxDPCalculo --db {db} --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 "
+      "--yes");
+  const TPassoCalculo decimoDeNovo = Tela(
+      "{recordsdesk} run TnmoxDPCalculo --db {db} --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=7 "
+      "--yes "
+      "'Funcs=1;2;6;7'");
+  const char* const nenhum = "Débitos gerados de resultados que este cálculo alterou";
+  return {
+      {.Nome = "junho calculado de novo sem mudança depois das apurações",
+       .Empresa = 1,
+       .Primeira = {junho, Apuracao("06/2025"), Apuracao("07/2025")},
+       .Segunda = {junhoDeNovo},
+       .Uma = {junho, Apuracao("06/2025"), Apuracao("07/2025")},
+       .NaoNomeia = {nenhum},
+       .Depois = {Contabilizacao(2)}},
+      {.Nome = "o 13º calculado de novo sem mudança depois da apuração anual",
+       .Empresa = 1,
+       .Primeira = {primeira, decimo, Apuracao("12/2025", 2)},
+       .Segunda = {decimoDeNovo},
+       .Uma = {primeira, decimo, Apuracao("12/2025", 2)},
+       .NaoNomeia = {nenhum},
+       .Depois = {Contabilizacao(7)}},
+      {.Nome = "um contrato corrigido depois das apurações: só ele é nomeado",
+       .Empresa = 1,
+       .Primeira = {junho, Apuracao("06/2025"), Apuracao("07/2025")},
+       .Correcao = {"UPDATE FUNCSALARIO SET VALORSAL = VALORSAL + 100 WHERE CODIGOEMPRESA = 1 AND "
+                    "CODIGOFUNCCONTR = 4"},
+       .Segunda = {junhoDeNovo, Apuracao("06/2025")},
+       .Nomeia =
+           {"06/2025: os débitos da DCTFWeb (1082, 1138, 1170, 1176, 1191, 1196, 1200 e 1646; 8 débito(s), "
+            "R$ 10.123,73) foram gerados de resultados que este cálculo alterou (contrato 4)",
+            "06/2025: os débitos do FGTS Digital (R$ 2.148,32) foram gerados de resultados que este cálculo "
+            "alterou (contrato 4)"},
+       .Uma = {junho, Apuracao("06/2025"), Apuracao("07/2025")},
+       .NaoNomeia = {"os débitos do IRRF", "(contratos "},
+       .Depois = {Contabilizacao(2)}},
   };
 }
 
@@ -1185,6 +1362,7 @@ inline std::vector<TCasoUmaPassagem> CasosDaPessoaEmDoisContratos(int grupo) {
 inline std::vector<TCasoUmaPassagem> TodosOsCasosUmaPassagem() {
   std::vector<TCasoUmaPassagem> r = CasosUmaPassagem();
   for (TCasoUmaPassagem& k : CasosDoQueOResultadoLeu()) r.push_back(std::move(k));
+  for (TCasoUmaPassagem& k : CasosDebitosDoQueMudou()) r.push_back(std::move(k));
   return r;
 }
 
@@ -1206,6 +1384,15 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
       "pCodigoEvento=1..9999 --yes";
   const std::string excluirContrato4 =
       "run TnMoxDPExcluirFunc --db {db} --selecao CodigoEmpresa=1 CodigoEmpresa=1 CodigoFuncContr=4 --yes";
+  const std::string excluirContrato7 =
+      "{recordsdesk} run TnMoxDPExcluirFunc --db {db} --selecao CodigoEmpresa=1 CodigoEmpresa=1 "
+      "CodigoFuncContr=7 --yes";
+  const std::string excluirEventos1a10 =
+      "{recordsdesk} run TnMoxDPExcluirEventos --db {db} --selecao CodigoEmpresa=1 pCodigoEmpresa=1 "
+      "pCodigoPerCalculo=2 "
+      "pCodigoEvento=1..10 --yes";
+  const TPassoCalculo primeira13{20, "11/2025", "'Funcs=1;2;6;7'"},
+      decimo13{21, "12/2025", "'Funcs=1;2;6;7'"};
   const char* const removido4 =
       "paga o líquido do período 2 do contrato 4 da empresa 1, que o cálculo removeu: não o envie";
   // The collective vacation of 20 days from 01/09/2025 (paid 29/08) of 1/2,
@@ -1596,6 +1783,82 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
        .Segunda = {excluirPeriodo2("60")},
        .Nomeia = debitosDezembro,
        .Uma = {}},
+      // A contract deleted after June's and the 13th's apurações: the
+      // removal runs the employer step of each competence of its results,
+      // and the apurações it names give one pass's debits: June's bases
+      // without 1/7, 24,678.00, SENAC 1 % 246.78 (not the 246.77 its
+      // earlier share left); the 13th's 10,500.00, RAT 1 % x FAP 1.0000
+      // 105.00.
+      {.Nome = "o contrato excluído depois das apurações: o cálculo patronal refeito",
+       .Empresa = 1,
+       .Primeira = {junho, primeira13, decimo13, Apuracao("06/2025"), Apuracao("12/2025", 2)},
+       .Segunda = {Tela(excluirContrato7), Apuracao("06/2025"), Apuracao("12/2025", 2)},
+       .Nomeia =
+           {"[Informação] Cálculo patronal eSocial refeito com os resultados que restaram",
+            "Empresa 1, competência 06/2025: as bases e os encargos patronais de todos os contratos foram "
+            "gravados de novo",
+            "Empresa 1, competência 12/2025: as bases",
+            "06/2025: os débitos da DCTFWeb (1082, 1138, 1170, 1176, 1191, 1196, 1200 e 1646",
+            "12/2025: os débitos da DCTFWeb (1082, 1138, 1170, 1176, 1191, 1196, 1200 e 1646"},
+       .Uma = {Tela(excluirContrato7), junho, primeira13, decimo13, Apuracao("06/2025"),
+               Apuracao("12/2025", 2)},
+       .Valores =
+           {{"SELECT VALORDEBITO FROM DEBITOFEDERAL WHERE CODIGOEMPRESA = 1 AND CODIGOIMPOSTO = 1191 AND "
+             "DATALCTOCTR = DATE '2025-06-01' AND FORMAPAGAMENTO = 1",
+             246.78},
+            {"SELECT VALORDEBITO FROM DEBITOFEDERAL WHERE CODIGOEMPRESA = 1 AND CODIGOIMPOSTO = 1646 AND "
+             "DATALCTOCTR = DATE '2025-12-01' AND FORMAPAGAMENTO = 4",
+             105.00}},
+       .Depois = {Contabilizacao(2)}},
+      // A contract that withholds no IRRF deleted after June's and July's
+      // apurações: June's DCTFWeb debits are named, no IRRF debit (July's
+      // 561, June's payroll paid 04/07, holds nothing of 1/4), and July's
+      // debits, not run again, are one pass's.
+      {.Nome = "o contrato sem IRRF excluído depois das apurações",
+       .Empresa = 1,
+       .Primeira = {junho, Apuracao("06/2025"), Apuracao("07/2025")},
+       .Segunda = {Tela("{recordsdesk} " + excluirContrato4), Apuracao("06/2025")},
+       .Nomeia = {"06/2025: os débitos da DCTFWeb (1082, 1138, 1170, 1176, 1191, 1196, 1200 e 1646"},
+       .Uma = {Tela(excluirContrato4), junho, Apuracao("06/2025"), Apuracao("07/2025")},
+       .NaoNomeia = {"os débitos do IRRF"},
+       .Depois = {Contabilizacao(2)}},
+      // Every June event of 1/7 excluded after June's apuração: the
+      // employer step of what is left, the others' tax rows with it, as
+      // June calculated without 1/7 (1/5's RAT 1 % of 9,500.00, 95.00).
+      {.Nome = "os eventos de junho de um contrato excluídos depois da apuração",
+       .Empresa = 1,
+       .Primeira = {junho, Apuracao("06/2025")},
+       .Segunda = {Tela("{recordsdesk} " + excluirEventos + " pCodigoFuncContr=7"), Apuracao("06/2025")},
+       .Nomeia = {"06/2025: os débitos da DCTFWeb (1082, 1138, 1170, 1176, 1191, 1196, 1200 e 1646"},
+       .Uma = {{1, "06/2025", "'Funcs=1;2;3;4;5;6'"}, Apuracao("06/2025")},
+       .Valores =
+           {{"SELECT INSSPARTESAT FROM IMPOSTOCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 2 AND "
+             "CODIGOFUNCCONTR = 5",
+             95.00}},
+       .Depois = {Contabilizacao(2)}},
+      // The guide's example, events 1 to 10 of June excluded after its
+      // apuração: the bases left, 454.55, give the employer INSS 20 %,
+      // 90.91, and the RAT 1 %, 4.5455 truncated to 4.54; the accounting
+      // books those (not the 5,598.51 and 279.92 of the tax rows before).
+      // No calculation gives that month: the one pass is the same exclusion
+      // on a copy that never declared June before.
+      {.Nome = "os eventos 1 a 10 de junho excluídos depois da apuração",
+       .Empresa = 1,
+       .Primeira = {junho, Apuracao("06/2025")},
+       .Segunda = {Tela(excluirEventos1a10), Apuracao("06/2025")},
+       .Uma = {junho, Tela(excluirEventos1a10), Apuracao("06/2025")},
+       .Valores =
+           {{"SELECT VALORDEBITO FROM DEBITOFEDERAL WHERE CODIGOEMPRESA = 1 AND CODIGOIMPOSTO = 1138 AND "
+             "DATALCTOCTR = DATE '2025-06-01'",
+             90.91},
+            {"SELECT VALORDEBITO FROM DEBITOFEDERAL WHERE CODIGOEMPRESA = 1 AND CODIGOIMPOSTO = 1646 AND "
+             "DATALCTOCTR = DATE '2025-06-01'",
+             4.54},
+            {"SELECT SUM(INSSPARTEEMP) FROM IMPOSTOCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 2",
+             90.91},
+            {"SELECT SUM(INSSPARTESAT) FROM IMPOSTOCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 2",
+             4.54}},
+       .Depois = {Contabilizacao(2)}},
   };
 }
 
@@ -1610,8 +1873,9 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
 #define CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(TABELA, LISTA)                                                     \
     using teste_demo::TPassoCalculo;                                                                            \
     /* A new demo database in the fixture's place. */                                                           \
-    int copia = 0, pastas = 0;                                                                                  \
+    int copia = 0, pastas = 0, ctbs = 0;                                                                        \
     auto novoBanco = [&] {                                                                                      \
+      ++ctbs; /* the copy's accounting folder */                                                                \
       if (Tipo() == pl::TTipoCon::FireBird) {                                                                   \
         cfg_.Banco = (pasta_ / ("passagem-" + std::to_string(++copia) + ".fdb")).string();                      \
         const auto demo = teste::CriarDemoFirebird(pl::JuntoAoPrograma(FOLHA_BIN), cfg_.Banco);                 \
@@ -1638,6 +1902,7 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
       };                                                                                                        \
       trocar("{db}", Especificacao());                                                                          \
       trocar("{recordsdesk}", "--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN));                           \
+      trocar("{ctb}", (pasta_ / ("ctb-" + std::to_string(ctbs))).string());                                     \
       if (t.find("{pasta}") != std::string::npos) {                                                             \
         const std::filesystem::path pasta = pasta_ / ("arquivos-" + std::to_string(++pastas));                  \
         std::filesystem::create_directories(pasta);                                                             \
@@ -1677,6 +1942,27 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
       }                                                                                                         \
       return saida;                                                                                             \
     };                                                                                                          \
+    /* What hands the results out (the row's Depois), run on the copy: its */                                   \
+    /* debits, and its accounting file read back and against the debits. */                                   \
+    auto entregar = [&](const teste_demo::TCasoUmaPassagem& k, std::multiset<std::string>& debitos,             \
+                        std::multiset<std::string>& contabil) {                                                 \
+      if (k.Depois.empty()) return;                                                                             \
+      const std::filesystem::path ctb = pasta_ / ("ctb-" + std::to_string(ctbs));                               \
+      std::filesystem::create_directories(ctb);                                                                 \
+      calcular(k, k.Depois);                                                                                    \
+      std::vector<teste_demo::TLancamentoContabil> lancamentos;                                                 \
+      contabil = teste_demo::LancamentosDaPasta(ctb, &lancamentos);                                             \
+      Ler([&] {                                                                                                 \
+        debitos = teste_demo::DebitosDaEmpresa(k.Empresa);                                                      \
+        teste_demo::ConferirContabilComApuracao(lancamentos);                                                   \
+      });                                                                                                       \
+      EXPECT_FALSE(debitos.empty());                                                                            \
+      for (const TPassoCalculo& p : k.Depois) {                                                                 \
+        if (p.Itens.find("TnmoxDPContabilizacao") != std::string::npos) {                                       \
+          EXPECT_FALSE(contabil.empty());                                                                       \
+        }                                                                                                       \
+      }                                                                                                         \
+    };                                                                                                          \
     for (const teste_demo::TCasoUmaPassagem& k : TABELA) {                                                      \
       SCOPED_TRACE(k.Nome);                                                                                     \
       novoBanco();                                                                                              \
@@ -1690,6 +1976,9 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
         uma = teste_demo::FotografiaDaEmpresa(k.Empresa);                                                       \
         porFonte = teste_demo::LinhasPorFonte(k.Empresa);                                                       \
       });                                                                                                       \
+      /* What one pass hands out. */                                                                            \
+      std::multiset<std::string> debitosUma, contabilUma;                                                       \
+      entregar(k, debitosUma, contabilUma);                                                                     \
       novoBanco();                                                                                              \
       preparar(k);                                                                                              \
       calcular(k, k.Primeira);                                                                                  \
@@ -1715,6 +2004,8 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
         EXPECT_NE(road.find(texto), std::string::npos) << texto << "\n" << road;                                \
       for (const std::string& texto : k.NomeiaNoUltimo)                                                         \
         EXPECT_NE(ultima.find(texto), std::string::npos) << texto << "\n" << ultima;                            \
+      for (const std::string& texto : k.NaoNomeia)                                                              \
+        EXPECT_EQ(road.find(texto), std::string::npos) << texto << "\n" << road;                                \
       /* A road after no correction changes nothing and names nothing. */                                       \
       if (LISTA && k.Correcao.empty()) {                                                                        \
         EXPECT_EQ(road.find("Resultados desatualizados"), std::string::npos) << road;                           \
@@ -1741,6 +2032,13 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
         EXPECT_TRUE(teste_demo::FontesDesatualizadas(k.Empresa, &lista).empty()) << lista;                      \
       });                                                                                                       \
       EXPECT_TRUE(duas == uma) << teste_demo::DiferencaFotografias(uma, duas) << road;                          \
+      /* What the road hands out is what one pass hands out. */                                                 \
+      if (!k.Depois.empty()) {                                                                                  \
+        std::multiset<std::string> debitos, contabil;                                                           \
+        entregar(k, debitos, contabil);                                                                         \
+        EXPECT_TRUE(debitos == debitosUma) << teste_demo::DiferencaFotografias(debitosUma, debitos) << road;    \
+        EXPECT_TRUE(contabil == contabilUma) << teste_demo::DiferencaFotografias(contabilUma, contabil);        \
+      }                                                                                                         \
       for (int contrato : k.Intocados) {                                                                        \
         const auto a = teste_demo::SoDoContrato(antes, contrato), b = teste_demo::SoDoContrato(duas, contrato); \
         EXPECT_FALSE(a.empty()) << "contrato " << contrato;                                                     \

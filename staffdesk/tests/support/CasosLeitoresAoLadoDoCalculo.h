@@ -119,6 +119,42 @@ class TProcessoFolha {
   pid_t pid_ = 0;
 };
 
+// Every debit and credit of company 1 the apuração writes, row by row.
+inline std::string ApuracaoGravadaEmpresa1() {
+  std::string r;
+  for (const char* t : {"DEBITOFEDERAL", "CREDITOFEDERAL", "DEBITOFGTS", "DEBITOFGTSFUNC", "IRRFFOLHADEBITO",
+                        "TOTALCPPRESTADOS", "EFDPISPASEPFOLHA"}) {
+    auto ds = pl::ExecutarSQL(std::string("SELECT * FROM ") + t + " WHERE CODIGOEMPRESA = 1");
+    std::vector<std::string> linhas;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      std::string l = t;
+      for (int i = 0; i < ds->FieldCount(); ++i) l += "|" + pl::VarToStr(ds->Fields(i)->AsVariant());
+      linhas.push_back(l);
+    }
+    std::sort(linhas.begin(), linhas.end());
+    for (const std::string& l : linhas) r += l + "\n";
+  }
+  return r;
+}
+
+// The debits stamped long ago: any the apuração writes again is stamped now.
+inline void CarimbarDebitosAntigos() {
+  pl::TTransacao t;
+  for (const char* tabela : {"DEBITOFEDERAL", "DEBITOFGTS"})
+    pl::ExecutarSQLDireto(std::string("UPDATE ") + tabela +
+                          " SET DATAHORADEBITO = TIMESTAMP '2000-01-01 00:00:00'");
+  t.Commit();
+}
+
+// The companies whose "calculating" mark is set.
+inline std::string EmpresasMarcadas() {
+  std::string r;
+  auto ds = pl::ExecutarSQL(
+      "SELECT CODIGOEMPRESA FROM CFGEMPRESAMOX WHERE CODIGOUSUARIOCALCULANDO IS NOT NULL ORDER BY 1");
+  for (ds->First(); !ds->Eof(); ds->Next()) r += ds->Fields(0)->AsString() + " ";
+  return r;
+}
+
 inline constexpr const char kMarcaDeCalculo[] = "Há outro usuário efetuando cálculo na empresa neste momento.";
 inline constexpr const char kMarcaDeApuracao[] =
     "Há outro usuário executando a apuração dos impostos e contribuições na empresa neste momento (nenhum "
@@ -700,32 +736,13 @@ inline constexpr const char kMarcaDeGeracao[] =
                                " pCompet=06/2025 pIndApuracao=1 pCodigoEmpresa=1 --yes";                     \
     auto gravado = [&] {                                                                                     \
       std::string r;                                                                                         \
-      Ler([&] {                                                                                              \
-        for (const char* t : {"DEBITOFEDERAL", "CREDITOFEDERAL", "DEBITOFGTS", "DEBITOFGTSFUNC",             \
-                              "IRRFFOLHADEBITO", "TOTALCPPRESTADOS", "EFDPISPASEPFOLHA"}) {                  \
-          auto ds = pl::ExecutarSQL(std::string("SELECT * FROM ") + t + " WHERE CODIGOEMPRESA = 1");         \
-          std::vector<std::string> linhas;                                                                   \
-          for (ds->First(); !ds->Eof(); ds->Next()) {                                                        \
-            std::string l = t;                                                                               \
-            for (int i = 0; i < ds->FieldCount(); ++i) l += "|" + pl::VarToStr(ds->Fields(i)->AsVariant());  \
-            linhas.push_back(l);                                                                             \
-          }                                                                                                  \
-          std::sort(linhas.begin(), linhas.end());                                                           \
-          for (const std::string& l : linhas) r += l + "\n";                                                 \
-        }                                                                                                    \
-      });                                                                                                    \
+      Ler([&] { r = teste_demo::ApuracaoGravadaEmpresa1(); });                                               \
       return r;                                                                                              \
     };                                                                                                       \
     teste_demo::TSaida s = Rodar(apurar);                                                                    \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
     /* The debits stamped long ago: any rewritten is stamped now. */                                         \
-    Ler([] {                                                                                                 \
-      pl::TTransacao t;                                                                                      \
-      for (const char* tabela : {"DEBITOFEDERAL", "DEBITOFGTS"})                                             \
-        pl::ExecutarSQLDireto(std::string("UPDATE ") + tabela +                                              \
-                              " SET DATAHORADEBITO = TIMESTAMP '2000-01-01 00:00:00'");                      \
-      t.Commit();                                                                                            \
-    });                                                                                                      \
+    Ler([] { teste_demo::CarimbarDebitosAntigos(); });                                                       \
     const std::string antes = gravado();                                                                     \
     ASSERT_NE(antes.find("DEBITOFGTS|"), std::string::npos) << antes;                                        \
     for (const char* etapa :                                                                                 \
@@ -743,6 +760,12 @@ inline constexpr const char kMarcaDeGeracao[] =
           std::string::npos)                                                                                 \
           << s.Err;                                                                                          \
       EXPECT_EQ(gravado(), antes);                                                                           \
+      /* Its words: nothing written, no step told done. */                                                   \
+      EXPECT_NE(s.Out.find("[Aviso] Apuração dos Impostos e Contribuições de 06/2025 interrompida: nada foi " \
+                           "gravado; os débitos e créditos da competência ficaram como estavam."),           \
+                std::string::npos)                                                                           \
+          << s.Out;                                                                                          \
+      EXPECT_EQ(s.Out.find("com sucesso"), std::string::npos) << s.Out;                                      \
     }                                                                                                        \
     s = Rodar(apurar);                                                                                       \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
@@ -753,4 +776,77 @@ inline constexpr const char kMarcaDeGeracao[] =
       EXPECT_NEAR(d.at(1082), 2621.76, 0.001);                                                               \
       EXPECT_NEAR(d.at(1138), 5598.51, 0.001);                                                               \
     });                                                                                                      \
+  } \
+                                                                                                             \
+  /* The same apuração held at each statement it runs, one after the other */                                \
+  /* (FOLHA_PARADA's Nth statement, any text), and stopped there (SIGINT): */                                \
+  /* up to its commit each stop undoes all (exit 3), every debit and */                                      \
+  /* credit as it was, and says nothing was written, no step told done; */                                   \
+  /* after its commit only the release of the companies' mark is left, */                                    \
+  /* and a stop there keeps the written month (exit 0). The mark is never */                                 \
+  /* left set. */                                                                                            \
+  TEST_F(Fixture, AnApuracaoStoppedAtAnyStatementKeepsNothingAndSaysSo) {                                    \
+    ASSERT_EQ(Calcular(1, 2).Codigo, 0);                                                                     \
+    const std::string apurar = "--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) +                       \
+                               " run TnDPGerarImpostoFederal --db " + Especificacao() +                      \
+                               " pCompet=06/2025 pIndApuracao=1 pCodigoEmpresa=1 --yes";                     \
+    teste_demo::TSaida s = Rodar(apurar);                                                                    \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+    std::string antes;                                                                                       \
+    Ler([&] {                                                                                                \
+      teste_demo::CarimbarDebitosAntigos();                                                                  \
+      antes = teste_demo::ApuracaoGravadaEmpresa1();                                                         \
+    });                                                                                                      \
+    int desfeitas = 0, mantidas = 0;                                                                         \
+    for (int n = 1; n < 2000; ++n) {                                                                         \
+      SCOPED_TRACE("instrução " + std::to_string(n));                                                        \
+      const std::filesystem::path fifo = pasta_ / ("parada-" + std::to_string(n));                           \
+      ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);                                                            \
+      teste_demo::TProcessoFolha p(pasta_, "parada-" + std::to_string(n),                                    \
+                                   ambiente_ + "FOLHA_PARADA=' |" + fifo.string() + "|" +                    \
+                                       std::to_string(n) + "' ",                                             \
+                                   apurar);                                                                  \
+      const int fd = p.AbrirParada(fifo);                                                                    \
+      if (fd < 0) {                                                                                          \
+        /* No Nth statement: the run went to its end untouched. */                                           \
+        s = p.Terminar();                                                                                    \
+        EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                            \
+        break;                                                                                               \
+      }                                                                                                      \
+      p.Sinal(SIGINT);                                                                                       \
+      ASSERT_TRUE(p.Escreveu("interrompendo (SIGINT, Ctrl+C)"));                                             \
+      ::close(fd);                                                                                           \
+      s = p.Terminar();                                                                                      \
+      std::string depois, marcadas;                                                                          \
+      Ler([&] {                                                                                              \
+        depois = teste_demo::ApuracaoGravadaEmpresa1();                                                      \
+        marcadas = teste_demo::EmpresasMarcadas();                                                           \
+      });                                                                                                    \
+      EXPECT_EQ(marcadas, "");                                                                               \
+      if (s.Codigo == 3) {                                                                                   \
+        EXPECT_EQ(mantidas, 0) << "uma parada antes do commit depois de uma depois dele";                    \
+        ++desfeitas;                                                                                         \
+        EXPECT_EQ(depois, antes);                                                                            \
+        EXPECT_EQ(s.Out.find("com sucesso"), std::string::npos) << s.Out;                                    \
+        /* Stopped before the screen began, nothing of it is told. */                                        \
+        if (!s.Out.empty()) {                                                                                \
+          EXPECT_NE(s.Out.find("interrompida: nada foi gravado"), std::string::npos) << s.Out;               \
+        }                                                                                                    \
+        EXPECT_NE(s.Err.find("o que estava em andamento foi desfeito"), std::string::npos) << s.Err;         \
+        continue;                                                                                            \
+      }                                                                                                      \
+      /* After the commit: the month written, and said so. */                                                \
+      EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                              \
+      ++mantidas;                                                                                            \
+      EXPECT_NE(depois, antes);                                                                              \
+      EXPECT_NE(s.Err.find("depois do último passo que o comando podia interromper"), std::string::npos)     \
+          << s.Err;                                                                                          \
+      Ler([&] {                                                                                              \
+        teste_demo::CarimbarDebitosAntigos();                                                                \
+        antes = teste_demo::ApuracaoGravadaEmpresa1();                                                       \
+      });                                                                                                    \
+    }                                                                                                        \
+    EXPECT_GT(desfeitas, 100);                                                                               \
+    /* The release of the mark, and on PostgreSQL its locks. */                                              \
+    EXPECT_LE(mantidas, 3);                                                                                  \
   }

@@ -199,13 +199,17 @@ const std::vector<std::string> kColsEncargos{
 
 TEST_P(CasosTotaisPatronais, TotaisDaImpostoCalculo) {
   // Contract 7: with process, null cost centre; 8: without process, cost
-  // centre 12; 9: no charge totals, keeps its values.
+  // centre 12; 9: based and charged nothing in the period (its events gone,
+  // or no base): its bases written, its charges none, not the payroll's own
+  // figures the apuração does not declare; 10: not based, keeps its values.
   Executar("INSERT INTO IMPOSTOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOESTAB, "
            "CODIGOCENTROCUSTO, COMPROCESSO, INSSPARTEEMP, INSSINCRA) VALUES (1, 10, 7, 1, 1, NULL, '1', 5, 5)");
   Executar("INSERT INTO IMPOSTOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOESTAB, "
            "CODIGOCENTROCUSTO, COMPROCESSO, INSSPARTEEMP) VALUES (1, 10, 8, 1, 1, 12, '0', 5)");
   Executar("INSERT INTO IMPOSTOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOESTAB, "
            "CODIGOCENTROCUSTO, COMPROCESSO, INSSPARTEEMP) VALUES (1, 10, 9, 1, 1, NULL, '1', 5)");
+  Executar("INSERT INTO IMPOSTOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOESTAB, "
+           "CODIGOCENTROCUSTO, COMPROCESSO, INSSPARTEEMP) VALUES (1, 10, 10, 1, 1, NULL, '1', 5)");
   TImpostoCalculoTeste t;
   t.FCDSImpostoCalculo = pl::ExecutarSQL(
       "SELECT CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, CODIGOESTAB, COALESCE(CODIGOCENTROCUSTO, 0) AS "
@@ -218,7 +222,7 @@ TEST_P(CasosTotaisPatronais, TotaisDaImpostoCalculo) {
   auto ds = pl::ExecutarSQL(
       "SELECT CODIGOFUNCCONTR, BASEINSSEMP, DEDUCAO, INSSPARTEEMP, INSSPARTETERC, INSSINCRA, INSSSENAR, "
       "VALORRETSENAT FROM IMPOSTOCALCULO ORDER BY CODIGOFUNCCONTR");
-  ASSERT_EQ(ds->RecordCount(), 3);
+  ASSERT_EQ(ds->RecordCount(), 4);
   ds->First();
   EXPECT_DOUBLE_EQ(ds->FieldByName("BASEINSSEMP")->AsFloat(), 1000);
   EXPECT_DOUBLE_EQ(ds->FieldByName("DEDUCAO")->AsFloat(), 1005);
@@ -232,6 +236,10 @@ TEST_P(CasosTotaisPatronais, TotaisDaImpostoCalculo) {
   EXPECT_DOUBLE_EQ(ds->FieldByName("BASEINSSEMP")->AsFloat(), 0);
   EXPECT_DOUBLE_EQ(ds->FieldByName("INSSPARTEEMP")->AsFloat(), 0);
   EXPECT_DOUBLE_EQ(ds->FieldByName("VALORRETSENAT")->AsFloat(), 0);
+  ds->Next();
+  EXPECT_DOUBLE_EQ(ds->FieldByName("BASEINSSEMP")->AsFloat(), 1000);
+  EXPECT_DOUBLE_EQ(ds->FieldByName("INSSPARTEEMP")->AsFloat(), 0);
+  EXPECT_DOUBLE_EQ(ds->FieldByName("INSSPARTETERC")->AsFloat(), 0);
   ds->Next();
   EXPECT_DOUBLE_EQ(ds->FieldByName("INSSPARTEEMP")->AsFloat(), 5);
   EXPECT_TRUE(ds->FieldByName("BASEINSSEMP")->IsNull());

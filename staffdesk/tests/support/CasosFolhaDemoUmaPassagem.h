@@ -1734,9 +1734,11 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
        .Nomeia = {"Contrato 3 da empresa 2 excluído com os seus dados",
                   "08/2025: os débitos da DCTFWeb (1082, 1138, 1170, 1176, 1181, 1184, 1200 e 1646; 8 débito(s)",
                   "09/2025: os débitos da DCTFWeb (1082, 1138, 1170, 1176, 1181, 1184, 1200 e 1646; 8 débito(s)",
-                  "09/2025: os débitos do FGTS Digital", "09/2025: os débitos do IRRF (561;"},
+                  "09/2025: os débitos do FGTS Digital"},
        .Uma = {Tela(excluirContrato23), {60, "08/2025", ""}, {1, "08/2025", ""}},
-       .Intocados = {1, 2, 4}},
+       .Intocados = {1, 2, 4},
+       // The complement's 245,45 withheld no IRRF: September's 561 is not its.
+       .NaoNomeia = {"09/2025: os débitos do IRRF"}},
       // A contract deleted after both instalments of its 13th and their
       // apuração: the 13th's periods lose its rows and their debits are
       // named; the other contracts' 13th stays as it was.

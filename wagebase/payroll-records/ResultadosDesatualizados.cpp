@@ -168,6 +168,7 @@ struct TnEstadoResultados::TEmpresa {
   bool lidasLidas = false;
   std::map<int, std::vector<TLinhaDatada>> afastamentos, dependentes, outrosRegistros;
   std::map<int, std::vector<TLinhaDatada>> basesMensal, bases13, basesFerias;
+  std::map<int, std::pair<std::string, std::string>> cadastro;  // contract -> its row, the advance's fields
 };
 
 TnEstadoResultados::TnEstadoResultados() = default;
@@ -619,6 +620,20 @@ std::string TnEstadoResultados::EntradasLidas(const TnResultado& r) {
       l.Texto = "MV|" + Linha(*mv, 3);
       e.outrosRegistros[mv->Fields(0)->AsInteger()].push_back(std::move(l));
     }
+    // What the calculation reads of the contract's row and of its contract
+    // type (an apprentice's FGTS, what it calculates); the advance's share
+    // only the advance reads.
+    auto cad = pl::ExecutarSQL(
+        "SELECT F.CODIGOFUNCCONTR, F.RECEBEADTO, F.PERCADTO, F.CODIGOTIPOCONTR, F.CATEGORIA, F.CATEGESOCIAL, "
+        "F.FORMACALCULO, F.OPTANTEFGTS, F.DATAOPCAOFGTS, F.RECEBE13SAL, F.CODIGOCATEG, T.TIPOCONTR, "
+        "T.CATEGORIA, T.CALCULAINSS, T.CALCULAIRRF, T.CALCULAFGTS, T.PERCFGTS, T.PERCADICFGTS, T.CALCULAPIS, "
+        "T.CODIGOTABINSS, T.CALCULAINSSEMP, T.PROPORCCALCULO13DIA, T.PROPORCCALCULOFERIASDIA FROM "
+        "FUNCCONTRATO F "
+        "LEFT JOIN TIPOCONTRATO T ON T.CODIGOTIPOCONTR = F.CODIGOTIPOCONTR WHERE F.CODIGOEMPRESA = :E",
+        pl::Variant(r.Empresa));
+    for (cad->First(); !cad->Eof(); cad->Next())
+      e.cadastro[cad->Fields(0)->AsInteger()] = {Linha(*cad, 3),
+                                                 Texto(*cad->Fields(1)) + "|" + Texto(*cad->Fields(2))};
   }
   // What the result's calculation sees: its competence, the dates its rows
   // cover, the payment's month.
@@ -670,8 +685,8 @@ std::string TnEstadoResultados::EntradasLidas(const TnResultado& r) {
         if (le(l)) t += l.Texto + "\n";
     return t;
   };
-  auto resumo = [](const std::string& t) { return Resumo(t + "#", 8); };
-  // (Eight digits each: the record's column holds 160 characters.)
+  auto resumo = [](const std::string& t) { return Resumo(t + "#", 6); };
+  // (Six digits each: the record's column holds 160 characters.)
   // A leave touching its dates.
   const std::string afastamentos = resumo(linhas(
       e.afastamentos, [&](const TLinhaDatada& l) { return l.De <= fim && (l.Ate <= 0 || l.Ate >= inicio); }));
@@ -718,20 +733,30 @@ std::string TnEstadoResultados::EntradasLidas(const TnResultado& r) {
     else
       admissao = Dma(a);
   }
-  std::string r2 = ";A:" + afastamentos + ";N:" + dependentes + ";I:" + Resumo(admissao, 8);
+  std::string cadastro;
+  if (const auto it = e.cadastro.find(r.Contrato); it != e.cadastro.end())
+    cadastro =
+        it->second.first + (r.Tipo == TnTipoResultado::Periodo && Periodo(r.Empresa, r.Periodo)->Tipo == 8
+                                ? it->second.second
+                                : std::string());
+  std::string r2 =
+      ";A:" + afastamentos + ";N:" + dependentes + ";I:" + Resumo(admissao, 6) + ";C:" + resumo(cadastro);
   if (!semImpostos) r2 += ";O:" + outros + ";B:" + bases;
-  // What the 13th read of its year's months: which had a result for the
-  // contract, and which did not (absence is a read: a month calculated
-  // after it for the first time changes what its averages take).
-  if (decimo) {
+  // What the 13th read of its year's months (its averages): which had a
+  // result with entries of the contract, and which had none. Absence is a
+  // read: a month calculated after it for the first time, its entries
+  // late, changes what its averages take. (The first instalment, half the
+  // salary, takes none.)
+  if (decimo && !semImpostos) {
     Versao({TnTipoResultado::Periodo, r.Empresa, r.Contrato});
     std::string meses;
     for (const auto& [codigo, q] : Periodos(r.Empresa))
-      if (Mensal(q.Tipo) && q.Compet >= inicio && q.Compet < compet)
-        if (e.eventosPeriodo.count({r.Contrato, codigo}) != 0 ||
-            e.partesPeriodo.count({r.Contrato, codigo}) != 0)
-          meses += std::to_string(Dia(q.Compet)) + ",";
-    r2 += ";M:" + Resumo(meses + "#", 8);
+      if (Mensal(q.Tipo) && q.Compet >= inicio && q.Compet < compet &&
+          e.variaveis.count({r.Contrato, codigo}) != 0 &&
+          (e.eventosPeriodo.count({r.Contrato, codigo}) != 0 ||
+           e.partesPeriodo.count({r.Contrato, codigo}) != 0))
+        meses += std::to_string(Dia(q.Compet)) + ",";
+    r2 += ";M:" + resumo(meses);
   }
   return r2;
 }
@@ -934,6 +959,9 @@ std::string MotivoEntrada(char parte, TnTipoResultado tipo, bool existe) {
       return "os dependentes mudaram";
     case 'I':
       return "a data de admissão mudou";
+    case 'C':
+      return "o cadastro do contrato mudou (tipo de contrato, categoria, forma de cálculo, FGTS, 13º ou "
+             "adiantamento)";
     case 'O':
       return "os outros vínculos da pessoa mudaram";
     case 'B':
@@ -971,7 +999,7 @@ std::map<char, std::string> Partes(const std::string& entradas) {
 // kept: unknown is stale, never fresh, once any of them holds rows now.
 bool SemPartesLidas(const std::map<char, std::string>& antes, const std::map<char, std::string>& agora) {
   if (antes.empty() || antes.count('A') != 0) return false;
-  const std::string nada = Resumo("#", 8);
+  const std::string nada = Resumo("#", 6);
   for (const char parte : {'A', 'N', 'O', 'B'})
     if (const auto it = agora.find(parte); it != agora.end() && it->second != nada) return true;
   return false;

@@ -8,8 +8,8 @@
 // its inputs (the period, the salary rows, the month's entries, the fixed
 // events, the dismissal, its own receipt or termination row, and what the
 // calculation's cursors read of the contract for its dates: the leaves, the
-// dependants, the admission, the person's other contracts, another
-// employer's bases; for the 13th, which months of its year had a result, a
+// dependants, the admission, the contract's row and type, the person's
+// other contracts, another employer's bases; for the 13th, which months of its year had a result, a
 // month without one read too), each as a digest of the rows it held then. Staleness is one comparison over the
 // stored state (ResultadosDesatualizados): a result is stale when something
 // it read now holds other rows or none, or when it read a stale result. A

@@ -1484,6 +1484,33 @@ inline std::vector<TCasoUmaPassagem> CasosDoQueOCalculoLe() {
                   "período 5 (folha mensal de 07/2025), contrato 1: a base de INSS de outro empregador mudou"},
        .Uma = junhoEJulho1,
        .Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 800, 1, "2025-06-01"), 442.03}}},
+      // 1/2's advance (3,900.00) raised from 40 % to 50 % after July's
+      // advance and payroll were calculated: the advance pays 1,950.00
+      // (1,560.00 before), and July, which discounts it, follows it.
+      {.Nome = "o percentual do adiantamento corrigido depois do mês calculado",
+       .Empresa = 1,
+       .Primeira = {{8, "07/2025", "Funcs=2"}, {1, "07/2025", "Funcs=2"}},
+       .Correcao = {"UPDATE FUNCCONTRATO SET PERCADTO = 50 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2"},
+       .Segunda = {lista},
+       .Nomeia = {"período 3 (adiantamento de 07/2025), contrato 2: o cadastro do contrato mudou",
+                  "período 5 (folha mensal de 07/2025), contrato 2: leu o período 3 (adiantamento de 07/2025) do "
+                  "contrato 2, que também está desatualizado"},
+       .Uma = {{8, "07/2025", "Funcs=2"}, {1, "07/2025", "Funcs=2"}},
+       .Valores = {{ValorDoTipo("CALCULOEVENTO", 2, 100, 8, "2025-07-01"), 1950.00}}},
+      // 1/4, an apprentice registered as an employee, corrected after June
+      // was calculated: the FGTS of the minimum wage 1,518.00 is 2 % (Lei
+      // 8.036/1990 art. 15 par. 7), 30.36 (8 %, 121.44, before).
+      {.Nome = "o contrato de aprendiz corrigido depois do mês calculado",
+       .Empresa = 1,
+       .Dados = {"UPDATE FUNCCONTRATO SET CODIGOTIPOCONTR = 1, CATEGESOCIAL = 101 WHERE CODIGOEMPRESA = 1 AND "
+                 "CODIGOFUNCCONTR = 4"},
+       .Primeira = {{1, "06/2025", "Funcs=4"}},
+       .Correcao = {"UPDATE FUNCCONTRATO SET CODIGOTIPOCONTR = 2, CATEGESOCIAL = 103 WHERE CODIGOEMPRESA = 1 AND "
+                    "CODIGOFUNCCONTR = 4"},
+       .Segunda = {lista},
+       .Nomeia = {"período 2 (folha mensal de 06/2025), contrato 4: o cadastro do contrato mudou"},
+       .Uma = {{1, "06/2025", "Funcs=4"}},
+       .Valores = {{ValorDoTipo("CALCULOEVENTO", 4, 820, 1, "2025-06-01"), 30.36}}},
   };
   return r;
 }

@@ -621,11 +621,11 @@ std::string TnEstadoResultados::EntradasLidas(const TnResultado& r) {
       e.outrosRegistros[mv->Fields(0)->AsInteger()].push_back(std::move(l));
     }
     // What the calculation reads of the contract's row and of its contract
-    // type (an apprentice's FGTS, what it calculates); the advance's share
-    // only the advance reads.
+    // type (an apprentice's FGTS, what it calculates: the type's rules, not
+    // its code); the advance's share only the advance reads.
     auto cad = pl::ExecutarSQL(
-        "SELECT F.CODIGOFUNCCONTR, F.RECEBEADTO, F.PERCADTO, F.CODIGOTIPOCONTR, F.CATEGORIA, F.CATEGESOCIAL, "
-        "F.FORMACALCULO, F.OPTANTEFGTS, F.DATAOPCAOFGTS, F.RECEBE13SAL, F.CODIGOCATEG, T.TIPOCONTR, "
+        "SELECT F.CODIGOFUNCCONTR, F.RECEBEADTO, F.PERCADTO, F.CATEGORIA, F.CATEGESOCIAL, F.FORMACALCULO, "
+        "F.OPTANTEFGTS, F.DATAOPCAOFGTS, F.RECEBE13SAL, F.CODIGOCATEG, "
         "T.CATEGORIA, T.CALCULAINSS, T.CALCULAIRRF, T.CALCULAFGTS, T.PERCFGTS, T.PERCADICFGTS, T.CALCULAPIS, "
         "T.CODIGOTABINSS, T.CALCULAINSSEMP, T.PROPORCCALCULO13DIA, T.PROPORCCALCULOFERIASDIA FROM "
         "FUNCCONTRATO F "

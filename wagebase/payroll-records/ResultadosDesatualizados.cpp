@@ -372,6 +372,66 @@ std::vector<int> TnEstadoResultados::PeriodosComParte(const TnResultado& recibo)
   return r;
 }
 
+std::vector<TnResultado> TnEstadoResultados::DosOutrosContratos(const TnResultado& r) {
+  std::vector<TnResultado> lidos;
+  const std::vector<std::pair<int, int>> outros = OutrosContratos(r.Empresa, r.Contrato);
+  if (outros.empty()) return lidos;
+  // Its payment month and its month.
+  pl::TDateTime pgto = 0, inicio = 0;
+  switch (r.Tipo) {
+    case TnTipoResultado::Periodo:
+      if (const TPeriodo* p = Periodo(r.Empresa, r.Periodo)) {
+        pgto = p->Pgto;
+        inicio = p->Inicio;
+      }
+      break;
+    case TnTipoResultado::Recibo:
+      for (const TRecibo& x : Recibos(r.Empresa))
+        if (x.Chave == r) {
+          pgto = x.Pgto;
+          inicio = x.Chave.DataInicialFerias;
+        }
+      break;
+    case TnTipoResultado::Rescisao:
+      for (const TRescisao& x : Rescisoes(r.Empresa))
+        if (x.Contrato == r.Contrato && x.Complementar == r.Seq) {
+          pgto = x.Pgto;
+          inicio = x.Data;
+        }
+      break;
+    case TnTipoResultado::ForaDoPeriodo:
+      break;
+  }
+  if (pgto <= 0 && inicio <= 0) return lidos;
+  auto doMes = [&](pl::TDateTime pago, pl::TDateTime mes) {
+    return (pgto > 0 && pago > 0 && Mes(pago) == Mes(pgto)) || (inicio > 0 && Mes(mes) == Mes(inicio));
+  };
+  const TOrdem ordem = Ordem(r);
+  auto juntar = [&](const TnResultado& t) {
+    if (Ordem(t) < ordem) lidos.push_back(t);
+  };
+  for (const auto& [eo, ko] : outros) {
+    for (int codigo : PeriodosComResultado(eo, ko)) {
+      const TPeriodo* q = Periodo(eo, codigo);
+      if (q != nullptr && q->Tipo != 6 && doMes(q->Pgto, q->Compet))
+        juntar({TnTipoResultado::Periodo, eo, ko, codigo});
+    }
+    for (const TRecibo& x : Recibos(eo))
+      if (x.Chave.Contrato == ko && x.TipoRecibo != 3 && !Versao(x.Chave).empty() &&
+          doMes(x.Pgto, x.Chave.DataInicialFerias))
+        juntar(x.Chave);
+    for (const TRescisao& x : Rescisoes(eo)) {
+      TnResultado t;
+      t.Tipo = TnTipoResultado::Rescisao;
+      t.Empresa = eo;
+      t.Contrato = ko;
+      t.Seq = x.Complementar;
+      if (x.Contrato == ko && !Versao(t).empty() && doMes(x.Pgto, x.Data)) juntar(t);
+    }
+  }
+  return lidos;
+}
+
 std::string TnEstadoResultados::Versao(const TnResultado& r) {
   TEmpresa& e = Da(r.Empresa);
   if (!e.resultadosLidos) {
@@ -473,6 +533,19 @@ std::string TnEstadoResultados::Entradas(const TnResultado& r) {
     const auto it = m.find(k);
     return it == m.end() ? std::string("~") : it->second;
   };
+  // What it read of the person's other contracts (their results of its
+  // month, or none): only when it has some, so that a result of a contract
+  // alone, or recorded before, keeps its digest.
+  auto outros = [&]() -> std::string {
+    if (OutrosContratos(r.Empresa, r.Contrato).empty()) return {};
+    std::string t;
+    for (const TnResultado& x : DosOutrosContratos(r))
+      t += std::to_string(static_cast<int>(x.Tipo)) + "/" + std::to_string(x.Empresa) + "/" +
+           std::to_string(x.Contrato) + "/" + std::to_string(x.Periodo) + "/" +
+           std::to_string(Dia(x.DataInicial)) + "/" + std::to_string(Dia(x.DataInicialFerias)) + "/" +
+           std::to_string(x.Seq) + ":" + Versao(x) + "\n";
+    return ";X:" + Resumo(t + "#", 8);
+  };
   const TContrato* contrato = Contrato(r.Empresa, r.Contrato);
   const pl::TDateTime demissao = contrato != nullptr ? contrato->Demissao : 0;
   switch (r.Tipo) {
@@ -500,7 +573,7 @@ std::string TnEstadoResultados::Entradas(const TnResultado& r) {
       }
       return "P:" + Resumo(e.periodoTexto[r.Periodo], 12) + ";" + salario(p->Fim) +
              ";L:" + Resumo(de(e.variaveis, std::make_pair(r.Contrato, r.Periodo)), 12) + ";" +
-             fixos(p->Compet) + ";D:" + Resumo(d, 12) + ";V:" + Resumo(ferias + "#", 12);
+             fixos(p->Compet) + ";D:" + Resumo(d, 12) + ";V:" + Resumo(ferias + "#", 12) + outros();
     }
     case TnTipoResultado::Recibo: {
       Recibos(r.Empresa);
@@ -510,7 +583,7 @@ std::string TnEstadoResultados::Entradas(const TnResultado& r) {
       for (const TRecibo& x : e.recibos)
         if (x.Chave == r) fim = x.Fim;
       return "R:" + Resumo(it->second, 12) + ";L:" + Resumo(de(e.feriasMovim, ChaveRecibo(r)), 12) + ";" +
-             salario(fim) + ";" + fixos(r.DataInicialFerias);
+             salario(fim) + ";" + fixos(r.DataInicialFerias) + outros();
     }
     case TnTipoResultado::Rescisao: {
       Rescisoes(r.Empresa);
@@ -521,7 +594,8 @@ std::string TnEstadoResultados::Entradas(const TnResultado& r) {
         if (x.Contrato == r.Contrato && x.Complementar == r.Seq) data = x.Data;
       return "R:" + Resumo(it->second, 12) +
              ";L:" + Resumo(de(e.rescisaoMovim, std::make_pair(r.Contrato, r.Seq)), 12) + ";" +
-             salario(data) + ";" + fixos(data) + ";D:" + Resumo(demissao > 0 ? Dma(demissao) : "-", 12);
+             salario(data) + ";" + fixos(data) + ";D:" + Resumo(demissao > 0 ? Dma(demissao) : "-", 12) +
+             outros();
     }
   }
   return {};
@@ -689,17 +763,35 @@ void GravarLeituras(TnEstadoResultados& estado, const std::vector<TnLeiturasDoRe
 void RemoverLeituras(const std::vector<TnResultado>& resultados) { Remover(resultados); }
 
 void SeguirVersao(TnEstadoResultados& estado, const std::vector<TnResultado>& resultados) {
-  std::vector<std::vector<pl::Variant>> linhas;
+  std::vector<std::vector<pl::Variant>> linhas, recibos, rescisoes;
   for (const TnResultado& r : resultados) {
-    if (r.Tipo != TnTipoResultado::Periodo) continue;
     const std::string versao = estado.Versao(r);
-    if (!versao.empty()) linhas.push_back({pl::Variant(versao), r.Empresa, r.Contrato, r.Periodo});
+    if (versao.empty()) continue;
+    if (r.Tipo == TnTipoResultado::Periodo)
+      linhas.push_back({pl::Variant(versao), r.Empresa, r.Contrato, r.Periodo});
+    else if (r.Tipo == TnTipoResultado::Recibo)
+      recibos.push_back({pl::Variant(versao), r.Empresa, r.Contrato, Data(r.DataInicial),
+                         Data(r.DataInicialFerias), r.Seq});
+    else if (r.Tipo == TnTipoResultado::Rescisao)
+      rescisoes.push_back({pl::Variant(versao), r.Empresa, r.Contrato, r.Seq});
   }
   if (!linhas.empty())
     pl::ExecutarSQLLote(
         "UPDATE RESULTADOLEITURA SET VERSAOLIDA = :V WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND "
         "TIPORESULTADO = 1 AND CODIGOPERCALCULO = :P AND SEQ = 0",
         linhas);
+  // A receipt or a termination the person's other contract's run wrote into
+  // (its tax on the sum) the same way.
+  if (!recibos.empty())
+    pl::ExecutarSQLLote(
+        "UPDATE RESULTADOLEITURA SET VERSAOLIDA = :V WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND "
+        "TIPORESULTADO = 2 AND DATAINICIAL = :I AND DATAINICIALFERIAS = :D AND SEQRESULTADO = :S AND SEQ = 0",
+        recibos);
+  if (!rescisoes.empty())
+    pl::ExecutarSQLLote(
+        "UPDATE RESULTADOLEITURA SET VERSAOLIDA = :V WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND "
+        "TIPORESULTADO = 3 AND SEQRESULTADO = :S AND SEQ = 0",
+        rescisoes);
 }
 
 // ---- Staleness ------------------------------------------------------------------------
@@ -725,6 +817,8 @@ std::string MotivoEntrada(char parte, TnTipoResultado tipo, bool existe) {
       return tipo == TnTipoResultado::ForaDoPeriodo
                  ? "ficou fora deste cálculo por estar desligado, e o desligamento mudou"
                  : "o desligamento do contrato mudou";
+    case 'X':
+      return "o outro contrato da pessoa mudou (um resultado dele do mês entrou, mudou ou saiu)";
     case 'R':
       if (tipo == TnTipoResultado::Recibo)
         return existe ? "o recibo mudou (datas, dias ou pagamento)"
@@ -885,18 +979,26 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
                                         agora = Partes(estado.Entradas(l.Resultado));
       // Its receipt or termination row gone: that alone.
       const auto fonte = agora.find('R');
+      bool outroContrato = false;  // what it read of the person's other contracts changed
       if (fonte != agora.end() && fonte->second == "-" && antes.count('R') != 0)
         a.D.Motivos.push_back(MotivoEntrada('R', l.Resultado.Tipo, false));
       else
         for (const auto& [parte, resumo] : antes) {
           const auto it = agora.find(parte);
           const std::string atual = it == agora.end() ? "-" : it->second;
-          if (atual != resumo) a.D.Motivos.push_back(MotivoEntrada(parte, l.Resultado.Tipo, atual != "-"));
+          if (atual == resumo) continue;
+          if (parte == 'X')
+            outroContrato = true;
+          else
+            a.D.Motivos.push_back(MotivoEntrada(parte, l.Resultado.Tipo, atual != "-"));
         }
       for (const TLido& x : l.Lidos) {
         a.Lidos.push_back(x.Resultado);
         const std::string atual = estado.Versao(x.Resultado);
         if (atual == x.Versao) continue;
+        // A result of the other contract it read, named: that says it.
+        if (x.Resultado.Contrato != l.Resultado.Contrato || x.Resultado.Empresa != empresa)
+          outroContrato = false;
         const std::string empresaLida = x.Resultado.Empresa != empresa
                                             ? " da empresa " + std::to_string(x.Resultado.Empresa)
                                             : std::string();
@@ -905,6 +1007,7 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
                                : x.Versao.empty() ? ", que foi calculado depois"
                                                   : ", que mudou"));
       }
+      if (outroContrato) a.D.Motivos.push_back(MotivoEntrada('X', l.Resultado.Tipo, true));
       a.Desatualizado = !a.D.Motivos.empty();
       avaliados[l.Resultado] = std::move(a);
     }

@@ -111,6 +111,11 @@ class TnEstadoResultados {
   // (the "other contract" rows and the multiple employments of its CPF in
   // the company): company and contract.
   std::vector<std::pair<int, int>> OutrosContratos(int empresa, int contrato);
+  // What the result reads of those contracts, as stored now: their results
+  // paid in its payment month or of its month that come before it in the
+  // order of calculation (the person's order within one step). Empty when
+  // they hold none: a read of nothing, told apart from what comes later.
+  std::vector<TnResultado> DosOutrosContratos(const TnResultado& r);
 
  private:
   struct TEmpresa;

@@ -286,6 +286,40 @@ TEST_P(ResultadosDesatualizadosBanco, APersonsOtherContractOfTheSameStepIsReadWh
                                      "mudou."});
 }
 
+// What a result read of the person's other contract is part of its
+// inputs, its absence too: 1/2's June, calculated while 1/1 (before it in
+// the person's order) held nothing of June, is named once 1/1's June is
+// calculated; recorded again, a change of 1/1's June is told once, by the
+// result read.
+TEST_P(ResultadosDesatualizadosBanco, AnAbsenceOfThePersonsOtherContractReadIsARead) {
+  Executar(
+      {"INSERT INTO FUNCOUTROCONTR (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, TIPOOUTRO, CODIGOEMPRESAOUTRO, "
+       "CODIGOFUNCCONTROUTRO) VALUES (1, 2, 1, 1, 1, 1)",
+       "DELETE FROM CALCULOEVENTO WHERE CODIGOFUNCCONTR = 1 AND CODIGOPERCALCULO = 2"});
+  {
+    pl::TTransacao t;
+    Evento(2, 1, 1000.0, 2);
+    t.Commit();
+  }
+  Gravar({{Periodo(2, 2), {}}});  // as the calculation lists it: what 1/1 held, nothing
+  EXPECT_TRUE(Desatualizados().empty());
+  {
+    pl::TTransacao t;
+    Evento(2, 1, 3000.0);
+    t.Commit();
+  }
+  EXPECT_EQ(Desatualizados(),
+            std::vector<std::string>{"o período 2 (folha mensal de 06/2025) do contrato 2: o outro contrato "
+                                     "da pessoa mudou (um resultado dele do mês entrou, mudou ou saiu)."});
+  Gravar({{Periodo(2), {}}, {Periodo(2, 2), {Periodo(2)}}});
+  EXPECT_TRUE(Desatualizados().empty());
+  Executar(
+      {"UPDATE CALCULOEVENTO SET VALOREVENTO = 2900.00 WHERE CODIGOFUNCCONTR = 1 AND CODIGOPERCALCULO = 2"});
+  EXPECT_EQ(Desatualizados(),
+            std::vector<std::string>{"o período 2 (folha mensal de 06/2025) do contrato 2: leu o período 2 "
+                                     "(folha mensal de 06/2025) do contrato 1, que mudou."});
+}
+
 // The order to calculate them again: the competence, then within it the
 // receipt before the month's payroll, whatever order they were read in.
 TEST_P(ResultadosDesatualizadosBanco, TheStaleResultsComeInTheOrderToCalculateThem) {

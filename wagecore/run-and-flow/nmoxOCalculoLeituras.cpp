@@ -268,13 +268,34 @@ void TmoxOCalculo::GravarLeiturasDaExecucao() {
     }
   }
   // The person's other contract in the month, left out of the run: its tax
-  // rows take the sum, so the run may have written into them.
+  // rows take the sum, so the run may have written into them (its month's
+  // results, its receipt or its termination of the run's step).
   std::vector<TnResultado> escritos;
-  if (Mensal(FJanelaFontes.Tipo) && c.FCodigoPerCalc > 0)
-    for (const auto& [empresa, contrato] : comResultado)
-      for (const auto& [eo, ko] : estado->OutrosContratos(empresa, contrato))
-        if (eo == empresa && comResultado.count({eo, ko}) == 0 && FContratosVistos.count({eo, ko}) == 0)
-          escritos.push_back(DoPeriodo(eo, ko, c.FCodigoPerCalc));
+  for (const TnLeiturasDoResultado& l : leituras) {
+    const TnResultado& r = l.Resultado;
+    if (r.Tipo == TnTipoResultado::ForaDoPeriodo) continue;
+    const TnEstadoResultados::TOrdem ordem = estado->Ordem(r);
+    auto doPasso = [&](const TnResultado& t) {
+      const TnEstadoResultados::TOrdem o = estado->Ordem(t);
+      return std::get<0>(o) == std::get<0>(ordem) && std::get<1>(o) == std::get<1>(ordem);
+    };
+    for (const auto& [eo, ko] : estado->OutrosContratos(r.Empresa, r.Contrato)) {
+      if (eo != r.Empresa || comResultado.count({eo, ko}) != 0 || FContratosVistos.count({eo, ko}) != 0)
+        continue;
+      if (r.Tipo == TnTipoResultado::Periodo) {
+        if (c.FCodigoPerCalc > 0 && r.Periodo == c.FCodigoPerCalc)
+          escritos.push_back(DoPeriodo(eo, ko, r.Periodo));
+      } else if (r.Tipo == TnTipoResultado::Recibo) {
+        for (const auto& rec : estado->Recibos(eo))
+          if (rec.Chave.Contrato == ko && rec.TipoRecibo != 3 && doPasso(rec.Chave))
+            escritos.push_back(rec.Chave);
+      } else {
+        for (const auto& x : estado->Rescisoes(eo))
+          if (x.Contrato == ko && x.Complementar == r.Seq && doPasso(DaRescisao(eo, ko, x.Complementar)))
+            escritos.push_back(DaRescisao(eo, ko, x.Complementar));
+      }
+    }
+  }
   RemoverLeituras(removidos);
   GravarLeituras(*estado, leituras);
   SeguirVersao(*estado, escritos);

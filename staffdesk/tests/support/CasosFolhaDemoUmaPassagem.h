@@ -1138,12 +1138,23 @@ inline std::vector<TCasoUmaPassagem> CasosDaPessoaEmDoisContratos(int grupo) {
     // The road: what the list names of the period, together (the registration
     // of one way names only the contract that read the other's absence).
     std::vector<const char*> Segunda, SegundaUmSentido;
+    // By the list alone (no road given): the contract calculated before the
+    // other, having read its absence, is named when the other is calculated.
+    bool NomeiaOSegundo = false;
   };
   const TOrdem ordens[] = {
       {"juntos e calculados de novo", {"'Funcs=1;6'"}, {"'Funcs=1;6'"}, {"'Funcs=1;6'"}},
       {"1/1 e depois 1/6", {"Funcs=1", "Funcs=6"}, {"'Funcs=1;6'"}, {}},
       {"1/6 e depois 1/1", {"Funcs=6", "Funcs=1"}, {"'Funcs=1;6'"}, {"Funcs=6"}},
   };
+  // The same orders with no road but the list's: its screen, then what it
+  // names until nothing is stale.
+  const TOrdem pelaLista[] = {
+      {"juntos, pela lista", {"'Funcs=1;6'"}, {}, {}},
+      {"1/1 e depois 1/6, pela lista", {"Funcs=1", "Funcs=6"}, {}, {}},
+      {"1/6 e depois 1/1, pela lista", {"Funcs=6", "Funcs=1"}, {}, {}, true},
+  };
+  const TPassoCalculo tela = Tela("run TnMoxDPResultadosDesatualizados --db {db} \"pCodigoEmpresa=1\"");
   auto passos = [](int tipo, const char* compet, const std::vector<const char*>& funcs) {
     std::vector<TPassoCalculo> r;
     for (const char* f : funcs) r.push_back({tipo, compet, f});
@@ -1153,7 +1164,7 @@ inline std::vector<TCasoUmaPassagem> CasosDaPessoaEmDoisContratos(int grupo) {
   auto porOrdem = [&](const std::string& fonte, auto&& dados, std::vector<std::pair<int, const char*>> novos,
                       std::vector<TPassoCalculo> antes, int tipo, const char* compet,
                       std::vector<std::pair<std::string, double>> valores) {
-    for (const auto& [nomeRegistro, registro] : registros)
+    for (const auto& [nomeRegistro, registro] : registros) {
       for (const TOrdem& o : ordens) {
         TCasoUmaPassagem k;
         k.Nome = fonte + ", " + nomeRegistro + ": " + o.Nome;
@@ -1168,6 +1179,32 @@ inline std::vector<TCasoUmaPassagem> CasosDaPessoaEmDoisContratos(int grupo) {
         k.Valores = valores;
         r.push_back(std::move(k));
       }
+      for (const TOrdem& o : pelaLista) {
+        // (By multiple links 1/6's termination calculated alone after 1/1's
+        // reads none of it, and nothing it read changed: left out here, its
+        // road is the two together above.)
+        if (tipo == 60 && registro == R::MultiplosVinculos && o.Primeira.size() == 2 && !o.NomeiaOSegundo)
+          continue;
+        TCasoUmaPassagem k;
+        k.Nome = fonte + ", " + nomeRegistro + ": " + o.Nome;
+        k.Empresa = 1;
+        k.Dados = dados(registro);
+        k.Novos = novos;
+        k.Primeira = antes;
+        for (const TPassoCalculo& p : passos(tipo, compet, o.Primeira)) k.Primeira.push_back(p);
+        k.Segunda = {tela};
+        // (By multiple links 1/1's 13th writes 1/6's on the sum, calculated
+        // with it: nothing is left stale.)
+        if (o.NomeiaOSegundo && !(tipo == 21 && registro == R::MultiplosVinculos))
+          k.Nomeia = {"contrato 6: o outro contrato da pessoa mudou"};
+        else if (!o.NomeiaOSegundo)
+          k.NaoNomeia = {"Resultados desatualizados"};
+        k.Uma = antes;
+        k.Uma.push_back({tipo, compet, "'Funcs=1;6'"});
+        k.Valores = valores;
+        r.push_back(std::move(k));
+      }
+    }
   };
   if (grupo == 0) {
     // The receipts of 16/07/2026 (paid 14/07), 4,000.00 each: 5,333.33 a
@@ -1227,7 +1264,14 @@ inline std::vector<TCasoUmaPassagem> CasosDaPessoaEmDoisContratos(int grupo) {
                  {ValorDoTipo("CALCULOEVENTO", 1, 812, 21), 279.14},
                  {ValorDoContrato("RESCISAOEVENTO", 6, 802), 210.00},
                  {ValorDoContrato("RESCISAOEVENTO", 6, 812), 366.27}};
+    // The same by the list alone: the termination read the absence of 1/1's
+    // 13th, and is named once the 13th is calculated.
+    TCasoUmaPassagem pelaLista = k;
+    pelaLista.Nome += ", pela lista";
+    pelaLista.Segunda = {tela};
+    pelaLista.Nomeia = {"rescisão do contrato 6: o outro contrato da pessoa mudou"};
     r.push_back(std::move(k));
+    r.push_back(std::move(pelaLista));
   } else if (grupo == 3) {
     // December's payroll revises the 13th's INSS on the 13th as due
     // (Decreto 3.048/1999 art. 214 par. 6): on multiple links, 1/1 (2,420.00,

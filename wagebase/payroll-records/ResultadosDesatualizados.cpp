@@ -712,8 +712,8 @@ void DesmarcarLeiturasPendentes(const std::vector<std::pair<int, int>>& contrato
   for (const auto& [empresa, contrato] : contratos) linhas.push_back({empresa, contrato, periodo});
   if (!linhas.empty())
     pl::ExecutarSQLLote(
-        "DELETE FROM RESULTADOLEITURA WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND TIPORESULTADO = 1 "
-        "AND CODIGOPERCALCULO = :P AND SEQ = -1",
+        "DELETE FROM RESULTADOLEITURA WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND "
+        "TIPORESULTADO = 1 AND CODIGOPERCALCULO = :P AND SEQ = -1",
         linhas);
 }
 
@@ -901,14 +901,16 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
     std::vector<TLeitor> leitores = LerLeituras(empresa, marcas);
     // A run's mark over the result: the run stopped after writing it.
     auto interrompido = [&](const TnResultado& r) {
-      for (auto it = marcas.lower_bound({r.Contrato, 0}); it != marcas.end() && it->first == r.Contrato; ++it) {
+      for (auto it = marcas.lower_bound({r.Contrato, 0}); it != marcas.end() && it->first == r.Contrato;
+           ++it) {
         if (it->second == r.Periodo) return true;
         const TnEstadoResultados::TPeriodo* p = estado.Periodo(empresa, it->second);
         if (!ComPeriodo(r.Tipo) && p != nullptr && p->Compet == estado.Competencia(r)) return true;
       }
       return false;
     };
-    const std::string motivoInterrompido = "o cálculo que o gravou foi interrompido antes de gravar o que ele leu";
+    const std::string motivoInterrompido =
+        "o cálculo que o gravou foi interrompido antes de gravar o que ele leu";
     std::set<TnResultado> comLeituras;
     for (const TLeitor& l : leitores)
       if (l.TemCabecalho) comLeituras.insert(l.Resultado);

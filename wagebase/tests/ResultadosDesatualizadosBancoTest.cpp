@@ -247,8 +247,10 @@ TEST_P(ResultadosDesatualizadosBanco, ResultsRewrittenWithoutTheirReadsAreStale)
 // recorded and its rows as they were, stands; rewritten, it is named with
 // what read it.
 TEST_P(ResultadosDesatualizadosBanco, AStoppedRunsResultsWithoutTheirReadsAreStale) {
-  const std::vector<TnLeiturasDoResultado> todos = {
-      {Periodo(1), {}}, {Periodo(2), {Periodo(1)}}, {Recibo(), {Periodo(1), Periodo(2)}}, {Periodo(5), {Recibo()}}};
+  const std::vector<TnLeiturasDoResultado> todos = {{Periodo(1), {}},
+                                                    {Periodo(2), {Periodo(1)}},
+                                                    {Recibo(), {Periodo(1), Periodo(2)}},
+                                                    {Periodo(5), {Recibo()}}};
   Gravar(todos);
   {
     pl::TTransacao t;
@@ -261,7 +263,8 @@ TEST_P(ResultadosDesatualizadosBanco, AStoppedRunsResultsWithoutTheirReadsAreSta
   EXPECT_EQ(Desatualizados(),
             std::vector<std::string>{"o período 2 (folha mensal de 06/2025) do contrato 2: " + interrompido});
   // Contract 1's June rewritten by the stopped run: named so.
-  Executar({"UPDATE CALCULOEVENTO SET VALOREVENTO = 2.00 WHERE CODIGOFUNCCONTR = 1 AND CODIGOPERCALCULO = 2"});
+  Executar(
+      {"UPDATE CALCULOEVENTO SET VALOREVENTO = 2.00 WHERE CODIGOFUNCCONTR = 1 AND CODIGOPERCALCULO = 2"});
   const std::vector<std::string> d = Desatualizados();
   ASSERT_EQ(d.size(), 4u);
   EXPECT_EQ(d[0], "o período 2 (folha mensal de 06/2025) do contrato 1: " + interrompido);
@@ -269,7 +272,8 @@ TEST_P(ResultadosDesatualizadosBanco, AStoppedRunsResultsWithoutTheirReadsAreSta
   deNovo.push_back({Periodo(2, 2), {}});
   Gravar(deNovo);
   EXPECT_TRUE(Desatualizados().empty());
-  EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) FROM RESULTADOLEITURA WHERE SEQ < 0")->Fields(0)->AsInteger(), 0);
+  EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) FROM RESULTADOLEITURA WHERE SEQ < 0")->Fields(0)->AsInteger(),
+            0);
 }
 
 // A result reads only what is calculated before it: June recorded as

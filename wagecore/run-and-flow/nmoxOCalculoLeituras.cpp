@@ -213,7 +213,8 @@ bool TmoxOCalculo::GravaLeituras() const {
 }
 
 void TmoxOCalculo::MarcarLeiturasDoContrato(int empresa, int contrato) {
-  if (FContainer->FCodigoPerCalc > 0 && GravaLeituras()) MarcarLeiturasPendentes(empresa, contrato, FContainer->FCodigoPerCalc);
+  if (FContainer->FCodigoPerCalc > 0 && GravaLeituras())
+    MarcarLeiturasPendentes(empresa, contrato, FContainer->FCodigoPerCalc);
 }
 
 void TmoxOCalculo::GravarLeiturasDaExecucao() {

@@ -63,8 +63,8 @@ inline std::map<std::string, std::multiset<std::string>> LinhasPorFonte(int empr
       2, periodo);
   // The receipts a termination writes (kind 3) are its own, and so are the
   // rows of one whose row moved (no receipt, after the dismissal).
-  ler("SELECT X.CODIGOFUNCCONTR, X.DATAINICIAL, X.DATAINICIALFERIAS, X.SEQRECIBOFERIAS, CASE WHEN R.TIPORECIBO "
-      "IS NULL AND X.DATAINICIALFERIAS > T.DATARESC THEN 3 ELSE R.TIPORECIBO END, "
+  ler("SELECT X.CODIGOFUNCCONTR, X.DATAINICIAL, X.DATAINICIALFERIAS, X.SEQRECIBOFERIAS, "
+      "CASE WHEN R.TIPORECIBO IS NULL AND X.DATAINICIALFERIAS > T.DATARESC THEN 3 ELSE R.TIPORECIBO END, "
       "X.DATAINICIALFERIAS, X.CODIGOEVENTO, X.VALOREVENTO, X.REFEREVENTO, X.BASEEVENTO FROM FERIASEVENTO X "
       "LEFT JOIN RECIBOFERIAS R ON R.CODIGOEMPRESA = X.CODIGOEMPRESA AND R.CODIGOFUNCCONTR = X.CODIGOFUNCCONTR AND "
       "R.DATAINICIAL = X.DATAINICIAL AND R.DATAINICIALFERIAS = X.DATAINICIALFERIAS AND R.SEQRECIBOFERIAS = "
@@ -1375,13 +1375,14 @@ inline std::vector<TCasoUmaPassagem> CasosDaPessoaEmDoisContratos(int grupo) {
 inline std::vector<TCasoUmaPassagem> CasosDoQueNinguemLeu() {
   using R = TRegistroDosContratos;
   std::vector<TCasoUmaPassagem> r;
-  const std::string aumento1 = "UPDATE FUNCSALARIO SET VALORSAL = %s WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1";
+  const std::string aumento1 =
+      "UPDATE FUNCSALARIO SET VALORSAL = %s WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1";
   auto aumento = [&](const char* valor) {
     std::string t = aumento1;
     return t.replace(t.find("%s"), 2, valor);
   };
-  for (const auto& [nome, registro] : {std::pair{"outro contrato", R::OutroContrato},
-                                       std::pair{"cada um o outro", R::CadaUmOOutro}}) {
+  for (const auto& [nome, registro] :
+       {std::pair{"outro contrato", R::OutroContrato}, std::pair{"cada um o outro", R::CadaUmOOutro}}) {
     // The 13th of 2025, 1/1 raised from 3,000.00 to 3,300.00 after 1/1 and
     // then 1/6 (4,000.00 admitted 16/06: 7/12, 2,333.33) were calculated
     // alone: 1/6's run wrote the sum's tax into 1/1's rows. One pass: 1/1
@@ -1408,19 +1409,21 @@ inline std::vector<TCasoUmaPassagem> CasosDoQueNinguemLeu() {
     // 1,563.73.
     std::vector<std::string> ferias = UmaPessoaEmDoisContratos(registro, "4000", "4000");
     for (const auto& [contrato, aquisitivo] : {std::pair{1, "2025-02-01"}, std::pair{6, "2025-06-16"}})
-      for (const std::string& x : ReciboFerias(contrato, aquisitivo, "2026-07-16", "2026-08-14", 30, "2026-07-14"))
+      for (const std::string& x :
+           ReciboFerias(contrato, aquisitivo, "2026-07-16", "2026-08-14", 30, "2026-07-14"))
         ferias.push_back(x);
-    r.push_back({.Nome = std::string("o recibo de 1/1 regravado pelo de 1/6, ") + nome + ", e 1/1 com aumento",
-                 .Empresa = 1,
-                 .Dados = ferias,
-                 .Novos = {{50, "07/2026"}},
-                 .Primeira = {{50, "07/2026", "Funcs=1"}, {50, "07/2026", "Funcs=6"}},
-                 .Correcao = {aumento("4400")},
-                 .Uma = {{50, "07/2026", "'Funcs=1;6'"}},
-                 .Valores = {{ValorDoContrato("FERIASEVENTO", 1, 801), 622.85},
-                             {ValorDoContrato("FERIASEVENTO", 6, 801), 365.24},
-                             {ValorDoContrato("FERIASEVENTO", 1, 811), 335.82},
-                             {ValorDoContrato("FERIASEVENTO", 6, 811), 1563.73}}});
+    r.push_back(
+        {.Nome = std::string("o recibo de 1/1 regravado pelo de 1/6, ") + nome + ", e 1/1 com aumento",
+         .Empresa = 1,
+         .Dados = ferias,
+         .Novos = {{50, "07/2026"}},
+         .Primeira = {{50, "07/2026", "Funcs=1"}, {50, "07/2026", "Funcs=6"}},
+         .Correcao = {aumento("4400")},
+         .Uma = {{50, "07/2026", "'Funcs=1;6'"}},
+         .Valores = {{ValorDoContrato("FERIASEVENTO", 1, 801), 622.85},
+                     {ValorDoContrato("FERIASEVENTO", 6, 801), 365.24},
+                     {ValorDoContrato("FERIASEVENTO", 1, 811), 335.82},
+                     {ValorDoContrato("FERIASEVENTO", 6, 811), 1563.73}}});
   }
   // 2/3 dismissed a day earlier (14/08/2025), August's payroll calculated
   // with the termination: the termination's own receipt (kind 3) moved to
@@ -1433,35 +1436,40 @@ inline std::vector<TCasoUmaPassagem> CasosDoQueNinguemLeu() {
     return "SELECT COALESCE(SUM(VALOREVENTO), 0) FROM RESCISAOEVENTO" + do23 +
            " AND COMPLEMENTAR = 0 AND CODIGOEVENTO = " + std::to_string(evento);
   };
-  r.push_back({.Nome = "a rescisão de 2/3 um dia antes, com a folha de agosto calculada",
-               .Empresa = 2,
-               .Novos = {{1, "08/2025"}},
-               .Primeira = {{60, "08/2025", ""}, {1, "08/2025", ""}},
-               .Correcao = {"UPDATE RESCISAO SET DATARESC = DATE '2025-08-14', DIASPGTOMES = 14, DATAAVISOPREVIO = "
-                            "DATE '2025-08-14'" + do23,
-                            "UPDATE FUNCAVISOPREVIO SET DATAAVPREVIO = DATE '2025-08-14', DATARESC = DATE "
-                            "'2025-08-14'" + do23,
-                            "UPDATE RECIBOFERIAS SET DATAINICIALFERIAS = DATE '2025-08-15', DATAFINALFERIAS = DATE "
-                            "'2025-08-16'" + do23 + " AND TIPORECIBO = 3",
-                            "UPDATE FUNCCONTRATO SET DATADEM = DATE '2025-08-14'" + do23},
-               .Uma = {{60, "08/2025", ""}, {1, "08/2025", ""}},
-               .Valores = {{rescisao23(5021), 12060.00}, {rescisao23(5020), 11711.34}}});
+  r.push_back(
+      {.Nome = "a rescisão de 2/3 um dia antes, com a folha de agosto calculada",
+       .Empresa = 2,
+       .Novos = {{1, "08/2025"}},
+       .Primeira = {{60, "08/2025", ""}, {1, "08/2025", ""}},
+       .Correcao = {"UPDATE RESCISAO SET DATARESC = DATE '2025-08-14', DIASPGTOMES = 14, DATAAVISOPREVIO = "
+                    "DATE '2025-08-14'" +
+                        do23,
+                    "UPDATE FUNCAVISOPREVIO SET DATAAVPREVIO = DATE '2025-08-14', DATARESC = DATE "
+                    "'2025-08-14'" +
+                        do23,
+                    "UPDATE RECIBOFERIAS SET DATAINICIALFERIAS = DATE '2025-08-15', DATAFINALFERIAS = DATE "
+                    "'2025-08-16'" +
+                        do23 + " AND TIPORECIBO = 3",
+                    "UPDATE FUNCCONTRATO SET DATADEM = DATE '2025-08-14'" + do23},
+       .Uma = {{60, "08/2025", ""}, {1, "08/2025", ""}},
+       .Valores = {{rescisao23(5021), 12060.00}, {rescisao23(5020), 11711.34}}});
   // June's payroll stopped (Ctrl+C) after its first contract, 1/1, then 1/1
   // raised from 4,850.00 to 5,000.00: 1/1's June, kept without its reads, is
   // named; the clerk calculates the other contracts, the list 1/1: INSS
   // 113.85 + 114.8292 + 167.634 + 809.17 x 14 % = 509.60, IRRF (5,000.00 -
   // 607.20) x 22.5 % - 675.49 = 312.89, net 4,177.51.
-  r.push_back({.Nome = "a folha de junho interrompida depois de 1/1, e 1/1 com aumento",
-               .Empresa = 1,
-               .Primeira = {{1, "06/2025", "", 3, "calculo-funcionario-2"}},
-               .Correcao = {aumento("5000")},
-               .Segunda = {{1, "06/2025", "'Funcs=2;3;4;5;6;7'"}},
-               .Nomeia = {"contrato 1: o cálculo que o gravou foi interrompido antes de gravar o que ele leu"},
-               .Uma = {{1, "06/2025", ""}},
-               .Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 1, 1, "2025-06-01"), 5000.00},
-                           {ValorDoTipo("CALCULOEVENTO", 1, 800, 1, "2025-06-01"), 509.60},
-                           {ValorDoTipo("CALCULOEVENTO", 1, 810, 1, "2025-06-01"), 312.89},
-                           {ValorDoTipo("CALCULOEVENTO", 1, 5020, 1, "2025-06-01"), 4177.51}}});
+  r.push_back(
+      {.Nome = "a folha de junho interrompida depois de 1/1, e 1/1 com aumento",
+       .Empresa = 1,
+       .Primeira = {{1, "06/2025", "", 3, "calculo-funcionario-2"}},
+       .Correcao = {aumento("5000")},
+       .Segunda = {{1, "06/2025", "'Funcs=2;3;4;5;6;7'"}},
+       .Nomeia = {"contrato 1: o cálculo que o gravou foi interrompido antes de gravar o que ele leu"},
+       .Uma = {{1, "06/2025", ""}},
+       .Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 1, 1, "2025-06-01"), 5000.00},
+                   {ValorDoTipo("CALCULOEVENTO", 1, 800, 1, "2025-06-01"), 509.60},
+                   {ValorDoTipo("CALCULOEVENTO", 1, 810, 1, "2025-06-01"), 312.89},
+                   {ValorDoTipo("CALCULOEVENTO", 1, 5020, 1, "2025-06-01"), 4177.51}}});
   // The vacation of 16/07/2026 of 1/1 and 1/2 (30 days, paid 14/07), its run
   // stopped after 1/1's receipt, then 1/1 raised to 5,000.00: the receipt is
   // named; 1/2's calculated, the list's 1/1: 6,666.67, INSS 411.1122 +
@@ -1469,7 +1477,8 @@ inline std::vector<TCasoUmaPassagem> CasosDoQueNinguemLeu() {
   // 722.52 less 978.62 - 0.133145 x 6,666.67 = 90.99: 631.53.
   std::vector<std::string> ferias12;
   for (const auto& [contrato, aquisitivo] : {std::pair{1, "2025-02-01"}, std::pair{2, "2025-06-15"}})
-    for (const std::string& x : ReciboFerias(contrato, aquisitivo, "2026-07-16", "2026-08-14", 30, "2026-07-14"))
+    for (const std::string& x :
+         ReciboFerias(contrato, aquisitivo, "2026-07-16", "2026-08-14", 30, "2026-07-14"))
       ferias12.push_back(x);
   r.push_back({.Nome = "as férias de julho interrompidas depois de 1/1, e 1/1 com aumento",
                .Empresa = 1,

@@ -708,7 +708,15 @@ void Remover(const std::vector<TnResultado>& resultados) {
 void GravarLeituras(TnEstadoResultados& estado, const std::vector<TnLeiturasDoResultado>& leituras) {
   if (leituras.empty()) return;
   std::vector<TnResultado> resultados;
-  for (const TnLeiturasDoResultado& l : leituras) resultados.push_back(l.Resultado);
+  // The marks of their runs go with what they read recorded (a period's
+  // result takes its own with its rows).
+  std::map<int, std::vector<std::pair<int, int>>> marcas;
+  for (const TnLeiturasDoResultado& l : leituras) {
+    resultados.push_back(l.Resultado);
+    if (!ComPeriodo(l.Resultado.Tipo) && l.Resultado.Periodo > 0)
+      marcas[l.Resultado.Periodo].emplace_back(l.Resultado.Empresa, l.Resultado.Contrato);
+  }
+  for (const auto& [periodo, contratos] : marcas) DesmarcarLeiturasPendentes(contratos, periodo);
   Remover(resultados);
   pl::TnDMConexao* con = pl::nDMConexao();
   pl::TCommandInsert linhas("RESULTADOLEITURA", kColunas,
@@ -761,6 +769,27 @@ void GravarLeituras(TnEstadoResultados& estado, const std::vector<TnLeiturasDoRe
 }
 
 void RemoverLeituras(const std::vector<TnResultado>& resultados) { Remover(resultados); }
+
+// The mark of a run that wrote a contract's results and has not recorded
+// what they read: a row of its own (SEQ -1) under the contract and the
+// run's period.
+void MarcarLeiturasPendentes(int empresa, int contrato, int periodo) {
+  DesmarcarLeiturasPendentes({{empresa, contrato}}, periodo);
+  pl::ExecutarSQLDireto(
+      "INSERT INTO RESULTADOLEITURA (CODIGOEMPRESA, CODIGOFUNCCONTR, TIPORESULTADO, CODIGOPERCALCULO, "
+      "SEQRESULTADO, SEQ, TIPOLEITURA, DATAHORALCTO) VALUES (:E, :F, 1, :P, 0, -1, 0, :D)",
+      pl::Variant({empresa, contrato, periodo, pl::Variant::FromDate(pl::Now())}));
+}
+
+void DesmarcarLeiturasPendentes(const std::vector<std::pair<int, int>>& contratos, int periodo) {
+  std::vector<std::vector<pl::Variant>> linhas;
+  for (const auto& [empresa, contrato] : contratos) linhas.push_back({empresa, contrato, periodo});
+  if (!linhas.empty())
+    pl::ExecutarSQLLote(
+        "DELETE FROM RESULTADOLEITURA WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND "
+        "TIPORESULTADO = 1 AND CODIGOPERCALCULO = :P AND SEQ = -1",
+        linhas);
+}
 
 void SeguirVersao(TnEstadoResultados& estado, const std::vector<TnResultado>& resultados) {
   std::vector<std::vector<pl::Variant>> linhas, recibos, rescisoes;
@@ -847,7 +876,10 @@ struct TLeitor {
   std::vector<TLido> Lidos;
 };
 
-std::vector<TLeitor> LerLeituras(int empresa) {
+// (contract, period) of the runs' marks: results written, reads not yet.
+using TMarcas = std::set<std::pair<int, int>>;
+
+std::vector<TLeitor> LerLeituras(int empresa, TMarcas& marcas) {
   std::vector<TLeitor> r;
   auto ds = pl::ExecutarSQL(
       "SELECT CODIGOFUNCCONTR, TIPORESULTADO, CODIGOPERCALCULO, DATAINICIAL, DATAINICIALFERIAS, "
@@ -867,6 +899,10 @@ std::vector<TLeitor> LerLeituras(int empresa) {
     k.DataInicial = DataDe(*ds->Fields(3));
     k.DataInicialFerias = DataDe(*ds->Fields(4));
     k.Seq = ds->Fields(5)->AsInteger();
+    if (ds->Fields(6)->AsInteger() < 0) {
+      marcas.insert({k.Contrato, k.Periodo});
+      continue;
+    }
     if (r.empty() || !(r.back().Resultado == k) || r.back().Resultado.Periodo != k.Periodo) {
       r.emplace_back();
       r.back().Resultado = k;
@@ -955,10 +991,31 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
   std::map<TnResultado, TAvaliado> avaliados;
   std::vector<TnResultado> movimentoDaPaga;
   for (int empresa : empresas) {
-    for (TLeitor& l : LerLeituras(empresa)) {
-      // The rows read by a result that is not the one recorded now (taken
-      // away, or written since by a road that records no reads) say nothing.
-      if (!l.TemCabecalho || estado.Versao(l.Resultado) != l.Versao) continue;
+    TMarcas marcas;
+    std::vector<TLeitor> leitores = LerLeituras(empresa, marcas);
+    // A run's mark over the result: the run stopped after writing it.
+    auto interrompido = [&](const TnResultado& r) {
+      for (auto it = marcas.lower_bound({r.Contrato, 0}); it != marcas.end() && it->first == r.Contrato;
+           ++it) {
+        if (it->second == r.Periodo) return true;
+        const TnEstadoResultados::TPeriodo* p = estado.Periodo(empresa, it->second);
+        if (!ComPeriodo(r.Tipo) && p != nullptr && p->Compet == estado.Competencia(r)) return true;
+      }
+      return false;
+    };
+    const std::string motivoInterrompido =
+        "o cálculo que o gravou foi interrompido antes de gravar o que ele leu";
+    std::set<TnResultado> comLeituras;
+    for (const TLeitor& l : leitores)
+      if (l.TemCabecalho) comLeituras.insert(l.Resultado);
+    for (TLeitor& l : leitores) {
+      // A result taken away says nothing; one whose rows are not those it
+      // recorded (rewritten by another run, by a stopped run or by a screen
+      // that records no reads) is unknown, and so stale.
+      if (!l.TemCabecalho) continue;
+      const std::string versao = estado.Versao(l.Resultado);
+      if (versao.empty() && !l.Versao.empty()) continue;
+      const bool regravado = versao != l.Versao;
       if (RescisaoPaga(estado, l.Resultado)) {
         // Its own movement changed since: no complement of other amounts
         // reads it (each reads its own), so that is told on the complement.
@@ -1008,8 +1065,54 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
                                                   : ", que mudou"));
       }
       if (outroContrato) a.D.Motivos.push_back(MotivoEntrada('X', l.Resultado.Tipo, true));
+      // Rewritten by a stopped run, or by another with nothing else changed
+      // (its own rows keyed by an input that moved: the input says it).
+      if (regravado && interrompido(l.Resultado))
+        a.D.Motivos.insert(a.D.Motivos.begin(), motivoInterrompido);
+      else if (regravado && a.D.Motivos.empty())
+        a.D.Motivos.push_back("outro cálculo regravou o resultado sem gravar o que ele leu");
       a.Desatualizado = !a.D.Motivos.empty();
       avaliados[l.Resultado] = std::move(a);
+    }
+    // What a stopped run wrote with no reads before it: its mark names it.
+    auto semLeituras = [&](const TnResultado& r) {
+      if (comLeituras.count(r) != 0 || estado.Versao(r).empty() || RescisaoPaga(estado, r)) return;
+      TAvaliado a;
+      a.D.Resultado = r;
+      a.D.Motivos.push_back(motivoInterrompido);
+      a.Desatualizado = true;
+      avaliados[r] = std::move(a);
+    };
+    for (const auto& [contrato, periodo] : marcas) {
+      const TnEstadoResultados::TPeriodo* p = estado.Periodo(empresa, periodo);
+      if (p == nullptr) continue;
+      TnResultado r;
+      r.Empresa = empresa;
+      r.Contrato = contrato;
+      r.Periodo = periodo;
+      semLeituras(r);
+      // A vacation run's receipts, a termination run's terminations.
+      const bool ferias = p->Tipo == 50 || p->Tipo == 52, rescisao = p->Tipo == 60 || p->Tipo == 61;
+      for (const auto& x : estado.Recibos(empresa))
+        if (ferias && x.Chave.Contrato == contrato && x.TipoRecibo != 3 &&
+            estado.Competencia(x.Chave) == p->Compet) {
+          TnResultado recibo = x.Chave;
+          recibo.Periodo = periodo;
+          semLeituras(recibo);
+        }
+      for (const auto& x : estado.Rescisoes(empresa)) {
+        TnResultado t;
+        t.Tipo = TnTipoResultado::Rescisao;
+        t.Empresa = empresa;
+        t.Contrato = contrato;
+        t.Seq = x.Complementar;
+        // A complement in the period of its payment's month.
+        if (!rescisao || x.Contrato != contrato || (x.Complementar > 0) != (p->Tipo == 61) ||
+            (estado.Competencia(t) != p->Compet && Mes(x.Pgto) != p->Compet))
+          continue;
+        t.Periodo = periodo;
+        semLeituras(t);
+      }
     }
   }
   for (const TnResultado& t : movimentoDaPaga) {

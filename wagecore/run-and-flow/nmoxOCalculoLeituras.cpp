@@ -206,12 +206,27 @@ std::vector<TnResultado> TmoxOCalculo::LidosPeloResultado(TnEstadoResultados& e,
   return lidos;
 }
 
+bool TmoxOCalculo::GravaLeituras() const {
+  const TCalculoContainer& c = *FContainer;
+  return c.FSimulado == tsNenhum && !c.FCalculandoProvisao && !c.FCalculandoResilicao &&
+         !c.FCalculandoReciboFeriasResc && pl::nDMConexao() != nullptr && TipoComLeituras(FJanelaFontes.Tipo);
+}
+
+void TmoxOCalculo::MarcarLeiturasDoContrato(int empresa, int contrato) {
+  if (FContainer->FCodigoPerCalc > 0 && GravaLeituras())
+    MarcarLeiturasPendentes(empresa, contrato, FContainer->FCodigoPerCalc);
+}
+
 void TmoxOCalculo::GravarLeiturasDaExecucao() {
   const TCalculoContainer& c = *FContainer;
   FEstadoResultados.reset();
-  if (c.FSimulado != tsNenhum || c.FCalculandoProvisao || c.FCalculandoResilicao ||
-      c.FCalculandoReciboFeriasResc || pl::nDMConexao() == nullptr || !TipoComLeituras(FJanelaFontes.Tipo))
-    return;
+  if (!GravaLeituras()) return;
+  // The marks of the contracts the run wrote go once their reads are
+  // recorded (those it kept from failing keep theirs).
+  std::vector<std::pair<int, int>> gravados;
+  for (const auto& [empresa, contrato] : FContratosVistos)
+    if (!ContratoNaoGravado(empresa, contrato)) gravados.emplace_back(empresa, contrato);
+  if (c.FCodigoPerCalc > 0) DesmarcarLeiturasPendentes(gravados, c.FCodigoPerCalc);
   auto estado = std::make_shared<TnEstadoResultados>();
   if (c.FOpcoesFiltroImpostos != 0) {
     // A tax recalculation rewrites the taxes of results it does not

@@ -20,6 +20,7 @@
 
 #include "staffdesk/tests/support/CasosFolhaDemoCorrecoes.h"
 #include "staffdesk/tests/support/CasosFolhaDemoSomaDoMes.h"
+#include "staffdesk/tests/support/CasosLeitoresAoLadoDoCalculo.h"
 #include "wagebase/payroll-records/ResultadosDesatualizados.h"
 
 namespace teste_demo {
@@ -60,12 +61,15 @@ inline std::map<std::string, std::multiset<std::string>> LinhasPorFonte(int empr
   ler("SELECT CODIGOFUNCCONTR, CODIGOPERCALCULO, DATAINICIALFERIAS, CODIGOEVENTO, VALOREVENTO, REFEREVENTO "
       "FROM FERIASEVDCTO",
       2, periodo);
-  // The receipts a termination writes (kind 3) are its own.
-  ler("SELECT X.CODIGOFUNCCONTR, X.DATAINICIAL, X.DATAINICIALFERIAS, X.SEQRECIBOFERIAS, R.TIPORECIBO, "
+  // The receipts a termination writes (kind 3) are its own, and so are the
+  // rows of one whose row moved (no receipt, after the dismissal).
+  ler("SELECT X.CODIGOFUNCCONTR, X.DATAINICIAL, X.DATAINICIALFERIAS, X.SEQRECIBOFERIAS, "
+      "CASE WHEN R.TIPORECIBO IS NULL AND X.DATAINICIALFERIAS > T.DATARESC THEN 3 ELSE R.TIPORECIBO END, "
       "X.DATAINICIALFERIAS, X.CODIGOEVENTO, X.VALOREVENTO, X.REFEREVENTO, X.BASEEVENTO FROM FERIASEVENTO X "
       "LEFT JOIN RECIBOFERIAS R ON R.CODIGOEMPRESA = X.CODIGOEMPRESA AND R.CODIGOFUNCCONTR = X.CODIGOFUNCCONTR AND "
       "R.DATAINICIAL = X.DATAINICIAL AND R.DATAINICIALFERIAS = X.DATAINICIALFERIAS AND R.SEQRECIBOFERIAS = "
-      "X.SEQRECIBOFERIAS",
+      "X.SEQRECIBOFERIAS LEFT JOIN RESCISAO T ON T.CODIGOEMPRESA = X.CODIGOEMPRESA AND T.CODIGOFUNCCONTR = "
+      "X.CODIGOFUNCCONTR AND T.COMPLEMENTAR = 0",
       5, [](pl::TnClientDataSet& ds) {
         if (!ds.Fields(4)->IsNull() && ds.Fields(4)->AsInteger() == 3)
           return NomeFonte('T', {ds.Fields(0)->AsString(), "0"});
@@ -286,6 +290,10 @@ struct TPassoCalculo {
   const char* Competencia;
   std::string Itens;
   int Codigo = 0;
+  // A calculation stopped as Ctrl+C stops it (SIGINT) at this point of its
+  // work (FOLHA_TESTE_ESPERA: "calculo-funcionario-2", before its second
+  // employee, the first calculated).
+  const char* Parada = nullptr;
 };
 
 // The payment date the period screen takes for an advance's or a 13th's
@@ -1403,8 +1411,136 @@ inline std::vector<TCasoUmaPassagem> CasosDaPessoaEmDoisContratos(int grupo) {
 }
 
 // Every row of the table.
+// Results whose reads the list did not know: rewritten by another run (the
+// person's other contract, calculated alone after it, writes the tax of the
+// sum into it; a termination whose own receipt row moved), or written by a
+// run stopped before it recorded them. Each is named until it is
+// calculated again, and the road ends as one pass.
+inline std::vector<TCasoUmaPassagem> CasosDoQueNinguemLeu() {
+  using R = TRegistroDosContratos;
+  std::vector<TCasoUmaPassagem> r;
+  const std::string aumento1 =
+      "UPDATE FUNCSALARIO SET VALORSAL = %s WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1";
+  auto aumento = [&](const char* valor) {
+    std::string t = aumento1;
+    return t.replace(t.find("%s"), 2, valor);
+  };
+  for (const auto& [nome, registro] :
+       {std::pair{"outro contrato", R::OutroContrato}, std::pair{"cada um o outro", R::CadaUmOOutro}}) {
+    // The 13th of 2025, 1/1 raised from 3,000.00 to 3,300.00 after 1/1 and
+    // then 1/6 (4,000.00 admitted 16/06: 7/12, 2,333.33) were calculated
+    // alone: 1/6's run wrote the sum's tax into 1/1's rows. One pass: 1/1
+    // alone INSS 113.85 + 114.8292 + 506.12 x 12 % = 289.41, IRRF (3,300.00
+    // - 607.20) x 7.5 % - 182.16 = 19.80; the sum 5,633.33: INSS 396.3132 +
+    // 1,442.50 x 14 % = 598.26, 1/6 308.85; IRRF (5,633.33 - 607.20) x 27.5 %
+    // - 908.73 = 473.46, 1/6 453.66.
+    r.push_back({.Nome = std::string("o 13º de 1/1 regravado pelo de 1/6, ") + nome + ", e 1/1 com aumento",
+                 .Empresa = 1,
+                 .Dados = UmaPessoaEmDoisContratos(registro),
+                 .Primeira = {{21, "12/2025", "Funcs=1"}, {21, "12/2025", "Funcs=6"}},
+                 .Correcao = {aumento("3300")},
+                 .Uma = {{21, "12/2025", "'Funcs=1;6'"}},
+                 .Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 802, 21), 289.41},
+                             {ValorDoTipo("CALCULOEVENTO", 6, 802, 21), 308.85},
+                             {ValorDoTipo("CALCULOEVENTO", 1, 812, 21), 19.80},
+                             {ValorDoTipo("CALCULOEVENTO", 6, 812, 21), 453.66}}});
+    // The receipts of 16/07/2026 (30 days, paid 14/07), 4,000.00 each, 1/1
+    // raised to 4,400.00 after each was calculated alone: 1/1 5,866.67, INSS
+    // 411.1122 + 1,512.40 x 14 % = 622.85, IRRF (5,866.67 - 622.85) x 27.5 % -
+    // 908.73 = 533.32 less the reduction 978.62 - 0.133145 x 5,866.67 = 197.50:
+    // 335.82 (Lei 15.270/2025); the sum 11,200.00 pays the ceiling 988.09, 1/6
+    // 365.24; IRRF (11,200.00 - 988.09) x 27.5 % - 908.73 = 1,899.55, 1/6
+    // 1,563.73.
+    std::vector<std::string> ferias = UmaPessoaEmDoisContratos(registro, "4000", "4000");
+    for (const auto& [contrato, aquisitivo] : {std::pair{1, "2025-02-01"}, std::pair{6, "2025-06-16"}})
+      for (const std::string& x :
+           ReciboFerias(contrato, aquisitivo, "2026-07-16", "2026-08-14", 30, "2026-07-14"))
+        ferias.push_back(x);
+    r.push_back(
+        {.Nome = std::string("o recibo de 1/1 regravado pelo de 1/6, ") + nome + ", e 1/1 com aumento",
+         .Empresa = 1,
+         .Dados = ferias,
+         .Novos = {{50, "07/2026"}},
+         .Primeira = {{50, "07/2026", "Funcs=1"}, {50, "07/2026", "Funcs=6"}},
+         .Correcao = {aumento("4400")},
+         .Uma = {{50, "07/2026", "'Funcs=1;6'"}},
+         .Valores = {{ValorDoContrato("FERIASEVENTO", 1, 801), 622.85},
+                     {ValorDoContrato("FERIASEVENTO", 6, 801), 365.24},
+                     {ValorDoContrato("FERIASEVENTO", 1, 811), 335.82},
+                     {ValorDoContrato("FERIASEVENTO", 6, 811), 1563.73}}});
+  }
+  // 2/3 dismissed a day earlier (14/08/2025), August's payroll calculated
+  // with the termination: the termination's own receipt (kind 3) moved to
+  // 15/08, so its rows are no longer those it recorded. Named with August,
+  // it pays 14 days, 3,600.00 / 30 x 14 = 1,680.00 (120.00 less): gross
+  // 12,060.00, INSS 10.80 less (120.00 x 9 %), net 11,820.54 - 109.20 =
+  // 11,711.34.
+  const std::string do23 = " WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3";
+  auto rescisao23 = [&](int evento) {
+    return "SELECT COALESCE(SUM(VALOREVENTO), 0) FROM RESCISAOEVENTO" + do23 +
+           " AND COMPLEMENTAR = 0 AND CODIGOEVENTO = " + std::to_string(evento);
+  };
+  r.push_back(
+      {.Nome = "a rescisão de 2/3 um dia antes, com a folha de agosto calculada",
+       .Empresa = 2,
+       .Novos = {{1, "08/2025"}},
+       .Primeira = {{60, "08/2025", ""}, {1, "08/2025", ""}},
+       .Correcao = {"UPDATE RESCISAO SET DATARESC = DATE '2025-08-14', DIASPGTOMES = 14, DATAAVISOPREVIO = "
+                    "DATE '2025-08-14'" +
+                        do23,
+                    "UPDATE FUNCAVISOPREVIO SET DATAAVPREVIO = DATE '2025-08-14', DATARESC = DATE "
+                    "'2025-08-14'" +
+                        do23,
+                    "UPDATE RECIBOFERIAS SET DATAINICIALFERIAS = DATE '2025-08-15', DATAFINALFERIAS = DATE "
+                    "'2025-08-16'" +
+                        do23 + " AND TIPORECIBO = 3",
+                    "UPDATE FUNCCONTRATO SET DATADEM = DATE '2025-08-14'" + do23},
+       .Uma = {{60, "08/2025", ""}, {1, "08/2025", ""}},
+       .Valores = {{rescisao23(5021), 12060.00}, {rescisao23(5020), 11711.34}}});
+  // June's payroll stopped (Ctrl+C) after its first contract, 1/1, then 1/1
+  // raised from 4,850.00 to 5,000.00: 1/1's June, kept without its reads, is
+  // named; the clerk calculates the other contracts, the list 1/1: INSS
+  // 113.85 + 114.8292 + 167.634 + 809.17 x 14 % = 509.60, IRRF (5,000.00 -
+  // 607.20) x 22.5 % - 675.49 = 312.89, net 4,177.51.
+  r.push_back(
+      {.Nome = "a folha de junho interrompida depois de 1/1, e 1/1 com aumento",
+       .Empresa = 1,
+       .Primeira = {{1, "06/2025", "", 3, "calculo-funcionario-2"}},
+       .Correcao = {aumento("5000")},
+       .Segunda = {{1, "06/2025", "'Funcs=2;3;4;5;6;7'"}},
+       .Nomeia = {"contrato 1: o cálculo que o gravou foi interrompido antes de gravar o que ele leu"},
+       .Uma = {{1, "06/2025", ""}},
+       .Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 1, 1, "2025-06-01"), 5000.00},
+                   {ValorDoTipo("CALCULOEVENTO", 1, 800, 1, "2025-06-01"), 509.60},
+                   {ValorDoTipo("CALCULOEVENTO", 1, 810, 1, "2025-06-01"), 312.89},
+                   {ValorDoTipo("CALCULOEVENTO", 1, 5020, 1, "2025-06-01"), 4177.51}}});
+  // The vacation of 16/07/2026 of 1/1 and 1/2 (30 days, paid 14/07), its run
+  // stopped after 1/1's receipt, then 1/1 raised to 5,000.00: the receipt is
+  // named; 1/2's calculated, the list's 1/1: 6,666.67, INSS 411.1122 +
+  // 2,312.40 x 14 % = 734.85, IRRF (6,666.67 - 734.85) x 27.5 % - 908.73 =
+  // 722.52 less 978.62 - 0.133145 x 6,666.67 = 90.99: 631.53.
+  std::vector<std::string> ferias12;
+  for (const auto& [contrato, aquisitivo] : {std::pair{1, "2025-02-01"}, std::pair{2, "2025-06-15"}})
+    for (const std::string& x :
+         ReciboFerias(contrato, aquisitivo, "2026-07-16", "2026-08-14", 30, "2026-07-14"))
+      ferias12.push_back(x);
+  r.push_back({.Nome = "as férias de julho interrompidas depois de 1/1, e 1/1 com aumento",
+               .Empresa = 1,
+               .Dados = ferias12,
+               .Novos = {{50, "07/2026"}},
+               .Primeira = {{50, "07/2026", "", 3, "calculo-funcionario-2"}},
+               .Correcao = {aumento("5000")},
+               .Segunda = {{50, "07/2026", "Funcs=2"}},
+               .Nomeia = {"o cálculo que o gravou foi interrompido antes de gravar o que ele leu"},
+               .Uma = {{50, "07/2026", ""}},
+               .Valores = {{ValorDoContrato("FERIASEVENTO", 1, 801), 734.85},
+                           {ValorDoContrato("FERIASEVENTO", 1, 811), 631.53}}});
+  return r;
+}
+
 inline std::vector<TCasoUmaPassagem> TodosOsCasosUmaPassagem() {
   std::vector<TCasoUmaPassagem> r = CasosUmaPassagem();
+  for (TCasoUmaPassagem& k : CasosDoQueNinguemLeu()) r.push_back(std::move(k));
   for (TCasoUmaPassagem& k : CasosDoQueOResultadoLeu()) r.push_back(std::move(k));
   for (TCasoUmaPassagem& k : CasosDebitosDoQueMudou()) r.push_back(std::move(k));
   return r;
@@ -1981,7 +2117,18 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
         int periodo = 0;                                                                                        \
         Ler([&] { periodo = teste_demo::PeriodoDoTipo(k.Empresa, p.Tipo, p.Competencia); });                    \
         EXPECT_GT(periodo, 0) << p.Tipo << " " << p.Competencia;                                                \
-        const teste_demo::TSaida s = Calcular(k.Empresa, periodo, p.Itens);                                     \
+        teste_demo::TSaida s;                                                                                   \
+        if (p.Parada != nullptr) {                                                                              \
+          teste_demo::TProcessoFolha parada(pasta_, "parada", ambiente_, "run TnmoxDPCalculo --db " +           \
+              Especificacao() + " --selecao CodigoEmpresa=" + std::to_string(k.Empresa) +                       \
+              " --selecao CodigoPerCalculo=" + std::to_string(periodo) + " --yes " + p.Itens, p.Parada);        \
+          EXPECT_TRUE(parada.Chegou()) << p.Parada;                                                             \
+          parada.Sinal(SIGINT);                                                                                 \
+          EXPECT_TRUE(parada.Escreveu("interrompendo ("));                                                      \
+          s = parada.Terminar();                                                                                \
+        } else {                                                                                                \
+          s = Calcular(k.Empresa, periodo, p.Itens);                                                            \
+        }                                                                                                       \
         EXPECT_EQ(s.Codigo, p.Codigo) << "período " << periodo << "\n" << s.Out << s.Err;                       \
         saida += s.Out;                                                                                         \
         ultima = s.Out;                                                                                         \

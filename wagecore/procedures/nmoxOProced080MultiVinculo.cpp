@@ -1055,8 +1055,14 @@ void TmoxOProced080::AcumularOutrosContratos() {
       return;
     }
   };
+  // December's payroll revises the 13th on the sum as due (Decreto
+  // 3.048/1999 art. 214 par. 6): the 13ths of the contracts before this one.
+  const bool revisao13 = e8 == "98.02.04" && tipo == tncfNormal && !rescisao && pl::MonthOf(FCompet) == 12;
   for (; !oc->Eof() && c.MesmoFuncionario(*oc, 0, 1); oc->Next()) {
     if (ordem_outros_contratos::CalculadoDepois(*oc, ordem, rescisao)) break;
+    if (revisao13 &&
+        ordem_outros_contratos::DepoisNaMesmaOrdem(*oc, ordem, c.FCodigoEmpresa, c.FCodigoFuncContr))
+      continue;
     bool auxTermino = false;
     const int tipoOutro = CampoInt(*oc, "TIPOOUTRO");
     if (tipoOutro == 2) {

@@ -1056,13 +1056,10 @@ void TmoxOProced080::AcumularOutrosContratos() {
     }
   };
   // December's payroll revises the 13th on the sum as due (Decreto
-  // 3.048/1999 art. 214 par. 6): the 13ths of the contracts before this one.
+  // 3.048/1999 art. 214 par. 6), each contract above the ones before it.
   const bool revisao13 = e8 == "98.02.04" && tipo == tncfNormal && !rescisao && pl::MonthOf(FCompet) == 12;
   for (; !oc->Eof() && c.MesmoFuncionario(*oc, 0, 1); oc->Next()) {
     if (ordem_outros_contratos::CalculadoDepois(*oc, ordem, rescisao)) break;
-    if (revisao13 &&
-        ordem_outros_contratos::DepoisNaMesmaOrdem(*oc, ordem, c.FCodigoEmpresa, c.FCodigoFuncContr))
-      continue;
     bool auxTermino = false;
     const int tipoOutro = CampoInt(*oc, "TIPOOUTRO");
     if (tipoOutro == 2) {
@@ -1077,6 +1074,11 @@ void TmoxOProced080::AcumularOutrosContratos() {
     const int empOutro = CampoInt(*oc, "CODIGOEMPRESAOUTRO");
     const int contrOutro = CampoInt(*oc, "CODIGOFUNCCONTROUTRO");
     const bool demitido = CampoData(*oc, "DATADEM") != 0;
+    // A contract after this one revises its own 13th on top of it; a
+    // dismissed one paid its 13th in its termination and is revised here.
+    if (revisao13 && !demitido &&
+        ordem_outros_contratos::DepoisNaMesmaOrdem(*oc, ordem, c.FCodigoEmpresa, c.FCodigoFuncContr))
+      continue;
     const bool temFora = !CampoTexto(*oc, "TIPOOUTROFORA").empty();
     // Events calculated for the other contract in the competence.
     auto calculados = [&](auto&& f) {

@@ -1259,6 +1259,35 @@ inline std::vector<TCasoUmaPassagem> CasosDaPessoaEmDoisContratos(int grupo) {
                    {ValorDoTipo("CALCULOEVENTO", 6, 5020, 1), liquido6}};
       r.push_back(std::move(k));
     }
+    // The two registered as one person after the 13th was paid, each 13th's
+    // INSS withheld alone (APersonsTwo13thsWithheldApart... of the month's
+    // sum cases): December revises the person's 13th once on the sum, pays
+    // back on 1/6 only what exceeds the sum's contribution (976.83 - 951.63
+    // = 25.20; 70.00 at 9,000.00 and 1,600.00) and withholds on it what is
+    // missing (295.81 - 265.03 = 30.78 at 2,420.00 and 1,600.00); the paid
+    // 13th stays as paid, December's the road.
+    for (const auto& [nomeRegistro, registro] : registros)
+      for (const auto& [salario1, salario6, devolvido6, descontado6] :
+           {std::tuple{"7000", "4000", 25.20, 0.0}, std::tuple{"9000", "1600", 70.00, 0.0},
+            std::tuple{"2420", "1600", 0.0, 30.78}}) {
+        TCasoUmaPassagem k;
+        k.Nome = std::string("dezembro depois do 13º pago antes do registro, ") + nomeRegistro + ", 1/1 a " +
+                 salario1 + ", 1/6 a " + salario6;
+        k.Empresa = 1;
+        const std::vector<std::string> sql = UmaPessoaEmDoisContratos(registro, salario1, salario6);
+        k.Dados = {sql.begin(), sql.begin() + 3};
+        k.Correcao = {sql.begin() + 3, sql.end()};
+        k.Novos = {{1, "12/2025"}};
+        k.Primeira = {{20, "11/2025", "'Funcs=1;6'"}, {21, "12/2025", "'Funcs=1;6'"}};
+        k.UmaAntes = k.Primeira;
+        k.Segunda = {{1, "12/2025", "'Funcs=1;6'"}};
+        k.Uma = k.Segunda;
+        k.Valores = {{ValorDoTipo("CALCULOEVENTO", 6, 962, 1), devolvido6},
+                     {ValorDoTipo("CALCULOEVENTO", 1, 962, 1), 0},
+                     {ValorDoTipo("CALCULOEVENTO", 6, 802, 1), descontado6},
+                     {ValorDoTipo("CALCULOEVENTO", 1, 802, 1), 0}};
+        r.push_back(std::move(k));
+      }
     // A raise of 1/1 from 2,200.00 to 6,000.00 dated back to 01/10/2025,
     // entered after October (1/6 1,600.00), and October calculated again as
     // the list names it: 1/1 INSS 649.60, IRRF (6,000.00 - 649.60) x 27.5 %

@@ -1291,22 +1291,55 @@ inline std::vector<TCasoUmaPassagem> CasosDaPessoaEmDoisContratos(int grupo) {
     // December paid on 07/01/2026 (no reduction above 7,350.00), IRRF (7,600.00
     // - 873.60) x 27.5 % - 908.73 = 941.03 less 1/1's 562.63 reduced by 978.62
     // - 0.133145 x 6,000.00 = 179.75 (382.88): 558.15, net 817.85.
+    // The same by the other registrations, and the 13th's INSS withheld by
+    // 1/1 paid back to neither contract.
+    for (const auto& [nomeRegistro, registro] : registros)
     for (const auto& [salario1, inss6, liquido6] :
          {std::tuple{"2420", 180.78, 1419.22}, std::tuple{"6000", 224.00, 817.85}}) {
       TCasoUmaPassagem k;
-      k.Nome = std::string("dezembro depois do 13º, múltiplos vínculos, 1/1 a ") + salario1;
+      k.Nome = std::string("dezembro depois do 13º, ") + nomeRegistro + ", 1/1 a " + salario1;
       k.Empresa = 1;
-      k.Dados = UmaPessoaEmDoisContratos(R::MultiplosVinculos, salario1, "1600");
+      k.Dados = UmaPessoaEmDoisContratos(registro, salario1, "1600");
       k.Novos = {{1, "12/2025"}};
       k.Primeira = {
           {20, "11/2025", "'Funcs=1;6'"}, {21, "12/2025", "'Funcs=1;6'"}, {1, "12/2025", "'Funcs=1;6'"}};
       k.Segunda = {{1, "12/2025", "'Funcs=1;6'"}};
       k.Uma = k.Primeira;
       k.Valores = {{ValorDoTipo("CALCULOEVENTO", 6, 962, 1), 0},
+                   {ValorDoTipo("CALCULOEVENTO", 1, 962, 1), 0},
                    {ValorDoTipo("CALCULOEVENTO", 6, 800, 1), inss6},
                    {ValorDoTipo("CALCULOEVENTO", 6, 5020, 1), liquido6}};
       r.push_back(std::move(k));
     }
+    // The two registered as one person after the 13th was paid, each 13th's
+    // INSS withheld alone (APersonsTwo13thsWithheldApart... of the month's
+    // sum cases): December revises the person's 13th once on the sum, pays
+    // back on 1/6 only what exceeds the sum's contribution (976.83 - 951.63
+    // = 25.20; 70.00 at 9,000.00 and 1,600.00) and withholds on it what is
+    // missing (295.81 - 265.03 = 30.78 at 2,420.00 and 1,600.00); the paid
+    // 13th stays as paid, December's the road.
+    for (const auto& [nomeRegistro, registro] : registros)
+      for (const auto& [salario1, salario6, devolvido6, descontado6] :
+           {std::tuple{"7000", "4000", 25.20, 0.0}, std::tuple{"9000", "1600", 70.00, 0.0},
+            std::tuple{"2420", "1600", 0.0, 30.78}}) {
+        TCasoUmaPassagem k;
+        k.Nome = std::string("dezembro depois do 13º pago antes do registro, ") + nomeRegistro + ", 1/1 a " +
+                 salario1 + ", 1/6 a " + salario6;
+        k.Empresa = 1;
+        const std::vector<std::string> sql = UmaPessoaEmDoisContratos(registro, salario1, salario6);
+        k.Dados = {sql.begin(), sql.begin() + 3};
+        k.Correcao = {sql.begin() + 3, sql.end()};
+        k.Novos = {{1, "12/2025"}};
+        k.Primeira = {{20, "11/2025", "'Funcs=1;6'"}, {21, "12/2025", "'Funcs=1;6'"}};
+        k.UmaAntes = k.Primeira;
+        k.Segunda = {{1, "12/2025", "'Funcs=1;6'"}};
+        k.Uma = k.Segunda;
+        k.Valores = {{ValorDoTipo("CALCULOEVENTO", 6, 962, 1), devolvido6},
+                     {ValorDoTipo("CALCULOEVENTO", 1, 962, 1), 0},
+                     {ValorDoTipo("CALCULOEVENTO", 6, 802, 1), descontado6},
+                     {ValorDoTipo("CALCULOEVENTO", 1, 802, 1), 0}};
+        r.push_back(std::move(k));
+      }
     // A raise of 1/1 from 2,200.00 to 6,000.00 dated back to 01/10/2025,
     // entered after October (1/6 1,600.00), and October calculated again as
     // the list names it: 1/1 INSS 649.60, IRRF (6,000.00 - 649.60) x 27.5 %
@@ -1389,23 +1422,69 @@ inline std::vector<TCasoUmaPassagem> CasosDaPessoaEmDoisContratos(int grupo) {
     // 22.5 % - 675.49 = 188.20, of the sum (5,945.83 - 642.01) x 27.5 % -
     // 908.73 = 549.82, 1/6 361.62. By multiple links the second took 607.20
     // less its own INSS (488.82 and 397.20 on the 13th: 440.59 in all).
-    porOrdem("as rescisões pagas no mesmo dia",
-             [](R registro) {
-               std::vector<std::string> sql = UmaPessoaEmDoisContratos(registro, nullptr, nullptr);
-               for (const std::string& x : PedidoDeDemissao(6, "2025-12-12", "2025-12-22", "2025-11-13", 12,
-                                                            6, "2025-06-16", "2025-12-13", "2025-12-27", 15))
-                 sql.push_back(x);
-               for (const std::string& x : PedidoDeDemissao(1, "2025-12-12", "2025-12-22", "2025-11-13", 12,
-                                                            10, "2025-02-01", "2025-12-13", "2026-01-06", 25))
-                 sql.push_back(x);
-               return sql;
-             },
-             {{60, "12/2025"}}, {{20, "11/2025", "'Funcs=1;6'"}}, 60, "12/2025",
+    auto demissoes = [](const char* salario1, const char* salario6) {
+      return [=](R registro) {
+        std::vector<std::string> sql = UmaPessoaEmDoisContratos(registro, salario1, salario6);
+        for (const std::string& x : PedidoDeDemissao(6, "2025-12-12", "2025-12-22", "2025-11-13", 12, 6,
+                                                     "2025-06-16", "2025-12-13", "2025-12-27", 15))
+          sql.push_back(x);
+        for (const std::string& x : PedidoDeDemissao(1, "2025-12-12", "2025-12-22", "2025-11-13", 12, 10,
+                                                     "2025-02-01", "2025-12-13", "2026-01-06", 25))
+          sql.push_back(x);
+        return sql;
+      };
+    };
+    porOrdem("as rescisões pagas no mesmo dia", demissoes(nullptr, nullptr), {{60, "12/2025"}},
+             {{20, "11/2025", "'Funcs=1;6'"}}, 60, "12/2025",
              {{ValorDoContrato("RESCISAOEVENTO", 6, 800), 118.38},
               {ValorDoContrato("RESCISAOEVENTO", 6, 860), 336.99},
               {ValorDoContrato("RESCISAOEVENTO", 6, 810), 0},
               {ValorDoContrato("RESCISAOEVENTO", 1, 812), 188.20},
               {ValorDoContrato("RESCISAOEVENTO", 6, 812), 361.62}});
+    // The month's tax above the R$ 10,00 minimum, so that it shows the one
+    // deduction of the person: at 6,000.00 and 4,000.00 the balances
+    // 2,400.00 and 1,600.00, INSS 113.85 + 882.00 x 9 % = 193.23 and, of the
+    // sum 4,000.00, 113.85 + 114.8292 + 1,206.12 x 12 % = 373.41: 1/6
+    // 180.18; 1/1 alone (2,400.00 - 607.20) exempt, its 860 413.97; the sum
+    // (4,000.00 - 607.20) x 15 % - 394.16 = 114.76, 1/6's 860 607.20 -
+    // 373.41 = 233.79 (its own 607.20 - 180.18 = 427.02 on top of the sum's
+    // INSS, the fault, left 85.78). The 13ths 11/12 5,500.00 and 6/12
+    // 2,000.00: INSS 396.3132 + 1,309.17 x 14 % = 579.60 and, of 7,500.00,
+    // 859.60: 1/6 280.00; IRRF alone (5,500.00 - 607.20) x 27.5 % - 908.73 =
+    // 436.79, of the sum (7,500.00 - 859.60) x 27.5 % - 908.73 = 917.38, 1/6
+    // 480.59.
+    porOrdem("as rescisões pagas no mesmo dia, 1/1 a 6000 e 1/6 a 4000", demissoes("6000", "4000"),
+             {{60, "12/2025"}}, {{20, "11/2025", "'Funcs=1;6'"}}, 60, "12/2025",
+             {{ValorDoContrato("RESCISAOEVENTO", 1, 800), 193.23},
+              {ValorDoContrato("RESCISAOEVENTO", 6, 800), 180.18},
+              {ValorDoContrato("RESCISAOEVENTO", 1, 860), 413.97},
+              {ValorDoContrato("RESCISAOEVENTO", 6, 860), 233.79},
+              {ValorDoContrato("RESCISAOEVENTO", 1, 810), 0},
+              {ValorDoContrato("RESCISAOEVENTO", 6, 810), 114.76},
+              {ValorDoContrato("RESCISAOEVENTO", 6, 802), 280.00},
+              {ValorDoContrato("RESCISAOEVENTO", 1, 812), 436.79},
+              {ValorDoContrato("RESCISAOEVENTO", 6, 812), 480.59}});
+    // The legal deductions when larger (Lei 9.250/1995 art. 4): at 9,000.00
+    // and 6,000.00 the balances 3,600.00 and 2,400.00, INSS 228.6792 +
+    // 806.12 x 12 % = 325.41 and, of 6,000.00, 396.3132 + 1,809.17 x 14 % =
+    // 649.60: 1/6 324.19; 1/1 alone (3,600.00 - 607.20) x 15 % - 394.16 =
+    // 54.76; the sum's INSS above 607.20, (6,000.00 - 649.60) x 27.5 % -
+    // 908.73 = 562.63, 1/6 507.87 and no simplified discount (607.20 -
+    // 324.19 = 283.01 more, the fault, left 430.04). The 13ths 8,250.00 and
+    // 3,000.00: 1/1 the ceiling 951.63, 1/6 none; IRRF (8,250.00 - 951.63) x
+    // 27.5 % - 908.73 = 1,098.32, of the sum (11,250.00 - 951.63) x 27.5 % -
+    // 908.73 = 1,923.32, 1/6 825.00.
+    porOrdem("as rescisões pagas no mesmo dia, 1/1 a 9000 e 1/6 a 6000", demissoes("9000", "6000"),
+             {{60, "12/2025"}}, {{20, "11/2025", "'Funcs=1;6'"}}, 60, "12/2025",
+             {{ValorDoContrato("RESCISAOEVENTO", 1, 800), 325.41},
+              {ValorDoContrato("RESCISAOEVENTO", 6, 800), 324.19},
+              {ValorDoContrato("RESCISAOEVENTO", 6, 860), 0},
+              {ValorDoContrato("RESCISAOEVENTO", 1, 810), 54.76},
+              {ValorDoContrato("RESCISAOEVENTO", 6, 810), 507.87},
+              {ValorDoContrato("RESCISAOEVENTO", 1, 802), 951.63},
+              {ValorDoContrato("RESCISAOEVENTO", 6, 802), 0},
+              {ValorDoContrato("RESCISAOEVENTO", 1, 812), 1098.32},
+              {ValorDoContrato("RESCISAOEVENTO", 6, 812), 825.00}});
   }
   return r;
 }

@@ -814,7 +814,9 @@ std::string TnEstadoResultados::EntradasLidas(const TnResultado& r) {
                                 : std::string());
   std::string r2 =
       ";A:" + afastamentos + ";N:" + dependentes + ";I:" + Resumo(admissao, 5) + ";C:" + resumo(cadastro);
-  if (!semImpostos) r2 += ";O:" + outros + ";B:" + bases;
+  // (A 13th paid before the other contract was registered stays paid: the
+  // December road pays back what exceeds the sum's contribution.)
+  if (!semImpostos) r2 += (decimo ? "" : ";O:" + outros) + ";B:" + bases;
   // What the 13th read of its year's months (its averages): which had a
   // result with entries of the contract, and which had none. Absence is a
   // read: a month calculated after it for the first time, its entries

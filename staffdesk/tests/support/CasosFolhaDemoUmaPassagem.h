@@ -1506,7 +1506,7 @@ inline std::vector<TCasoUmaPassagem> CasosDoQueOCalculoLe() {
                                         {21, "12/2025"}});
   const auto junhoEJulho1 = meses("Funcs=1", {{1, "06/2025"}, {1, "07/2025"}});
   const auto junhoEJulho6 = meses("Funcs=6", {{1, "06/2025"}, {1, "07/2025"}});
-  const auto dosDois = meses("'Funcs=1;6'", {{1, "06/2025"}, {21, "12/2025"}});
+  const auto dosDois = meses("'Funcs=1;6'", {{1, "06/2025"}});
   const char* afastamento =
       "INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT, DATATERMINO, PERDEDSR, "
       "PERDEFERIAS, PERDE13) VALUES ";
@@ -1570,16 +1570,16 @@ inline std::vector<TCasoUmaPassagem> CasosDoQueOCalculoLe() {
                    {ValorDoTipo("CALCULOEVENTO", 6, 820, 1, "2025-06-01"), 120.00}},
        .NaoNomeia = {"período 5 (folha mensal de 07/2025), contrato 6"}},
       // 1/1 (4,850.00) and 1/6 (3,000.00 from 16/06) one person, 1/6's other
-      // contract (1/1) registered after June and the 13th were calculated:
+      // contract (1/1) registered after June was calculated:
       // 1/6 takes the rest of the person's one INSS and IRRF (Lei 8.212/1991
       // art. 28 par. 5). June: the sum 4,850.00 + 1,500.00 = 6,350.00, INSS
       // 113.85 + 114.8292 + 167.634 + (6,350.00 - 4,190.83) x 14 % = 698.60,
       // 1/1 488.60, 1/6 210.00 (112.50 alone); IRRF (6,350.00 - 698.60) x
-      // 27.5 % - 908.73 = 645.41, 1/1 279.14, 1/6 366.27 (exempt alone). The
-      // 13th: 1/6 7/12, 1,750.00; the sum 6,600.00, INSS 733.60, 1/6 245.00
+      // 27.5 % - 908.73 = 645.41, 1/1 279.14, 1/6 366.27 (exempt alone). (A
+      // 13th paid before stays paid: the sum 6,600.00, INSS 733.60, 1/6 245.00
       // (134.73 alone); IRRF (6,600.00 - 733.60) x 27.5 % - 908.73 = 704.53,
-      // 1/6 425.39. 1/1 pays its own, its tax rows taking the person's sum
-      // bases: named too.
+      // 1/6 425.39, by December's road, not named here). 1/1 pays its own,
+      // its tax rows taking the person's sum bases: named too.
       {.Nome = "o outro contrato da pessoa registrado depois dos meses calculados",
        .Empresa = 1,
        .Dados = {"UPDATE FUNCCONTRATO SET CODIGOFUNCPESSOA = 1 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 6"},
@@ -1588,15 +1588,11 @@ inline std::vector<TCasoUmaPassagem> CasosDoQueOCalculoLe() {
                     "CODIGOEMPRESAOUTRO, CODIGOFUNCCONTROUTRO) VALUES (1, 6, 1, 1, 1, 1)"},
        .Segunda = {lista},
        .Nomeia = {"período 2 (folha mensal de 06/2025), contrato 1: os outros vínculos da pessoa mudaram | "
-                  "contrato 6: os outros vínculos da pessoa mudaram",
-                  "período 7 (13º salário de 12/2025), contrato 1: os outros vínculos da pessoa mudaram | "
                   "contrato 6: os outros vínculos da pessoa mudaram"},
        .Uma = dosDois,
        .Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 800, 1, "2025-06-01"), 488.60},
                    {ValorDoTipo("CALCULOEVENTO", 6, 800, 1, "2025-06-01"), 210.00},
-                   {ValorDoTipo("CALCULOEVENTO", 6, 810, 1, "2025-06-01"), 366.27},
-                   {ValorDoTipo("CALCULOEVENTO", 6, 802, 21), 245.00},
-                   {ValorDoTipo("CALCULOEVENTO", 6, 812, 21), 425.39}}},
+                   {ValorDoTipo("CALCULOEVENTO", 6, 810, 1, "2025-06-01"), 366.27}}},
       // 1/1 (4,850.00) with another employer's INSS base of 5,000.00 from
       // 06/2025 to 12/2025, where it withheld 113.85 + 114.8292 + 167.634 +
       // (5,000.00 - 4,190.83) x 14 % = 509.60: the sum passes the ceiling,

@@ -1052,7 +1052,48 @@ inline std::vector<TCasoUmaPassagem> CasosDoQueOResultadoLeu() {
        .Uma = {rescisao23, {61, "12/2025", ""}},
        .Valores = {{doComplemento("V.CODIGOEVENTO = 5021"), 4909.09},
                    {doComplemento("E.CODIGOESTRUT IN ('98.02.01', '98.02.03', '98.02.04')"), 302.03},
-                   {doComplemento("E.CODIGOESTRUT = '98.01.07'"), 157.09}}},
+                   {doComplemento("E.CODIGOESTRUT = '98.01.07'"), 157.09},
+                   {doComplemento("E.CODIGOESTRUT IN ('98.03.01', '98.03.02', '98.03.03')"), 292.44}}},
+      // The IRRF of a complement is its payment month's (Lei 7.713/1988 art.
+      // 7 par. 1, the tax monthly by cash basis), and of the INSS only what
+      // was withheld in that month is deducted (Lei 9.250/1995 art. 4 V).
+      // Paid 10/12/2025, the complement above withholds of August's 951.63
+      // only its 302.03: the termination's 649.60 was deducted in August, its
+      // month. The simplified discount, 607.20, is larger than 302.03 and is
+      // taken instead: 4,909.09 - 607.20 = 4,301.89, at 22.5 % less 675.49,
+      // 292.44 (the whole 951.63 deducted gave 214.94); the discount event
+      // 607.20 - 302.03 = 305.17; net 4,909.09 - 302.03 - 292.44 = 4,314.62.
+      // The termination keeps its 562.63 of August.
+      {.Nome = "a rescisão complementar paga depois do mês da rescisão deduz só o INSS dela",
+       .Empresa = 2,
+       .Dados = complementoDezembro,
+       .Novos = {{61, "12/2025"}},
+       .Primeira = {rescisao23, {61, "12/2025", ""}},
+       .Uma = {rescisao23, {61, "12/2025", ""}},
+       .Valores = {{doComplemento("E.CODIGOESTRUT = '98.03.01'"), 292.44},
+                   {doComplemento("E.CODIGOESTRUT = '98.06.01'"), 305.17},
+                   {doComplemento("V.CODIGOEVENTO = 5020"), 4314.62},
+                   {"SELECT SUM(VALORIRRF) FROM IRRFFOLHA WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 AND "
+                    "COMPLEMENTAR = 2 AND DATAPGTO = DATE '2025-12-10' AND COMPET = DATE '2025-12-01'",
+                    292.44},
+                   {daRescisao23(810), 562.63}}},
+      // Paid in August, the termination's month, the complement's IRRF is
+      // the month's, less what the termination withheld: the balance
+      // 6,000.00 and the overtime 4,909.09 less all of August's INSS, 951.63
+      // (larger than the simplified discount), 9,957.46; at 27.5 % less
+      // 908.73, 1,829.57, less the termination's 562.63: 1,266.94 (the
+      // termination's 649.60 deducted again gave 1,088.30); net 4,909.09 -
+      // 302.03 - 1,266.94 = 3,340.12.
+      {.Nome = "a rescisão complementar paga no mês da rescisão",
+       .Empresa = 2,
+       .Dados = complementoPago("2025-08-28"),
+       .Novos = {{61, "08/2025"}},
+       .Primeira = {rescisao23, {61, "08/2025", ""}},
+       .Uma = {rescisao23, {61, "08/2025", ""}},
+       .Valores = {{doComplemento("E.CODIGOESTRUT = '98.03.01'"), 1266.94},
+                   {doComplemento("E.CODIGOESTRUT = '98.06.01'"), 0.00},
+                   {doComplemento("V.CODIGOEVENTO = 5020"), 3340.12},
+                   {daRescisao23(810), 562.63}}},
       // The employer step of the dismissal's month takes the complement's
       // FGTS termination bases (its overtime, 245.45, of 08/2025) whether it
       // runs before the complement or after it: August's termination period

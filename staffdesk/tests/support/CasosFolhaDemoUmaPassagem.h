@@ -387,10 +387,11 @@ inline std::vector<std::string> Desligamento24() {
           "UPDATE FUNCCONTRATO SET DATADEM = DATE '2025-12-10' WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 4"};
 }
 
-// 2/3's complementary termination of other amounts (kind 4, number 2) paid
-// on `pagamento`, its row copied from the termination's as the guide's
-// command copies it, and the overtime minutes entered in it (event 20).
-inline std::vector<std::string> Complementar23(const char* pagamento, int minutosHoraExtra) {
+// 2/3's complementary termination of other amounts (kind 4, number 2; or of
+// `tipo`) paid on `pagamento`, its row copied from the termination's as the
+// guide's command copies it, and the overtime minutes entered in it (event
+// 20).
+inline std::vector<std::string> Complementar23(const char* pagamento, int minutosHoraExtra, int tipo = 4) {
   std::vector<std::string> r = {
       "INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, DATAPGTORESC, "
       "TIPORESCISAO, DIASPGTOMES, AVOSFERIASPROP, AVOSFERIASAVISO, DIASAVISOPREVIO, DATAAVISOPREVIO, "
@@ -399,7 +400,7 @@ inline std::vector<std::string> Complementar23(const char* pagamento, int minuto
       "DIASAVISOPREVIOPROP, AVISOPROP13, AVISOPROPFERIAS) SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, 2, "
       "DATARESC, DATE '" +
       std::string(pagamento) +
-      "', 4, DIASPGTOMES, AVOSFERIASPROP, AVOSFERIASAVISO, DIASAVISOPREVIO, "
+      "', " + std::to_string(tipo) + ", DIASPGTOMES, AVOSFERIASPROP, AVOSFERIASAVISO, DIASAVISOPREVIO, "
       "DATAAVISOPREVIO, PERCMULTAFGTS, SALDOFGTS, PAGAFERIASVENC, PAGAFERIASPROPMENOSANO, "
       "PAGAFERIASPROPMAISANO, PAGA13MENOSANO, PAGA13MAISANO, PAGA13AVISOMENOSANO, PAGA13AVISOMAISANO, "
       "CODIGOCAUSA, AVISOPREVIOPROP, DIASAVISOPREVIOPROP, AVISOPROP13, AVISOPROPFERIAS FROM RESCISAO WHERE "
@@ -1125,6 +1126,33 @@ inline std::vector<TCasoUmaPassagem> CasosDoQueOResultadoLeu() {
                    {daRescisao23(823), 7559.22},
                    {daRescisao23(5021), 12425.45},
                    {daRescisao23(5020), 12043.90}}},
+      // A complement of another kind than other amounts reads, of each event,
+      // the movement of the latest paid row, the termination's too: 2/3's
+      // complement of the same month (kind 2, paid 28/08/2025), calculated,
+      // is named once an entry goes into the paid termination's movement (10
+      // overtime hours, event 20), and the list's road has it pay them, the
+      // termination staying as paid: 3,600.00 / 220 x 1.5 x 10 = 245.45; INSS
+      // of August on 1,800.00 + 245.45, 245.45 x 9 % = 22.09 (the band from
+      // 1,518.01 to 2,793.88); FGTS 19.64 and the fine 40 % of it, 7.86; no
+      // IRRF (August's 2,045.45 less the simplified discount 607.20, larger
+      // than its INSS 161.32, is within the exempt band); net 223.36.
+      {.Nome = "a hora extra lançada no movimento da rescisão lida pela complementar do mesmo mês",
+       .Empresa = 2,
+       .Dados = Complementar23("2025-08-28", 0, 2),
+       .Novos = {{61, "08/2025"}},
+       .Primeira = {rescisao23, {61, "08/2025", ""}},
+       .Correcao = {"INSERT INTO RESCISAOMOVIM (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, "
+                    "SEQ, VALOREVENTO, REFEREVENTO) VALUES (2, 3, 0, 20, 1, 0, 600)"},
+       .Uma = {{61, "08/2025", ""}},
+       .UmaAntes = {rescisao23},
+       .Valores = {{doComplemento("V.CODIGOEVENTO = 20"), 245.45},
+                   {doComplemento("E.CODIGOESTRUT IN ('98.02.01', '98.02.03', '98.02.04')"), 22.09},
+                   {doComplemento("E.CODIGOESTRUT IN ('98.03.01', '98.03.02', '98.03.03')"), 0.00},
+                   {doComplemento("E.CODIGOESTRUT LIKE '98.01.%' AND E.CODIGOESTRUT <> '98.01.07'"), 19.64},
+                   {doComplemento("E.CODIGOESTRUT = '98.01.07'"), 7.86},
+                   {doComplemento("V.CODIGOEVENTO = 5020"), 223.36},
+                   {daRescisao23(5021), 12180.00},
+                   {daRescisao23(5020), 11820.54}}},
       // A termination dated on a month's first day is that month's: its
       // notice corrected names it and September's payroll, which shows it.
       {.Nome = "a rescisão do dia 1º do mês corrigida depois da folha do mês",

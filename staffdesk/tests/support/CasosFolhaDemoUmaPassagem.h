@@ -388,17 +388,18 @@ inline std::vector<std::string> Desligamento24() {
 }
 
 // 2/3's complementary termination of other amounts (kind 4, number 2; or of
-// `tipo`) paid on `pagamento`, its row copied from the termination's as the
-// guide's command copies it, and the overtime minutes entered in it (event
-// 20).
-inline std::vector<std::string> Complementar23(const char* pagamento, int minutosHoraExtra, int tipo = 4) {
+// `tipo`, numbered `numero`) paid on `pagamento`, its row copied from the
+// termination's as the guide's command copies it, and the overtime minutes
+// entered in it (event 20).
+inline std::vector<std::string> Complementar23(const char* pagamento, int minutosHoraExtra, int tipo = 4,
+                                               int numero = 2) {
   std::vector<std::string> r = {
       "INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, DATAPGTORESC, "
       "TIPORESCISAO, DIASPGTOMES, AVOSFERIASPROP, AVOSFERIASAVISO, DIASAVISOPREVIO, DATAAVISOPREVIO, "
       "PERCMULTAFGTS, SALDOFGTS, PAGAFERIASVENC, PAGAFERIASPROPMENOSANO, PAGAFERIASPROPMAISANO, "
       "PAGA13MENOSANO, PAGA13MAISANO, PAGA13AVISOMENOSANO, PAGA13AVISOMAISANO, CODIGOCAUSA, AVISOPREVIOPROP, "
-      "DIASAVISOPREVIOPROP, AVISOPROP13, AVISOPROPFERIAS) SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, 2, "
-      "DATARESC, DATE '" +
+      "DIASAVISOPREVIOPROP, AVISOPROP13, AVISOPROPFERIAS) SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, " +
+      std::to_string(numero) + ", DATARESC, DATE '" +
       std::string(pagamento) +
       "', " + std::to_string(tipo) + ", DIASPGTOMES, AVOSFERIASPROP, AVOSFERIASAVISO, DIASAVISOPREVIO, "
       "DATAAVISOPREVIO, PERCMULTAFGTS, SALDOFGTS, PAGAFERIASVENC, PAGAFERIASPROPMENOSANO, "
@@ -408,8 +409,8 @@ inline std::vector<std::string> Complementar23(const char* pagamento, int minuto
   if (minutosHoraExtra > 0)
     r.push_back(
         "INSERT INTO RESCISAOMOVIM (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, SEQ, "
-        "VALOREVENTO, REFEREVENTO) VALUES (2, 3, 2, 20, 1, 0, " +
-        std::to_string(minutosHoraExtra) + ")");
+        "VALOREVENTO, REFEREVENTO) VALUES (2, 3, " +
+        std::to_string(numero) + ", 20, 1, 0, " + std::to_string(minutosHoraExtra) + ")");
   return r;
 }
 
@@ -1126,6 +1127,39 @@ inline std::vector<TCasoUmaPassagem> CasosDoQueOResultadoLeu() {
                    {daRescisao23(823), 7559.22},
                    {daRescisao23(5021), 12425.45},
                    {daRescisao23(5020), 12043.90}}},
+      // Two complements of other amounts with the same event, each paying
+      // what its own movement holds less what was paid before it: the 10
+      // overtime hours of October's (600 minutes), and November's, entered as
+      // the 20 hours of both (1,200 minutes). October's reads its own movement
+      // whatever November's holds (it read none, as if November's, paid later,
+      // were the event's only one): 3,600.00 / 220 x 1.5 x 10 = 245.45; INSS
+      // of August on 1,800.00 + 245.45, 161.32 less the termination's 139.23,
+      // 22.09; net 223.36. November's: 20 hours, 490.91, less October's
+      // 245.45, 245.46; INSS on 1,800.00 + 490.91, 113.85 + 772.91 x 9 % =
+      // 183.41 less 139.23 and 22.09, 22.09; net 223.37. No IRRF (below the
+      // simplified discount).
+      {.Nome = "duas rescisões complementares de outras verbas com o mesmo evento",
+       .Empresa = 2,
+       .Dados = [] {
+         std::vector<std::string> r = Complementar23("2025-10-10", 600);
+         for (std::string& x : Complementar23("2025-11-10", 1200, 4, 3)) r.push_back(std::move(x));
+         return r;
+       }(),
+       .Novos = {{61, "10/2025"}, {61, "11/2025"}},
+       .Primeira = {rescisao23, {61, "10/2025", ""}, {61, "11/2025", ""}},
+       .Uma = {rescisao23, {61, "10/2025", ""}, {61, "11/2025", ""}},
+       .Valores = {{doComplemento("V.CODIGOEVENTO = 20"), 245.45},
+                   {doComplemento("E.CODIGOESTRUT IN ('98.02.01', '98.02.03', '98.02.04')"), 22.09},
+                   {doComplemento("V.CODIGOEVENTO = 5020"), 223.36},
+                   {"SELECT SUM(VALOREVENTO) FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 "
+                    "AND COMPLEMENTAR = 3 AND CODIGOEVENTO = 20",
+                    245.46},
+                   {"SELECT SUM(VALOREVENTO) FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 "
+                    "AND COMPLEMENTAR = 3 AND CODIGOEVENTO = 800",
+                    22.09},
+                   {"SELECT SUM(VALOREVENTO) FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 "
+                    "AND COMPLEMENTAR = 3 AND CODIGOEVENTO = 5020",
+                    223.37}}},
       // A complement of another kind than other amounts reads, of each event,
       // the movement of the latest paid row, the termination's too: 2/3's
       // complement of the same month (kind 2, paid 28/08/2025), calculated,

@@ -268,7 +268,11 @@ void TmoxOProced081::ComporBase(int ACodigoEvento, TTrabalhoIRRF& T, double S, b
   bool registro5032 = false;
   if (estrut == "98.03.01") {
     const double i = PegarBaseIntermitente();
-    const double j = PegarValorINSSRescisaoCompl();
+    // A complement's base nets the INSS of the dismissal's competence
+    // recalculated whole, and the earlier complements' bases (their INSS
+    // netted) are taken off when paid in another month: their INSS is not
+    // taken off again.
+    const double j = 0;
     const double l = FBaseOriginalNoMesRescisaoCompl > 0 ? FBaseOriginalNoMesRescisaoCompl
                                                          : PegarBaseIRRFDataPgtoDentroCompet();
     TDadosEvento* e = nullptr;

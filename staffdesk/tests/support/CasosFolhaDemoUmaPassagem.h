@@ -1160,6 +1160,38 @@ inline std::vector<TCasoUmaPassagem> CasosDoQueOResultadoLeu() {
                    {"SELECT SUM(VALOREVENTO) FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 "
                     "AND COMPLEMENTAR = 3 AND CODIGOEVENTO = 5020",
                     223.37}}},
+      // 2/3 at 12,000.00: October's complement of 60 overtime hours (4,909.09,
+      // INSS 302.03, IRRF 292.44 as December's above) and November's, entered
+      // as the 120 hours of both: 9,818.18 less October's 4,909.09, 4,909.09;
+      // August's INSS at the ceiling, 951.63, was all withheld by the
+      // termination and October's (649.60 + 302.03): none. Its IRRF is
+      // November's alone, where no INSS was withheld: the simplified discount,
+      // 4,909.09 - 607.20 = 4,301.89, at 22.5 % less 675.49, 292.44 (October's
+      // 302.03 taken off again gave 224.48); net 4,616.65.
+      {.Nome = "a segunda rescisão complementar paga em outro mês não deduz o INSS da primeira",
+       .Empresa = 2,
+       .Dados = [&] {
+         std::vector<std::string> r = complementoPago("2025-10-10");
+         for (std::string& x : Complementar23("2025-11-10", 7200, 4, 3)) r.push_back(std::move(x));
+         return r;
+       }(),
+       .Novos = {{61, "10/2025"}, {61, "11/2025"}},
+       .Primeira = {rescisao23, {61, "10/2025", ""}, {61, "11/2025", ""}},
+       .Uma = {rescisao23, {61, "10/2025", ""}, {61, "11/2025", ""}},
+       .Valores = {{doComplemento("E.CODIGOESTRUT = '98.03.01'"), 292.44},
+                   {"SELECT SUM(V.VALOREVENTO) FROM RESCISAOEVENTO V JOIN EVENTO E ON E.CODIGOEVENTO = "
+                    "V.CODIGOEVENTO WHERE V.CODIGOEMPRESA = 2 AND V.CODIGOFUNCCONTR = 3 AND V.COMPLEMENTAR = 3 "
+                    "AND E.CODIGOESTRUT = '98.03.01'",
+                    292.44},
+                   {"SELECT SUM(VALOREVENTO) FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 "
+                    "AND COMPLEMENTAR = 3 AND CODIGOEVENTO = 20",
+                    4909.09},
+                   {"SELECT SUM(VALOREVENTO) FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 "
+                    "AND COMPLEMENTAR = 3 AND CODIGOEVENTO = 800",
+                    0.00},
+                   {"SELECT SUM(VALOREVENTO) FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 "
+                    "AND COMPLEMENTAR = 3 AND CODIGOEVENTO = 5020",
+                    4616.65}}},
       // A complement of another kind than other amounts reads, of each event,
       // the movement of the latest paid row, the termination's too: 2/3's
       // complement of the same month (kind 2, paid 28/08/2025), calculated,

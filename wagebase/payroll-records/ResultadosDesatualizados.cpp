@@ -529,8 +529,8 @@ std::string TnEstadoResultados::Entradas(const TnResultado& r) {
           if (x.Contrato == r.Contrato && x.Complementar != r.Seq)
             movimento += "|" + std::to_string(x.Complementar) + ":" +
                          de(e.rescisaoMovim, std::make_pair(r.Contrato, x.Complementar));
-      return "R:" + Resumo(it->second, 12) + ";L:" + Resumo(movimento, 12) + ";" +
-             salario(data) + ";" + fixos(data) + ";D:" + Resumo(demissao > 0 ? Dma(demissao) : "-", 12);
+      return "R:" + Resumo(it->second, 12) + ";L:" + Resumo(movimento, 12) + ";" + salario(data) + ";" +
+             fixos(data) + ";D:" + Resumo(demissao > 0 ? Dma(demissao) : "-", 12);
     }
   }
   return {};

@@ -572,9 +572,8 @@ double TmoxIRRFSimplificado::SomaValorINSS() {
   const int t = FCodigoTipoCalculo;
   if (e == "98.06.01")
     return Mensal("98.02.01") - INSSDaRescisaoPagaEmOutroMes("98.02.01") + Mensal("98.02.07") +
-           INSSIntermitenteAnterior("98.02.01") +
-           INSSMultiVinculado("98.02.01") + INSSRescisoesMultiVinculado("98.02.01") +
-           INSSOutrosContratos("98.02.01");
+           INSSIntermitenteAnterior("98.02.01") + INSSMultiVinculado("98.02.01") +
+           INSSRescisoesMultiVinculado("98.02.01") + INSSOutrosContratos("98.02.01");
   if (e == "98.06.02") {
     // The other contracts' and the CPF's earlier employments' 13th INSS of the
     // month weighs with this one's, as their 13th IRRF bases add to its base

@@ -668,6 +668,12 @@ inline std::vector<TCasoUmaPassagem> CasosDoQueOResultadoLeu() {
     for (std::string& x : Complementar23(pagamento, 3600)) r.push_back(std::move(x));
     return r;
   };
+  auto complementoPagoSemHoras = [](const char* pagamento) {
+    std::vector<std::string> r = {
+        "UPDATE FUNCSALARIO SET VALORSAL = 12000 WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3"};
+    for (std::string& x : Complementar23(pagamento, 0)) r.push_back(std::move(x));
+    return r;
+  };
   const std::vector<std::string> complementoDezembro = complementoPago("2025-12-10"),
                                  complementoJaneiro = complementoPago("2026-01-10");
   auto pagamentoDoComplemento = [](const char* data) {
@@ -1160,6 +1166,33 @@ inline std::vector<TCasoUmaPassagem> CasosDoQueOResultadoLeu() {
                    {"SELECT SUM(VALOREVENTO) FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 "
                     "AND COMPLEMENTAR = 3 AND CODIGOEVENTO = 5020",
                     223.37}}},
+      // A raise dated back paid by a complement of the termination's month:
+      // 2/3 at 12,000.00, raised 5 % from 01/08 (12,600.00) after the
+      // termination was paid, the complement paid 28/08/2025. It pays 5 % of
+      // each item, 2,030.00; INSS of August on the balance 6,300.00, 113.85 +
+      // 114.8292 + 167.634 + 2,109.16 x 14 % = 691.60 less the termination's
+      // 649.60, 42.00 (the 13th's at the ceiling both times). Its IRRF is
+      // August's, less what the termination withheld: 6,300.00 - 691.60 =
+      // 5,608.40 at 27.5 % less 908.73, 633.58, less 562.63: 70.95 (the
+      // termination's 649.60 deducted twice left none); the 13th's 9,450.00 -
+      // 951.63 = 8,498.37, 1,428.32 less 1,304.57: 123.75; net 2,030.00 -
+      // 42.00 - 70.95 - 123.75 = 1,793.30.
+      {.Nome = "o aumento retroativo pago pela rescisão complementar do mês da rescisão",
+       .Empresa = 2,
+       .Dados = complementoPagoSemHoras("2025-08-28"),
+       .Novos = {{61, "08/2025"}},
+       .Primeira = {rescisao23},
+       .Correcao = {"INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, "
+                    "VALORSAL) VALUES (2, 3, DATE '2025-08-01', 1, 1, 12600.00)"},
+       .Segunda = {{61, "08/2025", ""}},
+       .Uma = {{61, "08/2025", ""}},
+       .UmaAntes = {rescisao23},
+       .Valores = {{doComplemento("V.CODIGOEVENTO = 5021"), 2030.00},
+                   {doComplemento("E.CODIGOESTRUT IN ('98.02.01', '98.02.03', '98.02.04')"), 42.00},
+                   {doComplemento("E.CODIGOESTRUT = '98.03.01'"), 70.95},
+                   {doComplemento("E.CODIGOESTRUT = '98.03.03'"), 123.75},
+                   {doComplemento("V.CODIGOEVENTO = 5020"), 1793.30},
+                   {daRescisao23(810), 562.63}}},
       // 2/3 at 12,000.00: October's complement of 60 overtime hours (4,909.09,
       // INSS 302.03, IRRF 292.44 as December's above) and November's, entered
       // as the 120 hours of both: 9,818.18 less October's 4,909.09, 4,909.09;

@@ -25,8 +25,8 @@ export CCACHE_INODECACHE=${CCACHE_INODECACHE:-1}
 # scripts/simbolizar-sanitizador.py.
 if [ "${FOLHA_ASAN_ALL:-0}" = 1 ]; then
   cmake --preset asan -DFOLHA_TESTES_EM_LOTE=ON -DFOLHA_MODULOS_DE= >/dev/null
-  cmake --build build-asan -j "$(nproc)"
-  ctest --preset asan -j "$(( $(nproc) + 1 ))" || status=$?
+  cmake --build build-asan -j "${FOLHA_JOBS:-$(nproc)}"
+  ctest --preset asan -j "${FOLHA_JOBS:-$(( $(nproc) + 1 ))}" || status=$?
 else
   if [ ! -e build/bin/libstaffdesk.so ] && [ ! -e build/bin/staffdesk.so ]; then
     echo "A build normal (build/bin) não tem os plug-ins: rode antes scripts/build.sh." >&2
@@ -36,10 +36,10 @@ else
   targets=(plcore_tests pldata_tests pldb_tests pldb_pg_tests plui_tests plbrand_tests
            plscreens_tests plfiles_tests plledger_tests plnet_tests host_tests web_tests
            relaymon_tests retentionjob_tests)
-  cmake --build build-asan -j "$(nproc)" --target "${targets[@]}"
+  cmake --build build-asan -j "${FOLHA_JOBS:-$(nproc)}" --target "${targets[@]}"
   rotulos='^(core|data|db|ui|brand|screens|files|ledger|net|host|web|relaymon|retentionjob)(_|$)'
   # The browser cases run in the normal build only.
-  ctest --preset asan -j "$(( $(nproc) + 1 ))" -L "$rotulos" -LE '^web_navegador$' || status=$?
+  ctest --preset asan -j "${FOLHA_JOBS:-$(( $(nproc) + 1 ))}" -L "$rotulos" -LE '^web_navegador$' || status=$?
 fi
 if [ "$status" != 0 ] && [ -f build-asan/Testing/Temporary/LastTest.log ]; then
   echo "Relatórios dos sanitizadores, com os nomes das funções:"

@@ -50,8 +50,9 @@ export TMPDIR=$temporaria
 status=0
 inicio=$SECONDS
 # One test more than the processors: some wait on timers most of their run
-# (the monitor's), and a slot they hold would leave a core idle.
-ctest --test-dir build --output-on-failure -j "$(( $(nproc) + 1 ))" || status=$?
+# (the monitor's), and a slot they hold would leave a core idle. FOLHA_JOBS
+# caps them, as it caps the build's.
+ctest --test-dir build --output-on-failure -j "${FOLHA_JOBS:-$(( $(nproc) + 1 ))}" || status=$?
 [ -n "${FOLHA_TEMPOS:-}" ] && echo "testes $((SECONDS - inicio))" >> "$FOLHA_TEMPOS"
 pastas=(build)
 # The sanitizer build of the platform and the host (CI sets FOLHA_ASAN=1).

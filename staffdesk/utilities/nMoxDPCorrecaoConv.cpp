@@ -18,6 +18,7 @@
 #include "platform/ui/Dialogos.h"
 #include "staffdesk/esocial/EventosDeResultadosRetirados.h"
 #include "staffdesk/utilities/CatalogoUtilitarios.h"
+#include "wagebase/payroll-records/ResultadosDesatualizados.h"
 #include "wagecore/employercontributions/nMoxSQLCalculoPatronaleSocial.h"
 #include "wagecore/results/nmoxOFontesRemovidas.h"
 
@@ -267,6 +268,15 @@ void TnMoxDPExcluirEventos::Executar() {
         if (f.Removida) RemoverResultadosDaFonte(f);
         fontes.push_back(f);
       }
+    }
+    // What is left of a result is the exclusion's own: what it read stands
+    // as it was (a stale one stays named), its digest follows the rows left.
+    {
+      std::vector<TnResultado> restantes;
+      for (const TnFonteAlterada& f : fontes)
+        if (!f.Removida) restantes.push_back({TnTipoResultado::Periodo, f.Empresa, f.Contrato, f.Periodo});
+      TnEstadoResultados estado;
+      SeguirVersao(estado, restantes);
     }
     // The period's bases and charges of those contracts were made of what
     // was excluded; the employer step then records what is left, for every

@@ -372,6 +372,66 @@ std::vector<int> TnEstadoResultados::PeriodosComParte(const TnResultado& recibo)
   return r;
 }
 
+std::vector<TnResultado> TnEstadoResultados::DosOutrosContratos(const TnResultado& r) {
+  std::vector<TnResultado> lidos;
+  const std::vector<std::pair<int, int>> outros = OutrosContratos(r.Empresa, r.Contrato);
+  if (outros.empty()) return lidos;
+  // Its payment month and its month.
+  pl::TDateTime pgto = 0, inicio = 0;
+  switch (r.Tipo) {
+    case TnTipoResultado::Periodo:
+      if (const TPeriodo* p = Periodo(r.Empresa, r.Periodo)) {
+        pgto = p->Pgto;
+        inicio = p->Inicio;
+      }
+      break;
+    case TnTipoResultado::Recibo:
+      for (const TRecibo& x : Recibos(r.Empresa))
+        if (x.Chave == r) {
+          pgto = x.Pgto;
+          inicio = x.Chave.DataInicialFerias;
+        }
+      break;
+    case TnTipoResultado::Rescisao:
+      for (const TRescisao& x : Rescisoes(r.Empresa))
+        if (x.Contrato == r.Contrato && x.Complementar == r.Seq) {
+          pgto = x.Pgto;
+          inicio = x.Data;
+        }
+      break;
+    case TnTipoResultado::ForaDoPeriodo:
+      break;
+  }
+  if (pgto <= 0 && inicio <= 0) return lidos;
+  auto doMes = [&](pl::TDateTime pago, pl::TDateTime mes) {
+    return (pgto > 0 && pago > 0 && Mes(pago) == Mes(pgto)) || (inicio > 0 && Mes(mes) == Mes(inicio));
+  };
+  const TOrdem ordem = Ordem(r);
+  auto juntar = [&](const TnResultado& t) {
+    if (Ordem(t) < ordem) lidos.push_back(t);
+  };
+  for (const auto& [eo, ko] : outros) {
+    for (int codigo : PeriodosComResultado(eo, ko)) {
+      const TPeriodo* q = Periodo(eo, codigo);
+      if (q != nullptr && q->Tipo != 6 && doMes(q->Pgto, q->Compet))
+        juntar({TnTipoResultado::Periodo, eo, ko, codigo});
+    }
+    for (const TRecibo& x : Recibos(eo))
+      if (x.Chave.Contrato == ko && x.TipoRecibo != 3 && !Versao(x.Chave).empty() &&
+          doMes(x.Pgto, x.Chave.DataInicialFerias))
+        juntar(x.Chave);
+    for (const TRescisao& x : Rescisoes(eo)) {
+      TnResultado t;
+      t.Tipo = TnTipoResultado::Rescisao;
+      t.Empresa = eo;
+      t.Contrato = ko;
+      t.Seq = x.Complementar;
+      if (x.Contrato == ko && !Versao(t).empty() && doMes(x.Pgto, x.Data)) juntar(t);
+    }
+  }
+  return lidos;
+}
+
 std::string TnEstadoResultados::Versao(const TnResultado& r) {
   TEmpresa& e = Da(r.Empresa);
   if (!e.resultadosLidos) {
@@ -473,6 +533,19 @@ std::string TnEstadoResultados::Entradas(const TnResultado& r) {
     const auto it = m.find(k);
     return it == m.end() ? std::string("~") : it->second;
   };
+  // What it read of the person's other contracts (their results of its
+  // month, or none): only when it has some, so that a result of a contract
+  // alone, or recorded before, keeps its digest.
+  auto outros = [&]() -> std::string {
+    if (OutrosContratos(r.Empresa, r.Contrato).empty()) return {};
+    std::string t;
+    for (const TnResultado& x : DosOutrosContratos(r))
+      t += std::to_string(static_cast<int>(x.Tipo)) + "/" + std::to_string(x.Empresa) + "/" +
+           std::to_string(x.Contrato) + "/" + std::to_string(x.Periodo) + "/" +
+           std::to_string(Dia(x.DataInicial)) + "/" + std::to_string(Dia(x.DataInicialFerias)) + "/" +
+           std::to_string(x.Seq) + ":" + Versao(x) + "\n";
+    return ";X:" + Resumo(t + "#", 8);
+  };
   const TContrato* contrato = Contrato(r.Empresa, r.Contrato);
   const pl::TDateTime demissao = contrato != nullptr ? contrato->Demissao : 0;
   switch (r.Tipo) {
@@ -500,7 +573,7 @@ std::string TnEstadoResultados::Entradas(const TnResultado& r) {
       }
       return "P:" + Resumo(e.periodoTexto[r.Periodo], 12) + ";" + salario(p->Fim) +
              ";L:" + Resumo(de(e.variaveis, std::make_pair(r.Contrato, r.Periodo)), 12) + ";" +
-             fixos(p->Compet) + ";D:" + Resumo(d, 12) + ";V:" + Resumo(ferias + "#", 12);
+             fixos(p->Compet) + ";D:" + Resumo(d, 12) + ";V:" + Resumo(ferias + "#", 12) + outros();
     }
     case TnTipoResultado::Recibo: {
       Recibos(r.Empresa);
@@ -510,7 +583,7 @@ std::string TnEstadoResultados::Entradas(const TnResultado& r) {
       for (const TRecibo& x : e.recibos)
         if (x.Chave == r) fim = x.Fim;
       return "R:" + Resumo(it->second, 12) + ";L:" + Resumo(de(e.feriasMovim, ChaveRecibo(r)), 12) + ";" +
-             salario(fim) + ";" + fixos(r.DataInicialFerias);
+             salario(fim) + ";" + fixos(r.DataInicialFerias) + outros();
     }
     case TnTipoResultado::Rescisao: {
       Rescisoes(r.Empresa);
@@ -530,7 +603,7 @@ std::string TnEstadoResultados::Entradas(const TnResultado& r) {
             movimento += "|" + std::to_string(x.Complementar) + ":" +
                          de(e.rescisaoMovim, std::make_pair(r.Contrato, x.Complementar));
       return "R:" + Resumo(it->second, 12) + ";L:" + Resumo(movimento, 12) + ";" + salario(data) + ";" +
-             fixos(data) + ";D:" + Resumo(demissao > 0 ? Dma(demissao) : "-", 12);
+             fixos(data) + ";D:" + Resumo(demissao > 0 ? Dma(demissao) : "-", 12) + outros();
     }
   }
   return {};
@@ -643,7 +716,15 @@ void Remover(const std::vector<TnResultado>& resultados) {
 void GravarLeituras(TnEstadoResultados& estado, const std::vector<TnLeiturasDoResultado>& leituras) {
   if (leituras.empty()) return;
   std::vector<TnResultado> resultados;
-  for (const TnLeiturasDoResultado& l : leituras) resultados.push_back(l.Resultado);
+  // The marks of their runs go with what they read recorded (a period's
+  // result takes its own with its rows).
+  std::map<int, std::vector<std::pair<int, int>>> marcas;
+  for (const TnLeiturasDoResultado& l : leituras) {
+    resultados.push_back(l.Resultado);
+    if (!ComPeriodo(l.Resultado.Tipo) && l.Resultado.Periodo > 0)
+      marcas[l.Resultado.Periodo].emplace_back(l.Resultado.Empresa, l.Resultado.Contrato);
+  }
+  for (const auto& [periodo, contratos] : marcas) DesmarcarLeiturasPendentes(contratos, periodo);
   Remover(resultados);
   pl::TnDMConexao* con = pl::nDMConexao();
   pl::TCommandInsert linhas("RESULTADOLEITURA", kColunas,
@@ -697,18 +778,57 @@ void GravarLeituras(TnEstadoResultados& estado, const std::vector<TnLeiturasDoRe
 
 void RemoverLeituras(const std::vector<TnResultado>& resultados) { Remover(resultados); }
 
-void SeguirVersao(TnEstadoResultados& estado, const std::vector<TnResultado>& resultados) {
+// The mark of a run that wrote a contract's results and has not recorded
+// what they read: a row of its own (SEQ -1) under the contract and the
+// run's period.
+void MarcarLeiturasPendentes(int empresa, int contrato, int periodo) {
+  DesmarcarLeiturasPendentes({{empresa, contrato}}, periodo);
+  pl::ExecutarSQLDireto(
+      "INSERT INTO RESULTADOLEITURA (CODIGOEMPRESA, CODIGOFUNCCONTR, TIPORESULTADO, CODIGOPERCALCULO, "
+      "SEQRESULTADO, SEQ, TIPOLEITURA, DATAHORALCTO) VALUES (:E, :F, 1, :P, 0, -1, 0, :D)",
+      pl::Variant({empresa, contrato, periodo, pl::Variant::FromDate(pl::Now())}));
+}
+
+void DesmarcarLeiturasPendentes(const std::vector<std::pair<int, int>>& contratos, int periodo) {
   std::vector<std::vector<pl::Variant>> linhas;
+  for (const auto& [empresa, contrato] : contratos) linhas.push_back({empresa, contrato, periodo});
+  if (!linhas.empty())
+    pl::ExecutarSQLLote(
+        "DELETE FROM RESULTADOLEITURA WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND "
+        "TIPORESULTADO = 1 AND CODIGOPERCALCULO = :P AND SEQ = -1",
+        linhas);
+}
+
+void SeguirVersao(TnEstadoResultados& estado, const std::vector<TnResultado>& resultados) {
+  std::vector<std::vector<pl::Variant>> linhas, recibos, rescisoes;
   for (const TnResultado& r : resultados) {
-    if (r.Tipo != TnTipoResultado::Periodo) continue;
     const std::string versao = estado.Versao(r);
-    if (!versao.empty()) linhas.push_back({pl::Variant(versao), r.Empresa, r.Contrato, r.Periodo});
+    if (versao.empty()) continue;
+    if (r.Tipo == TnTipoResultado::Periodo)
+      linhas.push_back({pl::Variant(versao), r.Empresa, r.Contrato, r.Periodo});
+    else if (r.Tipo == TnTipoResultado::Recibo)
+      recibos.push_back({pl::Variant(versao), r.Empresa, r.Contrato, Data(r.DataInicial),
+                         Data(r.DataInicialFerias), r.Seq});
+    else if (r.Tipo == TnTipoResultado::Rescisao)
+      rescisoes.push_back({pl::Variant(versao), r.Empresa, r.Contrato, r.Seq});
   }
   if (!linhas.empty())
     pl::ExecutarSQLLote(
         "UPDATE RESULTADOLEITURA SET VERSAOLIDA = :V WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND "
         "TIPORESULTADO = 1 AND CODIGOPERCALCULO = :P AND SEQ = 0",
         linhas);
+  // A receipt or a termination the person's other contract's run wrote into
+  // (its tax on the sum) the same way.
+  if (!recibos.empty())
+    pl::ExecutarSQLLote(
+        "UPDATE RESULTADOLEITURA SET VERSAOLIDA = :V WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND "
+        "TIPORESULTADO = 2 AND DATAINICIAL = :I AND DATAINICIALFERIAS = :D AND SEQRESULTADO = :S AND SEQ = 0",
+        recibos);
+  if (!rescisoes.empty())
+    pl::ExecutarSQLLote(
+        "UPDATE RESULTADOLEITURA SET VERSAOLIDA = :V WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND "
+        "TIPORESULTADO = 3 AND SEQRESULTADO = :S AND SEQ = 0",
+        rescisoes);
 }
 
 // ---- Staleness ------------------------------------------------------------------------
@@ -734,6 +854,8 @@ std::string MotivoEntrada(char parte, TnTipoResultado tipo, bool existe) {
       return tipo == TnTipoResultado::ForaDoPeriodo
                  ? "ficou fora deste cálculo por estar desligado, e o desligamento mudou"
                  : "o desligamento do contrato mudou";
+    case 'X':
+      return "o outro contrato da pessoa mudou (um resultado dele do mês entrou, mudou ou saiu)";
     case 'R':
       if (tipo == TnTipoResultado::Recibo)
         return existe ? "o recibo mudou (datas, dias ou pagamento)"
@@ -762,7 +884,10 @@ struct TLeitor {
   std::vector<TLido> Lidos;
 };
 
-std::vector<TLeitor> LerLeituras(int empresa) {
+// (contract, period) of the runs' marks: results written, reads not yet.
+using TMarcas = std::set<std::pair<int, int>>;
+
+std::vector<TLeitor> LerLeituras(int empresa, TMarcas& marcas) {
   std::vector<TLeitor> r;
   auto ds = pl::ExecutarSQL(
       "SELECT CODIGOFUNCCONTR, TIPORESULTADO, CODIGOPERCALCULO, DATAINICIAL, DATAINICIALFERIAS, "
@@ -782,6 +907,10 @@ std::vector<TLeitor> LerLeituras(int empresa) {
     k.DataInicial = DataDe(*ds->Fields(3));
     k.DataInicialFerias = DataDe(*ds->Fields(4));
     k.Seq = ds->Fields(5)->AsInteger();
+    if (ds->Fields(6)->AsInteger() < 0) {
+      marcas.insert({k.Contrato, k.Periodo});
+      continue;
+    }
     if (r.empty() || !(r.back().Resultado == k) || r.back().Resultado.Periodo != k.Periodo) {
       r.emplace_back();
       r.back().Resultado = k;
@@ -870,10 +999,31 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
   std::map<TnResultado, TAvaliado> avaliados;
   std::vector<TnResultado> movimentoDaPaga;
   for (int empresa : empresas) {
-    for (TLeitor& l : LerLeituras(empresa)) {
-      // The rows read by a result that is not the one recorded now (taken
-      // away, or written since by a road that records no reads) say nothing.
-      if (!l.TemCabecalho || estado.Versao(l.Resultado) != l.Versao) continue;
+    TMarcas marcas;
+    std::vector<TLeitor> leitores = LerLeituras(empresa, marcas);
+    // A run's mark over the result: the run stopped after writing it.
+    auto interrompido = [&](const TnResultado& r) {
+      for (auto it = marcas.lower_bound({r.Contrato, 0}); it != marcas.end() && it->first == r.Contrato;
+           ++it) {
+        if (it->second == r.Periodo) return true;
+        const TnEstadoResultados::TPeriodo* p = estado.Periodo(empresa, it->second);
+        if (!ComPeriodo(r.Tipo) && p != nullptr && p->Compet == estado.Competencia(r)) return true;
+      }
+      return false;
+    };
+    const std::string motivoInterrompido =
+        "o cálculo que o gravou foi interrompido antes de gravar o que ele leu";
+    std::set<TnResultado> comLeituras;
+    for (const TLeitor& l : leitores)
+      if (l.TemCabecalho) comLeituras.insert(l.Resultado);
+    for (TLeitor& l : leitores) {
+      // A result taken away says nothing; one whose rows are not those it
+      // recorded (rewritten by another run, by a stopped run or by a screen
+      // that records no reads) is unknown, and so stale.
+      if (!l.TemCabecalho) continue;
+      const std::string versao = estado.Versao(l.Resultado);
+      if (versao.empty() && !l.Versao.empty()) continue;
+      const bool regravado = versao != l.Versao;
       if (RescisaoPaga(estado, l.Resultado)) {
         // Its own movement changed since: no complement of other amounts
         // reads it (each reads its own), so that is told on the complement.
@@ -894,18 +1044,26 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
                                         agora = Partes(estado.Entradas(l.Resultado));
       // Its receipt or termination row gone: that alone.
       const auto fonte = agora.find('R');
+      bool outroContrato = false;  // what it read of the person's other contracts changed
       if (fonte != agora.end() && fonte->second == "-" && antes.count('R') != 0)
         a.D.Motivos.push_back(MotivoEntrada('R', l.Resultado.Tipo, false));
       else
         for (const auto& [parte, resumo] : antes) {
           const auto it = agora.find(parte);
           const std::string atual = it == agora.end() ? "-" : it->second;
-          if (atual != resumo) a.D.Motivos.push_back(MotivoEntrada(parte, l.Resultado.Tipo, atual != "-"));
+          if (atual == resumo) continue;
+          if (parte == 'X')
+            outroContrato = true;
+          else
+            a.D.Motivos.push_back(MotivoEntrada(parte, l.Resultado.Tipo, atual != "-"));
         }
       for (const TLido& x : l.Lidos) {
         a.Lidos.push_back(x.Resultado);
         const std::string atual = estado.Versao(x.Resultado);
         if (atual == x.Versao) continue;
+        // A result of the other contract it read, named: that says it.
+        if (x.Resultado.Contrato != l.Resultado.Contrato || x.Resultado.Empresa != empresa)
+          outroContrato = false;
         const std::string empresaLida = x.Resultado.Empresa != empresa
                                             ? " da empresa " + std::to_string(x.Resultado.Empresa)
                                             : std::string();
@@ -914,8 +1072,55 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
                                : x.Versao.empty() ? ", que foi calculado depois"
                                                   : ", que mudou"));
       }
+      if (outroContrato) a.D.Motivos.push_back(MotivoEntrada('X', l.Resultado.Tipo, true));
+      // Rewritten by a stopped run, or by another with nothing else changed
+      // (its own rows keyed by an input that moved: the input says it).
+      if (regravado && interrompido(l.Resultado))
+        a.D.Motivos.insert(a.D.Motivos.begin(), motivoInterrompido);
+      else if (regravado && a.D.Motivos.empty())
+        a.D.Motivos.push_back("outro cálculo regravou o resultado sem gravar o que ele leu");
       a.Desatualizado = !a.D.Motivos.empty();
       avaliados[l.Resultado] = std::move(a);
+    }
+    // What a stopped run wrote with no reads before it: its mark names it.
+    auto semLeituras = [&](const TnResultado& r) {
+      if (comLeituras.count(r) != 0 || estado.Versao(r).empty() || RescisaoPaga(estado, r)) return;
+      TAvaliado a;
+      a.D.Resultado = r;
+      a.D.Motivos.push_back(motivoInterrompido);
+      a.Desatualizado = true;
+      avaliados[r] = std::move(a);
+    };
+    for (const auto& [contrato, periodo] : marcas) {
+      const TnEstadoResultados::TPeriodo* p = estado.Periodo(empresa, periodo);
+      if (p == nullptr) continue;
+      TnResultado r;
+      r.Empresa = empresa;
+      r.Contrato = contrato;
+      r.Periodo = periodo;
+      semLeituras(r);
+      // A vacation run's receipts, a termination run's terminations.
+      const bool ferias = p->Tipo == 50 || p->Tipo == 52, rescisao = p->Tipo == 60 || p->Tipo == 61;
+      for (const auto& x : estado.Recibos(empresa))
+        if (ferias && x.Chave.Contrato == contrato && x.TipoRecibo != 3 &&
+            estado.Competencia(x.Chave) == p->Compet) {
+          TnResultado recibo = x.Chave;
+          recibo.Periodo = periodo;
+          semLeituras(recibo);
+        }
+      for (const auto& x : estado.Rescisoes(empresa)) {
+        TnResultado t;
+        t.Tipo = TnTipoResultado::Rescisao;
+        t.Empresa = empresa;
+        t.Contrato = contrato;
+        t.Seq = x.Complementar;
+        // A complement in the period of its payment's month.
+        if (!rescisao || x.Contrato != contrato || (x.Complementar > 0) != (p->Tipo == 61) ||
+            (estado.Competencia(t) != p->Compet && Mes(x.Pgto) != p->Compet))
+          continue;
+        t.Periodo = periodo;
+        semLeituras(t);
+      }
     }
   }
   for (const TnResultado& t : movimentoDaPaga) {

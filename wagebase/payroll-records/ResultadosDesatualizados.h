@@ -11,9 +11,12 @@
 // stored state (ResultadosDesatualizados): a result is stale when something
 // it read now holds other rows or none, or when it read a stale result. A
 // digest, not a time stamp: a recalculation that changes nothing leaves
-// nothing stale, and two writes in one second are told apart. Results
-// recorded before reads were kept (an updated database) have none and are
-// never called stale.
+// nothing stale, and two writes in one second are told apart. Unknown is
+// stale: a result whose rows are no longer those it recorded (another run
+// or a screen rewrote them without recording what they read), or that a
+// stopped run wrote without its reads, is stale until calculated again.
+// Results recorded before reads were kept (an updated database) have none
+// and no run's mark, and are never called stale.
 #include <map>
 #include <memory>
 #include <string>
@@ -111,6 +114,11 @@ class TnEstadoResultados {
   // (the "other contract" rows and the multiple employments of its CPF in
   // the company): company and contract.
   std::vector<std::pair<int, int>> OutrosContratos(int empresa, int contrato);
+  // What the result reads of those contracts, as stored now: their results
+  // paid in its payment month or of its month that come before it in the
+  // order of calculation (the person's order within one step). Empty when
+  // they hold none: a read of nothing, told apart from what comes later.
+  std::vector<TnResultado> DosOutrosContratos(const TnResultado& r);
 
  private:
   struct TEmpresa;
@@ -131,6 +139,12 @@ struct TnLeiturasDoResultado {
 void GravarLeituras(TnEstadoResultados& estado, const std::vector<TnLeiturasDoResultado>& leituras);
 // Forgets what the results read (taken away with nothing in their place).
 void RemoverLeituras(const std::vector<TnResultado>& resultados);
+// The run of `periodo` writing the contract's results, in their
+// transaction: until it records what they read (GravarLeituras, or
+// DesmarcarLeiturasPendentes), the mark names them, so that a run stopped
+// after them leaves them stale, not unknown.
+void MarcarLeiturasPendentes(int empresa, int contrato, int periodo);
+void DesmarcarLeiturasPendentes(const std::vector<std::pair<int, int>>& contratos, int periodo);
 // Results a run wrote into without calculating them (the person's other
 // contract, whose tax rows take the sum): what they read stands as it was,
 // so they are still judged by it; only their own digest follows the rows

@@ -222,19 +222,58 @@ TEST_P(ResultadosDesatualizadosBanco, AResultIsStaleExactlyWhenWhatItReadHoldsOt
   }
 }
 
-// A result's own rows rewritten by a road that records nothing of what it
-// read: its old reads say nothing of it (not stale on a guess), and a
-// database with no reads stored names nothing whatever changed.
-TEST_P(ResultadosDesatualizadosBanco, ResultsWithoutTheirReadsAreNeverCalledStale) {
+// A database with no reads stored (results recorded before they were
+// kept) names nothing whatever changed. A result's own rows rewritten by a
+// road that records nothing of what it read are unknown, and so stale until
+// calculated again: the receipt, and July that read it; recorded again,
+// nothing.
+TEST_P(ResultadosDesatualizadosBanco, ResultsRewrittenWithoutTheirReadsAreStale) {
   Executar({"UPDATE CALCULOEVENTO SET VALOREVENTO = 1.00 WHERE CODIGOPERCALCULO = 2"});
   EXPECT_TRUE(Desatualizados().empty());
   GravarDemo();
-  Executar({"UPDATE FERIASEVENTO SET VALOREVENTO = 999.00 WHERE CODIGOEVENTO = 201",
-            "UPDATE CALCULOEVENTO SET VALOREVENTO = 2.00 WHERE CODIGOPERCALCULO = 2"});
-  // July read the receipt, whose rows changed: July is stale; the receipt's
-  // own reads no longer describe it.
+  Executar({"UPDATE FERIASEVENTO SET VALOREVENTO = 999.00 WHERE CODIGOEVENTO = 201"});
   EXPECT_EQ(Desatualizados(),
-            std::vector<std::string>{std::string(kJulho) + ": leu " + kRecibo + ", que mudou."});
+            (std::vector<std::string>{
+                std::string(kRecibo) + ": outro cálculo regravou o resultado sem gravar o que ele leu.",
+                std::string(kJulho) + ": leu " + kRecibo + ", que mudou."}));
+  GravarDemo();
+  EXPECT_TRUE(Desatualizados().empty());
+}
+
+// The mark of a run that wrote a contract's results and stopped before
+// recording what they read: June of contract 2, with rows and no reads,
+// is named (not taken for a result of an updated database) until its
+// reads are recorded; contract 1's June, marked too, with its reads
+// recorded and its rows as they were, stands; rewritten, it is named with
+// what read it.
+TEST_P(ResultadosDesatualizadosBanco, AStoppedRunsResultsWithoutTheirReadsAreStale) {
+  const std::vector<TnLeiturasDoResultado> todos = {{Periodo(1), {}},
+                                                    {Periodo(2), {Periodo(1)}},
+                                                    {Recibo(), {Periodo(1), Periodo(2)}},
+                                                    {Periodo(5), {Recibo()}}};
+  Gravar(todos);
+  {
+    pl::TTransacao t;
+    Evento(2, 1, 1000.0, 2);
+    MarcarLeiturasPendentes(1, 2, 2);
+    MarcarLeiturasPendentes(1, 1, 2);
+    t.Commit();
+  }
+  const std::string interrompido = "o cálculo que o gravou foi interrompido antes de gravar o que ele leu.";
+  EXPECT_EQ(Desatualizados(),
+            std::vector<std::string>{"o período 2 (folha mensal de 06/2025) do contrato 2: " + interrompido});
+  // Contract 1's June rewritten by the stopped run: named so.
+  Executar(
+      {"UPDATE CALCULOEVENTO SET VALOREVENTO = 2.00 WHERE CODIGOFUNCCONTR = 1 AND CODIGOPERCALCULO = 2"});
+  const std::vector<std::string> d = Desatualizados();
+  ASSERT_EQ(d.size(), 4u);
+  EXPECT_EQ(d[0], "o período 2 (folha mensal de 06/2025) do contrato 1: " + interrompido);
+  std::vector<TnLeiturasDoResultado> deNovo = todos;
+  deNovo.push_back({Periodo(2, 2), {}});
+  Gravar(deNovo);
+  EXPECT_TRUE(Desatualizados().empty());
+  EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) FROM RESULTADOLEITURA WHERE SEQ < 0")->Fields(0)->AsInteger(),
+            0);
 }
 
 // A result reads only what is calculated before it: June recorded as
@@ -281,9 +320,46 @@ TEST_P(ResultadosDesatualizadosBanco, APersonsOtherContractOfTheSameStepIsReadWh
   Executar(
       {"UPDATE CALCULOEVENTO SET VALOREVENTO = 1.00 WHERE CODIGOFUNCCONTR = 2 AND CODIGOPERCALCULO = 2"});
   EXPECT_EQ(Desatualizados(),
-            std::vector<std::string>{"o período 2 (folha mensal de 06/2025) do contrato 1: leu o "
-                                     "período 2 (folha mensal de 06/2025) do contrato 2, que "
-                                     "mudou."});
+            (std::vector<std::string>{"o período 2 (folha mensal de 06/2025) do contrato 1: leu o "
+                                      "período 2 (folha mensal de 06/2025) do contrato 2, que "
+                                      "mudou.",
+                                      // Its rows changed by hand: unknown.
+                                      "o período 2 (folha mensal de 06/2025) do contrato 2: outro cálculo "
+                                      "regravou o resultado sem gravar o que ele leu."}));
+}
+
+// What a result read of the person's other contract is part of its
+// inputs, its absence too: 1/2's June, calculated while 1/1 (before it in
+// the person's order) held nothing of June, is named once 1/1's June is
+// calculated; recorded again, a change of 1/1's June is told once, by the
+// result read.
+TEST_P(ResultadosDesatualizadosBanco, AnAbsenceOfThePersonsOtherContractReadIsARead) {
+  Executar(
+      {"INSERT INTO FUNCOUTROCONTR (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, TIPOOUTRO, CODIGOEMPRESAOUTRO, "
+       "CODIGOFUNCCONTROUTRO) VALUES (1, 2, 1, 1, 1, 1)",
+       "DELETE FROM CALCULOEVENTO WHERE CODIGOFUNCCONTR = 1 AND CODIGOPERCALCULO = 2"});
+  {
+    pl::TTransacao t;
+    Evento(2, 1, 1000.0, 2);
+    t.Commit();
+  }
+  Gravar({{Periodo(2, 2), {}}});  // as the calculation lists it: what 1/1 held, nothing
+  EXPECT_TRUE(Desatualizados().empty());
+  {
+    pl::TTransacao t;
+    Evento(2, 1, 3000.0);
+    t.Commit();
+  }
+  EXPECT_EQ(Desatualizados(),
+            std::vector<std::string>{"o período 2 (folha mensal de 06/2025) do contrato 2: o outro contrato "
+                                     "da pessoa mudou (um resultado dele do mês entrou, mudou ou saiu)."});
+  Gravar({{Periodo(2), {}}, {Periodo(2, 2), {Periodo(2)}}});
+  EXPECT_TRUE(Desatualizados().empty());
+  Executar(
+      {"UPDATE CALCULOEVENTO SET VALOREVENTO = 2900.00 WHERE CODIGOFUNCCONTR = 1 AND CODIGOPERCALCULO = 2"});
+  EXPECT_EQ(Desatualizados(),
+            std::vector<std::string>{"o período 2 (folha mensal de 06/2025) do contrato 2: leu o período 2 "
+                                     "(folha mensal de 06/2025) do contrato 1, que mudou."});
 }
 
 // The order to calculate them again: the competence, then within it the

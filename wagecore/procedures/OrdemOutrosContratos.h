@@ -21,6 +21,21 @@ inline bool CalculadoDepois(const pl::TnClientDataSet& AOutros, int AOrdemMultip
   return campos_cursor::CampoInt(AOutros, "ORDEMCALCULO") > propria;
 }
 
+// Of the same order, the other contract comes after the employee's by its
+// company and contract, as the run takes them: December's revision of the
+// 13th lays below a contract only the 13ths of the contracts before it, so
+// that the person's 13th is revised once, the excess or the shortfall on the
+// contract that takes the rest.
+inline bool DepoisNaMesmaOrdem(const pl::TnClientDataSet& AOutros, int AOrdemMultiploVinculo, int AEmpresa,
+                               int AContrato) {
+  const int propria = AOrdemMultiploVinculo > 0 ? AOrdemMultiploVinculo
+                                                : campos_cursor::CampoInt(AOutros, "ORDEMCALCULOPROPRIA");
+  if (campos_cursor::CampoInt(AOutros, "ORDEMCALCULO") != propria) return false;
+  const int empresa = campos_cursor::CampoInt(AOutros, "CODIGOEMPRESAOUTRO");
+  return empresa > AEmpresa ||
+         (empresa == AEmpresa && campos_cursor::CampoInt(AOutros, "CODIGOFUNCCONTROUTRO") > AContrato);
+}
+
 // A termination (or its complement) is calculated alone.
 inline bool CalculoSozinho(int ACodigoTipoCalc) {
   return ACodigoTipoCalc == tncfRescisao || ACodigoTipoCalc == tncfRescisaoCompl;

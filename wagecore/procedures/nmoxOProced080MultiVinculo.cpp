@@ -1055,6 +1055,9 @@ void TmoxOProced080::AcumularOutrosContratos() {
       return;
     }
   };
+  // December's payroll revises the 13th on the sum as due (Decreto
+  // 3.048/1999 art. 214 par. 6), each contract above the ones before it.
+  const bool revisao13 = e8 == "98.02.04" && tipo == tncfNormal && !rescisao && pl::MonthOf(FCompet) == 12;
   for (; !oc->Eof() && c.MesmoFuncionario(*oc, 0, 1); oc->Next()) {
     if (ordem_outros_contratos::CalculadoDepois(*oc, ordem, rescisao)) break;
     bool auxTermino = false;
@@ -1071,6 +1074,11 @@ void TmoxOProced080::AcumularOutrosContratos() {
     const int empOutro = CampoInt(*oc, "CODIGOEMPRESAOUTRO");
     const int contrOutro = CampoInt(*oc, "CODIGOFUNCCONTROUTRO");
     const bool demitido = CampoData(*oc, "DATADEM") != 0;
+    // A contract after this one revises its own 13th on top of it; a
+    // dismissed one paid its 13th in its termination and is revised here.
+    if (revisao13 && !demitido &&
+        ordem_outros_contratos::DepoisNaMesmaOrdem(*oc, ordem, c.FCodigoEmpresa, c.FCodigoFuncContr))
+      continue;
     const bool temFora = !CampoTexto(*oc, "TIPOOUTROFORA").empty();
     // Events calculated for the other contract in the competence.
     auto calculados = [&](auto&& f) {

@@ -939,6 +939,11 @@ class TmoxOCalculo {
   std::shared_ptr<TnEstadoResultados> FEstadoResultados;
   void GuardarMesesDeMedia(int empresa, int contrato);
   void GravarLeiturasDaExecucao();
+  // Whether the run records what its results read; the mark that it wrote
+  // a contract's results, in their transaction, taken away by
+  // GravarLeiturasDaExecucao (a stopped run leaves it).
+  bool GravaLeituras() const;
+  void MarcarLeiturasDoContrato(int empresa, int contrato);
   std::vector<TnResultado> LidosPeloResultado(TnEstadoResultados& estado, const TnResultado& r) const;
   // The companies of the run (its selection of companies).
   std::vector<int> EmpresasDaExecucao() const;

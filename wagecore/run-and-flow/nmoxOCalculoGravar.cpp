@@ -262,6 +262,7 @@ void TmoxOCalculo::RemoverDoContrato(TnRemocao remocao, int empresa, int contrat
 
 void TmoxOCalculo::PrepararGravacaoFuncionario(int empresa, int contrato) {
   FContratosVistos.insert({empresa, contrato});
+  MarcarLeiturasDoContrato(empresa, contrato);
   if (FPlanoRemocao && !FPlanoRemocao->NadaARemover && FPlanoRemocao->Tem(empresa, contrato)) {
     FPlanoRemocao->ExecutarContrato(empresa, contrato);
     EsquecerUltSeqIRRF(empresa, contrato);

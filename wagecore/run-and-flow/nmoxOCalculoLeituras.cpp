@@ -206,12 +206,27 @@ std::vector<TnResultado> TmoxOCalculo::LidosPeloResultado(TnEstadoResultados& e,
   return lidos;
 }
 
+bool TmoxOCalculo::GravaLeituras() const {
+  const TCalculoContainer& c = *FContainer;
+  return c.FSimulado == tsNenhum && !c.FCalculandoProvisao && !c.FCalculandoResilicao &&
+         !c.FCalculandoReciboFeriasResc && pl::nDMConexao() != nullptr && TipoComLeituras(FJanelaFontes.Tipo);
+}
+
+void TmoxOCalculo::MarcarLeiturasDoContrato(int empresa, int contrato) {
+  if (FContainer->FCodigoPerCalc > 0 && GravaLeituras())
+    MarcarLeiturasPendentes(empresa, contrato, FContainer->FCodigoPerCalc);
+}
+
 void TmoxOCalculo::GravarLeiturasDaExecucao() {
   const TCalculoContainer& c = *FContainer;
   FEstadoResultados.reset();
-  if (c.FSimulado != tsNenhum || c.FCalculandoProvisao || c.FCalculandoResilicao ||
-      c.FCalculandoReciboFeriasResc || pl::nDMConexao() == nullptr || !TipoComLeituras(FJanelaFontes.Tipo))
-    return;
+  if (!GravaLeituras()) return;
+  // The marks of the contracts the run wrote go once their reads are
+  // recorded (those it kept from failing keep theirs).
+  std::vector<std::pair<int, int>> gravados;
+  for (const auto& [empresa, contrato] : FContratosVistos)
+    if (!ContratoNaoGravado(empresa, contrato)) gravados.emplace_back(empresa, contrato);
+  if (c.FCodigoPerCalc > 0) DesmarcarLeiturasPendentes(gravados, c.FCodigoPerCalc);
   auto estado = std::make_shared<TnEstadoResultados>();
   if (c.FOpcoesFiltroImpostos != 0) {
     // A tax recalculation rewrites the taxes of results it does not
@@ -268,13 +283,34 @@ void TmoxOCalculo::GravarLeiturasDaExecucao() {
     }
   }
   // The person's other contract in the month, left out of the run: its tax
-  // rows take the sum, so the run may have written into them.
+  // rows take the sum, so the run may have written into them (its month's
+  // results, its receipt or its termination of the run's step).
   std::vector<TnResultado> escritos;
-  if (Mensal(FJanelaFontes.Tipo) && c.FCodigoPerCalc > 0)
-    for (const auto& [empresa, contrato] : comResultado)
-      for (const auto& [eo, ko] : estado->OutrosContratos(empresa, contrato))
-        if (eo == empresa && comResultado.count({eo, ko}) == 0 && FContratosVistos.count({eo, ko}) == 0)
-          escritos.push_back(DoPeriodo(eo, ko, c.FCodigoPerCalc));
+  for (const TnLeiturasDoResultado& l : leituras) {
+    const TnResultado& r = l.Resultado;
+    if (r.Tipo == TnTipoResultado::ForaDoPeriodo) continue;
+    const TnEstadoResultados::TOrdem ordem = estado->Ordem(r);
+    auto doPasso = [&](const TnResultado& t) {
+      const TnEstadoResultados::TOrdem o = estado->Ordem(t);
+      return std::get<0>(o) == std::get<0>(ordem) && std::get<1>(o) == std::get<1>(ordem);
+    };
+    for (const auto& [eo, ko] : estado->OutrosContratos(r.Empresa, r.Contrato)) {
+      if (eo != r.Empresa || comResultado.count({eo, ko}) != 0 || FContratosVistos.count({eo, ko}) != 0)
+        continue;
+      if (r.Tipo == TnTipoResultado::Periodo) {
+        if (c.FCodigoPerCalc > 0 && r.Periodo == c.FCodigoPerCalc)
+          escritos.push_back(DoPeriodo(eo, ko, r.Periodo));
+      } else if (r.Tipo == TnTipoResultado::Recibo) {
+        for (const auto& rec : estado->Recibos(eo))
+          if (rec.Chave.Contrato == ko && rec.TipoRecibo != 3 && doPasso(rec.Chave))
+            escritos.push_back(rec.Chave);
+      } else {
+        for (const auto& x : estado->Rescisoes(eo))
+          if (x.Contrato == ko && x.Complementar == r.Seq && doPasso(DaRescisao(eo, ko, x.Complementar)))
+            escritos.push_back(DaRescisao(eo, ko, x.Complementar));
+      }
+    }
+  }
   RemoverLeituras(removidos);
   GravarLeituras(*estado, leituras);
   SeguirVersao(*estado, escritos);

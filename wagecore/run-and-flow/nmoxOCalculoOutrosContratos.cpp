@@ -1,12 +1,17 @@
 // Whether a run of one employee also calculates the employee's other
-// contracts, and which of them this run calculates after the employee.
+// contracts, and which of them the employee's calculation does not read
+// (calculated after it).
+#include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 
+#include "platform/core/DateUtils.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/db/ExecutarSQL.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/results/nmoxORemocaoCalculo.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
@@ -24,10 +29,10 @@ bool TmoxOCalculo::CalcularOutrosContratos() {
 std::string TmoxOCalculo::ContratosPendentesDaPessoa() {
   TCalculoContainer& c = *FContainer;
   std::string r = ";";
+  const std::pair<int, int> proprio{c.FCodigoEmpresa, c.FCodigoFuncContr};
   // Only a run that removes each contract's earlier results at its turn
   // leaves them in place for the contracts before it.
-  if (!FRemocaoPorFuncionario || !FPlanoRemocao || FPlanoRemocao->NadaARemover) return r;
-  const std::pair<int, int> proprio{c.FCodigoEmpresa, c.FCodigoFuncContr};
+  const bool comPlano = FRemocaoPorFuncionario && FPlanoRemocao && !FPlanoRemocao->NadaARemover;
   std::set<std::pair<int, int>> outros;
   auto ler = [&](const std::unique_ptr<pl::TnClientDataSet>& ds, auto&& linha) {
     if (!ds || !ds->Active() || ds->IsEmpty()) return;
@@ -49,8 +54,36 @@ std::string TmoxOCalculo::ContratosPendentesDaPessoa() {
         outros.emplace(mv.FieldByName("CODIGOEMPRESA")->AsInteger(),
                        mv.FieldByName("CODIGOFUNCCONTR")->AsInteger());
     });
+  // The person's contracts of the company after the employee in the
+  // person's order (of the CPF's links, then of the contracts, then the
+  // code), calculated in this run or not: the first is taxed alone and the
+  // next on the sum, so the first never reads what the next holds of the
+  // same source, and calculated alone it takes what one pass gives it.
+  std::set<std::pair<int, int>> depois;
+  if (!outros.empty()) {
+    auto ordem = pl::ExecutarSQL(
+        "SELECT F.CODIGOFUNCCONTR, COALESCE((SELECT MIN(MV.ORDEMCALCULO) FROM MULTIPLOVINCULOFUNC MV WHERE "
+        "MV.CODIGOEMPRESA = F.CODIGOEMPRESA AND MV.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR AND "
+        "MV.COMPETINI <= :F AND (MV.COMPETFIM >= :I OR MV.COMPETFIM IS NULL) AND "
+        "COALESCE(MV.TIPOVINCULO, 0) <> 2), 0), "
+        "COALESCE(F.ORDEMCALCULO, 0) FROM FUNCCONTRATO F WHERE F.CODIGOEMPRESA = :E",
+        pl::Variant({pl::Variant::FromDate(pl::DateOf(c.FDataFinal)),
+                     pl::Variant::FromDate(pl::DateOf(c.FDataInicial)), pl::Variant(c.FCodigoEmpresa)}));
+    std::map<int, std::tuple<int, int, int>> chave;
+    for (ordem->First(); !ordem->Eof(); ordem->Next()) {
+      const int k = ordem->Fields(0)->AsInteger();
+      chave[k] = {ordem->Fields(1)->AsInteger(), ordem->Fields(2)->AsInteger(), k};
+    }
+    const auto meu = chave.find(proprio.second);
+    for (const auto& k : outros)
+      if (k.first == proprio.first && meu != chave.end())
+        if (const auto it = chave.find(k.second); it != chave.end() && meu->second < it->second)
+          depois.insert(k);
+  }
   for (const auto& k : outros)
-    if (k != proprio && FPlanoRemocao->Tem(k.first, k.second) && FContratosVistos.count(k) == 0)
+    if (k != proprio &&
+        ((comPlano && FPlanoRemocao->Tem(k.first, k.second) && FContratosVistos.count(k) == 0) ||
+         depois.count(k) != 0))
       r += std::to_string(k.first) + ":" + std::to_string(k.second) + ";";
   return r;
 }

@@ -397,5 +397,63 @@ inline std::vector<std::string> UmaPessoaEmDoisContratos(TRegistroDosContratos r
         }                                                                                                       \
       }                                                                                                         \
     }                                                                                                           \
+  }                                                                                                             \
+                                                                                                                \
+  /* 1/1 and 1/6 made one person's two contracts after the 13th was paid,   */                                  \
+  /* each contract's 13th INSS withheld alone (1/1 12/12, 1/6 7/12 of its   */                                  \
+  /* salary): December's revision takes the 13th's INSS on the sum as due   */                                  \
+  /* (Decreto 3.048/1999 art. 214 par. 6; Lei 8.212/1991 art. 28 par. 5,    */                                  \
+  /* one ceiling), pays back (962) only what exceeds it, on the contract    */                                  \
+  /* that withheld it, and withholds (802) what is missing:                 */                                  \
+  /* - 7,000.00 and 4,000.00: 113.85 + 114.8292 + 167.634 + 2,809.17 x 14 % */                                  \
+  /*   = 789.60 and, on 2,333.33, 113.85 + 815.33 x 9 % = 187.23; the sum   */                                  \
+  /*   9,333.33 pays the ceiling 951.63: 976.83 - 951.63 = 25.20 back;      */                                  \
+  /* - 9,000.00 and 1,600.00: 1/1 the ceiling, 1/6 933.33 x 7.5 % = 70.00,  */                                  \
+  /*   all of it back;                                                      */                                  \
+  /* - 2,420.00 and 1,600.00: 113.85 + 902.00 x 9 % = 195.03 and 70.00; the */                                  \
+  /*   sum 3,353.33, 113.85 + 114.8292 + 559.45 x 12 % = 295.81: 1/6        */                                  \
+  /*   withholds 30.78 more, nothing is paid back.                          */                                  \
+  TEST_F(Fixture, APersonsTwo13thsWithheldApartPayBackOnlyWhatExceedsTheSumsContribution) {                    \
+    using teste_demo::TRegistroDosContratos;                                                                    \
+    const struct {                                                                                              \
+      const char *Salario1, *Salario6;                                                                          \
+      double Retido1, Retido6, Devolvido6, Descontado6;                                                         \
+    } casos[] = {                                                                                               \
+        {"7000", "4000", 789.60, 187.23, 25.20, 0},                                                             \
+        {"9000", "1600", 951.63, 70.00, 70.00, 0},                                                              \
+        {"2420", "1600", 195.03, 70.00, 0, 30.78},                                                              \
+    };                                                                                                          \
+    bool primeiro = true;                                                                                       \
+    for (const auto& [nome, registro] :                                                                         \
+         {std::pair{"outro contrato", TRegistroDosContratos::OutroContrato},                                    \
+          std::pair{"cada um o outro contrato", TRegistroDosContratos::CadaUmOOutro},                           \
+          std::pair{"múltiplos vínculos", TRegistroDosContratos::MultiplosVinculos}})                           \
+      for (const auto& k : casos) {                                                                             \
+        SCOPED_TRACE(std::string(nome) + ": 1/1 a " + k.Salario1 + ", 1/6 a " + k.Salario6);                   \
+        if (!primeiro) RecriarDemo();                                                                           \
+        primeiro = false;                                                                                       \
+        if (::testing::Test::HasFatalFailure()) return;                                                         \
+        /* The person and the salaries first, the registration after the 13th. */                              \
+        const std::vector<std::string> sql =                                                                    \
+            teste_demo::UmaPessoaEmDoisContratos(registro, k.Salario1, k.Salario6);                             \
+        Ler([&] { teste_demo::AplicarSql({sql.begin(), sql.begin() + 3}); });                                   \
+        for (int periodo : {6, 7}) {                                                                            \
+          const teste_demo::TSaida s = Calcular(1, periodo, "'Funcs=1;6'");                                     \
+          ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
+        }                                                                                                       \
+        Ler([&] { teste_demo::AplicarSql({sql.begin() + 3, sql.end()}); });                                     \
+        const int dezembro = AbrirPeriodo(1, "12/2025");                                                        \
+        ASSERT_GT(dezembro, 0);                                                                                 \
+        const teste_demo::TSaida s = Calcular(1, dezembro, "'Funcs=1;6'");                                      \
+        ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                               \
+        Ler([&] {                                                                                               \
+          teste_demo::ConferirEventos(teste_demo::EventosCalculados(1, 1, 7), std::map<int, double>{{802, k.Retido1}}); \
+          teste_demo::ConferirEventos(teste_demo::EventosCalculados(1, 6, 7), std::map<int, double>{{802, k.Retido6}}); \
+          teste_demo::ConferirEventos(teste_demo::EventosCalculados(1, 1, dezembro),                            \
+                                      std::map<int, double>{{962, 0}, {802, 0}});                               \
+          teste_demo::ConferirEventos(teste_demo::EventosCalculados(1, 6, dezembro),                            \
+                                      std::map<int, double>{{962, k.Devolvido6}, {802, k.Descontado6}});        \
+        });                                                                                                     \
+      }                                                                                                         \
   }
 // clang-format on

@@ -20,6 +20,7 @@
 
 #include "staffdesk/tests/support/CasosFolhaDemoCorrecoes.h"
 #include "staffdesk/tests/support/CasosFolhaDemoSomaDoMes.h"
+#include "staffdesk/tests/support/CasosLeitoresAoLadoDoCalculo.h"
 #include "wagebase/payroll-records/ResultadosDesatualizados.h"
 
 namespace teste_demo {
@@ -60,12 +61,15 @@ inline std::map<std::string, std::multiset<std::string>> LinhasPorFonte(int empr
   ler("SELECT CODIGOFUNCCONTR, CODIGOPERCALCULO, DATAINICIALFERIAS, CODIGOEVENTO, VALOREVENTO, REFEREVENTO "
       "FROM FERIASEVDCTO",
       2, periodo);
-  // The receipts a termination writes (kind 3) are its own.
-  ler("SELECT X.CODIGOFUNCCONTR, X.DATAINICIAL, X.DATAINICIALFERIAS, X.SEQRECIBOFERIAS, R.TIPORECIBO, "
+  // The receipts a termination writes (kind 3) are its own, and so are the
+  // rows of one whose row moved (no receipt, after the dismissal).
+  ler("SELECT X.CODIGOFUNCCONTR, X.DATAINICIAL, X.DATAINICIALFERIAS, X.SEQRECIBOFERIAS, "
+      "CASE WHEN R.TIPORECIBO IS NULL AND X.DATAINICIALFERIAS > T.DATARESC THEN 3 ELSE R.TIPORECIBO END, "
       "X.DATAINICIALFERIAS, X.CODIGOEVENTO, X.VALOREVENTO, X.REFEREVENTO, X.BASEEVENTO FROM FERIASEVENTO X "
       "LEFT JOIN RECIBOFERIAS R ON R.CODIGOEMPRESA = X.CODIGOEMPRESA AND R.CODIGOFUNCCONTR = X.CODIGOFUNCCONTR AND "
       "R.DATAINICIAL = X.DATAINICIAL AND R.DATAINICIALFERIAS = X.DATAINICIALFERIAS AND R.SEQRECIBOFERIAS = "
-      "X.SEQRECIBOFERIAS",
+      "X.SEQRECIBOFERIAS LEFT JOIN RESCISAO T ON T.CODIGOEMPRESA = X.CODIGOEMPRESA AND T.CODIGOFUNCCONTR = "
+      "X.CODIGOFUNCCONTR AND T.COMPLEMENTAR = 0",
       5, [](pl::TnClientDataSet& ds) {
         if (!ds.Fields(4)->IsNull() && ds.Fields(4)->AsInteger() == 3)
           return NomeFonte('T', {ds.Fields(0)->AsString(), "0"});
@@ -286,6 +290,10 @@ struct TPassoCalculo {
   const char* Competencia;
   std::string Itens;
   int Codigo = 0;
+  // A calculation stopped as Ctrl+C stops it (SIGINT) at this point of its
+  // work (FOLHA_TESTE_ESPERA: "calculo-funcionario-2", before its second
+  // employee, the first calculated).
+  const char* Parada = nullptr;
 };
 
 // The payment date the period screen takes for an advance's or a 13th's
@@ -1306,12 +1314,23 @@ inline std::vector<TCasoUmaPassagem> CasosDaPessoaEmDoisContratos(int grupo) {
     // The road: what the list names of the period, together (the registration
     // of one way names only the contract that read the other's absence).
     std::vector<const char*> Segunda, SegundaUmSentido;
+    // By the list alone (no road given): the contract calculated before the
+    // other, having read its absence, is named when the other is calculated.
+    bool NomeiaOSegundo = false;
   };
   const TOrdem ordens[] = {
       {"juntos e calculados de novo", {"'Funcs=1;6'"}, {"'Funcs=1;6'"}, {"'Funcs=1;6'"}},
       {"1/1 e depois 1/6", {"Funcs=1", "Funcs=6"}, {"'Funcs=1;6'"}, {}},
       {"1/6 e depois 1/1", {"Funcs=6", "Funcs=1"}, {"'Funcs=1;6'"}, {"Funcs=6"}},
   };
+  // The same orders with no road but the list's: its screen, then what it
+  // names until nothing is stale.
+  const TOrdem pelaLista[] = {
+      {"juntos, pela lista", {"'Funcs=1;6'"}, {}, {}},
+      {"1/1 e depois 1/6, pela lista", {"Funcs=1", "Funcs=6"}, {}, {}},
+      {"1/6 e depois 1/1, pela lista", {"Funcs=6", "Funcs=1"}, {}, {}, true},
+  };
+  const TPassoCalculo tela = Tela("run TnMoxDPResultadosDesatualizados --db {db} \"pCodigoEmpresa=1\"");
   auto passos = [](int tipo, const char* compet, const std::vector<const char*>& funcs) {
     std::vector<TPassoCalculo> r;
     for (const char* f : funcs) r.push_back({tipo, compet, f});
@@ -1321,7 +1340,7 @@ inline std::vector<TCasoUmaPassagem> CasosDaPessoaEmDoisContratos(int grupo) {
   auto porOrdem = [&](const std::string& fonte, auto&& dados, std::vector<std::pair<int, const char*>> novos,
                       std::vector<TPassoCalculo> antes, int tipo, const char* compet,
                       std::vector<std::pair<std::string, double>> valores) {
-    for (const auto& [nomeRegistro, registro] : registros)
+    for (const auto& [nomeRegistro, registro] : registros) {
       for (const TOrdem& o : ordens) {
         TCasoUmaPassagem k;
         k.Nome = fonte + ", " + nomeRegistro + ": " + o.Nome;
@@ -1336,6 +1355,32 @@ inline std::vector<TCasoUmaPassagem> CasosDaPessoaEmDoisContratos(int grupo) {
         k.Valores = valores;
         r.push_back(std::move(k));
       }
+      for (const TOrdem& o : pelaLista) {
+        // (By multiple links 1/6's termination calculated alone after 1/1's
+        // reads none of it, and nothing it read changed: left out here, its
+        // road is the two together above.)
+        if (tipo == 60 && registro == R::MultiplosVinculos && o.Primeira.size() == 2 && !o.NomeiaOSegundo)
+          continue;
+        TCasoUmaPassagem k;
+        k.Nome = fonte + ", " + nomeRegistro + ": " + o.Nome;
+        k.Empresa = 1;
+        k.Dados = dados(registro);
+        k.Novos = novos;
+        k.Primeira = antes;
+        for (const TPassoCalculo& p : passos(tipo, compet, o.Primeira)) k.Primeira.push_back(p);
+        k.Segunda = {tela};
+        // (By multiple links 1/1's 13th writes 1/6's on the sum, calculated
+        // with it: nothing is left stale.)
+        if (o.NomeiaOSegundo && !(tipo == 21 && registro == R::MultiplosVinculos))
+          k.Nomeia = {"contrato 6: o outro contrato da pessoa mudou"};
+        else if (!o.NomeiaOSegundo)
+          k.NaoNomeia = {"Resultados desatualizados"};
+        k.Uma = antes;
+        k.Uma.push_back({tipo, compet, "'Funcs=1;6'"});
+        k.Valores = valores;
+        r.push_back(std::move(k));
+      }
+    }
   };
   if (grupo == 0) {
     // The receipts of 16/07/2026 (paid 14/07), 4,000.00 each: 5,333.33 a
@@ -1395,7 +1440,14 @@ inline std::vector<TCasoUmaPassagem> CasosDaPessoaEmDoisContratos(int grupo) {
                  {ValorDoTipo("CALCULOEVENTO", 1, 812, 21), 279.14},
                  {ValorDoContrato("RESCISAOEVENTO", 6, 802), 210.00},
                  {ValorDoContrato("RESCISAOEVENTO", 6, 812), 366.27}};
+    // The same by the list alone: the termination read the absence of 1/1's
+    // 13th, and is named once the 13th is calculated.
+    TCasoUmaPassagem pelaLista = k;
+    pelaLista.Nome += ", pela lista";
+    pelaLista.Segunda = {tela};
+    pelaLista.Nomeia = {"rescisão do contrato 6: o outro contrato da pessoa mudou"};
     r.push_back(std::move(k));
+    r.push_back(std::move(pelaLista));
   } else if (grupo == 3) {
     // December's payroll revises the 13th's INSS on the 13th as due
     // (Decreto 3.048/1999 art. 214 par. 6): on multiple links, 1/1 (2,420.00,
@@ -1407,22 +1459,55 @@ inline std::vector<TCasoUmaPassagem> CasosDaPessoaEmDoisContratos(int grupo) {
     // December paid on 07/01/2026 (no reduction above 7,350.00), IRRF (7,600.00
     // - 873.60) x 27.5 % - 908.73 = 941.03 less 1/1's 562.63 reduced by 978.62
     // - 0.133145 x 6,000.00 = 179.75 (382.88): 558.15, net 817.85.
+    // The same by the other registrations, and the 13th's INSS withheld by
+    // 1/1 paid back to neither contract.
+    for (const auto& [nomeRegistro, registro] : registros)
     for (const auto& [salario1, inss6, liquido6] :
          {std::tuple{"2420", 180.78, 1419.22}, std::tuple{"6000", 224.00, 817.85}}) {
       TCasoUmaPassagem k;
-      k.Nome = std::string("dezembro depois do 13º, múltiplos vínculos, 1/1 a ") + salario1;
+      k.Nome = std::string("dezembro depois do 13º, ") + nomeRegistro + ", 1/1 a " + salario1;
       k.Empresa = 1;
-      k.Dados = UmaPessoaEmDoisContratos(R::MultiplosVinculos, salario1, "1600");
+      k.Dados = UmaPessoaEmDoisContratos(registro, salario1, "1600");
       k.Novos = {{1, "12/2025"}};
       k.Primeira = {
           {20, "11/2025", "'Funcs=1;6'"}, {21, "12/2025", "'Funcs=1;6'"}, {1, "12/2025", "'Funcs=1;6'"}};
       k.Segunda = {{1, "12/2025", "'Funcs=1;6'"}};
       k.Uma = k.Primeira;
       k.Valores = {{ValorDoTipo("CALCULOEVENTO", 6, 962, 1), 0},
+                   {ValorDoTipo("CALCULOEVENTO", 1, 962, 1), 0},
                    {ValorDoTipo("CALCULOEVENTO", 6, 800, 1), inss6},
                    {ValorDoTipo("CALCULOEVENTO", 6, 5020, 1), liquido6}};
       r.push_back(std::move(k));
     }
+    // The two registered as one person after the 13th was paid, each 13th's
+    // INSS withheld alone (APersonsTwo13thsWithheldApart... of the month's
+    // sum cases): December revises the person's 13th once on the sum, pays
+    // back on 1/6 only what exceeds the sum's contribution (976.83 - 951.63
+    // = 25.20; 70.00 at 9,000.00 and 1,600.00) and withholds on it what is
+    // missing (295.81 - 265.03 = 30.78 at 2,420.00 and 1,600.00); the paid
+    // 13th stays as paid, December's the road.
+    for (const auto& [nomeRegistro, registro] : registros)
+      for (const auto& [salario1, salario6, devolvido6, descontado6] :
+           {std::tuple{"7000", "4000", 25.20, 0.0}, std::tuple{"9000", "1600", 70.00, 0.0},
+            std::tuple{"2420", "1600", 0.0, 30.78}}) {
+        TCasoUmaPassagem k;
+        k.Nome = std::string("dezembro depois do 13º pago antes do registro, ") + nomeRegistro + ", 1/1 a " +
+                 salario1 + ", 1/6 a " + salario6;
+        k.Empresa = 1;
+        const std::vector<std::string> sql = UmaPessoaEmDoisContratos(registro, salario1, salario6);
+        k.Dados = {sql.begin(), sql.begin() + 3};
+        k.Correcao = {sql.begin() + 3, sql.end()};
+        k.Novos = {{1, "12/2025"}};
+        k.Primeira = {{20, "11/2025", "'Funcs=1;6'"}, {21, "12/2025", "'Funcs=1;6'"}};
+        k.UmaAntes = k.Primeira;
+        k.Segunda = {{1, "12/2025", "'Funcs=1;6'"}};
+        k.Uma = k.Segunda;
+        k.Valores = {{ValorDoTipo("CALCULOEVENTO", 6, 962, 1), devolvido6},
+                     {ValorDoTipo("CALCULOEVENTO", 1, 962, 1), 0},
+                     {ValorDoTipo("CALCULOEVENTO", 6, 802, 1), descontado6},
+                     {ValorDoTipo("CALCULOEVENTO", 1, 802, 1), 0}};
+        r.push_back(std::move(k));
+      }
     // A raise of 1/1 from 2,200.00 to 6,000.00 dated back to 01/10/2025,
     // entered after October (1/6 1,600.00), and October calculated again as
     // the list names it: 1/1 INSS 649.60, IRRF (6,000.00 - 649.60) x 27.5 %
@@ -1505,30 +1590,204 @@ inline std::vector<TCasoUmaPassagem> CasosDaPessoaEmDoisContratos(int grupo) {
     // 22.5 % - 675.49 = 188.20, of the sum (5,945.83 - 642.01) x 27.5 % -
     // 908.73 = 549.82, 1/6 361.62. By multiple links the second took 607.20
     // less its own INSS (488.82 and 397.20 on the 13th: 440.59 in all).
-    porOrdem("as rescisões pagas no mesmo dia",
-             [](R registro) {
-               std::vector<std::string> sql = UmaPessoaEmDoisContratos(registro, nullptr, nullptr);
-               for (const std::string& x : PedidoDeDemissao(6, "2025-12-12", "2025-12-22", "2025-11-13", 12,
-                                                            6, "2025-06-16", "2025-12-13", "2025-12-27", 15))
-                 sql.push_back(x);
-               for (const std::string& x : PedidoDeDemissao(1, "2025-12-12", "2025-12-22", "2025-11-13", 12,
-                                                            10, "2025-02-01", "2025-12-13", "2026-01-06", 25))
-                 sql.push_back(x);
-               return sql;
-             },
-             {{60, "12/2025"}}, {{20, "11/2025", "'Funcs=1;6'"}}, 60, "12/2025",
+    auto demissoes = [](const char* salario1, const char* salario6) {
+      return [=](R registro) {
+        std::vector<std::string> sql = UmaPessoaEmDoisContratos(registro, salario1, salario6);
+        for (const std::string& x : PedidoDeDemissao(6, "2025-12-12", "2025-12-22", "2025-11-13", 12, 6,
+                                                     "2025-06-16", "2025-12-13", "2025-12-27", 15))
+          sql.push_back(x);
+        for (const std::string& x : PedidoDeDemissao(1, "2025-12-12", "2025-12-22", "2025-11-13", 12, 10,
+                                                     "2025-02-01", "2025-12-13", "2026-01-06", 25))
+          sql.push_back(x);
+        return sql;
+      };
+    };
+    porOrdem("as rescisões pagas no mesmo dia", demissoes(nullptr, nullptr), {{60, "12/2025"}},
+             {{20, "11/2025", "'Funcs=1;6'"}}, 60, "12/2025",
              {{ValorDoContrato("RESCISAOEVENTO", 6, 800), 118.38},
               {ValorDoContrato("RESCISAOEVENTO", 6, 860), 336.99},
               {ValorDoContrato("RESCISAOEVENTO", 6, 810), 0},
               {ValorDoContrato("RESCISAOEVENTO", 1, 812), 188.20},
               {ValorDoContrato("RESCISAOEVENTO", 6, 812), 361.62}});
+    // The month's tax above the R$ 10,00 minimum, so that it shows the one
+    // deduction of the person: at 6,000.00 and 4,000.00 the balances
+    // 2,400.00 and 1,600.00, INSS 113.85 + 882.00 x 9 % = 193.23 and, of the
+    // sum 4,000.00, 113.85 + 114.8292 + 1,206.12 x 12 % = 373.41: 1/6
+    // 180.18; 1/1 alone (2,400.00 - 607.20) exempt, its 860 413.97; the sum
+    // (4,000.00 - 607.20) x 15 % - 394.16 = 114.76, 1/6's 860 607.20 -
+    // 373.41 = 233.79 (its own 607.20 - 180.18 = 427.02 on top of the sum's
+    // INSS, the fault, left 85.78). The 13ths 11/12 5,500.00 and 6/12
+    // 2,000.00: INSS 396.3132 + 1,309.17 x 14 % = 579.60 and, of 7,500.00,
+    // 859.60: 1/6 280.00; IRRF alone (5,500.00 - 607.20) x 27.5 % - 908.73 =
+    // 436.79, of the sum (7,500.00 - 859.60) x 27.5 % - 908.73 = 917.38, 1/6
+    // 480.59.
+    porOrdem("as rescisões pagas no mesmo dia, 1/1 a 6000 e 1/6 a 4000", demissoes("6000", "4000"),
+             {{60, "12/2025"}}, {{20, "11/2025", "'Funcs=1;6'"}}, 60, "12/2025",
+             {{ValorDoContrato("RESCISAOEVENTO", 1, 800), 193.23},
+              {ValorDoContrato("RESCISAOEVENTO", 6, 800), 180.18},
+              {ValorDoContrato("RESCISAOEVENTO", 1, 860), 413.97},
+              {ValorDoContrato("RESCISAOEVENTO", 6, 860), 233.79},
+              {ValorDoContrato("RESCISAOEVENTO", 1, 810), 0},
+              {ValorDoContrato("RESCISAOEVENTO", 6, 810), 114.76},
+              {ValorDoContrato("RESCISAOEVENTO", 6, 802), 280.00},
+              {ValorDoContrato("RESCISAOEVENTO", 1, 812), 436.79},
+              {ValorDoContrato("RESCISAOEVENTO", 6, 812), 480.59}});
+    // The legal deductions when larger (Lei 9.250/1995 art. 4): at 9,000.00
+    // and 6,000.00 the balances 3,600.00 and 2,400.00, INSS 228.6792 +
+    // 806.12 x 12 % = 325.41 and, of 6,000.00, 396.3132 + 1,809.17 x 14 % =
+    // 649.60: 1/6 324.19; 1/1 alone (3,600.00 - 607.20) x 15 % - 394.16 =
+    // 54.76; the sum's INSS above 607.20, (6,000.00 - 649.60) x 27.5 % -
+    // 908.73 = 562.63, 1/6 507.87 and no simplified discount (607.20 -
+    // 324.19 = 283.01 more, the fault, left 430.04). The 13ths 8,250.00 and
+    // 3,000.00: 1/1 the ceiling 951.63, 1/6 none; IRRF (8,250.00 - 951.63) x
+    // 27.5 % - 908.73 = 1,098.32, of the sum (11,250.00 - 951.63) x 27.5 % -
+    // 908.73 = 1,923.32, 1/6 825.00.
+    porOrdem("as rescisões pagas no mesmo dia, 1/1 a 9000 e 1/6 a 6000", demissoes("9000", "6000"),
+             {{60, "12/2025"}}, {{20, "11/2025", "'Funcs=1;6'"}}, 60, "12/2025",
+             {{ValorDoContrato("RESCISAOEVENTO", 1, 800), 325.41},
+              {ValorDoContrato("RESCISAOEVENTO", 6, 800), 324.19},
+              {ValorDoContrato("RESCISAOEVENTO", 6, 860), 0},
+              {ValorDoContrato("RESCISAOEVENTO", 1, 810), 54.76},
+              {ValorDoContrato("RESCISAOEVENTO", 6, 810), 507.87},
+              {ValorDoContrato("RESCISAOEVENTO", 1, 802), 951.63},
+              {ValorDoContrato("RESCISAOEVENTO", 6, 802), 0},
+              {ValorDoContrato("RESCISAOEVENTO", 1, 812), 1098.32},
+              {ValorDoContrato("RESCISAOEVENTO", 6, 812), 825.00}});
   }
   return r;
 }
 
 // Every row of the table.
+// Results whose reads the list did not know: rewritten by another run (the
+// person's other contract, calculated alone after it, writes the tax of the
+// sum into it; a termination whose own receipt row moved), or written by a
+// run stopped before it recorded them. Each is named until it is
+// calculated again, and the road ends as one pass.
+inline std::vector<TCasoUmaPassagem> CasosDoQueNinguemLeu() {
+  using R = TRegistroDosContratos;
+  std::vector<TCasoUmaPassagem> r;
+  const std::string aumento1 =
+      "UPDATE FUNCSALARIO SET VALORSAL = %s WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1";
+  auto aumento = [&](const char* valor) {
+    std::string t = aumento1;
+    return t.replace(t.find("%s"), 2, valor);
+  };
+  for (const auto& [nome, registro] :
+       {std::pair{"outro contrato", R::OutroContrato}, std::pair{"cada um o outro", R::CadaUmOOutro}}) {
+    // The 13th of 2025, 1/1 raised from 3,000.00 to 3,300.00 after 1/1 and
+    // then 1/6 (4,000.00 admitted 16/06: 7/12, 2,333.33) were calculated
+    // alone: 1/6's run wrote the sum's tax into 1/1's rows. One pass: 1/1
+    // alone INSS 113.85 + 114.8292 + 506.12 x 12 % = 289.41, IRRF (3,300.00
+    // - 607.20) x 7.5 % - 182.16 = 19.80; the sum 5,633.33: INSS 396.3132 +
+    // 1,442.50 x 14 % = 598.26, 1/6 308.85; IRRF (5,633.33 - 607.20) x 27.5 %
+    // - 908.73 = 473.46, 1/6 453.66.
+    r.push_back({.Nome = std::string("o 13º de 1/1 regravado pelo de 1/6, ") + nome + ", e 1/1 com aumento",
+                 .Empresa = 1,
+                 .Dados = UmaPessoaEmDoisContratos(registro),
+                 .Primeira = {{21, "12/2025", "Funcs=1"}, {21, "12/2025", "Funcs=6"}},
+                 .Correcao = {aumento("3300")},
+                 .Uma = {{21, "12/2025", "'Funcs=1;6'"}},
+                 .Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 802, 21), 289.41},
+                             {ValorDoTipo("CALCULOEVENTO", 6, 802, 21), 308.85},
+                             {ValorDoTipo("CALCULOEVENTO", 1, 812, 21), 19.80},
+                             {ValorDoTipo("CALCULOEVENTO", 6, 812, 21), 453.66}}});
+    // The receipts of 16/07/2026 (30 days, paid 14/07), 4,000.00 each, 1/1
+    // raised to 4,400.00 after each was calculated alone: 1/1 5,866.67, INSS
+    // 411.1122 + 1,512.40 x 14 % = 622.85, IRRF (5,866.67 - 622.85) x 27.5 % -
+    // 908.73 = 533.32 less the reduction 978.62 - 0.133145 x 5,866.67 = 197.50:
+    // 335.82 (Lei 15.270/2025); the sum 11,200.00 pays the ceiling 988.09, 1/6
+    // 365.24; IRRF (11,200.00 - 988.09) x 27.5 % - 908.73 = 1,899.55, 1/6
+    // 1,563.73.
+    std::vector<std::string> ferias = UmaPessoaEmDoisContratos(registro, "4000", "4000");
+    for (const auto& [contrato, aquisitivo] : {std::pair{1, "2025-02-01"}, std::pair{6, "2025-06-16"}})
+      for (const std::string& x :
+           ReciboFerias(contrato, aquisitivo, "2026-07-16", "2026-08-14", 30, "2026-07-14"))
+        ferias.push_back(x);
+    r.push_back(
+        {.Nome = std::string("o recibo de 1/1 regravado pelo de 1/6, ") + nome + ", e 1/1 com aumento",
+         .Empresa = 1,
+         .Dados = ferias,
+         .Novos = {{50, "07/2026"}},
+         .Primeira = {{50, "07/2026", "Funcs=1"}, {50, "07/2026", "Funcs=6"}},
+         .Correcao = {aumento("4400")},
+         .Uma = {{50, "07/2026", "'Funcs=1;6'"}},
+         .Valores = {{ValorDoContrato("FERIASEVENTO", 1, 801), 622.85},
+                     {ValorDoContrato("FERIASEVENTO", 6, 801), 365.24},
+                     {ValorDoContrato("FERIASEVENTO", 1, 811), 335.82},
+                     {ValorDoContrato("FERIASEVENTO", 6, 811), 1563.73}}});
+  }
+  // 2/3 dismissed a day earlier (14/08/2025), August's payroll calculated
+  // with the termination: the termination's own receipt (kind 3) moved to
+  // 15/08, so its rows are no longer those it recorded. Named with August,
+  // it pays 14 days, 3,600.00 / 30 x 14 = 1,680.00 (120.00 less): gross
+  // 12,060.00, INSS 10.80 less (120.00 x 9 %), net 11,820.54 - 109.20 =
+  // 11,711.34.
+  const std::string do23 = " WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3";
+  auto rescisao23 = [&](int evento) {
+    return "SELECT COALESCE(SUM(VALOREVENTO), 0) FROM RESCISAOEVENTO" + do23 +
+           " AND COMPLEMENTAR = 0 AND CODIGOEVENTO = " + std::to_string(evento);
+  };
+  r.push_back(
+      {.Nome = "a rescisão de 2/3 um dia antes, com a folha de agosto calculada",
+       .Empresa = 2,
+       .Novos = {{1, "08/2025"}},
+       .Primeira = {{60, "08/2025", ""}, {1, "08/2025", ""}},
+       .Correcao = {"UPDATE RESCISAO SET DATARESC = DATE '2025-08-14', DIASPGTOMES = 14, DATAAVISOPREVIO = "
+                    "DATE '2025-08-14'" +
+                        do23,
+                    "UPDATE FUNCAVISOPREVIO SET DATAAVPREVIO = DATE '2025-08-14', DATARESC = DATE "
+                    "'2025-08-14'" +
+                        do23,
+                    "UPDATE RECIBOFERIAS SET DATAINICIALFERIAS = DATE '2025-08-15', DATAFINALFERIAS = DATE "
+                    "'2025-08-16'" +
+                        do23 + " AND TIPORECIBO = 3",
+                    "UPDATE FUNCCONTRATO SET DATADEM = DATE '2025-08-14'" + do23},
+       .Uma = {{60, "08/2025", ""}, {1, "08/2025", ""}},
+       .Valores = {{rescisao23(5021), 12060.00}, {rescisao23(5020), 11711.34}}});
+  // June's payroll stopped (Ctrl+C) after its first contract, 1/1, then 1/1
+  // raised from 4,850.00 to 5,000.00: 1/1's June, kept without its reads, is
+  // named; the clerk calculates the other contracts, the list 1/1: INSS
+  // 113.85 + 114.8292 + 167.634 + 809.17 x 14 % = 509.60, IRRF (5,000.00 -
+  // 607.20) x 22.5 % - 675.49 = 312.89, net 4,177.51.
+  r.push_back(
+      {.Nome = "a folha de junho interrompida depois de 1/1, e 1/1 com aumento",
+       .Empresa = 1,
+       .Primeira = {{1, "06/2025", "", 3, "calculo-funcionario-2"}},
+       .Correcao = {aumento("5000")},
+       .Segunda = {{1, "06/2025", "'Funcs=2;3;4;5;6;7'"}},
+       .Nomeia = {"contrato 1: o cálculo que o gravou foi interrompido antes de gravar o que ele leu"},
+       .Uma = {{1, "06/2025", ""}},
+       .Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 1, 1, "2025-06-01"), 5000.00},
+                   {ValorDoTipo("CALCULOEVENTO", 1, 800, 1, "2025-06-01"), 509.60},
+                   {ValorDoTipo("CALCULOEVENTO", 1, 810, 1, "2025-06-01"), 312.89},
+                   {ValorDoTipo("CALCULOEVENTO", 1, 5020, 1, "2025-06-01"), 4177.51}}});
+  // The vacation of 16/07/2026 of 1/1 and 1/2 (30 days, paid 14/07), its run
+  // stopped after 1/1's receipt, then 1/1 raised to 5,000.00: the receipt is
+  // named; 1/2's calculated, the list's 1/1: 6,666.67, INSS 411.1122 +
+  // 2,312.40 x 14 % = 734.85, IRRF (6,666.67 - 734.85) x 27.5 % - 908.73 =
+  // 722.52 less 978.62 - 0.133145 x 6,666.67 = 90.99: 631.53.
+  std::vector<std::string> ferias12;
+  for (const auto& [contrato, aquisitivo] : {std::pair{1, "2025-02-01"}, std::pair{2, "2025-06-15"}})
+    for (const std::string& x :
+         ReciboFerias(contrato, aquisitivo, "2026-07-16", "2026-08-14", 30, "2026-07-14"))
+      ferias12.push_back(x);
+  r.push_back({.Nome = "as férias de julho interrompidas depois de 1/1, e 1/1 com aumento",
+               .Empresa = 1,
+               .Dados = ferias12,
+               .Novos = {{50, "07/2026"}},
+               .Primeira = {{50, "07/2026", "", 3, "calculo-funcionario-2"}},
+               .Correcao = {aumento("5000")},
+               .Segunda = {{50, "07/2026", "Funcs=2"}},
+               .Nomeia = {"o cálculo que o gravou foi interrompido antes de gravar o que ele leu"},
+               .Uma = {{50, "07/2026", ""}},
+               .Valores = {{ValorDoContrato("FERIASEVENTO", 1, 801), 734.85},
+                           {ValorDoContrato("FERIASEVENTO", 1, 811), 631.53}}});
+  return r;
+}
+
 inline std::vector<TCasoUmaPassagem> TodosOsCasosUmaPassagem() {
   std::vector<TCasoUmaPassagem> r = CasosUmaPassagem();
+  for (TCasoUmaPassagem& k : CasosDoQueNinguemLeu()) r.push_back(std::move(k));
   for (TCasoUmaPassagem& k : CasosDoQueOResultadoLeu()) r.push_back(std::move(k));
   for (TCasoUmaPassagem& k : CasosDebitosDoQueMudou()) r.push_back(std::move(k));
   return r;
@@ -2105,7 +2364,18 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
         int periodo = 0;                                                                                        \
         Ler([&] { periodo = teste_demo::PeriodoDoTipo(k.Empresa, p.Tipo, p.Competencia); });                    \
         EXPECT_GT(periodo, 0) << p.Tipo << " " << p.Competencia;                                                \
-        const teste_demo::TSaida s = Calcular(k.Empresa, periodo, p.Itens);                                     \
+        teste_demo::TSaida s;                                                                                   \
+        if (p.Parada != nullptr) {                                                                              \
+          teste_demo::TProcessoFolha parada(pasta_, "parada", ambiente_, "run TnmoxDPCalculo --db " +           \
+              Especificacao() + " --selecao CodigoEmpresa=" + std::to_string(k.Empresa) +                       \
+              " --selecao CodigoPerCalculo=" + std::to_string(periodo) + " --yes " + p.Itens, p.Parada);        \
+          EXPECT_TRUE(parada.Chegou()) << p.Parada;                                                             \
+          parada.Sinal(SIGINT);                                                                                 \
+          EXPECT_TRUE(parada.Escreveu("interrompendo ("));                                                      \
+          s = parada.Terminar();                                                                                \
+        } else {                                                                                                \
+          s = Calcular(k.Empresa, periodo, p.Itens);                                                            \
+        }                                                                                                       \
         EXPECT_EQ(s.Codigo, p.Codigo) << "período " << periodo << "\n" << s.Out << s.Err;                       \
         saida += s.Out;                                                                                         \
         ultima = s.Out;                                                                                         \

@@ -358,8 +358,11 @@ TEST_P(ResultadosDesatualizadosBanco, AnAbsenceOfThePersonsOtherContractReadIsAR
   Executar(
       {"UPDATE CALCULOEVENTO SET VALOREVENTO = 2900.00 WHERE CODIGOFUNCCONTR = 1 AND CODIGOPERCALCULO = 2"});
   EXPECT_EQ(Desatualizados(),
-            std::vector<std::string>{"o período 2 (folha mensal de 06/2025) do contrato 2: leu o período 2 "
-                                     "(folha mensal de 06/2025) do contrato 1, que mudou."});
+            (std::vector<std::string>{// Its rows changed by hand: unknown.
+                                      "o período 2 (folha mensal de 06/2025) do contrato 1: outro cálculo "
+                                      "regravou o resultado sem gravar o que ele leu.",
+                                      "o período 2 (folha mensal de 06/2025) do contrato 2: leu o período 2 "
+                                      "(folha mensal de 06/2025) do contrato 1, que mudou."}));
 }
 
 // The order to calculate them again: the competence, then within it the

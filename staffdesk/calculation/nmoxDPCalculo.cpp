@@ -437,6 +437,7 @@ void TnmoxDPCalculo::ValidarDado() {
     if (periodo < 1 || pl::ExecutarSQL("PeriodoCalculo02", pl::VarArrayOf({empresa, periodo}))->IsEmpty())
       throw pl::Exception("Período de cálculo inválido: Verifique!");
     ConferirPeriodoNasEmpresas(empresa, periodo);
+    ConferirDataDePagamento(periodo);
     ConferirRescisoesDosContratos(periodo);
     BuscarComplementoDoPeriodo(periodo);
   }
@@ -480,6 +481,34 @@ void TnmoxDPCalculo::ConferirPeriodoNasEmpresas(int empresa, int periodo) {
       throw pl::EnParam(Item(alias), prefixo + "é outro período na empresa " + std::to_string(e) + " (" + desta +
                                          "); nada foi calculado.");
   }
+}
+
+// The salary advance and the 13th's installments are paid on their period's
+// date, whose IRRF table they take: a period stored with none (entered by
+// another road than the period screens, which require it) would withhold no
+// IRRF, so the run is refused before the work, naming it.
+void TnmoxDPCalculo::ConferirDataDePagamento(int periodo) {
+  if (FCodigoTipoCalc != tncfAdiantSal && FCodigoTipoCalc != tncfDecTerAdiant &&
+      FCodigoTipoCalc != tncfDecTerSal)
+    return;
+  std::string sem;
+  auto lista = pl::CriarListaEmpresa(pl::Trim(EmpresasCalculo()));
+  for (lista->First(); !lista->Eof(); lista->Next()) {
+    const int e = lista->Fields(0)->AsInteger();
+    auto ds = pl::ExecutarSQL(
+        "select COMPET from PERIODOCALCULO where CODIGOEMPRESA = :E and CODIGOPERCALCULO = :P and DATAPGTO "
+        "is null",
+        pl::VarArrayOf({e, periodo}));
+    if (ds->IsEmpty()) continue;
+    sem += (sem.empty() ? "" : ", ") + std::to_string(e);
+  }
+  if (sem.empty()) return;
+  throw pl::Exception(
+      "O período de cálculo " + std::to_string(periodo) + " (tipo " + std::to_string(FCodigoTipoCalc) +
+      ") não tem data de pagamento na(s) empresa(s) " + sem +
+      ": o IRRF é calculado pela tabela da data de pagamento, e sem ela não seria retido. "
+      "Informe a data de pagamento do período (DATAPGTO em PERIODOCALCULO) e calcule de novo. "
+      "Nada foi calculado.");
 }
 
 // A termination period calculates only the contracts with a termination of

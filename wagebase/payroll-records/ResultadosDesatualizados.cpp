@@ -603,12 +603,20 @@ std::string TnEstadoResultados::Entradas(const TnResultado& r) {
       const auto it = e.rescisaoTexto.find({r.Contrato, r.Seq});
       if (it == e.rescisaoTexto.end()) return "R:-";
       pl::TDateTime data = 0;
+      int tipo = 0;
       for (const TRescisao& x : e.rescisoes)
-        if (x.Contrato == r.Contrato && x.Complementar == r.Seq) data = x.Data;
-      return "R:" + Resumo(it->second, 12) +
-             ";L:" + Resumo(de(e.rescisaoMovim, std::make_pair(r.Contrato, r.Seq)), 12) + ";" +
-             salario(data) + ";" + fixos(data) + ";D:" + Resumo(demissao > 0 ? Dma(demissao) : "-", 12) +
-             lidas + outros();
+        if (x.Contrato == r.Contrato && x.Complementar == r.Seq) data = x.Data, tipo = x.Tipo;
+      std::string movimento = de(e.rescisaoMovim, std::make_pair(r.Contrato, r.Seq));
+      // A complement of another kind than other amounts (4) reads, of each
+      // event, the movement of the contract's latest paid row: the
+      // termination's (COMPLEMENTAR 0) and the other complements' too.
+      if (r.Seq > 0 && tipo != 4)
+        for (const TRescisao& x : e.rescisoes)
+          if (x.Contrato == r.Contrato && x.Complementar != r.Seq)
+            movimento += "|" + std::to_string(x.Complementar) + ":" +
+                         de(e.rescisaoMovim, std::make_pair(r.Contrato, x.Complementar));
+      return "R:" + Resumo(it->second, 12) + ";L:" + Resumo(movimento, 12) + ";" + salario(data) + ";" +
+             fixos(data) + ";D:" + Resumo(demissao > 0 ? Dma(demissao) : "-", 12) + lidas + outros();
     }
   }
   return {};

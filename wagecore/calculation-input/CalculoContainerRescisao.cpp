@@ -31,15 +31,17 @@ const char* const kJuncaoTipoAulaRM =
 
 // The termination movements of the company and employees, from the FROM on:
 // joined with the event and the termination (in a complementary termination
-// only the movements of each event's latest payment), the class type when
-// asked, and the company, employee and complementary-sequence conditions.
+// only the movements of each event's latest payment; one of other amounts
+// only its own, whatever a later complement enters of the same event), the
+// class type when asked, and the company, employee and complementary-sequence
+// conditions.
 static std::string FonteRescisaoMovim(const TCalculoContainer& c, const std::string& selecao, bool comTipoAula) {
   std::string sql =
       " from RescisaoMovim RM"
       " join Evento E on E.CodigoEvento = RM.CodigoEvento"
       " join Rescisao R on R.CodigoEmpresa = RM.CodigoEmpresa and R.CodigoFuncContr = RM.CodigoFuncContr"
       " and R.Complementar = RM.Complementar";
-  if (c.FCodigoTipoCalc == tncfRescisaoCompl)
+  if (c.FCodigoTipoCalc == tncfRescisaoCompl && c.FTipoRescisao != tntrComplementarOutrasVerbas)
     sql +=
         " join (select R1.CodigoEmpresa, RM1.CodigoEvento, R1.CodigoFuncContr, max(R1.DataPgtoResc) DataPgtoResc"
         " from Rescisao R1 join RescisaoMovim RM1 on RM1.CodigoEmpresa = R1.CodigoEmpresa"

@@ -20,7 +20,7 @@ namespace {
 // Calculated events of earlier calculations.
 enum : int { ceEstrut = 0, ceCompet = 2, ceValor = 6, ceTipoCalc = 7, ceDataPgto = 8, ceSindDissidio = 17 };
 // Termination events.
-enum : int { reEstrut = 3, reValor = 8, reDataPgtoResc = 10 };
+enum : int { reComplementar = 2, reEstrut = 3, reValor = 8, reDataPgtoResc = 10 };
 // Vacation-receipt and intermittent-receipt events.
 enum : int { feDataInicialFerias = 4, feDataPgto = 8, feValor = 11 };
 enum : int { ieConvocacao = 7, ieDataPgto = 8, ieValor = 11 };
@@ -546,15 +546,34 @@ double TmoxIRRFSimplificado::INSSFeriasOutros() {
   return r;
 }
 
+// A complementary termination recalculates the INSS of the dismissal's
+// competence whole; what the termination and the earlier complements paid in
+// another month withheld of it was deducted in their own month (Lei
+// 9.250/1995 art. 4 V: the tax is monthly, by cash basis), and is not this
+// month's deduction.
+double TmoxIRRFSimplificado::INSSDaRescisaoPagaEmOutroMes(const std::string& s) {
+  TCalculoContainer& c = *FContainer;
+  if (c.FCodigoTipoCalc != tncfRescisaoCompl) return 0;
+  auto& ev = c.curRescisaoEvento;
+  double r = 0;
+  Percorrer(ev, {pl::Variant(c.FCodigoEmpresa), pl::Variant(c.FCodigoFuncContr)}, {0, 1}, [&] {
+    if (Int(ev, reComplementar) < c.FRescisaoComplementar && Texto(ev, reEstrut) == s &&
+        !MesmoMes(Data(ev, reDataPgtoResc), c.FDataPgto))
+      r += Num(ev, reValor);
+    return true;
+  });
+  return r;
+}
+
 double TmoxIRRFSimplificado::SomaValorINSS() {
   TCalculoContainer& c = *FContainer;
   if (!Aberto(c.FCloneCurEventoEstrut)) return 0;
   const std::string& e = FEstruturaEvento;
   const int t = FCodigoTipoCalculo;
   if (e == "98.06.01")
-    return Mensal("98.02.01") + Mensal("98.02.07") + INSSIntermitenteAnterior("98.02.01") +
-           INSSMultiVinculado("98.02.01") + INSSRescisoesMultiVinculado("98.02.01") +
-           INSSOutrosContratos("98.02.01");
+    return Mensal("98.02.01") - INSSDaRescisaoPagaEmOutroMes("98.02.01") + Mensal("98.02.07") +
+           INSSIntermitenteAnterior("98.02.01") + INSSMultiVinculado("98.02.01") +
+           INSSRescisoesMultiVinculado("98.02.01") + INSSOutrosContratos("98.02.01");
   if (e == "98.06.02") {
     // The other contracts' and the CPF's earlier employments' 13th INSS of the
     // month weighs with this one's, as their 13th IRRF bases add to its base

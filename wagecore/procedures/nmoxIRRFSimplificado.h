@@ -40,6 +40,7 @@ class TmoxIRRFSimplificado : public iIRRFSimplificado {
   double SomaValorPensaoPagamentoDentroDoMesAdiantamento();
   double INSSOutrosContratos(const std::string& AEstrutura);
   double INSSFeriasOutros();
+  double INSSDaRescisaoPagaEmOutroMes(const std::string& AEstrutura);
   pl::TDateTime DataPgto() const { return FDataPgto; }
 
  private:

@@ -99,7 +99,13 @@ void TmoxOProced081::DescontarINSSRescisaoDoResultadoBase() {
   TCalculoContainer& c = *Container;
   if (c.FCodigoTipoCalc != tncfRescisaoCompl) return;
   double x = 0;
-  if (!(DataPgtoRescNaCompetDaResc() && DataPgtoRescComplNaCompetDaResc())) x = PegarINSSRescisao();
+  // The monthly base of a complement nets the INSS of the dismissal's
+  // competence recalculated whole, and the termination's own base (its INSS
+  // netted) is taken off when paid in another month: its INSS is deducted
+  // once, in the month it was withheld (Lei 9.250/1995 art. 4 V).
+  if (GetEstruturaEvento().rfind("98.03.01", 0) != 0 &&
+      !(DataPgtoRescNaCompetDaResc() && DataPgtoRescComplNaCompetDaResc()))
+    x = PegarINSSRescisao();
   x += PegarPensaoJud13Salario();
   SetResultadoBase(GetResultadoBase() - x);
   if (c.FUtilMemCalc) MemLinha("INSS Rescisão", x, 2);
@@ -262,7 +268,11 @@ void TmoxOProced081::ComporBase(int ACodigoEvento, TTrabalhoIRRF& T, double S, b
   bool registro5032 = false;
   if (estrut == "98.03.01") {
     const double i = PegarBaseIntermitente();
-    const double j = PegarValorINSSRescisaoCompl();
+    // A complement's base nets the INSS of the dismissal's competence
+    // recalculated whole, and the earlier complements' bases (their INSS
+    // netted) are taken off when paid in another month: their INSS is not
+    // taken off again.
+    const double j = 0;
     const double l = FBaseOriginalNoMesRescisaoCompl > 0 ? FBaseOriginalNoMesRescisaoCompl
                                                          : PegarBaseIRRFDataPgtoDentroCompet();
     TDadosEvento* e = nullptr;

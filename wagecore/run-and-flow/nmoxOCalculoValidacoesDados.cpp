@@ -772,10 +772,12 @@ void TmoxOCalculo::VerificaEventoLancadoNaoCalc() {
   pl::TnClientDataSet& m = *c.curRescisaoMovim;
   if (!m.Locate("CODIGOEMPRESA;CODIGOFUNCCONTR", pl::VarArrayOf({c.FCodigoEmpresa, c.FCodigoFuncContr})))
     return;
+  // The contract's rows of other complement numbers (ordered among its own
+  // by event) are passed over, not taken for the end of its rows.
   for (; !m.Eof() && Inteiro(m, "CODIGOEMPRESA") == c.FCodigoEmpresa &&
-         Inteiro(m, "CODIGOFUNCCONTR") == c.FCodigoFuncContr &&
-         Inteiro(m, "COMPLEMENTAR") == c.FRescisaoComplementar;
+         Inteiro(m, "CODIGOFUNCCONTR") == c.FCodigoFuncContr;
        m.Next()) {
+    if (Inteiro(m, "COMPLEMENTAR") != c.FRescisaoComplementar) continue;
     const int evento = Inteiro(m, "CODIGOEVENTO");
     TDadosEvento* dados = nullptr;
     if (c.GetEvento(evento, dados) && dados != nullptr && dados->Gravar) continue;

@@ -451,7 +451,9 @@ TEST_F(ValidacoesCalculo, CadastroPreliminarNaoVinculado) {
 }
 
 // Posted termination events missing from the calculation, or calculated
-// without recording, of the termination's complement number only.
+// without recording, of the termination's complement number only: a row of
+// another number among the contract's (the termination's movement a
+// complement reads, first by its event) is passed over, not its end.
 TEST_F(ValidacoesCalculo, EventoLancadoNaoCalculado) {
   C().FCodigoTipoCalc = tncfRescisao;
   C().FCodigoEmpresa = 1;
@@ -462,7 +464,8 @@ TEST_F(ValidacoesCalculo, EventoLancadoNaoCalculado) {
               {"CODIGOFUNCCONTR", pl::ftInteger},
               {"CODIGOEVENTO", pl::ftInteger},
               {"COMPLEMENTAR", pl::ftInteger}},
-             {{1, 1, 300, 1}, {1, 2, 100, 1}, {1, 2, 200, 1}, {1, 2, 400, 1}, {1, 2, 500, 2}});
+             {{1, 1, 300, 1}, {1, 2, 50, 0}, {1, 2, 100, 1}, {1, 2, 200, 1}, {1, 2, 300, 0}, {1, 2, 400, 1},
+              {1, 2, 500, 2}});
   C().FCloneCurEvento =
       Cursor({{"CODIGOEVENTO", pl::ftInteger}, {"DESCREVENTO", pl::ftString}},
              {{100, "Saldo de salário"}, {200, "Aviso prévio"}, {400, "Multa"}, {500, "Outro"}});

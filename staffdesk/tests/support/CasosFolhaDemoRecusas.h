@@ -216,6 +216,51 @@ struct TCasoLinha {
     }                                                                                                       \
   }                                                                                                         \
                                                                                                             \
+  /* The salary advance and the 13th's installments take the IRRF table of */                               \
+  /* their payment date: a period of those kinds stored with none (by */                                    \
+  /* another road than the period screens, which require it) would withhold */                              \
+  /* no IRRF, and its calculation is refused before the work, its results */                                \
+  /* kept: the advance of 07/2025 (kind 8), the 13th's first installment of */                              \
+  /* 11/2025 (20) and its second of 12/2025 (21) of company 1. */                                           \
+  TEST_F(Fixture, AnAdvanceOrA13thPeriodWithNoPaymentDateIsRefusedBeforeTheWork) {                          \
+    const struct {                                                                                          \
+      int periodo;                                                                                          \
+      int tipo;                                                                                             \
+    } casos[] = {{3, 8}, {6, 20}, {7, 21}};                                                                 \
+    for (const auto& k : casos) {                                                                           \
+      SCOPED_TRACE(k.tipo);                                                                                 \
+      const std::string p = std::to_string(k.periodo);                                                      \
+      auto resultados = [&] {                                                                               \
+        std::string r = teste_demo::ContagemTabelas();                                                      \
+        auto ds = pl::ExecutarSQL("SELECT CODIGOFUNCCONTR, CODIGOEVENTO, VALOREVENTO FROM CALCULOEVENTO WHERE "\
+                                  "CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = " + p + " ORDER BY 1, 2");      \
+        for (ds->First(); !ds->Eof(); ds->Next())                                                           \
+          r += ds->Fields(0)->AsString() + "/" + ds->Fields(1)->AsString() + "=" + ds->Fields(2)->AsString() + ";";\
+        return r;                                                                                           \
+      };                                                                                                    \
+      Ler([&] {                                                                                             \
+        pl::TTransacao t;                                                                                   \
+        pl::ExecutarSQLDireto("UPDATE PERIODOCALCULO SET DATAPGTO = NULL WHERE CODIGOEMPRESA = 1 AND "      \
+                              "CODIGOPERCALCULO = " + p);                                                   \
+        t.Commit();                                                                                         \
+      });                                                                                                   \
+      std::string antes;                                                                                    \
+      Ler([&] { antes = resultados(); });                                                                   \
+      const teste_demo::TSaida s = Rodar("--db " + Especificacao() + " run TnmoxDPCalculo --selecao "       \
+                                         "CodigoEmpresa=1 --selecao CodigoPerCalculo=" + p + " --yes");     \
+      EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                             \
+      const std::string texto = "O período de cálculo " + p + " (tipo " + std::to_string(k.tipo) +          \
+                                ") não tem data de pagamento na(s) empresa(s) 1: o IRRF é calculado pela "  \
+                                "tabela da data de pagamento, e sem ela não seria retido. Informe a data de "\
+                                "pagamento do período (DATAPGTO em PERIODOCALCULO) e calcule de novo. Nada foi "\
+                                "calculado.";                                                               \
+      EXPECT_NE((s.Out + s.Err).find(texto), std::string::npos) << s.Out << s.Err;                          \
+      std::string depois;                                                                                   \
+      Ler([&] { depois = resultados(); });                                                                  \
+      EXPECT_EQ(depois, antes);                                                                             \
+    }                                                                                                       \
+  }                                                                                                         \
+                                                                                                            \
   /* A collective of no days, or fewer, is refused before anything is */                                   \
   /* written (CLT arts. 139 and 140: the days are granted): no receipt, no */                               \
   /* leave, and 1/6's acquisition period from 16/06/2025 stays whole. */                                    \

@@ -395,19 +395,21 @@ inline std::vector<std::string> Desligamento24() {
           "UPDATE FUNCCONTRATO SET DATADEM = DATE '2025-12-10' WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 4"};
 }
 
-// 2/3's complementary termination of other amounts (kind 4, number 2) paid
-// on `pagamento`, its row copied from the termination's as the guide's
-// command copies it, and the overtime minutes entered in it (event 20).
-inline std::vector<std::string> Complementar23(const char* pagamento, int minutosHoraExtra) {
+// 2/3's complementary termination of other amounts (kind 4, number 2; or of
+// `tipo`, numbered `numero`) paid on `pagamento`, its row copied from the
+// termination's as the guide's command copies it, and the overtime minutes
+// entered in it (event 20).
+inline std::vector<std::string> Complementar23(const char* pagamento, int minutosHoraExtra, int tipo = 4,
+                                               int numero = 2) {
   std::vector<std::string> r = {
       "INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, DATAPGTORESC, "
       "TIPORESCISAO, DIASPGTOMES, AVOSFERIASPROP, AVOSFERIASAVISO, DIASAVISOPREVIO, DATAAVISOPREVIO, "
       "PERCMULTAFGTS, SALDOFGTS, PAGAFERIASVENC, PAGAFERIASPROPMENOSANO, PAGAFERIASPROPMAISANO, "
       "PAGA13MENOSANO, PAGA13MAISANO, PAGA13AVISOMENOSANO, PAGA13AVISOMAISANO, CODIGOCAUSA, AVISOPREVIOPROP, "
-      "DIASAVISOPREVIOPROP, AVISOPROP13, AVISOPROPFERIAS) SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, 2, "
-      "DATARESC, DATE '" +
+      "DIASAVISOPREVIOPROP, AVISOPROP13, AVISOPROPFERIAS) SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, " +
+      std::to_string(numero) + ", DATARESC, DATE '" +
       std::string(pagamento) +
-      "', 4, DIASPGTOMES, AVOSFERIASPROP, AVOSFERIASAVISO, DIASAVISOPREVIO, "
+      "', " + std::to_string(tipo) + ", DIASPGTOMES, AVOSFERIASPROP, AVOSFERIASAVISO, DIASAVISOPREVIO, "
       "DATAAVISOPREVIO, PERCMULTAFGTS, SALDOFGTS, PAGAFERIASVENC, PAGAFERIASPROPMENOSANO, "
       "PAGAFERIASPROPMAISANO, PAGA13MENOSANO, PAGA13MAISANO, PAGA13AVISOMENOSANO, PAGA13AVISOMAISANO, "
       "CODIGOCAUSA, AVISOPREVIOPROP, DIASAVISOPREVIOPROP, AVISOPROP13, AVISOPROPFERIAS FROM RESCISAO WHERE "
@@ -415,8 +417,8 @@ inline std::vector<std::string> Complementar23(const char* pagamento, int minuto
   if (minutosHoraExtra > 0)
     r.push_back(
         "INSERT INTO RESCISAOMOVIM (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, SEQ, "
-        "VALOREVENTO, REFEREVENTO) VALUES (2, 3, 2, 20, 1, 0, " +
-        std::to_string(minutosHoraExtra) + ")");
+        "VALOREVENTO, REFEREVENTO) VALUES (2, 3, " +
+        std::to_string(numero) + ", 20, 1, 0, " + std::to_string(minutosHoraExtra) + ")");
   return r;
 }
 
@@ -672,6 +674,12 @@ inline std::vector<TCasoUmaPassagem> CasosDoQueOResultadoLeu() {
     std::vector<std::string> r = {
         "UPDATE FUNCSALARIO SET VALORSAL = 12000 WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3"};
     for (std::string& x : Complementar23(pagamento, 3600)) r.push_back(std::move(x));
+    return r;
+  };
+  auto complementoPagoSemHoras = [](const char* pagamento) {
+    std::vector<std::string> r = {
+        "UPDATE FUNCSALARIO SET VALORSAL = 12000 WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3"};
+    for (std::string& x : Complementar23(pagamento, 0)) r.push_back(std::move(x));
     return r;
   };
   const std::vector<std::string> complementoDezembro = complementoPago("2025-12-10"),
@@ -1060,7 +1068,48 @@ inline std::vector<TCasoUmaPassagem> CasosDoQueOResultadoLeu() {
        .Uma = {rescisao23, {61, "12/2025", ""}},
        .Valores = {{doComplemento("V.CODIGOEVENTO = 5021"), 4909.09},
                    {doComplemento("E.CODIGOESTRUT IN ('98.02.01', '98.02.03', '98.02.04')"), 302.03},
-                   {doComplemento("E.CODIGOESTRUT = '98.01.07'"), 157.09}}},
+                   {doComplemento("E.CODIGOESTRUT = '98.01.07'"), 157.09},
+                   {doComplemento("E.CODIGOESTRUT IN ('98.03.01', '98.03.02', '98.03.03')"), 292.44}}},
+      // The IRRF of a complement is its payment month's (Lei 7.713/1988 art.
+      // 7 par. 1, the tax monthly by cash basis), and of the INSS only what
+      // was withheld in that month is deducted (Lei 9.250/1995 art. 4 V).
+      // Paid 10/12/2025, the complement above withholds of August's 951.63
+      // only its 302.03: the termination's 649.60 was deducted in August, its
+      // month. The simplified discount, 607.20, is larger than 302.03 and is
+      // taken instead: 4,909.09 - 607.20 = 4,301.89, at 22.5 % less 675.49,
+      // 292.44 (the whole 951.63 deducted gave 214.94); the discount event
+      // 607.20 - 302.03 = 305.17; net 4,909.09 - 302.03 - 292.44 = 4,314.62.
+      // The termination keeps its 562.63 of August.
+      {.Nome = "a rescisão complementar paga depois do mês da rescisão deduz só o INSS dela",
+       .Empresa = 2,
+       .Dados = complementoDezembro,
+       .Novos = {{61, "12/2025"}},
+       .Primeira = {rescisao23, {61, "12/2025", ""}},
+       .Uma = {rescisao23, {61, "12/2025", ""}},
+       .Valores = {{doComplemento("E.CODIGOESTRUT = '98.03.01'"), 292.44},
+                   {doComplemento("E.CODIGOESTRUT = '98.06.01'"), 305.17},
+                   {doComplemento("V.CODIGOEVENTO = 5020"), 4314.62},
+                   {"SELECT SUM(VALORIRRF) FROM IRRFFOLHA WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 AND "
+                    "COMPLEMENTAR = 2 AND DATAPGTO = DATE '2025-12-10' AND COMPET = DATE '2025-12-01'",
+                    292.44},
+                   {daRescisao23(810), 562.63}}},
+      // Paid in August, the termination's month, the complement's IRRF is
+      // the month's, less what the termination withheld: the balance
+      // 6,000.00 and the overtime 4,909.09 less all of August's INSS, 951.63
+      // (larger than the simplified discount), 9,957.46; at 27.5 % less
+      // 908.73, 1,829.57, less the termination's 562.63: 1,266.94 (the
+      // termination's 649.60 deducted again gave 1,088.30); net 4,909.09 -
+      // 302.03 - 1,266.94 = 3,340.12.
+      {.Nome = "a rescisão complementar paga no mês da rescisão",
+       .Empresa = 2,
+       .Dados = complementoPago("2025-08-28"),
+       .Novos = {{61, "08/2025"}},
+       .Primeira = {rescisao23, {61, "08/2025", ""}},
+       .Uma = {rescisao23, {61, "08/2025", ""}},
+       .Valores = {{doComplemento("E.CODIGOESTRUT = '98.03.01'"), 1266.94},
+                   {doComplemento("E.CODIGOESTRUT = '98.06.01'"), 0.00},
+                   {doComplemento("V.CODIGOEVENTO = 5020"), 3340.12},
+                   {daRescisao23(810), 562.63}}},
       // The employer step of the dismissal's month takes the complement's
       // FGTS termination bases (its overtime, 245.45, of 08/2025) whether it
       // runs before the complement or after it: August's termination period
@@ -1092,6 +1141,125 @@ inline std::vector<TCasoUmaPassagem> CasosDoQueOResultadoLeu() {
                    {daRescisao23(823), 7559.22},
                    {daRescisao23(5021), 12425.45},
                    {daRescisao23(5020), 12043.90}}},
+      // Two complements of other amounts with the same event, each paying
+      // what its own movement holds less what was paid before it: the 10
+      // overtime hours of October's (600 minutes), and November's, entered as
+      // the 20 hours of both (1,200 minutes). October's reads its own movement
+      // whatever November's holds (it read none, as if November's, paid later,
+      // were the event's only one): 3,600.00 / 220 x 1.5 x 10 = 245.45; INSS
+      // of August on 1,800.00 + 245.45, 161.32 less the termination's 139.23,
+      // 22.09; net 223.36. November's: 20 hours, 490.91, less October's
+      // 245.45, 245.46; INSS on 1,800.00 + 490.91, 113.85 + 772.91 x 9 % =
+      // 183.41 less 139.23 and 22.09, 22.09; net 223.37. No IRRF (below the
+      // simplified discount).
+      {.Nome = "duas rescisões complementares de outras verbas com o mesmo evento",
+       .Empresa = 2,
+       .Dados = [] {
+         std::vector<std::string> r = Complementar23("2025-10-10", 600);
+         for (std::string& x : Complementar23("2025-11-10", 1200, 4, 3)) r.push_back(std::move(x));
+         return r;
+       }(),
+       .Novos = {{61, "10/2025"}, {61, "11/2025"}},
+       .Primeira = {rescisao23, {61, "10/2025", ""}, {61, "11/2025", ""}},
+       .Uma = {rescisao23, {61, "10/2025", ""}, {61, "11/2025", ""}},
+       .Valores = {{doComplemento("V.CODIGOEVENTO = 20"), 245.45},
+                   {doComplemento("E.CODIGOESTRUT IN ('98.02.01', '98.02.03', '98.02.04')"), 22.09},
+                   {doComplemento("V.CODIGOEVENTO = 5020"), 223.36},
+                   {"SELECT SUM(VALOREVENTO) FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 "
+                    "AND COMPLEMENTAR = 3 AND CODIGOEVENTO = 20",
+                    245.46},
+                   {"SELECT SUM(VALOREVENTO) FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 "
+                    "AND COMPLEMENTAR = 3 AND CODIGOEVENTO = 800",
+                    22.09},
+                   {"SELECT SUM(VALOREVENTO) FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 "
+                    "AND COMPLEMENTAR = 3 AND CODIGOEVENTO = 5020",
+                    223.37}}},
+      // A raise dated back paid by a complement of the termination's month:
+      // 2/3 at 12,000.00, raised 5 % from 01/08 (12,600.00) after the
+      // termination was paid, the complement paid 28/08/2025. It pays 5 % of
+      // each item, 2,030.00; INSS of August on the balance 6,300.00, 113.85 +
+      // 114.8292 + 167.634 + 2,109.16 x 14 % = 691.60 less the termination's
+      // 649.60, 42.00 (the 13th's at the ceiling both times). Its IRRF is
+      // August's, less what the termination withheld: 6,300.00 - 691.60 =
+      // 5,608.40 at 27.5 % less 908.73, 633.58, less 562.63: 70.95 (the
+      // termination's 649.60 deducted twice left none); the 13th's 9,450.00 -
+      // 951.63 = 8,498.37, 1,428.32 less 1,304.57: 123.75; net 2,030.00 -
+      // 42.00 - 70.95 - 123.75 = 1,793.30.
+      {.Nome = "o aumento retroativo pago pela rescisão complementar do mês da rescisão",
+       .Empresa = 2,
+       .Dados = complementoPagoSemHoras("2025-08-28"),
+       .Novos = {{61, "08/2025"}},
+       .Primeira = {rescisao23},
+       .Correcao = {"INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, "
+                    "VALORSAL) VALUES (2, 3, DATE '2025-08-01', 1, 1, 12600.00)"},
+       .Segunda = {{61, "08/2025", ""}},
+       .Uma = {{61, "08/2025", ""}},
+       .UmaAntes = {rescisao23},
+       .Valores = {{doComplemento("V.CODIGOEVENTO = 5021"), 2030.00},
+                   {doComplemento("E.CODIGOESTRUT IN ('98.02.01', '98.02.03', '98.02.04')"), 42.00},
+                   {doComplemento("E.CODIGOESTRUT = '98.03.01'"), 70.95},
+                   {doComplemento("E.CODIGOESTRUT = '98.03.03'"), 123.75},
+                   {doComplemento("V.CODIGOEVENTO = 5020"), 1793.30},
+                   {daRescisao23(810), 562.63}}},
+      // 2/3 at 12,000.00: October's complement of 60 overtime hours (4,909.09,
+      // INSS 302.03, IRRF 292.44 as December's above) and November's, entered
+      // as the 120 hours of both: 9,818.18 less October's 4,909.09, 4,909.09;
+      // August's INSS at the ceiling, 951.63, was all withheld by the
+      // termination and October's (649.60 + 302.03): none. Its IRRF is
+      // November's alone, where no INSS was withheld: the simplified discount,
+      // 4,909.09 - 607.20 = 4,301.89, at 22.5 % less 675.49, 292.44 (October's
+      // 302.03 taken off again gave 224.48); net 4,616.65.
+      {.Nome = "a segunda rescisão complementar paga em outro mês não deduz o INSS da primeira",
+       .Empresa = 2,
+       .Dados = [&] {
+         std::vector<std::string> r = complementoPago("2025-10-10");
+         for (std::string& x : Complementar23("2025-11-10", 7200, 4, 3)) r.push_back(std::move(x));
+         return r;
+       }(),
+       .Novos = {{61, "10/2025"}, {61, "11/2025"}},
+       .Primeira = {rescisao23, {61, "10/2025", ""}, {61, "11/2025", ""}},
+       .Uma = {rescisao23, {61, "10/2025", ""}, {61, "11/2025", ""}},
+       .Valores = {{doComplemento("E.CODIGOESTRUT = '98.03.01'"), 292.44},
+                   {"SELECT SUM(V.VALOREVENTO) FROM RESCISAOEVENTO V JOIN EVENTO E ON E.CODIGOEVENTO = "
+                    "V.CODIGOEVENTO WHERE V.CODIGOEMPRESA = 2 AND V.CODIGOFUNCCONTR = 3 AND V.COMPLEMENTAR = 3 "
+                    "AND E.CODIGOESTRUT = '98.03.01'",
+                    292.44},
+                   {"SELECT SUM(VALOREVENTO) FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 "
+                    "AND COMPLEMENTAR = 3 AND CODIGOEVENTO = 20",
+                    4909.09},
+                   {"SELECT SUM(VALOREVENTO) FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 "
+                    "AND COMPLEMENTAR = 3 AND CODIGOEVENTO = 800",
+                    0.00},
+                   {"SELECT SUM(VALOREVENTO) FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 "
+                    "AND COMPLEMENTAR = 3 AND CODIGOEVENTO = 5020",
+                    4616.65}}},
+      // A complement of another kind than other amounts reads, of each event,
+      // the movement of the latest paid row, the termination's too: 2/3's
+      // complement of the same month (kind 2, paid 28/08/2025), calculated,
+      // is named once an entry goes into the paid termination's movement (10
+      // overtime hours, event 20), and the list's road has it pay them, the
+      // termination staying as paid: 3,600.00 / 220 x 1.5 x 10 = 245.45; INSS
+      // of August on 1,800.00 + 245.45, 245.45 x 9 % = 22.09 (the band from
+      // 1,518.01 to 2,793.88); FGTS 19.64 and the fine 40 % of it, 7.86; no
+      // IRRF (August's 2,045.45 less the simplified discount 607.20, larger
+      // than its INSS 161.32, is within the exempt band); net 223.36.
+      {.Nome = "a hora extra lançada no movimento da rescisão lida pela complementar do mesmo mês",
+       .Empresa = 2,
+       .Dados = Complementar23("2025-08-28", 0, 2),
+       .Novos = {{61, "08/2025"}},
+       .Primeira = {rescisao23, {61, "08/2025", ""}},
+       .Correcao = {"INSERT INTO RESCISAOMOVIM (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, "
+                    "SEQ, VALOREVENTO, REFEREVENTO) VALUES (2, 3, 0, 20, 1, 0, 600)"},
+       .Uma = {{61, "08/2025", ""}},
+       .UmaAntes = {rescisao23},
+       .Valores = {{doComplemento("V.CODIGOEVENTO = 20"), 245.45},
+                   {doComplemento("E.CODIGOESTRUT IN ('98.02.01', '98.02.03', '98.02.04')"), 22.09},
+                   {doComplemento("E.CODIGOESTRUT IN ('98.03.01', '98.03.02', '98.03.03')"), 0.00},
+                   {doComplemento("E.CODIGOESTRUT LIKE '98.01.%' AND E.CODIGOESTRUT <> '98.01.07'"), 19.64},
+                   {doComplemento("E.CODIGOESTRUT = '98.01.07'"), 7.86},
+                   {doComplemento("V.CODIGOEVENTO = 5020"), 223.36},
+                   {daRescisao23(5021), 12180.00},
+                   {daRescisao23(5020), 11820.54}}},
       // A termination dated on a month's first day is that month's: its
       // notice corrected names it and September's payroll, which shows it.
       {.Nome = "a rescisão do dia 1º do mês corrigida depois da folha do mês",

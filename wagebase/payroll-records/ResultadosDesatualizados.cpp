@@ -116,6 +116,14 @@ std::string ListaContratos(const std::vector<int>& v) {
   return r;
 }
 
+// A row the calculation reads of a contract, with the dates that say which
+// results read it: from, to (0: open) and a third date (a dependant's birth
+// or write-off), and its fields as one text.
+struct TLinhaDatada {
+  pl::TDateTime De = 0, Ate = 0, Outra = 0;
+  std::string Texto;
+};
+
 }  // namespace
 
 bool TnResultado::operator<(const TnResultado& o) const {
@@ -157,6 +165,10 @@ struct TnEstadoResultados::TEmpresa {
   std::map<std::pair<int, int>, std::string> variaveis;
   std::map<TChaveRecibo, std::string> feriasMovim;
   std::map<std::pair<int, int>, std::string> rescisaoMovim;
+  bool lidasLidas = false;
+  std::map<int, std::vector<TLinhaDatada>> afastamentos, dependentes, outrosRegistros;
+  std::map<int, std::vector<TLinhaDatada>> basesMensal, bases13, basesFerias;
+  std::map<int, std::pair<std::string, std::string>> cadastro;  // contract -> its row, the advance's fields
 };
 
 TnEstadoResultados::TnEstadoResultados() = default;
@@ -548,6 +560,7 @@ std::string TnEstadoResultados::Entradas(const TnResultado& r) {
   };
   const TContrato* contrato = Contrato(r.Empresa, r.Contrato);
   const pl::TDateTime demissao = contrato != nullptr ? contrato->Demissao : 0;
+  const std::string lidas = EntradasLidas(r);
   switch (r.Tipo) {
     case TnTipoResultado::Periodo:
     case TnTipoResultado::ForaDoPeriodo: {
@@ -573,7 +586,7 @@ std::string TnEstadoResultados::Entradas(const TnResultado& r) {
       }
       return "P:" + Resumo(e.periodoTexto[r.Periodo], 12) + ";" + salario(p->Fim) +
              ";L:" + Resumo(de(e.variaveis, std::make_pair(r.Contrato, r.Periodo)), 12) + ";" +
-             fixos(p->Compet) + ";D:" + Resumo(d, 12) + ";V:" + Resumo(ferias + "#", 12) + outros();
+             fixos(p->Compet) + ";D:" + Resumo(d, 12) + ";V:" + Resumo(ferias + "#", 12) + lidas + outros();
     }
     case TnTipoResultado::Recibo: {
       Recibos(r.Empresa);
@@ -583,7 +596,7 @@ std::string TnEstadoResultados::Entradas(const TnResultado& r) {
       for (const TRecibo& x : e.recibos)
         if (x.Chave == r) fim = x.Fim;
       return "R:" + Resumo(it->second, 12) + ";L:" + Resumo(de(e.feriasMovim, ChaveRecibo(r)), 12) + ";" +
-             salario(fim) + ";" + fixos(r.DataInicialFerias) + outros();
+             salario(fim) + ";" + fixos(r.DataInicialFerias) + lidas + outros();
     }
     case TnTipoResultado::Rescisao: {
       Rescisoes(r.Empresa);
@@ -603,10 +616,232 @@ std::string TnEstadoResultados::Entradas(const TnResultado& r) {
             movimento += "|" + std::to_string(x.Complementar) + ":" +
                          de(e.rescisaoMovim, std::make_pair(r.Contrato, x.Complementar));
       return "R:" + Resumo(it->second, 12) + ";L:" + Resumo(movimento, 12) + ";" + salario(data) + ";" +
-             fixos(data) + ";D:" + Resumo(demissao > 0 ? Dma(demissao) : "-", 12) + outros();
+             fixos(data) + ";D:" + Resumo(demissao > 0 ? Dma(demissao) : "-", 12) + lidas + outros();
     }
   }
   return {};
+}
+
+std::string TnEstadoResultados::EntradasLidas(const TnResultado& r) {
+  TEmpresa& e = Da(r.Empresa);
+  if (!e.lidasLidas) {
+    e.lidasLidas = true;
+    // The rows the calculation's cursors read of a contract, each with the
+    // dates that say which results read it.
+    auto ler = [&](std::map<int, std::vector<TLinhaDatada>>& destino, const std::string& sql, int datas) {
+      auto ds = pl::ExecutarSQL(sql, pl::Variant(r.Empresa));
+      for (ds->First(); !ds->Eof(); ds->Next()) {
+        TLinhaDatada l;
+        l.De = datas > 0 ? DataDe(*ds->Fields(1)) : 0;
+        l.Ate = datas > 1 ? DataDe(*ds->Fields(2)) : 0;
+        l.Outra = datas > 2 ? DataDe(*ds->Fields(3)) : 0;
+        l.Texto = Linha(*ds, 1);
+        destino[ds->Fields(0)->AsInteger()].push_back(std::move(l));
+      }
+    };
+    // The leaves (from the leave to its end, sent or expected); the
+    // vacation's are its receipt's, read as the receipt.
+    ler(e.afastamentos,
+        "SELECT A.CODIGOFUNCCONTR, A.DATAAFAST, COALESCE(A.DATATERMINO, A.DATAPREVTERMINO), A.DATATERMINO, "
+        "A.DATAPREVTERMINO, A.SEQ, A.QTDEHORAFALTA, A.CODIGOSIT, A.DIASLICMEDICA, A.PERDEVALETRANSP, "
+        "A.QTDEVALETRANSP, A.PERDEDSR, A.PERDEFERIAS, A.PERDE13, A.EXAMERETORNO, A.DATAPARTO, "
+        "A.ENVIARDATATERMINOESOCIAL FROM AFASTAMENTO A JOIN SITUACAO B ON B.CODIGOSIT = A.CODIGOSIT "
+        "WHERE A.CODIGOEMPRESA = :E AND B.TIPOSIT NOT IN ('02', '07') "
+        "ORDER BY A.CODIGOFUNCCONTR, A.DATAAFAST, A.SEQ",
+        2);
+    // The dependants (certificate delivered, written off, born).
+    ler(e.dependentes,
+        "SELECT CODIGOFUNCCONTR, ENTREGACERT, DATABAIXA, DATANASC, CODIGODEPEND, PARENTESCO, IDADELIMSALFAM, "
+        "IDADELIMIR, DATAVACIN, CONTROLEVACIN, IDADELIMCRECHE, IDADEMINCRECHE, FORMACONTROLEIR "
+        "FROM DEPENDENTE WHERE CODIGOEMPRESA = :E ORDER BY CODIGOFUNCCONTR, CODIGODEPEND",
+        3);
+    // Another employer's bases and withholdings, over their competences:
+    // those of the month's payroll, of the 13th and of the vacation, each
+    // read by its own result (a row that holds none of them is not read).
+    const std::string bases = "SELECT CODIGOFUNCCONTR, COMPETINICIAL, COMPETFINAL, ";
+    const std::string onde = " FROM BASEOUTROCONTR WHERE CODIGOEMPRESA = :E AND ";
+    const std::string ordem = " ORDER BY CODIGOFUNCCONTR, COMPETINICIAL";
+    ler(e.basesMensal,
+        bases + "INSSBASEMENSAL, INSSRETIDOMENSAL, IRRFBASEMENSAL, IRRFRETIDOMENSAL" + onde +
+            "COALESCE(INSSBASEMENSAL, INSSRETIDOMENSAL, IRRFBASEMENSAL, IRRFRETIDOMENSAL) IS NOT NULL" +
+            ordem,
+        2);
+    ler(e.bases13,
+        bases + "INSSBASE13, INSSRETIDO13, IRRFBASE13, IRRFRETIDO13" + onde +
+            "COALESCE(INSSBASE13, INSSRETIDO13, IRRFBASE13, IRRFRETIDO13) IS NOT NULL" + ordem,
+        2);
+    ler(e.basesFerias,
+        bases + "INSSBASEFERIAS, INSSRETIDOFERIAS, IRRFBASEFERIAS, IRRFRETIDOFERIAS" + onde +
+            "COALESCE(INSSBASEFERIAS, INSSRETIDOFERIAS, IRRFBASEFERIAS, IRRFRETIDOFERIAS) IS NOT NULL" +
+            ordem,
+        2);
+    // The other contracts registered, either way (the one registered has
+    // its tax rows written with the person's sum by the other), and the
+    // multiple employments of its CPF, over their competences.
+    ler(e.outrosRegistros,
+        "SELECT CODIGOFUNCCONTR, TIPOOUTRO, CODIGOEMPRESAOUTRO, CODIGOFUNCCONTROUTRO, SEQ, ORDEMCALCULO FROM "
+        "FUNCOUTROCONTR WHERE CODIGOEMPRESA = :E ORDER BY CODIGOFUNCCONTR, SEQ",
+        0);
+    ler(e.outrosRegistros,
+        "SELECT CODIGOFUNCCONTROUTRO, CODIGOEMPRESA, CODIGOFUNCCONTR, TIPOOUTRO, SEQ FROM FUNCOUTROCONTR "
+        "WHERE CODIGOEMPRESAOUTRO = :E AND CODIGOFUNCCONTROUTRO IS NOT NULL "
+        "ORDER BY CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ",
+        0);
+    auto mv = pl::ExecutarSQL(
+        "SELECT M.CODIGOFUNCCONTR, M.COMPETINI, M.COMPETFIM, O.CODIGOEMPRESA, O.CODIGOFUNCCONTR, "
+        "O.COMPETINI, O.COMPETFIM, O.TIPOVINCULO, O.ORDEMCALCULO FROM MULTIPLOVINCULOFUNC M "
+        "JOIN MULTIPLOVINCULOFUNC O ON O.INSCRFEDERAL = M.INSCRFEDERAL "
+        "AND O.TIPOMULTVINCULO = M.TIPOMULTVINCULO WHERE M.CODIGOEMPRESA = :E "
+        "ORDER BY M.CODIGOFUNCCONTR, O.CODIGOEMPRESA, O.CODIGOFUNCCONTR, O.COMPETINI",
+        pl::Variant(r.Empresa));
+    for (mv->First(); !mv->Eof(); mv->Next()) {
+      TLinhaDatada l;
+      l.De = Mes(DataDe(*mv->Fields(5)));
+      l.Ate = Mes(DataDe(*mv->Fields(6)));
+      l.Texto = "MV|" + Linha(*mv, 3);
+      e.outrosRegistros[mv->Fields(0)->AsInteger()].push_back(std::move(l));
+    }
+    // What the calculation reads of the contract's row and of its contract
+    // type (an apprentice's FGTS, what it calculates: the type's rules, not
+    // its code); the advance's share only the advance reads.
+    auto cad = pl::ExecutarSQL(
+        "SELECT F.CODIGOFUNCCONTR, F.RECEBEADTO, F.PERCADTO, F.CATEGORIA, F.CATEGESOCIAL, F.FORMACALCULO, "
+        "F.OPTANTEFGTS, F.DATAOPCAOFGTS, F.RECEBE13SAL, F.CODIGOCATEG, "
+        "T.CATEGORIA, T.CALCULAINSS, T.CALCULAIRRF, T.CALCULAFGTS, T.PERCFGTS, T.PERCADICFGTS, T.CALCULAPIS, "
+        "T.CODIGOTABINSS, T.CALCULAINSSEMP, T.PROPORCCALCULO13DIA, T.PROPORCCALCULOFERIASDIA FROM "
+        "FUNCCONTRATO F "
+        "LEFT JOIN TIPOCONTRATO T ON T.CODIGOTIPOCONTR = F.CODIGOTIPOCONTR WHERE F.CODIGOEMPRESA = :E",
+        pl::Variant(r.Empresa));
+    for (cad->First(); !cad->Eof(); cad->Next())
+      e.cadastro[cad->Fields(0)->AsInteger()] = {Linha(*cad, 3),
+                                                 Texto(*cad->Fields(1)) + "|" + Texto(*cad->Fields(2))};
+  }
+  // What the result's calculation sees: its competence, the dates its rows
+  // cover, the payment's month.
+  pl::TDateTime compet = 0, inicio = 0, fim = 0, pgto = 0;
+  bool decimo = false, semImpostos = false;
+  switch (r.Tipo) {
+    case TnTipoResultado::Periodo: {
+      const TPeriodo* p = Periodo(r.Empresa, r.Periodo);
+      if (p == nullptr) return {};
+      compet = p->Compet;
+      inicio = p->Inicio;
+      fim = p->Fim;
+      pgto = Mes(p->Pgto);
+      // The 13th reads the year: its leaves, its months.
+      decimo = p->Tipo == 20 || p->Tipo == 21 || p->Tipo == 23;
+      // The salary's advance and the 13th's first instalment withhold no
+      // INSS and no IRRF: no other contract or other employer's base is
+      // theirs to read (their dependants they show).
+      semImpostos = p->Tipo == 8 || p->Tipo == 20;
+      if (decimo) inicio = pl::EncodeDate(pl::YearOf(compet), 1, 1);
+      break;
+    }
+    case TnTipoResultado::Recibo:
+      for (const TRecibo& x : Recibos(r.Empresa))
+        if (x.Chave == r) {
+          compet = Mes(r.DataInicialFerias);
+          inicio = r.DataInicial;  // the acquisition period's leaves
+          fim = x.Fim;
+          pgto = Mes(x.Pgto);
+        }
+      break;
+    case TnTipoResultado::Rescisao:
+      for (const TRescisao& x : Rescisoes(r.Empresa))
+        if (x.Contrato == r.Contrato && x.Complementar == r.Seq) {
+          compet = Mes(x.Data);
+          inicio = 1;  // every leave before it
+          fim = x.Data;
+          pgto = Mes(x.Pgto);
+        }
+      break;
+    case TnTipoResultado::ForaDoPeriodo:
+      return {};
+  }
+  if (compet <= 0 || fim <= 0) return {};
+  auto linhas = [&](const std::map<int, std::vector<TLinhaDatada>>& m, auto le) {
+    std::string t;
+    if (const auto it = m.find(r.Contrato); it != m.end())
+      for (const TLinhaDatada& l : it->second)
+        if (le(l)) t += l.Texto + "\n";
+    return t;
+  };
+  auto resumo = [](const std::string& t) { return Resumo(t + "#", 5); };
+  // (Five digits each: the record's column holds 160 characters.)
+  // A leave touching its dates.
+  const std::string afastamentos = resumo(linhas(
+      e.afastamentos, [&](const TLinhaDatada& l) { return l.De <= fim && (l.Ate <= 0 || l.Ate >= inicio); }));
+  // A dependant as the cursor takes one: its certificate delivered by the
+  // competence, born by the end, not written off before it.
+  const std::string dependentes = resumo(linhas(e.dependentes, [&](const TLinhaDatada& l) {
+    return l.De > 0 && Mes(l.De) <= compet && l.Outra > 0 && l.Outra <= fim && (l.Ate <= 0 || l.Ate >= fim);
+  }));
+  // Another employer's base of the competence or of the payment's month,
+  // of what the result pays (a termination pays all three); as the cursor,
+  // a range without its end is not read.
+  auto daCompetencia = [&](const TLinhaDatada& l) {
+    const pl::TDateTime de = Mes(l.De), ate = Mes(l.Ate);
+    return ate > 0 && (de <= compet || (pgto > 0 && de <= pgto)) &&
+           (ate >= compet || (pgto > 0 && ate >= pgto));
+  };
+  std::string bases;
+  if (r.Tipo == TnTipoResultado::Rescisao)
+    bases = linhas(e.basesMensal, daCompetencia) + linhas(e.bases13, daCompetencia) +
+            linhas(e.basesFerias, daCompetencia);
+  else
+    bases = linhas(r.Tipo == TnTipoResultado::Recibo ? e.basesFerias
+                   : decimo                          ? e.bases13
+                                                     : e.basesMensal,
+                   daCompetencia);
+  bases = resumo(bases);
+  const std::string outros = resumo(linhas(e.outrosRegistros, [&](const TLinhaDatada& l) {
+    return l.De <= 0 || (l.De <= compet && (l.Ate <= 0 || l.Ate >= compet));
+  }));
+  // The admission as the result sees it: before its dates, inside them (a
+  // 13th, the month and whether it makes the month's twelfth) or after.
+  std::string admissao = "-";
+  if (const TContrato* c = Contrato(r.Empresa, r.Contrato); c != nullptr && c->Admissao > 0) {
+    const pl::TDateTime a = c->Admissao;
+    if (r.Tipo != TnTipoResultado::Periodo)
+      admissao = Dma(a);
+    else if (a < inicio)
+      admissao = "antes";
+    else if (a > fim)
+      admissao = "depois";
+    else if (decimo)
+      admissao = pl::FormatDateTime("mm", a) +
+                 (pl::DateOf(pl::EndOfTheMonth(a)) - pl::DateOf(a) + 1 >= 15 ? "+" : "-");
+    else
+      admissao = Dma(a);
+  }
+  std::string cadastro;
+  if (const auto it = e.cadastro.find(r.Contrato); it != e.cadastro.end())
+    cadastro =
+        it->second.first + (r.Tipo == TnTipoResultado::Periodo && Periodo(r.Empresa, r.Periodo)->Tipo == 8
+                                ? it->second.second
+                                : std::string());
+  std::string r2 =
+      ";A:" + afastamentos + ";N:" + dependentes + ";I:" + Resumo(admissao, 5) + ";C:" + resumo(cadastro);
+  // (A 13th paid before the other contract was registered stays paid: the
+  // December road pays back what exceeds the sum's contribution.)
+  if (!semImpostos) r2 += (decimo ? "" : ";O:" + outros) + ";B:" + bases;
+  // What the 13th read of its year's months (its averages): which had a
+  // result with entries of the contract, and which had none. Absence is a
+  // read: a month calculated after it for the first time, its entries
+  // late, changes what its averages take. (The first instalment, half the
+  // salary, takes none.)
+  if (decimo && !semImpostos) {
+    Versao({TnTipoResultado::Periodo, r.Empresa, r.Contrato});
+    std::string meses;
+    for (const auto& [codigo, q] : Periodos(r.Empresa))
+      if (Mensal(q.Tipo) && q.Compet >= inicio && q.Compet < compet &&
+          e.variaveis.count({r.Contrato, codigo}) != 0 &&
+          (e.eventosPeriodo.count({r.Contrato, codigo}) != 0 ||
+           e.partesPeriodo.count({r.Contrato, codigo}) != 0))
+        meses += std::to_string(Dia(q.Compet)) + ",";
+    r2 += ";M:" + resumo(meses);
+  }
+  return r2;
 }
 
 pl::TDateTime TnEstadoResultados::Competencia(const TnResultado& r) {
@@ -848,6 +1083,25 @@ std::string MotivoEntrada(char parte, TnTipoResultado tipo, bool existe) {
                                                  : "os lançamentos do período (eventos variáveis) mudaram";
     case 'F':
       return "os eventos fixos do contrato mudaram";
+    case 'A':
+      return "os afastamentos do contrato mudaram";
+    case 'N':
+      return "os dependentes mudaram";
+    case 'I':
+      return "a data de admissão mudou";
+    case 'C':
+      return "o cadastro do contrato mudou (tipo de contrato, categoria, forma de cálculo, FGTS, 13º ou "
+             "adiantamento)";
+    case 'O':
+      return "os outros vínculos da pessoa mudaram";
+    case 'B':
+      return "a base de INSS de outro empregador mudou";
+    case 'M':
+      return "um mês do ano que o 13º leu sem resultado foi calculado depois, ou um mês que ele leu perdeu o "
+             "resultado";
+    case '?':
+      return "foi calculado antes de se gravar tudo o que o cálculo lê (afastamentos, dependentes, admissão, "
+             "outros vínculos, bases de outro empregador, meses do ano), e isso existe agora";
     case 'V':
       return "as férias do contrato no mês mudaram (um recibo entrou no mês, saiu dele ou mudou)";
     case 'D':
@@ -871,6 +1125,16 @@ std::map<char, std::string> Partes(const std::string& entradas) {
   for (const std::string& p : pl::StrToStrArray(entradas, ";"))
     if (p.size() >= 2 && p[1] == ':') r[p[0]] = p.substr(2);
   return r;
+}
+
+// A result recorded before its inputs' parts of what the cursors read were
+// kept: unknown is stale, never fresh, once any of them holds rows now.
+bool SemPartesLidas(const std::map<char, std::string>& antes, const std::map<char, std::string>& agora) {
+  if (antes.empty() || antes.count('A') != 0) return false;
+  const std::string nada = Resumo("#", 5);
+  for (const char parte : {'A', 'N', 'O', 'B'})
+    if (const auto it = agora.find(parte); it != agora.end() && it->second != nada) return true;
+  return false;
 }
 
 struct TLido {
@@ -1057,6 +1321,7 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
           else
             a.D.Motivos.push_back(MotivoEntrada(parte, l.Resultado.Tipo, atual != "-"));
         }
+      if (SemPartesLidas(antes, agora)) a.D.Motivos.push_back(MotivoEntrada('?', l.Resultado.Tipo, true));
       for (const TLido& x : l.Lidos) {
         a.Lidos.push_back(x.Resultado);
         const std::string atual = estado.Versao(x.Resultado);

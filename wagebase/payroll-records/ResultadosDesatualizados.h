@@ -6,17 +6,21 @@
 // its averages, the person's other contract, the month's payroll a
 // termination sums, the receipts and the termination a month shows) and
 // its inputs (the period, the salary rows, the month's entries, the fixed
-// events, the dismissal, its own receipt or termination row), each as a
-// digest of the rows it held then. Staleness is one comparison over the
+// events, the dismissal, its own receipt or termination row, and what the
+// calculation's cursors read of the contract for its dates: the leaves, the
+// dependants, the admission, the contract's row and type, the person's
+// other contracts, another employer's bases; for the 13th, which months of its year had a result, a
+// month without one read too), each as a digest of the rows it held then. Staleness is one comparison over the
 // stored state (ResultadosDesatualizados): a result is stale when something
 // it read now holds other rows or none, or when it read a stale result. A
 // digest, not a time stamp: a recalculation that changes nothing leaves
 // nothing stale, and two writes in one second are told apart. Unknown is
 // stale: a result whose rows are no longer those it recorded (another run
 // or a screen rewrote them without recording what they read), or that a
-// stopped run wrote without its reads, is stale until calculated again.
-// Results recorded before reads were kept (an updated database) have none
-// and no run's mark, and are never called stale.
+// stopped run wrote without its reads, is stale until calculated again;
+// one recorded before the cursors' inputs were kept is, once any of those
+// inputs holds rows for it. Results recorded before reads were kept (an
+// updated database) have none and no run's mark, and are never called stale.
 #include <map>
 #include <memory>
 #include <string>
@@ -121,6 +125,10 @@ class TnEstadoResultados {
   std::vector<TnResultado> DosOutrosContratos(const TnResultado& r);
 
  private:
+  // The parts of the inputs the calculation's cursors read beside the
+  // period's own rows: leaves, dependants, the admission, the person's other
+  // contracts, another employer's bases, the 13th's months ("" for none).
+  std::string EntradasLidas(const TnResultado& r);
   struct TEmpresa;
   TEmpresa& Da(int empresa);
   std::map<int, std::unique_ptr<TEmpresa>> empresas_;

@@ -222,6 +222,136 @@ TEST_P(ResultadosDesatualizadosBanco, AResultIsStaleExactlyWhenWhatItReadHoldsOt
   }
 }
 
+// What the calculation's cursors read of the contract beside the period's
+// own rows, each change alone on May, June and July recorded as calculated:
+// the list names the months whose dates it touches, with its reason, and
+// nothing for another contract or a date none of them sees.
+TEST_P(ResultadosDesatualizadosBanco, TheInputsTheCursorsReadNameTheMonthsTheyTouch) {
+  Executar(
+      {"INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT, TEMPOSERVICO) VALUES (10, 'Licença médica', "
+       "'10', '1')",
+       "INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT, TEMPOSERVICO) VALUES (2, 'Férias', '02', '1')"});
+  Gravar({{Periodo(1), {}}, {Periodo(2), {}}, {Periodo(5), {}}});
+  const std::string maio = "o período 1 (folha mensal de 05/2025) do contrato 1: ";
+  const std::string junho = "o período 2 (folha mensal de 06/2025) do contrato 1: ";
+  const std::string afastamento =
+      "INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT, DATATERMINO) "
+      "VALUES ";
+  const std::string dependente =
+      "INSERT INTO DEPENDENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, NOMEDEPEND, DATANASC, "
+      "PARENTESCO, "
+      "IDADELIMIR, ENTREGACERT, DATABAIXA) VALUES ";
+  const std::string base =
+      "INSERT INTO BASEOUTROCONTR (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPETINICIAL, COMPETFINAL, "
+      "INSSBASEMENSAL, "
+      "INSSBASE13) VALUES ";
+  struct TCaso {
+    const char* Nome;
+    std::vector<std::string> Mudanca, Volta;
+    std::vector<std::string> Esperado;
+  };
+  const std::string semAfastamento = "DELETE FROM AFASTAMENTO", semDependente = "DELETE FROM DEPENDENTE",
+                    semBase = "DELETE FROM BASEOUTROCONTR";
+  const TCaso casos[] = {
+      {"um afastamento dentro de junho",
+       {afastamento + "(1, 1, DATE '2025-06-10', 1, 10, DATE '2025-06-24')"},
+       {semAfastamento},
+       {junho + "os afastamentos do contrato mudaram."}},
+      {"um afastamento de junho a julho",
+       {afastamento + "(1, 1, DATE '2025-06-25', 1, 10, DATE '2025-07-10')"},
+       {semAfastamento},
+       {junho + "os afastamentos do contrato mudaram.",
+        std::string(kJulho) + ": os afastamentos do contrato mudaram."}},
+      {"um afastamento do outro contrato",
+       {afastamento + "(1, 2, DATE '2025-06-10', 1, 10, NULL)"},
+       {semAfastamento},
+       {}},
+      {"as férias como afastamento (lidas pelo recibo)",
+       {afastamento + "(1, 1, DATE '2025-07-01', 1, 2, DATE '2025-07-30')"},
+       {semAfastamento},
+       {}},
+      {"um dependente com a certidão de junho",
+       {dependente + "(1, 1, 1, 'Clara', DATE '2025-05-20', 3, 21, DATE '2025-06-01', NULL)"},
+       {semDependente},
+       {junho + "os dependentes mudaram.", std::string(kJulho) + ": os dependentes mudaram."}},
+      {"um dependente baixado antes de maio",
+       {dependente + "(1, 1, 1, 'Clara', DATE '2010-05-20', 3, 21, DATE '2010-06-01', DATE '2025-04-30')"},
+       {semDependente},
+       {}},
+      {"a base de outro empregador de junho (lida pelo mês pago em junho)",
+       {"INSERT INTO FUNCOUTROCONTR (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, TIPOOUTRO) VALUES (1, 2, 1, 2)",
+        base + "(1, 1, DATE '2025-06-01', DATE '2025-06-01', 5000.00, NULL)"},
+       {semBase, "DELETE FROM FUNCOUTROCONTR"},
+       {maio + "a base de INSS de outro empregador mudou.",
+        junho + "a base de INSS de outro empregador mudou."}},
+      {"a base de outro empregador só do 13º",
+       {base + "(1, 1, DATE '2025-06-01', DATE '2025-12-01', NULL, 5000.00)"},
+       {semBase},
+       {}},
+      {"a base de outro empregador sem o fim (não lida)",
+       {base + "(1, 1, DATE '2025-06-01', NULL, 5000.00, NULL)"},
+       {semBase},
+       {}},
+      {"o outro contrato registrado",
+       {"INSERT INTO FUNCOUTROCONTR (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, TIPOOUTRO, CODIGOEMPRESAOUTRO, "
+        "CODIGOFUNCCONTROUTRO) VALUES (1, 2, 1, 1, 1, 1)"},
+       {"DELETE FROM FUNCOUTROCONTR"},
+       {maio + "os outros vínculos da pessoa mudaram.", junho + "os outros vínculos da pessoa mudaram.",
+        std::string(kJulho) + ": os outros vínculos da pessoa mudaram."}},
+      {"a admissão corrigida anos antes",
+       {"UPDATE FUNCCONTRATO SET DATAADM = DATE '2020-01-05' WHERE CODIGOFUNCCONTR = 1"},
+       {"UPDATE FUNCCONTRATO SET DATAADM = DATE '2020-01-02' WHERE CODIGOFUNCCONTR = 1"},
+       {}},
+      {"a admissão corrigida para junho",
+       {"UPDATE FUNCCONTRATO SET DATAADM = DATE '2025-06-16' WHERE CODIGOFUNCCONTR = 1"},
+       {"UPDATE FUNCCONTRATO SET DATAADM = DATE '2020-01-02' WHERE CODIGOFUNCCONTR = 1"},
+       {maio + "a data de admissão mudou.", junho + "a data de admissão mudou."}},
+  };
+  for (const TCaso& k : casos) {
+    SCOPED_TRACE(k.Nome);
+    Executar(k.Mudanca);
+    EXPECT_EQ(Desatualizados(), k.Esperado);
+    Executar(k.Volta);
+    EXPECT_TRUE(Desatualizados().empty());
+  }
+}
+
+// Recorded before the cursors' inputs were kept: named once one of them
+// holds rows for its dates (unknown is stale), until calculated again;
+// while none does, not named.
+TEST_P(ResultadosDesatualizadosBanco, AResultRecordedBeforeTheCursorsInputsIsNamedOnceTheyHoldRows) {
+  Executar(
+      {"INSERT INTO SITUACAO (CODIGOSIT, DESCRSIT, TIPOSIT, TEMPOSERVICO) VALUES (10, 'Licença médica', "
+       "'10', '1')"});
+  Gravar({{Periodo(1), {}}, {Periodo(2), {}}});
+  {
+    // As an earlier version wrote the inputs' digest: without those parts.
+    pl::TTransacao t;
+    auto ds = pl::ExecutarSQL("SELECT CODIGOPERCALCULO, VERSAOENTRADAS FROM RESULTADOLEITURA WHERE SEQ = 0");
+    std::vector<std::vector<pl::Variant>> antigas;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      const std::string v = ds->Fields(1)->AsString();
+      antigas.push_back({pl::Variant(v.substr(0, v.find(";A:"))), ds->Fields(0)->AsInteger()});
+    }
+    ASSERT_EQ(antigas.size(), 2u);
+    pl::ExecutarSQLLote(
+        "UPDATE RESULTADOLEITURA SET VERSAOENTRADAS = :V WHERE SEQ = 0 AND CODIGOPERCALCULO = :P", antigas);
+    t.Commit();
+  }
+  EXPECT_TRUE(Desatualizados().empty());
+  Executar(
+      {"INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT, DATATERMINO) "
+       "VALUES (1, 1, DATE '2025-06-10', 1, 10, DATE '2025-06-24')"});
+  EXPECT_EQ(
+      Desatualizados(),
+      std::vector<std::string>{"o período 2 (folha mensal de 06/2025) do contrato 1: foi calculado antes de "
+                               "se gravar tudo o que o cálculo lê (afastamentos, dependentes, admissão, "
+                               "outros vínculos, bases de outro empregador, meses do ano), e isso existe "
+                               "agora."});
+  Gravar({{Periodo(2), {}}});
+  EXPECT_TRUE(Desatualizados().empty());
+}
+
 // A database with no reads stored (results recorded before they were
 // kept) names nothing whatever changed. A result's own rows rewritten by a
 // road that records nothing of what it read are unknown, and so stale until

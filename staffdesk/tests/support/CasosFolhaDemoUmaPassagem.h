@@ -1657,6 +1657,189 @@ inline std::vector<TCasoUmaPassagem> CasosDaPessoaEmDoisContratos(int grupo) {
   return r;
 }
 
+// The inputs the calculation's cursors read beside the period's rows, each
+// corrected back-dated as a clerk would after the months were calculated:
+// the list names what differs from one pass, with the reason, and what
+// read nothing of it (the month before, the 13th's first instalment, which
+// withholds no tax, the other contract that pays its own) is not named.
+inline std::vector<TCasoUmaPassagem> CasosDoQueOCalculoLe() {
+  const TPassoCalculo lista = Tela("run TnMoxDPResultadosDesatualizados --db {db} pCodigoEmpresa=1");
+  auto meses = [](const char* funcs, std::vector<std::pair<int, const char*>> periodos) {
+    std::vector<TPassoCalculo> r;
+    for (const auto& [tipo, compet] : periodos) r.push_back({tipo, compet, funcs});
+    return r;
+  };
+  const auto junhoEJulho5 = meses("Funcs=5", {{1, "06/2025"}, {1, "07/2025"}});
+  const auto doAno1 = meses("Funcs=1", {{1, "06/2025"}, {50, "07/2025"}, {1, "07/2025"}, {20, "11/2025"},
+                                        {21, "12/2025"}});
+  const auto junhoEJulho1 = meses("Funcs=1", {{1, "06/2025"}, {1, "07/2025"}});
+  const auto junhoEJulho6 = meses("Funcs=6", {{1, "06/2025"}, {1, "07/2025"}});
+  const auto dosDois = meses("'Funcs=1;6'", {{1, "06/2025"}});
+  const char* afastamento =
+      "INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT, DATATERMINO, PERDEDSR, "
+      "PERDEFERIAS, PERDE13) VALUES ";
+  std::vector<TCasoUmaPassagem> r = {
+      // 1/5 (9,500.00) on sick leave from 10/06/2025: the employer pays its
+      // first 15 days (to 24/06, Lei 8.213/1991 art. 60 par. 3), the sickness
+      // aid runs 25/06-10/07. June pays 24 days: 2,850.00 worked and 4,750.00
+      // of leave, 7,600.00; INSS 113.85 + 114.8292 + 167.634 + (7,600.00 -
+      // 4,190.83) x 14 % = 873.60; IRRF (7,600.00 - 873.60) x 27.5 % -
+      // 908.73 = 941.03; FGTS 608.00. July pays 20 of 30 days, 6,333.33;
+      // INSS 696.26, IRRF (6,333.33 - 696.26) x 27.5 % - 908.73 = 641.46.
+      {.Nome = "o afastamento por doença lançado depois de junho e julho calculados",
+       .Empresa = 1,
+       .Primeira = junhoEJulho5,
+       .Correcao = {std::string(afastamento) + "(1, 5, DATE '2025-06-10', 1, 10, DATE '2025-06-24', '0', '0', '0')",
+                    std::string(afastamento) + "(1, 5, DATE '2025-06-25', 1, 3, DATE '2025-07-10', '0', '0', '0')"},
+       .Segunda = {lista},
+       .Nomeia = {"período 2 (folha mensal de 06/2025), contrato 5: os afastamentos do contrato mudaram",
+                  "período 5 (folha mensal de 07/2025), contrato 5: os afastamentos do contrato mudaram"},
+       .Uma = junhoEJulho5,
+       .Valores = {{ValorDoTipo("CALCULOEVENTO", 5, 5021, 1, "2025-06-01"), 7600.00},
+                   {ValorDoTipo("CALCULOEVENTO", 5, 800, 1, "2025-06-01"), 873.60},
+                   {ValorDoTipo("CALCULOEVENTO", 5, 810, 1, "2025-06-01"), 941.03},
+                   {ValorDoTipo("CALCULOEVENTO", 5, 820, 1, "2025-06-01"), 608.00},
+                   {ValorDoTipo("CALCULOEVENTO", 5, 5021, 1, "2025-07-01"), 6333.33},
+                   {ValorDoTipo("CALCULOEVENTO", 5, 800, 1, "2025-07-01"), 696.26},
+                   {ValorDoTipo("CALCULOEVENTO", 5, 810, 1, "2025-07-01"), 641.46}}},
+      // A child of 1/1 (4,850.00) born 20/05/2025, its certificate delivered
+      // on 01/06: a dependant from June. June's IRRF takes the legal
+      // deductions, 488.60 + 189.59 = 678.19 over the simplified 607.20:
+      // (4,850.00 - 678.19) x 22.5 % - 675.49 = 263.17 (279.14 without); the
+      // 13th the same. Every result of the year after May shows it (the
+      // 13th's first instalment its count); May is not calculated.
+      {.Nome = "um dependente de junho lançado depois do ano calculado",
+       .Empresa = 1,
+       .Primeira = doAno1,
+       .Correcao = {"INSERT INTO DEPENDENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, NOMEDEPEND, DATANASC, "
+                    "PARENTESCO, IDADELIMSALFAM, IDADELIMIR, FORMACONTROLEIR, ENTREGACERT) VALUES (1, 1, 1, "
+                    "'Clara Souza', DATE '2025-05-20', 3, 14, 21, 1, DATE '2025-06-01')"},
+       .Segunda = {lista},
+       .Nomeia = {"período 2 (folha mensal de 06/2025), contrato 1: os dependentes mudaram",
+                  "período 7 (13º salário de 12/2025), contrato 1: os dependentes mudaram"},
+       .Uma = doAno1,
+       .Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 810, 1, "2025-06-01"), 263.17},
+                   {ValorDoTipo("CALCULOEVENTO", 1, 812, 21), 263.17}}},
+      // 1/6 (3,000.00) entered as admitted on 02/06/2025, corrected to 16/06:
+      // June pays 15 days, 1,500.00; INSS 7.5 %, 112.50; FGTS 120.00 (2,900.00,
+      // 241.41, 232.00 before). July, a whole month either way, is not named.
+      {.Nome = "a data de admissão corrigida depois do mês calculado",
+       .Empresa = 1,
+       .Dados = {"UPDATE FUNCCONTRATO SET DATAADM = DATE '2025-06-02' WHERE CODIGOEMPRESA = 1 AND "
+                 "CODIGOFUNCCONTR = 6"},
+       .Primeira = junhoEJulho6,
+       .Correcao = {"UPDATE FUNCCONTRATO SET DATAADM = DATE '2025-06-16' WHERE CODIGOEMPRESA = 1 AND "
+                    "CODIGOFUNCCONTR = 6"},
+       .Segunda = {lista},
+       .Nomeia = {"período 2 (folha mensal de 06/2025), contrato 6: a data de admissão mudou"},
+       .Uma = junhoEJulho6,
+       .Valores = {{ValorDoTipo("CALCULOEVENTO", 6, 5021, 1, "2025-06-01"), 1500.00},
+                   {ValorDoTipo("CALCULOEVENTO", 6, 800, 1, "2025-06-01"), 112.50},
+                   {ValorDoTipo("CALCULOEVENTO", 6, 820, 1, "2025-06-01"), 120.00}},
+       .NaoNomeia = {"período 5 (folha mensal de 07/2025), contrato 6"}},
+      // 1/1 (4,850.00) and 1/6 (3,000.00 from 16/06) one person, 1/6's other
+      // contract (1/1) registered after June was calculated:
+      // 1/6 takes the rest of the person's one INSS and IRRF (Lei 8.212/1991
+      // art. 28 par. 5). June: the sum 4,850.00 + 1,500.00 = 6,350.00, INSS
+      // 113.85 + 114.8292 + 167.634 + (6,350.00 - 4,190.83) x 14 % = 698.60,
+      // 1/1 488.60, 1/6 210.00 (112.50 alone); IRRF (6,350.00 - 698.60) x
+      // 27.5 % - 908.73 = 645.41, 1/1 279.14, 1/6 366.27 (exempt alone). (A
+      // 13th paid before stays paid: the sum 6,600.00, INSS 733.60, 1/6 245.00
+      // (134.73 alone); IRRF (6,600.00 - 733.60) x 27.5 % - 908.73 = 704.53,
+      // 1/6 425.39, by December's road, not named here). 1/1 pays its own,
+      // its tax rows taking the person's sum bases: named too.
+      {.Nome = "o outro contrato da pessoa registrado depois dos meses calculados",
+       .Empresa = 1,
+       .Dados = {"UPDATE FUNCCONTRATO SET CODIGOFUNCPESSOA = 1 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 6"},
+       .Primeira = dosDois,
+       .Correcao = {"INSERT INTO FUNCOUTROCONTR (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, TIPOOUTRO, "
+                    "CODIGOEMPRESAOUTRO, CODIGOFUNCCONTROUTRO) VALUES (1, 6, 1, 1, 1, 1)"},
+       .Segunda = {lista},
+       .Nomeia = {"período 2 (folha mensal de 06/2025), contrato 1: os outros vínculos da pessoa mudaram | "
+                  "contrato 6: os outros vínculos da pessoa mudaram"},
+       .Uma = dosDois,
+       .Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 800, 1, "2025-06-01"), 488.60},
+                   {ValorDoTipo("CALCULOEVENTO", 6, 800, 1, "2025-06-01"), 210.00},
+                   {ValorDoTipo("CALCULOEVENTO", 6, 810, 1, "2025-06-01"), 366.27}}},
+      // 1/1 (4,850.00) with another employer's INSS base of 5,000.00 from
+      // 06/2025 to 12/2025, where it withheld 113.85 + 114.8292 + 167.634 +
+      // (5,000.00 - 4,190.83) x 14 % = 509.60: the sum passes the ceiling,
+      // whose contribution is 951.63, and 1/1 withholds the rest, 951.63 -
+      // 509.60 = 442.03 (488.60 alone).
+      {.Nome = "a base de INSS de outro empregador lançada depois dos meses calculados",
+       .Empresa = 1,
+       .Primeira = junhoEJulho1,
+       .Correcao = {"INSERT INTO FUNCOUTROCONTR (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, TIPOOUTRO, NOMEEMPRESA) "
+                    "VALUES (1, 1, 1, 2, 'Outro Empregador Ltda')",
+                    "INSERT INTO BASEOUTROCONTR (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPETINICIAL, COMPETFINAL, "
+                    "INSSBASEMENSAL, INSSRETIDOMENSAL) VALUES (1, 1, DATE '2025-06-01', DATE '2025-12-01', 5000.00, "
+                    "509.60)"},
+       .Segunda = {lista},
+       .Nomeia = {"período 2 (folha mensal de 06/2025), contrato 1: a base de INSS de outro empregador mudou",
+                  "período 5 (folha mensal de 07/2025), contrato 1: a base de INSS de outro empregador mudou"},
+       .Uma = junhoEJulho1,
+       .Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 800, 1, "2025-06-01"), 442.03}}},
+      // 1/2's advance (3,900.00) raised from 40 % to 50 % after July's
+      // advance and payroll were calculated: the advance pays 1,950.00
+      // (1,560.00 before), and July, which discounts it, follows it.
+      {.Nome = "o percentual do adiantamento corrigido depois do mês calculado",
+       .Empresa = 1,
+       .Primeira = {{8, "07/2025", "Funcs=2"}, {1, "07/2025", "Funcs=2"}},
+       .Correcao = {"UPDATE FUNCCONTRATO SET PERCADTO = 50 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2"},
+       .Segunda = {lista},
+       .Nomeia = {"período 3 (adiantamento de 07/2025), contrato 2: o cadastro do contrato mudou",
+                  "período 5 (folha mensal de 07/2025), contrato 2: leu o período 3 (adiantamento de 07/2025) do "
+                  "contrato 2, que também está desatualizado"},
+       .Uma = {{8, "07/2025", "Funcs=2"}, {1, "07/2025", "Funcs=2"}},
+       .Valores = {{ValorDoTipo("CALCULOEVENTO", 2, 100, 8, "2025-07-01"), 1950.00}}},
+      // 1/4, an apprentice registered as an employee, corrected after June
+      // was calculated: the FGTS of the minimum wage 1,518.00 is 2 % (Lei
+      // 8.036/1990 art. 15 par. 7), 30.36 (8 %, 121.44, before).
+      {.Nome = "o contrato de aprendiz corrigido depois do mês calculado",
+       .Empresa = 1,
+       .Dados = {"UPDATE FUNCCONTRATO SET CODIGOTIPOCONTR = 1, CATEGESOCIAL = 101 WHERE CODIGOEMPRESA = 1 AND "
+                 "CODIGOFUNCCONTR = 4"},
+       .Primeira = {{1, "06/2025", "Funcs=4"}},
+       .Correcao = {"UPDATE FUNCCONTRATO SET CODIGOTIPOCONTR = 2, CATEGESOCIAL = 103 WHERE CODIGOEMPRESA = 1 AND "
+                    "CODIGOFUNCCONTR = 4"},
+       .Segunda = {lista},
+       .Nomeia = {"período 2 (folha mensal de 06/2025), contrato 4: o cadastro do contrato mudou"},
+       .Uma = {{1, "06/2025", "Funcs=4"}},
+       .Valores = {{ValorDoTipo("CALCULOEVENTO", 4, 820, 1, "2025-06-01"), 30.36}}},
+  };
+  return r;
+}
+
+// A read of nothing: what a result read as absent, calculated for the first
+// time after it. 1/7's 13th calculated before August was opened (June's 12
+// overtime hours at 50 %: 3,160.00 / 220 x 1.5 x 12 / 12 = 21.55); August
+// opened, its 10 hours entered and calculated names the 13th, whose average
+// is then 3,160.00 / 220 x 1.5 x 22 / 12 = 39.50: gross 3,199.50, INSS
+// 113.85 + 114.8292 + (3,199.50 - 2,793.88) x 12 % = 277.35, IRRF (3,199.50
+// - 607.20) x 7.5 % - 182.16 = 12.26. Not on the list before August is
+// calculated (nothing it read has changed yet), so the naming is the road's.
+inline std::vector<TCasoUmaPassagem> CasosDoQueNaoExistia() {
+  const TPassoCalculo abrirAgosto = Tela(
+      "run TnMoxDPCriarPeriodoCalculoAutomatico --db {db} pCodigoTipoCalc=1 pCompetencia=08/2025 pEmpresas=1");
+  return {
+      {.Nome = "agosto calculado pela primeira vez depois do 13º",
+       .Empresa = 1,
+       .Primeira = {{1, "06/2025", "Funcs=7"}, {21, "12/2025", "Funcs=7"}, abrirAgosto},
+       .Correcao = {"INSERT INTO EVENTOVARIAVEL (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ, "
+                    "REFEREVENTO, VALOREVENTO) SELECT 1, 7, CODIGOPERCALCULO, 20, 1, 600, 0 FROM PERIODOCALCULO WHERE "
+                    "CODIGOEMPRESA = 1 AND CODIGOTIPOCALC = 1 AND COMPET = DATE '2025-08-01'"},
+       .Segunda = {{1, "08/2025", "Funcs=7"}},
+       .Nomeia = {"período 7 (13º salário de 12/2025), contrato 7: um mês do ano que o 13º leu sem resultado foi "
+                  "calculado depois"},
+       .Uma = {{1, "06/2025", "Funcs=7"}, {1, "08/2025", "Funcs=7"}, {21, "12/2025", "Funcs=7"}},
+       .UmaAntes = {abrirAgosto},
+       .Valores = {{ValorDoTipo("CALCULOEVENTO", 7, 309, 21), 39.50},
+                   {ValorDoTipo("CALCULOEVENTO", 7, 5021, 21), 3199.50},
+                   {ValorDoTipo("CALCULOEVENTO", 7, 802, 21), 277.35},
+                   {ValorDoTipo("CALCULOEVENTO", 7, 812, 21), 12.26}}},
+  };
+}
+
 // Every row of the table.
 // Results whose reads the list did not know: rewritten by another run (the
 // person's other contract, calculated alone after it, writes the tax of the
@@ -1790,6 +1973,7 @@ inline std::vector<TCasoUmaPassagem> TodosOsCasosUmaPassagem() {
   for (TCasoUmaPassagem& k : CasosDoQueNinguemLeu()) r.push_back(std::move(k));
   for (TCasoUmaPassagem& k : CasosDoQueOResultadoLeu()) r.push_back(std::move(k));
   for (TCasoUmaPassagem& k : CasosDebitosDoQueMudou()) r.push_back(std::move(k));
+  for (TCasoUmaPassagem& k : CasosDoQueOCalculoLe()) r.push_back(std::move(k));
   return r;
 }
 
@@ -2514,6 +2698,11 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
   }                                                                                                             \
   TEST_F(Fixture, APersonsTwoContractsMonthsEndAsOnePass) {                                                    \
     CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDaPessoaEmDoisContratos(3), false)                   \
+  }                                                                                                             \
+                                                                                                                \
+  /* What a result read as absent, calculated after it: the road names it. */                                  \
+  TEST_F(Fixture, AMonthCalculatedAfterWhatReadItsAbsenceIsNamedAndFollowedEndsAsOnePass) {                      \
+    CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDoQueNaoExistia(), false)                             \
   }                                                                                                             \
                                                                                                                 \
   /* The screens that remove results without calculating take the same road. */                                 \

@@ -4,6 +4,7 @@
 // key.
 #include "staffdesk/events/nMoxDPLctoAfast.h"
 #include "staffdesk/tests/support/BaseLctoPeriodosAnteriores.h"
+#include "wagebase/payroll-records/ResultadosDesatualizados.h"
 
 namespace teste {
 
@@ -81,6 +82,37 @@ TEST_P(LctoAfast, CargaETravasDoAfastamentoGravado) {
   t.actGravarExecute();
   EXPECT_EQ(pl::DateOf(Campo("AFASTAMENTO", "DATATERMINO", K(1, "2024-12-20", 1)).AsDateTime()), D(2025, 1, 15));
   EXPECT_FALSE(Campo("AFASTAMENTO", "DATAHORALCTO", K(1, "2024-12-20", 1)).IsNull());
+}
+
+// A sick leave typed late on this screen, into a month already calculated:
+// the stale results name that month of that contract, for its leaves, and
+// neither its March nor another contract's January.
+TEST_P(LctoAfast, UmAfastamentoLancadoTardeNomeiaOMesCalculadoQueEleToca) {
+  Sql("UPDATE SITUACAO SET TIPOSIT = '10' WHERE CODIGOSIT = 9");
+  auto periodo = [](int contrato, int codigo) {
+    TnResultado r;
+    r.Empresa = 1;
+    r.Contrato = contrato;
+    r.Periodo = codigo;
+    return r;
+  };
+  {
+    pl::TTransacao tr;
+    TnEstadoResultados estado;
+    GravarLeituras(estado, {{periodo(1, 1), {}}, {periodo(1, 2), {}}, {periodo(2, 1), {}}});
+    tr.Commit();
+  }
+  EXPECT_TRUE(ResultadosDesatualizados(1).empty());
+  auto& t = Abrir("01/2025", "01/2025");
+  pl::TnGradeTela& g = Grade(t);
+  Novo(g, 1, D(2025, 1, 20), 9, D(2025, 1, 22));
+  g.Gravar();
+  t.actGravarExecute();
+  const std::vector<TnResultadoDesatualizado> d = ResultadosDesatualizados(1);
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_EQ(d[0].Resultado.Contrato, 1);
+  EXPECT_EQ(d[0].Resultado.Periodo, 1);
+  EXPECT_EQ(d[0].Motivos, std::vector<std::string>{"os afastamentos do contrato mudaram"});
 }
 
 // A typed row is refused for situations 2 and 7, outside the range and

@@ -305,23 +305,19 @@ inline constexpr const char kMarcaDeGeracao[] =
     const teste_demo::TSaida base = Rodar(exportar(antes, proximo));                                           \
     ASSERT_EQ(base.Codigo, 0) << base.Out << base.Err;                                                         \
     const long long gravado = liquido();                                                                       \
-    /* The clerk enters contract 1's dependant and recalculates (a dependant                                   \
-       changes the tax; a result that read a salary since changed would not                                    \
-       be paid at all). */                                                                                     \
-    Ler([&] {                                                                                                  \
-      pl::TTransacao t;                                                                                        \
-      pl::ExecutarSQLDireto(                                                                                   \
-          "INSERT INTO DEPENDENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, NOMEDEPEND, DATANASC, "      \
-          "PARENTESCO, IDADELIMSALFAM, IDADELIMIR, FORMACONTROLEIR, ENTREGACERT) VALUES (1, 1, 1, "            \
-          "'Rita Souza', "                                                                                     \
-          "DATE '2015-05-10', 3, 14, 21, 1, DATE '2016-01-04')");                                              \
-      t.Commit();                                                                                              \
-    });                                                                                                        \
     {                                                                                                          \
       SCOPED_TRACE("a exportação lê primeiro");                                                                \
       teste_demo::TProcessoFolha exportacao(pasta_, "exportacao", ambiente_, exportar(primeira, proximo + 1), \
                                             "exportacao-lida");                                                \
       ASSERT_TRUE(exportacao.Chegou()) << exportacao.Terminar().Err;                                           \
+      /* With the nets read, the clerk enters 10 hours of overtime of \
+         contract 1 and recalculates (entered before, the stale result \
+         would refuse the export itself). */ \
+      const teste_demo::TSaida horas = Rodar(                                                                  \
+          "run TnmoxDPEventoVarMultiplo --db " + Especificacao() +                                             \
+          " --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 CodigoEmpresa=1 Tipo=1 AtualizarIncluir=1 " \
+          "Funcs=1 Eventos=40 ValorRef=10 --yes");                                                             \
+      ASSERT_EQ(horas.Codigo, 0) << horas.Out << horas.Err;                                                    \
       const teste_demo::TSaida recalculo = Rodar(calcular);                                                    \
       EXPECT_EQ(recalculo.Codigo, 0) << recalculo.Out << recalculo.Err;                                        \
       const teste_demo::TSaida e = exportacao.Terminar();                                                      \
@@ -644,6 +640,10 @@ inline constexpr const char kMarcaDeGeracao[] =
   const std::map<int, double> novos = debitos();                                                               \
     EXPECT_NEAR(novos.at(1082), 2635.76, 0.001);                                                               \
     EXPECT_NEAR(novos.at(1138), 5618.51, 0.001);                                                               \
+    /* The dependant left the month stale: calculated again, as the list asks, \
+       before the accounting file. */ \
+    const teste_demo::TSaida r = Rodar(calcular);                                                              \
+    ASSERT_EQ(r.Codigo, 0) << r.Out << r.Err;                                                                  \
     const teste_demo::TSaida s = Rodar(contabilizar);                                                          \
     ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                  \
     EXPECT_NE(teste_demo::ArquivosDaPasta(ctb), arquivos) << "o arquivo traz o mês recalculado";               \

@@ -675,7 +675,9 @@ json TExecucoes::EstadoJson(TExecucao& e) {
   j["trabalho_mantido"] = e.Mantido.empty() ? json(nullptr) : json(e.Mantido);
   if (!e.Mantido.empty())
     j["avisos"].push_back({{"tipo", "Aviso"}, {"texto", e.Mantido}, {"filhos", json::array()}});
-  const json espera = e.Espera;
+  // A run asking its question waits for its clerk, not for another run (a
+  // late word of the wait ended may come after the question).
+  const json espera = e.Estado == "executando" ? e.Espera : json(nullptr);
   l.unlock();
   const std::string esperaTexto = DescricaoDaEspera(espera, e);
   j["espera"] = esperaTexto.empty() ? json(nullptr) : json(esperaTexto);

@@ -384,6 +384,20 @@ std::vector<int> TnEstadoResultados::PeriodosComParte(const TnResultado& recibo)
   return r;
 }
 
+const TnEstadoResultados::TRecibo* TnEstadoResultados::ReciboDe(const TnResultado& r) {
+  const TRecibo* achado = nullptr;
+  for (const TRecibo& x : Recibos(r.Empresa))
+    if (x.Chave == r) achado = &x;
+  return achado;
+}
+
+const TnEstadoResultados::TRescisao* TnEstadoResultados::RescisaoDe(const TnResultado& r) {
+  const TRescisao* achada = nullptr;
+  for (const TRescisao& x : Rescisoes(r.Empresa))
+    if (x.Contrato == r.Contrato && x.Complementar == r.Seq) achada = &x;
+  return achada;
+}
+
 std::vector<TnResultado> TnEstadoResultados::DosOutrosContratos(const TnResultado& r) {
   std::vector<TnResultado> lidos;
   const std::vector<std::pair<int, int>> outros = OutrosContratos(r.Empresa, r.Contrato);
@@ -398,18 +412,16 @@ std::vector<TnResultado> TnEstadoResultados::DosOutrosContratos(const TnResultad
       }
       break;
     case TnTipoResultado::Recibo:
-      for (const TRecibo& x : Recibos(r.Empresa))
-        if (x.Chave == r) {
-          pgto = x.Pgto;
-          inicio = x.Chave.DataInicialFerias;
-        }
+      if (const TRecibo* x = ReciboDe(r)) {
+        pgto = x->Pgto;
+        inicio = x->Chave.DataInicialFerias;
+      }
       break;
     case TnTipoResultado::Rescisao:
-      for (const TRescisao& x : Rescisoes(r.Empresa))
-        if (x.Contrato == r.Contrato && x.Complementar == r.Seq) {
-          pgto = x.Pgto;
-          inicio = x.Data;
-        }
+      if (const TRescisao* x = RescisaoDe(r)) {
+        pgto = x->Pgto;
+        inicio = x->Data;
+      }
       break;
     case TnTipoResultado::ForaDoPeriodo:
       break;
@@ -592,9 +604,8 @@ std::string TnEstadoResultados::Entradas(const TnResultado& r) {
       Recibos(r.Empresa);
       const auto it = e.reciboTexto.find(ChaveRecibo(r));
       if (it == e.reciboTexto.end()) return "R:-";
-      pl::TDateTime fim = r.DataInicialFerias;
-      for (const TRecibo& x : e.recibos)
-        if (x.Chave == r) fim = x.Fim;
+      const TRecibo* recibo = ReciboDe(r);
+      const pl::TDateTime fim = recibo != nullptr ? recibo->Fim : r.DataInicialFerias;
       return "R:" + Resumo(it->second, 12) + ";L:" + Resumo(de(e.feriasMovim, ChaveRecibo(r)), 12) + ";" +
              salario(fim) + ";" + fixos(r.DataInicialFerias) + lidas + outros();
     }
@@ -602,10 +613,9 @@ std::string TnEstadoResultados::Entradas(const TnResultado& r) {
       Rescisoes(r.Empresa);
       const auto it = e.rescisaoTexto.find({r.Contrato, r.Seq});
       if (it == e.rescisaoTexto.end()) return "R:-";
-      pl::TDateTime data = 0;
-      int tipo = 0;
-      for (const TRescisao& x : e.rescisoes)
-        if (x.Contrato == r.Contrato && x.Complementar == r.Seq) data = x.Data, tipo = x.Tipo;
+      const TRescisao* rescisao = RescisaoDe(r);
+      const pl::TDateTime data = rescisao != nullptr ? rescisao->Data : 0;
+      const int tipo = rescisao != nullptr ? rescisao->Tipo : 0;
       std::string movimento = de(e.rescisaoMovim, std::make_pair(r.Contrato, r.Seq));
       // A complement of another kind than other amounts (4) reads, of each
       // event, the movement of the contract's latest paid row: the
@@ -738,22 +748,20 @@ std::string TnEstadoResultados::EntradasLidas(const TnResultado& r) {
       break;
     }
     case TnTipoResultado::Recibo:
-      for (const TRecibo& x : Recibos(r.Empresa))
-        if (x.Chave == r) {
-          compet = Mes(r.DataInicialFerias);
-          inicio = r.DataInicial;  // the acquisition period's leaves
-          fim = x.Fim;
-          pgto = Mes(x.Pgto);
-        }
+      if (const TRecibo* x = ReciboDe(r)) {
+        compet = Mes(r.DataInicialFerias);
+        inicio = r.DataInicial;  // the acquisition period's leaves
+        fim = x->Fim;
+        pgto = Mes(x->Pgto);
+      }
       break;
     case TnTipoResultado::Rescisao:
-      for (const TRescisao& x : Rescisoes(r.Empresa))
-        if (x.Contrato == r.Contrato && x.Complementar == r.Seq) {
-          compet = Mes(x.Data);
-          inicio = 1;  // every leave before it
-          fim = x.Data;
-          pgto = Mes(x.Pgto);
-        }
+      if (const TRescisao* x = RescisaoDe(r)) {
+        compet = Mes(x->Data);
+        inicio = 1;  // every leave before it
+        fim = x->Data;
+        pgto = Mes(x->Pgto);
+      }
       break;
     case TnTipoResultado::ForaDoPeriodo:
       return {};
@@ -851,8 +859,7 @@ pl::TDateTime TnEstadoResultados::Competencia(const TnResultado& r) {
     case TnTipoResultado::Recibo:
       return Mes(r.DataInicialFerias);
     case TnTipoResultado::Rescisao:
-      for (const TRescisao& x : Rescisoes(r.Empresa))
-        if (x.Contrato == r.Contrato && x.Complementar == r.Seq) return Mes(x.Data);
+      if (const TRescisao* x = RescisaoDe(r)) return Mes(x->Data);
       return 0;
     default:
       return 0;

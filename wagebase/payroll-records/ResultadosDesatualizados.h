@@ -109,6 +109,9 @@ class TnEstadoResultados {
   const TPeriodo* Periodo(int empresa, int codigo);
   const std::vector<TRecibo>& Recibos(int empresa);
   const std::vector<TRescisao>& Rescisoes(int empresa);
+  // The receipt or the termination row of a result (nullptr: none).
+  const TRecibo* ReciboDe(const TnResultado& r);
+  const TRescisao* RescisaoDe(const TnResultado& r);
   const TContrato* Contrato(int empresa, int contrato);
   // The periods holding results of the contract (events or vacation shares).
   std::vector<int> PeriodosComResultado(int empresa, int contrato);

@@ -1821,6 +1821,11 @@ inline std::vector<TCasoUmaPassagem> CasosDoQueOCalculoLe() {
 inline std::vector<TCasoUmaPassagem> CasosDoQueNaoExistia() {
   const TPassoCalculo abrirAgosto = Tela(
       "run TnMoxDPCriarPeriodoCalculoAutomatico --db {db} pCodigoTipoCalc=1 pCompetencia=08/2025 pEmpresas=1");
+  // 1/1 and 1/6 one person, 1/6 resigning on 12/12/2025 (paid 22/12).
+  std::vector<std::string> demissao6 = UmaPessoaEmDoisContratos(TRegistroDosContratos::OutroContrato);
+  for (std::string& sql : PedidoDeDemissao(6, "2025-12-12", "2025-12-22", "2025-11-13", 12, 6, "2025-06-16",
+                                           "2025-12-13", "2025-12-27", 15))
+    demissao6.push_back(std::move(sql));
   return {
       {.Nome = "agosto calculado pela primeira vez depois do 13º",
        .Empresa = 1,
@@ -1837,6 +1842,27 @@ inline std::vector<TCasoUmaPassagem> CasosDoQueNaoExistia() {
                    {ValorDoTipo("CALCULOEVENTO", 7, 5021, 21), 3199.50},
                    {ValorDoTipo("CALCULOEVENTO", 7, 802, 21), 277.35},
                    {ValorDoTipo("CALCULOEVENTO", 7, 812, 21), 12.26}}},
+      // The person's other contract's payroll paid in the month, of another
+      // competence, calculated after: 1/6 (4,000.00) resigns 12/12/2025,
+      // paid 22/12, its termination calculated before 1/1's November
+      // payroll (3,000.00, paid 05/12). Alone, its balance (12 days,
+      // 1,600.00 - 607.20 = 992.80) withholds nothing; November calculated
+      // names it; followed, its IRRF is that of the sum paid in December
+      // (Lei 7.713/1988 art. 7 par. 1): the simplified discount, (4,600.00
+      // - 607.20 = 3,992.80) x 22.5 % - 675.49 = 222.89 (the deductions,
+      // INSS 253.41 + 121.23, give 275.22), less nothing 1/1's month
+      // withheld ((3,000.00 - 607.20 = 2,392.80) exempt).
+      {.Nome = "a folha de novembro do outro contrato, paga no mês da rescisão, calculada depois dela",
+       .Empresa = 1,
+       .Dados = demissao6,
+       .Novos = {{1, "11/2025"}, {60, "12/2025"}},
+       .Primeira = {{60, "12/2025", "Funcs=6"}},
+       .Segunda = {{1, "11/2025", "Funcs=1"}},
+       .Nomeia = {"rescisão do contrato 6: o outro contrato da pessoa mudou"},
+       .Uma = {{1, "11/2025", "Funcs=1"}, {60, "12/2025", "Funcs=6"}},
+       .Valores = {{"SELECT VALOREVENTO FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 6 AND "
+                    "CODIGOEVENTO = 810",
+                    222.89}}},
   };
 }
 

@@ -1866,6 +1866,52 @@ inline std::vector<TCasoUmaPassagem> CasosDoQueNaoExistia() {
   };
 }
 
+// A month calculated with a contract that a dismissal moved back (or
+// registered late) now leaves out: the list names it, and the command it
+// gives, for that contract alone, takes its rows of the month away.
+// (The list's comparison is the rows above's; these results differ from
+// one pass only by the month's contract rows, not by events.)
+inline std::vector<TCasoUmaPassagem> CasosDoQueODesligamentoDeixaDeFora() {
+  // 2/3 dismissed on 01/09/2025 (one day of September, the notice given
+  // that day), and the same moved to the day before, 31/08.
+  std::vector<std::string> primeiroDeSetembro = MoverDesligamento23("2025-09-01", "2025-09-10");
+  primeiroDeSetembro.push_back(
+      "UPDATE RESCISAO SET DIASPGTOMES = 1, DATAAVISOPREVIO = DATE '2025-09-01' WHERE CODIGOEMPRESA = 2 AND "
+      "CODIGOFUNCCONTR = 3");
+  primeiroDeSetembro.push_back(
+      "UPDATE FUNCAVISOPREVIO SET DATAAVPREVIO = DATE '2025-09-01', DATARESC = DATE '2025-09-01' WHERE "
+      "CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3");
+  std::vector<std::string> desligamento31DeAgosto = MoverDesligamento23("2025-08-31", "2025-09-10");
+  desligamento31DeAgosto.push_back(
+      "UPDATE RESCISAO SET DIASPGTOMES = 31, DATAAVISOPREVIO = DATE '2025-08-31' WHERE CODIGOEMPRESA = 2 AND "
+      "CODIGOFUNCCONTR = 3");
+  desligamento31DeAgosto.push_back(
+      "UPDATE FUNCAVISOPREVIO SET DATAAVPREVIO = DATE '2025-08-31', DATARESC = DATE '2025-08-31' WHERE "
+      "CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3");
+  return {
+      // The month's own view of a dismissal on its first day: September's
+      // payroll calculated with 2/3 dismissed 01/09/2025 (her month's rows
+      // without events: the termination, not yet calculated, pays it); the
+      // dismissal moved to the day before, 31/08, September leaves her out:
+      // it is named, and the command the list gives, for her alone, takes
+      // her rows away.
+      {.Nome = "o desligamento do dia 1º do mês levado ao dia anterior depois da folha do mês",
+       .Empresa = 2,
+       .Dados = primeiroDeSetembro,
+       .Novos = {{1, "09/2025"}},
+       .Primeira = {{1, "09/2025", ""}},
+       .Correcao = desligamento31DeAgosto,
+       .Segunda = {Tela("run TnMoxDPResultadosDesatualizados --db {db} pCodigoEmpresa=2"),
+                   {1, "09/2025", "Funcs=3"}},
+       .Nomeia = {"período 13 (folha mensal de 09/2025), contrato 3: o desligamento do contrato mudou. Calcule de "
+                  "novo (contrato 3): TnmoxDPCalculo --selecao CodigoEmpresa=2 --selecao CodigoPerCalculo=13 Funcs=3",
+                  "Contrato 3 da empresa 2: desligado em 31/08/2025, antes do período 13 (folha mensal de "
+                  "09/2025), que o deixa de fora: os resultados desse período gravados do contrato foram "
+                  "removidos"},
+       .Uma = {{1, "09/2025", ""}}},
+  };
+}
+
 // Every row of the table.
 // Results whose reads the list did not know: rewritten by another run (the
 // person's other contract, calculated alone after it, writes the tax of the
@@ -2729,6 +2775,11 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
   /* What a result read as absent, calculated after it: the road names it. */                                  \
   TEST_F(Fixture, AMonthCalculatedAfterWhatReadItsAbsenceIsNamedAndFollowedEndsAsOnePass) {                      \
     CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDoQueNaoExistia(), false)                             \
+  }                                                                                                             \
+                                                                                                                \
+  /* A month that a dismissal moved back now leaves a contract out of. */                                        \
+  TEST_F(Fixture, AMonthADismissalMovedBackLeavesAContractOutOfIsNamedAndFollowedEndsAsOnePass) {               \
+    CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDoQueODesligamentoDeixaDeFora(), false)               \
   }                                                                                                             \
                                                                                                                 \
   /* The screens that remove results without calculating take the same road. */                                 \

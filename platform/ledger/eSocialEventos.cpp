@@ -1518,7 +1518,8 @@ bool TnMoxeSocialGravarEventoS1299::TemEventoPeriodicoCompetencia(int empresa, T
 }
 
 std::string TnMoxeSocialGravarEventoS1299::ContratosEmVigorSemMovimento(int empresa, TDateTime compet,
-                                                                        const std::set<std::int64_t>& fora) {
+                                                                        const std::set<std::int64_t>& fora,
+                                                                        const std::set<int>& contratosFora) {
   const TDateTime inicio = StartOfTheMonth(compet), fim = DateOf(EndOfTheMonth(inicio));
   if (TemEventoPeriodicoCompetencia(empresa, inicio, 1, fora)) return {};
   const Variant di = Variant::FromDate(inicio), df = Variant::FromDate(fim);
@@ -1538,7 +1539,9 @@ std::string TnMoxeSocialGravarEventoS1299::ContratosEmVigorSemMovimento(int empr
   std::string lista;
   int n = 0;
   for (contratos->First(); !contratos->Eof(); contratos->Next())
-    if (++n <= 20) lista += (lista.empty() ? "" : ", ") + e + "/" + contratos->Fields(0)->AsString();
+    if (!contratosFora.count(contratos->Fields(0)->AsInteger()) && ++n <= 20)
+      lista += (lista.empty() ? "" : ", ") + e + "/" + contratos->Fields(0)->AsString();
+  if (n == 0) return {};
   if (n > 20) lista += " e mais " + std::to_string(n - 20);
   const int periodo = TnMoxeSocialControleEventosGeral::PegarPeriodoCalculoCompet(empresa, inicio, 1);
   const std::string calcular =
@@ -1555,8 +1558,9 @@ std::string TnMoxeSocialGravarEventoS1299::ContratosEmVigorSemMovimento(int empr
          calcular + " e gere a remuneração (S-1200) dela.";
 }
 
-std::string TnMoxeSocialGravarEventoS1299::RecusaSemMovimento(int empresa, TDateTime compet) {
-  const std::string motivo = ContratosEmVigorSemMovimento(empresa, compet);
+std::string TnMoxeSocialGravarEventoS1299::RecusaSemMovimento(int empresa, TDateTime compet,
+                                                             const std::set<int>& contratosFora) {
+  const std::string motivo = ContratosEmVigorSemMovimento(empresa, compet, {}, contratosFora);
   if (motivo.empty()) return {};
   return "Empresa " + std::to_string(empresa) + " competência " + FormatDateTime("mm/yyyy", compet) +
          ": fechamento (S-1299) não gerado. " + motivo;

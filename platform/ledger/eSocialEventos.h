@@ -340,13 +340,15 @@ class TnMoxeSocialGravarEventoS1299 {
   // competência não tem remuneração (S-1200) nem pagamento (S-1210), e N
   // contrato(s) ... Antes do fechamento, calcule (or create) ...", with the
   // command that calculates the month's period or creates it; "" when the
-  // month may be closed.
+  // month may be closed. The contracts of `contratosFora` (being removed)
+  // do not count as in force.
   static std::string ContratosEmVigorSemMovimento(int empresa, TDateTime compet,
-                                                  const std::set<std::int64_t>& fora = {});
+                                                  const std::set<std::int64_t>& fora = {},
+                                                  const std::set<int>& contratosFora = {});
   // The refusal of that closing, as the generation tells it: "Empresa N
   // competência mm/aaaa: fechamento (S-1299) não gerado. " and the reason;
   // "" when the month may be closed.
-  static std::string RecusaSemMovimento(int empresa, TDateTime compet);
+  static std::string RecusaSemMovimento(int empresa, TDateTime compet, const std::set<int>& contratosFora = {});
   // Records the closing; raises while another closing of the competence
   // and apuração stands (PegarFechamentoVigente).
   static std::int64_t GravarEventoS1299(int empresa, TDateTime data, TneSocialTipoOperacao operacao, int indApuracao,

@@ -106,6 +106,23 @@ std::int64_t Renovar(int empresa, std::int64_t fechamento) {
   const int ind = d->Fields(1)->AsInteger();
   auto sim = [&](int i) { return !d->Fields(i)->IsNull() && Trim(d->Fields(i)->AsString()) == "S" ? 1 : 0; };
   const int exclusao = sim(2), dctf = sim(3);
+  // Nothing left declared while contracts are in force: the closing not
+  // sent is withdrawn and the month stays open awaiting its calculation.
+  if (ind == 1)
+    if (const std::string recusa = TnMoxeSocialGravarEventoS1299::RecusaSemMovimento(empresa, compet);
+        !recusa.empty()) {
+      ExecutarSQLDireto(
+          "UPDATE ESOCIALTRANSACAO SET STATUS = :S WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
+          VarArrayOf({static_cast<int>(S::nstExcluidaNaoProcessada), empresa, static_cast<long long>(fechamento)}));
+      tFechamentosRenovados.push_back(
+          "Empresa " + std::to_string(empresa) + ", período " + FormatDateTime("mm/yyyy", compet) +
+          ": o fechamento S-1299 (transação " + std::to_string(fechamento) +
+          (recusado ? "), recusado pelo eSocial," : "), ainda não enviado,") +
+          " foi retirado (situação Excluída Não Processada), e o período fica aberto, à espera do cálculo da "
+          "competência. " +
+          recusa);
+      return 0;
+    }
   ExecutarSQLDireto(
       "UPDATE ESOCIALTRANSACAO SET STATUS = :S WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :C",
       VarArrayOf({static_cast<int>(S::nstSubstituida), empresa, static_cast<long long>(fechamento)}));

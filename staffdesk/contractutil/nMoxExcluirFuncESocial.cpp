@@ -464,6 +464,18 @@ std::vector<std::string> TnMoxExcluirFuncESocial::AcertarS1200S1210() const {
     }
     const TFechamentoPeriodo& f = fechamentos[chave];
     if (ultimo[chave] != i || f.Codigo == 0) continue;
+    // Nothing left declared while other contracts are in force: no month
+    // without movement, it stays open awaiting its calculation.
+    if (e.Ind == 1)
+      if (const std::string recusa = TnMoxeSocialGravarEventoS1299::RecusaSemMovimento(empresa_, e.Compet, {contrato_});
+          !recusa.empty()) {
+        mensagens.push_back("Período " + periodo + ": " +
+                            (f.Reaberto ? std::string("deixado aberto no eSocial depois dos acertos")
+                                        : "o fechamento ainda não enviado (transação " + std::to_string(f.Codigo) +
+                                              ") foi retirado, e o período fica aberto") +
+                            ", à espera do cálculo da competência. " + recusa);
+        continue;
+      }
     const std::int64_t s1299 = TnMoxeSocialGravarEventoS1299::GravarEventoS1299(
         empresa_, e.Compet, TneSocialTipoOperacao::ntoInclusao, e.Ind, f.Indicadores[0], f.Indicadores[1]);
     mensagens.push_back("Período " + periodo + ": gerado o novo fechamento S-1299 (transação " +

@@ -246,10 +246,13 @@ class ExclusoeseSocialDemo : public teste_demo::CasosFolhaDemo,
   // second) are the only events of their periods, with the three closings.
   // Deleting 2/4 (everything processed, or nothing sent) or withdrawing the
   // pending annual S-1200 (which takes the two payments of its
-  // demonstratives) empties the periods: the closings recorded after the
-  // exclusions, or put in place of the pending ones, say evtRemun N and
+  // demonstratives) empties the periods: the annual closing recorded after
+  // the exclusions, or put in place of the pending one, says evtRemun N and
   // evtPgtos N, which eSocial's S-1299 validation asks of a period with no
-  // remuneration and no payment.
+  // remuneration and no payment. November and December keep 2/1 and 2/5 in
+  // force with nothing declared (their monthly payroll is not calculated):
+  // closed so they would be declared without movement, so they stay open
+  // awaiting their calculation, as the generation of a closing refuses them.
   enum class TEsvaziar { ExclusaoProcessados, ExclusaoPendentes, Retirada };
   void PeriodoEsvaziado(TEsvaziar modo) {
     for (const auto& [periodo, funcs] : {std::pair{2, ""}, {6, "'Funcs=4'"}, {7, "'Funcs=4'"}}) {
@@ -289,23 +292,41 @@ class ExclusoeseSocialDemo : public teste_demo::CasosFolhaDemo,
             "S-1200 do CPF " + cpf + " de 2025"})
         EXPECT_TRUE(Contem(s.Out, ev + ": só declarava o contrato 2/4")) << s.Out;
     }
-    // the three closings in place of the pending ones, or after the exclusions
-    for (const std::string p : {"11/2025", "12/2025", "2025"})
-      EXPECT_TRUE(Contem(s.Out, modo == TEsvaziar::Retirada
-                                    ? "Empresa 2, período " + p + ": o fechamento S-1299"
-                                    : "Período " + p + ": gerado o novo fechamento S-1299"))
+    // the annual closing in place of the pending one, or after the exclusions
+    EXPECT_TRUE(Contem(s.Out, modo == TEsvaziar::Retirada ? "Empresa 2, período 2025: o fechamento S-1299"
+                                                         : "Período 2025: gerado o novo fechamento S-1299"))
+        << s.Out;
+    // the months left open, each telling why and what to do; a deleted
+    // contract is no longer in force, a withdrawn event's contract still is
+    const std::string emVigor = modo == TEsvaziar::Retirada ? "2/1, 2/4, 2/5" : "2/1, 2/5";
+    for (const std::string p : {"11/2025", "12/2025"}) {
+      EXPECT_FALSE(Contem(s.Out, "Período " + p + ": gerado o novo fechamento S-1299")) << p << "\n" << s.Out;
+      EXPECT_TRUE(Contem(s.Out, modo == TEsvaziar::ExclusaoProcessados
+                                    ? "Período " + p + ": deixado aberto no eSocial depois dos acertos"
+                                : modo == TEsvaziar::ExclusaoPendentes
+                                    ? "Período " + p + ": o fechamento ainda não enviado (transação "
+                                    : "Empresa 2, período " + p + ": o fechamento S-1299 (transação "))
           << p << "\n"
           << s.Out;
+      EXPECT_TRUE(Contem(s.Out, "Empresa 2 competência " + p + ": fechamento (S-1299) não gerado. A competência "
+                                "não tem remuneração (S-1200) nem pagamento (S-1210), e " +
+                                    std::string(modo == TEsvaziar::Retirada ? "3" : "2") +
+                                    " contrato(s) da empresa estão em vigor nela (empresa/contrato: " + emVigor +
+                                    ")"))
+          << p << "\n"
+          << s.Out;
+    }
     const auto recebidos = Enviar("depois");
     if (HasFailure()) return;
     std::vector<std::string> fechamentos;
     for (const auto& r : recebidos)
       if (r.Evento == "S-1299") fechamentos.push_back(r.Evento);
-    EXPECT_EQ(fechamentos.size(), 3u) << testing::PrintToString(Eventos(recebidos));
+    EXPECT_EQ(fechamentos.size(), 1u) << testing::PrintToString(Eventos(recebidos));
     EXPECT_TRUE(esocial_.Demonstrativos(cpf, "2025").empty());
     EXPECT_EQ(esocial_.Pago(cpf, "2025-11"), -1);
     EXPECT_EQ(esocial_.Pago(cpf, "2025-12"), -1);
-    for (const char* p : {"anual 2025", "2025-11", "2025-12"}) EXPECT_TRUE(esocial_.Fechado(p)) << p;
+    EXPECT_TRUE(esocial_.Fechado("anual 2025"));
+    for (const char* p : {"2025-11", "2025-12"}) EXPECT_FALSE(esocial_.Fechado(p)) << p;
   }
 
   // 1/7's admission (S-2200, never sent) withdrawn after June's
@@ -429,13 +450,13 @@ TEST_P(ExclusoeseSocialDemo, DeletingOneContractOfACpfWithTwoRectifiesTheProcess
 TEST_P(ExclusoeseSocialDemo, DeletingOneContractOfACpfWithTwoGeneratesThePendingEventsAgainWithoutIt) {
   ContratoDoMesmoCpf(false);
 }
-TEST_P(ExclusoeseSocialDemo, DeletingTheOnlyContractOfProcessedPeriodsClosesThemDeclaringNothing) {
+TEST_P(ExclusoeseSocialDemo, DeletingTheOnlyContractOfProcessedPeriodsClosesTheYearAndLeavesTheMonthsOpen) {
   PeriodoEsvaziado(TEsvaziar::ExclusaoProcessados);
 }
-TEST_P(ExclusoeseSocialDemo, DeletingTheOnlyContractOfPendingPeriodsReplacesTheirClosings) {
+TEST_P(ExclusoeseSocialDemo, DeletingTheOnlyContractOfPendingPeriodsReplacesTheYearsClosingAndWithdrawsTheMonths) {
   PeriodoEsvaziado(TEsvaziar::ExclusaoPendentes);
 }
-TEST_P(ExclusoeseSocialDemo, WithdrawingAPeriodsOnlyRemunerationReplacesItsPendingClosings) {
+TEST_P(ExclusoeseSocialDemo, WithdrawingAPeriodsOnlyRemunerationReplacesTheYearsClosingAndWithdrawsTheMonths) {
   PeriodoEsvaziado(TEsvaziar::Retirada);
 }
 TEST_P(ExclusoeseSocialDemo, AWithdrawnAdmissionTakesTheContractsPendingPeriodicEvents) {

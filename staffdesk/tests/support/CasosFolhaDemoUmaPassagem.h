@@ -1821,6 +1821,11 @@ inline std::vector<TCasoUmaPassagem> CasosDoQueOCalculoLe() {
 inline std::vector<TCasoUmaPassagem> CasosDoQueNaoExistia() {
   const TPassoCalculo abrirAgosto = Tela(
       "run TnMoxDPCriarPeriodoCalculoAutomatico --db {db} pCodigoTipoCalc=1 pCompetencia=08/2025 pEmpresas=1");
+  // 1/1 and 1/6 one person, 1/6 resigning on 12/12/2025 (paid 22/12).
+  std::vector<std::string> demissao6 = UmaPessoaEmDoisContratos(TRegistroDosContratos::OutroContrato);
+  for (std::string& sql : PedidoDeDemissao(6, "2025-12-12", "2025-12-22", "2025-11-13", 12, 6, "2025-06-16",
+                                           "2025-12-13", "2025-12-27", 15))
+    demissao6.push_back(std::move(sql));
   return {
       {.Nome = "agosto calculado pela primeira vez depois do 13º",
        .Empresa = 1,
@@ -1837,6 +1842,73 @@ inline std::vector<TCasoUmaPassagem> CasosDoQueNaoExistia() {
                    {ValorDoTipo("CALCULOEVENTO", 7, 5021, 21), 3199.50},
                    {ValorDoTipo("CALCULOEVENTO", 7, 802, 21), 277.35},
                    {ValorDoTipo("CALCULOEVENTO", 7, 812, 21), 12.26}}},
+      // The person's other contract's payroll paid in the month, of another
+      // competence, calculated after: 1/6 (4,000.00) resigns 12/12/2025,
+      // paid 22/12, its termination calculated before 1/1's November
+      // payroll (3,000.00, paid 05/12). Alone, its balance (12 days,
+      // 1,600.00 - 607.20 = 992.80) withholds nothing; November calculated
+      // names it; followed, its IRRF is that of the sum paid in December
+      // (Lei 7.713/1988 art. 7 par. 1): the simplified discount, (4,600.00
+      // - 607.20 = 3,992.80) x 22.5 % - 675.49 = 222.89 (the deductions,
+      // INSS 253.41 + 121.23, give 275.22), less nothing 1/1's month
+      // withheld ((3,000.00 - 607.20 = 2,392.80) exempt).
+      {.Nome = "a folha de novembro do outro contrato, paga no mês da rescisão, calculada depois dela",
+       .Empresa = 1,
+       .Dados = demissao6,
+       .Novos = {{1, "11/2025"}, {60, "12/2025"}},
+       .Primeira = {{60, "12/2025", "Funcs=6"}},
+       .Segunda = {{1, "11/2025", "Funcs=1"}},
+       .Nomeia = {"rescisão do contrato 6: o outro contrato da pessoa mudou"},
+       .Uma = {{1, "11/2025", "Funcs=1"}, {60, "12/2025", "Funcs=6"}},
+       .Valores = {{"SELECT VALOREVENTO FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 6 AND "
+                    "CODIGOEVENTO = 810",
+                    222.89}}},
+  };
+}
+
+// A month calculated with a contract that a dismissal moved back (or
+// registered late) now leaves out: the list names it, and the command it
+// gives, for that contract alone, takes its rows of the month away.
+// (The list's comparison is the rows above's; these results differ from
+// one pass only by the month's contract rows, not by events.)
+inline std::vector<TCasoUmaPassagem> CasosDoQueODesligamentoDeixaDeFora() {
+  // 2/3 dismissed on 01/09/2025 (one day of September, the notice given
+  // that day), and the same moved to the day before, 31/08.
+  std::vector<std::string> primeiroDeSetembro = MoverDesligamento23("2025-09-01", "2025-09-10");
+  primeiroDeSetembro.push_back(
+      "UPDATE RESCISAO SET DIASPGTOMES = 1, DATAAVISOPREVIO = DATE '2025-09-01' WHERE CODIGOEMPRESA = 2 AND "
+      "CODIGOFUNCCONTR = 3");
+  primeiroDeSetembro.push_back(
+      "UPDATE FUNCAVISOPREVIO SET DATAAVPREVIO = DATE '2025-09-01', DATARESC = DATE '2025-09-01' WHERE "
+      "CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3");
+  std::vector<std::string> desligamento31DeAgosto = MoverDesligamento23("2025-08-31", "2025-09-10");
+  desligamento31DeAgosto.push_back(
+      "UPDATE RESCISAO SET DIASPGTOMES = 31, DATAAVISOPREVIO = DATE '2025-08-31' WHERE CODIGOEMPRESA = 2 AND "
+      "CODIGOFUNCCONTR = 3");
+  desligamento31DeAgosto.push_back(
+      "UPDATE FUNCAVISOPREVIO SET DATAAVPREVIO = DATE '2025-08-31', DATARESC = DATE '2025-08-31' WHERE "
+      "CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3");
+  return {
+      // The month's own view of a dismissal on its first day: September's
+      // payroll calculated with 2/3 dismissed 01/09/2025 (her month's rows
+      // without events: the termination, not yet calculated, pays it); the
+      // dismissal moved to the day before, 31/08, September leaves her out:
+      // it is named, and the command the list gives, for her alone, takes
+      // her rows away.
+      {.Nome = "o desligamento do dia 1º do mês levado ao dia anterior depois da folha do mês",
+       .Empresa = 2,
+       .Dados = primeiroDeSetembro,
+       .Novos = {{1, "09/2025"}},
+       .Primeira = {{1, "09/2025", ""}},
+       .Correcao = desligamento31DeAgosto,
+       .Segunda = {Tela("run TnMoxDPResultadosDesatualizados --db {db} pCodigoEmpresa=2"),
+                   {1, "09/2025", "Funcs=3"}},
+       .Nomeia = {"período 13 (folha mensal de 09/2025), contrato 3: o desligamento do contrato mudou. Calcule de "
+                  "novo (contrato 3): TnmoxDPCalculo --selecao CodigoEmpresa=2 --selecao CodigoPerCalculo=13 Funcs=3",
+                  "Contrato 3 da empresa 2: desligado em 31/08/2025, antes do período 13 (folha mensal de "
+                  "09/2025), que o deixa de fora: os resultados desse período gravados do contrato foram "
+                  "removidos"},
+       .Uma = {{1, "09/2025", ""}}},
   };
 }
 
@@ -2703,6 +2775,11 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
   /* What a result read as absent, calculated after it: the road names it. */                                  \
   TEST_F(Fixture, AMonthCalculatedAfterWhatReadItsAbsenceIsNamedAndFollowedEndsAsOnePass) {                      \
     CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDoQueNaoExistia(), false)                             \
+  }                                                                                                             \
+                                                                                                                \
+  /* A month that a dismissal moved back now leaves a contract out of. */                                        \
+  TEST_F(Fixture, AMonthADismissalMovedBackLeavesAContractOutOfIsNamedAndFollowedEndsAsOnePass) {               \
+    CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDoQueODesligamentoDeixaDeFora(), false)               \
   }                                                                                                             \
                                                                                                                 \
   /* The screens that remove results without calculating take the same road. */                                 \

@@ -124,6 +124,45 @@ struct TLinhaDatada {
   std::string Texto;
 };
 
+// A row of a table whose rows are in force from a date on, within a group.
+struct TVigente {
+  std::string Grupo;
+  pl::TDateTime De = 0;
+  std::string Texto;
+};
+
+// The rows in force on `data`: in each group those of its latest start not
+// after it ("" for none).
+std::string EmVigor(const std::vector<TVigente>& linhas, pl::TDateTime data) {
+  std::map<std::string, pl::TDateTime> inicio;
+  for (const TVigente& l : linhas)
+    if (l.De <= data && (inicio.count(l.Grupo) == 0 || l.De > inicio[l.Grupo])) inicio[l.Grupo] = l.De;
+  std::string t;
+  for (const TVigente& l : linhas)
+    if (const auto it = inicio.find(l.Grupo); it != inicio.end() && it->second == l.De)
+      t += l.Grupo + "@" + std::to_string(Dia(l.De)) + ":" + l.Texto + "\n";
+  return t;
+}
+
+// Reads rows in force from a date: the first `grupos` fields the group, the
+// next the start (or, with `anoMes`, its year and month), the others the row.
+void LerVigentes(std::vector<TVigente>& destino, const std::string& sql, int grupos, bool anoMes,
+                 const pl::Variant& parametros = pl::Variant()) {
+  auto ds = pl::ExecutarSQL(sql, parametros);
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    TVigente l;
+    for (int i = 0; i < grupos; ++i) l.Grupo += Texto(*ds->Fields(i)) + "/";
+    if (anoMes) {
+      if (ds->Fields(grupos)->IsNull() || ds->Fields(grupos + 1)->IsNull()) continue;
+      l.De = pl::EncodeDate(ds->Fields(grupos)->AsInteger(), ds->Fields(grupos + 1)->AsInteger(), 1);
+    } else {
+      l.De = DataDe(*ds->Fields(grupos));
+    }
+    l.Texto = Linha(*ds, grupos + (anoMes ? 2 : 1));
+    destino.push_back(std::move(l));
+  }
+}
+
 }  // namespace
 
 bool TnResultado::operator<(const TnResultado& o) const {
@@ -169,6 +208,12 @@ struct TnEstadoResultados::TEmpresa {
   std::map<int, std::vector<TLinhaDatada>> afastamentos, dependentes, outrosRegistros;
   std::map<int, std::vector<TLinhaDatada>> basesMensal, bases13, basesFerias;
   std::map<int, std::pair<std::string, std::string>> cadastro;  // contract -> its row, the advance's fields
+  std::map<int, std::vector<TLinhaDatada>> dependPerIR, dependEduc;
+  // The official tables and the company's rates, each row with the group it
+  // is in force within (a table's code, an establishment) and its start.
+  bool tabelasLidas = false;
+  std::vector<TVigente> inss, salarioMinimo, irrf, salFam, rat;
+  pl::TDateTime opcaoPatronal = 0;  // the competence its charges are calculated from (0: never)
 };
 
 TnEstadoResultados::TnEstadoResultados() = default;
@@ -725,10 +770,67 @@ std::string TnEstadoResultados::EntradasLidas(const TnResultado& r) {
     for (cad->First(); !cad->Eof(); cad->Next())
       e.cadastro[cad->Fields(0)->AsInteger()] = {Linha(*cad, 3),
                                                  Texto(*cad->Fields(1)) + "|" + Texto(*cad->Fields(2))};
+    // The dependants' periods of IR dependence and their school attendance
+    // by competence.
+    ler(e.dependPerIR,
+        "SELECT CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL, CODIGODEPEND FROM DEPENDPERIR WHERE CODIGOEMPRESA = :E "
+        "ORDER BY CODIGOFUNCCONTR, CODIGODEPEND, DATAINICIAL",
+        2);
+    ler(e.dependEduc,
+        "SELECT CODIGOFUNCCONTR, COMPET, CODIGODEPEND, FREQUENCIA FROM DEPENDEDUC WHERE CODIGOEMPRESA = :E "
+        "ORDER BY CODIGOFUNCCONTR, COMPET, CODIGODEPEND",
+        1);
+  }
+  if (!e.tabelasLidas) {
+    e.tabelasLidas = true;
+    // The official tables as the calculation takes them (the latest start
+    // not after its date), and the company's RAT and FAP by establishment
+    // and by other company, with its GPS tables, that its charges read.
+    LerVigentes(e.inss,
+                "SELECT CODIGOTABINSS, DATAINICIAL, LIMITEDE, LIMITEATE, ALIQUOTA, DEDUZIR FROM FAIXAINSS "
+                "ORDER BY CODIGOTABINSS, DATAINICIAL, LIMITEDE",
+                1, false);
+    LerVigentes(e.salarioMinimo,
+                "SELECT CODIGOTABINSS, DATAINICIAL, SALARIOMINIMO, SALARIOMINIMO2 FROM TABELAINSSPER "
+                "ORDER BY CODIGOTABINSS, DATAINICIAL",
+                1, false);
+    LerVigentes(e.irrf,
+                "SELECT 'T', DATAINICIAL, DEDUCAODEPEND, VALORMINIMORETENCAO, VALORMINIMOIMPOSTO, "
+                "DEDUCAOSIMPLIFICADA, VALORMINRECOL, VALORMINRECOL13 FROM TABELAIRRF ORDER BY DATAINICIAL",
+                1, false);
+    LerVigentes(e.irrf,
+                "SELECT TIPOALIQUOTA, DATAINICIAL, LIMITEDE, LIMITEATE, ALIQUOTA, DEDUZIR FROM FAIXAIRRF "
+                "ORDER BY TIPOALIQUOTA, DATAINICIAL, LIMITEDE",
+                1, false);
+    LerVigentes(e.irrf,
+                "SELECT 'R', DATAINICIAL, DATAFINAL, LIMITEISENCAO, REDUCAOMAXIMA, LIMITEREDUCAO, PARCELAREDUCAO, "
+                "FATORREDUCAO FROM REDUCAOIRRF ORDER BY DATAINICIAL",
+                1, false);
+    LerVigentes(e.salFam,
+                "SELECT CODIGOTABINSS, DATAINICIAL, LIMITEDE, LIMITEATE, VALORQUOTA FROM FAIXASALFAM "
+                "ORDER BY CODIGOTABINSS, DATAINICIAL, LIMITEDE",
+                1, false);
+    const pl::Variant empresa(r.Empresa);
+    LerVigentes(e.rat,
+                "SELECT 'E', CODIGOESTAB, ANO, MES, PERCENTUALFAP, PERCENTUALRAT FROM INTEGRACAOFAPESTAB "
+                "WHERE CODIGOEMPRESA = :E ORDER BY CODIGOESTAB, ANO, MES",
+                2, true, empresa);
+    LerVigentes(e.rat,
+                "SELECT 'O', CODIGOOUTEMP, ANO, MES, PERCENTUALFAP, PERCENTUALRAT FROM INTEGRACAOFAPOUTEMP "
+                "WHERE CODIGOEMPRESA = :E ORDER BY CODIGOOUTEMP, ANO, MES",
+                2, true, empresa);
+    LerVigentes(e.rat,
+                "SELECT 'G', CODIGOTABGPS, DATAINICIAL, PERCPARTEEMP, PERCPARTESAT, PERCPARTETERC, PERCACRESCFAP, "
+                "PERCENTFINANC, PERCDIRAUTON, PERCISENCAOFILANT, CODIGOFPAS FROM GPS WHERE CODIGOEMPRESA = :E "
+                "ORDER BY CODIGOTABGPS, DATAINICIAL",
+                2, false, empresa);
+    auto op = pl::ExecutarSQL("SELECT COMPETOPCAOCALCPATRONAL FROM CFGEMPRESAMOX WHERE CODIGOEMPRESA = :E", empresa);
+    if (!op->Eof()) e.opcaoPatronal = Mes(DataDe(*op->Fields(0)));
   }
   // What the result's calculation sees: its competence, the dates its rows
   // cover, the payment's month.
-  pl::TDateTime compet = 0, inicio = 0, fim = 0, pgto = 0;
+  pl::TDateTime compet = 0, inicio = 0, fim = 0, pgto = 0, pagamento = 0;
+  int tipoPeriodo = 0;
   bool decimo = false, semImpostos = false;
   switch (r.Tipo) {
     case TnTipoResultado::Periodo: {
@@ -738,6 +840,8 @@ std::string TnEstadoResultados::EntradasLidas(const TnResultado& r) {
       inicio = p->Inicio;
       fim = p->Fim;
       pgto = Mes(p->Pgto);
+      pagamento = p->Pgto;
+      tipoPeriodo = p->Tipo;
       // The 13th reads the year: its leaves, its months.
       decimo = p->Tipo == 20 || p->Tipo == 21 || p->Tipo == 23;
       // The salary's advance and the 13th's first instalment withhold no
@@ -753,6 +857,7 @@ std::string TnEstadoResultados::EntradasLidas(const TnResultado& r) {
         inicio = r.DataInicial;  // the acquisition period's leaves
         fim = x->Fim;
         pgto = Mes(x->Pgto);
+        pagamento = x->Pgto;
       }
       break;
     case TnTipoResultado::Rescisao:
@@ -761,6 +866,7 @@ std::string TnEstadoResultados::EntradasLidas(const TnResultado& r) {
         inicio = 1;  // every leave before it
         fim = x->Data;
         pgto = Mes(x->Pgto);
+        pagamento = x->Pgto;
       }
       break;
     case TnTipoResultado::ForaDoPeriodo:
@@ -775,15 +881,29 @@ std::string TnEstadoResultados::EntradasLidas(const TnResultado& r) {
     return t;
   };
   auto resumo = [](const std::string& t) { return Resumo(t + "#", 5); };
-  // (Five digits each: the record's column holds 160 characters.)
+  // (Five digits each: the record's column holds 400 characters.)
   // A leave touching its dates.
   const std::string afastamentos = resumo(linhas(
       e.afastamentos, [&](const TLinhaDatada& l) { return l.De <= fim && (l.Ate <= 0 || l.Ate >= inicio); }));
   // A dependant as the cursor takes one: its certificate delivered by the
   // competence, born by the end, not written off before it.
-  const std::string dependentes = resumo(linhas(e.dependentes, [&](const TLinhaDatada& l) {
+  std::string lidosDependentes = linhas(e.dependentes, [&](const TLinhaDatada& l) {
     return l.De > 0 && Mes(l.De) <= compet && l.Outra > 0 && l.Outra <= fim && (l.Ate <= 0 || l.Ate >= fim);
-  }));
+  });
+  // Their periods of IR dependence holding the competence, and the school
+  // attendance of the latest competence before it (added only when there
+  // are any: a result recorded before keeps its digest).
+  const std::string periodosIR = linhas(e.dependPerIR, [&](const TLinhaDatada& l) {
+    return l.De > 0 && l.Ate > 0 && l.De <= compet && l.Ate >= compet;
+  });
+  pl::TDateTime escola = 0;
+  if (const auto it = e.dependEduc.find(r.Contrato); it != e.dependEduc.end())
+    for (const TLinhaDatada& l : it->second)
+      if (l.De < compet && l.De > escola) escola = l.De;
+  const std::string frequencia =
+      escola > 0 ? linhas(e.dependEduc, [&](const TLinhaDatada& l) { return l.De == escola; }) : std::string();
+  if (!periodosIR.empty() || !frequencia.empty()) lidosDependentes += "IR|" + periodosIR + "ED|" + frequencia;
+  const std::string dependentes = resumo(lidosDependentes);
   // Another employer's base of the competence or of the payment's month,
   // of what the result pays (a termination pays all three); as the cursor,
   // a range without its end is not read.
@@ -848,6 +968,19 @@ std::string TnEstadoResultados::EntradasLidas(const TnResultado& r) {
            e.partesPeriodo.count({r.Contrato, codigo}) != 0))
         meses += std::to_string(Dia(q.Compet)) + ",";
     r2 += ";M:" + resumo(meses);
+  }
+  // The official tables' rows it used: the INSS's and the minimum wage's of
+  // its end, the IRRF's of its payment, the family allowance's of a month or
+  // a termination; and the company's RAT, FAP and GPS rates of its
+  // competence, once its charges are calculated with it (the advance and the
+  // 13th's first instalment withhold and charge nothing).
+  if (!semImpostos) {
+    const pl::TDateTime dataIRRF = pagamento > 0 ? pagamento : fim;
+    r2 += ";J:" + resumo(EmVigor(e.inss, fim)) + ";U:" + resumo(EmVigor(e.salarioMinimo, fim)) +
+          ";K:" + resumo(EmVigor(e.irrf, dataIRRF));
+    if (r.Tipo == TnTipoResultado::Rescisao || Mensal(tipoPeriodo)) r2 += ";H:" + resumo(EmVigor(e.salFam, fim));
+    if (r.Tipo != TnTipoResultado::Recibo && e.opcaoPatronal > 0 && compet >= e.opcaoPatronal)
+      r2 += ";T:" + resumo(EmVigor(e.rat, fim));
   }
   return r2;
 }
@@ -1078,8 +1211,19 @@ void SeguirVersao(TnEstadoResultados& estado, const std::vector<TnResultado>& re
 namespace {
 
 // What each part of the inputs' digest is, as a reason.
-std::string MotivoEntrada(char parte, TnTipoResultado tipo, bool existe) {
+std::string MotivoEntrada(char parte, TnTipoResultado tipo, bool existe, const std::string& compet = {}) {
+  const std::string de = compet.empty() ? std::string() : " de " + compet;
   switch (parte) {
+    case 'J':
+      return "a tabela de INSS" + de + " mudou";
+    case 'U':
+      return "o salário mínimo" + de + " mudou";
+    case 'K':
+      return "a tabela de IRRF" + de + " mudou";
+    case 'H':
+      return "a tabela de salário-família" + de + " mudou";
+    case 'T':
+      return "a alíquota RAT, o FAP ou a tabela de GPS da empresa" + de + " mudou";
     case 'P':
       return "as datas ou o pagamento do período mudaram";
     case 'S':
@@ -1326,7 +1470,8 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
           if (parte == 'X')
             outroContrato = true;
           else
-            a.D.Motivos.push_back(MotivoEntrada(parte, l.Resultado.Tipo, atual != "-"));
+            a.D.Motivos.push_back(MotivoEntrada(parte, l.Resultado.Tipo, atual != "-",
+                                                pl::FormatDateTime("mm/yyyy", estado.Competencia(l.Resultado))));
         }
       if (SemPartesLidas(antes, agora)) a.D.Motivos.push_back(MotivoEntrada('?', l.Resultado.Tipo, true));
       for (const TLido& x : l.Lidos) {

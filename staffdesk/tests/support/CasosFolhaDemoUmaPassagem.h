@@ -76,6 +76,10 @@ inline std::map<std::string, std::multiset<std::string>> LinhasPorFonte(int empr
         return NomeFonte('R', {ds.Fields(0)->AsString(), DataIso(*ds.Fields(1)), DataIso(*ds.Fields(2)),
                                ds.Fields(3)->AsString()});
       });
+  // The charges a month's run calculates of the contract are its own.
+  ler("SELECT CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOIMPOSTO, VARIACAOIMPOSTO, INDAPURACAO, REGRA, "
+      "ALIQUOTA, BASECALCULO, VALOR FROM CALCULOENCARGOS",
+      2, periodo);
   ler("SELECT CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, VALOREVENTO, REFEREVENTO, BASEEVENTO FROM "
       "RESCISAOEVENTO",
       2, [](pl::TnClientDataSet& ds) {
@@ -1840,6 +1844,67 @@ inline std::vector<TCasoUmaPassagem> CasosDoQueNaoExistia() {
   };
 }
 
+// What a result read of the official tables and of the company's rates:
+// the rows in force for it, corrected after it was calculated, name it; a
+// row of another month names nothing. 1/1 (4,850.00) in June 2025.
+inline std::vector<TCasoUmaPassagem> CasosDasTabelasLidas() {
+  const TPassoCalculo lista = Tela("run TnMoxDPResultadosDesatualizados --db {db} pCodigoEmpresa=1");
+  const std::vector<TPassoCalculo> junho1 = {{1, "06/2025", "Funcs=1"}};
+  const char* faixa2025 =
+      "UPDATE FAIXAINSS SET ALIQUOTA = %s WHERE CODIGOTABINSS = 1 AND DATAINICIAL = DATE '2025-01-01' AND "
+      "LIMITEDE = 2793.89";
+  auto aliquota = [&](const char* valor) {
+    std::string t = faixa2025;
+    return t.replace(t.find("%s"), 2, valor);
+  };
+  const char* fap = "UPDATE INTEGRACAOFAPESTAB SET PERCENTUALFAP = %s WHERE CODIGOEMPRESA = 1 AND ANO = 2025";
+  auto fator = [&](const char* valor) {
+    std::string t = fap;
+    return t.replace(t.find("%s"), 2, valor);
+  };
+  return {
+      // The 2025 table's third band entered at 11 % and corrected to 12 %:
+      // June's INSS 113.85 + 114.8292 + 1,396.95 x 12 % (167.634) +
+      // 659.17 x 14 % (92.2838) = 488.60 (474.63 at 11 %); the IRRF takes
+      // the simplified 607.20 either way: (4,850.00 - 607.20) x 22.5 % -
+      // 675.49 = 279.14.
+      {.Nome = "uma faixa da tabela de INSS do mês corrigida depois do mês calculado",
+       .Empresa = 1,
+       .Dados = {aliquota("11")},
+       .Primeira = junho1,
+       .Correcao = {aliquota("12")},
+       .Segunda = {lista},
+       .Nomeia = {"período 2 (folha mensal de 06/2025), contrato 1: a tabela de INSS de 06/2025 mudou"},
+       .Uma = junho1,
+       .Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 800, 1, "2025-06-01"), 488.60},
+                   {ValorDoTipo("CALCULOEVENTO", 1, 810, 1, "2025-06-01"), 279.14}}},
+      // The 2026 table's top band corrected: June 2025 did not read it.
+      {.Nome = "uma faixa da tabela de INSS de outro ano corrigida",
+       .Empresa = 1,
+       .Primeira = junho1,
+       .Correcao = {"UPDATE FAIXAINSS SET ALIQUOTA = 14.5 WHERE CODIGOTABINSS = 1 AND DATAINICIAL = DATE "
+                    "'2026-01-01' AND LIMITEDE = 4354.28"},
+       .Segunda = {lista},
+       .Uma = junho1,
+       .Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 800, 1, "2025-06-01"), 488.60}},
+       .NaoNomeia = {"tabela de INSS", "contrato 1:"}},
+      // The establishment's FAP of 2025 published as 1.2000 after June was
+      // calculated with 1.0000: the RAT of 1 % adjusted, 1.2 % of 4,850.00 =
+      // 58.20 (48.50 before; Decreto 3.048/1999 art. 202-A).
+      {.Nome = "o FAP do ano corrigido depois do mês calculado",
+       .Empresa = 1,
+       .Primeira = junho1,
+       .Correcao = {fator("1.2")},
+       .Segunda = {lista},
+       .Nomeia = {"período 2 (folha mensal de 06/2025), contrato 1: a alíquota RAT, o FAP ou a tabela de GPS "
+                  "da empresa de 06/2025 mudou"},
+       .Uma = junho1,
+       .Valores = {{"SELECT COALESCE(SUM(VALOR), 0) FROM CALCULOENCARGOS WHERE CODIGOEMPRESA = 1 AND "
+                    "CODIGOFUNCCONTR = 1 AND CODIGOIMPOSTO = 1646",
+                    58.20}}},
+  };
+}
+
 // Every row of the table.
 // Results whose reads the list did not know: rewritten by another run (the
 // person's other contract, calculated alone after it, writes the tax of the
@@ -2698,6 +2763,11 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
   }                                                                                                             \
   TEST_F(Fixture, APersonsTwoContractsMonthsEndAsOnePass) {                                                    \
     CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDaPessoaEmDoisContratos(3), false)                   \
+  }                                                                                                             \
+                                                                                                                \
+  /* An official table's row or the company's rate corrected: what used it. */                                \
+  TEST_F(Fixture, AnOfficialTablesRowOrTheCompanysRateCorrectedNamesWhatUsedIt) {                              \
+    CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDasTabelasLidas(), true)                             \
   }                                                                                                             \
                                                                                                                 \
   /* What a result read as absent, calculated after it: the road names it. */                                  \

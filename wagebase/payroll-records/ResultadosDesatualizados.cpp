@@ -192,6 +192,10 @@ struct TnEstadoResultados::TEmpresa {
   std::map<TChaveRecibo, std::string> eventosRecibo;
   std::map<std::pair<int, int>, std::string> eventosRescisao;
   std::set<std::tuple<int, int, TChaveRecibo>> partes;  // (contract, period, receipt) of the vacation shares
+  std::map<std::pair<int, int>, std::set<int>> eventosDoPeriodo, eventosDaRescisao;  // their events' codes
+  std::map<TChaveRecibo, std::set<int>> eventosDoRecibo;
+  bool incidenciasLidas = false;
+  std::map<int, std::string> incidencias;  // event -> its incidences
   bool recibosLidos = false;
   std::vector<TRecibo> recibos;
   std::map<TChaveRecibo, std::string> reciboTexto;
@@ -525,6 +529,24 @@ std::string TnEstadoResultados::Versao(const TnResultado& r) {
         pl::Variant(r.Empresa));
     for (ds->First(); !ds->Eof(); ds->Next())
       e.partes.emplace(ds->Fields(0)->AsInteger(), ds->Fields(4)->AsInteger(), ChaveRecibo(*ds));
+    // The events each result holds.
+    for (const char* tabela : {"CALCULOEVENTO", "FERIASEVDCTO"}) {
+      auto ev = pl::ExecutarSQL(std::string("SELECT DISTINCT CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO FROM ") +
+                                    tabela + " WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO IS NOT NULL",
+                                pl::Variant(r.Empresa));
+      for (ev->First(); !ev->Eof(); ev->Next())
+        e.eventosDoPeriodo[DoisInteiros(*ev)].insert(ev->Fields(2)->AsInteger());
+    }
+    auto fe = pl::ExecutarSQL(
+        "SELECT DISTINCT CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS, CODIGOEVENTO FROM "
+        "FERIASEVENTO WHERE CODIGOEMPRESA = :E",
+        pl::Variant(r.Empresa));
+    for (fe->First(); !fe->Eof(); fe->Next()) e.eventosDoRecibo[ChaveRecibo(*fe)].insert(fe->Fields(4)->AsInteger());
+    auto re = pl::ExecutarSQL(
+        "SELECT DISTINCT CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = :E",
+        pl::Variant(r.Empresa));
+    for (re->First(); !re->Eof(); re->Next())
+      e.eventosDaRescisao[DoisInteiros(*re)].insert(re->Fields(2)->AsInteger());
   }
   auto de = [](const auto& m, const auto& k) {
     const auto it = m.find(k);
@@ -552,6 +574,51 @@ std::string TnEstadoResultados::Versao(const TnResultado& r) {
     }
   }
   return {};
+}
+
+std::vector<int> TnEstadoResultados::Eventos(const TnResultado& r) {
+  Versao(r);  // reads the company's results
+  const TEmpresa& e = Da(r.Empresa);
+  std::set<int> codigos;
+  auto juntar = [&](const auto& m, const auto& k) {
+    if (const auto it = m.find(k); it != m.end()) codigos.insert(it->second.begin(), it->second.end());
+  };
+  switch (r.Tipo) {
+    case TnTipoResultado::Periodo:
+      juntar(e.eventosDoPeriodo, std::make_pair(r.Contrato, r.Periodo));
+      break;
+    case TnTipoResultado::Recibo:
+      juntar(e.eventosDoRecibo, ChaveRecibo(r));
+      break;
+    case TnTipoResultado::Rescisao:
+      juntar(e.eventosDaRescisao, std::make_pair(r.Contrato, r.Seq));
+      // The receipts a termination writes (kind 3) are its own.
+      if (r.Seq == 0)
+        for (const TRecibo& x : Recibos(r.Empresa))
+          if (x.Chave.Contrato == r.Contrato && x.TipoRecibo == 3) juntar(e.eventosDoRecibo, ChaveRecibo(x.Chave));
+      break;
+    case TnTipoResultado::ForaDoPeriodo:
+      break;
+  }
+  return {codigos.begin(), codigos.end()};
+}
+
+std::string TnEstadoResultados::Incidencia(int empresa, int evento) {
+  TEmpresa& e = Da(empresa);
+  if (!e.incidenciasLidas) {
+    e.incidenciasLidas = true;
+    // Which bases each event enters, and with which operator.
+    auto ds = pl::ExecutarSQL(
+        "SELECT CODIGOEVENTO, INSSMENSAL, INSS13, INSSFERIAS, INSSMENSALEMP, INSS13EMP, INSSFERIASEMP, FGTSMENSAL, "
+        "FGTS13, FGTSFERIAS, IRRFMENSAL, IRRF13, IRRFFERIAS, IRRFLUCRO, PISMENSAL, PIS13, PISFERIAS, "
+        "BASESALFAMILIA, SALFIXO, SALCONTRIB, SALHORAEXTRA, SALADIC, SALCOMIS, SAL1TERCFERIAS, INSSDIFBASE, "
+        "INCIDESOCIALCP, INCIDESOCIALIRRF, INCIDESOCIALFGTS, INCIDESOCIALCONTRSIND, TETOREMUN, "
+        "EVENTOFORMARBASES, BASEPENSAO FROM EVENTO");
+    for (ds->First(); !ds->Eof(); ds->Next())
+      e.incidencias[ds->Fields(0)->AsInteger()] = Resumo(Linha(*ds, 1), 8);
+  }
+  const auto it = e.incidencias.find(evento);
+  return it == e.incidencias.end() ? std::string("-") : it->second;
 }
 
 std::string TnEstadoResultados::Entradas(const TnResultado& r) {
@@ -1050,6 +1117,9 @@ const char* const kColunas =
     "SEQ, TIPOLEITURA, EMPRESALIDA, CONTRATOLIDO, PERIODOLIDO, DATALIDA, DATALIDA2, SEQLIDA, VERSAOLIDA, "
     "VERSAOENTRADAS, DATAHORALCTO";
 
+// The kind of a read row that is an event's incidences, not a result.
+constexpr int kLeituraIncidencia = 9;
+
 bool ComPeriodo(TnTipoResultado t) {
   return t == TnTipoResultado::Periodo || t == TnTipoResultado::ForaDoPeriodo;
 }
@@ -1147,6 +1217,11 @@ void GravarLeituras(TnEstadoResultados& estado, const std::vector<TnLeiturasDoRe
              ComPeriodo(t.Tipo) ? pl::Variant(0) : pl::Variant(t.Seq)},
             estado.Versao(t), {});
     }
+    // The incidences of its events, each a read of its own (the event's code
+    // where a contract goes).
+    for (const int evento : estado.Eventos(r))
+      linha(++seq, kLeituraIncidencia, {nulo, evento, nulo, nulo, nulo, nulo}, estado.Incidencia(r.Empresa, evento),
+            {});
   }
   linhas.Executar(con);
 }
@@ -1475,6 +1550,11 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
         }
       if (SemPartesLidas(antes, agora)) a.D.Motivos.push_back(MotivoEntrada('?', l.Resultado.Tipo, true));
       for (const TLido& x : l.Lidos) {
+        if (static_cast<int>(x.Resultado.Tipo) == kLeituraIncidencia) {
+          if (estado.Incidencia(empresa, x.Resultado.Contrato) != x.Versao)
+            a.D.Motivos.push_back("a incidência do evento " + std::to_string(x.Resultado.Contrato) + " mudou");
+          continue;
+        }
         a.Lidos.push_back(x.Resultado);
         const std::string atual = estado.Versao(x.Resultado);
         if (atual == x.Versao) continue;

@@ -1902,6 +1902,28 @@ inline std::vector<TCasoUmaPassagem> CasosDasTabelasLidas() {
        .Valores = {{"SELECT COALESCE(SUM(VALOR), 0) FROM CALCULOENCARGOS WHERE CODIGOEMPRESA = 1 AND "
                     "CODIGOFUNCCONTR = 1 AND CODIGOIMPOSTO = 1646",
                     58.20}}},
+      // The normal hours (event 1) entered as outside the IRRF base and
+      // corrected: June's IRRF (4,850.00 - 607.20) x 22.5 % - 675.49 =
+      // 279.14 (0.00 without the salary in the base), net 4,850.00 - 488.60 -
+      // 279.14 = 4,082.26.
+      {.Nome = "a incidência de IRRF de um evento do mês corrigida depois do mês calculado",
+       .Empresa = 1,
+       .Dados = {"UPDATE EVENTO SET IRRFMENSAL = 0 WHERE CODIGOEVENTO = 1"},
+       .Primeira = junho1,
+       .Correcao = {"UPDATE EVENTO SET IRRFMENSAL = 1 WHERE CODIGOEVENTO = 1"},
+       .Segunda = {lista},
+       .Nomeia = {"período 2 (folha mensal de 06/2025), contrato 1: a incidência do evento 1 mudou"},
+       .Uma = junho1,
+       .Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 810, 1, "2025-06-01"), 279.14},
+                   {ValorDoTipo("CALCULOEVENTO", 1, 5020, 1, "2025-06-01"), 4082.26}}},
+      // The overtime's (event 20) incidence corrected: 1/1's June has none.
+      {.Nome = "a incidência de um evento que o mês não tem corrigida",
+       .Empresa = 1,
+       .Primeira = junho1,
+       .Correcao = {"UPDATE EVENTO SET IRRFMENSAL = 0 WHERE CODIGOEVENTO = 20"},
+       .Segunda = {lista},
+       .Uma = junho1,
+       .NaoNomeia = {"incidência", "contrato 1:"}},
   };
 }
 

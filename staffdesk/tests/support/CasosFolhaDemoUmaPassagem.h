@@ -1927,6 +1927,47 @@ inline std::vector<TCasoUmaPassagem> CasosDasTabelasLidas() {
   };
 }
 
+// A dependant's period outside the IR (declared by the other parent) entered
+// after the month was calculated: 1/1's child (born 20/05/2025, its
+// certificate delivered on 01/06) counts no more in June. June's IRRF with it
+// takes the legal deductions, 488.60 + 189.59 = 678.19 over the simplified
+// 607.20: (4,850.00 - 678.19) x 22.5 % - 675.49 = 263.17; without it the
+// simplified: (4,850.00 - 607.20) x 22.5 % - 675.49 = 279.14. A period of
+// August names nothing in June.
+inline std::vector<TCasoUmaPassagem> CasosDosPeriodosDosDependentes() {
+  const TPassoCalculo lista = Tela("run TnMoxDPResultadosDesatualizados --db {db} pCodigoEmpresa=1");
+  const std::vector<TPassoCalculo> junho1 = {{1, "06/2025", "Funcs=1"}};
+  const std::vector<std::string> filho = {
+      "INSERT INTO DEPENDENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, NOMEDEPEND, DATANASC, PARENTESCO, "
+      "IDADELIMSALFAM, IDADELIMIR, FORMACONTROLEIR, ENTREGACERT) VALUES (1, 1, 1, 'Clara Souza', DATE "
+      "'2025-05-20', 3, 14, 21, 1, DATE '2025-06-01')"};
+  auto periodo = [](const char* de, const char* ate) {
+    return std::string("INSERT INTO DEPENDPERIR (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, DATAINICIAL, "
+                       "DATAFINAL) VALUES (1, 1, 1, DATE '") +
+           de + "', DATE '" + ate + "')";
+  };
+  return {
+      {.Nome = "um período do dependente fora do IRRF lançado depois do mês calculado",
+       .Empresa = 1,
+       .Dados = filho,
+       .Primeira = junho1,
+       .Correcao = {periodo("2025-06-01", "2025-06-30")},
+       .Segunda = {lista},
+       .Nomeia = {"período 2 (folha mensal de 06/2025), contrato 1: os dependentes mudaram"},
+       .Uma = junho1,
+       .Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 810, 1, "2025-06-01"), 279.14}}},
+      {.Nome = "um período do dependente fora do IRRF de outro mês",
+       .Empresa = 1,
+       .Dados = filho,
+       .Primeira = junho1,
+       .Correcao = {periodo("2025-08-01", "2025-08-31")},
+       .Segunda = {lista},
+       .Uma = junho1,
+       .Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 810, 1, "2025-06-01"), 263.17}},
+       .NaoNomeia = {"dependentes", "contrato 1:"}},
+  };
+}
+
 // Every row of the table.
 // Results whose reads the list did not know: rewritten by another run (the
 // person's other contract, calculated alone after it, writes the tax of the
@@ -2790,6 +2831,9 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
   /* An official table's row or the company's rate corrected: what used it. */                                \
   TEST_F(Fixture, AnOfficialTablesRowOrTheCompanysRateCorrectedNamesWhatUsedIt) {                              \
     CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDasTabelasLidas(), true)                             \
+  }                                                                                                             \
+  TEST_F(Fixture, ADependantsPeriodOutsideTheIRRFEnteredLateNamesTheMonthsItHolds) {                           \
+    CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDosPeriodosDosDependentes(), true)                   \
   }                                                                                                             \
                                                                                                                 \
   /* What a result read as absent, calculated after it: the road names it. */                                  \

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cinttypes>
 #include <cstdio>
+#include <cstdlib>
 #include <set>
 
 #include "platform/core/DateUtils.h"
@@ -194,6 +195,8 @@ struct TnEstadoResultados::TEmpresa {
   std::set<std::tuple<int, int, TChaveRecibo>> partes;  // (contract, period, receipt) of the vacation shares
   std::map<std::pair<int, int>, std::set<int>> eventosDoPeriodo, eventosDaRescisao;  // their events' codes
   std::map<TChaveRecibo, std::set<int>> eventosDoRecibo;
+  std::map<std::pair<int, int>, std::set<int>> eventosVariaveis;  // (contract, period) -> its entries' events
+  std::set<int> mediados;  // the events some average takes
   bool incidenciasLidas = false;
   std::map<int, std::string> incidencias;  // event -> its incidences
   bool recibosLidos = false;
@@ -642,6 +645,13 @@ std::string TnEstadoResultados::Entradas(const TnResultado& r) {
                                                       Linha(*f, 3));
     LerSomas(e.variaveis, SqlSomas("EVENTOVARIAVEL", "CODIGOFUNCCONTR, CODIGOPERCALCULO", false), r.Empresa,
              2, &DoisInteiros);
+    auto ev = pl::ExecutarSQL(
+        "SELECT DISTINCT CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO FROM EVENTOVARIAVEL WHERE CODIGOEMPRESA = :E",
+        pl::Variant(r.Empresa));
+    for (ev->First(); !ev->Eof(); ev->Next())
+      e.eventosVariaveis[DoisInteiros(*ev)].insert(ev->Fields(2)->AsInteger());
+    auto md = pl::ExecutarSQL("SELECT DISTINCT CODIGOEVENTOBASE FROM EVENTOBASE WHERE CODIGOTIPO BETWEEN 61 AND 80");
+    for (md->First(); !md->Eof(); md->Next()) e.mediados.insert(md->Fields(0)->AsInteger());
     const auto recibo = [](const pl::TnClientDataSet& ds) { return ChaveRecibo(ds); };
     LerSomas<TChaveRecibo>(
         e.feriasMovim,
@@ -1025,17 +1035,35 @@ std::string TnEstadoResultados::EntradasLidas(const TnResultado& r) {
   // read: a month calculated after it for the first time, its entries
   // late, changes what its averages take. (The first instalment, half the
   // salary, takes none.)
-  if (decimo && !semImpostos) {
+  // A month of the window whose fixed events or entries hold an event that
+  // is averaged (a base of type 61 to 80), and that had a result.
+  auto mediaNoMes = [&](int codigo, const TPeriodo& q, bool qualquerLancamento) {
+    if (e.eventosPeriodo.count({r.Contrato, codigo}) == 0 && e.partesPeriodo.count({r.Contrato, codigo}) == 0)
+      return false;
+    if (qualquerLancamento && e.variaveis.count({r.Contrato, codigo}) != 0) return true;
+    if (const auto it = e.eventosVariaveis.find({r.Contrato, codigo}); it != e.eventosVariaveis.end())
+      for (const int evento : it->second)
+        if (e.mediados.count(evento) != 0) return true;
+    if (const auto it = e.fixos.find(r.Contrato); it != e.fixos.end())
+      for (const auto& [de, ate, linha] : it->second)
+        if ((de <= 0 || de <= q.Compet) && (ate <= 0 || ate >= q.Compet) &&
+            e.mediados.count(std::atoi(linha.c_str())) != 0)
+          return true;
+    return false;
+  };
+  auto mesesLidos = [&](pl::TDateTime de, pl::TDateTime ate, bool qualquerLancamento) {
     Versao({TnTipoResultado::Periodo, r.Empresa, r.Contrato});
     std::string meses;
     for (const auto& [codigo, q] : Periodos(r.Empresa))
-      if (Mensal(q.Tipo) && q.Compet >= inicio && q.Compet < compet &&
-          e.variaveis.count({r.Contrato, codigo}) != 0 &&
-          (e.eventosPeriodo.count({r.Contrato, codigo}) != 0 ||
-           e.partesPeriodo.count({r.Contrato, codigo}) != 0))
+      if (Mensal(q.Tipo) && q.Compet >= de && q.Compet < ate && mediaNoMes(codigo, q, qualquerLancamento))
         meses += std::to_string(Dia(q.Compet)) + ",";
-    r2 += ";M:" + resumo(meses);
-  }
+    return resumo(meses);
+  };
+  if (decimo && !semImpostos) r2 += ";M:" + mesesLidos(inicio, compet, true);
+  // A receipt's and a termination's averages read the twelve months before
+  // them the same way.
+  if (r.Tipo == TnTipoResultado::Recibo || r.Tipo == TnTipoResultado::Rescisao)
+    r2 += ";M:" + mesesLidos(pl::EncodeDate(pl::YearOf(compet) - 1, pl::MonthOf(compet), 1), compet, false);
   // The official tables' rows it used: the INSS's and the minimum wage's of
   // its end, the IRRF's of its payment, the family allowance's of a month or
   // a termination; and the company's RAT, FAP and GPS rates of its
@@ -1323,6 +1351,9 @@ std::string MotivoEntrada(char parte, TnTipoResultado tipo, bool existe, const s
     case 'B':
       return "a base de INSS de outro empregador mudou";
     case 'M':
+      if (tipo == TnTipoResultado::Recibo || tipo == TnTipoResultado::Rescisao)
+        return "um mês dos doze antes dele que as médias leram sem resultado foi calculado depois, ou um mês que "
+               "elas leram perdeu o resultado";
       return "um mês do ano que o 13º leu sem resultado foi calculado depois, ou um mês que ele leu perdeu o "
              "resultado";
     case '?':

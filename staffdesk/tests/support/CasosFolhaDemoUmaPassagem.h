@@ -1841,6 +1841,35 @@ inline std::vector<TCasoUmaPassagem> CasosDoQueNaoExistia() {
                    {ValorDoTipo("CALCULOEVENTO", 7, 5021, 21), 3199.50},
                    {ValorDoTipo("CALCULOEVENTO", 7, 802, 21), 277.35},
                    {ValorDoTipo("CALCULOEVENTO", 7, 812, 21), 12.26}}},
+      // The same 10 hours entered as a fixed event of August alone: the
+      // month has no entry, its fixed overtime is what the average takes.
+      {.Nome = "agosto com horas extras fixas calculado pela primeira vez depois do 13º",
+       .Empresa = 1,
+       .Primeira = {{1, "06/2025", "Funcs=7"}, {21, "12/2025", "Funcs=7"}, abrirAgosto},
+       .Correcao = {"INSERT INTO EVENTOFIXO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOEVENTO, SEQ, COMPETINICIAL, "
+                    "COMPETFINAL, REFEREVENTO, VALOREVENTO) VALUES (1, 7, 20, 1, DATE '2025-08-01', DATE "
+                    "'2025-08-01', 600, 0)"},
+       .Segunda = {{1, "08/2025", "Funcs=7"}},
+       .Nomeia = {"período 7 (13º salário de 12/2025), contrato 7: um mês do ano que o 13º leu sem resultado foi "
+                  "calculado depois"},
+       .Uma = {{1, "06/2025", "Funcs=7"}, {1, "08/2025", "Funcs=7"}, {21, "12/2025", "Funcs=7"}},
+       .UmaAntes = {abrirAgosto},
+       .Valores = {{ValorDoTipo("CALCULOEVENTO", 7, 309, 21), 39.50},
+                   {ValorDoTipo("CALCULOEVENTO", 7, 5021, 21), 3199.50}}},
+      // 1/7's vacation of 01/07/2025 (30 days) calculated before June: its
+      // average of the overtime of the twelve months before read none. June
+      // calculated names it; its average is then June's 12 hours over 12
+      // months at June's hour, 3,160.00 / 220 x 1.5 x 12 / 12 = 21.55, and
+      // the one-third (CF art. 7 XVII) of 2,860.00 + 300.00 + 21.55 =
+      // 1,060.52.
+      {.Nome = "junho calculado pela primeira vez depois das férias de julho",
+       .Empresa = 1,
+       .Primeira = {{50, "07/2025", "Funcs=7"}},
+       .Segunda = {{1, "06/2025", "Funcs=7"}},
+       .Nomeia = {"contrato 7: um mês dos doze antes dele que as médias leram sem resultado foi calculado depois"},
+       .Uma = {{1, "06/2025", "Funcs=7"}, {50, "07/2025", "Funcs=7"}},
+       .Valores = {{ValorDoContrato("FERIASEVENTO", 7, 199), 21.55},
+                   {ValorDoContrato("FERIASEVENTO", 7, 201), 1060.52}}},
   };
 }
 

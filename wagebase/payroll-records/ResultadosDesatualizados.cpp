@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <set>
+#include <string_view>
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
@@ -1566,6 +1567,8 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
       // Its receipt or termination row gone: that alone.
       const auto fonte = agora.find('R');
       bool outroContrato = false;  // what it read of the person's other contracts changed
+      bool datasMudaram = false, mediasMudaram = false, mesLidoMudou = false;
+      std::vector<std::string> tabelas;
       if (fonte != agora.end() && fonte->second == "-" && antes.count('R') != 0)
         a.D.Motivos.push_back(MotivoEntrada('R', l.Resultado.Tipo, false));
       else
@@ -1573,12 +1576,20 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
           const auto it = agora.find(parte);
           const std::string atual = it == agora.end() ? "-" : it->second;
           if (atual == resumo) continue;
+          const std::string motivo = MotivoEntrada(parte, l.Resultado.Tipo, atual != "-",
+                                                   pl::FormatDateTime("mm/yyyy", estado.Competencia(l.Resultado)));
           if (parte == 'X')
             outroContrato = true;
+          else if (std::string_view("JUKHT").find(parte) != std::string_view::npos)
+            tabelas.push_back(motivo);
+          else if (parte == 'M' && !ComPeriodo(l.Resultado.Tipo))
+            mediasMudaram = true;
           else
-            a.D.Motivos.push_back(MotivoEntrada(parte, l.Resultado.Tipo, atual != "-",
-                                                pl::FormatDateTime("mm/yyyy", estado.Competencia(l.Resultado))));
+            a.D.Motivos.push_back(motivo);
+          if (parte == 'P' || parte == 'R') datasMudaram = true;
         }
+      // The tables in force moved with its dates or its payment: those say it.
+      if (!datasMudaram) a.D.Motivos.insert(a.D.Motivos.end(), tabelas.begin(), tabelas.end());
       if (SemPartesLidas(antes, agora)) a.D.Motivos.push_back(MotivoEntrada('?', l.Resultado.Tipo, true));
       for (const TLido& x : l.Lidos) {
         if (static_cast<int>(x.Resultado.Tipo) == kLeituraIncidencia) {
@@ -1592,6 +1603,8 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
         // A result of the other contract it read, named: that says it.
         if (x.Resultado.Contrato != l.Resultado.Contrato || x.Resultado.Empresa != empresa)
           outroContrato = false;
+        else if (ComPeriodo(x.Resultado.Tipo))
+          mesLidoMudou = true;
         const std::string empresaLida = x.Resultado.Empresa != empresa
                                             ? " da empresa " + std::to_string(x.Resultado.Empresa)
                                             : std::string();
@@ -1601,6 +1614,8 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
                                                   : ", que mudou"));
       }
       if (outroContrato) a.D.Motivos.push_back(MotivoEntrada('X', l.Resultado.Tipo, true));
+      // The months its averages read: a month it read that changed says it.
+      if (mediasMudaram && !mesLidoMudou) a.D.Motivos.push_back(MotivoEntrada('M', l.Resultado.Tipo, true));
       // Rewritten by a stopped run, or by another with nothing else changed
       // (its own rows keyed by an input that moved: the input says it).
       if (regravado && interrompido(l.Resultado))

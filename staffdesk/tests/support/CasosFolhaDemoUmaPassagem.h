@@ -76,9 +76,13 @@ inline std::map<std::string, std::multiset<std::string>> LinhasPorFonte(int empr
         return NomeFonte('R', {ds.Fields(0)->AsString(), DataIso(*ds.Fields(1)), DataIso(*ds.Fields(2)),
                                ds.Fields(3)->AsString()});
       });
-  // The charges a month's run calculates of the contract are its own.
-  ler("SELECT CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOIMPOSTO, VARIACAOIMPOSTO, INDAPURACAO, REGRA, "
-      "ALIQUOTA, BASECALCULO, VALOR FROM CALCULOENCARGOS",
+  // The charges a run calculates of the contract's events of a period are
+  // the period's (a termination's and a complement's, of their own rows,
+  // are told by those).
+  ler("SELECT X.CODIGOFUNCCONTR, X.CODIGOPERCALCULO, X.CODIGOIMPOSTO, X.VARIACAOIMPOSTO, X.INDAPURACAO, X.REGRA, "
+      "X.ALIQUOTA, X.BASECALCULO, X.VALOR FROM CALCULOENCARGOS X JOIN (SELECT DISTINCT CODIGOEMPRESA, "
+      "CODIGOFUNCCONTR, CODIGOPERCALCULO FROM CALCULOEVENTO) C ON C.CODIGOEMPRESA = X.CODIGOEMPRESA AND "
+      "C.CODIGOFUNCCONTR = X.CODIGOFUNCCONTR AND C.CODIGOPERCALCULO = X.CODIGOPERCALCULO",
       2, periodo);
   ler("SELECT CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, VALOREVENTO, REFEREVENTO, BASEEVENTO FROM "
       "RESCISAOEVENTO",

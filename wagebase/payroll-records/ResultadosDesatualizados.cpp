@@ -196,7 +196,6 @@ struct TnEstadoResultados::TEmpresa {
   std::set<std::tuple<int, int, TChaveRecibo>> partes;  // (contract, period, receipt) of the vacation shares
   std::map<std::pair<int, int>, std::set<int>> eventosDoPeriodo, eventosDaRescisao;  // their events' codes
   std::map<TChaveRecibo, std::set<int>> eventosDoRecibo;
-  std::map<std::pair<int, int>, std::set<int>> eventosVariaveis;  // (contract, period) -> its entries' events
   std::set<int> mediados;  // the events some average takes
   bool incidenciasLidas = false;
   std::map<int, std::string> incidencias;  // event -> its incidences
@@ -646,11 +645,6 @@ std::string TnEstadoResultados::Entradas(const TnResultado& r) {
                                                       Linha(*f, 3));
     LerSomas(e.variaveis, SqlSomas("EVENTOVARIAVEL", "CODIGOFUNCCONTR, CODIGOPERCALCULO", false), r.Empresa,
              2, &DoisInteiros);
-    auto ev = pl::ExecutarSQL(
-        "SELECT DISTINCT CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO FROM EVENTOVARIAVEL WHERE CODIGOEMPRESA = :E",
-        pl::Variant(r.Empresa));
-    for (ev->First(); !ev->Eof(); ev->Next())
-      e.eventosVariaveis[DoisInteiros(*ev)].insert(ev->Fields(2)->AsInteger());
     auto md = pl::ExecutarSQL("SELECT DISTINCT CODIGOEVENTOBASE FROM EVENTOBASE WHERE CODIGOTIPO BETWEEN 61 AND 80");
     for (md->First(); !md->Eof(); md->Next()) e.mediados.insert(md->Fields(0)->AsInteger());
     const auto recibo = [](const pl::TnClientDataSet& ds) { return ChaveRecibo(ds); };
@@ -1036,15 +1030,13 @@ std::string TnEstadoResultados::EntradasLidas(const TnResultado& r) {
   // read: a month calculated after it for the first time, its entries
   // late, changes what its averages take. (The first instalment, half the
   // salary, takes none.)
-  // A month of the window whose fixed events or entries hold an event that
-  // is averaged (a base of type 61 to 80), and that had a result.
-  auto mediaNoMes = [&](int codigo, const TPeriodo& q, bool qualquerLancamento) {
+  // What the 13th read of its year's months (its averages): which had a
+  // result with entries of the contract, or with a fixed event an average
+  // takes (a base of type 61 to 80 of some event), and which had none.
+  auto mediaNoMes = [&](int codigo, const TPeriodo& q) {
     if (e.eventosPeriodo.count({r.Contrato, codigo}) == 0 && e.partesPeriodo.count({r.Contrato, codigo}) == 0)
       return false;
-    if (qualquerLancamento && e.variaveis.count({r.Contrato, codigo}) != 0) return true;
-    if (const auto it = e.eventosVariaveis.find({r.Contrato, codigo}); it != e.eventosVariaveis.end())
-      for (const int evento : it->second)
-        if (e.mediados.count(evento) != 0) return true;
+    if (e.variaveis.count({r.Contrato, codigo}) != 0) return true;
     if (const auto it = e.fixos.find(r.Contrato); it != e.fixos.end())
       for (const auto& [de, ate, linha] : it->second)
         if ((de <= 0 || de <= q.Compet) && (ate <= 0 || ate >= q.Compet) &&
@@ -1052,19 +1044,15 @@ std::string TnEstadoResultados::EntradasLidas(const TnResultado& r) {
           return true;
     return false;
   };
-  auto mesesLidos = [&](pl::TDateTime de, pl::TDateTime ate, bool qualquerLancamento) {
+  auto mesesLidos = [&](pl::TDateTime de, pl::TDateTime ate) {
     Versao({TnTipoResultado::Periodo, r.Empresa, r.Contrato});
     std::string meses;
     for (const auto& [codigo, q] : Periodos(r.Empresa))
-      if (Mensal(q.Tipo) && q.Compet >= de && q.Compet < ate && mediaNoMes(codigo, q, qualquerLancamento))
+      if (Mensal(q.Tipo) && q.Compet >= de && q.Compet < ate && mediaNoMes(codigo, q))
         meses += std::to_string(Dia(q.Compet)) + ",";
     return resumo(meses);
   };
-  if (decimo && !semImpostos) r2 += ";M:" + mesesLidos(inicio, compet, true);
-  // A receipt's and a termination's averages read the twelve months before
-  // them the same way.
-  if (r.Tipo == TnTipoResultado::Recibo || r.Tipo == TnTipoResultado::Rescisao)
-    r2 += ";M:" + mesesLidos(pl::EncodeDate(pl::YearOf(compet) - 1, pl::MonthOf(compet), 1), compet, false);
+  if (decimo && !semImpostos) r2 += ";M:" + mesesLidos(inicio, compet);
   // The official tables' rows it used: the INSS's and the minimum wage's of
   // its end, the IRRF's of its payment, the family allowance's of a month or
   // a termination; and the company's RAT, FAP and GPS rates of its
@@ -1352,9 +1340,6 @@ std::string MotivoEntrada(char parte, TnTipoResultado tipo, bool existe, const s
     case 'B':
       return "a base de INSS de outro empregador mudou";
     case 'M':
-      if (tipo == TnTipoResultado::Recibo || tipo == TnTipoResultado::Rescisao)
-        return "um mês dos doze antes dele que as médias leram sem resultado foi calculado depois, ou um mês que "
-               "elas leram perdeu o resultado";
       return "um mês do ano que o 13º leu sem resultado foi calculado depois, ou um mês que ele leu perdeu o "
              "resultado";
     case '?':
@@ -1567,7 +1552,7 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
       // Its receipt or termination row gone: that alone.
       const auto fonte = agora.find('R');
       bool outroContrato = false;  // what it read of the person's other contracts changed
-      bool datasMudaram = false, mediasMudaram = false, mesLidoMudou = false;
+      bool datasMudaram = false;
       std::vector<std::string> tabelas;
       if (fonte != agora.end() && fonte->second == "-" && antes.count('R') != 0)
         a.D.Motivos.push_back(MotivoEntrada('R', l.Resultado.Tipo, false));
@@ -1582,8 +1567,6 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
             outroContrato = true;
           else if (std::string_view("JUKHT").find(parte) != std::string_view::npos)
             tabelas.push_back(motivo);
-          else if (parte == 'M' && !ComPeriodo(l.Resultado.Tipo))
-            mediasMudaram = true;
           else
             a.D.Motivos.push_back(motivo);
           if (parte == 'P' || parte == 'R') datasMudaram = true;
@@ -1603,8 +1586,6 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
         // A result of the other contract it read, named: that says it.
         if (x.Resultado.Contrato != l.Resultado.Contrato || x.Resultado.Empresa != empresa)
           outroContrato = false;
-        else if (ComPeriodo(x.Resultado.Tipo))
-          mesLidoMudou = true;
         const std::string empresaLida = x.Resultado.Empresa != empresa
                                             ? " da empresa " + std::to_string(x.Resultado.Empresa)
                                             : std::string();
@@ -1614,8 +1595,6 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
                                                   : ", que mudou"));
       }
       if (outroContrato) a.D.Motivos.push_back(MotivoEntrada('X', l.Resultado.Tipo, true));
-      // The months its averages read: a month it read that changed says it.
-      if (mediasMudaram && !mesLidoMudou) a.D.Motivos.push_back(MotivoEntrada('M', l.Resultado.Tipo, true));
       // Rewritten by a stopped run, or by another with nothing else changed
       // (its own rows keyed by an input that moved: the input says it).
       if (regravado && interrompido(l.Resultado))

@@ -1861,8 +1861,9 @@ inline std::vector<TCasoUmaPassagem> CasosDoQueNaoExistia() {
        .Valores = {{ValorDoTipo("CALCULOEVENTO", 7, 309, 21), 39.50},
                    {ValorDoTipo("CALCULOEVENTO", 7, 5021, 21), 3199.50}}},
       // 1/7's vacation of 01/07/2025 (30 days) calculated before June: its
-      // average of the overtime of the twelve months before read none. June
-      // calculated names it; its average is then June's 12 hours over 12
+      // average of the overtime of the twelve months before read June
+      // without a result. June calculated names it; its average is then
+      // June's 12 hours over 12
       // months at June's hour, 3,160.00 / 220 x 1.5 x 12 / 12 = 21.55, and
       // the one-third (CF art. 7 XVII) of 2,860.00 + 300.00 + 21.55 =
       // 1,060.52.
@@ -1870,7 +1871,8 @@ inline std::vector<TCasoUmaPassagem> CasosDoQueNaoExistia() {
        .Empresa = 1,
        .Primeira = {{50, "07/2025", "Funcs=7"}},
        .Segunda = {{1, "06/2025", "Funcs=7"}},
-       .Nomeia = {"contrato 7: um mês dos doze antes dele que as médias leram sem resultado foi calculado depois"},
+       .Nomeia = {"do contrato 7: leu o período 2 (folha mensal de 06/2025) do contrato 7, que foi calculado "
+                  "depois"},
        .Uma = {{1, "06/2025", "Funcs=7"}, {50, "07/2025", "Funcs=7"}},
        .Valores = {{ValorDoContrato("FERIASEVENTO", 7, 199), 21.55},
                    {ValorDoContrato("FERIASEVENTO", 7, 201), 1060.52}}},

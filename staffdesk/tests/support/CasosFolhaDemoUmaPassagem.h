@@ -1948,6 +1948,8 @@ inline std::vector<TCasoUmaPassagem> CasosDoQueODesligamentoDeixaDeFora() {
                   "09/2025), que o deixa de fora: os resultados desse período gravados do contrato foram "
                   "removidos"},
        .Uma = {{1, "09/2025", ""}}},
+  };
+}
 
 // What a result read of the official tables and of the company's rates:
 // the rows in force for it, corrected after it was calculated, name it; a

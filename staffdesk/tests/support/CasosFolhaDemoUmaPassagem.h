@@ -1807,6 +1807,40 @@ inline std::vector<TCasoUmaPassagem> CasosDoQueOCalculoLe() {
        .Uma = {{1, "06/2025", "Funcs=4"}},
        .Valores = {{ValorDoTipo("CALCULOEVENTO", 4, 820, 1, "2025-06-01"), 30.36}}},
   };
+  // Another employer's base of 5,000.00 for 1/1 (4,850.00, 488.60 alone)
+  // without an end, in force from its start onward, or without the amount
+  // it withheld, which is then the law's, 113.85 + 114.8292 + 167.634 +
+  // (5,000.00 - 4,190.83) x 14 % = 509.60: the sum passes the ceiling, 1/1
+  // withholds 951.63 - 509.60 = 442.03 in each month the row is in force.
+  struct TBaseFora {
+    const char* Inicio;
+    const char* Fim;  // empty: no end
+    const char* Retido;
+    double Junho, Julho;
+  };
+  for (const TBaseFora& b : {TBaseFora{"2025-06-01", nullptr, "509.60", 442.03, 442.03},
+                             TBaseFora{"2025-06-01", nullptr, nullptr, 442.03, 442.03},
+                             TBaseFora{"2025-06-01", "2025-12-01", nullptr, 442.03, 442.03}}) {
+    const std::string inicio = b.Inicio, mes = inicio.substr(5, 2) + "/" + inicio.substr(0, 4);
+    TCasoUmaPassagem k{
+        .Nome = std::string("a base de INSS de outro empregador de ") + mes + (b.Fim ? " com fim" : " sem fim") +
+                (b.Retido ? " com o retido" : " sem o retido") + " lançada depois dos meses calculados",
+        .Empresa = 1,
+        .Primeira = junhoEJulho1,
+        .Correcao = {"INSERT INTO FUNCOUTROCONTR (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, TIPOOUTRO, NOMEEMPRESA) "
+                     "VALUES (1, 1, 1, 2, 'Outro Empregador Ltda')",
+                     std::string("INSERT INTO BASEOUTROCONTR (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPETINICIAL, "
+                                 "COMPETFINAL, INSSBASEMENSAL, INSSRETIDOMENSAL) VALUES (1, 1, DATE '") +
+                         b.Inicio + "', " + (b.Fim ? std::string("DATE '") + b.Fim + "'" : "NULL") + ", 5000.00, " +
+                         (b.Retido ? b.Retido : "NULL") + ")"},
+        .Segunda = {lista},
+        .Nomeia = {"período 2 (folha mensal de 06/2025), contrato 1: a base de INSS de outro empregador mudou",
+                   "período 5 (folha mensal de 07/2025), contrato 1: a base de INSS de outro empregador mudou"},
+        .Uma = junhoEJulho1,
+        .Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 800, 1, "2025-06-01"), b.Junho},
+                    {ValorDoTipo("CALCULOEVENTO", 1, 800, 1, "2025-07-01"), b.Julho}}};
+    r.push_back(std::move(k));
+  }
   return r;
 }
 

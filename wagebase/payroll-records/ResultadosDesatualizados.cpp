@@ -1068,11 +1068,11 @@ std::string TnEstadoResultados::EntradasLidas(const TnResultado& r) {
   const std::string dependentes = resumo(lidosDependentes);
   // Another employer's base of the competence or of the payment's month,
   // of what the result pays (a termination pays all three); as the cursor,
-  // a range without its end is not read.
+  // a range without its end is in force from its start onward.
   auto daCompetencia = [&](const TLinhaDatada& l) {
     const pl::TDateTime de = Mes(l.De), ate = Mes(l.Ate);
-    return ate > 0 && (de <= compet || (pgto > 0 && de <= pgto)) &&
-           (ate >= compet || (pgto > 0 && ate >= pgto));
+    return (de <= compet || (pgto > 0 && de <= pgto)) &&
+           (ate <= 0 || ate >= compet || (pgto > 0 && ate >= pgto));
   };
   std::string bases;
   if (r.Tipo == TnTipoResultado::Rescisao)

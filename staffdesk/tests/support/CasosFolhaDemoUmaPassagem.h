@@ -1516,6 +1516,36 @@ inline std::vector<TCasoUmaPassagem> CasosDaPessoaEmDoisContratos(int grupo) {
                      {ValorDoTipo("CALCULOEVENTO", 1, 802, 1), 0}};
         r.push_back(std::move(k));
       }
+    // The same with the 13th's annual apuração made before the registration
+    // (the 13ths' INSS withheld apart): December's revision is the 13th's
+    // contribution as finally due, so its calculation names the annual
+    // DCTFWeb debits, and the apuração made again declares the person's
+    // 13th INSS on the sum once: 789.60 + 187.23 - 25.20 = 951.63 (the
+    // ceiling); 195.03 + 70.00 + 30.78 = 295.81, the table on 3,353.33
+    // (113.85 + 114.8292 + (3,353.33 - 2,793.88) x 12 % = 295.8132).
+    for (const auto& [nomeRegistro, registro] : registros)
+      for (const auto& [salario1, salario6, anual] :
+           {std::tuple{"7000", "4000", 951.63}, std::tuple{"2420", "1600", 295.81}}) {
+        TCasoUmaPassagem k;
+        k.Nome = std::string("a apuração do 13º antes do registro e a revisão de dezembro, ") + nomeRegistro +
+                 ", 1/1 a " + salario1 + ", 1/6 a " + salario6;
+        k.Empresa = 1;
+        const std::vector<std::string> sql = UmaPessoaEmDoisContratos(registro, salario1, salario6);
+        k.Dados = {sql.begin(), sql.begin() + 3};
+        k.Correcao = {sql.begin() + 3, sql.end()};
+        k.Novos = {{1, "12/2025"}};
+        k.Primeira = {{20, "11/2025", "'Funcs=1;6'"}, {21, "12/2025", "'Funcs=1;6'"}, Apuracao("12/2025", 2)};
+        k.UmaAntes = k.Primeira;
+        k.Segunda = {Tela("{recordsdesk} run TnmoxDPCalculo --db {db} --selecao CodigoEmpresa=1 --selecao "
+                          "CodigoPerCalculo={periodo:1:12/2025} --yes 'Funcs=1;6'")};
+        k.Nomeia = {"12/2025: os débitos da DCTFWeb (", "pIndApuracao=2)"};
+        k.Uma = {{1, "12/2025", "'Funcs=1;6'"}};
+        k.Valores = {{"SELECT SUM(VALORDEBITO) FROM DEBITOFEDERAL WHERE CODIGOEMPRESA = 1 AND CODIGOIMPOSTO = 1082 "
+                      "AND FORMAPAGAMENTO = 4",
+                      anual}};
+        k.Depois = {Apuracao("12/2025", 2)};
+        r.push_back(std::move(k));
+      }
     // A raise of 1/1 from 2,200.00 to 6,000.00 dated back to 01/10/2025,
     // entered after October (1/6 1,600.00), and October calculated again as
     // the list names it: 1/1 INSS 649.60, IRRF (6,000.00 - 649.60) x 27.5 %
@@ -1815,6 +1845,40 @@ inline std::vector<TCasoUmaPassagem> CasosDoQueOCalculoLe() {
        .Uma = {{1, "06/2025", "Funcs=4"}},
        .Valores = {{ValorDoTipo("CALCULOEVENTO", 4, 820, 1, "2025-06-01"), 30.36}}},
   };
+  // Another employer's base of 5,000.00 for 1/1 (4,850.00, 488.60 alone)
+  // without an end, in force from its start onward, or without the amount
+  // it withheld, which is then the law's, 113.85 + 114.8292 + 167.634 +
+  // (5,000.00 - 4,190.83) x 14 % = 509.60: the sum passes the ceiling, 1/1
+  // withholds 951.63 - 509.60 = 442.03 in each month the row is in force.
+  struct TBaseFora {
+    const char* Inicio;
+    const char* Fim;  // empty: no end
+    const char* Retido;
+    double Junho, Julho;
+  };
+  for (const TBaseFora& b : {TBaseFora{"2025-06-01", nullptr, "509.60", 442.03, 442.03},
+                             TBaseFora{"2025-06-01", nullptr, nullptr, 442.03, 442.03},
+                             TBaseFora{"2025-06-01", "2025-12-01", nullptr, 442.03, 442.03}}) {
+    const std::string inicio = b.Inicio, mes = inicio.substr(5, 2) + "/" + inicio.substr(0, 4);
+    TCasoUmaPassagem k{
+        .Nome = std::string("a base de INSS de outro empregador de ") + mes + (b.Fim ? " com fim" : " sem fim") +
+                (b.Retido ? " com o retido" : " sem o retido") + " lançada depois dos meses calculados",
+        .Empresa = 1,
+        .Primeira = junhoEJulho1,
+        .Correcao = {"INSERT INTO FUNCOUTROCONTR (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, TIPOOUTRO, NOMEEMPRESA) "
+                     "VALUES (1, 1, 1, 2, 'Outro Empregador Ltda')",
+                     std::string("INSERT INTO BASEOUTROCONTR (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPETINICIAL, "
+                                 "COMPETFINAL, INSSBASEMENSAL, INSSRETIDOMENSAL) VALUES (1, 1, DATE '") +
+                         b.Inicio + "', " + (b.Fim ? std::string("DATE '") + b.Fim + "'" : "NULL") + ", 5000.00, " +
+                         (b.Retido ? b.Retido : "NULL") + ")"},
+        .Segunda = {lista},
+        .Nomeia = {"período 2 (folha mensal de 06/2025), contrato 1: a base de INSS de outro empregador mudou",
+                   "período 5 (folha mensal de 07/2025), contrato 1: a base de INSS de outro empregador mudou"},
+        .Uma = junhoEJulho1,
+        .Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 800, 1, "2025-06-01"), b.Junho},
+                    {ValorDoTipo("CALCULOEVENTO", 1, 800, 1, "2025-07-01"), b.Julho}}};
+    r.push_back(std::move(k));
+  }
   return r;
 }
 
@@ -1948,6 +2012,8 @@ inline std::vector<TCasoUmaPassagem> CasosDoQueODesligamentoDeixaDeFora() {
                   "09/2025), que o deixa de fora: os resultados desse período gravados do contrato foram "
                   "removidos"},
        .Uma = {{1, "09/2025", ""}}},
+  };
+}
 
 // What a result read of the official tables and of the company's rates:
 // the rows in force for it, corrected after it was calculated, name it; a

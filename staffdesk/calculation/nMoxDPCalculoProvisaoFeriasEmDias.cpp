@@ -129,9 +129,7 @@ class TnMoxDPCalculoProvisaoFeriasEmDias : public pl::TnDMDovodOroza, public IOb
       // Months whose results read what changed since are not provisioned.
       RecusarResultadosDesatualizados(
           pl::EmpresasGrupoCalculo(Grupo(), Param("Empresas"), true), Data("pCompetInicial"),
-          "A provisão de férias em dias de " + pl::FormatDateTime("mm/yyyy", Data("pCompetInicial")) + " a " +
-              pl::FormatDateTime("mm/yyyy", Data("pCompetFinal")),
-          0, Data("pCompetFinal"));
+          "A " + DescreverProvisao(72, Data("pCompetInicial"), Data("pCompetFinal")), 0, Data("pCompetFinal"));
       CalcularCompetencias();
       AvisarProvisoesPosteriores(*FGerenteAviso, pl::EmpresasGrupoCalculo(Grupo(), Param("Empresas"), true), 72,
                                  Data("pCompetFinal"));

@@ -692,16 +692,12 @@ void TnmoxDPCalculo::ExecutarCalculo() {
   aviso_.LimparTodosOsAvisos();
   c.GerenteAviso = &aviso_;
   c.OrdemEventosConferida = true;  // by PrepararEmpresas, in Executar
-  // A provision reads the month's results: over stale ones it is refused, as
-  // the provision screens refuse the same month, before anything is written.
+  // A provision reads the month's results: over stale ones it is refused in
+  // the provision screens' own words, before anything is written.
   if (FCodigoTipoCalc >= tncfProvisaoDecTer && FCodigoTipoCalc <= tncfProvisaoFeriasEmDias &&
       static_cast<int>(c.Simulado) == 0)
-    RecusarResultadosDesatualizados(
-        EmpresasCalculo(), c.Compet,
-        std::string(FCodigoTipoCalc == tncfProvisaoDecTer        ? "A provisão de 13º salário de "
-                    : FCodigoTipoCalc == tncfProvisaoFeriasEmDias ? "A provisão de férias em dias de "
-                                                                  : "A provisão de férias de ") +
-            pl::FormatDateTime("mm/yyyy", c.Compet) + " do período " + std::to_string(c.CodigoPerCalculo));
+    RecusarResultadosDesatualizados(EmpresasCalculo(), c.Compet,
+                                    "A " + DescreverProvisao(FCodigoTipoCalc, c.Compet));
   c.ExecutarCalculo(tiNenhum);
   if (FCodigoTipoCalc >= 70 && FCodigoTipoCalc <= 72 && static_cast<int>(c.Simulado) == 0)
     AvisarProvisoesPosteriores(aviso_, EmpresasCalculo(), FCodigoTipoCalc, c.Compet);

@@ -260,9 +260,7 @@ void TnmoxDPCalculoProvisaoBase::DoProcess() {
   // Months whose results read what changed since are not provisioned.
   RecusarResultadosDesatualizados(
       pl::EmpresasGrupoCalculo(FCodigoGrupoProc, Valor("Empresas"), true), FCompetIni,
-      std::string(d.TipoCalc == 70 ? "A provisão de 13º salário de " : "A provisão de férias de ") +
-          pl::FormatDateTime("mm/yyyy", FCompetIni) + " a " + pl::FormatDateTime("mm/yyyy", FCompetFim),
-      0, FCompetFim);
+      "A " + DescreverProvisao(d.TipoCalc, FCompetIni, FCompetFim), 0, FCompetFim);
   while (FCompetIni <= FCompetFim) {
     try {
       CalcularCompetencia(variosMeses);

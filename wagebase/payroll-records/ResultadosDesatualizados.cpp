@@ -167,6 +167,15 @@ void LerVigentes(std::vector<TVigente>& destino, const std::string& sql, int gru
 
 }  // namespace
 
+std::string DescreverProvisao(int tipoCalc, pl::TDateTime de, pl::TDateTime ate) {
+  std::string t = tipoCalc == 70   ? "provisão de 13º salário de "
+                  : tipoCalc == 72 ? "provisão de férias em dias de "
+                                   : "provisão de férias de ";
+  t += pl::FormatDateTime("mm/yyyy", de);
+  if (ate > 0 && Mes(ate) != Mes(de)) t += " a " + pl::FormatDateTime("mm/yyyy", ate);
+  return t;
+}
+
 bool TnResultado::operator<(const TnResultado& o) const {
   const bool comPeriodo = Tipo == TnTipoResultado::Periodo || Tipo == TnTipoResultado::ForaDoPeriodo;
   return std::make_tuple(static_cast<int>(Tipo), Empresa, Contrato, comPeriodo ? Periodo : 0,
@@ -215,6 +224,7 @@ struct TnEstadoResultados::TEmpresa {
   std::map<int, std::vector<TLinhaDatada>> afastamentos, dependentes, outrosRegistros;
   std::map<int, std::vector<TLinhaDatada>> basesMensal, bases13, basesFerias;
   std::map<int, std::pair<std::string, std::string>> cadastro;  // contract -> its row, the advance's fields
+  std::map<int, std::map<std::pair<int, int>, std::string>> provisoes;  // kind -> (contract, month) -> rows
   std::map<int, std::vector<TLinhaDatada>> dependPerIR, dependEduc;
   // The official tables and the company's rates, each row with the group it
   // is in force within (a table's code, an establishment) and its start.
@@ -476,6 +486,7 @@ std::vector<TnResultado> TnEstadoResultados::DosOutrosContratos(const TnResultad
       }
       break;
     case TnTipoResultado::ForaDoPeriodo:
+    case TnTipoResultado::Provisao:
       break;
   }
   if (pgto <= 0 && inicio <= 0) return lidos;
@@ -505,6 +516,34 @@ std::vector<TnResultado> TnEstadoResultados::DosOutrosContratos(const TnResultad
       if (x.Contrato == ko && !Versao(t).empty() && doMes(x.Pgto, x.Data)) juntar(t);
     }
   }
+  return lidos;
+}
+
+std::vector<TnResultado> TnEstadoResultados::DaProvisao(const TnResultado& provisao) {
+  std::vector<TnResultado> lidos;
+  const int emp = provisao.Empresa, k = provisao.Contrato;
+  const pl::TDateTime mes = Mes(provisao.DataInicial), fim = pl::DateOf(pl::EndOfTheMonth(mes));
+  for (int codigo : PeriodosComResultado(emp, k)) {
+    const TPeriodo* p = Periodo(emp, codigo);
+    if (p != nullptr && p->Compet == mes && (p->Tipo < 70 || p->Tipo > 72))
+      lidos.push_back({TnTipoResultado::Periodo, emp, k, codigo});
+  }
+  for (const TRecibo& x : Recibos(emp))
+    if (x.Chave.Contrato == k && x.TipoRecibo != 3 && !Versao(x.Chave).empty() &&
+        x.Chave.DataInicialFerias <= fim && x.Fim >= mes)
+      lidos.push_back(x.Chave);
+  for (const TRescisao& x : Rescisoes(emp)) {
+    TnResultado t;
+    t.Tipo = TnTipoResultado::Rescisao;
+    t.Empresa = emp;
+    t.Contrato = k;
+    t.Seq = x.Complementar;
+    if (x.Contrato == k && Mes(x.Data) == mes && !Versao(t).empty()) lidos.push_back(t);
+  }
+  TnResultado anterior = provisao;
+  anterior.Periodo = 0;
+  anterior.DataInicial = Mes(pl::IncMonth(mes, -1));
+  if (!Versao(anterior).empty()) lidos.push_back(anterior);
   return lidos;
 }
 
@@ -564,6 +603,33 @@ std::string TnEstadoResultados::Versao(const TnResultado& r) {
     }
     case TnTipoResultado::Recibo:
       return Resumo(de(e.eventosRecibo, ChaveRecibo(r)));
+    case TnTipoResultado::Provisao: {
+      // The provision's rows of the month (each acquisition period's, for
+      // the vacation), every column but who wrote them and when.
+      const auto tabela = r.Seq == 70   ? "PROVISAO13"
+                          : r.Seq == 71 ? "PROVISAOFERIAS"
+                          : r.Seq == 72 ? "PROVISAOFERIASEMDIAS"
+                                        : nullptr;
+      if (tabela == nullptr) return {};
+      auto [it, nova] = e.provisoes.try_emplace(r.Seq);
+      if (nova) {
+        auto ds = pl::ExecutarSQL(std::string("SELECT * FROM ") + tabela +
+                                      " WHERE CODIGOEMPRESA = :E ORDER BY CODIGOFUNCCONTR, COMPET" +
+                                      (r.Seq == 70 ? "" : ", DATAINICIAL"),
+                                  pl::Variant(r.Empresa));
+        const pl::TField* contrato = ds->FieldByName("CODIGOFUNCCONTR");
+        const pl::TField* compet = ds->FieldByName("COMPET");
+        for (ds->First(); !ds->Eof(); ds->Next()) {
+          std::string linha;
+          for (int i = 0; i < ds->FieldCount(); ++i) {
+            const std::string nome = pl::UpperCase(ds->Fields(i)->FieldName());
+            if (nome != "DATAHORALCTO" && nome != "CODIGOUSUARIO") linha += Texto(*ds->Fields(i)) + "|";
+          }
+          it->second[{contrato->AsInteger(), Dia(Mes(DataDe(*compet)))}] += linha + "\n";
+        }
+      }
+      return Resumo(de(it->second, std::make_pair(r.Contrato, Dia(Mes(r.DataInicial)))));
+    }
     case TnTipoResultado::Rescisao: {
       // A termination's own events, and those of the vacation receipts it
       // writes (kind 3).
@@ -601,6 +667,7 @@ std::vector<int> TnEstadoResultados::Eventos(const TnResultado& r) {
           if (x.Chave.Contrato == r.Contrato && x.TipoRecibo == 3) juntar(e.eventosDoRecibo, ChaveRecibo(x.Chave));
       break;
     case TnTipoResultado::ForaDoPeriodo:
+    case TnTipoResultado::Provisao:  // its rows hold balances, no events
       break;
   }
   return {codigos.begin(), codigos.end()};
@@ -725,6 +792,20 @@ std::string TnEstadoResultados::Entradas(const TnResultado& r) {
       const pl::TDateTime fim = recibo != nullptr ? recibo->Fim : r.DataInicialFerias;
       return "R:" + Resumo(it->second, 12) + ";L:" + Resumo(de(e.feriasMovim, ChaveRecibo(r)), 12) + ";" +
              salario(fim) + ";" + fixos(r.DataInicialFerias) + lidas + outros();
+    }
+    case TnTipoResultado::Provisao: {
+      // The salary and the fixed events of its month, the dismissal, and
+      // which of the month's results it found: one calculated after it (or
+      // taken away) changes what it provisions.
+      const pl::TDateTime mes = Mes(r.DataInicial);
+      std::string doMes;
+      for (const TnResultado& x : DaProvisao(r))
+        if (x.Tipo != TnTipoResultado::Provisao)
+          doMes += std::to_string(static_cast<int>(x.Tipo)) + "/" + std::to_string(x.Periodo) + "/" +
+                   std::to_string(Dia(x.DataInicial)) + "/" + std::to_string(Dia(x.DataInicialFerias)) + "/" +
+                   std::to_string(x.Seq) + "\n";
+      return salario(pl::DateOf(pl::EndOfTheMonth(mes))) + ";" + fixos(mes) +
+             ";D:" + Resumo(demissao > 0 ? Dma(demissao) : "-", 12) + ";Q:" + Resumo(doMes + "#", 8) + lidas;
     }
     case TnTipoResultado::Rescisao: {
       Rescisoes(r.Empresa);
@@ -941,6 +1022,15 @@ std::string TnEstadoResultados::EntradasLidas(const TnResultado& r) {
         pagamento = x->Pgto;
       }
       break;
+    case TnTipoResultado::Provisao:
+      // The 13th's provision reads its year; the vacation's, every
+      // acquisition period still owed.
+      compet = Mes(r.DataInicial);
+      fim = pl::DateOf(pl::EndOfTheMonth(compet));
+      inicio = r.Seq == 70 ? pl::EncodeDate(pl::YearOf(compet), 1, 1) : 1;
+      decimo = r.Seq == 70;
+      semImpostos = true;
+      break;
     case TnTipoResultado::ForaDoPeriodo:
       return {};
   }
@@ -1020,8 +1110,10 @@ std::string TnEstadoResultados::EntradasLidas(const TnResultado& r) {
         it->second.first + (r.Tipo == TnTipoResultado::Periodo && Periodo(r.Empresa, r.Periodo)->Tipo == 8
                                 ? it->second.second
                                 : std::string());
-  std::string r2 =
-      ";A:" + afastamentos + ";N:" + dependentes + ";I:" + Resumo(admissao, 5) + ";C:" + resumo(cadastro);
+  const bool provisao = r.Tipo == TnTipoResultado::Provisao;
+  // (A provision takes no dependant.)
+  std::string r2 = ";A:" + afastamentos + (provisao ? "" : ";N:" + dependentes) + ";I:" + Resumo(admissao, 5) +
+                   ";C:" + resumo(cadastro);
   // (A 13th paid before the other contract was registered stays paid: the
   // December road pays back what exceeds the sum's contribution.)
   if (!semImpostos) r2 += (decimo ? "" : ";O:" + outros) + ";B:" + bases;
@@ -1053,6 +1145,8 @@ std::string TnEstadoResultados::EntradasLidas(const TnResultado& r) {
     return resumo(meses);
   };
   if (decimo && !semImpostos) r2 += ";M:" + mesesLidos(inicio, compet);
+  // The 13th's provision the same, its own month included.
+  if (decimo && provisao) r2 += ";M:" + mesesLidos(inicio, Mes(pl::IncMonth(compet, 1)));
   // The official tables' rows it used: the INSS's and the minimum wage's of
   // its end, the IRRF's of its payment, the family allowance's of a month or
   // a termination; and the company's RAT, FAP and GPS rates of its
@@ -1078,6 +1172,8 @@ pl::TDateTime TnEstadoResultados::Competencia(const TnResultado& r) {
     case TnTipoResultado::Rescisao:
       if (const TRescisao* x = RescisaoDe(r)) return Mes(x->Data);
       return 0;
+    case TnTipoResultado::Provisao:
+      return Mes(r.DataInicial);
     default:
       return 0;
   }
@@ -1091,6 +1187,9 @@ TnEstadoResultados::TOrdem TnEstadoResultados::Ordem(const TnResultado& r) {
       break;
     case TnTipoResultado::Rescisao:
       posicao = r.Seq == 0 ? 4 : 5;
+      break;
+    case TnTipoResultado::Provisao:
+      posicao = 8;  // after every result of its month
       break;
     default: {
       const TPeriodo* p = Periodo(r.Empresa, r.Periodo);
@@ -1116,6 +1215,8 @@ std::string TnEstadoResultados::Descrever(const TnResultado& r) {
     case TnTipoResultado::Rescisao:
       return (r.Seq > 0 ? "a rescisão complementar " + std::to_string(r.Seq) : std::string("a rescisão")) +
              contrato;
+    case TnTipoResultado::Provisao:
+      return "a " + DescreverProvisao(r.Seq, r.DataInicial) + contrato;
     default: {
       const TPeriodo* p = Periodo(r.Empresa, r.Periodo);
       return "o " + DescreverPeriodo(r.Periodo, p != nullptr ? p->Tipo : 0, p != nullptr ? p->Compet : 0) +
@@ -1142,10 +1243,12 @@ bool ComPeriodo(TnTipoResultado t) {
 }
 
 void Remover(const std::vector<TnResultado>& resultados) {
-  std::vector<std::vector<pl::Variant>> porPeriodo, porRecibo, porRescisao;
+  std::vector<std::vector<pl::Variant>> porPeriodo, porRecibo, porRescisao, porProvisao;
   for (const TnResultado& r : resultados) {
     if (ComPeriodo(r.Tipo))
       porPeriodo.push_back({r.Empresa, r.Contrato, r.Periodo});
+    else if (r.Tipo == TnTipoResultado::Provisao)
+      porProvisao.push_back({r.Empresa, r.Contrato, Data(r.DataInicial), r.Seq});
     else if (r.Tipo == TnTipoResultado::Recibo)
       porRecibo.push_back({r.Empresa, r.Contrato, Data(r.DataInicial), Data(r.DataInicialFerias), r.Seq});
     else
@@ -1171,6 +1274,11 @@ void Remover(const std::vector<TnResultado>& resultados) {
         "3 AND "
         "SEQRESULTADO = :S",
         porRescisao);
+  if (!porProvisao.empty())
+    pl::ExecutarSQLLote(
+        "DELETE FROM RESULTADOLEITURA WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND TIPORESULTADO = 5 "
+        "AND DATAINICIAL = :I AND SEQRESULTADO = :S",
+        porProvisao);
 }
 
 }  // namespace
@@ -1200,7 +1308,7 @@ void GravarLeituras(TnEstadoResultados& estado, const std::vector<TnLeiturasDoRe
         r.Contrato,
         static_cast<int>(r.Tipo),
         r.Periodo,
-        r.Tipo == TnTipoResultado::Recibo ? Data(r.DataInicial) : nulo,
+        r.Tipo == TnTipoResultado::Recibo || r.Tipo == TnTipoResultado::Provisao ? Data(r.DataInicial) : nulo,
         r.Tipo == TnTipoResultado::Recibo ? Data(r.DataInicialFerias) : nulo,
         ComPeriodo(r.Tipo) ? 0 : r.Seq};
     auto linha = [&](int seq, int tipo, std::vector<pl::Variant> lido, const std::string& versao,
@@ -1229,7 +1337,8 @@ void GravarLeituras(TnEstadoResultados& estado, const std::vector<TnLeiturasDoRe
       if (!(o < ordem) && !irmao) continue;
       linha(++seq, static_cast<int>(t.Tipo),
             {t.Empresa, t.Contrato, ComPeriodo(t.Tipo) ? pl::Variant(t.Periodo) : nulo,
-             t.Tipo == TnTipoResultado::Recibo ? Data(t.DataInicial) : nulo,
+             t.Tipo == TnTipoResultado::Recibo || t.Tipo == TnTipoResultado::Provisao ? Data(t.DataInicial)
+                                                                                      : nulo,
              t.Tipo == TnTipoResultado::Recibo ? Data(t.DataInicialFerias) : nulo,
              ComPeriodo(t.Tipo) ? pl::Variant(0) : pl::Variant(t.Seq)},
             estado.Versao(t), {});
@@ -1340,8 +1449,13 @@ std::string MotivoEntrada(char parte, TnTipoResultado tipo, bool existe, const s
     case 'B':
       return "a base de INSS de outro empregador mudou";
     case 'M':
+      if (tipo == TnTipoResultado::Provisao)
+        return "um mês do ano que a provisão leu sem resultado foi calculado depois, ou um mês que ela leu "
+               "perdeu o resultado";
       return "um mês do ano que o 13º leu sem resultado foi calculado depois, ou um mês que ele leu perdeu o "
              "resultado";
+    case 'Q':
+      return "um resultado do mês que a provisão leu foi calculado depois dela, ou não existe mais";
     case '?':
       return "foi calculado antes de se gravar tudo o que o cálculo lê (afastamentos, dependentes, admissão, "
              "outros vínculos, bases de outro empregador, meses do ano), e isso existe agora";
@@ -1543,6 +1657,7 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
       }
       // A result of a period deleted since is gone with it, not stale.
       if (l.Resultado.Tipo != TnTipoResultado::Recibo && l.Resultado.Tipo != TnTipoResultado::Rescisao &&
+          l.Resultado.Tipo != TnTipoResultado::Provisao &&
           estado.Periodo(empresa, l.Resultado.Periodo) == nullptr)
         continue;
       TAvaliado a;
@@ -1693,7 +1808,7 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
     TnResultadoDesatualizado d = std::move(a.D);
     EncaminharComplemento(d);
     const TnEstadoResultados::TPeriodo* p = estado.Periodo(d.Resultado.Empresa, d.Resultado.Periodo);
-    d.TipoCalc = p != nullptr ? p->Tipo : 0;
+    d.TipoCalc = d.Resultado.Tipo == TnTipoResultado::Provisao ? d.Resultado.Seq : p != nullptr ? p->Tipo : 0;
     d.Compet = estado.Competencia(d.Resultado);
     d.Pgto = p != nullptr ? p->Pgto : 0;
     if (d.Resultado.Tipo == TnTipoResultado::Recibo)
@@ -1726,12 +1841,49 @@ std::vector<std::pair<TnResultado, std::string>> Linhas(const std::vector<TnResu
                                                         TnEstadoResultados& estado) {
   std::vector<std::pair<TnResultado, std::string>> r;
   for (std::size_t i = 0; i < d.size();) {
+    const TnResultado& primeiro = d[i].Resultado;
+    if (primeiro.Tipo == TnTipoResultado::Provisao) {
+      // The provisions of one kind and month next to each other: one run of
+      // the provision screen for their contracts.
+      std::size_t j = i + 1;
+      while (j < d.size() && d[j].Resultado.Tipo == TnTipoResultado::Provisao &&
+             d[j].Resultado.Empresa == primeiro.Empresa && d[j].Resultado.Seq == primeiro.Seq &&
+             Mes(d[j].Resultado.DataInicial) == Mes(primeiro.DataInicial))
+        ++j;
+      const std::string empresa = std::to_string(primeiro.Empresa);
+      std::string t = std::to_string(r.size() + 1) + ". Empresa " + empresa + ", " +
+                      DescreverProvisao(primeiro.Seq, primeiro.DataInicial) + ", ";
+      std::vector<int> contratos;
+      std::string funcs;
+      for (std::size_t k = i; k < j; ++k) {
+        const TnResultadoDesatualizado& x = d[k];
+        contratos.push_back(x.Resultado.Contrato);
+        funcs += (k == i ? "" : ";") + std::to_string(x.Resultado.Contrato);
+        std::string motivos;
+        for (std::size_t m = 0; m < x.Motivos.size(); ++m) motivos += (m == 0 ? "" : "; ") + x.Motivos[m];
+        t += (k == i ? "" : " | ") + std::string("contrato ") + std::to_string(x.Resultado.Contrato) + ": " +
+             motivos;
+      }
+      const std::string mes = pl::FormatDateTime("mm/yyyy", primeiro.DataInicial);
+      const bool emDias = primeiro.Seq == 72;
+      const std::string selecao = (emDias ? "pCodigoFuncContr=" : "Funcs=") + funcs;
+      t += ". Calcule de novo (" + ListaContratos(contratos) + "): " +
+           (primeiro.Seq == 70   ? "TnmoxDPCalculoProv13 CodigoEmpresa=" + empresa + " "
+            : primeiro.Seq == 71 ? "TnmoxDPCalculoProvFerias CodigoEmpresa=" + empresa + " "
+                                 : std::string("TnMoxDPCalculoProvisaoFeriasEmDias ")) +
+           "Empresas=" + empresa + (emDias ? " pCompetInicial=" : " CompetInicial=") + mes +
+           (emDias ? " pCompetFinal=" : " CompetFinal=") + mes + " " +
+           (contratos.size() == 1 ? selecao : "\"" + selecao + "\"");
+      r.emplace_back(primeiro, t);
+      i = j;
+      continue;
+    }
     // The stale results of one period next to each other: one road.
     std::size_t j = i + 1;
     while (j < d.size() && d[j].Resultado.Empresa == d[i].Resultado.Empresa &&
+           d[j].Resultado.Tipo != TnTipoResultado::Provisao &&
            d[j].Resultado.Periodo == d[i].Resultado.Periodo && d[i].Resultado.Periodo > 0)
       ++j;
-    const TnResultado& primeiro = d[i].Resultado;
     std::string t = std::to_string(r.size() + 1) + ". Empresa " + std::to_string(primeiro.Empresa) + ", " +
                     DescreverPeriodo(primeiro.Periodo, d[i].TipoCalc, d[i].Compet) + ", ";
     std::vector<int> contratos;
@@ -1802,8 +1954,11 @@ std::vector<TnResultadoDesatualizado> DoLeitor(const std::vector<int>& empresas,
   std::vector<TnResultadoDesatualizado> d;
   const pl::TDateTime de = Mes(compet), fim = ate > 0 ? Mes(ate) : de;
   auto noMes = [&](pl::TDateTime x) { return Mes(x) >= de && Mes(x) <= fim && x > 0; };
+  // (A provision is handed out by none of them: the provision screens
+  // calculate it.)
   for (TnResultadoDesatualizado& x : Desatualizados(empresas, estado))
-    if (periodo > 0 ? x.Resultado.Periodo == periodo : noMes(x.Compet) || noMes(x.Pgto))
+    if (x.Resultado.Tipo != TnTipoResultado::Provisao &&
+        (periodo > 0 ? x.Resultado.Periodo == periodo : noMes(x.Compet) || noMes(x.Pgto)))
       d.push_back(std::move(x));
   return d;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What each stored result read, and whether it still stands. A result (a
-// contract's results of a period, a vacation receipt, a termination, or a
-// contract a monthly period left out for its dismissal) records, in the
+// contract's results of a period, a vacation receipt, a termination, a
+// contract a monthly period left out for its dismissal, or a contract's
+// provision of a month, with the month's results it read) records, in the
 // transaction that writes it, what it read: other results (the months of
 // its averages, the person's other contract, the month's payroll a
 // termination sums, the receipts and the termination a month shows) and
@@ -38,13 +39,15 @@ enum class TnTipoResultado : int {
   Recibo = 2,         // a vacation receipt (FERIASEVENTO)
   Rescisao = 3,       // a termination or a complement of it (RESCISAOEVENTO)
   ForaDoPeriodo = 4,  // a contract a monthly period left out: dismissed before it
+  Provisao = 5,       // a contract's provision of a month (PROVISAO13, PROVISAOFERIAS, PROVISAOFERIASEMDIAS)
 };
 
 // A result, or a result read. Its identity: company, contract, kind and its
 // own key (the period; the receipt's dates and sequence; the termination's
-// complementary number). `Periodo` of a receipt or a termination is the
-// period whose run calculated it (0 when not known): the road to calculate
-// it again, not part of its identity.
+// complementary number; a provision's month in `DataInicial` and its kind,
+// 70 the 13th salary, 71 the vacation, 72 the vacation in days, in `Seq`).
+// `Periodo` of a receipt, a termination or a provision is the period whose
+// run calculated it (0 when not known): not part of its identity.
 struct TnResultado {
   TnTipoResultado Tipo = TnTipoResultado::Periodo;
   int Empresa = 0, Contrato = 0;
@@ -131,6 +134,11 @@ class TnEstadoResultados {
   // order of calculation (the person's order within one step). Empty when
   // they hold none: a read of nothing, told apart from what comes later.
   std::vector<TnResultado> DosOutrosContratos(const TnResultado& r);
+  // What a provision reads of the contract's results: those of its month
+  // (the month's payrolls, the receipts whose vacation touches it, the
+  // termination of the month), as stored now, and the provision of the
+  // month before, of its kind, whose balances it starts from.
+  std::vector<TnResultado> DaProvisao(const TnResultado& provisao);
 
  private:
   // The parts of the inputs the calculation's cursors read beside the
@@ -166,6 +174,11 @@ void DesmarcarLeiturasPendentes(const std::vector<std::pair<int, int>>& contrato
 // so they are still judged by it; only their own digest follows the rows
 // now stored. In the caller's transaction.
 void SeguirVersao(TnEstadoResultados& estado, const std::vector<TnResultado>& resultados);
+
+// "provisão de 13º salário de 07/2025" (70), "provisão de férias de …" (71),
+// "provisão de férias em dias de 07/2025 a 09/2025" (72): a provision's
+// months as the list and the provision screens name them.
+std::string DescreverProvisao(int tipoCalc, pl::TDateTime de, pl::TDateTime ate = 0);
 
 // A result that no longer stands, and why, in the clerk's words.
 struct TnResultadoDesatualizado {

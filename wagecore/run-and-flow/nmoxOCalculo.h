@@ -939,6 +939,9 @@ class TmoxOCalculo {
   std::shared_ptr<TnEstadoResultados> FEstadoResultados;
   void GuardarMesesDeMedia(int empresa, int contrato);
   void GravarLeiturasDaExecucao();
+  // A provision run's: each contract's provision of the month, what it read
+  // of the month's results and the month before's provision, and its inputs.
+  void GravarLeiturasDaProvisao();
   // Whether the run records what its results read; the mark that it wrote
   // a contract's results, in their transaction, taken away by
   // GravarLeiturasDaExecucao (a stopped run leaves it).

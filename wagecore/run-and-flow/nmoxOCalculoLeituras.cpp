@@ -180,6 +180,7 @@ std::vector<TnResultado> TmoxOCalculo::LidosPeloResultado(TnEstadoResultados& e,
       break;
     }
     case TnTipoResultado::ForaDoPeriodo:
+    case TnTipoResultado::Provisao:
       return lidos;
   }
   if (pgto <= 0 && inicio <= 0) return lidos;
@@ -314,5 +315,36 @@ void TmoxOCalculo::GravarLeiturasDaExecucao() {
   RemoverLeituras(removidos);
   GravarLeituras(*estado, leituras);
   SeguirVersao(*estado, escritos);
+  FEstadoResultados = std::move(estado);
+}
+
+void TmoxOCalculo::GravarLeiturasDaProvisao() {
+  const TCalculoContainer& c = *FContainer;
+  if (!c.FCalculandoProvisao || c.FSimulado != tsNenhum || pl::nDMConexao() == nullptr) return;
+  const int tipo = c.FCalculandoProvisaoFeriasEmDias ? tncfProvisaoFeriasEmDias
+                   : c.FCodigoTipoCalc == tncfFerias ? tncfProvisaoFerias
+                                                     : tncfProvisaoDecTer;
+  auto estado = std::make_shared<TnEstadoResultados>();
+  std::vector<TnLeiturasDoResultado> leituras;
+  std::vector<TnResultado> semProvisao;
+  for (const auto& [empresa, contrato] : FContratosVistos) {
+    if (ContratoNaoGravado(empresa, contrato)) continue;
+    TnResultado r;
+    r.Tipo = TnTipoResultado::Provisao;
+    r.Empresa = empresa;
+    r.Contrato = contrato;
+    r.Periodo = c.FCodigoPerCalc;
+    r.DataInicial = Mes(c.FCompet);
+    r.Seq = tipo;
+    // A contract the run provisioned nothing for reads nothing any more.
+    if (estado->Versao(r).empty())
+      semProvisao.push_back(r);
+    else
+      leituras.push_back({r, estado->DaProvisao(r)});
+  }
+  pl::TTransacao t;
+  RemoverLeituras(semProvisao);
+  GravarLeituras(*estado, leituras);
+  t.Commit();
   FEstadoResultados = std::move(estado);
 }

@@ -463,6 +463,7 @@ void TmoxOCalculo::CalcularFolha(TnIntegrando Integrando, TnTipoCalculoFolha Cod
       ConfirmarComContratos();
     } else {
       RecalculoReciboFeriasVencidos();
+      GravarLeiturasDaProvisao();
     }
     if (Integrando != tiSimulado &&
         (c.FCodigoTipoCalc == tncfRescisao || c.FCodigoTipoCalc == tncfRescisaoCompl))

@@ -214,8 +214,8 @@ class TExecucaoNoProcesso {
     ASSERT_EQ(Calcular(1, 4).Codigo, 0);                                                                     \
     const teste_demo::TSaida s = Multipla("1", "0");                                                         \
     EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                                \
-    for (const char* recusa : {"A provisão de 13º salário de 06/2025 do período 11 recusada",                \
-                               "A provisão de férias em dias de 06/2025 do período 12 recusada"})            \
+    for (const char* recusa : {"A provisão de 13º salário de 06/2025 recusada",                             \
+                               "A provisão de férias em dias de 06/2025 recusada"})                         \
       EXPECT_NE(s.Out.find(recusa), std::string::npos) << recusa << "\n" << s.Out;                          \
     EXPECT_EQ(teste_multipla::Exportacoes(s.Out).size(), 4u) << s.Out;                                       \
     EXPECT_NE(s.Out.find("4 período(s) de cálculo recalculado(s) e exportado(s), 2 não (com erro, acima); "), \

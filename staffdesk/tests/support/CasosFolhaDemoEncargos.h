@@ -518,13 +518,13 @@ inline std::map<std::string, std::string> ArquivosEncargos(const std::filesystem
     } leitores[] = {                                                                                         \
         {"a contabilização", contabilizar, "A contabilização do período 2", true, false},                    \
         {"o arquivo bancário", exportar, "A exportação do arquivo bancário do período 2", true, false},      \
-        {"a provisão do 13º", provisao13, "A provisão de 13º salário de 06/2025 a 06/2025", true, true},     \
-        {"a provisão em dias", provisaoDias, "A provisão de férias em dias de 06/2025 a 06/2025", true,      \
+        {"a provisão do 13º", provisao13, "A provisão de 13º salário de 06/2025", true, true},               \
+        {"a provisão em dias", provisaoDias, "A provisão de férias em dias de 06/2025", true,                \
          true},                                                                                              \
         {"o cálculo do período da provisão do 13º", calculoProvisao(11),                                      \
-         "A provisão de 13º salário de 06/2025 do período 11", true, true},                                  \
+         "A provisão de 13º salário de 06/2025", true, true},                                             \
         {"o cálculo do período da provisão em dias", calculoProvisao(12),                                     \
-         "A provisão de férias em dias de 06/2025 do período 12", true, true},                               \
+         "A provisão de férias em dias de 06/2025", true, true},                                          \
         {"a apuração", apurar, "A apuração dos impostos e contribuições de 06/2025", false, true},           \
         {"o fechamento", esocial("12991"), "A geração dos eventos periódicos do eSocial de 06/2025", false,  \
          true},                                                                                              \

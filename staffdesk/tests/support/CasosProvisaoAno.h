@@ -205,6 +205,126 @@ inline std::string Linha13(pl::TnClientDataSet& ds) {
     EXPECT_EQ(Provisoes("2025-07-01"), julho);                                                                           \
   }                                                                                                                      \
                                                                                                                          \
+  /* A provision is a result. 1/7 (2,860.00 and a fixed 300.00 from January, */                                        \
+  /* admitted 01/03/2021, not in the demo's July payroll) has July's 13th     */                                       \
+  /* provisioned at 7/12 of 3,160.00 = 1,843.33 (June's 6/12 1,580.00 and the */                                       \
+  /* month's 263.33). After the provisions of 07/2025: (a) raised to 3,500.00 */                                       \
+  /* from 01/07: the list names both provisions of July with the provision  */                                         \
+  /* screens' commands; both screens refuse the month while its results are  */                                        \
+  /* stale, and so does the calculation screen on the month's provision      */                                        \
+  /* periods, in the same words; followed, 7/12 of 3,800.00 = 2,216.67 (the  */                                        \
+  /* month 316.67 and 320.00 of adjustment, 6/12 of 640.00); (b) its July    */                                        \
+  /* payroll calculated after them, a read of nothing: both named. Followed, */                                        \
+  /* July's provisions equal one pass on a fresh copy with the correction.   */                                        \
+  TEST_F(Fixture, AProvisionIsNamedWhenWhatItReadChangesAndTheListFollowedEqualsOnePass) {                             \
+    const struct {                                                                                                     \
+      const char* Nome;                                                                                                \
+      const char* Sql;   /* the correction, or */                                                                      \
+      int Periodo;       /* a period of 1/7 calculated after the provisions */                                         \
+      const char* Motivo;                                                                                              \
+      bool Recusa;       /* the month's results stale too: the screens refuse */                                       \
+      const char* Saldo; /* 1/7's 13th provision of July, followed */                                                  \
+    } casos[] = {                                                                                                      \
+        {"aumento", "INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, "         \
+                    "VALORSAL) VALUES (1, 7, DATE '2025-07-01', 1, 1, 3500.00)",                                       \
+         0, "o salário do contrato mudou", true, "7 316.67 320.00 2216.67"},                                           \
+        {"folha de julho depois", nullptr, 5,                                                                          \
+         "um resultado do mês que a provisão leu foi calculado depois dela, ou não existe mais", false,                \
+         "7 263.33 0.00 1843.33"},                                                                                     \
+    };                                                                                                                 \
+    auto tela = [&](int tipo) {                                                                                        \
+      return tipo == 70 ? "run TnmoxDPCalculoProv13 --db " + Especificacao() +                                         \
+                              " CodigoEmpresa=1 Empresas=1 CompetInicial=07/2025 CompetFinal=07/2025 --yes"            \
+                        : "run TnMoxDPCalculoProvisaoFeriasEmDias --db " + Especificacao() +                           \
+                              " Empresas=1 pCompetInicial=07/2025 pCompetFinal=07/2025 --yes";                         \
+    };                                                                                                                 \
+    auto saldo13 = [&] {                                                                                               \
+      const auto julho = Provisoes("2025-07-01");                                                                      \
+      return julho.count("13 1/7") ? julho.at("13 1/7") : std::string("(sem linha)");                                  \
+    };                                                                                                                 \
+    auto lista = [&] {                                                                                                 \
+      std::vector<std::string> r;                                                                                      \
+      Ler([&] { r = LinhasResultadosDesatualizados(ResultadosDesatualizados(1)); });                                   \
+      return r;                                                                                                        \
+    };                                                                                                                 \
+    bool primeiro = true;                                                                                              \
+    for (const auto& k : casos) {                                                                                      \
+      SCOPED_TRACE(k.Nome);                                                                                            \
+      /* One pass or the first: the year's periods, the demo's months, June's */                                       \
+      /* provisions and July's through the provision screens.                 */                                       \
+      auto passar = [&](bool corrigido) {                                                                              \
+        if (!primeiro) RecriarDemo();                                                                                  \
+        primeiro = false;                                                                                              \
+        Ler([&] {                                                                                                      \
+          std::vector<std::string> sql = teste_provisao_ano::PeriodosDoAno();                                          \
+          if (corrigido && k.Sql != nullptr) sql.push_back(k.Sql);                                                     \
+          teste_provisao_ano::Aplicar(sql);                                                                            \
+        });                                                                                                            \
+        CalcularTiposAte(5);                                                                                           \
+        if (corrigido && k.Periodo > 0) { ASSERT_EQ(Calcular(1, k.Periodo, "Funcs=7").Codigo, 0); }                    \
+        for (int periodo : {11, 12}) ASSERT_EQ(Calcular(1, periodo).Codigo, 0) << periodo;                             \
+        for (int tipo : {70, 72}) {                                                                                    \
+          const teste_demo::TSaida s = Rodar(tela(tipo));                                                              \
+          ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                    \
+        }                                                                                                              \
+      };                                                                                                               \
+      passar(false);                                                                                                   \
+      if (HasFatalFailure()) return;                                                                                   \
+      EXPECT_EQ(saldo13(), "7 263.33 0.00 1843.33");                                                                   \
+      EXPECT_TRUE(lista().empty());                                                                                    \
+      if (k.Sql != nullptr) Ler([&] { teste_provisao_ano::Aplicar({k.Sql}); });                                        \
+      if (k.Periodo > 0) { ASSERT_EQ(Calcular(1, k.Periodo, "Funcs=7").Codigo, 0); }                                   \
+      std::string nomeada;                                                                                             \
+      for (const std::string& l : lista()) nomeada += l + "\n";                                                        \
+      for (const std::string texto :                                                                                   \
+           {"Empresa 1, provisão de 13º salário de 07/2025, contrato 7: " + std::string(k.Motivo) +                    \
+                ". Calcule de novo (contrato 7): TnmoxDPCalculoProv13 CodigoEmpresa=1 Empresas=1 "                     \
+                "CompetInicial=07/2025 CompetFinal=07/2025 Funcs=7",                                                   \
+            "Empresa 1, provisão de férias em dias de 07/2025, contrato 7: " + std::string(k.Motivo) +                 \
+                ". Calcule de novo (contrato 7): TnMoxDPCalculoProvisaoFeriasEmDias Empresas=1 "                       \
+                "pCompetInicial=07/2025 pCompetFinal=07/2025 pCodigoFuncContr=7"})                                     \
+        EXPECT_NE(nomeada.find(texto), std::string::npos) << texto << "\n" << nomeada;                                 \
+      if (k.Recusa) {                                                                                                  \
+        const std::string calculo = "run TnmoxDPCalculo --db " + Especificacao() +                                     \
+                                    " --selecao CodigoEmpresa=1 --yes --selecao CodigoPerCalculo=";                    \
+        const std::pair<std::string, const char*> recusas[] = {                                                        \
+            {tela(70), "A provisão de 13º salário de 07/2025 recusada: "},                                             \
+            {tela(72), "A provisão de férias em dias de 07/2025 recusada: "},                                          \
+            {calculo + "18", "A provisão de 13º salário de 07/2025 recusada: "},                                       \
+            {calculo + "24", "A provisão de férias em dias de 07/2025 recusada: "},                                    \
+        };                                                                                                             \
+        for (const auto& [linha, recusa] : recusas) {                                                                  \
+          SCOPED_TRACE(linha);                                                                                         \
+          const teste_demo::TSaida s = Rodar(linha);                                                                   \
+          EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                                    \
+          EXPECT_NE((s.Out + s.Err).find(recusa), std::string::npos) << s.Out << s.Err;                                \
+        }                                                                                                              \
+        EXPECT_EQ(saldo13(), "7 263.33 0.00 1843.33");                                                                 \
+      }                                                                                                                \
+      /* Each line's command as printed, in the list's order, until none. */                                           \
+      std::string road;                                                                                                \
+      for (int passo = 0; passo < 10; ++passo) {                                                                       \
+        const std::vector<std::string> l = lista();                                                                    \
+        if (l.empty()) break;                                                                                          \
+        const std::string& linha = l.front();                                                                          \
+        const auto fim = linha.find("): ", linha.rfind("Calcule de novo"));                                            \
+        ASSERT_NE(fim, std::string::npos) << linha;                                                                    \
+        const std::string comando = linha.substr(fim + 3);                                                             \
+        const auto espaco = comando.find(' ');                                                                         \
+        const teste_demo::TSaida s = Rodar("run " + comando.substr(0, espaco) + " --db " + Especificacao() +           \
+                                           comando.substr(espaco) + " --yes");                                         \
+        ASSERT_EQ(s.Codigo, 0) << comando << "\n" << s.Out << s.Err;                                                   \
+        road += comando + "\n";                                                                                        \
+      }                                                                                                                \
+      EXPECT_TRUE(lista().empty()) << road;                                                                            \
+      EXPECT_EQ(saldo13(), k.Saldo) << road;                                                                           \
+      const auto seguida = Provisoes("2025-07-01");                                                                    \
+      passar(true);                                                                                                    \
+      if (HasFatalFailure()) return;                                                                                   \
+      EXPECT_EQ(Provisoes("2025-07-01"), seguida) << road;                                                             \
+    }                                                                                                                  \
+  }                                                                                                                    \
+                                                                                                                       \
   /* The accounting screen on a provision period posts nothing of its own: */                                            \
   /* it says where the provision's rows go and ends with 1.                */                                            \
   TEST_F(Fixture, TheAccountingOfAProvisionPeriodSaysItPostsWithTheMonthsPayroll) {                                      \

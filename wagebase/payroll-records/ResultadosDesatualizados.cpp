@@ -1613,3 +1613,110 @@ int NomearResultadosDesatualizados(const std::vector<int>& empresas, pl::TDateTi
     aviso.AddAviso(linha, resultado.Empresa, resultado.Contrato);
   return static_cast<int>(d.size());
 }
+
+// ---- The tables the calculation reads ----------------------------------------------
+
+const std::vector<TnTabelaLida>& TabelasLidas() {
+  // Rows the run itself writes with its results and reads back while
+  // writing them: none is what a result read.
+  static const char* const kDaGravacao =
+      "linhas que o próprio cálculo grava com os seus resultados e relê ao gravá-los";
+  static const char* const kAindaNao = "lida pelo cálculo do contrato, ainda não gravada no que o resultado leu";
+  static const std::vector<TnTabelaLida> tabelas = {
+      // Inputs, each in its part.
+      {"AFASTAMENTO", "A", "A", "A", ""},
+      {"BASEOUTROCONTR", "B", "B", "B", ""},
+      {"DEPENDENTE", "N", "N", "N", ""},
+      {"EVENTOFIXO", "F", "F", "F", ""},
+      {"EVENTOVARIAVEL", "L", "?", "?",
+       "os lançamentos do período de um cálculo de férias ou de rescisão (os do recibo e os da rescisão são "
+       "FERIASMOVIM e RESCISAOMOVIM)"},
+      {"FERIASMOVIM", "=", "L", "=", ""},
+      {"RESCISAOMOVIM", "=", "=", "L", ""},
+      {"FUNCCONTRATO", "ICD", "IC", "ICD", ""},
+      {"FUNCOUTROCONTR", "O", "O", "O", ""},
+      {"MULTIPLOVINCULOFUNC", "O", "O", "O", ""},
+      {"FUNCSALARIO", "S", "S", "S", ""},
+      {"RECIBOFERIAS", "V", "R", "=", ""},
+      {"RESCISAO", "=", "?", "R", "a rescisão do contrato, lida pelo cálculo das férias"},
+      // Results, each read by its own digest.
+      {"CALCULOEVENTO", "=", "=", "=", ""},
+      {"FERIASEVDCTO", "=", "=", "=", ""},
+      {"FERIASEVENTO", "=", "=", "=", ""},
+      {"RESCISAOEVENTO", "=", "=", "=", ""},
+      // The run's own work: the contracts it calculates.
+      {"CLCFOLHA", "-", "-", "-", "os contratos que o cálculo em curso calcula"},
+      {"FUNCSELECAO", "-", "-", "-", "a seleção de contratos do cálculo em curso"},
+      {"CAGEDREMUN", "-", "-", "-", kDaGravacao},
+      {"CALCULOENCARGOS", "-", "-", "-", kDaGravacao},
+      {"CALCULOESOCIAL", "-", "-", "-", kDaGravacao},
+      {"CALCULOFUNCPLANOSAUDE", "-", "-", "-", kDaGravacao},
+      {"CALCULOPENSAO", "-", "-", "-", kDaGravacao},
+      {"CALCULOPROF", "-", "-", "-", kDaGravacao},
+      {"CALCULORATEIO", "-", "-", "-", kDaGravacao},
+      {"CALCULORESCISAOESOCIAL", "-", "-", "-", kDaGravacao},
+      {"FUNCPERCALCULO", "-", "-", "-", kDaGravacao},
+      {"FUNCPERCALCULOPGTO", "-", "-", "-", kDaGravacao},
+      {"GRCS", "-", "-", "-", kDaGravacao},
+      {"HISTCALCULOMENSAL", "-", "-", "-", kDaGravacao},
+      {"IMPOSTOCALCULO", "-", "-", "-", kDaGravacao},
+      {"MEMORIACALCULO", "-", "-", "-", kDaGravacao},
+      // Written by other calculations of the contract, read as tables, not
+      // as the results that wrote them.
+      {"CALCCONTRSIND", "?", "?", "?", "contribuições sindicais já calculadas em outros meses"},
+      {"CALCULOEVENTODIF", "?", "?", "?", "diferenças de dissídio de eventos já calculados"},
+      {"DEBITOFOLHA", "?", "?", "?", "débitos de folha de meses anteriores e os créditos que os quitam"},
+      {"IRRFFOLHA", "?", "?", "?", "o IRRF gravado por outros cálculos do contrato"},
+      {"SINDDISSIDIOCALCULOPARCDET", "?", "?", "?", "as parcelas de dissídio de períodos anteriores"},
+      // The contract's other records the calculation reads: inputs the list
+      // does not record yet.
+      {"ADTOFERIAS", "?", "?", "?", kAindaNao},
+      {"AFASTAMENTOPROF", "?", "?", "?", kAindaNao},
+      {"DEPENDEDUC", "?", "?", "?", kAindaNao},
+      {"DEPENDPERIR", "?", "?", "?", kAindaNao},
+      {"EVENTOINTERMITENTEVAR", "?", "?", "?", kAindaNao},
+      {"FAIXAREMUN", "?", "?", "?", kAindaNao},
+      {"FUNCADICIONAL", "?", "?", "?", kAindaNao},
+      {"FUNCANUIDADE", "?", "?", "?", kAindaNao},
+      {"FUNCAVISOPREVIO", "?", "?", "?", kAindaNao},
+      {"FUNCAVISOPREVIOCANC", "?", "?", "?", kAindaNao},
+      {"FUNCBENEFICIO", "?", "?", "?", kAindaNao},
+      {"FUNCCARGO", "?", "?", "?", kAindaNao},
+      {"FUNCCONTRANT", "?", "?", "?", kAindaNao},
+      {"FUNCCONTRATOPRE", "?", "?", "?", kAindaNao},
+      {"FUNCCONTRINTERMITENTE", "?", "?", "?", kAindaNao},
+      {"FUNCDOCITEM", "?", "?", "?", kAindaNao},
+      {"FUNCDOCUMENTO", "?", "?", "?", kAindaNao},
+      {"FUNCESCALA", "?", "?", "?", kAindaNao},
+      {"FUNCESCALAVALETRANSP", "?", "?", "?", kAindaNao},
+      {"FUNCESTABIL", "?", "?", "?", kAindaNao},
+      {"FUNCEXAMEMED", "?", "?", "?", kAindaNao},
+      {"FUNCEXCECAOQUEBRACAIXA", "?", "?", "?", kAindaNao},
+      {"FUNCHISTANUIDADE", "?", "?", "?", kAindaNao},
+      {"FUNCLOCAL", "?", "?", "?", kAindaNao},
+      {"FUNCPLANOSAUDE", "?", "?", "?", kAindaNao},
+      {"FUNCPLANOSAUDEDEPEND", "?", "?", "?", kAindaNao},
+      {"FUNCPLANOSAUDEDESPESA", "?", "?", "?", kAindaNao},
+      {"FUNCPREVIDCOMPL", "?", "?", "?", kAindaNao},
+      {"FUNCPREVPRIVADADET", "?", "?", "?", kAindaNao},
+      {"FUNCPREVPRIVADAVAR", "?", "?", "?", kAindaNao},
+      {"FUNCRATEIO", "?", "?", "?", kAindaNao},
+      {"FUNCSEGURO", "?", "?", "?", kAindaNao},
+      {"FUNCSEGUROPROP", "?", "?", "?", kAindaNao},
+      {"FUNCSINDICATO", "?", "?", "?", kAindaNao},
+      {"INTERMITENTEEVENTO", "?", "?", "?", kAindaNao},
+      {"PENSAOJUD", "?", "?", "?", kAindaNao},
+      {"PENSAOJUDEV", "?", "?", "?", kAindaNao},
+      {"PERIODOAQUIS", "?", "?", "?", kAindaNao},
+      {"PERIODOCALCULOPARCFUNCEVENTO", "?", "?", "?", kAindaNao},
+      {"PROGFERIAS", "?", "?", "?", kAindaNao},
+      {"RECIBOFERIASDIASDESCON", "?", "?", "?", kAindaNao},
+      {"RECIBOINTERMITENTE", "?", "?", "?", kAindaNao},
+      {"REDUCAOCONTRATOTRABALHO", "?", "?", "?", kAindaNao},
+      {"RESCISAORATEIO", "?", "?", "?", kAindaNao},
+      {"RESILICAO", "?", "?", "?", kAindaNao},
+      {"VALE", "?", "?", "?", kAindaNao},
+      {"VALEPARCELA", "?", "?", "?", kAindaNao},
+  };
+  return tabelas;
+}

@@ -169,6 +169,9 @@ struct TnEstadoResultados::TEmpresa {
   std::map<int, std::vector<TLinhaDatada>> afastamentos, dependentes, outrosRegistros;
   std::map<int, std::vector<TLinhaDatada>> basesMensal, bases13, basesFerias;
   std::map<int, std::pair<std::string, std::string>> cadastro;  // contract -> its row, the advance's fields
+  bool gravacoesLidas = false, estampasLidas = false;
+  pl::TDateTime inicioLeituras = 0;  // when the database began to record reads (0: always)
+  std::map<std::pair<int, int>, pl::TDateTime> gravadoEm;  // (contract, period) -> its rows' latest stamp
 };
 
 TnEstadoResultados::TnEstadoResultados() = default;
@@ -454,6 +457,85 @@ std::vector<TnResultado> TnEstadoResultados::DosOutrosContratos(const TnResultad
     }
   }
   return lidos;
+}
+
+namespace {
+
+// The schema version that began to record what results read (RESULTADOLEITURA).
+constexpr int kVersaoDasLeituras = 7;
+
+// When the database began to record reads: 0 when it was made with them;
+// the update's time when it was carried from a schema without them.
+pl::TDateTime InicioDasLeituras() {
+  bool antes = false;
+  pl::TDateTime inicio = 0;
+  auto ds = pl::ExecutarSQL("SELECT VERSAO, DATACRIACAO FROM SCHEMAVERSAO");
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    // A row without number is of the first versions.
+    if (ds->Fields(0)->IsNull() || ds->Fields(0)->AsInteger() < kVersaoDasLeituras) {
+      antes = true;
+      continue;
+    }
+    const pl::TDateTime d = ds->Fields(1)->IsNull() ? 0 : ds->Fields(1)->AsDateTime();
+    if (d > 0 && (inicio <= 0 || d < inicio)) inicio = d;
+  }
+  // Carried from before reads, with no time of the update: none is told apart.
+  return !antes ? 0 : inicio > 0 ? inicio : 1e9;
+}
+
+// The kinds whose calculation records what its results read.
+bool PeriodoComLeituras(int tipo) {
+  return Mensal(tipo) || tipo == 8 || tipo == 20 || tipo == 21 || tipo == 23 || tipo == 50 || tipo == 52 ||
+         tipo == 60 || tipo == 61;
+}
+
+}  // namespace
+
+std::vector<TnResultado> TnEstadoResultados::ResultadosGravados(int empresa) {
+  Versao({TnTipoResultado::Periodo, empresa, 0});  // reads the company's results
+  TEmpresa& e = Da(empresa);
+  std::vector<TnResultado> r;
+  std::set<std::pair<int, int>> periodos;
+  for (const auto* m : {&e.eventosPeriodo, &e.partesPeriodo})
+    for (const auto& [chave, soma] : *m) periodos.insert(chave);
+  for (const auto& [contrato, periodo] : periodos)
+    if (const TPeriodo* p = Periodo(empresa, periodo); p != nullptr && PeriodoComLeituras(p->Tipo))
+      r.push_back({TnTipoResultado::Periodo, empresa, contrato, periodo});
+  for (const TRecibo& x : Recibos(empresa))
+    if (x.TipoRecibo != 3 && !Versao(x.Chave).empty()) r.push_back(x.Chave);
+  for (const TRescisao& x : Rescisoes(empresa)) {
+    TnResultado t;
+    t.Tipo = TnTipoResultado::Rescisao;
+    t.Empresa = empresa;
+    t.Contrato = x.Contrato;
+    t.Seq = x.Complementar;
+    if (!Versao(t).empty()) r.push_back(t);
+  }
+  return r;
+}
+
+bool TnEstadoResultados::AntesDasLeituras(const TnResultado& r) {
+  TEmpresa& e = Da(r.Empresa);
+  if (!e.gravacoesLidas) {
+    e.gravacoesLidas = true;
+    e.inicioLeituras = InicioDasLeituras();
+  }
+  const pl::TDateTime inicio = e.inicioLeituras;
+  if (inicio <= 0) return false;
+  if (r.Tipo != TnTipoResultado::Periodo) return true;
+  if (!e.estampasLidas) {
+    e.estampasLidas = true;
+    auto ds = pl::ExecutarSQL(
+        "SELECT CODIGOFUNCCONTR, CODIGOPERCALCULO, MAX(DATAHORALCTO) FROM CALCULOEVENTO WHERE CODIGOEMPRESA = :E "
+        "GROUP BY CODIGOFUNCCONTR, CODIGOPERCALCULO",
+        pl::Variant(r.Empresa));
+    for (ds->First(); !ds->Eof(); ds->Next())
+      if (!ds->Fields(2)->IsNull())
+        e.gravadoEm[{ds->Fields(0)->AsInteger(), ds->Fields(1)->AsInteger()}] = ds->Fields(2)->AsDateTime();
+  }
+  // Rows without a stamp: not told apart, taken as of before.
+  const auto it = e.gravadoEm.find({r.Contrato, r.Periodo});
+  return it == e.gravadoEm.end() || it->second < inicio;
 }
 
 std::string TnEstadoResultados::Versao(const TnResultado& r) {
@@ -1363,6 +1445,22 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
       a.Desatualizado = true;
       avaliados[r] = std::move(a);
     };
+    // Unknown is stale: a result with rows and no record of what it read
+    // (written by a screen that records none) is named until calculated
+    // again; one written before the database recorded reads is not.
+    for (const TnResultado& r : estado.ResultadosGravados(empresa)) {
+      if (comLeituras.count(r) != 0 || RescisaoPaga(estado, r) || estado.AntesDasLeituras(r)) continue;
+      bool marcado = false;
+      for (auto it = marcas.lower_bound({r.Contrato, 0}); it != marcas.end() && it->first == r.Contrato; ++it)
+        marcado = true;
+      if (marcado) continue;  // the run's mark names it below
+      TAvaliado a;
+      a.D.Resultado = r;
+      a.D.Motivos.push_back("foi gravado sem o registro do que leu (por uma tela que não o grava): o que ele "
+                            "leu não se sabe");
+      a.Desatualizado = true;
+      avaliados[r] = std::move(a);
+    }
     for (const auto& [contrato, periodo] : marcas) {
       const TnEstadoResultados::TPeriodo* p = estado.Periodo(empresa, periodo);
       if (p == nullptr) continue;

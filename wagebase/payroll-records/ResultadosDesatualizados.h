@@ -19,8 +19,9 @@
 // or a screen rewrote them without recording what they read), or that a
 // stopped run wrote without its reads, is stale until calculated again;
 // one recorded before the cursors' inputs were kept is, once any of those
-// inputs holds rows for it. Results recorded before reads were kept (an
-// updated database) have none and no run's mark, and are never called stale.
+// inputs holds rows for it; one with rows and no record of what it read
+// (a screen that records none) is, unless written before the database
+// recorded reads (an updated database's results: its list stays usable).
 #include <map>
 #include <memory>
 #include <string>
@@ -126,6 +127,15 @@ class TnEstadoResultados {
   // order of calculation (the person's order within one step). Empty when
   // they hold none: a read of nothing, told apart from what comes later.
   std::vector<TnResultado> DosOutrosContratos(const TnResultado& r);
+  // Every result of the company with rows stored, of the kinds whose
+  // calculation records what it read (the periods' by the period's run).
+  std::vector<TnResultado> ResultadosGravados(int empresa);
+  // Whether a result with rows and no record of what it read was written
+  // before the database recorded reads: on a database updated from a schema
+  // without them (its SCHEMAVERSAO tells when the update came), a period's
+  // results whose rows were all stamped before it, and the receipts and
+  // terminations (their rows have no stamp); never on one made with them.
+  bool AntesDasLeituras(const TnResultado& r);
 
  private:
   // The parts of the inputs the calculation's cursors read beside the

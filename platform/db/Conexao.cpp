@@ -1,5 +1,6 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/PastasFirebird.h"
+#include "platform/db/RegistroLeituras.h"
 
 #include <libpq-fe.h>
 
@@ -350,6 +351,14 @@ std::vector<Variant> ComFixos(const TSqlProcessado& p, const std::vector<Variant
 
 detail::TResultado TnDMConexao::Impl::Rodar(const TSqlProcessado& p, const std::vector<Variant>& valores,
                                             bool buscarLinhas) {
+  if (p.tipo == TTipoComando::Consulta && detail::LeiturasLigadas()) {
+    // What the query read, recorded with its key.
+    const std::vector<Variant> todos = p.fixos.empty() ? valores : ComFixos(p, valores);
+    detail::TResultado r = RodarSemFixos(p, todos, true);
+    detail::RegistrarLeitura(p.sql, todos, r.linhas);
+    if (!buscarLinhas) r.linhas.clear();
+    return r;
+  }
   if (!p.fixos.empty()) return RodarSemFixos(p, ComFixos(p, valores), buscarLinhas);
   return RodarSemFixos(p, valores, buscarLinhas);
 }

@@ -7,6 +7,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/RegistroLeituras.h"
 #include "platform/db/detail/ConexaoImpl.h"
 
 namespace pl {
@@ -75,7 +76,9 @@ std::vector<std::vector<Variant>> Memorizada(std::string_view sql, const Variant
   if (!con) con = nDMConexao();
   auto& todasMemorias = Memorias();
   auto it = con ? todasMemorias.find(con) : todasMemorias.end();
-  if (it == todasMemorias.end() || it->second.escopos <= 0) return Consultar(sql, valores, con, todas);
+  // Reads being recorded each go to the server, so that each is recorded.
+  if (it == todasMemorias.end() || it->second.escopos <= 0 || detail::LeiturasLigadas())
+    return Consultar(sql, valores, con, todas);
   TMemoria& m = it->second;
   const std::uint64_t geracao = con->impl().geracaoEscritas;
   if (geracao != m.geracao) {

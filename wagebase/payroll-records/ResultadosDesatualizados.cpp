@@ -231,6 +231,9 @@ struct TnEstadoResultados::TEmpresa {
   bool tabelasLidas = false;
   std::vector<TVigente> inss, salarioMinimo, irrf, salFam, rat;
   pl::TDateTime opcaoPatronal = 0;  // the competence its charges are calculated from (0: never)
+  bool gravacoesLidas = false, estampasLidas = false;
+  pl::TDateTime inicioLeituras = 0;  // when the database began to record reads (0: always)
+  std::map<std::pair<int, int>, pl::TDateTime> gravadoEm;  // (contract, period) -> its rows' latest stamp
 };
 
 TnEstadoResultados::TnEstadoResultados() = default;
@@ -545,6 +548,85 @@ std::vector<TnResultado> TnEstadoResultados::DaProvisao(const TnResultado& provi
   anterior.DataInicial = Mes(pl::IncMonth(mes, -1));
   if (!Versao(anterior).empty()) lidos.push_back(anterior);
   return lidos;
+}
+
+namespace {
+
+// The schema version that began to record what results read (RESULTADOLEITURA).
+constexpr int kVersaoDasLeituras = 7;
+
+// When the database began to record reads: 0 when it was made with them;
+// the update's time when it was carried from a schema without them.
+pl::TDateTime InicioDasLeituras() {
+  bool antes = false;
+  pl::TDateTime inicio = 0;
+  auto ds = pl::ExecutarSQL("SELECT VERSAO, DATACRIACAO FROM SCHEMAVERSAO");
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    // A row without number is of the first versions.
+    if (ds->Fields(0)->IsNull() || ds->Fields(0)->AsInteger() < kVersaoDasLeituras) {
+      antes = true;
+      continue;
+    }
+    const pl::TDateTime d = ds->Fields(1)->IsNull() ? 0 : ds->Fields(1)->AsDateTime();
+    if (d > 0 && (inicio <= 0 || d < inicio)) inicio = d;
+  }
+  // Carried from before reads, with no time of the update: none is told apart.
+  return !antes ? 0 : inicio > 0 ? inicio : 1e9;
+}
+
+// The kinds whose calculation records what its results read.
+bool PeriodoComLeituras(int tipo) {
+  return Mensal(tipo) || tipo == 8 || tipo == 20 || tipo == 21 || tipo == 23 || tipo == 50 || tipo == 52 ||
+         tipo == 60 || tipo == 61;
+}
+
+}  // namespace
+
+std::vector<TnResultado> TnEstadoResultados::ResultadosGravados(int empresa) {
+  Versao({TnTipoResultado::Periodo, empresa, 0});  // reads the company's results
+  TEmpresa& e = Da(empresa);
+  std::vector<TnResultado> r;
+  std::set<std::pair<int, int>> periodos;
+  for (const auto* m : {&e.eventosPeriodo, &e.partesPeriodo})
+    for (const auto& [chave, soma] : *m) periodos.insert(chave);
+  for (const auto& [contrato, periodo] : periodos)
+    if (const TPeriodo* p = Periodo(empresa, periodo); p != nullptr && PeriodoComLeituras(p->Tipo))
+      r.push_back({TnTipoResultado::Periodo, empresa, contrato, periodo});
+  for (const TRecibo& x : Recibos(empresa))
+    if (x.TipoRecibo != 3 && !Versao(x.Chave).empty()) r.push_back(x.Chave);
+  for (const TRescisao& x : Rescisoes(empresa)) {
+    TnResultado t;
+    t.Tipo = TnTipoResultado::Rescisao;
+    t.Empresa = empresa;
+    t.Contrato = x.Contrato;
+    t.Seq = x.Complementar;
+    if (!Versao(t).empty()) r.push_back(t);
+  }
+  return r;
+}
+
+bool TnEstadoResultados::AntesDasLeituras(const TnResultado& r) {
+  TEmpresa& e = Da(r.Empresa);
+  if (!e.gravacoesLidas) {
+    e.gravacoesLidas = true;
+    e.inicioLeituras = InicioDasLeituras();
+  }
+  const pl::TDateTime inicio = e.inicioLeituras;
+  if (inicio <= 0) return false;
+  if (r.Tipo != TnTipoResultado::Periodo) return true;
+  if (!e.estampasLidas) {
+    e.estampasLidas = true;
+    auto ds = pl::ExecutarSQL(
+        "SELECT CODIGOFUNCCONTR, CODIGOPERCALCULO, MAX(DATAHORALCTO) FROM CALCULOEVENTO WHERE CODIGOEMPRESA = :E "
+        "GROUP BY CODIGOFUNCCONTR, CODIGOPERCALCULO",
+        pl::Variant(r.Empresa));
+    for (ds->First(); !ds->Eof(); ds->Next())
+      if (!ds->Fields(2)->IsNull())
+        e.gravadoEm[{ds->Fields(0)->AsInteger(), ds->Fields(1)->AsInteger()}] = ds->Fields(2)->AsDateTime();
+  }
+  // Rows without a stamp: not told apart, taken as of before.
+  const auto it = e.gravadoEm.find({r.Contrato, r.Periodo});
+  return it == e.gravadoEm.end() || it->second < inicio;
 }
 
 std::string TnEstadoResultados::Versao(const TnResultado& r) {
@@ -1728,6 +1810,22 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
       a.Desatualizado = true;
       avaliados[r] = std::move(a);
     };
+    // Unknown is stale: a result with rows and no record of what it read
+    // (written by a screen that records none) is named until calculated
+    // again; one written before the database recorded reads is not.
+    for (const TnResultado& r : estado.ResultadosGravados(empresa)) {
+      if (comLeituras.count(r) != 0 || RescisaoPaga(estado, r) || estado.AntesDasLeituras(r)) continue;
+      bool marcado = false;
+      for (auto it = marcas.lower_bound({r.Contrato, 0}); it != marcas.end() && it->first == r.Contrato; ++it)
+        marcado = true;
+      if (marcado) continue;  // the run's mark names it below
+      TAvaliado a;
+      a.D.Resultado = r;
+      a.D.Motivos.push_back("foi gravado sem o registro do que leu (por uma tela que não o grava): o que ele "
+                            "leu não se sabe");
+      a.Desatualizado = true;
+      avaliados[r] = std::move(a);
+    }
     for (const auto& [contrato, periodo] : marcas) {
       const TnEstadoResultados::TPeriodo* p = estado.Periodo(empresa, periodo);
       if (p == nullptr) continue;
@@ -2017,4 +2115,111 @@ int NomearResultadosDesatualizados(const std::vector<int>& empresas, pl::TDateTi
   for (const auto& [resultado, linha] : Linhas(d, estado))
     aviso.AddAviso(linha, resultado.Empresa, resultado.Contrato);
   return static_cast<int>(d.size());
+}
+
+// ---- The tables the calculation reads ----------------------------------------------
+
+const std::vector<TnTabelaLida>& TabelasLidas() {
+  // Rows the run itself writes with its results and reads back while
+  // writing them: none is what a result read.
+  static const char* const kDaGravacao =
+      "linhas que o próprio cálculo grava com os seus resultados e relê ao gravá-los";
+  static const char* const kAindaNao = "lida pelo cálculo do contrato, ainda não gravada no que o resultado leu";
+  static const std::vector<TnTabelaLida> tabelas = {
+      // Inputs, each in its part.
+      {"AFASTAMENTO", "A", "A", "A", ""},
+      {"BASEOUTROCONTR", "B", "B", "B", ""},
+      {"DEPENDENTE", "N", "N", "N", ""},
+      {"EVENTOFIXO", "F", "F", "F", ""},
+      {"EVENTOVARIAVEL", "L", "?", "?",
+       "os lançamentos do período de um cálculo de férias ou de rescisão (os do recibo e os da rescisão são "
+       "FERIASMOVIM e RESCISAOMOVIM)"},
+      {"FERIASMOVIM", "=", "L", "=", ""},
+      {"RESCISAOMOVIM", "=", "=", "L", ""},
+      {"FUNCCONTRATO", "ICD", "IC", "ICD", ""},
+      {"FUNCOUTROCONTR", "O", "O", "O", ""},
+      {"MULTIPLOVINCULOFUNC", "O", "O", "O", ""},
+      {"FUNCSALARIO", "S", "S", "S", ""},
+      {"RECIBOFERIAS", "V", "R", "=", ""},
+      {"RESCISAO", "=", "?", "R", "a rescisão do contrato, lida pelo cálculo das férias"},
+      // Results, each read by its own digest.
+      {"CALCULOEVENTO", "=", "=", "=", ""},
+      {"FERIASEVDCTO", "=", "=", "=", ""},
+      {"FERIASEVENTO", "=", "=", "=", ""},
+      {"RESCISAOEVENTO", "=", "=", "=", ""},
+      // The run's own work: the contracts it calculates.
+      {"CLCFOLHA", "-", "-", "-", "os contratos que o cálculo em curso calcula"},
+      {"FUNCSELECAO", "-", "-", "-", "a seleção de contratos do cálculo em curso"},
+      {"CAGEDREMUN", "-", "-", "-", kDaGravacao},
+      {"CALCULOENCARGOS", "-", "-", "-", kDaGravacao},
+      {"CALCULOESOCIAL", "-", "-", "-", kDaGravacao},
+      {"CALCULOFUNCPLANOSAUDE", "-", "-", "-", kDaGravacao},
+      {"CALCULOPENSAO", "-", "-", "-", kDaGravacao},
+      {"CALCULOPROF", "-", "-", "-", kDaGravacao},
+      {"CALCULORATEIO", "-", "-", "-", kDaGravacao},
+      {"CALCULORESCISAOESOCIAL", "-", "-", "-", kDaGravacao},
+      {"FUNCPERCALCULO", "-", "-", "-", kDaGravacao},
+      {"FUNCPERCALCULOPGTO", "-", "-", "-", kDaGravacao},
+      {"GRCS", "-", "-", "-", kDaGravacao},
+      {"HISTCALCULOMENSAL", "-", "-", "-", kDaGravacao},
+      {"IMPOSTOCALCULO", "-", "-", "-", kDaGravacao},
+      {"MEMORIACALCULO", "-", "-", "-", kDaGravacao},
+      // Written by other calculations of the contract, read as tables, not
+      // as the results that wrote them.
+      {"CALCCONTRSIND", "?", "?", "?", "contribuições sindicais já calculadas em outros meses"},
+      {"CALCULOEVENTODIF", "?", "?", "?", "diferenças de dissídio de eventos já calculados"},
+      {"DEBITOFOLHA", "?", "?", "?", "débitos de folha de meses anteriores e os créditos que os quitam"},
+      {"IRRFFOLHA", "?", "?", "?", "o IRRF gravado por outros cálculos do contrato"},
+      {"SINDDISSIDIOCALCULOPARCDET", "?", "?", "?", "as parcelas de dissídio de períodos anteriores"},
+      // The contract's other records the calculation reads: inputs the list
+      // does not record yet.
+      {"ADTOFERIAS", "?", "?", "?", kAindaNao},
+      {"AFASTAMENTOPROF", "?", "?", "?", kAindaNao},
+      {"DEPENDEDUC", "?", "?", "?", kAindaNao},
+      {"DEPENDPERIR", "?", "?", "?", kAindaNao},
+      {"EVENTOINTERMITENTEVAR", "?", "?", "?", kAindaNao},
+      {"FAIXAREMUN", "?", "?", "?", kAindaNao},
+      {"FUNCADICIONAL", "?", "?", "?", kAindaNao},
+      {"FUNCANUIDADE", "?", "?", "?", kAindaNao},
+      {"FUNCAVISOPREVIO", "?", "?", "?", kAindaNao},
+      {"FUNCAVISOPREVIOCANC", "?", "?", "?", kAindaNao},
+      {"FUNCBENEFICIO", "?", "?", "?", kAindaNao},
+      {"FUNCCARGO", "?", "?", "?", kAindaNao},
+      {"FUNCCONTRANT", "?", "?", "?", kAindaNao},
+      {"FUNCCONTRATOPRE", "?", "?", "?", kAindaNao},
+      {"FUNCCONTRINTERMITENTE", "?", "?", "?", kAindaNao},
+      {"FUNCDOCITEM", "?", "?", "?", kAindaNao},
+      {"FUNCDOCUMENTO", "?", "?", "?", kAindaNao},
+      {"FUNCESCALA", "?", "?", "?", kAindaNao},
+      {"FUNCESCALAVALETRANSP", "?", "?", "?", kAindaNao},
+      {"FUNCESTABIL", "?", "?", "?", kAindaNao},
+      {"FUNCEXAMEMED", "?", "?", "?", kAindaNao},
+      {"FUNCEXCECAOQUEBRACAIXA", "?", "?", "?", kAindaNao},
+      {"FUNCHISTANUIDADE", "?", "?", "?", kAindaNao},
+      {"FUNCLOCAL", "?", "?", "?", kAindaNao},
+      {"FUNCPLANOSAUDE", "?", "?", "?", kAindaNao},
+      {"FUNCPLANOSAUDEDEPEND", "?", "?", "?", kAindaNao},
+      {"FUNCPLANOSAUDEDESPESA", "?", "?", "?", kAindaNao},
+      {"FUNCPREVIDCOMPL", "?", "?", "?", kAindaNao},
+      {"FUNCPREVPRIVADADET", "?", "?", "?", kAindaNao},
+      {"FUNCPREVPRIVADAVAR", "?", "?", "?", kAindaNao},
+      {"FUNCRATEIO", "?", "?", "?", kAindaNao},
+      {"FUNCSEGURO", "?", "?", "?", kAindaNao},
+      {"FUNCSEGUROPROP", "?", "?", "?", kAindaNao},
+      {"FUNCSINDICATO", "?", "?", "?", kAindaNao},
+      {"INTERMITENTEEVENTO", "?", "?", "?", kAindaNao},
+      {"PENSAOJUD", "?", "?", "?", kAindaNao},
+      {"PENSAOJUDEV", "?", "?", "?", kAindaNao},
+      {"PERIODOAQUIS", "?", "?", "?", kAindaNao},
+      {"PERIODOCALCULOPARCFUNCEVENTO", "?", "?", "?", kAindaNao},
+      {"PROGFERIAS", "?", "?", "?", kAindaNao},
+      {"RECIBOFERIASDIASDESCON", "?", "?", "?", kAindaNao},
+      {"RECIBOINTERMITENTE", "?", "?", "?", kAindaNao},
+      {"REDUCAOCONTRATOTRABALHO", "?", "?", "?", kAindaNao},
+      {"RESCISAORATEIO", "?", "?", "?", kAindaNao},
+      {"RESILICAO", "?", "?", "?", kAindaNao},
+      {"VALE", "?", "?", "?", kAindaNao},
+      {"VALEPARCELA", "?", "?", "?", kAindaNao},
+  };
+  return tabelas;
 }

@@ -20,8 +20,9 @@
 // or a screen rewrote them without recording what they read), or that a
 // stopped run wrote without its reads, is stale until calculated again;
 // one recorded before the cursors' inputs were kept is, once any of those
-// inputs holds rows for it. Results recorded before reads were kept (an
-// updated database) have none and no run's mark, and are never called stale.
+// inputs holds rows for it; one with rows and no record of what it read
+// (a screen that records none) is, unless written before the database
+// recorded reads (an updated database's results: its list stays usable).
 #include <map>
 #include <memory>
 #include <string>
@@ -139,6 +140,15 @@ class TnEstadoResultados {
   // termination of the month), as stored now, and the provision of the
   // month before, of its kind, whose balances it starts from.
   std::vector<TnResultado> DaProvisao(const TnResultado& provisao);
+  // Every result of the company with rows stored, of the kinds whose
+  // calculation records what it read (the periods' by the period's run).
+  std::vector<TnResultado> ResultadosGravados(int empresa);
+  // Whether a result with rows and no record of what it read was written
+  // before the database recorded reads: on a database updated from a schema
+  // without them (its SCHEMAVERSAO tells when the update came), a period's
+  // results whose rows were all stamped before it, and the receipts and
+  // terminations (their rows have no stamp); never on one made with them.
+  bool AntesDasLeituras(const TnResultado& r);
 
  private:
   // The parts of the inputs the calculation's cursors read beside the
@@ -230,3 +240,18 @@ int NomearResultadosDesatualizados(const std::vector<int>& empresas, pl::TDateTi
 int NomearResultadosDesatualizados(const std::string& empresas, pl::TDateTime compet,
                                    const std::string& leitor, pl::TnAviso& aviso, int periodo = 0,
                                    pl::TDateTime ate = 0);
+
+// What the list makes of each table holding a contract's rows that the
+// calculation reads: for each kind of result, the parts of its inputs'
+// digest that hold the table's rows ("S"; "ICD": any of them), "=" when its
+// rows are results, read by their own digest, "-" when they are no input of
+// it, "?" when they are an input the list does not record yet; `Porque`
+// says why for "-" and what for "?".
+struct TnTabelaLida {
+  const char* Tabela;
+  const char* Periodo;
+  const char* Recibo;
+  const char* Rescisao;
+  const char* Porque;
+};
+const std::vector<TnTabelaLida>& TabelasLidas();

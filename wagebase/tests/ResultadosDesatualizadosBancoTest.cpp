@@ -39,6 +39,10 @@ class ResultadosDesatualizadosBanco : public BancoRegras {
     BancoRegras::SetUp();
     if (IsSkipped()) return;
     pl::TTransacao t;
+    // Updated from the schema before reads were recorded: the results this
+    // fixture writes with no reads stand for that office's.
+    Inserir("SCHEMAVERSAO", "HASH, DATACRIACAO, VERSAO",
+            pl::VarArrayOf({"anterior", pl::Variant::FromDate(pl::EncodeDate(2025, 1, 2)), 6}));
     Inserir("FUNCPESSOA", "CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC", pl::VarArrayOf({1, "Ana", "52998224725"}));
     for (int k : {1, 2})
       Inserir("FUNCCONTRATO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM",
@@ -531,6 +535,47 @@ TEST_P(ResultadosDesatualizadosBanco, AResultOfADeletedPeriodIsGoneNotStale) {
   Executar({"DELETE FROM CALCULOEVENTO WHERE CODIGOPERCALCULO = 5",
             "DELETE FROM PERIODOCALCULO WHERE CODIGOPERCALCULO = 5"});
   EXPECT_TRUE(Desatualizados().empty());
+}
+
+// Unknown is stale: results with rows and no record of what they read (a
+// screen that records none) are named, unless written before the database
+// recorded reads: an updated database's results keep its list usable (the
+// receipts and terminations, whose rows carry no stamp, and the periods'
+// rows stamped before the update), while a period's rows stamped after it
+// are named.
+TEST_P(ResultadosDesatualizadosBanco, UnknownIsStaleUnlessWrittenBeforeTheDatabaseRecordedReads) {
+  const std::string semLeituras =
+      ": foi gravado sem o registro do que leu (por uma tela que não o grava): o que ele leu não se sabe.";
+  const std::string maio = "o período 1 (folha mensal de 05/2025) do contrato 1" + semLeituras;
+  const std::string junho = "o período 2 (folha mensal de 06/2025) do contrato 1" + semLeituras;
+  const std::string julho = "o período 5 (folha mensal de 07/2025) do contrato 1" + semLeituras;
+  const std::string recibo =
+      "o recibo de férias de 01/07/2025 (período aquisitivo de 01/07/2024) do contrato 1" + semLeituras;
+  struct TCaso {
+    const char* Nome;
+    std::vector<std::string> Comandos;
+    std::vector<std::string> Esperado;
+  };
+  const TCaso casos[] = {
+      {"banco atualizado, linhas sem carimbo", {}, {}},
+      {"banco atualizado, junho gravado por uma tela depois da atualização",
+       {"UPDATE CALCULOEVENTO SET DATAHORALCTO = TIMESTAMP '2024-12-30 10:00:00' WHERE CODIGOPERCALCULO = 1",
+        "UPDATE SCHEMAVERSAO SET DATACRIACAO = TIMESTAMP '2025-01-02 08:00:00' WHERE HASH <> 'anterior'",
+        "UPDATE CALCULOEVENTO SET DATAHORALCTO = TIMESTAMP '2025-01-02 08:00:01' WHERE CODIGOPERCALCULO = 2"},
+       {junho}},
+      {"banco criado já gravando as leituras",
+       {"DELETE FROM SCHEMAVERSAO WHERE HASH = 'anterior'"},
+       {maio, junho, recibo, julho}},
+  };
+  for (const TCaso& c : casos) {
+    SCOPED_TRACE(c.Nome);
+    Executar(c.Comandos);
+    EXPECT_EQ(Desatualizados(), c.Esperado);
+    // Calculated again, each records what it read, and none is named.
+    Gravar({{Periodo(1), {}}, {Periodo(2), {}}, {Periodo(5), {}}, {Recibo(), {}}});
+    EXPECT_TRUE(Desatualizados().empty());
+    Executar({"DELETE FROM RESULTADOLEITURA", "UPDATE CALCULOEVENTO SET DATAHORALCTO = NULL"});
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, ResultadosDesatualizadosBanco, ::testing::Values(pl::TTipoCon::FireBird));

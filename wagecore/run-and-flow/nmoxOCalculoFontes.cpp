@@ -10,6 +10,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/RegistroLeituras.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/ui/Aviso.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
@@ -438,7 +439,8 @@ void TmoxOCalculo::NomearArtefatosDaExecucao() {
   if (!FAvisosFontes.empty()) c.FGerenteAviso->AddTituloMensagem(kTituloCorrecoes, pl::ntMsgAviso);
   for (const TAvisoFonte& a : FAvisosFontes) c.FGerenteAviso->AddAviso(a.Texto, a.Empresa, a.Contrato);
   // Every stale result of the run's companies, whatever made it so, in the
-  // order to calculate them again.
+  // order to calculate them again (its reads are none of the calculation's).
+  const pl::TPausaLeituras pausa;
   AvisarResultadosDesatualizados(EmpresasDaExecucao(), *c.FGerenteAviso, FEstadoResultados.get());
   // A source whose rows came out as they were names no debit made of them.
   std::vector<TnFonteAlterada> fontes = FontesAlteradasDaExecucao();

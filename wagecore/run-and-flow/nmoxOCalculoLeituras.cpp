@@ -13,6 +13,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/RegistroLeituras.h"
 #include "platform/db/SqlFiltros.h"
 #include "platform/ui/Aviso.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
@@ -219,6 +220,7 @@ void TmoxOCalculo::MarcarLeiturasDoContrato(int empresa, int contrato) {
 }
 
 void TmoxOCalculo::GravarLeiturasDaExecucao() {
+  const pl::TPausaLeituras pausa;  // the record's own reads are none of the calculation's
   const TCalculoContainer& c = *FContainer;
   FEstadoResultados.reset();
   if (!GravaLeituras()) return;

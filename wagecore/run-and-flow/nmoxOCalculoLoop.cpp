@@ -20,6 +20,7 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/DBErros.h"
 #include "platform/db/GrupoGravacao.h"
+#include "platform/db/RegistroLeituras.h"
 #include "platform/screens/Saidas.h"
 #include "platform/ui/Aviso.h"
 #include "platform/ui/Dialogos.h"
@@ -263,6 +264,8 @@ void TmoxOCalculo::LoopFuncionarios() {
           tratarFalhasDoGrupo();
         }
         if (!falhou) {
+          // The reads made meanwhile are the contract's.
+          const pl::TContratoDasLeituras leiturasDoContrato(empresa, contrato);
           try {
             // An employee of several bonds is recorded by the second pass:
             // its earlier results go there.

@@ -7,6 +7,7 @@
 #include "staffdesk/tests/support/CasosFolhaDemoFerias.h"
 #include "staffdesk/tests/support/CasosFolhaDemoLei.h"
 #include "staffdesk/tests/support/CasosFolhaDemoLei13.h"
+#include "staffdesk/tests/support/CasosFolhaDemoLeituras.h"
 #include "staffdesk/tests/support/CasosFolhaDemoParalelo.h"
 #include "staffdesk/tests/support/CasosFolhaDemoRecusas.h"
 #include "staffdesk/tests/support/CasosFolhaDemoRescisaoMes.h"
@@ -58,6 +59,7 @@ CASOS_FOLHA_DEMO_SELECAO_E_ORDEM(FolhaDemoPg)
 CASOS_FOLHA_DEMO_FERIAS(FolhaDemoPg)
 CASOS_FOLHA_DEMO_CORRECOES(FolhaDemoPg)
 CASOS_FOLHA_DEMO_UMA_PASSAGEM(FolhaDemoPg)
+CASOS_FOLHA_DEMO_LEITURAS(FolhaDemoPg)
 CASOS_FOLHA_DEMO_RESCISAO_FERIAS(FolhaDemoPg)
 CASOS_FOLHA_DEMO_SOMA_DO_MES(FolhaDemoPg)
 CASOS_FOLHA_DEMO_ENCARGOS(FolhaDemoPg)

@@ -24,6 +24,7 @@
 #include "platform/files/FileUtils.h"
 #include "platform/screens/Execucao.h"
 #include "platform/ui/Dialogos.h"
+#include "wagebase/payroll-records/ResultadosDesatualizados.h"
 
 namespace teste {
 
@@ -314,6 +315,21 @@ class CasosIntegrarImportCalculo : public ::testing::Test {
       EXPECT_EQ(r.Codigo, pl::csParametro) << r.Mensagem;                                                    \
     }                                                                                                        \
     EXPECT_TRUE(Arquivos(".txt").empty());                                                                   \
+  }                                                                                                          \
+                                                                                                             \
+  /* Results the integration writes with no record of what they read are */                                 \
+  /* unknown, and so named until calculated: June's of contracts 5 and 6. */                                 \
+  TEST_F(Fixture, IntegratedCalculationRowsAreNamedUntilCalculated) {                                        \
+    EXPECT_TRUE(ResultadosDesatualizados(1).empty());                                                        \
+    ASSERT_EQ(Integrar("1").Codigo, pl::csConcluido);                                                        \
+    std::vector<std::string> nomeados;                                                                       \
+    for (const TnResultadoDesatualizado& d : ResultadosDesatualizados(1))                                    \
+      for (const std::string& m : d.Motivos)                                                                 \
+        nomeados.push_back(std::to_string(d.Resultado.Periodo) + "/" + std::to_string(d.Resultado.Contrato) + \
+                           ": " + m);                                                                        \
+    const std::string motivo =                                                                               \
+        ": foi gravado sem o registro do que leu (por uma tela que não o grava): o que ele leu não se sabe";   \
+    EXPECT_EQ(nomeados, (std::vector<std::string>{"2/5" + motivo, "2/6" + motivo}));                         \
   }
 
 }  // namespace teste

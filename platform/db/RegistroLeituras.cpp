@@ -1,0 +1,174 @@
+#include "platform/db/RegistroLeituras.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+
+#include "platform/core/Variant.h"
+
+namespace pl {
+
+namespace {
+
+std::atomic<TRegistroLeituras*> aberto{nullptr};
+thread_local int pausas = 0;
+std::atomic<int> empresaAtual{0}, contratoAtual{0};
+
+bool Palavra(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$' || c == '.'; }
+
+std::string Maiusculas(std::string_view t) {
+  std::string r(t);
+  for (char& c : r) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return r;
+}
+
+// Words, one-character symbols; literals and comments left out.
+std::vector<std::string> Fichas(std::string_view sql) {
+  std::vector<std::string> r;
+  for (std::size_t i = 0; i < sql.size();) {
+    const char c = sql[i];
+    if (c == '\'') {
+      for (++i; i < sql.size(); ++i)
+        if (sql[i] == '\'') {
+          if (i + 1 < sql.size() && sql[i + 1] == '\'') {
+            ++i;
+            continue;
+          }
+          break;
+        }
+      ++i;
+      r.emplace_back("'");
+    } else if (c == '"') {
+      const std::size_t fim = sql.find('"', i + 1);
+      r.push_back(Maiusculas(sql.substr(i + 1, (fim == std::string_view::npos ? sql.size() : fim) - i - 1)));
+      i = fim == std::string_view::npos ? sql.size() : fim + 1;
+    } else if (c == '-' && i + 1 < sql.size() && sql[i + 1] == '-') {
+      const std::size_t fim = sql.find('\n', i);
+      i = fim == std::string_view::npos ? sql.size() : fim;
+    } else if (Palavra(c)) {
+      std::size_t j = i;
+      while (j < sql.size() && Palavra(sql[j])) ++j;
+      r.push_back(Maiusculas(sql.substr(i, j - i)));
+      i = j;
+    } else {
+      if (!std::isspace(static_cast<unsigned char>(c))) r.emplace_back(1, c);
+      ++i;
+    }
+  }
+  return r;
+}
+
+bool Nome(const std::string& f) {
+  static const std::set<std::string> chaves = {
+      "SELECT", "WHERE",  "JOIN",  "LEFT",   "RIGHT", "INNER", "OUTER",  "FULL",  "CROSS", "ON",
+      "GROUP",  "ORDER",  "UNION", "HAVING", "ROWS",  "LIMIT", "FETCH",  "FOR",   "PLAN",  "AS",
+      "USING",  "OFFSET", "FIRST", "SKIP",   "WITH",  "LATERAL", "EXCEPT", "INTERSECT"};
+  return !f.empty() && (std::isalpha(static_cast<unsigned char>(f[0])) || f[0] == '_') && chaves.count(f) == 0;
+}
+
+}  // namespace
+
+std::vector<std::string> TabelasDoSQL(std::string_view sql) {
+  const std::vector<std::string> f = Fichas(sql);
+  std::vector<std::string> r;
+  // What each open parenthesis follows: inside EXTRACT(... FROM x) no table.
+  std::vector<std::string> abertos;
+  auto juntar = [&](std::string nome) {
+    if (const auto p = nome.rfind('.'); p != std::string::npos) nome = nome.substr(p + 1);
+    if (std::find(r.begin(), r.end(), nome) == r.end()) r.push_back(std::move(nome));
+  };
+  for (std::size_t i = 0; i < f.size(); ++i) {
+    if (f[i] == "(") {
+      abertos.push_back(i > 0 ? f[i - 1] : std::string());
+      continue;
+    }
+    if (f[i] == ")") {
+      if (!abertos.empty()) abertos.pop_back();
+      continue;
+    }
+    const bool de = f[i] == "FROM", junta = f[i] == "JOIN";
+    if (!de && !junta) continue;
+    if (de && !abertos.empty()) {
+      static const std::set<std::string> funcoes = {"EXTRACT", "SUBSTRING", "TRIM", "POSITION", "OVERLAY"};
+      if (funcoes.count(abertos.back()) != 0) continue;
+    }
+    // The names of the list: "FROM A X, B Y"; a function's rows are none.
+    for (std::size_t j = i + 1; j < f.size() && Nome(f[j]);) {
+      if (j + 1 < f.size() && f[j + 1] == "(") break;
+      juntar(f[j]);
+      std::size_t k = j + 1;
+      if (k < f.size() && f[k] == "AS") ++k;
+      if (k < f.size() && Nome(f[k])) ++k;
+      if (!de || k >= f.size() || f[k] != ",") break;
+      j = k + 1;
+    }
+  }
+  return r;
+}
+
+TRegistroLeituras::TRegistroLeituras() { aberto.store(this); }
+TRegistroLeituras::~TRegistroLeituras() {
+  TRegistroLeituras* eu = this;
+  aberto.compare_exchange_strong(eu, nullptr);
+}
+
+std::vector<TLeituraSQL> TRegistroLeituras::Leituras() const {
+  std::lock_guard<std::mutex> trava(m_);
+  return leituras_;
+}
+
+std::set<std::string> TRegistroLeituras::Tabelas(bool soContratos) const {
+  std::lock_guard<std::mutex> trava(m_);
+  std::set<std::string> r;
+  for (const TLeituraSQL& l : leituras_)
+    if (!soContratos || l.Contrato != 0) r.insert(l.Tabelas.begin(), l.Tabelas.end());
+  return r;
+}
+
+void TRegistroLeituras::Registrar(TLeituraSQL l) {
+  std::lock_guard<std::mutex> trava(m_);
+  leituras_.push_back(std::move(l));
+}
+
+TPausaLeituras::TPausaLeituras() { ++pausas; }
+TPausaLeituras::~TPausaLeituras() { --pausas; }
+
+TContratoDasLeituras::TContratoDasLeituras(int empresa, int contrato)
+    : empresa_(empresaAtual.exchange(empresa)), contrato_(contratoAtual.exchange(contrato)) {}
+TContratoDasLeituras::~TContratoDasLeituras() {
+  empresaAtual.store(empresa_);
+  contratoAtual.store(contrato_);
+}
+
+namespace detail {
+
+bool LeiturasLigadas() noexcept { return aberto.load(std::memory_order_relaxed) != nullptr && pausas == 0; }
+
+void RegistrarLeitura(const std::string& sql, const std::vector<Variant>& valores,
+                      const std::vector<std::vector<Variant>>& linhas) {
+  TRegistroLeituras* r = aberto.load();
+  if (r == nullptr || pausas != 0) return;
+  TLeituraSQL l;
+  l.Tabelas = TabelasDoSQL(sql);
+  if (l.Tabelas.empty()) return;
+  for (std::size_t i = 0; i < valores.size(); ++i) l.Chave += (i > 0 ? "|" : "") + valores[i].AsString();
+  l.Empresa = empresaAtual.load();
+  l.Contrato = contratoAtual.load();
+  l.Achou = !linhas.empty();
+  // FNV-1a over the values, a separator after each.
+  std::uint64_t h = 1469598103934665603ULL;
+  auto somar = [&](std::string_view t) {
+    for (const char c : t) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    h = (h ^ 0x1fu) * 1099511628211ULL;
+  };
+  for (const auto& linha : linhas) {
+    for (const Variant& v : linha) somar(v.IsNull() ? std::string_view("\x01") : std::string_view(v.AsString()));
+    somar("\n");
+  }
+  l.Resumo = h;
+  r->Registrar(std::move(l));
+}
+
+}  // namespace detail
+
+}  // namespace pl

@@ -1,0 +1,104 @@
+#pragma once
+// The inputs of the stale list taken from the calculation's own queries:
+// each demo calculation run with the record of reads on; every table a
+// result kind's calculation read is an input part of what that kind
+// records, or a table the list says is not one (yet), with why.
+#include <map>
+#include <set>
+#include <string>
+
+#include "platform/db/CopiarTabelas.h"
+#include "platform/db/RegistroLeituras.h"
+#include "staffdesk/tests/support/CasosFolhaDemo.h"
+#include "wagebase/payroll-records/ResultadosDesatualizados.h"
+
+namespace teste_demo {
+
+// A demo kind's period in the main job's order: the kind of its results.
+inline TnTipoResultado TipoResultadoDemo(int periodo) {
+  return periodo == 4 ? TnTipoResultado::Recibo
+         : periodo == 8 ? TnTipoResultado::Rescisao
+                        : TnTipoResultado::Periodo;
+}
+
+// The parts of the inputs' digest the stored results of each kind record.
+inline std::map<TnTipoResultado, std::set<char>> PartesGravadas() {
+  std::map<TnTipoResultado, std::set<char>> r;
+  auto ds = pl::ExecutarSQL("SELECT TIPORESULTADO, VERSAOENTRADAS FROM RESULTADOLEITURA WHERE SEQ = 0");
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    const std::string e = ds->Fields(1)->AsString();
+    std::set<char>& partes = r[static_cast<TnTipoResultado>(ds->Fields(0)->AsInteger())];
+    for (std::size_t i = 0; i + 1 < e.size(); ++i)
+      if (e[i + 1] == ':' && (i == 0 || e[i - 1] == ';')) partes.insert(e[i]);
+  }
+  return r;
+}
+
+// What the list says of a table for a kind of result (nullptr: nothing).
+inline const char* ColunaDaTabela(const TnTabelaLida& t, TnTipoResultado tipo) {
+  return tipo == TnTipoResultado::Recibo ? t.Recibo : tipo == TnTipoResultado::Rescisao ? t.Rescisao : t.Periodo;
+}
+
+}  // namespace teste_demo
+
+// Each demo kind calculated in this process with the record of reads on:
+// every table of a contract's rows its calculation read is, for the kind of
+// its results, a part those results record, results read by their digest,
+// or said to be no input (yet) with why. A query on a table the list does
+// not place fails here.
+#define CASOS_FOLHA_DEMO_LEITURAS(Fixture)                                                                   \
+  TEST_F(Fixture, EveryTableADemoCalculationReadsIsAnInputOfWhatItsResultsRecord) {                        \
+    pl::AbrirConexao(cfg_, false);                                                                          \
+    const pl::TnModulo modulo = pl::CarregarPlugin(pl::JuntoAoPrograma(STAFFDESK_PLUGIN));                  \
+    pl::TnRespostasDialogo::Instancia().SetPadrao(pl::TnRespostaPadrao::Sim);                               \
+    std::map<TnTipoResultado, std::map<std::string, std::string>> lidas; /* table: the kind read it */      \
+    for (const teste_demo::TTipoDemo& t : teste_demo::kTiposDemo)                                           \
+      for (int empresa : {1, 2}) {                                                                          \
+        const std::string funcs = t.Funcs[empresa - 1];                                                     \
+        if (funcs == "-") continue;                                                                         \
+        pl::LimparExternalVars();                                                                           \
+        pl::LimparTrabalhoMantido();                                                                        \
+        pl::TnPedidoExecucao pedido;                                                                        \
+        pedido.Tela = "TnmoxDPCalculo";                                                                     \
+        pedido.Selecao = {{"CodigoEmpresa", std::to_string(empresa)},                                       \
+                          {"CodigoPerCalculo", std::to_string(t.Periodo)}};                                 \
+        if (!funcs.empty()) pedido.Valores = {{"Funcs", funcs}};                                            \
+        std::set<std::string> tabelas;                                                                      \
+        {                                                                                                   \
+          pl::TRegistroLeituras registro;                                                                   \
+          const pl::TnResultadoExecucao r = pl::ExecutarTela(pedido);                                       \
+          ASSERT_EQ(r.Codigo, 0) << t.Nome << ", empresa " << empresa;                                      \
+          tabelas = registro.Tabelas();                                                                     \
+        }                                                                                                   \
+        for (const std::string& x : tabelas)                                                                \
+          if (pl::TabelaTemColunas(x, {"CODIGOFUNCCONTR"}))                                                 \
+            lidas[teste_demo::TipoResultadoDemo(t.Periodo)].emplace(x, t.Nome);                             \
+      }                                                                                                     \
+    pl::TnRespostasDialogo::Instancia().SetPadrao(pl::TnRespostaPadrao::Nenhuma);                           \
+    pl::LimparExternalVars();                                                                               \
+    const auto partes = teste_demo::PartesGravadas();                                                       \
+    EXPECT_FALSE(lidas[TnTipoResultado::Periodo].empty());                                                  \
+    for (const auto& [tipo, tabelas] : lidas) {                                                             \
+      const std::set<char> gravadas = partes.count(tipo) != 0 ? partes.at(tipo) : std::set<char>();         \
+      for (const auto& [tabela, calculo] : tabelas) {                                                       \
+        const TnTabelaLida* t = nullptr;                                                                    \
+        for (const TnTabelaLida& x : TabelasLidas())                                                        \
+          if (tabela == x.Tabela) t = &x;                                                                   \
+        if (t == nullptr) {                                                                                 \
+          ADD_FAILURE() << calculo << " leu " << tabela << ", que a lista dos resultados desatualizados "    \
+                        << "não diz se é entrada";                                                          \
+          continue;                                                                                         \
+        }                                                                                                   \
+        const std::string coluna = teste_demo::ColunaDaTabela(*t, tipo);                                    \
+        if (coluna == "-" || coluna == "?") {                                                               \
+          EXPECT_STRNE(t->Porque, "") << tabela;                                                            \
+          continue;                                                                                         \
+        }                                                                                                   \
+        if (coluna == "=") continue;                                                                        \
+        EXPECT_TRUE(std::any_of(coluna.begin(), coluna.end(), [&](char c) { return gravadas.count(c); }))   \
+            << calculo << " leu " << tabela << ", e os seus resultados não gravam a parte " << coluna;      \
+      }                                                                                                     \
+    }                                                                                                       \
+    pl::FecharConexao();                                                                                    \
+    pl::DescarregarPlugin(modulo);                                                                          \
+  }

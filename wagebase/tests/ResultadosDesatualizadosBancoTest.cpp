@@ -417,7 +417,8 @@ TEST_P(ResultadosDesatualizadosBanco, AStoppedRunsResultsWithoutTheirReadsAreSta
 // as they are now, stands again.
 TEST_P(ResultadosDesatualizadosBanco, AResultKeepsOnlyTheReadsOfWhatComesBeforeIt) {
   Gravar({{Periodo(2), {Periodo(5), Recibo(), Periodo(1)}}});
-  auto ds = pl::ExecutarSQL("SELECT COUNT(*) FROM RESULTADOLEITURA WHERE SEQ > 0");
+  // the results it read (an event's incidence, kind 9, is a read of its own)
+  auto ds = pl::ExecutarSQL("SELECT COUNT(*) FROM RESULTADOLEITURA WHERE SEQ > 0 AND TIPOLEITURA <> 9");
   EXPECT_EQ(ds->Fields(0)->AsInteger(), 1);  // May only
   Executar({"UPDATE CALCULOEVENTO SET VALOREVENTO = 1.00 WHERE CODIGOPERCALCULO = 5"});
   EXPECT_TRUE(Desatualizados().empty());

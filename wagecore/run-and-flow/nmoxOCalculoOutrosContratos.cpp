@@ -87,3 +87,12 @@ std::string TmoxOCalculo::ContratosPendentesDaPessoa() {
       r += std::to_string(k.first) + ":" + std::to_string(k.second) + ";";
   return r;
 }
+
+std::string TmoxOCalculo::ContratosDoPatronal() const {
+  std::string r = pl::Trim(FContainer->FFuncs);
+  if (r.empty()) return r;
+  std::set<int> codigos;
+  for (const auto& k : FContratosVistos) codigos.insert(k.second);
+  for (int k : codigos) r += ";" + std::to_string(k);
+  return r;
+}

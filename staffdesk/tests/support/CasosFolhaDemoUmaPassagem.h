@@ -1603,6 +1603,26 @@ inline std::vector<TCasoUmaPassagem> CasosDaPessoaEmDoisContratos(int grupo) {
                      {ValorDoTipo("CALCULOEVENTO", 6, 810, 1, "2026-01-01"), 558.15}};
         r.push_back(std::move(k));
       }
+    // 1/1 registering 1/6 as its other contract, 1/6 none: only 1/1 knows
+    // of the sum, so 1/1 takes its rest whatever the order of calculation
+    // (Lei 8.212/1991 art. 28 par. 5). June at the demo's salaries (1/6
+    // admitted 16/06: 1,500.00): 1/6 alone 112.50; the sum 6,350.00, 113.85
+    // + 114.8292 + 167.634 + 2,159.17 x 14 % = 698.60, 1/1 586.10.
+    for (const auto& [nomeOrdem, funcs] : ordensDoAumento) {
+      TCasoUmaPassagem k;
+      k.Nome = std::string("junho com 1/1 registrando 1/6: ") + nomeOrdem;
+      k.Empresa = 1;
+      k.Dados = {
+          "UPDATE FUNCCONTRATO SET CODIGOFUNCPESSOA = 1 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 6",
+          "INSERT INTO FUNCOUTROCONTR (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, TIPOOUTRO, CODIGOEMPRESAOUTRO, "
+          "CODIGOFUNCCONTROUTRO) VALUES (1, 1, 1, 1, 1, 6)"};
+      for (const char* f : funcs) k.Primeira.push_back({1, "06/2025", f});
+      k.Segunda = {tela};
+      k.Uma = {{1, "06/2025", "'Funcs=1;6'"}};
+      k.Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 800, 1, "2025-06-01"), 586.10},
+                   {ValorDoTipo("CALCULOEVENTO", 6, 800, 1, "2025-06-01"), 112.50}};
+      r.push_back(std::move(k));
+    }
     // August in one run, in the person's order of calculation (ORDEMCALCULO
     // of the contracts, or of the CPF's links): the first alone, the second
     // the rest of the sum's, so that the shares add up to it (Lei 8.212/1991

@@ -1548,7 +1548,7 @@ inline std::vector<TCasoUmaPassagem> CasosDaPessoaEmDoisContratos(int grupo) {
                                " AND CODIGOIMPOSTO = 1082 AND VARIACAOIMPOSTO = 1",
                            224.00});
       k.Valores.push_back({"SELECT SUM(VALOR) FROM CALCULOESOCIAL" + outubro6 +
-                               " AND CODIGOGRUPOIMPOSTO = 80 AND INCIDESOCIAL = 31",
+                               " AND CODIGOGRUPOIMPOSTO = '80' AND INCIDESOCIAL = 31",
                            224.00});
       r.push_back(std::move(k));
     }

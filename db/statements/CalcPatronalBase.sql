@@ -193,7 +193,8 @@ SELECT %0:s
 
 -- The employees' bases: the selections of every tax group (%0:s) with the
 -- establishment of the employee's latest work place, the employee's latest
--- union, positive sums only, the employee filter (%1:s); rows of one key
+-- union, positive sums only (and the 13th's INSS December's revision pays
+-- back, incidence 32 below zero), the employee filter (%1:s); rows of one key
 -- follow their apportionment, so their numbering repeats. The latest place
 -- and union are the rows up to the end of the competence with no later one
 -- there (NOT EXISTS), not an equality with a MAX sub-query: PostgreSQL
@@ -223,7 +224,7 @@ SELECT SQL.*, FL.CODIGOESTAB
                       AND S2.CODIGOFUNCCONTR = FS.CODIGOFUNCCONTR
                       AND S2.DATAINICIAL > FS.DATAINICIAL
                       AND S2.DATAINICIAL <= :FIMCOMPET)
-   AND SQL.VALOR > 0 %1:s
+   AND (SQL.VALOR > 0 OR (SQL.VALOR < 0 AND SQL.CODIGOGRUPOIMPOSTO = '80' AND SQL.INCIDESOCIAL = 32)) %1:s
  ORDER BY SQL.CODIGOEMPRESA, SQL.CODIGOFUNCCONTR, SQL.COMPETPERAPUR, SQL.CODIGOGRUPOIMPOSTO, SQL.INCIDESOCIAL,
           SQL.CODIGOCENTROCUSTO, SQL.CODIGOOUTEMP, SQL.CODIGOPROFTIPOAULA
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cinttypes>
 #include <cstdio>
+#include <cstdlib>
 #include <set>
+#include <string_view>
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
@@ -124,6 +126,45 @@ struct TLinhaDatada {
   std::string Texto;
 };
 
+// A row of a table whose rows are in force from a date on, within a group.
+struct TVigente {
+  std::string Grupo;
+  pl::TDateTime De = 0;
+  std::string Texto;
+};
+
+// The rows in force on `data`: in each group those of its latest start not
+// after it ("" for none).
+std::string EmVigor(const std::vector<TVigente>& linhas, pl::TDateTime data) {
+  std::map<std::string, pl::TDateTime> inicio;
+  for (const TVigente& l : linhas)
+    if (l.De <= data && (inicio.count(l.Grupo) == 0 || l.De > inicio[l.Grupo])) inicio[l.Grupo] = l.De;
+  std::string t;
+  for (const TVigente& l : linhas)
+    if (const auto it = inicio.find(l.Grupo); it != inicio.end() && it->second == l.De)
+      t += l.Grupo + "@" + std::to_string(Dia(l.De)) + ":" + l.Texto + "\n";
+  return t;
+}
+
+// Reads rows in force from a date: the first `grupos` fields the group, the
+// next the start (or, with `anoMes`, its year and month), the others the row.
+void LerVigentes(std::vector<TVigente>& destino, const std::string& sql, int grupos, bool anoMes,
+                 const pl::Variant& parametros = pl::Variant()) {
+  auto ds = pl::ExecutarSQL(sql, parametros);
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    TVigente l;
+    for (int i = 0; i < grupos; ++i) l.Grupo += Texto(*ds->Fields(i)) + "/";
+    if (anoMes) {
+      if (ds->Fields(grupos)->IsNull() || ds->Fields(grupos + 1)->IsNull()) continue;
+      l.De = pl::EncodeDate(ds->Fields(grupos)->AsInteger(), ds->Fields(grupos + 1)->AsInteger(), 1);
+    } else {
+      l.De = DataDe(*ds->Fields(grupos));
+    }
+    l.Texto = Linha(*ds, grupos + (anoMes ? 2 : 1));
+    destino.push_back(std::move(l));
+  }
+}
+
 }  // namespace
 
 bool TnResultado::operator<(const TnResultado& o) const {
@@ -153,6 +194,11 @@ struct TnEstadoResultados::TEmpresa {
   std::map<TChaveRecibo, std::string> eventosRecibo;
   std::map<std::pair<int, int>, std::string> eventosRescisao;
   std::set<std::tuple<int, int, TChaveRecibo>> partes;  // (contract, period, receipt) of the vacation shares
+  std::map<std::pair<int, int>, std::set<int>> eventosDoPeriodo, eventosDaRescisao;  // their events' codes
+  std::map<TChaveRecibo, std::set<int>> eventosDoRecibo;
+  std::set<int> mediados;  // the events some average takes
+  bool incidenciasLidas = false;
+  std::map<int, std::string> incidencias;  // event -> its incidences
   bool recibosLidos = false;
   std::vector<TRecibo> recibos;
   std::map<TChaveRecibo, std::string> reciboTexto;
@@ -169,6 +215,12 @@ struct TnEstadoResultados::TEmpresa {
   std::map<int, std::vector<TLinhaDatada>> afastamentos, dependentes, outrosRegistros;
   std::map<int, std::vector<TLinhaDatada>> basesMensal, bases13, basesFerias;
   std::map<int, std::pair<std::string, std::string>> cadastro;  // contract -> its row, the advance's fields
+  std::map<int, std::vector<TLinhaDatada>> dependPerIR, dependEduc;
+  // The official tables and the company's rates, each row with the group it
+  // is in force within (a table's code, an establishment) and its start.
+  bool tabelasLidas = false;
+  std::vector<TVigente> inss, salarioMinimo, irrf, salFam, rat;
+  pl::TDateTime opcaoPatronal = 0;  // the competence its charges are calculated from (0: never)
 };
 
 TnEstadoResultados::TnEstadoResultados() = default;
@@ -480,6 +532,24 @@ std::string TnEstadoResultados::Versao(const TnResultado& r) {
         pl::Variant(r.Empresa));
     for (ds->First(); !ds->Eof(); ds->Next())
       e.partes.emplace(ds->Fields(0)->AsInteger(), ds->Fields(4)->AsInteger(), ChaveRecibo(*ds));
+    // The events each result holds.
+    for (const char* tabela : {"CALCULOEVENTO", "FERIASEVDCTO"}) {
+      auto ev = pl::ExecutarSQL(std::string("SELECT DISTINCT CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO FROM ") +
+                                    tabela + " WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO IS NOT NULL",
+                                pl::Variant(r.Empresa));
+      for (ev->First(); !ev->Eof(); ev->Next())
+        e.eventosDoPeriodo[DoisInteiros(*ev)].insert(ev->Fields(2)->AsInteger());
+    }
+    auto fe = pl::ExecutarSQL(
+        "SELECT DISTINCT CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS, CODIGOEVENTO FROM "
+        "FERIASEVENTO WHERE CODIGOEMPRESA = :E",
+        pl::Variant(r.Empresa));
+    for (fe->First(); !fe->Eof(); fe->Next()) e.eventosDoRecibo[ChaveRecibo(*fe)].insert(fe->Fields(4)->AsInteger());
+    auto re = pl::ExecutarSQL(
+        "SELECT DISTINCT CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = :E",
+        pl::Variant(r.Empresa));
+    for (re->First(); !re->Eof(); re->Next())
+      e.eventosDaRescisao[DoisInteiros(*re)].insert(re->Fields(2)->AsInteger());
   }
   auto de = [](const auto& m, const auto& k) {
     const auto it = m.find(k);
@@ -509,6 +579,51 @@ std::string TnEstadoResultados::Versao(const TnResultado& r) {
   return {};
 }
 
+std::vector<int> TnEstadoResultados::Eventos(const TnResultado& r) {
+  Versao(r);  // reads the company's results
+  const TEmpresa& e = Da(r.Empresa);
+  std::set<int> codigos;
+  auto juntar = [&](const auto& m, const auto& k) {
+    if (const auto it = m.find(k); it != m.end()) codigos.insert(it->second.begin(), it->second.end());
+  };
+  switch (r.Tipo) {
+    case TnTipoResultado::Periodo:
+      juntar(e.eventosDoPeriodo, std::make_pair(r.Contrato, r.Periodo));
+      break;
+    case TnTipoResultado::Recibo:
+      juntar(e.eventosDoRecibo, ChaveRecibo(r));
+      break;
+    case TnTipoResultado::Rescisao:
+      juntar(e.eventosDaRescisao, std::make_pair(r.Contrato, r.Seq));
+      // The receipts a termination writes (kind 3) are its own.
+      if (r.Seq == 0)
+        for (const TRecibo& x : Recibos(r.Empresa))
+          if (x.Chave.Contrato == r.Contrato && x.TipoRecibo == 3) juntar(e.eventosDoRecibo, ChaveRecibo(x.Chave));
+      break;
+    case TnTipoResultado::ForaDoPeriodo:
+      break;
+  }
+  return {codigos.begin(), codigos.end()};
+}
+
+std::string TnEstadoResultados::Incidencia(int empresa, int evento) {
+  TEmpresa& e = Da(empresa);
+  if (!e.incidenciasLidas) {
+    e.incidenciasLidas = true;
+    // Which bases each event enters, and with which operator.
+    auto ds = pl::ExecutarSQL(
+        "SELECT CODIGOEVENTO, INSSMENSAL, INSS13, INSSFERIAS, INSSMENSALEMP, INSS13EMP, INSSFERIASEMP, FGTSMENSAL, "
+        "FGTS13, FGTSFERIAS, IRRFMENSAL, IRRF13, IRRFFERIAS, IRRFLUCRO, PISMENSAL, PIS13, PISFERIAS, "
+        "BASESALFAMILIA, SALFIXO, SALCONTRIB, SALHORAEXTRA, SALADIC, SALCOMIS, SAL1TERCFERIAS, INSSDIFBASE, "
+        "INCIDESOCIALCP, INCIDESOCIALIRRF, INCIDESOCIALFGTS, INCIDESOCIALCONTRSIND, TETOREMUN, "
+        "EVENTOFORMARBASES, BASEPENSAO FROM EVENTO");
+    for (ds->First(); !ds->Eof(); ds->Next())
+      e.incidencias[ds->Fields(0)->AsInteger()] = Resumo(Linha(*ds, 1), 8);
+  }
+  const auto it = e.incidencias.find(evento);
+  return it == e.incidencias.end() ? std::string("-") : it->second;
+}
+
 std::string TnEstadoResultados::Entradas(const TnResultado& r) {
   TEmpresa& e = Da(r.Empresa);
   if (!e.entradasLidas) {
@@ -530,6 +645,8 @@ std::string TnEstadoResultados::Entradas(const TnResultado& r) {
                                                       Linha(*f, 3));
     LerSomas(e.variaveis, SqlSomas("EVENTOVARIAVEL", "CODIGOFUNCCONTR, CODIGOPERCALCULO", false), r.Empresa,
              2, &DoisInteiros);
+    auto md = pl::ExecutarSQL("SELECT DISTINCT CODIGOEVENTOBASE FROM EVENTOBASE WHERE CODIGOTIPO BETWEEN 61 AND 80");
+    for (md->First(); !md->Eof(); md->Next()) e.mediados.insert(md->Fields(0)->AsInteger());
     const auto recibo = [](const pl::TnClientDataSet& ds) { return ChaveRecibo(ds); };
     LerSomas<TChaveRecibo>(
         e.feriasMovim,
@@ -725,10 +842,67 @@ std::string TnEstadoResultados::EntradasLidas(const TnResultado& r) {
     for (cad->First(); !cad->Eof(); cad->Next())
       e.cadastro[cad->Fields(0)->AsInteger()] = {Linha(*cad, 3),
                                                  Texto(*cad->Fields(1)) + "|" + Texto(*cad->Fields(2))};
+    // The dependants' periods of IR dependence and their school attendance
+    // by competence.
+    ler(e.dependPerIR,
+        "SELECT CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL, CODIGODEPEND FROM DEPENDPERIR WHERE CODIGOEMPRESA = :E "
+        "ORDER BY CODIGOFUNCCONTR, CODIGODEPEND, DATAINICIAL",
+        2);
+    ler(e.dependEduc,
+        "SELECT CODIGOFUNCCONTR, COMPET, CODIGODEPEND, FREQUENCIA FROM DEPENDEDUC WHERE CODIGOEMPRESA = :E "
+        "ORDER BY CODIGOFUNCCONTR, COMPET, CODIGODEPEND",
+        1);
+  }
+  if (!e.tabelasLidas) {
+    e.tabelasLidas = true;
+    // The official tables as the calculation takes them (the latest start
+    // not after its date), and the company's RAT and FAP by establishment
+    // and by other company, with its GPS tables, that its charges read.
+    LerVigentes(e.inss,
+                "SELECT CODIGOTABINSS, DATAINICIAL, LIMITEDE, LIMITEATE, ALIQUOTA, DEDUZIR FROM FAIXAINSS "
+                "ORDER BY CODIGOTABINSS, DATAINICIAL, LIMITEDE",
+                1, false);
+    LerVigentes(e.salarioMinimo,
+                "SELECT CODIGOTABINSS, DATAINICIAL, SALARIOMINIMO, SALARIOMINIMO2 FROM TABELAINSSPER "
+                "ORDER BY CODIGOTABINSS, DATAINICIAL",
+                1, false);
+    LerVigentes(e.irrf,
+                "SELECT 'T', DATAINICIAL, DEDUCAODEPEND, VALORMINIMORETENCAO, VALORMINIMOIMPOSTO, "
+                "DEDUCAOSIMPLIFICADA, VALORMINRECOL, VALORMINRECOL13 FROM TABELAIRRF ORDER BY DATAINICIAL",
+                1, false);
+    LerVigentes(e.irrf,
+                "SELECT TIPOALIQUOTA, DATAINICIAL, LIMITEDE, LIMITEATE, ALIQUOTA, DEDUZIR FROM FAIXAIRRF "
+                "ORDER BY TIPOALIQUOTA, DATAINICIAL, LIMITEDE",
+                1, false);
+    LerVigentes(e.irrf,
+                "SELECT 'R', DATAINICIAL, DATAFINAL, LIMITEISENCAO, REDUCAOMAXIMA, LIMITEREDUCAO, PARCELAREDUCAO, "
+                "FATORREDUCAO FROM REDUCAOIRRF ORDER BY DATAINICIAL",
+                1, false);
+    LerVigentes(e.salFam,
+                "SELECT CODIGOTABINSS, DATAINICIAL, LIMITEDE, LIMITEATE, VALORQUOTA FROM FAIXASALFAM "
+                "ORDER BY CODIGOTABINSS, DATAINICIAL, LIMITEDE",
+                1, false);
+    const pl::Variant empresa(r.Empresa);
+    LerVigentes(e.rat,
+                "SELECT 'E', CODIGOESTAB, ANO, MES, PERCENTUALFAP, PERCENTUALRAT FROM INTEGRACAOFAPESTAB "
+                "WHERE CODIGOEMPRESA = :E ORDER BY CODIGOESTAB, ANO, MES",
+                2, true, empresa);
+    LerVigentes(e.rat,
+                "SELECT 'O', CODIGOOUTEMP, ANO, MES, PERCENTUALFAP, PERCENTUALRAT FROM INTEGRACAOFAPOUTEMP "
+                "WHERE CODIGOEMPRESA = :E ORDER BY CODIGOOUTEMP, ANO, MES",
+                2, true, empresa);
+    LerVigentes(e.rat,
+                "SELECT 'G', CODIGOTABGPS, DATAINICIAL, PERCPARTEEMP, PERCPARTESAT, PERCPARTETERC, PERCACRESCFAP, "
+                "PERCENTFINANC, PERCDIRAUTON, PERCISENCAOFILANT, CODIGOFPAS FROM GPS WHERE CODIGOEMPRESA = :E "
+                "ORDER BY CODIGOTABGPS, DATAINICIAL",
+                2, false, empresa);
+    auto op = pl::ExecutarSQL("SELECT COMPETOPCAOCALCPATRONAL FROM CFGEMPRESAMOX WHERE CODIGOEMPRESA = :E", empresa);
+    if (!op->Eof()) e.opcaoPatronal = Mes(DataDe(*op->Fields(0)));
   }
   // What the result's calculation sees: its competence, the dates its rows
   // cover, the payment's month.
-  pl::TDateTime compet = 0, inicio = 0, fim = 0, pgto = 0;
+  pl::TDateTime compet = 0, inicio = 0, fim = 0, pgto = 0, pagamento = 0;
+  int tipoPeriodo = 0;
   bool decimo = false, semImpostos = false;
   switch (r.Tipo) {
     case TnTipoResultado::Periodo: {
@@ -738,6 +912,8 @@ std::string TnEstadoResultados::EntradasLidas(const TnResultado& r) {
       inicio = p->Inicio;
       fim = p->Fim;
       pgto = Mes(p->Pgto);
+      pagamento = p->Pgto;
+      tipoPeriodo = p->Tipo;
       // The 13th reads the year: its leaves, its months.
       decimo = p->Tipo == 20 || p->Tipo == 21 || p->Tipo == 23;
       // The salary's advance and the 13th's first instalment withhold no
@@ -753,6 +929,7 @@ std::string TnEstadoResultados::EntradasLidas(const TnResultado& r) {
         inicio = r.DataInicial;  // the acquisition period's leaves
         fim = x->Fim;
         pgto = Mes(x->Pgto);
+        pagamento = x->Pgto;
       }
       break;
     case TnTipoResultado::Rescisao:
@@ -761,6 +938,7 @@ std::string TnEstadoResultados::EntradasLidas(const TnResultado& r) {
         inicio = 1;  // every leave before it
         fim = x->Data;
         pgto = Mes(x->Pgto);
+        pagamento = x->Pgto;
       }
       break;
     case TnTipoResultado::ForaDoPeriodo:
@@ -775,22 +953,36 @@ std::string TnEstadoResultados::EntradasLidas(const TnResultado& r) {
     return t;
   };
   auto resumo = [](const std::string& t) { return Resumo(t + "#", 5); };
-  // (Five digits each: the record's column holds 160 characters.)
+  // (Five digits each: the record's column holds 400 characters.)
   // A leave touching its dates.
   const std::string afastamentos = resumo(linhas(
       e.afastamentos, [&](const TLinhaDatada& l) { return l.De <= fim && (l.Ate <= 0 || l.Ate >= inicio); }));
   // A dependant as the cursor takes one: its certificate delivered by the
   // competence, born by the end, not written off before it.
-  const std::string dependentes = resumo(linhas(e.dependentes, [&](const TLinhaDatada& l) {
+  std::string lidosDependentes = linhas(e.dependentes, [&](const TLinhaDatada& l) {
     return l.De > 0 && Mes(l.De) <= compet && l.Outra > 0 && l.Outra <= fim && (l.Ate <= 0 || l.Ate >= fim);
-  }));
+  });
+  // Their periods of IR dependence holding the competence, and the school
+  // attendance of the latest competence before it (added only when there
+  // are any: a result recorded before keeps its digest).
+  const std::string periodosIR = linhas(e.dependPerIR, [&](const TLinhaDatada& l) {
+    return l.De > 0 && l.Ate > 0 && l.De <= compet && l.Ate >= compet;
+  });
+  pl::TDateTime escola = 0;
+  if (const auto it = e.dependEduc.find(r.Contrato); it != e.dependEduc.end())
+    for (const TLinhaDatada& l : it->second)
+      if (l.De < compet && l.De > escola) escola = l.De;
+  const std::string frequencia =
+      escola > 0 ? linhas(e.dependEduc, [&](const TLinhaDatada& l) { return l.De == escola; }) : std::string();
+  if (!periodosIR.empty() || !frequencia.empty()) lidosDependentes += "IR|" + periodosIR + "ED|" + frequencia;
+  const std::string dependentes = resumo(lidosDependentes);
   // Another employer's base of the competence or of the payment's month,
   // of what the result pays (a termination pays all three); as the cursor,
-  // a range without its end is not read.
+  // a range without its end is in force from its start onward.
   auto daCompetencia = [&](const TLinhaDatada& l) {
     const pl::TDateTime de = Mes(l.De), ate = Mes(l.Ate);
-    return ate > 0 && (de <= compet || (pgto > 0 && de <= pgto)) &&
-           (ate >= compet || (pgto > 0 && ate >= pgto));
+    return (de <= compet || (pgto > 0 && de <= pgto)) &&
+           (ate <= 0 || ate >= compet || (pgto > 0 && ate >= pgto));
   };
   std::string bases;
   if (r.Tipo == TnTipoResultado::Rescisao)
@@ -838,16 +1030,41 @@ std::string TnEstadoResultados::EntradasLidas(const TnResultado& r) {
   // read: a month calculated after it for the first time, its entries
   // late, changes what its averages take. (The first instalment, half the
   // salary, takes none.)
-  if (decimo && !semImpostos) {
+  // What the 13th read of its year's months (its averages): which had a
+  // result with entries of the contract, or with a fixed event an average
+  // takes (a base of type 61 to 80 of some event), and which had none.
+  auto mediaNoMes = [&](int codigo, const TPeriodo& q) {
+    if (e.eventosPeriodo.count({r.Contrato, codigo}) == 0 && e.partesPeriodo.count({r.Contrato, codigo}) == 0)
+      return false;
+    if (e.variaveis.count({r.Contrato, codigo}) != 0) return true;
+    if (const auto it = e.fixos.find(r.Contrato); it != e.fixos.end())
+      for (const auto& [de, ate, linha] : it->second)
+        if ((de <= 0 || de <= q.Compet) && (ate <= 0 || ate >= q.Compet) &&
+            e.mediados.count(std::atoi(linha.c_str())) != 0)
+          return true;
+    return false;
+  };
+  auto mesesLidos = [&](pl::TDateTime de, pl::TDateTime ate) {
     Versao({TnTipoResultado::Periodo, r.Empresa, r.Contrato});
     std::string meses;
     for (const auto& [codigo, q] : Periodos(r.Empresa))
-      if (Mensal(q.Tipo) && q.Compet >= inicio && q.Compet < compet &&
-          e.variaveis.count({r.Contrato, codigo}) != 0 &&
-          (e.eventosPeriodo.count({r.Contrato, codigo}) != 0 ||
-           e.partesPeriodo.count({r.Contrato, codigo}) != 0))
+      if (Mensal(q.Tipo) && q.Compet >= de && q.Compet < ate && mediaNoMes(codigo, q))
         meses += std::to_string(Dia(q.Compet)) + ",";
-    r2 += ";M:" + resumo(meses);
+    return resumo(meses);
+  };
+  if (decimo && !semImpostos) r2 += ";M:" + mesesLidos(inicio, compet);
+  // The official tables' rows it used: the INSS's and the minimum wage's of
+  // its end, the IRRF's of its payment, the family allowance's of a month or
+  // a termination; and the company's RAT, FAP and GPS rates of its
+  // competence, once its charges are calculated with it (the advance and the
+  // 13th's first instalment withhold and charge nothing).
+  if (!semImpostos) {
+    const pl::TDateTime dataIRRF = pagamento > 0 ? pagamento : fim;
+    r2 += ";J:" + resumo(EmVigor(e.inss, fim)) + ";U:" + resumo(EmVigor(e.salarioMinimo, fim)) +
+          ";K:" + resumo(EmVigor(e.irrf, dataIRRF));
+    if (r.Tipo == TnTipoResultado::Rescisao || Mensal(tipoPeriodo)) r2 += ";H:" + resumo(EmVigor(e.salFam, fim));
+    if (r.Tipo != TnTipoResultado::Recibo && e.opcaoPatronal > 0 && compet >= e.opcaoPatronal)
+      r2 += ";T:" + resumo(EmVigor(e.rat, fim));
   }
   return r2;
 }
@@ -916,6 +1133,9 @@ const char* const kColunas =
     "SEQRESULTADO, "
     "SEQ, TIPOLEITURA, EMPRESALIDA, CONTRATOLIDO, PERIODOLIDO, DATALIDA, DATALIDA2, SEQLIDA, VERSAOLIDA, "
     "VERSAOENTRADAS, DATAHORALCTO";
+
+// The kind of a read row that is an event's incidences, not a result.
+constexpr int kLeituraIncidencia = 9;
 
 bool ComPeriodo(TnTipoResultado t) {
   return t == TnTipoResultado::Periodo || t == TnTipoResultado::ForaDoPeriodo;
@@ -1014,6 +1234,11 @@ void GravarLeituras(TnEstadoResultados& estado, const std::vector<TnLeiturasDoRe
              ComPeriodo(t.Tipo) ? pl::Variant(0) : pl::Variant(t.Seq)},
             estado.Versao(t), {});
     }
+    // The incidences of its events, each a read of its own (the event's code
+    // where a contract goes).
+    for (const int evento : estado.Eventos(r))
+      linha(++seq, kLeituraIncidencia, {nulo, evento, nulo, nulo, nulo, nulo}, estado.Incidencia(r.Empresa, evento),
+            {});
   }
   linhas.Executar(con);
 }
@@ -1078,8 +1303,19 @@ void SeguirVersao(TnEstadoResultados& estado, const std::vector<TnResultado>& re
 namespace {
 
 // What each part of the inputs' digest is, as a reason.
-std::string MotivoEntrada(char parte, TnTipoResultado tipo, bool existe) {
+std::string MotivoEntrada(char parte, TnTipoResultado tipo, bool existe, const std::string& compet = {}) {
+  const std::string de = compet.empty() ? std::string() : " de " + compet;
   switch (parte) {
+    case 'J':
+      return "a tabela de INSS" + de + " mudou";
+    case 'U':
+      return "o salário mínimo" + de + " mudou";
+    case 'K':
+      return "a tabela de IRRF" + de + " mudou";
+    case 'H':
+      return "a tabela de salário-família" + de + " mudou";
+    case 'T':
+      return "a alíquota RAT, o FAP ou a tabela de GPS da empresa" + de + " mudou";
     case 'P':
       return "as datas ou o pagamento do período mudaram";
     case 'S':
@@ -1316,6 +1552,8 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
       // Its receipt or termination row gone: that alone.
       const auto fonte = agora.find('R');
       bool outroContrato = false;  // what it read of the person's other contracts changed
+      bool datasMudaram = false;
+      std::vector<std::string> tabelas;
       if (fonte != agora.end() && fonte->second == "-" && antes.count('R') != 0)
         a.D.Motivos.push_back(MotivoEntrada('R', l.Resultado.Tipo, false));
       else
@@ -1323,13 +1561,25 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
           const auto it = agora.find(parte);
           const std::string atual = it == agora.end() ? "-" : it->second;
           if (atual == resumo) continue;
+          const std::string motivo = MotivoEntrada(parte, l.Resultado.Tipo, atual != "-",
+                                                   pl::FormatDateTime("mm/yyyy", estado.Competencia(l.Resultado)));
           if (parte == 'X')
             outroContrato = true;
+          else if (std::string_view("JUKHT").find(parte) != std::string_view::npos)
+            tabelas.push_back(motivo);
           else
-            a.D.Motivos.push_back(MotivoEntrada(parte, l.Resultado.Tipo, atual != "-"));
+            a.D.Motivos.push_back(motivo);
+          if (parte == 'P' || parte == 'R') datasMudaram = true;
         }
+      // The tables in force moved with its dates or its payment: those say it.
+      if (!datasMudaram) a.D.Motivos.insert(a.D.Motivos.end(), tabelas.begin(), tabelas.end());
       if (SemPartesLidas(antes, agora)) a.D.Motivos.push_back(MotivoEntrada('?', l.Resultado.Tipo, true));
       for (const TLido& x : l.Lidos) {
+        if (static_cast<int>(x.Resultado.Tipo) == kLeituraIncidencia) {
+          if (estado.Incidencia(empresa, x.Resultado.Contrato) != x.Versao)
+            a.D.Motivos.push_back("a incidência do evento " + std::to_string(x.Resultado.Contrato) + " mudou");
+          continue;
+        }
         a.Lidos.push_back(x.Resultado);
         const std::string atual = estado.Versao(x.Resultado);
         if (atual == x.Versao) continue;

@@ -70,6 +70,11 @@ class TnEstadoResultados {
   std::string Versao(const TnResultado& r);
   // The digest of its inputs: "P:…;S:…;…", one part per input.
   std::string Entradas(const TnResultado& r);
+  // The events the result's rows hold, and the digest of what an event
+  // says of its incidences (the bases it enters and how): what the result
+  // read of each.
+  std::vector<int> Eventos(const TnResultado& r);
+  std::string Incidencia(int empresa, int evento);
   // The order the results are calculated in: competence, then within it the
   // advance, the 13th's instalments, vacation receipts, terminations and
   // their complements, the month's payrolls; then the person's calculation

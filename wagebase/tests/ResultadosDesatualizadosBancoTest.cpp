@@ -288,10 +288,11 @@ TEST_P(ResultadosDesatualizadosBanco, TheInputsTheCursorsReadNameTheMonthsTheyTo
        {base + "(1, 1, DATE '2025-06-01', DATE '2025-12-01', NULL, 5000.00)"},
        {semBase},
        {}},
-      {"a base de outro empregador sem o fim (não lida)",
+      {"a base de outro empregador sem o fim (lida de junho em diante, e pelo mês pago em junho)",
        {base + "(1, 1, DATE '2025-06-01', NULL, 5000.00, NULL)"},
        {semBase},
-       {}},
+       {maio + "a base de INSS de outro empregador mudou.", junho + "a base de INSS de outro empregador mudou.",
+        std::string(kJulho) + ": a base de INSS de outro empregador mudou."}},
       {"o outro contrato registrado",
        {"INSERT INTO FUNCOUTROCONTR (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, TIPOOUTRO, CODIGOEMPRESAOUTRO, "
         "CODIGOFUNCCONTROUTRO) VALUES (1, 2, 1, 1, 1, 1)"},

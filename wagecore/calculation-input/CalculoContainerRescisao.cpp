@@ -166,7 +166,7 @@ void TCalculoContainer::CarregarBaseOutroContrFora(int codigoEmpresa, int codigo
       " and exists (select 1 from FUNCOUTROCONTR FOC where FOC.CodigoEmpresa = BOC.CodigoEmpresa"
       " and FOC.CodigoFuncContr = BOC.CodigoFuncContr and FOC.TIPOOUTRO = 2)"
       " and (BOC.CompetInicial <= :pCompet or BOC.CompetInicial <= :pCompetPgto)"
-      " and (BOC.CompetFinal >= :pCompet or BOC.CompetFinal >= :pCompetPgto)"
+      " and (BOC.CompetFinal is null or BOC.CompetFinal >= :pCompet or BOC.CompetFinal >= :pCompetPgto)"
       " order by 1",
       valores);
 }

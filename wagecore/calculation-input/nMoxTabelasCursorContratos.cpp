@@ -203,6 +203,7 @@ std::unique_ptr<pl::TParams> TnMoxAfastTempoServ::CarregaParametros() {
 FOLHA_CARREGAR_PADRAO(TnMoxAfastTempoServ, "curAfastTempoServ", true)
 
 // ---- BaseOutroContr / BaseOutroContrFora -----------------------------------
+// A row without COMPETFINAL is in force from its COMPETINICIAL onward.
 namespace {
 const char* const kColunasBaseOutroContr =
     " BOC.COMPETINICIAL, BOC.INSSBASEMENSAL, BOC.INSSRETIDOMENSAL, BOC.INSSBASE13, BOC.INSSRETIDO13,"
@@ -222,7 +223,7 @@ std::string TnMoxBaseOutroContr::SQLBuscarDadosCursor() {
          " WHERE TMP.IDCALCULO = %0:d" +
          kOutroContrFora +
          "   AND (BOC.COMPETINICIAL <= :INICIOMESDATAPGTO OR BOC.COMPETINICIAL <= :COMPET)"
-         "   AND (BOC.COMPETFINAL >= :INICIOMESDATAPGTO OR BOC.COMPETFINAL >= :COMPET)"
+         "   AND (BOC.COMPETFINAL IS NULL OR BOC.COMPETFINAL >= :INICIOMESDATAPGTO OR BOC.COMPETFINAL >= :COMPET)"
          " ORDER BY TMP.CODIGOEMPRESA, TMP.CODIGOFUNCCONTR, BOC.COMPETINICIAL";
 }
 std::string TnMoxBaseOutroContr::RetornaNomeCursor() const { return "BaseOutroContr"; }
@@ -240,7 +241,7 @@ std::string TnMoxBaseOutroContrFora::SQLBuscarDadosCursor() {
          " WHERE BOC.CODIGOEMPRESA = :CODIGOEMPRESA AND BOC.CODIGOFUNCCONTR = :CODIGOFUNCCONTR" +
          kOutroContrFora +
          "   AND (BOC.COMPETINICIAL <= :COMPET OR BOC.COMPETINICIAL <= :INICIOMESDATAPGTO)"
-         "   AND (BOC.COMPETFINAL >= :COMPET OR BOC.COMPETFINAL >= :INICIOMESDATAPGTO)"
+         "   AND (BOC.COMPETFINAL IS NULL OR BOC.COMPETFINAL >= :COMPET OR BOC.COMPETFINAL >= :INICIOMESDATAPGTO)"
          " ORDER BY BOC.COMPETINICIAL";
 }
 std::string TnMoxBaseOutroContrFora::RetornaNomeCursor() const { return "BaseOutroContrFora"; }

@@ -45,7 +45,17 @@ std::string Sinal(std::string_view grupo) {
          normal + ") END";
 }
 
-std::string Indicador() { return "CASE WHEN PC.CODIGOTIPOCALC = 21 THEN 2 ELSE 1 END"; }
+// The apuração a row belongs to: the 13th's period's to the annual one (2),
+// and so the 13th's INSS December's payroll revises (incidence 32: the
+// shortfall withheld, the excess paid back), which is the 13th's
+// contribution as finally due (Decreto 3.048/1999 art. 214 par. 6); every
+// other row to the month's (1), the 13th a termination of the year paid
+// among them (its contribution is due at the termination).
+std::string Indicador() {
+  return "CASE WHEN PC.CODIGOTIPOCALC = 21 OR (PC.CODIGOTIPOCALC = 1 AND E.INCIDESOCIALCP = 32 AND "
+         "EXTRACT(MONTH FROM PC.COMPET) = 12 AND (FC.DATADEM IS NULL OR "
+         "EXTRACT(YEAR FROM FC.DATADEM) > EXTRACT(YEAR FROM PC.COMPET))) THEN 2 ELSE 1 END";
+}
 
 // First day of the month of a date column.
 std::string PrimeiroDia(std::string_view coluna) {

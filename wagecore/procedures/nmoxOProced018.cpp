@@ -131,7 +131,9 @@ double TmoxOProced018::CalcularBaseINSSMultiplosContratos() {
       container_linhas::PercorrerFuncionario(c, c.FcurBaseOutroContr, [&](pl::TnClientDataSet& b) {
         const pl::TDateTime ini = b.Fields(2)->IsNull() ? 0 : b.Fields(2)->AsDateTime();
         const pl::TDateTime fim = b.Fields(15)->IsNull() ? 0 : b.Fields(15)->AsDateTime();
-        if (ini <= c.FCompet && c.FCompet <= fim) soma += b.Fields(3)->IsNull() ? 0 : b.Fields(3)->AsFloat();
+        // Without an end, in force from its start onward.
+        if (ini <= c.FCompet && (fim == 0 || c.FCompet <= fim))
+          soma += b.Fields(3)->IsNull() ? 0 : b.Fields(3)->AsFloat();
       });
       continue;
     }

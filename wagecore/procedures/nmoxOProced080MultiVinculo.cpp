@@ -1043,14 +1043,28 @@ void TmoxOProced080::AcumularOutrosContratos() {
                                              : nullptr;
   const bool mem = c.FUtilMemCalc;
   auto somarValor = [&](double v) { SetResultadoValor(GetResultadoValor() + v); };
+  // A row of bases typed by month is in force from its start to its end
+  // (without an end, from its start onward).
+  auto emVigor = [&](pl::TnClientDataSet& bo) {
+    const pl::TDateTime fim = CampoData(bo, "COMPETFINAL");
+    return CampoData(bo, "COMPETINICIAL") <= FCompet && (fim == 0 || fim >= FCompet);
+  };
+  // What the other employer withheld: as typed, or, not typed, the law's
+  // contribution on its base (each employer withholds on what it pays, Lei
+  // 8.212/1991 art. 20), never the whole ceiling charged here.
+  auto retidoFora = [&](pl::TnClientDataSet& bo, double base) {
+    const pl::TField* f = bo.FindField(colRetido);
+    if (f != nullptr && !f->IsNull()) return f->AsFloat();
+    return base > 0 ? pl::RoundValor(ContribuicaoProgressivaSemArredondar(base), 2) : 0.0;
+  };
   // The first base row in force in the competence of a cursor of bases typed by month.
   auto baseDigitada = [&](pl::TnClientDataSet& bo, bool fora) {
     for (; !bo.Eof() && c.MesmoFuncionario(bo, 0, 1); bo.Next()) {
-      if (CampoData(bo, "COMPETINICIAL") > FCompet || CampoData(bo, "COMPETFINAL") < FCompet) continue;
+      if (!emVigor(bo)) continue;
       const double base = Campo(bo, colBase);
       FBaseOutro += base;
       FBaseOutroLimiteFaixa += base;
-      somarValor(Campo(bo, colRetido));
+      somarValor(retidoFora(bo, base));
       if (mem) fora ? MCOutroContrForaBsINSS(base) : MCOutroContrBsINSS(base);
       return;
     }
@@ -1169,11 +1183,11 @@ void TmoxOProced080::AcumularOutrosContratos() {
       if (container_busca::Aberto(c.FcurBaseOutroContrFora)) {
         auto& bf = *c.FcurBaseOutroContrFora;
         for (bf.First(); !bf.Eof(); bf.Next()) {
-          if (CampoData(bf, "COMPETINICIAL") > FCompet || CampoData(bf, "COMPETFINAL") < FCompet) continue;
+          if (!emVigor(bf)) continue;
           const double base = Campo(bf, colBase);
           FBaseOutro += base;
           FBaseOutroLimiteFaixa += base;
-          somarValor(Campo(bf, colRetido));
+          somarValor(retidoFora(bf, base));
           if (mem) MCOutroContrForaBsINSS(base);
           break;
         }

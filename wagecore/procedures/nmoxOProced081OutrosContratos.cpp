@@ -50,7 +50,9 @@ bool ColunasFora(const std::string& e, bool comFerias, TColunasFora& k) {
 }
 
 bool JanelaContem(const TCursor& ds, pl::TDateTime d) {
-  return Dia(Data(ds, "COMPETINICIAL")) <= Dia(d) && Dia(Data(ds, "COMPETFINAL")) >= Dia(d);
+  // Without an end, in force from its start onward.
+  const pl::TDateTime fim = Data(ds, "COMPETFINAL");
+  return Dia(Data(ds, "COMPETINICIAL")) <= Dia(d) && (fim == 0 || Dia(fim) >= Dia(d));
 }
 
 }  // namespace

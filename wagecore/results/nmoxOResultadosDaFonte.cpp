@@ -331,3 +331,42 @@ std::vector<TnDecimoTerceiroSubstituido> DecimosTerceirosSubstituidos(int empres
                  pl::DateOf(ds->Fields(3)->AsDateTime()), pl::DateOf(ds->Fields(4)->AsDateTime())});
   return r;
 }
+
+std::vector<TnPeriodoDoDesligado> DesligadosAntesDoPeriodo(int empresa, int periodo,
+                                                                  const std::string& contratos,
+                                                                  pl::TnDMConexao* con) {
+  std::vector<TnPeriodoDoDesligado> r;
+  auto p = pl::ExecutarSQL(
+      "SELECT CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E AND "
+      "CODIGOPERCALCULO = :P",
+      pl::Variant({empresa, periodo}), true, false, -1, {}, con);
+  if (p->Eof() || p->Fields(1)->IsNull()) return r;
+  const int tipo = p->Fields(0)->AsInteger();
+  if (tipo < 1 || tipo > 7) return r;
+  const pl::TDateTime compet = pl::DateOf(p->Fields(1)->AsDateTime());
+  const pl::TDateTime inicio = p->Fields(2)->IsNull() ? compet : pl::DateOf(p->Fields(2)->AsDateTime());
+  auto ds = pl::ExecutarSQL(
+      "SELECT F.CODIGOFUNCCONTR, F.DATADEM FROM FUNCCONTRATO F WHERE F.CODIGOEMPRESA = :E AND F.DATADEM >= :A "
+      "AND F.DATADEM < :I" +
+          pl::FilterInterval("F.CODIGOFUNCCONTR", contratos) + " ORDER BY 1",
+      pl::Variant({empresa, pl::Variant::FromDate(pl::IncMonth(inicio, -12)), pl::Variant::FromDate(inicio)}),
+      true, false, -1, {}, con);
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    const int contrato = ds->Fields(0)->AsInteger();
+    const pl::Variant chave({empresa, contrato, periodo});
+    const bool tem = !pl::ExecutarSQL("SELECT 1 FROM FUNCPERCALCULO WHERE CODIGOEMPRESA = :E AND "
+                                      "CODIGOFUNCCONTR = :F AND CODIGOPERCALCULO = :P",
+                                      chave, true, false, -1, {}, con)
+                          ->Eof() ||
+                     !pl::ExecutarSQL("SELECT 1 FROM CALCULOEVENTO WHERE CODIGOEMPRESA = :E AND "
+                                      "CODIGOFUNCCONTR = :F AND CODIGOPERCALCULO = :P",
+                                      chave, true, false, -1, {}, con)
+                          ->Eof() ||
+                     !pl::ExecutarSQL("SELECT 1 FROM RESULTADOLEITURA WHERE CODIGOEMPRESA = :E AND "
+                                      "CODIGOFUNCCONTR = :F AND CODIGOPERCALCULO = :P AND TIPORESULTADO = 1",
+                                      chave, true, false, -1, {}, con)
+                          ->Eof();
+    if (tem) r.push_back({contrato, periodo, tipo, compet, pl::DateOf(ds->Fields(1)->AsDateTime())});
+  }
+  return r;
+}

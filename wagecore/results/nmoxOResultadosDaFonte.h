@@ -122,3 +122,15 @@ struct TnDecimoTerceiroSubstituido {
   pl::TDateTime Competencia = 0, Demissao = 0;
 };
 std::vector<TnDecimoTerceiroSubstituido> DecimosTerceirosSubstituidos(int empresa, pl::TnDMConexao* con = nullptr);
+
+// The contracts of `contratos` (a checked selection; "" every one) holding
+// results in the monthly period `periodo` and dismissed before its dates,
+// within the year before them: its calculation leaves them out (a dismissal
+// moved back, or registered late), so those results stand no more.
+struct TnPeriodoDoDesligado {
+  int Contrato = 0, Periodo = 0, TipoCalc = 0;
+  pl::TDateTime Competencia = 0, Demissao = 0;
+};
+std::vector<TnPeriodoDoDesligado> DesligadosAntesDoPeriodo(int empresa, int periodo,
+                                                                  const std::string& contratos = {},
+                                                                  pl::TnDMConexao* con = nullptr);

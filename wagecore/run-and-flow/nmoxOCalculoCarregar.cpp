@@ -656,6 +656,44 @@ bool TmoxOCalculo::CarregarFuncionario() {
         return false;
       }
     }
+    // A monthly period asked for contracts it now leaves out, dismissed
+    // before it since they were calculated in it: their results there go,
+    // and what they read gives way to the dismissal they read now.
+    if (c.FCodigoTipoCalc >= tncfNormal && c.FCodigoTipoCalc <= 7 && c.FCodigoPerCalc > 0 &&
+        c.FOpcoesFiltroImpostos == 0 && c.FSimulado == tsNenhum) {
+      pl::TTransacao t;
+      FFontesRemovidas.clear();
+      FAvisosFontes.clear();
+      RemoverFontesRetiradas(false);
+      const bool desligados =
+          std::any_of(FFontesRemovidas.begin(), FFontesRemovidas.end(), [&](const TnFonteAlterada& f) {
+            return f.Tipo == TnTipoFonte::Periodo && f.Periodo == c.FCodigoPerCalc;
+          });
+      if (desligados) {
+        // Each such result read its dismissal as in the period: it is
+        // removed, and the contract is a result the period left out.
+        std::vector<TnResultado> removidos;
+        std::vector<TnLeiturasDoResultado> fora;
+        for (const TnFonteAlterada& f : FFontesRemovidas) {
+          if (f.Tipo != TnTipoFonte::Periodo || f.Periodo != c.FCodigoPerCalc) continue;
+          TnResultado r;
+          r.Empresa = f.Empresa;
+          r.Contrato = f.Contrato;
+          r.Periodo = f.Periodo;
+          removidos.push_back(r);
+          r.Tipo = TnTipoResultado::ForaDoPeriodo;
+          fora.push_back({r, {}});
+        }
+        TnEstadoResultados estado;
+        RemoverLeituras(removidos);
+        GravarLeituras(estado, fora);
+        t.Commit();
+        NomearArtefatosDaExecucao();
+        return false;
+      }
+      FFontesRemovidas.clear();
+      FAvisosFontes.clear();
+    }
     std::string msg = "Nenhum Funcionário selecionado no Cálculo!";
     if (c.FOpcoesFiltroImpostos > 0) msg = "Período de Cálculo " + std::to_string(c.FCodigoPerCalc) + ". " + msg;
     throw pl::Exception(msg);

@@ -299,6 +299,33 @@ void TmoxOCalculo::RemoverFontesRetiradas(bool ensaio) {
                "foram removidos.",
            empresa, d.Contrato});
     }
+    // The run's own monthly period: the contracts it leaves out, dismissed
+    // before it since they were calculated in it, lose what they had there.
+    if (mensal && c.FCodigoPerCalc > 0 && !EhCalculoRascunhoDissidio() && !EhCalculoFolhaComplDissidio())
+      for (const TnPeriodoDoDesligado& d : DesligadosAntesDoPeriodo(empresa, c.FCodigoPerCalc, c.FFuncs)) {
+        const std::vector<pl::TDateTime> pagos =
+            DiasDePagamento("CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND CODIGOPERCALCULO = :P",
+                            pl::Variant({empresa, d.Contrato, d.Periodo}));
+        RemoverLinhasDoPeriodo(empresa, d.Contrato, d.Periodo);
+        if (ensaio) continue;
+        TnFonteAlterada f;
+        f.Empresa = empresa;
+        f.Contrato = d.Contrato;
+        f.Periodo = d.Periodo;
+        f.TipoCalc = d.TipoCalc;
+        f.Competencia = d.Competencia;
+        f.Removida = true;
+        f.PagamentosAntes = pagos;
+        f.PagamentosLidos = true;
+        f.Competencias = {d.Competencia};
+        FFontesRemovidas.push_back(f);
+        FAvisosFontes.push_back(
+            {"Contrato " + std::to_string(d.Contrato) + " da empresa " + std::to_string(empresa) +
+                 ": desligado em " + pl::FormatDateTime("dd/mm/yyyy", d.Demissao) + ", antes do " +
+                 DescreverPeriodo(d.Periodo, d.TipoCalc, d.Competencia) +
+                 ", que o deixa de fora: os resultados desse período gravados do contrato foram removidos.",
+             empresa, d.Contrato});
+      }
     for (const auto& [contrato, complementar] : RescisoesRetiradas(empresa)) {
       // The competences its employer bases were written for: the month's
       // payroll of each holds what the termination integrated.

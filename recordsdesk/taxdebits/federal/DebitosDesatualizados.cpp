@@ -24,6 +24,15 @@ namespace {
 // apuração, every other period's to the month's.
 constexpr int kTipoDecimoTerceiro = 21;
 
+// A payroll whose charges hold rows of the annual apuração (December's
+// revision of the 13th's INSS): the 13th's debits are made of it too.
+bool TemEncargosAnuais(const TnFonteAlterada& f) {
+  return !ExecutarSQL("SELECT 1 FROM CALCULOENCARGOS WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND "
+                      "CODIGOFUNCCONTR = :F AND INDAPURACAO = 2",
+                      VarArrayOf({f.Empresa, f.Periodo, f.Contrato}))
+              ->Eof();
+}
+
 // What the changed sources of one company touched in a competence: the
 // DCTFWeb debits of the month's apuração and of the annual one, and the
 // FGTS Digital debits of some periods or of the whole competence.
@@ -157,9 +166,12 @@ void NomearDebitos(const std::vector<TnFonteAlterada>& fontes, TnAviso& aviso) {
     // period.
     const bool periodo = f.Tipo == TnTipoFonte::Periodo && f.Periodo > 0;
     if (f.EncargosIguais) meses.clear();
+    const bool anual = periodo && f.TipoCalc != kTipoDecimoTerceiro && !f.Removida && !meses.empty() &&
+                       TemEncargosAnuais(f);
     for (TDateTime m : meses) {
       TCompetencia& c = a.Competencias[m];
       (f.TipoCalc == kTipoDecimoTerceiro ? c.Anual : c.Mensal) = true;
+      if (anual) c.Anual = true;
       if (periodo)
         c.PeriodosFGTS.insert(f.Periodo);
       else

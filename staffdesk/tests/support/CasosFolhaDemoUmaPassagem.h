@@ -76,6 +76,14 @@ inline std::map<std::string, std::multiset<std::string>> LinhasPorFonte(int empr
         return NomeFonte('R', {ds.Fields(0)->AsString(), DataIso(*ds.Fields(1)), DataIso(*ds.Fields(2)),
                                ds.Fields(3)->AsString()});
       });
+  // The charges a run calculates of the contract's events of a period are
+  // the period's (a termination's and a complement's, of their own rows,
+  // are told by those).
+  ler("SELECT X.CODIGOFUNCCONTR, X.CODIGOPERCALCULO, X.CODIGOIMPOSTO, X.VARIACAOIMPOSTO, X.INDAPURACAO, X.REGRA, "
+      "X.ALIQUOTA, X.BASECALCULO, X.VALOR FROM CALCULOENCARGOS X JOIN (SELECT DISTINCT CODIGOEMPRESA, "
+      "CODIGOFUNCCONTR, CODIGOPERCALCULO FROM CALCULOEVENTO) C ON C.CODIGOEMPRESA = X.CODIGOEMPRESA AND "
+      "C.CODIGOFUNCCONTR = X.CODIGOFUNCCONTR AND C.CODIGOPERCALCULO = X.CODIGOPERCALCULO",
+      2, periodo);
   ler("SELECT CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, VALOREVENTO, REFEREVENTO, BASEEVENTO FROM "
       "RESCISAOEVENTO",
       2, [](pl::TnClientDataSet& ds) {
@@ -1508,6 +1516,36 @@ inline std::vector<TCasoUmaPassagem> CasosDaPessoaEmDoisContratos(int grupo) {
                      {ValorDoTipo("CALCULOEVENTO", 1, 802, 1), 0}};
         r.push_back(std::move(k));
       }
+    // The same with the 13th's annual apuração made before the registration
+    // (the 13ths' INSS withheld apart): December's revision is the 13th's
+    // contribution as finally due, so its calculation names the annual
+    // DCTFWeb debits, and the apuração made again declares the person's
+    // 13th INSS on the sum once: 789.60 + 187.23 - 25.20 = 951.63 (the
+    // ceiling); 195.03 + 70.00 + 30.78 = 295.81, the table on 3,353.33
+    // (113.85 + 114.8292 + (3,353.33 - 2,793.88) x 12 % = 295.8132).
+    for (const auto& [nomeRegistro, registro] : registros)
+      for (const auto& [salario1, salario6, anual] :
+           {std::tuple{"7000", "4000", 951.63}, std::tuple{"2420", "1600", 295.81}}) {
+        TCasoUmaPassagem k;
+        k.Nome = std::string("a apuração do 13º antes do registro e a revisão de dezembro, ") + nomeRegistro +
+                 ", 1/1 a " + salario1 + ", 1/6 a " + salario6;
+        k.Empresa = 1;
+        const std::vector<std::string> sql = UmaPessoaEmDoisContratos(registro, salario1, salario6);
+        k.Dados = {sql.begin(), sql.begin() + 3};
+        k.Correcao = {sql.begin() + 3, sql.end()};
+        k.Novos = {{1, "12/2025"}};
+        k.Primeira = {{20, "11/2025", "'Funcs=1;6'"}, {21, "12/2025", "'Funcs=1;6'"}, Apuracao("12/2025", 2)};
+        k.UmaAntes = k.Primeira;
+        k.Segunda = {Tela("{recordsdesk} run TnmoxDPCalculo --db {db} --selecao CodigoEmpresa=1 --selecao "
+                          "CodigoPerCalculo={periodo:1:12/2025} --yes 'Funcs=1;6'")};
+        k.Nomeia = {"12/2025: os débitos da DCTFWeb (", "pIndApuracao=2)"};
+        k.Uma = {{1, "12/2025", "'Funcs=1;6'"}};
+        k.Valores = {{"SELECT SUM(VALORDEBITO) FROM DEBITOFEDERAL WHERE CODIGOEMPRESA = 1 AND CODIGOIMPOSTO = 1082 "
+                      "AND FORMAPAGAMENTO = 4",
+                      anual}};
+        k.Depois = {Apuracao("12/2025", 2)};
+        r.push_back(std::move(k));
+      }
     // A raise of 1/1 from 2,200.00 to 6,000.00 dated back to 01/10/2025,
     // entered after October (1/6 1,600.00), and October calculated again as
     // the list names it: 1/1 INSS 649.60, IRRF (6,000.00 - 649.60) x 27.5 %
@@ -1897,6 +1935,40 @@ inline std::vector<TCasoUmaPassagem> CasosDoQueOCalculoLe() {
        .Uma = {{1, "06/2025", "Funcs=4"}},
        .Valores = {{ValorDoTipo("CALCULOEVENTO", 4, 820, 1, "2025-06-01"), 30.36}}},
   };
+  // Another employer's base of 5,000.00 for 1/1 (4,850.00, 488.60 alone)
+  // without an end, in force from its start onward, or without the amount
+  // it withheld, which is then the law's, 113.85 + 114.8292 + 167.634 +
+  // (5,000.00 - 4,190.83) x 14 % = 509.60: the sum passes the ceiling, 1/1
+  // withholds 951.63 - 509.60 = 442.03 in each month the row is in force.
+  struct TBaseFora {
+    const char* Inicio;
+    const char* Fim;  // empty: no end
+    const char* Retido;
+    double Junho, Julho;
+  };
+  for (const TBaseFora& b : {TBaseFora{"2025-06-01", nullptr, "509.60", 442.03, 442.03},
+                             TBaseFora{"2025-06-01", nullptr, nullptr, 442.03, 442.03},
+                             TBaseFora{"2025-06-01", "2025-12-01", nullptr, 442.03, 442.03}}) {
+    const std::string inicio = b.Inicio, mes = inicio.substr(5, 2) + "/" + inicio.substr(0, 4);
+    TCasoUmaPassagem k{
+        .Nome = std::string("a base de INSS de outro empregador de ") + mes + (b.Fim ? " com fim" : " sem fim") +
+                (b.Retido ? " com o retido" : " sem o retido") + " lançada depois dos meses calculados",
+        .Empresa = 1,
+        .Primeira = junhoEJulho1,
+        .Correcao = {"INSERT INTO FUNCOUTROCONTR (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, TIPOOUTRO, NOMEEMPRESA) "
+                     "VALUES (1, 1, 1, 2, 'Outro Empregador Ltda')",
+                     std::string("INSERT INTO BASEOUTROCONTR (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPETINICIAL, "
+                                 "COMPETFINAL, INSSBASEMENSAL, INSSRETIDOMENSAL) VALUES (1, 1, DATE '") +
+                         b.Inicio + "', " + (b.Fim ? std::string("DATE '") + b.Fim + "'" : "NULL") + ", 5000.00, " +
+                         (b.Retido ? b.Retido : "NULL") + ")"},
+        .Segunda = {lista},
+        .Nomeia = {"período 2 (folha mensal de 06/2025), contrato 1: a base de INSS de outro empregador mudou",
+                   "período 5 (folha mensal de 07/2025), contrato 1: a base de INSS de outro empregador mudou"},
+        .Uma = junhoEJulho1,
+        .Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 800, 1, "2025-06-01"), b.Junho},
+                    {ValorDoTipo("CALCULOEVENTO", 1, 800, 1, "2025-07-01"), b.Julho}}};
+    r.push_back(std::move(k));
+  }
   return r;
 }
 
@@ -1911,6 +1983,11 @@ inline std::vector<TCasoUmaPassagem> CasosDoQueOCalculoLe() {
 inline std::vector<TCasoUmaPassagem> CasosDoQueNaoExistia() {
   const TPassoCalculo abrirAgosto = Tela(
       "run TnMoxDPCriarPeriodoCalculoAutomatico --db {db} pCodigoTipoCalc=1 pCompetencia=08/2025 pEmpresas=1");
+  // 1/1 and 1/6 one person, 1/6 resigning on 12/12/2025 (paid 22/12).
+  std::vector<std::string> demissao6 = UmaPessoaEmDoisContratos(TRegistroDosContratos::OutroContrato);
+  for (std::string& sql : PedidoDeDemissao(6, "2025-12-12", "2025-12-22", "2025-11-13", 12, 6, "2025-06-16",
+                                           "2025-12-13", "2025-12-27", 15))
+    demissao6.push_back(std::move(sql));
   return {
       {.Nome = "agosto calculado pela primeira vez depois do 13º",
        .Empresa = 1,
@@ -1927,6 +2004,228 @@ inline std::vector<TCasoUmaPassagem> CasosDoQueNaoExistia() {
                    {ValorDoTipo("CALCULOEVENTO", 7, 5021, 21), 3199.50},
                    {ValorDoTipo("CALCULOEVENTO", 7, 802, 21), 277.35},
                    {ValorDoTipo("CALCULOEVENTO", 7, 812, 21), 12.26}}},
+      // The person's other contract's payroll paid in the month, of another
+      // competence, calculated after: 1/6 (4,000.00) resigns 12/12/2025,
+      // paid 22/12, its termination calculated before 1/1's November
+      // payroll (3,000.00, paid 05/12). Alone, its balance (12 days,
+      // 1,600.00 - 607.20 = 992.80) withholds nothing; November calculated
+      // names it; followed, its IRRF is that of the sum paid in December
+      // (Lei 7.713/1988 art. 7 par. 1): the simplified discount, (4,600.00
+      // - 607.20 = 3,992.80) x 22.5 % - 675.49 = 222.89 (the deductions,
+      // INSS 253.41 + 121.23, give 275.22), less nothing 1/1's month
+      // withheld ((3,000.00 - 607.20 = 2,392.80) exempt).
+      {.Nome = "a folha de novembro do outro contrato, paga no mês da rescisão, calculada depois dela",
+       .Empresa = 1,
+       .Dados = demissao6,
+       .Novos = {{1, "11/2025"}, {60, "12/2025"}},
+       .Primeira = {{60, "12/2025", "Funcs=6"}},
+       .Segunda = {{1, "11/2025", "Funcs=1"}},
+       .Nomeia = {"rescisão do contrato 6: o outro contrato da pessoa mudou"},
+       .Uma = {{1, "11/2025", "Funcs=1"}, {60, "12/2025", "Funcs=6"}},
+       .Valores = {{"SELECT VALOREVENTO FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 6 AND "
+                    "CODIGOEVENTO = 810",
+                    222.89}}},
+      // The same 10 hours entered as a fixed event of August alone: the
+      // month has no entry, its fixed overtime is what the average takes.
+      {.Nome = "agosto com horas extras fixas calculado pela primeira vez depois do 13º",
+       .Empresa = 1,
+       .Primeira = {{1, "06/2025", "Funcs=7"}, {21, "12/2025", "Funcs=7"}, abrirAgosto},
+       .Correcao = {"INSERT INTO EVENTOFIXO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOEVENTO, SEQ, COMPETINICIAL, "
+                    "COMPETFINAL, REFEREVENTO, VALOREVENTO) VALUES (1, 7, 20, 1, DATE '2025-08-01', DATE "
+                    "'2025-08-01', 600, 0)"},
+       .Segunda = {{1, "08/2025", "Funcs=7"}},
+       .Nomeia = {"período 7 (13º salário de 12/2025), contrato 7: um mês do ano que o 13º leu sem resultado foi "
+                  "calculado depois"},
+       .Uma = {{1, "06/2025", "Funcs=7"}, {1, "08/2025", "Funcs=7"}, {21, "12/2025", "Funcs=7"}},
+       .UmaAntes = {abrirAgosto},
+       .Valores = {{ValorDoTipo("CALCULOEVENTO", 7, 309, 21), 39.50},
+                   {ValorDoTipo("CALCULOEVENTO", 7, 5021, 21), 3199.50}}},
+      // 1/7's vacation of 01/07/2025 (30 days) calculated before June: its
+      // average of the overtime of the twelve months before read June
+      // without a result. June calculated names it; its average is then
+      // June's 12 hours over 12
+      // months at June's hour, 3,160.00 / 220 x 1.5 x 12 / 12 = 21.55, and
+      // the one-third (CF art. 7 XVII) of 2,860.00 + 300.00 + 21.55 =
+      // 1,060.52.
+      {.Nome = "junho calculado pela primeira vez depois das férias de julho",
+       .Empresa = 1,
+       .Primeira = {{50, "07/2025", "Funcs=7"}},
+       .Segunda = {{1, "06/2025", "Funcs=7"}},
+       .Nomeia = {"do contrato 7: leu o período 2 (folha mensal de 06/2025) do contrato 7, que foi calculado "
+                  "depois"},
+       .Uma = {{1, "06/2025", "Funcs=7"}, {50, "07/2025", "Funcs=7"}},
+       .Valores = {{ValorDoContrato("FERIASEVENTO", 7, 199), 21.55},
+                   {ValorDoContrato("FERIASEVENTO", 7, 201), 1060.52}}},
+  };
+}
+
+// A month calculated with a contract that a dismissal moved back (or
+// registered late) now leaves out: the list names it, and the command it
+// gives, for that contract alone, takes its rows of the month away.
+// (The list's comparison is the rows above's; these results differ from
+// one pass only by the month's contract rows, not by events.)
+inline std::vector<TCasoUmaPassagem> CasosDoQueODesligamentoDeixaDeFora() {
+  // 2/3 dismissed on 01/09/2025 (one day of September, the notice given
+  // that day), and the same moved to the day before, 31/08.
+  std::vector<std::string> primeiroDeSetembro = MoverDesligamento23("2025-09-01", "2025-09-10");
+  primeiroDeSetembro.push_back(
+      "UPDATE RESCISAO SET DIASPGTOMES = 1, DATAAVISOPREVIO = DATE '2025-09-01' WHERE CODIGOEMPRESA = 2 AND "
+      "CODIGOFUNCCONTR = 3");
+  primeiroDeSetembro.push_back(
+      "UPDATE FUNCAVISOPREVIO SET DATAAVPREVIO = DATE '2025-09-01', DATARESC = DATE '2025-09-01' WHERE "
+      "CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3");
+  std::vector<std::string> desligamento31DeAgosto = MoverDesligamento23("2025-08-31", "2025-09-10");
+  desligamento31DeAgosto.push_back(
+      "UPDATE RESCISAO SET DIASPGTOMES = 31, DATAAVISOPREVIO = DATE '2025-08-31' WHERE CODIGOEMPRESA = 2 AND "
+      "CODIGOFUNCCONTR = 3");
+  desligamento31DeAgosto.push_back(
+      "UPDATE FUNCAVISOPREVIO SET DATAAVPREVIO = DATE '2025-08-31', DATARESC = DATE '2025-08-31' WHERE "
+      "CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3");
+  return {
+      // The month's own view of a dismissal on its first day: September's
+      // payroll calculated with 2/3 dismissed 01/09/2025 (her month's rows
+      // without events: the termination, not yet calculated, pays it); the
+      // dismissal moved to the day before, 31/08, September leaves her out:
+      // it is named, and the command the list gives, for her alone, takes
+      // her rows away.
+      {.Nome = "o desligamento do dia 1º do mês levado ao dia anterior depois da folha do mês",
+       .Empresa = 2,
+       .Dados = primeiroDeSetembro,
+       .Novos = {{1, "09/2025"}},
+       .Primeira = {{1, "09/2025", ""}},
+       .Correcao = desligamento31DeAgosto,
+       .Segunda = {Tela("run TnMoxDPResultadosDesatualizados --db {db} pCodigoEmpresa=2"),
+                   {1, "09/2025", "Funcs=3"}},
+       .Nomeia = {"período 13 (folha mensal de 09/2025), contrato 3: o desligamento do contrato mudou. Calcule de "
+                  "novo (contrato 3): TnmoxDPCalculo --selecao CodigoEmpresa=2 --selecao CodigoPerCalculo=13 Funcs=3",
+                  "Contrato 3 da empresa 2: desligado em 31/08/2025, antes do período 13 (folha mensal de "
+                  "09/2025), que o deixa de fora: os resultados desse período gravados do contrato foram "
+                  "removidos"},
+       .Uma = {{1, "09/2025", ""}}},
+  };
+}
+
+// What a result read of the official tables and of the company's rates:
+// the rows in force for it, corrected after it was calculated, name it; a
+// row of another month names nothing. 1/1 (4,850.00) in June 2025.
+inline std::vector<TCasoUmaPassagem> CasosDasTabelasLidas() {
+  const TPassoCalculo lista = Tela("run TnMoxDPResultadosDesatualizados --db {db} pCodigoEmpresa=1");
+  const std::vector<TPassoCalculo> junho1 = {{1, "06/2025", "Funcs=1"}};
+  const char* faixa2025 =
+      "UPDATE FAIXAINSS SET ALIQUOTA = %s WHERE CODIGOTABINSS = 1 AND DATAINICIAL = DATE '2025-01-01' AND "
+      "LIMITEDE = 2793.89";
+  auto aliquota = [&](const char* valor) {
+    std::string t = faixa2025;
+    return t.replace(t.find("%s"), 2, valor);
+  };
+  const char* fap = "UPDATE INTEGRACAOFAPESTAB SET PERCENTUALFAP = %s WHERE CODIGOEMPRESA = 1 AND ANO = 2025";
+  auto fator = [&](const char* valor) {
+    std::string t = fap;
+    return t.replace(t.find("%s"), 2, valor);
+  };
+  return {
+      // The 2025 table's third band entered at 11 % and corrected to 12 %:
+      // June's INSS 113.85 + 114.8292 + 1,396.95 x 12 % (167.634) +
+      // 659.17 x 14 % (92.2838) = 488.60 (474.63 at 11 %); the IRRF takes
+      // the simplified 607.20 either way: (4,850.00 - 607.20) x 22.5 % -
+      // 675.49 = 279.14.
+      {.Nome = "uma faixa da tabela de INSS do mês corrigida depois do mês calculado",
+       .Empresa = 1,
+       .Dados = {aliquota("11")},
+       .Primeira = junho1,
+       .Correcao = {aliquota("12")},
+       .Segunda = {lista},
+       .Nomeia = {"período 2 (folha mensal de 06/2025), contrato 1: a tabela de INSS de 06/2025 mudou"},
+       .Uma = junho1,
+       .Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 800, 1, "2025-06-01"), 488.60},
+                   {ValorDoTipo("CALCULOEVENTO", 1, 810, 1, "2025-06-01"), 279.14}}},
+      // The 2026 table's top band corrected: June 2025 did not read it.
+      {.Nome = "uma faixa da tabela de INSS de outro ano corrigida",
+       .Empresa = 1,
+       .Primeira = junho1,
+       .Correcao = {"UPDATE FAIXAINSS SET ALIQUOTA = 14.5 WHERE CODIGOTABINSS = 1 AND DATAINICIAL = DATE "
+                    "'2026-01-01' AND LIMITEDE = 4354.28"},
+       .Segunda = {lista},
+       .Uma = junho1,
+       .Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 800, 1, "2025-06-01"), 488.60}},
+       .NaoNomeia = {"tabela de INSS", "contrato 1:"}},
+      // The establishment's FAP of 2025 published as 1.2000 after June was
+      // calculated with 1.0000: the RAT of 1 % adjusted, 1.2 % of 4,850.00 =
+      // 58.20 (48.50 before; Decreto 3.048/1999 art. 202-A).
+      {.Nome = "o FAP do ano corrigido depois do mês calculado",
+       .Empresa = 1,
+       .Primeira = junho1,
+       .Correcao = {fator("1.2")},
+       .Segunda = {lista},
+       .Nomeia = {"período 2 (folha mensal de 06/2025), contrato 1: a alíquota RAT, o FAP ou a tabela de GPS "
+                  "da empresa de 06/2025 mudou"},
+       .Uma = junho1,
+       .Valores = {{"SELECT COALESCE(SUM(VALOR), 0) FROM CALCULOENCARGOS WHERE CODIGOEMPRESA = 1 AND "
+                    "CODIGOFUNCCONTR = 1 AND CODIGOIMPOSTO = 1646",
+                    58.20}}},
+      // The normal hours (event 1) entered as outside the IRRF base and
+      // corrected: June's IRRF (4,850.00 - 607.20) x 22.5 % - 675.49 =
+      // 279.14 (0.00 without the salary in the base), net 4,850.00 - 488.60 -
+      // 279.14 = 4,082.26.
+      {.Nome = "a incidência de IRRF de um evento do mês corrigida depois do mês calculado",
+       .Empresa = 1,
+       .Dados = {"UPDATE EVENTO SET IRRFMENSAL = 0 WHERE CODIGOEVENTO = 1"},
+       .Primeira = junho1,
+       .Correcao = {"UPDATE EVENTO SET IRRFMENSAL = 1 WHERE CODIGOEVENTO = 1"},
+       .Segunda = {lista},
+       .Nomeia = {"período 2 (folha mensal de 06/2025), contrato 1: a incidência do evento 1 mudou"},
+       .Uma = junho1,
+       .Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 810, 1, "2025-06-01"), 279.14},
+                   {ValorDoTipo("CALCULOEVENTO", 1, 5020, 1, "2025-06-01"), 4082.26}}},
+      // The overtime's (event 20) incidence corrected: 1/1's June has none.
+      {.Nome = "a incidência de um evento que o mês não tem corrigida",
+       .Empresa = 1,
+       .Primeira = junho1,
+       .Correcao = {"UPDATE EVENTO SET IRRFMENSAL = 0 WHERE CODIGOEVENTO = 20"},
+       .Segunda = {lista},
+       .Uma = junho1,
+       .NaoNomeia = {"incidência", "contrato 1:"}},
+  };
+}
+
+// A dependant's period outside the IR (declared by the other parent) entered
+// after the month was calculated: 1/1's child (born 20/05/2025, its
+// certificate delivered on 01/06) counts no more in June. June's IRRF with it
+// takes the legal deductions, 488.60 + 189.59 = 678.19 over the simplified
+// 607.20: (4,850.00 - 678.19) x 22.5 % - 675.49 = 263.17; without it the
+// simplified: (4,850.00 - 607.20) x 22.5 % - 675.49 = 279.14. A period of
+// August names nothing in June.
+inline std::vector<TCasoUmaPassagem> CasosDosPeriodosDosDependentes() {
+  const TPassoCalculo lista = Tela("run TnMoxDPResultadosDesatualizados --db {db} pCodigoEmpresa=1");
+  const std::vector<TPassoCalculo> junho1 = {{1, "06/2025", "Funcs=1"}};
+  const std::vector<std::string> filho = {
+      "INSERT INTO DEPENDENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, NOMEDEPEND, DATANASC, PARENTESCO, "
+      "IDADELIMSALFAM, IDADELIMIR, FORMACONTROLEIR, ENTREGACERT) VALUES (1, 1, 1, 'Clara Souza', DATE "
+      "'2025-05-20', 3, 14, 21, 1, DATE '2025-06-01')"};
+  auto periodo = [](const char* de, const char* ate) {
+    return std::string("INSERT INTO DEPENDPERIR (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, DATAINICIAL, "
+                       "DATAFINAL) VALUES (1, 1, 1, DATE '") +
+           de + "', DATE '" + ate + "')";
+  };
+  return {
+      {.Nome = "um período do dependente fora do IRRF lançado depois do mês calculado",
+       .Empresa = 1,
+       .Dados = filho,
+       .Primeira = junho1,
+       .Correcao = {periodo("2025-06-01", "2025-06-30")},
+       .Segunda = {lista},
+       .Nomeia = {"período 2 (folha mensal de 06/2025), contrato 1: os dependentes mudaram"},
+       .Uma = junho1,
+       .Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 810, 1, "2025-06-01"), 279.14}}},
+      {.Nome = "um período do dependente fora do IRRF de outro mês",
+       .Empresa = 1,
+       .Dados = filho,
+       .Primeira = junho1,
+       .Correcao = {periodo("2025-08-01", "2025-08-31")},
+       .Segunda = {lista},
+       .Uma = junho1,
+       .Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 810, 1, "2025-06-01"), 263.17}},
+       .NaoNomeia = {"dependentes", "contrato 1:"}},
   };
 }
 
@@ -2790,9 +3089,22 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
     CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDaPessoaEmDoisContratos(3), false)                   \
   }                                                                                                             \
                                                                                                                 \
+  /* An official table's row or the company's rate corrected: what used it. */                                \
+  TEST_F(Fixture, AnOfficialTablesRowOrTheCompanysRateCorrectedNamesWhatUsedIt) {                              \
+    CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDasTabelasLidas(), true)                             \
+  }                                                                                                             \
+  TEST_F(Fixture, ADependantsPeriodOutsideTheIRRFEnteredLateNamesTheMonthsItHolds) {                           \
+    CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDosPeriodosDosDependentes(), true)                   \
+  }                                                                                                             \
+                                                                                                                \
   /* What a result read as absent, calculated after it: the road names it. */                                  \
   TEST_F(Fixture, AMonthCalculatedAfterWhatReadItsAbsenceIsNamedAndFollowedEndsAsOnePass) {                      \
     CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDoQueNaoExistia(), false)                             \
+  }                                                                                                             \
+                                                                                                                \
+  /* A month that a dismissal moved back now leaves a contract out of. */                                        \
+  TEST_F(Fixture, AMonthADismissalMovedBackLeavesAContractOutOfIsNamedAndFollowedEndsAsOnePass) {               \
+    CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDoQueODesligamentoDeixaDeFora(), false)               \
   }                                                                                                             \
                                                                                                                 \
   /* The screens that remove results without calculating take the same road. */                                 \

@@ -1,6 +1,8 @@
 #pragma once
 // The order of calculation between an employee's contract and its other
 // contracts (the other-contracts cursor of the calculation).
+#include <string>
+
 #include "platform/data/ClientDataSet.h"
 #include "wagebase/payroll-records/TiposFolha.h"
 #include "wagecore/procedures/CamposCursor.h"
@@ -34,6 +36,21 @@ inline bool DepoisNaMesmaOrdem(const pl::TnClientDataSet& AOutros, int AOrdemMul
   const int empresa = campos_cursor::CampoInt(AOutros, "CODIGOEMPRESAOUTRO");
   return empresa > AEmpresa ||
          (empresa == AEmpresa && campos_cursor::CampoInt(AOutros, "CODIGOFUNCCONTROUTRO") > AContrato);
+}
+
+// 1 where the contract of `alias` (its CODIGOEMPRESA and CODIGOFUNCCONTR)
+// registers another contract of the system that does not register it back,
+// else 0: of the same order, that one is taxed alone and this one takes the
+// rest of the sum, so this one comes after it (SQL, both databases).
+inline std::string SQLRegistraSemVolta(const std::string& alias) {
+  return "case when exists (select 1 from FUNCOUTROCONTR RSV where RSV.CODIGOEMPRESA = " + alias +
+         ".CODIGOEMPRESA and RSV.CODIGOFUNCCONTR = " + alias +
+         ".CODIGOFUNCCONTR and RSV.TIPOOUTRO in (1, 3) and not exists (select 1 from FUNCOUTROCONTR RSB "
+         "where RSB.CODIGOEMPRESA = RSV.CODIGOEMPRESAOUTRO and RSB.CODIGOFUNCCONTR = "
+         "RSV.CODIGOFUNCCONTROUTRO "
+         "and RSB.CODIGOEMPRESAOUTRO = RSV.CODIGOEMPRESA and RSB.CODIGOFUNCCONTROUTRO = "
+         "RSV.CODIGOFUNCCONTR)) "
+         "then 1 else 0 end";
 }
 
 // A termination (or its complement) is calculated alone.

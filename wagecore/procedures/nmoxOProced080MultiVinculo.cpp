@@ -1094,15 +1094,21 @@ void TmoxOProced080::AcumularOutrosContratos() {
         ordem_outros_contratos::DepoisNaMesmaOrdem(*oc, ordem, c.FCodigoEmpresa, c.FCodigoFuncContr))
       continue;
     const bool temFora = !CampoTexto(*oc, "TIPOOUTROFORA").empty();
-    // Events calculated for the other contract in the competence.
+    // Events calculated for the other contract in the competence. A 13th
+    // reads the other's 13th, not December's revision of it, which comes
+    // after the 13th and lays the other's share on top of this one's.
+    const bool so13 = e8 == "98.02.04" && (tipo == tncfDecTerSal || tipo == tncfDecTerAdiant);
     auto calculados = [&](auto&& f) {
       auto& ce = c.FcurCalculoEventoOutro;
       if (!container_busca::Localizar(ce, {pl::Variant(empOutro), pl::Variant(contrOutro)})) return;
       for (; !ce->Eof() && CampoInt(*ce, "CodigoEmpresa") == empOutro &&
              CampoInt(*ce, "CodigoFuncContr") == contrOutro;
-           ce->Next())
+           ce->Next()) {
+        const int tipoCalc = CampoInt(*ce, "CodigoTipoCalc");
+        if (so13 && (tipoCalc == tncfNormal || tipoCalc == tncfFolhaDissidioColet)) continue;
         if (EhCompetencia(CampoData(*ce, "Compet")))
           f(CampoTexto(*ce, "CodigoEstrut"), Campo(*ce, "BaseEvento"), Campo(*ce, "ValorEvento"));
+      }
     };
     // Termination events of the other contract in the competence.
     auto rescisoes = [&](auto&& f) {

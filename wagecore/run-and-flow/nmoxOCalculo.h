@@ -359,6 +359,9 @@ class TmoxOCalculo {
   // source is replaced at their turn, so the employee does not read it. As
   // ";company:contract;" each (";" when none), for the cursors above.
   std::string ContratosPendentesDaPessoa();
+  // The selection of the run's employer step: its own, with the person's
+  // other contracts the run calculated beside the selected one.
+  std::string ContratosDoPatronal() const;
   void SQLCalculoPensao();
   void SQLCalcContrSind();
   void SQLNormativoDet();

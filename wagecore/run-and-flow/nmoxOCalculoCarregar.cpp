@@ -30,6 +30,7 @@
 #include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/calculation-input/CalculoContainerBusca.h"
 #include "wagecore/calculation-input/nMoxCalculoSQLCursores.h"
+#include "wagecore/procedures/OrdemOutrosContratos.h"
 #include "wagecore/run-and-flow/RescisoesDoPeriodo.h"
 #include "wagecore/run-and-flow/nMoxLeituraGruposProvisao.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
@@ -611,11 +612,13 @@ bool TmoxOCalculo::CarregarFuncionario() {
       s += UltimoAte("FuncLocal", "FLT", "DataTransf", DataHora(BuscarDataTransferencia()), true);
   }
   // A person's contracts go in the person's order: of the CPF's links or,
-  // without one, the order each contract was given beside its other ones.
+  // without one, the order each contract was given beside its other ones;
+  // then a contract that registers another one not registering it back
+  // after that one, which is taxed alone and knows nothing of the sum.
   s += " where TMP.IDCalculo = %0:d " + comLocal +
        " %1:s ) X left join FuncContrato FO on FO.CodigoEmpresa = X.CodigoEmpresa and FO.CodigoFuncContr = "
-       "X.CodigoFuncContr order by X.OrdemCalculo, coalesce(FO.OrdemCalculo, 0), X.CodigoEmpresa, "
-       "X.CodigoFuncContr";
+       "X.CodigoFuncContr order by X.OrdemCalculo, coalesce(FO.OrdemCalculo, 0), " +
+       ordem_outros_contratos::SQLRegistraSemVolta("X") + ", X.CodigoEmpresa, X.CodigoFuncContr";
 
   c.FcurFuncionario = ExecutarSQLTemp(s, "Funcionario", pl::Variant(), true, false, {});
   MapFuncionario = &c.FcurFuncionario->Map<TMapFuncionario>();

@@ -13,6 +13,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/ExecutarSQL.h"
 #include "wagecore/calculation-input/CalculoContainer.h"
+#include "wagecore/procedures/OrdemOutrosContratos.h"
 #include "wagecore/results/nmoxORemocaoCalculo.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
 
@@ -55,8 +56,9 @@ std::string TmoxOCalculo::ContratosPendentesDaPessoa() {
                        mv.FieldByName("CODIGOFUNCCONTR")->AsInteger());
     });
   // The person's contracts of the company after the employee in the
-  // person's order (of the CPF's links, then of the contracts, then the
-  // code), calculated in this run or not: the first is taxed alone and the
+  // person's order (of the CPF's links, then of the contracts, then the one
+  // registering another that does not register it back after that one, then
+  // the code), calculated in this run or not: the first is taxed alone and the
   // next on the sum, so the first never reads what the next holds of the
   // same source, and calculated alone it takes what one pass gives it.
   std::set<std::pair<int, int>> depois;
@@ -66,13 +68,16 @@ std::string TmoxOCalculo::ContratosPendentesDaPessoa() {
         "MV.CODIGOEMPRESA = F.CODIGOEMPRESA AND MV.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR AND "
         "MV.COMPETINI <= :F AND (MV.COMPETFIM >= :I OR MV.COMPETFIM IS NULL) AND "
         "COALESCE(MV.TIPOVINCULO, 0) <> 2), 0), "
-        "COALESCE(F.ORDEMCALCULO, 0) FROM FUNCCONTRATO F WHERE F.CODIGOEMPRESA = :E",
+        "COALESCE(F.ORDEMCALCULO, 0), " +
+            ordem_outros_contratos::SQLRegistraSemVolta("F") +
+            " FROM FUNCCONTRATO F WHERE F.CODIGOEMPRESA = :E",
         pl::Variant({pl::Variant::FromDate(pl::DateOf(c.FDataFinal)),
                      pl::Variant::FromDate(pl::DateOf(c.FDataInicial)), pl::Variant(c.FCodigoEmpresa)}));
-    std::map<int, std::tuple<int, int, int>> chave;
+    std::map<int, std::tuple<int, int, int, int>> chave;
     for (ordem->First(); !ordem->Eof(); ordem->Next()) {
       const int k = ordem->Fields(0)->AsInteger();
-      chave[k] = {ordem->Fields(1)->AsInteger(), ordem->Fields(2)->AsInteger(), k};
+      chave[k] = {ordem->Fields(1)->AsInteger(), ordem->Fields(2)->AsInteger(), ordem->Fields(3)->AsInteger(),
+                  k};
     }
     const auto meu = chave.find(proprio.second);
     for (const auto& k : outros)
@@ -85,5 +90,14 @@ std::string TmoxOCalculo::ContratosPendentesDaPessoa() {
         ((comPlano && FPlanoRemocao->Tem(k.first, k.second) && FContratosVistos.count(k) == 0) ||
          depois.count(k) != 0))
       r += std::to_string(k.first) + ":" + std::to_string(k.second) + ";";
+  return r;
+}
+
+std::string TmoxOCalculo::ContratosDoPatronal() const {
+  std::string r = pl::Trim(FContainer->FFuncs);
+  if (r.empty()) return r;
+  std::set<int> codigos;
+  for (const auto& k : FContratosVistos) codigos.insert(k.second);
+  for (int k : codigos) r += ";" + std::to_string(k);
   return r;
 }

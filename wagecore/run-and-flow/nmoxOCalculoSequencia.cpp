@@ -617,7 +617,7 @@ void TmoxOCalculo::ExecutarCalculoPatronaleSocial() {
     tela->Item("Estabs").SetValue(c.FEstabs);
     tela->Item("Organs").SetValue(c.FOrganogramas);
     tela->Item("Sinds").SetValue(c.FSindicatos);
-    tela->Item("Funcs").SetValue(c.FFuncs);
+    tela->Item("Funcs").SetValue(ContratosDoPatronal());
     tela->Item("TiposContrs").SetValue(c.FTiposContrs);
     tela->Item("CodigoGrupoProc").Clear();
     tela->Item("FuncTerc").SetValue("1;2");

@@ -1569,6 +1569,96 @@ inline std::vector<TCasoUmaPassagem> CasosDaPessoaEmDoisContratos(int grupo) {
       k.Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 810, 1, "2025-10-01"), 562.63},
                    {ValorDoTipo("CALCULOEVENTO", 6, 810, 1, "2025-10-01"), 378.40},
                    {ValorDoTipo("CALCULOEVENTO", 6, 800, 1, "2025-10-01"), 224.00}};
+      r.push_back(k);
+      // 1/1 alone calculated again, each registering the other: its run
+      // calculates 1/6 too, and writes 1/6's charges and eSocial bases of
+      // what it calculated (its INSS 224.00, not the 174.18 of 2,200.00:
+      // 349.41 of the sum 3,800.00 less 1/1's 175.23).
+      if (registro != R::CadaUmOOutro) continue;
+      k.Nome += ", só 1/1";
+      k.Segunda = {{1, "10/2025", "Funcs=1"}};
+      const std::string outubro6 =
+          " WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 6 AND COMPETPERAPUR = DATE "
+          "'2025-10-01' AND CODIGOPERCALCULO = (SELECT CODIGOPERCALCULO FROM "
+          "PERIODOCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOTIPOCALC = 1 AND COMPET = "
+          "DATE '2025-10-01')";
+      k.Valores.push_back({"SELECT SUM(VALOR) FROM CALCULOENCARGOS" + outubro6 +
+                               " AND CODIGOIMPOSTO = 1082 AND VARIACAOIMPOSTO = 1",
+                           224.00});
+      k.Valores.push_back({"SELECT SUM(VALOR) FROM CALCULOESOCIAL" + outubro6 +
+                               " AND CODIGOGRUPOIMPOSTO = '80' AND INCIDESOCIAL = 31",
+                           224.00});
+      r.push_back(std::move(k));
+    }
+    // The same raise entered after January 2026, the 13th, December and
+    // January calculated (1/6 admitted 16/06: 7/12 of 1,600.00 = 933.33):
+    // the list names what read 1/1's months, and followed, the person's
+    // 13th of 6,933.33 pays INSS 396.3132 + 2,742.50 x 14 % = 780.26 and
+    // IRRF (6,933.33 - 780.26) x 27.5 % - 908.73 = 783.36, 1/1 alone
+    // 649.60 and 562.63; December 941.03 as October (1/1 562.63 less the
+    // reduction of its payment in 2026, 978.62 - 0.133145 x 6,000.00 =
+    // 179.75: 382.88; 1/6 558.15); January by the 2026 tables, INSS of
+    // 7,600.00 121.575 + 115.3656 + 174.1716 + 3,245.73 x 14 % = 865.51,
+    // IRRF (7,600.00 - 865.51) x 27.5 % - 908.73 = 943.25 (1/1 alone
+    // 641.51, (6,000.00 - 641.51) x 27.5 % - 908.73 = 564.85 less 179.75 =
+    // 385.10; 1/6 224.00 and 558.15). Calculated 1/6 first, December
+    // withheld on 1/6 the 13th's shortfall (24.18), and the 13th calculated
+    // again on the list's road read that revision as 1/1's other contract's
+    // 13th: 756.08 and 24.18 in place of 649.60 and 130.66.
+    const std::vector<std::pair<int, const char*>> ateJaneiro = {
+        {1, "10/2025"}, {1, "11/2025"}, {20, "11/2025"}, {21, "12/2025"}, {1, "12/2025"}, {1, "01/2026"}};
+    const std::pair<const char*, std::vector<const char*>> ordensDoAumento[] = {
+        {"juntos", {"'Funcs=1;6'"}},
+        {"1/1 e depois 1/6", {"Funcs=1", "Funcs=6"}},
+        {"1/6 e depois 1/1", {"Funcs=6", "Funcs=1"}}};
+    for (const auto& [nomeRegistro, registro] : registros)
+      for (const auto& [nomeOrdem, funcs] : ordensDoAumento) {
+        TCasoUmaPassagem k;
+        k.Nome =
+            std::string("um aumento de 1/1 lançado depois de janeiro, ") + nomeRegistro + ", " + nomeOrdem;
+        k.Empresa = 1;
+        k.Dados = UmaPessoaEmDoisContratos(registro, "2200", "1600");
+        k.Novos = {{1, "08/2025"}, {1, "09/2025"}, {1, "10/2025"},
+                   {1, "11/2025"}, {1, "12/2025"}, {1, "01/2026"}};
+        for (const auto& [tipo, compet] : ateJaneiro) {
+          for (const char* f : funcs) k.Primeira.push_back({tipo, compet, f});
+          k.Uma.push_back({tipo, compet, "'Funcs=1;6'"});
+        }
+        k.Correcao = {
+            "INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, "
+            "VALORSAL) VALUES (1, 1, DATE '2025-10-01', 1, 1, 6000.00)"};
+        k.Segunda = {tela};
+        k.Nomeia = {"período 7 (13º salário de 12/2025), contrato 1: o salário do contrato mudou"};
+        k.Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 802, 21), 649.60},
+                     {ValorDoTipo("CALCULOEVENTO", 6, 802, 21), 130.66},
+                     {ValorDoTipo("CALCULOEVENTO", 1, 812, 21), 562.63},
+                     {ValorDoTipo("CALCULOEVENTO", 6, 812, 21), 220.73},
+                     {ValorDoTipo("CALCULOEVENTO", 1, 810, 1, "2025-12-01"), 382.88},
+                     {ValorDoTipo("CALCULOEVENTO", 6, 810, 1, "2025-12-01"), 558.15},
+                     {ValorDoTipo("CALCULOEVENTO", 1, 800, 1, "2026-01-01"), 641.51},
+                     {ValorDoTipo("CALCULOEVENTO", 6, 800, 1, "2026-01-01"), 224.00},
+                     {ValorDoTipo("CALCULOEVENTO", 1, 810, 1, "2026-01-01"), 385.10},
+                     {ValorDoTipo("CALCULOEVENTO", 6, 810, 1, "2026-01-01"), 558.15}};
+        r.push_back(std::move(k));
+      }
+    // 1/1 registering 1/6 as its other contract, 1/6 none: only 1/1 knows
+    // of the sum, so 1/1 takes its rest whatever the order of calculation
+    // (Lei 8.212/1991 art. 28 par. 5). June at the demo's salaries (1/6
+    // admitted 16/06: 1,500.00): 1/6 alone 112.50; the sum 6,350.00, 113.85
+    // + 114.8292 + 167.634 + 2,159.17 x 14 % = 698.60, 1/1 586.10.
+    for (const auto& [nomeOrdem, funcs] : ordensDoAumento) {
+      TCasoUmaPassagem k;
+      k.Nome = std::string("junho com 1/1 registrando 1/6: ") + nomeOrdem;
+      k.Empresa = 1;
+      k.Dados = {
+          "UPDATE FUNCCONTRATO SET CODIGOFUNCPESSOA = 1 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 6",
+          "INSERT INTO FUNCOUTROCONTR (CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, TIPOOUTRO, CODIGOEMPRESAOUTRO, "
+          "CODIGOFUNCCONTROUTRO) VALUES (1, 1, 1, 1, 1, 6)"};
+      for (const char* f : funcs) k.Primeira.push_back({1, "06/2025", f});
+      k.Segunda = {tela};
+      k.Uma = {{1, "06/2025", "'Funcs=1;6'"}};
+      k.Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 800, 1, "2025-06-01"), 586.10},
+                   {ValorDoTipo("CALCULOEVENTO", 6, 800, 1, "2025-06-01"), 112.50}};
       r.push_back(std::move(k));
     }
     // August in one run, in the person's order of calculation (ORDEMCALCULO

@@ -685,7 +685,7 @@ TEST_P(AtualizacaoBanco, ResultsRecordedBeforeTheirReadsWereKeptAreNeverCalledSt
   const Saida atualizou = Rodar("db atualizar " + Db(demo_));
   ASSERT_EQ(atualizou.codigo, 0) << atualizou.texto;
   EXPECT_NE(
-      atualizou.texto.find("versão " + Versao() + ": RESULTADOLEITURA (o que cada resultado gravado leu"),
+      atualizou.texto.find("versão 7: RESULTADOLEITURA (o que cada resultado gravado leu"),
       std::string::npos)
       << atualizou.texto;
   pl::AbrirConexao(demo_, false);

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cctype>
 
+#include "platform/core/StrUtils.h"
 #include "platform/core/Variant.h"
 
 namespace pl {
@@ -15,12 +16,6 @@ thread_local int pausas = 0;
 std::atomic<int> empresaAtual{0}, contratoAtual{0};
 
 bool Palavra(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$' || c == '.'; }
-
-std::string Maiusculas(std::string_view t) {
-  std::string r(t);
-  for (char& c : r) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return r;
-}
 
 // Words, one-character symbols; literals and comments left out.
 std::vector<std::string> Fichas(std::string_view sql) {
@@ -40,7 +35,7 @@ std::vector<std::string> Fichas(std::string_view sql) {
       r.emplace_back("'");
     } else if (c == '"') {
       const std::size_t fim = sql.find('"', i + 1);
-      r.push_back(Maiusculas(sql.substr(i + 1, (fim == std::string_view::npos ? sql.size() : fim) - i - 1)));
+      r.push_back(UpperCase(sql.substr(i + 1, (fim == std::string_view::npos ? sql.size() : fim) - i - 1)));
       i = fim == std::string_view::npos ? sql.size() : fim + 1;
     } else if (c == '-' && i + 1 < sql.size() && sql[i + 1] == '-') {
       const std::size_t fim = sql.find('\n', i);
@@ -48,7 +43,7 @@ std::vector<std::string> Fichas(std::string_view sql) {
     } else if (Palavra(c)) {
       std::size_t j = i;
       while (j < sql.size() && Palavra(sql[j])) ++j;
-      r.push_back(Maiusculas(sql.substr(i, j - i)));
+      r.push_back(UpperCase(sql.substr(i, j - i)));
       i = j;
     } else {
       if (!std::isspace(static_cast<unsigned char>(c))) r.emplace_back(1, c);

@@ -273,25 +273,31 @@ void TmoxOCalculo::RemoverFontesRetiradas(bool ensaio) {
                  " a parte dele: " + CalculeDeNovo(dependentes, k.Contrato);
       FAvisosFontes.push_back({texto, empresa, k.Contrato});
     }
-    for (const TnDecimoTerceiroSubstituido& d : DecimosTerceirosSubstituidos(empresa)) {
-      // This run recalculates its own period: the contract is left out and
-      // its removal plan takes the rows.
+    // A contract's rows of a period taken away, the period kept as a removed
+    // source (its payments before); false on a trial, which keeps nothing.
+    auto removerDoPeriodo = [&](int contrato, int periodo, int tipoCalc, pl::TDateTime competencia) {
       const std::vector<pl::TDateTime> pagos =
           DiasDePagamento("CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND CODIGOPERCALCULO = :P",
-                          pl::Variant({empresa, d.Contrato, d.Periodo}));
-      RemoverLinhasDoPeriodo(empresa, d.Contrato, d.Periodo);
-      if (ensaio) continue;
+                          pl::Variant({empresa, contrato, periodo}));
+      RemoverLinhasDoPeriodo(empresa, contrato, periodo);
+      if (ensaio) return false;
       TnFonteAlterada f;
       f.Empresa = empresa;
-      f.Contrato = d.Contrato;
-      f.Periodo = d.Periodo;
-      f.TipoCalc = d.TipoCalc;
-      f.Competencia = d.Competencia;
+      f.Contrato = contrato;
+      f.Periodo = periodo;
+      f.TipoCalc = tipoCalc;
+      f.Competencia = competencia;
       f.Removida = true;
       f.PagamentosAntes = pagos;
       f.PagamentosLidos = true;
-      f.Competencias = {d.Competencia};
+      f.Competencias = {competencia};
       FFontesRemovidas.push_back(f);
+      return true;
+    };
+    for (const TnDecimoTerceiroSubstituido& d : DecimosTerceirosSubstituidos(empresa)) {
+      // This run recalculates its own period: the contract is left out and
+      // its removal plan takes the rows.
+      if (!removerDoPeriodo(d.Contrato, d.Periodo, d.TipoCalc, d.Competencia)) continue;
       FAvisosFontes.push_back(
           {"Contrato " + std::to_string(d.Contrato) + " da empresa " + std::to_string(empresa) + ": o " +
                DescreverPeriodo(d.Periodo, d.TipoCalc, d.Competencia) + " foi calculado antes do desligamento em " +
@@ -304,22 +310,7 @@ void TmoxOCalculo::RemoverFontesRetiradas(bool ensaio) {
     // before it since they were calculated in it, lose what they had there.
     if (mensal && c.FCodigoPerCalc > 0 && !EhCalculoRascunhoDissidio() && !EhCalculoFolhaComplDissidio())
       for (const TnPeriodoDoDesligado& d : DesligadosAntesDoPeriodo(empresa, c.FCodigoPerCalc, c.FFuncs)) {
-        const std::vector<pl::TDateTime> pagos =
-            DiasDePagamento("CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND CODIGOPERCALCULO = :P",
-                            pl::Variant({empresa, d.Contrato, d.Periodo}));
-        RemoverLinhasDoPeriodo(empresa, d.Contrato, d.Periodo);
-        if (ensaio) continue;
-        TnFonteAlterada f;
-        f.Empresa = empresa;
-        f.Contrato = d.Contrato;
-        f.Periodo = d.Periodo;
-        f.TipoCalc = d.TipoCalc;
-        f.Competencia = d.Competencia;
-        f.Removida = true;
-        f.PagamentosAntes = pagos;
-        f.PagamentosLidos = true;
-        f.Competencias = {d.Competencia};
-        FFontesRemovidas.push_back(f);
+        if (!removerDoPeriodo(d.Contrato, d.Periodo, d.TipoCalc, d.Competencia)) continue;
         FAvisosFontes.push_back(
             {"Contrato " + std::to_string(d.Contrato) + " da empresa " + std::to_string(empresa) +
                  ": desligado em " + pl::FormatDateTime("dd/mm/yyyy", d.Demissao) + ", antes do " +

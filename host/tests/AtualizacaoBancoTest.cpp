@@ -746,8 +746,7 @@ TEST_P(AtualizacaoBanco, ReceiptsAndTerminationsWrittenAfterTheUpdateWithoutRead
   pl::FecharConexao();
   const Saida atualizou = Rodar("db atualizar " + Db(demo_));
   ASSERT_EQ(atualizou.codigo, 0) << atualizou.texto;
-  EXPECT_NE(atualizou.texto.find(": DATAHORALCTO de CALCULOEVENTO, FERIASEVENTO e RESCISAOEVENTO com a hora da "
-                                 "gravação"),
+  EXPECT_NE(atualizou.texto.find(": DATAHORALCTO de FERIASEVENTO e RESCISAOEVENTO com a hora da gravação"),
             std::string::npos)
       << atualizou.texto;
   auto tela = [&] {

@@ -640,8 +640,10 @@ bool TnEstadoResultados::AntesDasLeituras(const TnResultado& r) {
         e.rescisaoGravadaEm[{re->Fields(0)->AsInteger(), re->Fields(1)->AsInteger()}] = re->Fields(2)->AsDateTime();
   }
   // The latest stamp of the result's rows (0: none stamped). After the
-  // update every writer stamps them (the columns' default stamps what a
-  // writer leaves empty): rows without a stamp were written before it.
+  // update a receipt's and a termination's rows always carry one (the
+  // columns' default stamps what a writer leaves empty): rows without a
+  // stamp were written before it. A period's rows without one (an import's)
+  // are not told apart and are taken as of before.
   auto de = [](const auto& m, const auto& k) {
     const auto it = m.find(k);
     return it == m.end() ? pl::TDateTime(0) : it->second;

@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -561,11 +563,14 @@ void TnmoxDPCalculo::ConferirRescisoesDosContratos(int periodo) {
 }
 
 // A complementary-termination period calculates the complement of each of
-// its contracts (the RESCISAO row numbered 2 or more that the period pays):
-// the run takes one complement number, so contracts whose complements of the
-// period have different numbers are refused, naming them, before the work.
+// its contracts (the RESCISAO row numbered 2 or more that the period pays).
+// A run takes one complement number: the period's complements are grouped
+// by number, each group with its contracts, calculated in the numbers'
+// order, so that a contract's later complement of the month reads the
+// earlier one as paid before it.
 void TnmoxDPCalculo::BuscarComplementoDoPeriodo(int periodo) {
   FRescisaoComplementar = FTipoRescisao = 0;
+  FComplementos.clear();
   if (FCodigoTipoCalc != tncfRescisaoCompl) return;
   if (!Item("Simulado").IsNull() && Item("Simulado").GetAsInteger() != 0) return;
   const std::string empresas = pl::Trim(EmpresasCalculo());
@@ -578,26 +583,20 @@ void TnmoxDPCalculo::BuscarComplementoDoPeriodo(int periodo) {
       pl::FilterInterval("R.CODIGOEMPRESA", empresas) +
       pl::FilterInterval("R.CODIGOFUNCCONTR", pl::Trim(Param("Funcs"))) + " order by 1, 2, 3, 4");
   if (ds->IsEmpty()) return;
-  std::string numeros;
-  int distintos = 0, ultimo = -1;
+  std::set<std::string> contratos;
   for (ds->First(); !ds->Eof(); ds->Next()) {
     const int numero = ds->Fields(0)->AsInteger();
-    if (numero != ultimo) {
-      ++distintos;
-      ultimo = numero;
+    if (FComplementos.empty() || FComplementos.back().Numero != numero) {
+      FComplementos.push_back({numero, ds->Fields(1)->AsInteger(), ""});
+      contratos.clear();
     }
-    numeros += (numeros.empty() ? "" : "; ") + std::string("empresa ") + ds->Fields(2)->AsString() +
-               ", contrato " + ds->Fields(3)->AsString() + ": complementar " + std::to_string(numero);
+    // The run's selection of contracts; the companies are the screen's.
+    const std::string contrato = ds->Fields(3)->AsString();
+    if (contratos.insert(contrato).second)
+      FComplementos.back().Contratos += (FComplementos.back().Contratos.empty() ? "" : ",") + contrato;
   }
-  if (distintos > 1)
-    throw pl::EnParam(Item("Funcs"), Item("Funcs").Caption +
-                                         ": as rescisões complementares do período de cálculo " +
-                                         std::to_string(periodo) + " têm números diferentes (" + numeros +
-                                         "); calcule cada número à parte, com os seus contratos em " +
-                                         Item("Funcs").Caption + ". Nada foi calculado.");
-  ds->First();
-  FRescisaoComplementar = ds->Fields(0)->AsInteger();
-  FTipoRescisao = ds->Fields(1)->AsInteger();
+  FRescisaoComplementar = FComplementos.front().Numero;
+  FTipoRescisao = FComplementos.front().Tipo;
 }
 
 void TnmoxDPCalculo::Executar() {
@@ -630,6 +629,23 @@ void TnmoxDPCalculo::Executar() {
 }
 
 void TnmoxDPCalculo::ExecutarCalculo() {
+  aviso_.LimparTodosOsAvisos();
+  FCalculosAnteriores.clear();
+  if (FComplementos.size() <= 1) {
+    ExecutarCalculo(Param("Funcs"));
+  } else {
+    // One run per complement number, each over its own contracts.
+    for (const TComplementoDoPeriodo& x : FComplementos) {
+      if (FCalculo) FCalculosAnteriores.push_back(std::move(FCalculo));
+      FRescisaoComplementar = x.Numero;
+      FTipoRescisao = x.Tipo;
+      ExecutarCalculo(x.Contratos);
+    }
+  }
+  aviso_.Listar(GetMsgTreeLista());
+}
+
+void TnmoxDPCalculo::ExecutarCalculo(const std::string& funcs) {
   FCalculo.reset();
   FCalculo = std::make_unique<TCalculoFolha>();
   TCalculoFolha& c = *FCalculo;
@@ -673,7 +689,7 @@ void TnmoxDPCalculo::ExecutarCalculo() {
   c.Empresas = Param("Empresas");
   c.Estabs = Param("Estabs");
   c.Organogramas = Param("Organs");
-  c.Funcs = Param("Funcs");
+  c.Funcs = funcs;
   c.Sindicatos = Param("Sinds");
   c.CodigoTipoCalcCompl = static_cast<TnTipoCalculoFolha>(FCodigoTipoCalcCompl);
   c.TiposContrs = Param("TiposContrs");
@@ -689,7 +705,6 @@ void TnmoxDPCalculo::ExecutarCalculo() {
   }
   c.ConsiderarHistoricoSalario = static_cast<std::int16_t>(
       Item("pConsiderarHistoricoSalario").IsNull() ? 0 : Item("pConsiderarHistoricoSalario").GetAsInteger());
-  aviso_.LimparTodosOsAvisos();
   c.GerenteAviso = &aviso_;
   c.OrdemEventosConferida = true;  // by PrepararEmpresas, in Executar
   // A provision reads the month's results: over stale ones it is refused in
@@ -701,7 +716,6 @@ void TnmoxDPCalculo::ExecutarCalculo() {
   c.ExecutarCalculo(tiNenhum);
   if (FCodigoTipoCalc >= 70 && FCodigoTipoCalc <= 72 && static_cast<int>(c.Simulado) == 0)
     AvisarProvisoesPosteriores(aviso_, EmpresasCalculo(), FCodigoTipoCalc, c.Compet);
-  aviso_.Listar(GetMsgTreeLista());
 }
 
 void TnmoxDPCalculo::DepoisExecutareFecharTransacao() {
@@ -712,6 +726,7 @@ void TnmoxDPCalculo::DepoisExecutareFecharTransacao() {
 
 void TnmoxDPCalculo::MostrarNotificacoes() {
   ++notificacoesMostradas_;
+  for (const auto& anterior : FCalculosAnteriores) MostrarNotificacoesCalculo(*this, *anterior);
   if (FCalculo) MostrarNotificacoesCalculo(*this, *FCalculo);
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/screens/DM.h"
 #include "platform/ui/Aviso.h"
@@ -53,6 +54,7 @@ class TnmoxDPCalculo : public pl::TnDMDovodOroza {
   void PreencherPeriodo();
   void AtualizarTiposPeriodo();
   void ExecutarCalculo();
+  void ExecutarCalculo(const std::string& funcs);
   void MostrarNotificacoes();
   std::string EmpresasCalculo();
   void ConferirPeriodoNasEmpresas(int empresa, int periodo);
@@ -68,6 +70,15 @@ class TnmoxDPCalculo : public pl::TnDMDovodOroza {
   // complement its contracts have (0 when none).
   int FRescisaoComplementar = 0;
   int FTipoRescisao = 0;
+  // The period's complements by number, with their contracts ("3,5").
+  struct TComplementoDoPeriodo {
+    int Numero = 0;
+    int Tipo = 0;
+    std::string Contratos;
+  };
+  std::vector<TComplementoDoPeriodo> FComplementos;
+  // The runs of the earlier numbers (their notifications shown too).
+  std::vector<std::unique_ptr<TCalculoFolha>> FCalculosAnteriores;
   int notificacoesMostradas_ = 0;
 
   static const pl::ParamItemDef Form[];

@@ -108,13 +108,18 @@ void TmoxOCalculo::SQLRescisao(int codigoEmpresa, const std::string& contratos, 
           "order by 1, 2, 3",
       "curRescisaoIntegradaCalc", pl::Variant(), true, false, {});
 
-  // 3. Complementary terminations.
+  // 3. Complementary terminations: the termination and the complements
+  // before this one (a lower number); a later complement, calculated
+  // before a run of this one again, is never taken as paid before it.
+  // (The tax recalculation takes every complement of its period.)
   if (c.FCodigoTipoCalc == tncfRescisaoCompl) {
+    const bool recalculoImpostos = c.FRecalcBaseImpostos || c.FRecalcINSSDesoneracao || c.FRecalcBaseReferImpostos;
     pl::DestruirSQL(c.curRescisaoCalcs);
     c.curRescisaoCalcs = ExecutarSQLTemp(
         "select A.CodigoEmpresa, A.CodigoFuncContr, A.Complementar, A.TipoRescisao, A.SaldoFGTS, "
         "A.PercMultaFGTS from RESCISAO A "
         "where A.CodigoEmpresa = :CodigoEmpresa" +
+            std::string(recalculoImpostos ? "" : " and A.Complementar <= :Complementar") +
             Filtro("A.CodigoFuncContr", contratos) + " order by 1, 2, 3",
         "PerCalculoCalcs", &prm, true, false, {});
 

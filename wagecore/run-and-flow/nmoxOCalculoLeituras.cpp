@@ -176,8 +176,14 @@ std::vector<TnResultado> TmoxOCalculo::LidosPeloResultado(TnEstadoResultados& e,
             ((Mes(rec.Chave.DataInicialFerias) <= Mes(inicio) && Mes(rec.Fim) >= Mes(inicio)) ||
              (pgto > 0 && Mes(rec.Pgto) == Mes(pgto))))
           lidos.push_back(rec.Chave);
-      // A complement reads its termination.
-      if (r.Seq > 0) lidos.push_back(DaRescisao(emp, k, 0));
+      // A complement reads its termination and the complements before it (a
+      // lower number), what they paid taken off its own.
+      if (r.Seq > 0) {
+        lidos.push_back(DaRescisao(emp, k, 0));
+        for (const auto& x : e.Rescisoes(emp))
+          if (x.Contrato == k && x.Complementar > 0 && x.Complementar < r.Seq)
+            lidos.push_back(DaRescisao(emp, k, x.Complementar));
+      }
       break;
     }
     case TnTipoResultado::ForaDoPeriodo:

@@ -430,6 +430,17 @@ inline std::vector<std::string> Complementar23(const char* pagamento, int minuto
   return r;
 }
 
+// 2/3 at 12,000.00 and two complements of other amounts paid in October
+// 2025: number 2 on 10/10 (60 overtime hours), number 3 on 20/10 (entered
+// as the 120 hours of both).
+inline std::vector<std::string> DuasComplementares23NoMes() {
+  std::vector<std::string> r = {
+      "UPDATE FUNCSALARIO SET VALORSAL = 12000 WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3"};
+  for (std::string& x : Complementar23("2025-10-10", 3600)) r.push_back(std::move(x));
+  for (std::string& x : Complementar23("2025-10-20", 7200, 4, 3)) r.push_back(std::move(x));
+  return r;
+}
+
 inline std::vector<TCasoUmaPassagem> CasosUmaPassagem() {
   const std::vector<std::pair<int, const char*>> mesesDeMarco = {
       {50, "03/2026"}, {1, "03/2026"}, {1, "04/2026"}, {50, "04/2026"}};
@@ -720,6 +731,12 @@ inline std::vector<TCasoUmaPassagem> CasosDoQueOResultadoLeu() {
       {doComplemento("E.CODIGOESTRUT LIKE '98.01.%' AND E.CODIGOESTRUT <> '98.01.07'"), 43.92},
       {doComplemento("E.CODIGOESTRUT = '98.01.07'"), 17.57},
       {doComplemento("V.CODIGOEVENTO = 5020"), 587.52}};
+  const std::vector<std::string> doisNoMes = DuasComplementares23NoMes();
+  auto daTerceira = [](const char* eventos) {
+    return "SELECT SUM(V.VALOREVENTO) FROM RESCISAOEVENTO V JOIN EVENTO E ON E.CODIGOEVENTO = V.CODIGOEVENTO "
+           "WHERE V.CODIGOEMPRESA = 2 AND V.CODIGOFUNCCONTR = 3 AND V.COMPLEMENTAR = 3 AND " +
+           std::string(eventos);
+  };
   // 2/3 dismissed on 01/09/2025, a month's first day (paid 10/09), its
   // proportional notice corrected (24 days to 27) after it and September's
   // payroll were calculated: the month integrates the termination dated on
@@ -1241,6 +1258,85 @@ inline std::vector<TCasoUmaPassagem> CasosDoQueOResultadoLeu() {
                    {"SELECT SUM(VALOREVENTO) FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 "
                     "AND COMPLEMENTAR = 3 AND CODIGOEVENTO = 5020",
                     4616.65}}},
+      // Two complements of one contract paid in the same month, each its own
+      // result, calculated by one run of October's period in their numbers'
+      // order (the period's command calculates both): 2/3 at 12,000.00,
+      // complement 2 (paid 10/10/2025) of 60 overtime hours and complement
+      // 3 (paid 20/10/2025) entered as the 120 hours of both. Complement 2
+      // as in a month of its own: 4,909.09, INSS 302.03, IRRF 292.44 (the
+      // simplified 607.20 larger than 302.03), net 4,314.62. Complement 3:
+      // 9,818.18 less complement 2's 4,909.09, 4,909.09; August's INSS at
+      // the ceiling already withheld (649.60 + 302.03 = 951.63): none. Its
+      // IRRF is October's, both paid in it (Lei 7.713/1988 art. 7 par. 1):
+      // 4,909.09 + 4,909.09 = 9,818.18 less the simplified 607.20 (larger
+      // than the month's INSS, 302.03), 9,210.98 at 27.5 % less 908.73,
+      // 1,624.29, less complement 2's 292.44: 1,331.85; FGTS 8 % of 9,818.18,
+      // 785.45, less complement 2's 392.73, 392.72, the fine 40 % of it,
+      // 157.09 (Lei 8.036/1990 art. 18 par. 1); net 4,909.09 - 1,331.85 =
+      // 3,577.24. Calculated again, complement 2 never takes complement 3,
+      // paid after it, as paid before.
+      {.Nome = "duas rescisões complementares do mesmo contrato pagas no mesmo mês",
+       .Empresa = 2,
+       .Dados = doisNoMes,
+       .Novos = {{61, "10/2025"}},
+       .Primeira = {rescisao23, {61, "10/2025", ""}, {61, "10/2025", ""}},
+       .Uma = {rescisao23, {61, "10/2025", ""}},
+       .Valores = {{daTerceira("V.CODIGOEVENTO = 20"), 4909.09},
+                   {daTerceira("E.CODIGOESTRUT IN ('98.02.01', '98.02.03', '98.02.04')"), 0.00},
+                   {daTerceira("E.CODIGOESTRUT = '98.03.01'"), 1331.85},
+                   {daTerceira("E.CODIGOESTRUT LIKE '98.01.%' AND E.CODIGOESTRUT <> '98.01.07'"), 392.72},
+                   {daTerceira("E.CODIGOESTRUT = '98.01.07'"), 157.09},
+                   {daTerceira("V.CODIGOEVENTO = 5020"), 3577.24},
+                   {"SELECT SUM(VALORIRRF) FROM IRRFFOLHA WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 AND "
+                    "COMPLEMENTAR = 3 AND DATAPGTO = DATE '2025-10-20'",
+                    1331.85},
+                   {doComplemento("V.CODIGOEVENTO = 20"), 4909.09},
+                   {doComplemento("E.CODIGOESTRUT IN ('98.02.01', '98.02.03', '98.02.04')"), 302.03},
+                   {doComplemento("E.CODIGOESTRUT = '98.03.01'"), 292.44},
+                   {doComplemento("V.CODIGOEVENTO = 5020"), 4314.62},
+                   {daRescisao23(810), 562.63}}},
+      // The list tells them apart: complement 3's movement corrected to 110
+      // hours names it alone; the period's command pays 9,000.00 less
+      // complement 2's 4,909.09, 4,090.91; October's IRRF on 9,000.00 -
+      // 607.20 = 8,392.80, 2,308.02 less 908.73, 1,399.29, less 292.44:
+      // 1,106.85; net 2,984.06. Complement 2 stays as it was.
+      {.Nome = "a segunda rescisão complementar do mês corrigida",
+       .Empresa = 2,
+       .Dados = doisNoMes,
+       .Novos = {{61, "10/2025"}},
+       .Primeira = {rescisao23, {61, "10/2025", ""}},
+       .Correcao = {"UPDATE RESCISAOMOVIM SET REFEREVENTO = 6600 WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 "
+                    "AND COMPLEMENTAR = 3"},
+       .Segunda = {Tela("run TnMoxDPResultadosDesatualizados --db {db} pCodigoEmpresa=2")},
+       .Nomeia = {"rescisão complementar 3 do contrato 3: os lançamentos da rescisão mudaram"},
+       .Uma = {rescisao23, {61, "10/2025", ""}},
+       .Valores = {{daTerceira("V.CODIGOEVENTO = 20"), 4090.91},
+                   {daTerceira("E.CODIGOESTRUT = '98.03.01'"), 1106.85},
+                   {daTerceira("V.CODIGOEVENTO = 5020"), 2984.06},
+                   {doComplemento("E.CODIGOESTRUT = '98.03.01'"), 292.44},
+                   {doComplemento("V.CODIGOEVENTO = 5020"), 4314.62}},
+       .NaoNomeia = {"rescisão complementar 2 do contrato 3"}},
+      // The first one corrected to 80 hours names both, the second for what
+      // it read of the first: complement 2 pays 6,545.45 (INSS 302.03 as
+      // before), IRRF 6,545.45 - 607.20 = 5,938.25, 1,633.02 less 908.73,
+      // 724.29; complement 3, 9,818.18 - 6,545.45 = 3,272.73, October's IRRF
+      // 1,624.29 less 724.29, 900.00; net 2,372.73.
+      {.Nome = "a primeira rescisão complementar do mês corrigida",
+       .Empresa = 2,
+       .Dados = doisNoMes,
+       .Novos = {{61, "10/2025"}},
+       .Primeira = {rescisao23, {61, "10/2025", ""}},
+       .Correcao = {"UPDATE RESCISAOMOVIM SET REFEREVENTO = 4800 WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 "
+                    "AND COMPLEMENTAR = 2"},
+       .Segunda = {Tela("run TnMoxDPResultadosDesatualizados --db {db} pCodigoEmpresa=2")},
+       .Nomeia = {"rescisão complementar 2 do contrato 3: os lançamentos da rescisão mudaram",
+                  "rescisão complementar 3 do contrato 3: leu a rescisão complementar 2 do contrato 3"},
+       .Uma = {rescisao23, {61, "10/2025", ""}},
+       .Valores = {{doComplemento("V.CODIGOEVENTO = 20"), 6545.45},
+                   {doComplemento("E.CODIGOESTRUT = '98.03.01'"), 724.29},
+                   {daTerceira("V.CODIGOEVENTO = 20"), 3272.73},
+                   {daTerceira("E.CODIGOESTRUT = '98.03.01'"), 900.00},
+                   {daTerceira("V.CODIGOEVENTO = 5020"), 2372.73}}},
       // A complement of another kind than other amounts reads, of each event,
       // the movement of the latest paid row, the termination's too: 2/3's
       // complement of the same month (kind 2, paid 28/08/2025), calculated,
@@ -2790,6 +2886,45 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
        .Segunda = {agosto},
        .Nomeia = {"A rescisão complementar 2 do contrato 3 da empresa 2 não existe mais"},
        .Uma = {rescisaoAgosto, agosto}},
+      // The first of two complements of one month withdrawn: the period's
+      // run takes its rows away (its events, IRRF, bases and charges), and the
+      // list names the second for what it read of it. The second then pays
+      // its 120 hours alone: 9,818.18; INSS of August 951.63 less the
+      // termination's 649.60, 302.03; October's IRRF on 9,818.18 - 607.20
+      // (larger than 302.03) = 9,210.98, 1,624.29; net 9,818.18 - 302.03 -
+      // 1,624.29 = 7,891.86.
+      {.Nome = "a primeira de duas rescisões complementares do mês retirada",
+       .Empresa = 2,
+       .Dados = DuasComplementares23NoMes(),
+       .Novos = {{61, "10/2025"}},
+       .Primeira = {rescisaoAgosto, {61, "10/2025", ""}},
+       .Correcao =
+           {"DELETE FROM RESCISAOMOVIM WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 AND COMPLEMENTAR = 2",
+            "DELETE FROM RESCISAO WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 AND COMPLEMENTAR = 2"},
+       .Segunda = {Tela("run TnMoxDPResultadosDesatualizados --db {db} pCodigoEmpresa=2"), {61, "10/2025", ""}},
+       .Nomeia = {"rescisão complementar 2 do contrato 3: a rescisão não existe mais | rescisão complementar 3 do "
+                  "contrato 3: leu a rescisão complementar 2 do contrato 3",
+                  "A rescisão complementar 2 do contrato 3 da empresa 2 não existe mais"},
+       .Uma = {rescisaoAgosto, {61, "10/2025", ""}},
+       .Valores = {{"SELECT COUNT(*) FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 AND "
+                    "COMPLEMENTAR = 2",
+                    0},
+                   {"SELECT COUNT(*) FROM IRRFFOLHA WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 AND "
+                    "COMPLEMENTAR = 2",
+                    0},
+                   {"SELECT SUM(VALOREVENTO) FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 "
+                    "AND COMPLEMENTAR = 3 AND CODIGOEVENTO = 20",
+                    9818.18},
+                   {"SELECT SUM(V.VALOREVENTO) FROM RESCISAOEVENTO V JOIN EVENTO E ON E.CODIGOEVENTO = "
+                    "V.CODIGOEVENTO WHERE V.CODIGOEMPRESA = 2 AND V.CODIGOFUNCCONTR = 3 AND V.COMPLEMENTAR = 3 "
+                    "AND E.CODIGOESTRUT IN ('98.02.01', '98.02.03', '98.02.04')",
+                    302.03},
+                   {"SELECT SUM(VALORIRRF) FROM IRRFFOLHA WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 AND "
+                    "COMPLEMENTAR = 3",
+                    1624.29},
+                   {"SELECT SUM(VALOREVENTO) FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 "
+                    "AND COMPLEMENTAR = 3 AND CODIGOEVENTO = 5020",
+                    7891.86}}},
       // A complement's period deleted after its apuração: its events, IRRF,
       // employer bases and charges go, and the debits made of them are named.
       {.Nome = "o período da rescisão complementar excluído depois da apuração",

@@ -1243,6 +1243,9 @@ std::string TnEstadoResultados::EntradasLidas(const TnResultado& r) {
     if (r.Tipo != TnTipoResultado::Recibo && e.opcaoPatronal > 0 && compet >= e.opcaoPatronal)
       r2 += ";T:" + resumo(EmVigor(e.rat, fim));
   }
+  // A provision's charges take the company's rates of its month, whatever
+  // the option of the employer's step.
+  if (provisao) r2 += ";T:" + resumo(EmVigor(e.rat, fim));
   return r2;
 }
 
@@ -2147,6 +2150,17 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
   static const char* const kDaGravacao =
       "linhas que o próprio cálculo grava com os seus resultados e relê ao gravá-los";
   static const char* const kAindaNao = "lida pelo cálculo do contrato, ainda não gravada no que o resultado leu";
+  static const char* const kSemEncargos = "o recibo de férias não calcula os encargos da empresa: o mês os calcula";
+  static const char* const kCatalogo = "o catálogo do banco: que tabelas e colunas existem";
+  static const char* const kDaTela = "lida pela tela ao abrir, não pelo cálculo";
+  static const char* const kESocial =
+      "o estado dos eventos do eSocial da empresa: o cálculo recusa um mês fechado, não lê deles valores";
+  static const char* const kDebitos = "os débitos feitos dos resultados, que o cálculo nomeia quando os refaz";
+  static const char* const kDoEvento = "as regras de cada evento (por empresa, situação, tipo de cálculo e de contrato)";
+  static const char* const kOutrasEmpresas = "as outras empresas e os vínculos da pessoa fora desta empresa";
+  static const char* const kTerceiros = "os pagamentos a terceiros e os seus encargos";
+  static const char* const kSelecoes = "as seleções de eventos dos cargos e dos sindicatos";
+  static const char* const kSindicato = "os sindicatos, as suas convenções e os dissídios";
   static const std::vector<TnTabelaLida> tabelas = {
       // Inputs, each in its part.
       {"AFASTAMENTO", "A", "A", "A", ""},
@@ -2242,6 +2256,172 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"RESILICAO", "?", "?", "?", kAindaNao},
       {"VALE", "?", "?", "?", kAindaNao},
       {"VALEPARCELA", "?", "?", "?", kAindaNao},
+      // The company's and the system's tables (no contract's rows). Inputs,
+      // each in its part: the official tables of the result's dates, the
+      // company's rates, the kinds of leave and of contract.
+      {"FAIXAINSS", "J", "J", "J", ""},
+      {"TABELAINSSPER", "JU", "JU", "JU", ""},
+      {"TABELAIRRF", "K", "K", "K", ""},
+      {"FAIXAIRRF", "K", "K", "K", ""},
+      {"REDUCAOIRRF", "K", "K", "K", ""},
+      {"FAIXASALFAM", "H", "-", "H", "o recibo de férias não paga salário-família: o mês o paga"},
+      {"GPS", "T", "-", "T", kSemEncargos},
+      {"INTEGRACAOFAPESTAB", "T", "-", "T", kSemEncargos},
+      {"INTEGRACAOFAPOUTEMP", "T", "-", "T", kSemEncargos},
+      {"SITUACAO", "A", "A", "A", ""},
+      {"TIPOCONTRATO", "C", "C", "C", ""},
+      {"PERIODOCALCULO", "P", "?", "?", "o período do mês que o recibo e a rescisão leem (as suas datas e o pagamento)"},
+      // Not inputs: what the run is and may do, not what it calculates.
+      {"RDB$DATABASE", "-", "-", "-", kCatalogo},
+      {"RDB$RELATIONS", "-", "-", "-", kCatalogo},
+      {"RDB$RELATION_FIELDS", "-", "-", "-", kCatalogo},
+      {"PG_ATTRIBUTE", "-", "-", "-", kCatalogo},
+      {"PG_CLASS", "-", "-", "-", kCatalogo},
+      {"USUARIO", "-", "-", "-", "o usuário que calcula, lido com a marca de cálculo em curso da empresa"},
+      {"MOXNOTIFICACAO", "-", "-", "-", "as notificações mostradas ao usuário"},
+      {"MOXNOTIFICACAOEMP", "-", "-", "-", "as notificações mostradas ao usuário"},
+      {"CONSULTAPERSONALIZADA", "-", "-", "-", kDaTela},
+      {"SEQUENCIAPROCESSOS", "-", "-", "-", kDaTela},
+      {"EMPRESASELECAO", "-", "-", "-", "a seleção de empresas do cálculo em curso"},
+      {"ESOCIALTRANSACAO", "-", "-", "-", kESocial},
+      {"ESOCIALEVENTO", "-", "-", "-", kESocial},
+      {"ESOCIALDADOSS1298", "-", "-", "-", kESocial},
+      {"ESOCIALDADOSS1299", "-", "-", "-", kESocial},
+      {"IMPPORTALESOCIALIMPORTANDO", "-", "-", "-", "a marca de uma importação do eSocial em curso, que o cálculo espera"},
+      {"DEBITOFEDERAL", "-", "-", "-", kDebitos},
+      {"DEBITOFGTS", "-", "-", "-", kDebitos},
+      // Inputs the list does not record yet, each with what it holds.
+      {"EVENTO", "?", "?", "?",
+       "o cadastro de cada evento: a sua incidência nas bases é gravada no que o resultado leu, o resto (o tipo, "
+       "os limites, o arredondamento) ainda não"},
+      {"CFGEMPRESAMOX", "?", "?", "?",
+       "as opções do cálculo da empresa (a competência do cálculo patronal é gravada, as outras ainda não)"},
+      {"CFGEMPRESAMOXOPCAO", "?", "?", "?", "as opções do cálculo da empresa por competência"},
+      {"ACRESCIMOSAT", "?", "?", "?", "os acréscimos do SAT pela aposentadoria especial"},
+      {"ANUIDADE", "?", "?", "?", "as regras dos anuênios"},
+      {"ANUIDADEHIST", "?", "?", "?", "as regras dos anuênios"},
+      {"ANUIDADEITEM", "?", "?", "?", "as regras dos anuênios"},
+      {"EMPRESAANUIDADE", "?", "?", "?", "as regras dos anuênios"},
+      {"ASSIDUIDADEDETALHE", "?", "?", "?", "as regras do prêmio de assiduidade"},
+      {"CARGO", "?", "?", "?", "os cargos (o piso, o CBO)"},
+      {"CAUSADEMISSAO", "?", "?", "?", "as causas de demissão e o que cada uma paga"},
+      {"CFGEMPRESAKIV", "?", "?", "?", "a configuração da empresa no sistema"},
+      {"CFGESTABMOX", "?", "?", "?", "a configuração da folha de cada estabelecimento"},
+      {"CFGESTABMOXLOTACAO", "?", "?", "?", "as lotações tributárias de cada estabelecimento"},
+      {"CFGPREVPRIVADA", "?", "?", "?", "a configuração da previdência privada"},
+      {"CONVOCACAOINTERMITENTE", "?", "?", "?", "as convocações dos intermitentes"},
+      {"COTACAO", "?", "?", "?", "as cotações das moedas de valores em outra moeda"},
+      {"MOEDA", "?", "?", "?", "as cotações das moedas de valores em outra moeda"},
+      {"DIREITOFERIAS", "?", "?", "?", "a tabela dos dias de férias pelas faltas"},
+      {"DIRFERIASDET", "?", "?", "?", "a tabela dos dias de férias pelas faltas"},
+      {"DOCUMENTO", "?", "?", "?", "os documentos e exames que os eventos pedem"},
+      {"EXAMEMEDICO", "?", "?", "?", "os documentos e exames que os eventos pedem"},
+      {"EMPRESA", "?", "?", "?", "o cadastro da empresa"},
+      {"ESTAB", "?", "?", "?", "o cadastro dos estabelecimentos (o CNAE, o FPAS)"},
+      {"ESOCIALCFG", "?", "?", "?", "a classificação tributária da empresa no eSocial"},
+      {"ESOCIALINCIRRF", "?", "?", "?", "as incidências de IRRF do eSocial que classificam as bases gravadas"},
+      {"ESCALA", "?", "?", "?", "as escalas e os horários de trabalho (as horas do mês, o DSR)"},
+      {"ESCALADETALHE", "?", "?", "?", "as escalas e os horários de trabalho (as horas do mês, o DSR)"},
+      {"HORARIO", "?", "?", "?", "as escalas e os horários de trabalho (as horas do mês, o DSR)"},
+      {"HORARIODETALHE", "?", "?", "?", "as escalas e os horários de trabalho (as horas do mês, o DSR)"},
+      {"FERIADO", "?", "?", "?", "os feriados (os dias úteis e o DSR)"},
+      {"ESTRUTURA", "?", "?", "?", "a estrutura das contas, lida por procedimentos de eventos"},
+      {"EVENTOANTECIPFERIAS", "?", "?", "?", kDoEvento},
+      {"EVENTOBASE", "?", "?", "?", "as bases que cada evento forma (as médias, os limites)"},
+      {"EVENTOEMP", "?", "?", "?", kDoEvento},
+      {"EVENTOEMPRESA", "?", "?", "?", kDoEvento},
+      {"EVENTOFIXOPADRAO", "?", "?", "?", kDoEvento},
+      {"EVENTOFORMULA", "?", "?", "?", "as fórmulas dos eventos"},
+      {"EVENTOFORMULACAMPO", "?", "?", "?", "as fórmulas dos eventos"},
+      {"EVENTOHISTORICOHS", "?", "?", "?", kDoEvento},
+      {"EVENTOPROCESSO", "?", "?", "?", "os processos judiciais que suspendem a incidência de eventos"},
+      {"EVENTOPROCESSODET", "?", "?", "?", "os processos judiciais que suspendem a incidência de eventos"},
+      {"PROCESSOJUDADM", "?", "?", "?", "os processos judiciais que suspendem a incidência de eventos"},
+      {"EVENTOSITUACAO", "?", "?", "?", kDoEvento},
+      {"EVENTOSUBST", "?", "?", "?", kDoEvento},
+      {"EVENTOTIPOCALC", "?", "?", "?", kDoEvento},
+      {"EVENTOTPCONTR", "?", "?", "?", kDoEvento},
+      {"FAIXAVALORADICIONAL", "?", "?", "?", "as faixas de valores adicionais"},
+      {"FAIXAVALORADICIONALHIST", "?", "?", "?", "as faixas de valores adicionais"},
+      {"FAIXAVALORADICIONALITEM", "?", "?", "?", "as faixas de valores adicionais"},
+      {"FUNCPESSOA", "?", "?", "?", "o cadastro da pessoa (o nascimento, a deficiência, a moléstia grave)"},
+      {"GPSCONVENIO", "?", "?", "?", "os convênios e as receitas da GPS"},
+      {"GPSRECEITASIMPLES", "?", "?", "?", "os convênios e as receitas da GPS"},
+      {"INSSRECEITA", "?", "?", "?", "os convênios e as receitas da GPS"},
+      {"IMPOSTODETALHE", "?", "?", "?", "os códigos de receita dos impostos"},
+      {"MOTIVO", "?", "?", "?", "os motivos de afastamento e de alteração"},
+      {"MULTIPLOVINCULO", "?", "?", "?", kOutrasEmpresas},
+      {"MULTIPLOVINCULOTERC", "?", "?", "?", kOutrasEmpresas},
+      {"MULTIPLOVINCFORATOVARIS", "?", "?", "?", kOutrasEmpresas},
+      {"MULTVINCFORATOVARISBASE", "?", "?", "?", kOutrasEmpresas},
+      {"OPCAOSISTEMA", "?", "?", "?", "as opções do sistema (a ordem dos eventos, a dedução do INSS de autônomos)"},
+      {"ORGANOGRAMA", "?", "?", "?", "o organograma e as suas lotações tributárias"},
+      {"ORGANOGRAMALOTACAO", "?", "?", "?", "o organograma e as suas lotações tributárias"},
+      {"OUTRAEMPEMP", "?", "?", "?", kOutrasEmpresas},
+      {"OUTRAEMPEMPLOTACAO", "?", "?", "?", kOutrasEmpresas},
+      {"OUTRAEMPRESA", "?", "?", "?", kOutrasEmpresas},
+      {"PERIODOCALCULOOUTINF", "?", "?", "?", "as outras informações e as parcelas dos períodos"},
+      {"PERIODOCALCULOPARC", "?", "?", "?", "as outras informações e as parcelas dos períodos"},
+      {"PERIODOCALCULOPARCEVENTO", "?", "?", "?", "as outras informações e as parcelas dos períodos"},
+      {"PROFTIPOAULA", "?", "?", "?", "os tipos de aula dos professores"},
+      {"QUEBRACAIXAEMPRESA", "?", "?", "?", "a regra da quebra de caixa da empresa"},
+      {"REGRAENCARGOESOCIAL", "?", "?", "?", "as regras dos encargos declarados ao eSocial"},
+      {"SELECAO", "?", "?", "?", kSelecoes},
+      {"SINDSELECAO", "?", "?", "?", kSelecoes},
+      {"EVENTOSELECAO", "?", "?", "?", kSelecoes},
+      {"SERVICOTERC", "?", "?", "?", kTerceiros},
+      {"TERCEIRO", "?", "?", "?", kTerceiros},
+      {"TERCEIROPGTO", "?", "?", "?", kTerceiros},
+      {"TERCEIROPGTOENCARGOS", "?", "?", "?", kTerceiros},
+      {"TERCEIROPGTOSERVICO", "?", "?", "?", kTerceiros},
+      {"SINDCONTRIB", "?", "?", "?", kSindicato},
+      {"SINDCONVENCAO", "?", "?", "?", kSindicato},
+      {"SINDDISSIDIO", "?", "?", "?", kSindicato},
+      {"SINDDISSIDIOEMPRESA", "?", "?", "?", kSindicato},
+      {"SINDDISSIDIOPARCELA", "?", "?", "?", kSindicato},
+      {"SINDEXCECAOMEDIA", "?", "?", "?", kSindicato},
+      {"SINDEXCECAOMEDIADET", "?", "?", "?", kSindicato},
+      {"SINDEXCECAOMEDIAEVENTO", "?", "?", "?", kSindicato},
+      {"SINDICATO", "?", "?", "?", kSindicato},
+      {"SINDICATOANUIDADE", "?", "?", "?", kSindicato},
+      {"SINDNORMATIVO", "?", "?", "?", kSindicato},
+      {"SINDTEMPOTRAB", "?", "?", "?", kSindicato},
+      {"TABELAALIQUOTACODIGOFPAS", "?", "?", "?", "as alíquotas de terceiros de cada FPAS"},
+      {"TIPOVALE", "?", "?", "?", "os tipos de vale e as suas tarifas"},
+  };
+  return tabelas;
+}
+
+const std::vector<TnTabelaLidaPelaProvisao>& TabelasLidasPelasProvisoes() {
+  static const char* const kSemRetencao =
+      "a provisão não retém o INSS nem o IRRF do empregado e não paga salário-família";
+  static const char* const kSoDoContrato = "a provisão de um contrato não soma os outros contratos da pessoa";
+  static const std::vector<TnTabelaLidaPelaProvisao> tabelas = {
+      // Its month's results: which there are (the periods, the receipts
+      // touching the month), each read by its own digest.
+      {"PERIODOCALCULO", "Q", ""},
+      {"RECIBOFERIAS", "Q", ""},
+      {"EVENTOVARIAVEL", "-", "os lançamentos do mês entram na provisão pelos resultados do mês, que ela lê"},
+      {"PROVISAO13", "=", ""},
+      {"PROVISAOFERIAS", "=", ""},
+      {"PROVISAOFERIASEMDIAS", "=", ""},
+      // Its charges: the company's rates of its month.
+      {"GPS", "T", ""},
+      {"INTEGRACAOFAPESTAB", "T", ""},
+      {"INTEGRACAOFAPOUTEMP", "T", ""},
+      {"BASEOUTROCONTR", "-", kSemRetencao},
+      {"DEPENDENTE", "-", kSemRetencao},
+      {"FAIXAINSS", "-", kSemRetencao},
+      {"FAIXAIRRF", "-", kSemRetencao},
+      {"FAIXASALFAM", "-", kSemRetencao},
+      {"REDUCAOIRRF", "-", kSemRetencao},
+      {"TABELAINSSPER", "-", kSemRetencao},
+      {"TABELAIRRF", "-", kSemRetencao},
+      {"FUNCOUTROCONTR", "-", kSoDoContrato},
+      {"MULTIPLOVINCULOFUNC", "-", kSoDoContrato},
+      {"GRUPOEMPRESA", "-", "os grupos de processamento, lidos para a seleção das empresas"},
+      {"RESULTADOLEITURA", "-", "o que os resultados do mês leram, conferido antes de a provisão calculá-los"},
+      {"INTERMITENTEMOVIM", "?", "o movimento dos contratos intermitentes"},
   };
   return tabelas;
 }

@@ -877,18 +877,20 @@ std::string TnEstadoResultados::Entradas(const TnResultado& r) {
              salario(fim) + ";" + fixos(r.DataInicialFerias) + lidas + outros();
     }
     case TnTipoResultado::Provisao: {
-      // The salary and the fixed events of its month, the dismissal, and
-      // which of the month's results it found: one calculated after it (or
-      // taken away) changes what it provisions.
-      const pl::TDateTime mes = Mes(r.DataInicial);
+      // The salary and the fixed events of its month, the dismissal (one
+      // after the month's end is none to it), and which of the month's
+      // results it found: one calculated after it (or taken away) changes
+      // what it provisions.
+      const pl::TDateTime mes = Mes(r.DataInicial), fimDoMes = pl::DateOf(pl::EndOfTheMonth(mes));
       std::string doMes;
       for (const TnResultado& x : DaProvisao(r))
         if (x.Tipo != TnTipoResultado::Provisao)
           doMes += std::to_string(static_cast<int>(x.Tipo)) + "/" + std::to_string(x.Periodo) + "/" +
                    std::to_string(Dia(x.DataInicial)) + "/" + std::to_string(Dia(x.DataInicialFerias)) + "/" +
                    std::to_string(x.Seq) + "\n";
-      return salario(pl::DateOf(pl::EndOfTheMonth(mes))) + ";" + fixos(mes) +
-             ";D:" + Resumo(demissao > 0 ? Dma(demissao) : "-", 12) + ";Q:" + Resumo(doMes + "#", 8) + lidas;
+      return salario(fimDoMes) + ";" + fixos(mes) + ";D:" +
+             Resumo(demissao > 0 && demissao <= fimDoMes ? Dma(demissao) : "-", 12) + ";Q:" + Resumo(doMes + "#", 8) +
+             lidas;
     }
     case TnTipoResultado::Rescisao: {
       Rescisoes(r.Empresa);

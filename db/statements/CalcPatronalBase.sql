@@ -193,8 +193,10 @@ SELECT %0:s
 
 -- The employees' bases: the selections of every tax group (%0:s) with the
 -- establishment of the employee's latest work place, the employee's latest
--- union, positive sums only (and the 13th's INSS December's revision pays
--- back, incidence 32 below zero), the employee filter (%1:s); rows of one key
+-- union, positive sums only (a base below zero is no contribution; what is
+-- paid back of another month is compensated, not the month's), and the 13th's
+-- INSS December's revision pays back (incidence 32 below zero, the 13th's own
+-- apuração), the employee filter (%1:s); rows of one key
 -- follow their apportionment, so their numbering repeats. The latest place
 -- and union are the rows up to the end of the competence with no later one
 -- there (NOT EXISTS), not an equality with a MAX sub-query: PostgreSQL

@@ -721,6 +721,78 @@ TEST_P(AtualizacaoBanco, ResultsRecordedBeforeTheirReadsWereKeptAreNeverCalledSt
       << lista.texto;
 }
 
+// A database of the version before the results recorded what they read,
+// with company 2's vacation receipts and terminations calculated there (one
+// termination's rows left without a stamp, as earlier writers left them):
+// none of them is named after the update. A receipt and a termination
+// calculated after it by a run that stopped before its reads, and a row a
+// writer added to the unstamped termination without a stamp, are named
+// until calculated again; calculated again, the list is empty.
+TEST_P(AtualizacaoBanco, ReceiptsAndTerminationsWrittenAfterTheUpdateWithoutReadsAreNamed) {
+  CriarDemo();
+  auto calcular = [&](const std::string& periodo, const std::string& funcs) {
+    const Saida c = Rodar("run TnmoxDPCalculo --selecao CodigoEmpresa=2 --selecao CodigoPerCalculo=" + periodo +
+                          " --yes " + (funcs[0] == '"' ? funcs : "Funcs=" + funcs) + " --out " +
+                          (pasta_ / "saida").string() + " " + Db(demo_));
+    ASSERT_EQ(c.codigo, 0) << c.texto;
+  };
+  ASSERT_NO_FATAL_FAILURE(calcular("4", "1"));
+  ASSERT_NO_FATAL_FAILURE(calcular("8", "2..3"));
+  pl::AbrirConexao(demo_, false);
+  for (const char* tabela : {"RESCISAOEVENTO", "FERIASEVENTO"})
+    pl::ExecutarSQLDireto(std::string("UPDATE ") + tabela +
+                          " SET DATAHORALCTO = NULL WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 2");
+  VoltarParaAntesDasLeituras();
+  pl::FecharConexao();
+  const Saida atualizou = Rodar("db atualizar " + Db(demo_));
+  ASSERT_EQ(atualizou.codigo, 0) << atualizou.texto;
+  EXPECT_NE(atualizou.texto.find(": DATAHORALCTO de FERIASEVENTO e RESCISAOEVENTO com a hora da gravação"),
+            std::string::npos)
+      << atualizou.texto;
+  auto tela = [&] {
+    return Rodar("run TnMoxDPResultadosDesatualizados pCodigoEmpresa=2 --out " + (pasta_ / "saida").string() +
+                 " " + Db(demo_));
+  };
+  Saida lista = tela();
+  EXPECT_EQ(lista.codigo, 0) << lista.texto;
+  EXPECT_NE(lista.texto.find("Empresa 2: nenhum resultado desatualizado"), std::string::npos) << lista.texto;
+
+  // After the update: 2/1's receipt and 2/3's termination calculated by a
+  // run that stopped before recording what they read, and an event row
+  // added to 2/2's termination by a writer that gives no stamp.
+  ASSERT_NO_FATAL_FAILURE(calcular("4", "1"));
+  ASSERT_NO_FATAL_FAILURE(calcular("8", "3"));
+  pl::AbrirConexao(demo_, false);
+  pl::ExecutarSQLDireto("DELETE FROM RESULTADOLEITURA WHERE CODIGOEMPRESA = 2 AND TIPORESULTADO IN (2, 3)");
+  pl::ExecutarSQLDireto(
+      "INSERT INTO RESCISAOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, BASEEVENTO, "
+      "REFEREVENTO, VALOREVENTO) VALUES (2, 2, 0, 999, 0, 0, 0)");
+  pl::FecharConexao();
+  lista = tela();
+  EXPECT_EQ(lista.codigo, 0) << lista.texto;
+  const std::string semLeituras =
+      ": foi gravado sem o registro do que leu (por uma tela que não o grava): o que ele leu não se sabe";
+  // Each named with the run of its month: the road the list gives.
+  for (const std::string& linha :
+       {"1. Empresa 2, período 4 (férias de 07/2025), recibo de férias de 01/07/2025 (período aquisitivo de "
+        "02/04/2024) do contrato 1" +
+            semLeituras +
+            ". Calcule de novo (contrato 1): TnmoxDPCalculo --selecao CodigoEmpresa=2 --selecao "
+            "CodigoPerCalculo=4 Funcs=1",
+        "2. Empresa 2, período 8 (rescisão de 08/2025), rescisão do contrato 2" + semLeituras +
+            " | rescisão do contrato 3" + semLeituras +
+            ". Calcule de novo (contratos 2 e 3): TnmoxDPCalculo --selecao CodigoEmpresa=2 --selecao "
+            "CodigoPerCalculo=8 \"Funcs=2;3\""})
+    EXPECT_NE(lista.texto.find(linha), std::string::npos) << linha << "\n" << lista.texto;
+  EXPECT_EQ(lista.texto.find("3. "), std::string::npos) << lista.texto;
+
+  ASSERT_NO_FATAL_FAILURE(calcular("4", "1"));
+  ASSERT_NO_FATAL_FAILURE(calcular("8", "\"Funcs=2;3\""));
+  lista = tela();
+  EXPECT_EQ(lista.codigo, 0) << lista.texto;
+  EXPECT_NE(lista.texto.find("Empresa 2: nenhum resultado desatualizado"), std::string::npos) << lista.texto;
+}
+
 // A database of the version before the payments of the bank files were
 // recorded by what they pay: June's file, recorded then with its payees
 // only, is carried whole, its payments read as June's payroll (each amount

@@ -147,6 +147,10 @@ const TPassoSchema kPassos[] = {
     {"RESULTADOLEITURA.VERSAOENTRADAS com 400 caracteres (as tabelas oficiais, o RAT e o FAP que cada "
      "resultado leu)",
      {"ALTER TABLE RESULTADOLEITURA ALTER COLUMN VERSAOENTRADAS TYPE VARCHAR(400)"}},
+    {"DATAHORALCTO de FERIASEVENTO e RESCISAOEVENTO com a hora da gravação quando quem grava não a informa "
+     "(o recibo ou a rescisão sem o registro do que leu gravados depois da atualização)",
+     {"ALTER TABLE FERIASEVENTO ALTER COLUMN DATAHORALCTO SET DEFAULT CURRENT_TIMESTAMP",
+      "ALTER TABLE RESCISAOEVENTO ALTER COLUMN DATAHORALCTO SET DEFAULT CURRENT_TIMESTAMP"}},
 };
 
 // The hashes SCHEMAVERSAO held before it had version numbers: the schema of

@@ -299,7 +299,8 @@ void TnMoxDPCorrecaoFGTSResc::Executar() {
             con->StartTransaction(1, true, false);
             try {
               pl::ExecutarSQLDireto(
-                  "update RESCISAOEVENTO set BASEEVENTO = :pBASEEVENTO where CODIGOEMPRESA = :pCodigoEmpresa AND "
+                  "update RESCISAOEVENTO set BASEEVENTO = :pBASEEVENTO, DATAHORALCTO = CURRENT_TIMESTAMP where "
+                  "CODIGOEMPRESA = :pCodigoEmpresa AND "
                   "CodigoFuncContr = :pCodigoFuncContr AND COMPLEMENTAR = :pCOMPLEMENTAR AND CODIGOEVENTO = "
                   ":pCODIGOEVENTO",
                   pl::VarArrayOf({base, empresa, c, k, ev}));

@@ -268,9 +268,12 @@ void TnMoxDPCorrecaoFGTSRescEvento::Executar() {
             pl::ExecutarSQLDireto(del);
             pl::TnClientDataSet& cds = *copias[t];
             cds.EmptyDataSet();
+            // The rows rewritten carry the time they were rewritten.
+            const pl::Variant agora = pl::Variant::FromDate(pl::Now());
             for (const auto& [chave, linha] : novas) {
               cds.Append();
-              for (std::size_t i = 0; i < f.Colunas.size(); ++i) cds.FieldByName(f.Colunas[i])->SetValue(linha[i]);
+              for (std::size_t i = 0; i < f.Colunas.size(); ++i)
+                cds.FieldByName(f.Colunas[i])->SetValue(f.Colunas[i] == "DATAHORALCTO" ? agora : linha[i]);
               cds.Post();
             }
             pl::GravarCDS(cds, r.Tabela, r.Chaves, false, true, false, false, true);

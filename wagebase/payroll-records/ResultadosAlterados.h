@@ -52,6 +52,10 @@ struct TnFonteAlterada {
   // debits made of what came out the same still stand. False: changed, or
   // not compared.
   bool EncargosIguais = false, IRRFIgual = false;
+  // Its charges held rows of the annual apuração before the run or the
+  // removal (December's revision of the 13th's INSS): the 13th's debits were
+  // made of it, also when the revision is gone.
+  bool EncargosAnuaisAntes = false;
 };
 
 // "recibo de férias de 16/03/2026 (período aquisitivo de 15/06/2024) do

@@ -235,6 +235,8 @@ struct TnEstadoResultados::TEmpresa {
   bool gravacoesLidas = false, estampasLidas = false;
   pl::TDateTime inicioLeituras = 0;  // when the database began to record reads (0: always)
   std::map<std::pair<int, int>, pl::TDateTime> gravadoEm;  // (contract, period) -> its rows' latest stamp
+  std::map<TChaveRecibo, pl::TDateTime> reciboGravadoEm;       // a receipt's rows' latest stamp
+  std::map<std::pair<int, int>, pl::TDateTime> rescisaoGravadaEm;  // (contract, complement) -> the same
 };
 
 TnEstadoResultados::TnEstadoResultados() = default;
@@ -614,7 +616,6 @@ bool TnEstadoResultados::AntesDasLeituras(const TnResultado& r) {
   }
   const pl::TDateTime inicio = e.inicioLeituras;
   if (inicio <= 0) return false;
-  if (r.Tipo != TnTipoResultado::Periodo) return true;
   if (!e.estampasLidas) {
     e.estampasLidas = true;
     auto ds = pl::ExecutarSQL(
@@ -624,10 +625,51 @@ bool TnEstadoResultados::AntesDasLeituras(const TnResultado& r) {
     for (ds->First(); !ds->Eof(); ds->Next())
       if (!ds->Fields(2)->IsNull())
         e.gravadoEm[{ds->Fields(0)->AsInteger(), ds->Fields(1)->AsInteger()}] = ds->Fields(2)->AsDateTime();
+    auto fe = pl::ExecutarSQL(
+        "SELECT CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS, MAX(DATAHORALCTO) FROM "
+        "FERIASEVENTO WHERE CODIGOEMPRESA = :E GROUP BY CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, "
+        "SEQRECIBOFERIAS",
+        pl::Variant(r.Empresa));
+    for (fe->First(); !fe->Eof(); fe->Next())
+      if (!fe->Fields(4)->IsNull()) e.reciboGravadoEm[ChaveRecibo(*fe)] = fe->Fields(4)->AsDateTime();
+    auto re = pl::ExecutarSQL(
+        "SELECT CODIGOFUNCCONTR, COMPLEMENTAR, MAX(DATAHORALCTO) FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = :E "
+        "GROUP BY CODIGOFUNCCONTR, COMPLEMENTAR",
+        pl::Variant(r.Empresa));
+    for (re->First(); !re->Eof(); re->Next())
+      if (!re->Fields(2)->IsNull())
+        e.rescisaoGravadaEm[{re->Fields(0)->AsInteger(), re->Fields(1)->AsInteger()}] = re->Fields(2)->AsDateTime();
   }
-  // Rows without a stamp: not told apart, taken as of before.
-  const auto it = e.gravadoEm.find({r.Contrato, r.Periodo});
-  return it == e.gravadoEm.end() || it->second < inicio;
+  // The latest stamp of the result's rows (0: none stamped). After the
+  // update a receipt's and a termination's rows always carry one (the
+  // columns' default stamps what a writer leaves empty): rows without a
+  // stamp were written before it. A period's rows without one (an import's)
+  // are not told apart and are taken as of before.
+  auto de = [](const auto& m, const auto& k) {
+    const auto it = m.find(k);
+    return it == m.end() ? pl::TDateTime(0) : it->second;
+  };
+  pl::TDateTime gravado = 0;
+  switch (r.Tipo) {
+    case TnTipoResultado::Periodo:
+    case TnTipoResultado::ForaDoPeriodo:
+      gravado = de(e.gravadoEm, std::make_pair(r.Contrato, r.Periodo));
+      break;
+    case TnTipoResultado::Recibo:
+      gravado = de(e.reciboGravadoEm, ChaveRecibo(r));
+      break;
+    case TnTipoResultado::Rescisao:
+      gravado = de(e.rescisaoGravadaEm, std::make_pair(r.Contrato, r.Seq));
+      // The vacation receipts a termination writes (kind 3) are its rows too.
+      if (r.Seq == 0)
+        for (const TRecibo& x : Recibos(r.Empresa))
+          if (x.Chave.Contrato == r.Contrato && x.TipoRecibo == 3)
+            gravado = std::max(gravado, de(e.reciboGravadoEm, ChaveRecibo(x.Chave)));
+      break;
+    case TnTipoResultado::Provisao:
+      return true;  // not stamped apart: taken as of before
+  }
+  return gravado <= 0 || gravado < inicio;
 }
 
 std::string TnEstadoResultados::Versao(const TnResultado& r) {
@@ -1650,6 +1692,26 @@ std::vector<TLeitor> LerLeituras(int empresa, TMarcas& marcas) {
 // complement after it (paid on or after it). What was paid stays paid: a
 // change its inputs took since (a raise dated back) is the complement's to
 // pay, so the list never names the termination for it.
+// The period whose run calculates a receipt (the vacation of its month)
+// or a termination (the termination of its month or of its payment's);
+// 0 when the company has none. A complement's is found by its road.
+int PeriodoQueCalcula(TnEstadoResultados& estado, const TnResultado& r) {
+  const bool recibo = r.Tipo == TnTipoResultado::Recibo;
+  if (!recibo && (r.Tipo != TnTipoResultado::Rescisao || r.Seq != 0)) return 0;
+  const pl::TDateTime compet = estado.Competencia(r);
+  pl::TDateTime pgto = 0;
+  if (!recibo)
+    for (const auto& x : estado.Rescisoes(r.Empresa))
+      if (x.Contrato == r.Contrato && x.Complementar == 0) pgto = Mes(x.Pgto);
+  int coletiva = 0;
+  for (const auto& [codigo, p] : estado.Periodos(r.Empresa)) {
+    if (recibo && p.Compet == compet && p.Tipo == 50) return codigo;
+    if (recibo && p.Compet == compet && p.Tipo == 52 && coletiva == 0) coletiva = codigo;
+    if (!recibo && p.Tipo == 60 && (p.Compet == compet || p.Compet == pgto)) return codigo;
+  }
+  return coletiva;
+}
+
 bool RescisaoPaga(TnEstadoResultados& estado, const TnResultado& r) {
   if (r.Tipo != TnTipoResultado::Rescisao || r.Seq != 0) return false;
   const TnEstadoResultados::TRescisao* rescisao = nullptr;
@@ -1827,6 +1889,8 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
       if (marcado) continue;  // the run's mark names it below
       TAvaliado a;
       a.D.Resultado = r;
+      // A receipt or a termination is calculated again by the run of its month.
+      if (r.Periodo == 0) a.D.Resultado.Periodo = PeriodoQueCalcula(estado, r);
       a.D.Motivos.push_back("foi gravado sem o registro do que leu (por uma tela que não o grava): o que ele "
                             "leu não se sabe");
       a.Desatualizado = true;

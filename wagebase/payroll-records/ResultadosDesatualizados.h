@@ -146,8 +146,9 @@ class TnEstadoResultados {
   // Whether a result with rows and no record of what it read was written
   // before the database recorded reads: on a database updated from a schema
   // without them (its SCHEMAVERSAO tells when the update came), a period's
-  // results whose rows were all stamped before it, and the receipts and
-  // terminations (their rows have no stamp); never on one made with them.
+  // results, a receipt or a termination whose rows were all stamped before
+  // it or carry no stamp (a receipt's and a termination's rows are always
+  // stamped since); never on one made with them.
   bool AntesDasLeituras(const TnResultado& r);
 
  private:

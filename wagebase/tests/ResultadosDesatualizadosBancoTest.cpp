@@ -38,6 +38,10 @@ class ResultadosDesatualizadosBanco : public BancoRegras {
   void SetUp() override {
     BancoRegras::SetUp();
     if (IsSkipped()) return;
+    // The rows the cases write stand for the earlier version's: without a
+    // stamp unless a case gives one.
+    for (const char* tabela : {"FERIASEVENTO", "RESCISAOEVENTO"})
+      pl::ExecutarSQLDireto(std::string("ALTER TABLE ") + tabela + " ALTER COLUMN DATAHORALCTO DROP DEFAULT");
     pl::TTransacao t;
     // Updated from the schema before reads were recorded: the results this
     // fixture writes with no reads stand for that office's.
@@ -541,9 +545,8 @@ TEST_P(ResultadosDesatualizadosBanco, AResultOfADeletedPeriodIsGoneNotStale) {
 // Unknown is stale: results with rows and no record of what they read (a
 // screen that records none) are named, unless written before the database
 // recorded reads: an updated database's results keep its list usable (the
-// receipts and terminations, whose rows carry no stamp, and the periods'
-// rows stamped before the update), while a period's rows stamped after it
-// are named.
+// rows without a stamp and those stamped before the update), while a
+// period's or a receipt's rows stamped after it are named.
 TEST_P(ResultadosDesatualizadosBanco, UnknownIsStaleUnlessWrittenBeforeTheDatabaseRecordedReads) {
   const std::string semLeituras =
       ": foi gravado sem o registro do que leu (por uma tela que não o grava): o que ele leu não se sabe.";
@@ -564,6 +567,15 @@ TEST_P(ResultadosDesatualizadosBanco, UnknownIsStaleUnlessWrittenBeforeTheDataba
         "UPDATE SCHEMAVERSAO SET DATACRIACAO = TIMESTAMP '2025-01-02 08:00:00' WHERE HASH <> 'anterior'",
         "UPDATE CALCULOEVENTO SET DATAHORALCTO = TIMESTAMP '2025-01-02 08:00:01' WHERE CODIGOPERCALCULO = 2"},
        {junho}},
+      {"banco atualizado, o recibo gravado antes da atualização",
+       {"UPDATE SCHEMAVERSAO SET DATACRIACAO = TIMESTAMP '2025-01-02 08:00:00' WHERE HASH <> 'anterior'",
+        "UPDATE FERIASEVENTO SET DATAHORALCTO = TIMESTAMP '2024-12-30 10:00:00'"},
+       {}},
+      {"banco atualizado, o recibo gravado por uma tela depois da atualização",
+       {"UPDATE SCHEMAVERSAO SET DATACRIACAO = TIMESTAMP '2025-01-02 08:00:00' WHERE HASH <> 'anterior'",
+        "UPDATE FERIASEVENTO SET DATAHORALCTO = TIMESTAMP '2024-12-30 10:00:00' WHERE CODIGOEVENTO = 200",
+        "UPDATE FERIASEVENTO SET DATAHORALCTO = TIMESTAMP '2025-01-02 08:00:01' WHERE CODIGOEVENTO = 201"},
+       {recibo}},
       {"banco criado já gravando as leituras",
        {"DELETE FROM SCHEMAVERSAO WHERE HASH = 'anterior'"},
        {maio, junho, recibo, julho}},
@@ -575,7 +587,8 @@ TEST_P(ResultadosDesatualizadosBanco, UnknownIsStaleUnlessWrittenBeforeTheDataba
     // Calculated again, each records what it read, and none is named.
     Gravar({{Periodo(1), {}}, {Periodo(2), {}}, {Periodo(5), {}}, {Recibo(), {}}});
     EXPECT_TRUE(Desatualizados().empty());
-    Executar({"DELETE FROM RESULTADOLEITURA", "UPDATE CALCULOEVENTO SET DATAHORALCTO = NULL"});
+    Executar({"DELETE FROM RESULTADOLEITURA", "UPDATE CALCULOEVENTO SET DATAHORALCTO = NULL",
+              "UPDATE FERIASEVENTO SET DATAHORALCTO = NULL"});
   }
 }
 

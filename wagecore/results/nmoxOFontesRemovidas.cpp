@@ -167,6 +167,11 @@ TnFonteAlterada FonteDoPeriodo(int empresa, int contrato, int periodo, int tipoC
   f.Competencia = Mes(compet);
   f.Competencias = {f.Competencia};
   f.Removida = true;
+  f.EncargosAnuaisAntes =
+      !pl::ExecutarSQL("SELECT 1 FROM CALCULOENCARGOS WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND "
+                       "CODIGOFUNCCONTR = :F AND INDAPURACAO = 2",
+                       pl::Variant({empresa, periodo, contrato}), true, false, -1, {}, con)
+           ->Eof();
   LerPagamentos(f, con);
   return f;
 }

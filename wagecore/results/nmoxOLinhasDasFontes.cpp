@@ -156,6 +156,15 @@ TnLinhasDasFontes LerLinhasDasFontes(const TnJanelaLinhas& j) {
     const auto irrf = l.IRRF.find(k);
     r[k] = {Digesto(&encargos), Digesto(irrf == l.IRRF.end() ? nullptr : &irrf->second)};
   }
+  if (!ferias && !rescisao) {
+    auto anuais = pl::ExecutarSQL(
+        "SELECT DISTINCT CODIGOFUNCCONTR FROM CALCULOENCARGOS WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P "
+        "AND INDAPURACAO = 2",
+        doPeriodo);
+    for (anuais->First(); !anuais->Eof(); anuais->Next())
+      if (const auto it = r.find("P " + anuais->Fields(0)->AsString()); it != r.end())
+        it->second.EncargosAnuais = true;
+  }
   return r;
 }
 
@@ -173,9 +182,10 @@ void MarcarFontesIguais(const TnLinhasDasFontes& antes, const TnLinhasDasFontes&
                         std::vector<TnFonteAlterada>& fontes) {
   const TnLinhasDaFonte vazia{Digesto(nullptr), Digesto(nullptr)};
   for (TnFonteAlterada& f : fontes) {
-    if (f.Removida) continue;
     const std::string k = ChaveLinhasDaFonte(f);
     const auto a = antes.find(k), d = depois.find(k);
+    if (a != antes.end() && f.Tipo == TnTipoFonte::Periodo) f.EncargosAnuaisAntes = a->second.EncargosAnuais;
+    if (f.Removida) continue;
     const TnLinhasDaFonte& x = a == antes.end() ? vazia : a->second;
     const TnLinhasDaFonte& y = d == depois.end() ? vazia : d->second;
     f.EncargosIguais = x.Encargos == y.Encargos;

@@ -17,6 +17,8 @@
 // its withholdings (IRRFFOLHA) with their payment days.
 struct TnLinhasDaFonte {
   std::uint64_t Encargos = 0, IRRF = 0;
+  // A payroll's charges of the annual apuração among them.
+  bool EncargosAnuais = false;
 };
 
 // By source, as ChaveLinhasDaFonte names them.
@@ -42,6 +44,7 @@ std::string ChaveLinhasDaFonte(const TnFonteAlterada& f);
 bool EmpresaTemDebitosApurados(int empresa);
 
 // Marks the sources of `fontes` still recorded that `antes` and `depois`
-// hold alike (a source absent from both has no rows either time).
+// hold alike (a source absent from both has no rows either time), and those
+// whose charges `antes` held of the annual apuração.
 void MarcarFontesIguais(const TnLinhasDasFontes& antes, const TnLinhasDasFontes& depois,
                         std::vector<TnFonteAlterada>& fontes);

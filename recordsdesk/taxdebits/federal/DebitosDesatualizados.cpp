@@ -25,7 +25,8 @@ namespace {
 constexpr int kTipoDecimoTerceiro = 21;
 
 // A payroll whose charges hold rows of the annual apuração (December's
-// revision of the 13th's INSS): the 13th's debits are made of it too.
+// revision of the 13th's INSS), or held them before the run took the
+// revision away: the 13th's debits are made of it too.
 bool TemEncargosAnuais(const TnFonteAlterada& f) {
   return !ExecutarSQL("SELECT 1 FROM CALCULOENCARGOS WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND "
                       "CODIGOFUNCCONTR = :F AND INDAPURACAO = 2",
@@ -166,8 +167,8 @@ void NomearDebitos(const std::vector<TnFonteAlterada>& fontes, TnAviso& aviso) {
     // period.
     const bool periodo = f.Tipo == TnTipoFonte::Periodo && f.Periodo > 0;
     if (f.EncargosIguais) meses.clear();
-    const bool anual = periodo && f.TipoCalc != kTipoDecimoTerceiro && !f.Removida && !meses.empty() &&
-                       TemEncargosAnuais(f);
+    const bool anual = periodo && f.TipoCalc != kTipoDecimoTerceiro && !meses.empty() &&
+                       (f.EncargosAnuaisAntes || (!f.Removida && TemEncargosAnuais(f)));
     for (TDateTime m : meses) {
       TCompetencia& c = a.Competencias[m];
       (f.TipoCalc == kTipoDecimoTerceiro ? c.Anual : c.Mensal) = true;

@@ -759,7 +759,8 @@ void TnMoxDPPersistenciaDesligamentosImpXML::CalcularRescisoesImportadas() {
                   pl::VarArrayOf({empresa, contrato, evento}));
             else if (depois.count(evento))
               pl::ExecutarSQLDireto(
-                  "UPDATE RESCISAOEVENTO SET REFEREVENTO = :R, VALOREVENTO = :V WHERE "
+                  "UPDATE RESCISAOEVENTO SET REFEREVENTO = :R, VALOREVENTO = :V, DATAHORALCTO = CURRENT_TIMESTAMP "
+                  "WHERE "
                   "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND COMPLEMENTAR = 0 AND "
                   "CODIGOEVENTO = :C",
                   pl::VarArrayOf({rv->first, rv->second, empresa, contrato, evento}));
@@ -784,7 +785,8 @@ void TnMoxDPPersistenciaDesligamentosImpXML::CalcularRescisoesImportadas() {
             const double v = pl::RoundValor(valor, 2);
             if (gravados.count(total)) {
               pl::ExecutarSQLDireto(
-                  "UPDATE RESCISAOEVENTO SET VALOREVENTO = :V WHERE CODIGOEMPRESA = :E AND "
+                  "UPDATE RESCISAOEVENTO SET VALOREVENTO = :V, DATAHORALCTO = CURRENT_TIMESTAMP WHERE "
+                  "CODIGOEMPRESA = :E AND "
                   "CODIGOFUNCCONTR = :F AND COMPLEMENTAR = 0 AND CODIGOEVENTO = :C",
                   pl::VarArrayOf({v, empresa, contrato, total}));
             } else if (total == wagecore::kEventoLiquido || std::fabs(v) >= 0.005) {

@@ -1541,6 +1541,35 @@ inline std::vector<TCasoUmaPassagem> CasosDaPessoaEmDoisContratos(int grupo) {
         k.Depois = {Apuracao("12/2025", 2)};
         r.push_back(std::move(k));
       }
+    // The revision taken away: 1/6 (registering 1/1) calculated its 13th
+    // before 1/1's, each alone (1/1 789.60, 1/6 187.23 on 2,333.33: 113.85 +
+    // 815.33 x 9 % = 187.2297), so December paid 25.20 back on 1/6 and the
+    // annual apuração declared 951.63. The registration then withdrawn
+    // (entered by mistake), December calculated again pays nothing back: it
+    // names the annual DCTFWeb debits made of the revision, and the apuração
+    // made again declares each 13th as withheld, 789.60 + 187.23 = 976.83.
+    {
+      TCasoUmaPassagem k;
+      k.Nome = "a revisão de dezembro desfeita, a apuração do 13º feita com ela";
+      k.Empresa = 1;
+      k.Dados = UmaPessoaEmDoisContratos(R::OutroContrato, "7000", "4000");
+      k.Novos = {{1, "12/2025"}};
+      k.Primeira = {{20, "11/2025", "'Funcs=1;6'"}, {21, "12/2025", "Funcs=6"}, {21, "12/2025", "Funcs=1"},
+                    {1, "12/2025", "'Funcs=1;6'"}, Apuracao("12/2025", 2)};
+      k.Correcao = {"DELETE FROM FUNCOUTROCONTR WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 6"};
+      k.Segunda = {{20, "11/2025", "'Funcs=1;6'"},
+                   {21, "12/2025", "'Funcs=1;6'"},
+                   Tela("{recordsdesk} run TnmoxDPCalculo --db {db} --selecao CodigoEmpresa=1 --selecao "
+                        "CodigoPerCalculo={periodo:1:12/2025} --yes 'Funcs=1;6'")};
+      k.NomeiaNoUltimo = {"12/2025: os débitos da DCTFWeb (", "pIndApuracao=2)"};
+      k.Uma = {{20, "11/2025", "'Funcs=1;6'"}, {21, "12/2025", "'Funcs=1;6'"}, {1, "12/2025", "'Funcs=1;6'"}};
+      k.Valores = {{ValorDoTipo("CALCULOEVENTO", 6, 962, 1), 0},
+                   {"SELECT SUM(VALORDEBITO) FROM DEBITOFEDERAL WHERE CODIGOEMPRESA = 1 AND CODIGOIMPOSTO = 1082 "
+                    "AND FORMAPAGAMENTO = 4",
+                    976.83}};
+      k.Depois = {Apuracao("12/2025", 2)};
+      r.push_back(std::move(k));
+    }
     // A raise of 1/1 from 2,200.00 to 6,000.00 dated back to 01/10/2025,
     // entered after October (1/6 1,600.00), and October calculated again as
     // the list names it: 1/1 INSS 649.60, IRRF (6,000.00 - 649.60) x 27.5 %
@@ -2859,6 +2888,34 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
             {"SELECT SUM(INSSPARTESAT) FROM IMPOSTOCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 2",
              4.54}},
        .Depois = {Contabilizacao(2)}},
+      // 1/6, registering 1/1, calculated its 13th alone before 1/1's (187.23 +
+      // 789.60 = 976.83 for the ceiling's 951.63), so December paid 25.20
+      // back on 1/6 (962), declared by the annual apuração; then every event
+      // of 1/6's December excluded: the exclusion names the annual DCTFWeb
+      // debits made of the revision, though December keeps no charge of that
+      // apuração. The list then calculates 1/6's 13th on the sum, 951.63 -
+      // 789.60 = 162.03: the annual 1082 of one pass without 1/6's December,
+      // 951.63.
+      {.Nome = "a folha de dezembro de 1/6, com a revisão do 13º, excluída depois da apuração anual",
+       .Empresa = 1,
+       .Dados = UmaPessoaEmDoisContratos(TRegistroDosContratos::OutroContrato, "7000", "4000"),
+       .Novos = {{1, "12/2025"}},
+       .Primeira = {{20, "11/2025", "'Funcs=1;6'"},
+                    {21, "12/2025", "Funcs=6"},
+                    {21, "12/2025", "Funcs=1"},
+                    {1, "12/2025", "'Funcs=1;6'"},
+                    Apuracao("12/2025", 2)},
+       .Segunda = {Tela("{recordsdesk} run TnMoxDPExcluirEventos --db {db} --selecao CodigoEmpresa=1 "
+                        "pCodigoEmpresa=1 pCodigoFuncContr=6 pCodigoPerCalculo={periodo:1:12/2025} "
+                        "pCodigoEvento=1..9999 --yes")},
+       .Nomeia = {"12/2025: os débitos da DCTFWeb (", "pIndApuracao=2)"},
+       .Uma = {{20, "11/2025", "'Funcs=1;6'"}, {21, "12/2025", "'Funcs=1;6'"}, {1, "12/2025", "Funcs=1"}},
+       .Valores = {{ValorDoTipo("CALCULOEVENTO", 6, 962, 1), 0},
+                   {ValorDoTipo("CALCULOEVENTO", 6, 802, 21), 162.03},
+                   {"SELECT SUM(VALORDEBITO) FROM DEBITOFEDERAL WHERE CODIGOEMPRESA = 1 AND CODIGOIMPOSTO = 1082 "
+                    "AND FORMAPAGAMENTO = 4",
+                    951.63}},
+       .Depois = {Apuracao("12/2025", 2)}},
   };
 }
 

@@ -12,6 +12,7 @@
 #include "platform/core/DateUtils.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/Format.h"
+#include "platform/core/Interrupcao.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
 #include "platform/db/Conexao.h"
@@ -129,7 +130,8 @@ class TnMoxDPCalculoProvisaoFeriasEmDias : public pl::TnDMDovodOroza, public IOb
       // Months whose results read what changed since are not provisioned.
       RecusarResultadosDesatualizados(
           pl::EmpresasGrupoCalculo(Grupo(), Param("Empresas"), true), Data("pCompetInicial"),
-          "A " + DescreverProvisao(72, Data("pCompetInicial"), Data("pCompetFinal")), 0, Data("pCompetFinal"));
+          "A " + DescreverProvisao(72, Data("pCompetInicial"), Data("pCompetFinal")), 0, Data("pCompetFinal"),
+          72);
       CalcularCompetencias();
       AvisarProvisoesPosteriores(*FGerenteAviso, pl::EmpresasGrupoCalculo(Grupo(), Param("Empresas"), true), 72,
                                  Data("pCompetFinal"));
@@ -193,6 +195,12 @@ class TnMoxDPCalculoProvisaoFeriasEmDias : public pl::TnDMDovodOroza, public IOb
       } catch (const pl::EAbort&) {
         throw;
       } catch (const std::exception& e) {
+        // A stop heard by the calculation as its own failure is a stop:
+        // the screen's transaction undoes every competence.
+        if (pl::InterrupcaoSolicitada())
+          throw pl::EAbort("Cálculo da provisão de férias em dias interrompido na competência " +
+                           pl::FormatDateTime("mm/yyyy", c) + " (" + e.what() +
+                           "): as provisões desta execução foram desfeitas.");
         // Undone to its save point; the next competences go on.
         if (ponto) {
           try {

@@ -707,12 +707,13 @@ void TnmoxDPCalculo::ExecutarCalculo(const std::string& funcs) {
       Item("pConsiderarHistoricoSalario").IsNull() ? 0 : Item("pConsiderarHistoricoSalario").GetAsInteger());
   c.GerenteAviso = &aviso_;
   c.OrdemEventosConferida = true;  // by PrepararEmpresas, in Executar
-  // A provision reads the month's results: over stale ones it is refused in
-  // the provision screens' own words, before anything is written.
+  // A provision reads the month's results and the month before's provision:
+  // over stale ones it is refused in the provision screens' own words,
+  // before anything is written.
   if (FCodigoTipoCalc >= tncfProvisaoDecTer && FCodigoTipoCalc <= tncfProvisaoFeriasEmDias &&
       static_cast<int>(c.Simulado) == 0)
-    RecusarResultadosDesatualizados(EmpresasCalculo(), c.Compet,
-                                    "A " + DescreverProvisao(FCodigoTipoCalc, c.Compet));
+    RecusarResultadosDesatualizados(EmpresasCalculo(), c.Compet, "A " + DescreverProvisao(FCodigoTipoCalc, c.Compet),
+                                    0, 0, FCodigoTipoCalc);
   c.ExecutarCalculo(tiNenhum);
   if (FCodigoTipoCalc >= 70 && FCodigoTipoCalc <= 72 && static_cast<int>(c.Simulado) == 0)
     AvisarProvisoesPosteriores(aviso_, EmpresasCalculo(), FCodigoTipoCalc, c.Compet);

@@ -5,6 +5,7 @@
 #include "platform/core/DateUtils.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/Format.h"
+#include "platform/core/Interrupcao.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
@@ -260,7 +261,18 @@ void TnmoxDPCalculoProvisaoBase::DoProcess() {
   // Months whose results read what changed since are not provisioned.
   RecusarResultadosDesatualizados(
       pl::EmpresasGrupoCalculo(FCodigoGrupoProc, Valor("Empresas"), true), FCompetIni,
-      "A " + DescreverProvisao(d.TipoCalc, FCompetIni, FCompetFim), 0, FCompetFim);
+      "A " + DescreverProvisao(d.TipoCalc, FCompetIni, FCompetFim), 0, FCompetFim, d.TipoCalc);
+  // Each competence is committed with what it read; a stop undoes the one
+  // in progress, and those before it stay, said so.
+  const pl::TDateTime primeira = FCompetIni;
+  auto interrompida = [&](const std::string& texto) {
+    if (FCompetIni > primeira)
+      pl::InformarTrabalhoMantido("As provisões de " + pl::FormatDateTime("mm/yyyy", primeira) + " a " +
+                                  pl::FormatDateTime("mm/yyyy", pl::IncMonth(FCompetIni, -1)) +
+                                  " foram gravadas; calcule de novo a partir de " +
+                                  pl::FormatDateTime("mm/yyyy", FCompetIni) + ".");
+    return pl::EAbort(texto);
+  };
   while (FCompetIni <= FCompetFim) {
     try {
       CalcularCompetencia(variosMeses);
@@ -271,11 +283,15 @@ void TnmoxDPCalculoProvisaoBase::DoProcess() {
         break;
       }
       FCalculo.reset();
-    } catch (const pl::EAbort&) {
+    } catch (const pl::EAbort& e) {
       FCalculo.reset();
-      throw;
+      throw interrompida(e.what());
     } catch (const std::exception& e) {
       FCalculo.reset();
+      // A stop heard by the calculation as its own failure is a stop.
+      if (pl::InterrupcaoSolicitada())
+        throw interrompida("Cálculo da " + DescreverProvisao(d.TipoCalc, FCompetIni) + " interrompido (" +
+                           e.what() + "): as provisões dessa competência foram desfeitas.");
       FGerenteAviso->AddInconsistencia(
           std::string(e.what()) + " Competência: " + pl::FormatDateTime(d.FormatoCompetencia, FCompetIni));
       AtualizarStatusEtapaConfig(empresa, e.what(), pl::tsecaErro);

@@ -1,4 +1,4 @@
-// The collective vacation's removal and redo and a contract's removal
+// The collective vacation's removal and redo, a contract's removal and June's provisions
 // stopped at every statement, on the embedded Firebird database.
 #include "staffdesk/tests/support/CasosParadasRemocoes.h"
 
@@ -11,5 +11,6 @@ class ParadasRemocoesFb : public teste_demo::CasosFolhaDemo {
 
 CASOS_PARADAS_REMOCOES(ParadasRemocoesFb)
 CASOS_PARADAS_REMOCOES_RECALCULO(ParadasRemocoesFb)
+CASOS_PARADAS_PROVISOES(ParadasRemocoesFb)
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <set>
 #include <string_view>
+#include <tuple>
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
@@ -918,18 +919,20 @@ std::string TnEstadoResultados::Entradas(const TnResultado& r) {
              salario(fim) + ";" + fixos(r.DataInicialFerias) + lidas + outros();
     }
     case TnTipoResultado::Provisao: {
-      // The salary and the fixed events of its month, the dismissal, and
-      // which of the month's results it found: one calculated after it (or
-      // taken away) changes what it provisions.
-      const pl::TDateTime mes = Mes(r.DataInicial);
+      // The salary and the fixed events of its month, the dismissal (one
+      // after the month's end is none to it), and which of the month's
+      // results it found: one calculated after it (or taken away) changes
+      // what it provisions.
+      const pl::TDateTime mes = Mes(r.DataInicial), fimDoMes = pl::DateOf(pl::EndOfTheMonth(mes));
       std::string doMes;
       for (const TnResultado& x : DaProvisao(r))
         if (x.Tipo != TnTipoResultado::Provisao)
           doMes += std::to_string(static_cast<int>(x.Tipo)) + "/" + std::to_string(x.Periodo) + "/" +
                    std::to_string(Dia(x.DataInicial)) + "/" + std::to_string(Dia(x.DataInicialFerias)) + "/" +
                    std::to_string(x.Seq) + "\n";
-      return salario(pl::DateOf(pl::EndOfTheMonth(mes))) + ";" + fixos(mes) +
-             ";D:" + Resumo(demissao > 0 ? Dma(demissao) : "-", 12) + ";Q:" + Resumo(doMes + "#", 8) + lidas;
+      return salario(fimDoMes) + ";" + fixos(mes) + ";D:" +
+             Resumo(demissao > 0 && demissao <= fimDoMes ? Dma(demissao) : "-", 12) + ";Q:" + Resumo(doMes + "#", 8) +
+             lidas;
     }
     case TnTipoResultado::Rescisao: {
       Rescisoes(r.Empresa);
@@ -2115,15 +2118,35 @@ namespace {
 
 // The stale results a reader of those months (or of that period) takes.
 std::vector<TnResultadoDesatualizado> DoLeitor(const std::vector<int>& empresas, pl::TDateTime compet,
-                                               int periodo, pl::TDateTime ate, TnEstadoResultados& estado) {
+                                               int periodo, pl::TDateTime ate, TnEstadoResultados& estado,
+                                               int provisao = 0) {
   std::vector<TnResultadoDesatualizado> d;
   const pl::TDateTime de = Mes(compet), fim = ate > 0 ? Mes(ate) : de;
   auto noMes = [&](pl::TDateTime x) { return Mes(x) >= de && Mes(x) <= fim && x > 0; };
-  // (A provision is handed out by none of them: the provision screens
-  // calculate it.)
-  for (TnResultadoDesatualizado& x : Desatualizados(empresas, estado))
-    if (x.Resultado.Tipo != TnTipoResultado::Provisao &&
-        (periodo > 0 ? x.Resultado.Periodo == periodo : noMes(x.Compet) || noMes(x.Pgto)))
+  std::vector<TnResultadoDesatualizado> todos = Desatualizados(empresas, estado);
+  // A provision run's first month starts from the provision of its kind of
+  // the month before: that one stale (and those stale before it, each read
+  // by the next), the run reads stale balances.
+  std::set<std::tuple<int, int, pl::TDateTime>> anteriores;
+  if (provisao > 0) {
+    std::set<std::tuple<int, int, pl::TDateTime>> provisoes;
+    std::set<std::pair<int, int>> contratos;
+    for (const TnResultadoDesatualizado& x : todos)
+      if (x.Resultado.Tipo == TnTipoResultado::Provisao && x.Resultado.Seq == provisao) {
+        provisoes.insert({x.Resultado.Empresa, x.Resultado.Contrato, Mes(x.Resultado.DataInicial)});
+        contratos.insert({x.Resultado.Empresa, x.Resultado.Contrato});
+      }
+    for (const auto& [empresa, contrato] : contratos)
+      for (pl::TDateTime m = Mes(pl::IncMonth(de, -1)); provisoes.count({empresa, contrato, m}) != 0;
+           m = Mes(pl::IncMonth(m, -1)))
+        anteriores.insert({empresa, contrato, m});
+  }
+  // (A provision of the run's months is handed out by none of them: the
+  // provision screens calculate it.)
+  for (TnResultadoDesatualizado& x : todos)
+    if (x.Resultado.Tipo == TnTipoResultado::Provisao
+            ? x.Resultado.Seq == provisao && anteriores.count({x.Resultado.Empresa, x.Resultado.Contrato, Mes(x.Resultado.DataInicial)}) != 0
+            : (periodo > 0 ? x.Resultado.Periodo == periodo : noMes(x.Compet) || noMes(x.Pgto)))
       d.push_back(std::move(x));
   return d;
 }
@@ -2138,9 +2161,10 @@ std::vector<int> Empresas(const std::string& selecao) {
 }  // namespace
 
 std::string RecusaResultadosDesatualizados(const std::vector<int>& empresas, pl::TDateTime compet,
-                                           const std::string& leitor, int periodo, pl::TDateTime ate) {
+                                           const std::string& leitor, int periodo, pl::TDateTime ate,
+                                           int provisao) {
   TnEstadoResultados estado;
-  const std::vector<TnResultadoDesatualizado> d = DoLeitor(empresas, compet, periodo, ate, estado);
+  const std::vector<TnResultadoDesatualizado> d = DoLeitor(empresas, compet, periodo, ate, estado, provisao);
   if (d.empty()) return {};
   std::string t = leitor +
                   " recusada: resultados da folha que ela lê estão desatualizados (leram o que mudou " +
@@ -2152,14 +2176,14 @@ std::string RecusaResultadosDesatualizados(const std::vector<int>& empresas, pl:
 }
 
 void RecusarResultadosDesatualizados(const std::vector<int>& empresas, pl::TDateTime compet,
-                                     const std::string& leitor, int periodo, pl::TDateTime ate) {
-  const std::string recusa = RecusaResultadosDesatualizados(empresas, compet, leitor, periodo, ate);
+                                     const std::string& leitor, int periodo, pl::TDateTime ate, int provisao) {
+  const std::string recusa = RecusaResultadosDesatualizados(empresas, compet, leitor, periodo, ate, provisao);
   if (!recusa.empty()) throw pl::Exception(recusa);
 }
 
 void RecusarResultadosDesatualizados(const std::string& empresas, pl::TDateTime compet,
-                                     const std::string& leitor, int periodo, pl::TDateTime ate) {
-  RecusarResultadosDesatualizados(Empresas(empresas), compet, leitor, periodo, ate);
+                                     const std::string& leitor, int periodo, pl::TDateTime ate, int provisao) {
+  RecusarResultadosDesatualizados(Empresas(empresas), compet, leitor, periodo, ate, provisao);
 }
 
 int NomearResultadosDesatualizados(const std::string& empresas, pl::TDateTime compet,

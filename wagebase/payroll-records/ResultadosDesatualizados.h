@@ -223,14 +223,20 @@ std::vector<std::string> LinhasResultadosDesatualizados(const std::vector<TnResu
 // those months (`periodo` above 0: only those of that period); a refusal
 // naming each, with the road, or "" when none is stale. `leitor` is the
 // reader's subject ("A apuração dos impostos e contribuições de 06/2025").
+// A provision run (`provisao` its kind, 70, 71 or 72) also takes the stale
+// provisions of that kind its first month starts from: the month before's,
+// and the stale ones before it that each read.
 std::string RecusaResultadosDesatualizados(const std::vector<int>& empresas, pl::TDateTime compet,
-                                           const std::string& leitor, int periodo = 0, pl::TDateTime ate = 0);
+                                           const std::string& leitor, int periodo = 0, pl::TDateTime ate = 0,
+                                           int provisao = 0);
 // Raises that refusal when some input is stale.
 void RecusarResultadosDesatualizados(const std::vector<int>& empresas, pl::TDateTime compet,
-                                     const std::string& leitor, int periodo = 0, pl::TDateTime ate = 0);
+                                     const std::string& leitor, int periodo = 0, pl::TDateTime ate = 0,
+                                     int provisao = 0);
 // The same for a selection of companies ("1;2", "1..3").
 void RecusarResultadosDesatualizados(const std::string& empresas, pl::TDateTime compet,
-                                     const std::string& leitor, int periodo = 0, pl::TDateTime ate = 0);
+                                     const std::string& leitor, int periodo = 0, pl::TDateTime ate = 0,
+                                     int provisao = 0);
 // The same stale inputs named in `aviso` instead, for a reader that goes on
 // (what it hands out of them is named again, to be made anew, once they are
 // calculated: the debits, the eSocial events): one title, one line each. How

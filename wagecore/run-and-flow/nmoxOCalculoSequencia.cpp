@@ -416,6 +416,50 @@ void TmoxOCalculo::CalcularFolha(TnIntegrando Integrando, TnTipoCalculoFolha Cod
     // loop's own steps keeps what the employee loop kept, as before.
     pl::TnDMConexao* con = pl::nDMConexao();
     const bool patronal = !c.FCalculandoReciboFeriasResc && !c.FCalculandoProvisao;
+    // A provision run's rows and the record of what they read are one work:
+    // stopped or failed before both are written, the month's provisions are
+    // undone whole (to a save point: what the screen did before stays).
+    std::optional<pl::TSavePoint> provisao;
+    if (con != nullptr && c.FCalculandoProvisao) {
+      con->StartTransaction(1);
+      provisao.emplace(con);
+    }
+    auto desfazerProvisao = [&] {
+      if (!provisao) throw;
+      const std::string parcial = TextoCalculoParcial();
+      try {
+        provisao->Desfazer();
+        provisao.reset();
+        con->Commit(1);
+      } catch (...) {
+        // The transaction already undone by the stop: its level closed too.
+        provisao.reset();
+        try {
+          con->RollBack(1);
+        } catch (...) {
+        }
+      }
+      FFuncionariosGravados = 0;
+      pl::LimparTrabalhoMantido();
+      const char* const desfeito =
+          " As provisões desta execução do cálculo foram desfeitas: cada contrato ficou como estava.";
+      auto sem = [&](std::string t) {
+        if (const std::size_t i = parcial.empty() ? std::string::npos : t.find(parcial); i != std::string::npos)
+          t.erase(i, parcial.size());
+        while (!t.empty() && (t.back() == ' ' || t.back() == '\n' || t.back() == '\r')) t.pop_back();
+        return t;
+      };
+      try {
+        throw;
+      } catch (const pl::EAbort& e) {
+        throw pl::EAbort(sem(e.what()) + desfeito);
+      } catch (const pl::EDatabaseError& e) {
+        throw pl::EDatabaseError(sem(e.what()) + "\n" + (desfeito + 1), e.Tipo(), e.Codigo(), e.SQLState());
+      } catch (const std::exception& e) {
+        const std::string t = sem(e.what());
+        throw pl::Exception(t + (!t.empty() && t.back() == '.' ? "" : ".") + desfeito);
+      }
+    };
     if (!c.FCalculandoReciboFeriasResc) {
       if (con != nullptr && patronal) con->StartTransaction(1);
       try {
@@ -429,6 +473,7 @@ void TmoxOCalculo::CalcularFolha(TnIntegrando Integrando, TnTipoCalculoFolha Cod
         RemoverCalculoNaoVisitado();
         RemoverRescisoesForaDoPeriodo();
       } catch (...) {
+        if (provisao) desfazerProvisao();
         if (con != nullptr && patronal) {
           try {
             // A damaged database keeps nothing of the run.
@@ -462,8 +507,20 @@ void TmoxOCalculo::CalcularFolha(TnIntegrando Integrando, TnTipoCalculoFolha Cod
                         [this] { GravarLeiturasDaExecucao(); });
       ConfirmarComContratos();
     } else {
-      RecalculoReciboFeriasVencidos();
-      GravarLeiturasDaProvisao();
+      try {
+        RecalculoReciboFeriasVencidos();
+        GravarLeiturasDaProvisao();
+      } catch (...) {
+        desfazerProvisao();
+      }
+      if (provisao) {
+        provisao->Liberar();
+        provisao.reset();
+        con->Commit(1);
+        // Inside the screen's own transaction nothing is kept yet: a stop
+        // from here on undoes it with the screen's work.
+        if (con->EmTransacao()) pl::LimparTrabalhoMantido();
+      }
     }
     if (Integrando != tiSimulado &&
         (c.FCodigoTipoCalc == tncfRescisao || c.FCodigoTipoCalc == tncfRescisaoCompl))

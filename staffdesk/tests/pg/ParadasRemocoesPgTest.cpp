@@ -1,4 +1,4 @@
-// The collective vacation's removal and redo and a contract's removal
+// The collective vacation's removal and redo, a contract's removal and June's provisions
 // stopped at every statement, on PostgreSQL (FOLHA_PG).
 #include "staffdesk/tests/support/CasosParadasRemocoes.h"
 
@@ -11,5 +11,6 @@ class ParadasRemocoesPg : public teste_demo::CasosFolhaDemo {
 
 CASOS_PARADAS_REMOCOES(ParadasRemocoesPg)
 CASOS_PARADAS_REMOCOES_RECALCULO(ParadasRemocoesPg)
+CASOS_PARADAS_PROVISOES(ParadasRemocoesPg)
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "staffdesk/tests/support/CasosColetivasCatalogo.h"
 #include "staffdesk/tests/support/CasosFolhaDemoParalelo.h"
 #include "staffdesk/tests/support/CasosLeitoresAoLadoDoCalculo.h"
+#include "wagebase/payroll-records/ResultadosDesatualizados.h"
 
 namespace teste_demo {
 
@@ -149,9 +150,15 @@ struct TVarreduraParadas {
     pl::AbrirConexao(c, false);
     auto r = EstadoDoBanco(mascarar, Escritas.empty() ? nullptr : &Escritas);
     pl::FecharConexao();
+    for (const std::string& t : ForaDaComparacao) r.erase(t);
     return r;
   }
+  // Tables a case leaves out of every comparison.
+  std::set<std::string> ForaDaComparacao;
   std::set<std::string> Escritas;  // the tables the case's removal writes
+  // Told of each stop that kept part of the work, with the copy it left
+  // (closed) and the run's closing text, before the run again.
+  std::function<void(const pl::TConfigConexao&, const std::string&)> AoManter;
   // The failures the running test has told so far.
   static int Falhas() {
     return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
@@ -272,7 +279,9 @@ struct TVarreduraParadas {
           // again ends as one run ends.
           EXPECT_EQ(fim.Codigo, 3) << texto << DiferencaEstados(antesMascarado, mascarado);
           EXPECT_NE(fim.Err.find("gravad"), std::string::npos) << texto;
-          EXPECT_EQ(fim.Err.find("o que estava em andamento foi desfeito"), std::string::npos) << texto;
+          EXPECT_EQ(fim.Err.find("o que estava em andamento foi desfeito"), std::string::npos)
+              << texto << DiferencaEstados(antesMascarado, mascarado);
+          if (AoManter) AoManter(copias[k], texto + DiferencaEstados(antesMascarado, mascarado));
           const TSaida deNovo = Rodar(Linha(caso.Comando, copias[k]));
           EXPECT_EQ(deNovo.Codigo, 0) << deNovo.Out << deNovo.Err;
           const auto final = Estado(copias[k], true);
@@ -420,4 +429,49 @@ struct TVarreduraParadas {
     const auto final = v.Estado(cfg_, true);                                                                   \
     EXPECT_EQ(final, esperado) << teste_demo::DiferencaEstados(esperado, final);                               \
     pl::ExcluirBancoDeDados(uma);                                                                              \
+  }
+
+// June's provisions of company 1 (the demo's months calculated) stopped at
+// every statement: through the 13th salary's screen, the vacation in days'
+// screen and the calculation screen on June's 13th provision period (11).
+// A stop leaves the month's provisions as they were (none), or all of them
+// with what they read recorded, as one run leaves; never provisions kept
+// without that record and unnamed: what a stop kept is named by the list
+// until it is calculated again.
+#define CASOS_PARADAS_PROVISOES(Fixture)                                                                       \
+  TEST_F(Fixture, AProvisionRunStoppedAtAnyStatementLeavesNoneOrAllWithWhatTheyRead) {                         \
+    const teste_demo::TCasoParada casos[] = {                                                                  \
+        {"provisão de 13º salário", {},                                                                        \
+         "run TnmoxDPCalculoProv13 --db {db} CodigoEmpresa=1 Empresas=1 CompetInicial=06/2025 "                \
+         "CompetFinal=06/2025 --yes"},                                                                         \
+        {"provisão de férias em dias", {},                                                                     \
+         "run TnMoxDPCalculoProvisaoFeriasEmDias --db {db} Empresas=1 pCompetInicial=06/2025 "                 \
+         "pCompetFinal=06/2025 --yes"},                                                                        \
+        {"cálculo do período da provisão de 13º salário", {},                                                  \
+         "run TnmoxDPCalculo --db {db} --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=11 --yes"},        \
+    };                                                                                                         \
+    for (const teste_demo::TCasoParada& c : casos) {                                                           \
+      SCOPED_TRACE(c.Nome);                                                                                    \
+      RecriarDemo();                                                                                           \
+      CalcularTiposAte(5);                                                                                     \
+      if (HasFatalFailure()) return;                                                                           \
+      teste_demo::TVarreduraParadas v{cfg_, pasta_, ambiente_,                                                 \
+                                      [this](const std::string& l) { return Rodar(l); }};                      \
+      /* The calculation's own bookkeeping (the company's mark of a run in  */                                 \
+      /* progress, found abandoned by the next run; the run's working rows, */                                 \
+      /* under its own id) is not what this case compares.                  */                                 \
+      v.ForaDaComparacao = {"CFGEMPRESAMOX", "CLCFOLHA"};                                                      \
+      /* A stop that kept provisions (their rows in what it left): named. */                                   \
+      v.AoManter = [](const pl::TConfigConexao& copia, const std::string& texto) {                             \
+        pl::AbrirConexao(copia, false);                                                                        \
+        std::string lista;                                                                                     \
+        for (const std::string& l : LinhasResultadosDesatualizados(ResultadosDesatualizados(1)))               \
+          lista += l + "\n";                                                                                   \
+        pl::FecharConexao();                                                                                   \
+        if (texto.find("+ PROVISAO") != std::string::npos) {                                                   \
+          EXPECT_NE(lista.find("provisão de "), std::string::npos) << texto << "\n" << lista;                  \
+        }                                                                                                      \
+      };                                                                                                       \
+      EXPECT_GT(v.Varrer(c), 10);                                                                              \
+    }                                                                                                          \
   }

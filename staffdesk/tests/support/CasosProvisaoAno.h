@@ -338,6 +338,105 @@ inline std::string Linha13(pl::TnClientDataSet& ds) {
     }                                                                                                                  \
   }                                                                                                                    \
                                                                                                                        \
+  /* A provision starts from the provision of its kind of the month before.  */ \
+  /* July's provisions made, then 1/7 raised to 3,500.00 from 01/07: July's   */ \
+  /* are stale, so every screen that calculates August's provisions refuses  */ \
+  /* August alone in the words it uses for a stale month, naming July's      */ \
+  /* provision of its kind, and writes nothing. Followed, July's 13th is 7/12 */ \
+  /* of 3,800.00 = 2,216.67; August's 8/12 = 2,533.33, the month 3,800.00 /   */ \
+  /* 12 = 316.67 and no adjustment (the seven twelfths before at 3,800.00,   */ \
+  /* 2,216.67, are July's balance, as July's 320.00 was 6/12 of 640.00);      */ \
+  /* both months equal one pass on a fresh copy with the raise.              */ \
+  TEST_F(Fixture, AProvisionOfALaterMonthIsRefusedWhileTheProvisionItStartsFromIsStale) { \
+    const char* aumento = "INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, " \
+                          "VALORSAL) VALUES (1, 7, DATE '2025-07-01', 1, 1, 3500.00)"; \
+    auto tela = [&](int tipo, const char* mes) { \
+      return tipo == 70 ? "run TnmoxDPCalculoProv13 --db " + Especificacao() + " CodigoEmpresa=1 Empresas=1 " + \
+                              "CompetInicial=" + mes + " CompetFinal=" + mes + " --yes" \
+                        : "run TnMoxDPCalculoProvisaoFeriasEmDias --db " + Especificacao() + " Empresas=1 " + \
+                              "pCompetInicial=" + mes + " pCompetFinal=" + mes + " --yes"; \
+    }; \
+    auto lista = [&] { \
+      std::vector<std::string> r; \
+      Ler([&] { r = LinhasResultadosDesatualizados(ResultadosDesatualizados(1)); }); \
+      return r; \
+    }; \
+    /* The year's periods, the demo's months, June's provisions and July's. */ \
+    auto passar = [&](bool corrigido) { \
+      Ler([&] { \
+        std::vector<std::string> sql = teste_provisao_ano::PeriodosDoAno(); \
+        if (corrigido) sql.push_back(aumento); \
+        teste_provisao_ano::Aplicar(sql); \
+      }); \
+      CalcularTiposAte(5); \
+      for (int periodo : {11, 12}) ASSERT_EQ(Calcular(1, periodo).Codigo, 0) << periodo; \
+      for (int tipo : {70, 72}) { \
+        const teste_demo::TSaida s = Rodar(tela(tipo, "07/2025")); \
+        ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err; \
+      } \
+    }; \
+    passar(false); \
+    if (HasFatalFailure()) return; \
+    Ler([&] { teste_provisao_ano::Aplicar({aumento}); }); \
+    const std::string calculo = \
+        "run TnmoxDPCalculo --db " + Especificacao() + " --selecao CodigoEmpresa=1 --yes --selecao CodigoPerCalculo="; \
+    const struct { \
+      std::string Linha; \
+      const char* Recusa; \
+      const char* Lida; /* the stale provision named */ \
+    } recusas[] = { \
+        {tela(70, "08/2025"), "A provisão de 13º salário de 08/2025 recusada: ", \
+         "provisão de 13º salário de 07/2025, contrato 7: o salário do contrato mudou"}, \
+        {tela(72, "08/2025"), "A provisão de férias em dias de 08/2025 recusada: ", \
+         "provisão de férias em dias de 07/2025, contrato 7: o salário do contrato mudou"}, \
+        {calculo + "19", "A provisão de 13º salário de 08/2025 recusada: ", \
+         "provisão de 13º salário de 07/2025, contrato 7: o salário do contrato mudou"}, \
+        {calculo + "25", "A provisão de férias em dias de 08/2025 recusada: ", \
+         "provisão de férias em dias de 07/2025, contrato 7: o salário do contrato mudou"}, \
+    }; \
+    for (const auto& r : recusas) { \
+      SCOPED_TRACE(r.Linha); \
+      const teste_demo::TSaida s = Rodar(r.Linha); \
+      const std::string texto = s.Out + s.Err; \
+      EXPECT_EQ(s.Codigo, 1) << texto; \
+      for (const char* parte : {r.Recusa, r.Lida, "Nada foi gravado."}) \
+        EXPECT_NE(texto.find(parte), std::string::npos) << parte << "\n" << texto; \
+      EXPECT_TRUE(Provisoes("2025-08-01").empty()); \
+    } \
+    /* Each line's command as printed, in the list's order, until none. */ \
+    std::string road; \
+    for (int passo = 0; passo < 10; ++passo) { \
+      const std::vector<std::string> l = lista(); \
+      if (l.empty()) break; \
+      const std::string& linha = l.front(); \
+      const auto fim = linha.find("): ", linha.rfind("Calcule de novo")); \
+      ASSERT_NE(fim, std::string::npos) << linha; \
+      const std::string comando = linha.substr(fim + 3); \
+      const auto espaco = comando.find(' '); \
+      const teste_demo::TSaida s = \
+          Rodar("run " + comando.substr(0, espaco) + " --db " + Especificacao() + comando.substr(espaco) + " --yes"); \
+      ASSERT_EQ(s.Codigo, 0) << comando << "\n" << s.Out << s.Err; \
+      road += comando + "\n"; \
+    } \
+    EXPECT_TRUE(lista().empty()) << road; \
+    for (int tipo : {70, 72}) { \
+      const teste_demo::TSaida s = Rodar(tela(tipo, "08/2025")); \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err; \
+    } \
+    EXPECT_EQ(Provisoes("2025-07-01").at("13 1/7"), "7 316.67 320.00 2216.67") << road; \
+    EXPECT_EQ(Provisoes("2025-08-01").at("13 1/7"), "8 316.67 0.00 2533.33") << road; \
+    const auto julho = Provisoes("2025-07-01"), agosto = Provisoes("2025-08-01"); \
+    RecriarDemo(); \
+    passar(true); \
+    if (HasFatalFailure()) return; \
+    for (int tipo : {70, 72}) { \
+      const teste_demo::TSaida s = Rodar(tela(tipo, "08/2025")); \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err; \
+    } \
+    EXPECT_EQ(Provisoes("2025-07-01"), julho) << road; \
+    EXPECT_EQ(Provisoes("2025-08-01"), agosto) << road; \
+  } \
+                                                                                                                       \
   /* The accounting screen on a provision period posts nothing of its own: */                                            \
   /* it says where the provision's rows go and ends with 1.                */                                            \
   TEST_F(Fixture, TheAccountingOfAProvisionPeriodSaysItPostsWithTheMonthsPayroll) {                                      \

@@ -147,6 +147,9 @@ const TPassoSchema kPassos[] = {
     {"RESULTADOLEITURA.VERSAOENTRADAS com 400 caracteres (as tabelas oficiais, o RAT e o FAP que cada "
      "resultado leu)",
      {"ALTER TABLE RESULTADOLEITURA ALTER COLUMN VERSAOENTRADAS TYPE VARCHAR(400)"}},
+    {"LEITURACOMANDO (o texto de cada consulta do cálculo que um resultado gravou com o que ela achou)",
+     {"CREATE TABLE LEITURACOMANDO (HASHCOMANDO VARCHAR(16) NOT NULL, TEXTO BLOB_TEXT, "
+      "CONSTRAINT PK_LEITURACOMANDO PRIMARY KEY (HASHCOMANDO))"}},
 };
 
 // The hashes SCHEMAVERSAO held before it had version numbers: the schema of

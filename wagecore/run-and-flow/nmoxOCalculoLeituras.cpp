@@ -12,6 +12,7 @@
 #include "platform/core/DateUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/CopiarTabelas.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/RegistroLeituras.h"
 #include "platform/db/SqlFiltros.h"
@@ -214,6 +215,21 @@ bool TmoxOCalculo::GravaLeituras() const {
          !c.FCalculandoReciboFeriasResc && pl::nDMConexao() != nullptr && TipoComLeituras(FJanelaFontes.Tipo);
 }
 
+void TmoxOCalculo::AbrirConsultasDosContratos() {
+  FConsultasDosContratos.reset();
+  const TCalculoContainer& c = *FContainer;
+  // Before the cursors open (they read for every contract of the run).
+  if (c.FSimulado != tsNenhum || c.FCalculandoProvisao || c.FCalculandoResilicao || c.FCalculandoReciboFeriasResc ||
+      pl::nDMConexao() == nullptr || !TipoComLeituras(c.FCodigoTipoCalc))
+    return;
+  std::set<std::string> tabelas;
+  for (const TnTabelaLida& t : TabelasLidas())
+    if (std::string_view(t.Periodo) == "E" || std::string_view(t.Recibo) == "E" ||
+        std::string_view(t.Rescisao) == "E")
+      tabelas.insert(t.Tabela);
+  FConsultasDosContratos = std::make_shared<pl::TRegistroLeituras>(std::move(tabelas));
+}
+
 void TmoxOCalculo::MarcarLeiturasDoContrato(int empresa, int contrato) {
   if (FContainer->FCodigoPerCalc > 0 && GravaLeituras())
     MarcarLeiturasPendentes(empresa, contrato, FContainer->FCodigoPerCalc);
@@ -223,6 +239,18 @@ void TmoxOCalculo::GravarLeiturasDaExecucao() {
   const pl::TPausaLeituras pausa;  // the record's own reads are none of the calculation's
   const TCalculoContainer& c = *FContainer;
   FEstadoResultados.reset();
+  // Each contract's queries, the statement and its values once.
+  std::map<std::pair<int, int>, std::set<TnConsultaLida>> consultas;
+  // The tables the run read for every contract at once, or beside others:
+  // each contract's rows in them, as a whole (a change of any names it).
+  std::vector<std::string> porInteiro;
+  if (FConsultasDosContratos) {
+    for (const pl::TLeituraSQL& l : FConsultasDosContratos->Leituras())
+      consultas[{l.Empresa, l.Contrato}].insert({l.Texto, l.Valores});
+    for (const std::string& t : FConsultasDosContratos->Tocadas())
+      if (pl::TabelaTemColunas(t, {"CODIGOEMPRESA", "CODIGOFUNCCONTR"})) porInteiro.push_back(t);
+    FConsultasDosContratos.reset();
+  }
   if (!GravaLeituras()) return;
   // The marks of the contracts the run wrote go once their reads are
   // recorded (those it kept from failing keep theirs).
@@ -260,6 +288,11 @@ void TmoxOCalculo::GravarLeiturasDaExecucao() {
     }
     comResultado.insert({f.Empresa, f.Contrato});
     leituras.push_back({r, LidosPeloResultado(*estado, r)});
+    std::set<TnConsultaLida>& suas = consultas[{f.Empresa, f.Contrato}];
+    for (const std::string& t : porInteiro)
+      suas.insert({"SELECT * FROM " + t + " WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F",
+                   {f.Empresa, f.Contrato}});
+    leituras.back().Consultas.assign(suas.begin(), suas.end());
   }
   // A monthly payroll leaves out the contracts dismissed before its
   // period: each is a result of the period that read its dismissal (so

@@ -34,6 +34,24 @@ inline std::map<TnTipoResultado, std::set<char>> PartesGravadas() {
   return r;
 }
 
+// The tables of the calculation's own queries the stored results of each
+// kind recorded (part "E").
+inline std::map<TnTipoResultado, std::set<std::string>> TabelasConsultadas() {
+  std::map<std::string, std::string> textos;
+  auto c = pl::ExecutarSQL("SELECT HASHCOMANDO, TEXTO FROM LEITURACOMANDO");
+  for (c->First(); !c->Eof(); c->Next()) textos[pl::Trim(c->Fields(0)->AsString())] = c->Fields(1)->AsString();
+  std::map<TnTipoResultado, std::set<std::string>> r;
+  auto ds = pl::ExecutarSQL("SELECT TIPORESULTADO, VERSAOLIDA FROM RESULTADOLEITURA WHERE TIPOLEITURA = 10");
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    const std::string v = ds->Fields(1)->AsString();
+    const auto it = textos.find(v.substr(0, v.find(':')));
+    if (it == textos.end()) continue;
+    for (const std::string& t : pl::TabelasDoSQL(it->second))
+      r[static_cast<TnTipoResultado>(ds->Fields(0)->AsInteger())].insert(t);
+  }
+  return r;
+}
+
 // What the list says of a table for a kind of result (nullptr: nothing).
 inline const char* ColunaDaTabela(const TnTabelaLida& t, TnTipoResultado tipo) {
   return tipo == TnTipoResultado::Recibo ? t.Recibo : tipo == TnTipoResultado::Rescisao ? t.Rescisao : t.Periodo;
@@ -77,6 +95,7 @@ inline const char* ColunaDaTabela(const TnTabelaLida& t, TnTipoResultado tipo) {
     pl::TnRespostasDialogo::Instancia().SetPadrao(pl::TnRespostaPadrao::Nenhuma);                           \
     pl::LimparExternalVars();                                                                               \
     const auto partes = teste_demo::PartesGravadas();                                                       \
+    const auto consultadas = teste_demo::TabelasConsultadas();                                              \
     EXPECT_FALSE(lidas[TnTipoResultado::Periodo].empty());                                                  \
     for (const auto& [tipo, tabelas] : lidas) {                                                             \
       const std::set<char> gravadas = partes.count(tipo) != 0 ? partes.at(tipo) : std::set<char>();         \
@@ -95,6 +114,11 @@ inline const char* ColunaDaTabela(const TnTabelaLida& t, TnTipoResultado tipo) {
           continue;                                                                                         \
         }                                                                                                   \
         if (coluna == "=") continue;                                                                        \
+        if (coluna == "E") {                                                                                \
+          EXPECT_TRUE(consultadas.count(tipo) != 0 && consultadas.at(tipo).count(tabela) != 0)              \
+              << calculo << " leu " << tabela << ", e os seus resultados não gravam as consultas dela";      \
+          continue;                                                                                         \
+        }                                                                                                   \
         EXPECT_TRUE(std::any_of(coluna.begin(), coluna.end(), [&](char c) { return gravadas.count(c); }))   \
             << calculo << " leu " << tabela << ", e os seus resultados não gravam a parte " << coluna;      \
       }                                                                                                     \

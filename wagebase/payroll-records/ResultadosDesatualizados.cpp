@@ -2395,7 +2395,9 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"PENSAOJUD", "E", "E", "E", "a pensão alimentícia do contrato mudou"},
       // The receipt's and the termination's read it before the run.
       {"PENSAOJUDEV", "E", "?", "?", "os eventos da pensão alimentícia do contrato mudaram"},
-      {"PERIODOAQUIS", "E", "E", "E", "os períodos aquisitivos de férias do contrato mudaram"},
+      // Opened and closed by the calculations themselves as the contract
+      // goes on: a later month's run would name what read it before.
+      {"PERIODOAQUIS", "?", "?", "?", "os períodos aquisitivos de férias, que os próprios cálculos abrem e fecham"},
       {"PERIODOCALCULOPARCFUNCEVENTO", "E", "E", "E", "as parcelas de eventos do contrato no período mudaram"},
       {"PROGFERIAS", "E", "E", "E", "a programação de férias do contrato mudou"},
       {"RECIBOFERIASDIASDESCON", "E", "E", "E", "os dias das férias que não contam como férias mudaram"},

@@ -75,6 +75,18 @@ TnResultado DaFonte(const TnFonteAlterada& f) {
   return r;
 }
 
+// The last day a result reads for: its period's end or payment, the
+// receipt's, the termination's (0: not known).
+pl::TDateTime UltimoDiaDoResultado(TnEstadoResultados& e, const TnResultado& r) {
+  pl::TDateTime ate = 0;
+  if (const TnEstadoResultados::TPeriodo* p = e.Periodo(r.Empresa, r.Periodo)) ate = std::max(p->Fim, p->Pgto);
+  if (r.Tipo == TnTipoResultado::Recibo)
+    if (const TnEstadoResultados::TRecibo* x = e.ReciboDe(r)) ate = std::max({ate, x->Fim, x->Pgto});
+  if (r.Tipo == TnTipoResultado::Rescisao)
+    if (const TnEstadoResultados::TRescisao* x = e.RescisaoDe(r)) ate = std::max({ate, x->Data, x->Pgto});
+  return ate > 0 ? pl::DateOf(ate) : 0;
+}
+
 }  // namespace
 
 void TmoxOCalculo::GuardarMesesDeMedia(int empresa, int contrato) {
@@ -243,12 +255,23 @@ void TmoxOCalculo::GravarLeiturasDaExecucao() {
   std::map<std::pair<int, int>, std::set<TnConsultaLida>> consultas;
   // The tables the run read for every contract at once, or beside others:
   // each contract's rows in them, as a whole (a change of any names it).
-  std::vector<std::string> porInteiro;
+  // A row starting after the result's last day was in force for none of it:
+  // rows are taken to that day by the table's first column of these.
+  std::vector<std::pair<std::string, std::string>> porInteiro;  // table, its date column ("": none)
   if (FConsultasDosContratos) {
     for (const pl::TLeituraSQL& l : FConsultasDosContratos->Leituras())
       consultas[{l.Empresa, l.Contrato}].insert({l.Texto, l.Valores});
-    for (const std::string& t : FConsultasDosContratos->Tocadas())
-      if (pl::TabelaTemColunas(t, {"CODIGOEMPRESA", "CODIGOFUNCCONTR"})) porInteiro.push_back(t);
+    for (const std::string& t : FConsultasDosContratos->Tocadas()) {
+      if (!pl::TabelaTemColunas(t, {"CODIGOEMPRESA", "CODIGOFUNCCONTR"})) continue;
+      std::string data;
+      for (const char* coluna : {"DATAINICIAL", "DATAINICIO", "DATAAVPREVIO", "DATATRANSF", "DATAVALE",
+                                 "COMPETINICIAL", "COMPET", "DATA"})
+        if (pl::TabelaTemColunas(t, {coluna})) {
+          data = coluna;
+          break;
+        }
+      porInteiro.emplace_back(t, data);
+    }
     FConsultasDosContratos.reset();
   }
   if (!GravaLeituras()) return;
@@ -289,9 +312,15 @@ void TmoxOCalculo::GravarLeiturasDaExecucao() {
     comResultado.insert({f.Empresa, f.Contrato});
     leituras.push_back({r, LidosPeloResultado(*estado, r)});
     std::set<TnConsultaLida>& suas = consultas[{f.Empresa, f.Contrato}];
-    for (const std::string& t : porInteiro)
-      suas.insert({"SELECT * FROM " + t + " WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F",
-                   {f.Empresa, f.Contrato}});
+    const pl::TDateTime ate = UltimoDiaDoResultado(*estado, r);
+    for (const auto& [t, data] : porInteiro) {
+      const std::string texto = "SELECT * FROM " + t + " WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F";
+      if (data.empty() || ate <= 0)
+        suas.insert({texto, {f.Empresa, f.Contrato}});
+      else
+        suas.insert({texto + " AND (" + data + " IS NULL OR " + data + " <= :D)",
+                     {f.Empresa, f.Contrato, pl::Variant::FromDate(ate)}});
+    }
     leituras.back().Consultas.assign(suas.begin(), suas.end());
   }
   // A monthly payroll leaves out the contracts dismissed before its

@@ -84,7 +84,7 @@ std::vector<std::string> TabelasDoSQL(std::string_view sql) {
     const bool de = f[i] == "FROM", junta = f[i] == "JOIN";
     if (!de && !junta) continue;
     if (de && !abertos.empty()) {
-      static const std::set<std::string> funcoes = {"EXTRACT", "SUBSTRING", "TRIM", "POSITION", "OVERLAY"};
+      static const std::set<std::string> funcoes = {"EXTRACT", "SUBSTRING", "TRIM", "POSITION", "OVERLAY", "DATEDIFF"};
       if (funcoes.count(abertos.back()) != 0) continue;
     }
     // The names of the list: "FROM A X, B Y"; a function's rows are none.

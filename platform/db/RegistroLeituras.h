@@ -80,7 +80,7 @@ class TContratoDasLeituras {
 };
 
 // The tables a statement reads: the names after FROM (a list of them too)
-// and JOIN, outside string literals, EXTRACT/SUBSTRING/TRIM/POSITION and
+// and JOIN, outside string literals, EXTRACT/SUBSTRING/TRIM/POSITION/DATEDIFF and
 // subselects' own parentheses; upper case, each once.
 std::vector<std::string> TabelasDoSQL(std::string_view sql);
 

@@ -251,8 +251,8 @@ int NomearResultadosDesatualizados(const std::string& empresas, pl::TDateTime co
                                    const std::string& leitor, pl::TnAviso& aviso, int periodo = 0,
                                    pl::TDateTime ate = 0);
 
-// What the list makes of each table holding a contract's rows that the
-// calculation reads: for each kind of result, the parts of its inputs'
+// What the list makes of each table the calculation reads (a contract's
+// rows, the company's, the system's): for each kind of result, the parts of its inputs'
 // digest that hold the table's rows ("S"; "ICD": any of them), "=" when its
 // rows are results, read by their own digest, "-" when they are no input of
 // it, "?" when they are an input the list does not record yet, "E" when

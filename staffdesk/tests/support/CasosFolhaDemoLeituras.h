@@ -60,10 +60,10 @@ inline const char* ColunaDaTabela(const TnTabelaLida& t, TnTipoResultado tipo) {
 }  // namespace teste_demo
 
 // Each demo kind calculated in this process with the record of reads on:
-// every table of a contract's rows its calculation read is, for the kind of
-// its results, a part those results record, results read by their digest,
-// or said to be no input (yet) with why. A query on a table the list does
-// not place fails here.
+// every table its calculation read (a contract's rows, the company's, the
+// system's) is, for the kind of its results, a part those results record,
+// results read by their digest, or said to be no input (yet) with why. A
+// query on a table the list does not place fails here.
 #define CASOS_FOLHA_DEMO_LEITURAS(Fixture)                                                                   \
   TEST_F(Fixture, EveryTableADemoCalculationReadsIsAnInputOfWhatItsResultsRecord) {                        \
     pl::AbrirConexao(cfg_, false);                                                                          \
@@ -89,8 +89,7 @@ inline const char* ColunaDaTabela(const TnTabelaLida& t, TnTipoResultado tipo) {
           tabelas = registro.Tabelas();                                                                     \
         }                                                                                                   \
         for (const std::string& x : tabelas)                                                                \
-          if (pl::TabelaTemColunas(x, {"CODIGOFUNCCONTR"}))                                                 \
-            lidas[teste_demo::TipoResultadoDemo(t.Periodo)].emplace(x, t.Nome);                             \
+          lidas[teste_demo::TipoResultadoDemo(t.Periodo)].emplace(x, t.Nome);                               \
       }                                                                                                     \
     pl::TnRespostasDialogo::Instancia().SetPadrao(pl::TnRespostaPadrao::Nenhuma);                           \
     pl::LimparExternalVars();                                                                               \

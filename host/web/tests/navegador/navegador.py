@@ -173,12 +173,23 @@ class Casos:
         b = self.espera.until(EC.element_to_be_clickable((By.ID, "busca")))
         b.clear()
         b.send_keys(busca)
-        botao = self.espera.until(EC.element_to_be_clickable(
-            (By.CSS_SELECTOR, 'button[data-classe="%s"]' % classe)))
-        botao.click()
+        painel = (By.CSS_SELECTOR, '#painel[data-classe="%s"]' % classe)
+        # A click is taken where the button was when it was aimed: a page
+        # still scrolling the previous run's end into view may move the
+        # button under it, and the click lands elsewhere. The screen not
+        # loading (nothing on the page says so) is clicked again, twice.
+        for tentativa in range(3):
+            botao = self.espera.until(EC.element_to_be_clickable(
+                (By.CSS_SELECTOR, 'button[data-classe="%s"]' % classe)))
+            botao.click()
+            try:
+                WebDriverWait(self.nav, 60 if tentativa == 2 else 10).until(
+                    lambda d: d.find_elements(*painel) or "Carregando" in d.find_element(By.ID, "principal").text)
+                break
+            except TimeoutException:
+                continue
         try:
-            self.espera.until(EC.presence_of_element_located(
-                (By.CSS_SELECTOR, '#painel[data-classe="%s"]' % classe)))
+            self.espera.until(EC.presence_of_element_located(painel))
         except TimeoutException:
             # What the page shows instead (an error the server answered).
             raise AssertionError("a tela %s não abriu; a página mostra: %s" %

@@ -1245,6 +1245,9 @@ std::string TnEstadoResultados::EntradasLidas(const TnResultado& r) {
     if (r.Tipo != TnTipoResultado::Recibo && e.opcaoPatronal > 0 && compet >= e.opcaoPatronal)
       r2 += ";T:" + resumo(EmVigor(e.rat, fim));
   }
+  // A provision's charges take the company's rates of its month, whatever
+  // the option of the employer's step.
+  if (provisao) r2 += ";T:" + resumo(EmVigor(e.rat, fim));
   return r2;
 }
 
@@ -2550,6 +2553,40 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"SINDTEMPOTRAB", "?", "?", "?", kSindicato},
       {"TABELAALIQUOTACODIGOFPAS", "?", "?", "?", "as alíquotas de terceiros de cada FPAS"},
       {"TIPOVALE", "?", "?", "?", "os tipos de vale e as suas tarifas"},
+  };
+  return tabelas;
+}
+
+const std::vector<TnTabelaLidaPelaProvisao>& TabelasLidasPelasProvisoes() {
+  static const char* const kSemRetencao =
+      "a provisão não retém o INSS nem o IRRF do empregado e não paga salário-família";
+  static const char* const kSoDoContrato = "a provisão de um contrato não soma os outros contratos da pessoa";
+  static const std::vector<TnTabelaLidaPelaProvisao> tabelas = {
+      // Its month's results: which there are (the periods, the receipts
+      // touching the month), each read by its own digest.
+      {"PERIODOCALCULO", "Q", ""},
+      {"RECIBOFERIAS", "Q", ""},
+      {"EVENTOVARIAVEL", "-", "os lançamentos do mês entram na provisão pelos resultados do mês, que ela lê"},
+      {"PROVISAO13", "=", ""},
+      {"PROVISAOFERIAS", "=", ""},
+      {"PROVISAOFERIASEMDIAS", "=", ""},
+      // Its charges: the company's rates of its month.
+      {"GPS", "T", ""},
+      {"INTEGRACAOFAPESTAB", "T", ""},
+      {"INTEGRACAOFAPOUTEMP", "T", ""},
+      {"BASEOUTROCONTR", "-", kSemRetencao},
+      {"DEPENDENTE", "-", kSemRetencao},
+      {"FAIXAINSS", "-", kSemRetencao},
+      {"FAIXAIRRF", "-", kSemRetencao},
+      {"FAIXASALFAM", "-", kSemRetencao},
+      {"REDUCAOIRRF", "-", kSemRetencao},
+      {"TABELAINSSPER", "-", kSemRetencao},
+      {"TABELAIRRF", "-", kSemRetencao},
+      {"FUNCOUTROCONTR", "-", kSoDoContrato},
+      {"MULTIPLOVINCULOFUNC", "-", kSoDoContrato},
+      {"GRUPOEMPRESA", "-", "os grupos de processamento, lidos para a seleção das empresas"},
+      {"RESULTADOLEITURA", "-", "o que os resultados do mês leram, conferido antes de a provisão calculá-los"},
+      {"INTERMITENTEMOVIM", "?", "o movimento dos contratos intermitentes"},
   };
   return tabelas;
 }

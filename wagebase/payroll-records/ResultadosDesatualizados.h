@@ -267,3 +267,13 @@ struct TnTabelaLida {
   const char* Porque;
 };
 const std::vector<TnTabelaLida>& TabelasLidas();
+
+// For a provision, where it differs from the period's column (or the table
+// is read by provisions alone): the parts of its inputs' digest, "=", "-"
+// or "?", as above.
+struct TnTabelaLidaPelaProvisao {
+  const char* Tabela;
+  const char* Parte;
+  const char* Porque;
+};
+const std::vector<TnTabelaLidaPelaProvisao>& TabelasLidasPelasProvisoes();

@@ -128,6 +128,7 @@ class TmoxOProced080 : public TmoxOProcedBaseImpostos {
   bool LeRescisoesDeOutrosVinculos();
   double RescisoesDeOutrosVinculos(bool ABase, bool AValor);
   double AcimaDasRescisoesDeOutrosVinculos(double ABaseAnterior);
+  void LerRescisoesDosVinculosAnteriores();
   double GetBaseINSSRescisaoParaAliq();
   double GetValoresINSSPagosRescisaoMesmaEmpresa();
   TnFaixaMultVincOutrasBase GetBaseINSSRescisao();

@@ -191,6 +191,7 @@ void TmoxOProced080::PrepararBaseCalculoMultiVinculado(TnFaixaINSSMultVinc& S, d
 void TmoxOProced080::SetReferenciaAliquotaInssMultiVinculado() {
   TCalculoContainer& c = *Container;
   if (c.FCalculandoExcecaoMedia) return;
+  LerRescisoesDosVinculosAnteriores();
   const std::string chave = c.ChaveMultiploVinculo(CpfFuncionario(), GetEstruturaEvento());
   auto& lista = CalculoMultiploVinculo().FListaFaixaINSSMultVinc;
   TnFaixaINSSMultVinc S;
@@ -887,6 +888,59 @@ double TmoxOProced080::AcimaDasRescisoesDeOutrosVinculos(double ABaseAnterior) {
   CalcularFaixaEAliquotaINSS(base, std::max(0.0, Arredonda(ABaseAnterior - base)), 0);
   c.FUtilMemCalc = memoria;
   return Arredonda(retido - PegarValorINSS());
+}
+
+// A termination calculated without the CPF's links of earlier orders in
+// the run (each alone, one after the other) reads their terminations of the
+// competence as stored: their bases and INSS stand below its bands as the
+// run would have left them, one ceiling over the person's remuneration
+// (Lei 8.212/1991 art. 28 par. 5). A link the run calculated is left alone.
+void TmoxOProced080::LerRescisoesDosVinculosAnteriores() {
+  TCalculoContainer& c = *Container;
+  if (c.FCodigoTipoCalc != tncfRescisao || !c.CalcularINSSFaixaProgressiva() ||
+      !container_busca::Aberto(c.curRescisaoEventoOutro))
+    return;
+  const std::string estrut = GetEstruturaEvento(), cpf = CpfFuncionario();
+  const int ordem = OrdemFuncionario();
+  auto& bases = CalculoMultiploVinculo().FListaBaseINSSMultiVinculadoOrdemCalculo;
+  auto& ro = *c.curRescisaoEventoOutro;
+  for (const TVinculo& v : VinculosDoCpf(c, cpf, ordem)) {
+    if (v.Ordem >= ordem || !(v.TipoVinculo == 1 || v.TipoVinculo == 3) ||
+        (v.Empresa == c.FCodigoEmpresa && v.Contrato == c.FCodigoFuncContr))
+      continue;
+    const std::string chave =
+        c.ChaveMultiploVinculoBasesCalculadas(estrut, cpf, v.Ordem, v.Empresa, v.Contrato);
+    if (bases.find(chave) != bases.end()) continue;
+    double base = 0, valor = 0;
+    bool achou = false;
+    for (ro.First(); !ro.Eof(); ro.Next()) {
+      if (CampoInt(ro, "CODIGOEMPRESA") != v.Empresa || CampoInt(ro, "CODIGOFUNCCONTR") != v.Contrato ||
+          CampoTexto(ro, "CODIGOESTRUT") != estrut || !EhCompetencia(CampoData(ro, "DATARESC")) ||
+          !(Campo(ro, "VALOREVENTO") > 0))
+        continue;
+      base += Campo(ro, "BASEEVENTO");
+      valor += Campo(ro, "VALOREVENTO");
+      achou = true;
+    }
+    if (!achou) continue;
+    TnBaseINSSMultiVinculadoOrdemCalculo r;
+    r.Estrutura = estrut;
+    r.Cpf = cpf;
+    r.OrdemCalculo = v.Ordem;
+    r.CodigoEmpresa = v.Empresa;
+    r.CodigoFuncContr = v.Contrato;
+    r.CategeSocial = v.Categoria;
+    (EntreContribInd(v.Categoria) ? r.BaseCalculoContrInd : r.BaseCalculoOrdemCalculo) = base;
+    r.ValorEventoOrdemCalculo = valor;
+    r.ValorTetoMax = TetoINSS();
+    bases[chave] = r;
+    // The CPF's bands start above it, as after its calculation in the run.
+    TnFaixaINSSMultVinc& S =
+        CalculoMultiploVinculo().FListaFaixaINSSMultVinc[c.ChaveMultiploVinculo(cpf, estrut)];
+    S.BaseTotal += base;
+    S.ValorTetoMax = r.ValorTetoMax;
+    if (Arredonda(S.BaseTotal) >= S.ValorTetoMax) S.UltrapassouTeto = true;
+  }
 }
 
 double TmoxOProced080::GetInformacaoRescisao(int AColuna, bool AValor) {

@@ -6,6 +6,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/db/CopiarTabelas.h"
 #include "platform/db/RegistroLeituras.h"
@@ -52,6 +54,21 @@ inline std::map<TnTipoResultado, std::set<std::string>> TabelasConsultadas() {
   return r;
 }
 
+// July's provisions of both companies, as the provision screens calculate
+// them after the demo's months.
+struct TProvisaoDemo {
+  const char* Tela;
+  std::vector<std::pair<const char*, const char*>> Valores;
+};
+inline const std::vector<TProvisaoDemo> kProvisoesDemo = {
+    {"TnmoxDPCalculoProv13",
+     {{"CodigoEmpresa", "1"}, {"Empresas", "1;2"}, {"CompetInicial", "07/2025"}, {"CompetFinal", "07/2025"}}},
+    {"TnmoxDPCalculoProvFerias",
+     {{"CodigoEmpresa", "1"}, {"Empresas", "1;2"}, {"CompetInicial", "07/2025"}, {"CompetFinal", "07/2025"}}},
+    {"TnMoxDPCalculoProvisaoFeriasEmDias",
+     {{"Empresas", "1;2"}, {"pCompetInicial", "07/2025"}, {"pCompetFinal", "07/2025"}}},
+};
+
 // What the list says of a table for a kind of result (nullptr: nothing).
 inline const char* ColunaDaTabela(const TnTabelaLida& t, TnTipoResultado tipo) {
   return tipo == TnTipoResultado::Recibo ? t.Recibo : tipo == TnTipoResultado::Rescisao ? t.Rescisao : t.Periodo;
@@ -59,11 +76,12 @@ inline const char* ColunaDaTabela(const TnTabelaLida& t, TnTipoResultado tipo) {
 
 }  // namespace teste_demo
 
-// Each demo kind calculated in this process with the record of reads on:
-// every table its calculation read (a contract's rows, the company's, the
-// system's) is, for the kind of its results, a part those results record,
-// results read by their digest, or said to be no input (yet) with why. A
-// query on a table the list does not place fails here.
+// Each demo kind calculated in this process with the record of reads on,
+// and July's provisions after them: every table its calculation read (a
+// contract's rows, the company's, the system's) is, for the kind of its
+// results, a part those results record, results read by their digest, or
+// said to be no input (yet) with why. A query on a table the list does not
+// place fails here.
 #define CASOS_FOLHA_DEMO_LEITURAS(Fixture)                                                                   \
   TEST_F(Fixture, EveryTableADemoCalculationReadsIsAnInputOfWhatItsResultsRecord) {                        \
     pl::AbrirConexao(cfg_, false);                                                                          \
@@ -91,25 +109,46 @@ inline const char* ColunaDaTabela(const TnTabelaLida& t, TnTipoResultado tipo) {
         for (const std::string& x : tabelas)                                                                \
           lidas[teste_demo::TipoResultadoDemo(t.Periodo)].emplace(x, t.Nome);                               \
       }                                                                                                     \
+    /* July's provisions, through the three provision screens. */                                          \
+    for (const teste_demo::TProvisaoDemo& p : teste_demo::kProvisoesDemo) {                                \
+      pl::LimparExternalVars();                                                                             \
+      pl::LimparTrabalhoMantido();                                                                          \
+      pl::TnPedidoExecucao pedido;                                                                          \
+      pedido.Tela = p.Tela;                                                                                 \
+      for (const auto& v : p.Valores) pedido.Valores.emplace_back(v.first, v.second);                      \
+      std::set<std::string> tabelas;                                                                        \
+      {                                                                                                     \
+        pl::TRegistroLeituras registro;                                                                     \
+        const pl::TnResultadoExecucao r = pl::ExecutarTela(pedido);                                         \
+        ASSERT_EQ(r.Codigo, 0) << p.Tela << ": " << r.Mensagem;                                             \
+        tabelas = registro.Tabelas();                                                                       \
+      }                                                                                                     \
+      for (const std::string& x : tabelas) lidas[TnTipoResultado::Provisao].emplace(x, p.Tela);             \
+    }                                                                                                       \
     pl::TnRespostasDialogo::Instancia().SetPadrao(pl::TnRespostaPadrao::Nenhuma);                           \
     pl::LimparExternalVars();                                                                               \
     const auto partes = teste_demo::PartesGravadas();                                                       \
     const auto consultadas = teste_demo::TabelasConsultadas();                                              \
     EXPECT_FALSE(lidas[TnTipoResultado::Periodo].empty());                                                  \
+    EXPECT_FALSE(lidas[TnTipoResultado::Provisao].empty());                                                 \
     for (const auto& [tipo, tabelas] : lidas) {                                                             \
       const std::set<char> gravadas = partes.count(tipo) != 0 ? partes.at(tipo) : std::set<char>();         \
       for (const auto& [tabela, calculo] : tabelas) {                                                       \
         const TnTabelaLida* t = nullptr;                                                                    \
         for (const TnTabelaLida& x : TabelasLidas())                                                        \
           if (tabela == x.Tabela) t = &x;                                                                   \
-        if (t == nullptr) {                                                                                 \
+        const TnTabelaLidaPelaProvisao* p = nullptr;                                                        \
+        if (tipo == TnTipoResultado::Provisao)                                                              \
+          for (const TnTabelaLidaPelaProvisao& x : TabelasLidasPelasProvisoes())                            \
+            if (tabela == x.Tabela) p = &x;                                                                 \
+        if (t == nullptr && p == nullptr) {                                                                 \
           ADD_FAILURE() << calculo << " leu " << tabela << ", que a lista dos resultados desatualizados "    \
                         << "não diz se é entrada";                                                          \
           continue;                                                                                         \
         }                                                                                                   \
-        const std::string coluna = teste_demo::ColunaDaTabela(*t, tipo);                                    \
+        const std::string coluna = p != nullptr ? p->Parte : teste_demo::ColunaDaTabela(*t, tipo);          \
         if (coluna == "-" || coluna == "?") {                                                               \
-          EXPECT_STRNE(t->Porque, "") << tabela;                                                            \
+          EXPECT_STRNE(p != nullptr ? p->Porque : t->Porque, "") << tabela;                                 \
           continue;                                                                                         \
         }                                                                                                   \
         if (coluna == "=") continue;                                                                        \

@@ -1364,11 +1364,6 @@ inline std::vector<TCasoUmaPassagem> CasosDaPessoaEmDoisContratos(int grupo) {
         r.push_back(std::move(k));
       }
       for (const TOrdem& o : pelaLista) {
-        // (By multiple links 1/6's termination calculated alone after 1/1's
-        // reads none of it, and nothing it read changed: left out here, its
-        // road is the two together above.)
-        if (tipo == 60 && registro == R::MultiplosVinculos && o.Primeira.size() == 2 && !o.NomeiaOSegundo)
-          continue;
         TCasoUmaPassagem k;
         k.Nome = fonte + ", " + nomeRegistro + ": " + o.Nome;
         k.Empresa = 1;
@@ -1717,7 +1712,10 @@ inline std::vector<TCasoUmaPassagem> CasosDaPessoaEmDoisContratos(int grupo) {
     // 432.01 and 642.01 - 432.01 = 210.00, IRRF alone (4,445.83 - 607.20) x
     // 22.5 % - 675.49 = 188.20, of the sum (5,945.83 - 642.01) x 27.5 % -
     // 908.73 = 549.82, 1/6 361.62. By multiple links the second took 607.20
-    // less its own INSS (488.82 and 397.20 on the 13th: 440.59 in all).
+    // less its own INSS (488.82 and 397.20 on the 13th: 440.59 in all); and
+    // calculated one at a time (1/1's alone, then 1/6's alone) 1/6 read none
+    // of 1/1's stored termination: INSS 1,200.00 x 7.5 % = 90.00 and
+    // 1,500.00 x 7.5 % = 112.50 alone, where 118.38 and 210.00.
     auto demissoes = [](const char* salario1, const char* salario6) {
       return [=](R registro) {
         std::vector<std::string> sql = UmaPessoaEmDoisContratos(registro, salario1, salario6);

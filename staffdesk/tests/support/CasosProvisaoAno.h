@@ -224,13 +224,22 @@ inline std::string Linha13(pl::TnClientDataSet& ds) {
       const char* Motivo;                                                                                              \
       bool Recusa;       /* the month's results stale too: the screens refuse */                                       \
       const char* Saldo; /* 1/7's 13th provision of July, followed */                                                  \
+      const char* Ferias; /* 1/2's vested vacation (from 15/06/2024) provision of July, followed, or nullptr */        \
     } casos[] = {                                                                                                      \
         {"aumento", "INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, "         \
                     "VALORSAL) VALUES (1, 7, DATE '2025-07-01', 1, 1, 3500.00)",                                       \
-         0, "o salário do contrato mudou", true, "7 316.67 320.00 2216.67"},                                           \
+         0, "o salário do contrato mudou", true, "7 316.67 320.00 2216.67", nullptr},                                  \
         {"folha de julho depois", nullptr, 5,                                                                          \
          "um resultado do mês que a provisão leu foi calculado depois dela, ou não existe mais", false,                \
-         "7 263.33 0.00 1843.33"},                                                                                     \
+         "7 263.33 0.00 1843.33", nullptr},                                                                            \
+        /* The establishment's FAP of 2025 published as 1.2000 after the     */                                        \
+        /* provisions: the vacation's charges take the RAT of 1 % adjusted,  */                                        \
+        /* 20 + 1.2 + 5.8 = 27.0 %; 1/2's vested period, 3,900.00 + 1,300.00 */                                        \
+        /* x 27.0 % = 1,404.00 (26.8 %: 1,393.60). The 13th's balance holds  */                                        \
+        /* no charge. Every contract's provisions of June and July named.    */                                        \
+        {"FAP", "UPDATE INTEGRACAOFAPESTAB SET PERCENTUALFAP = 1.2 WHERE CODIGOEMPRESA = 1 AND ANO = 2025", 0,         \
+         "a alíquota RAT, o FAP ou a tabela de GPS da empresa de 07/2025 mudou", true, "7 263.33 0.00 1843.33",        \
+         "12 30.00 3900.00 1300.00 1404.00 416.00"},                                                                   \
     };                                                                                                                 \
     auto tela = [&](int tipo) {                                                                                        \
       return tipo == 70 ? "run TnmoxDPCalculoProv13 --db " + Especificacao() +                                         \
@@ -303,7 +312,7 @@ inline std::string Linha13(pl::TnClientDataSet& ds) {
       }                                                                                                                \
       /* Each line's command as printed, in the list's order, until none. */                                           \
       std::string road;                                                                                                \
-      for (int passo = 0; passo < 10; ++passo) {                                                                       \
+      for (int passo = 0; passo < 60; ++passo) {                                                                       \
         const std::vector<std::string> l = lista();                                                                    \
         if (l.empty()) break;                                                                                          \
         const std::string& linha = l.front();                                                                          \
@@ -318,6 +327,10 @@ inline std::string Linha13(pl::TnClientDataSet& ds) {
       }                                                                                                                \
       EXPECT_TRUE(lista().empty()) << road;                                                                            \
       EXPECT_EQ(saldo13(), k.Saldo) << road;                                                                           \
+      if (k.Ferias != nullptr) {                                                                                       \
+        const auto julho = Provisoes("2025-07-01");                                                                    \
+        EXPECT_EQ(julho.count("FD 1/2 2024-06-15") ? julho.at("FD 1/2 2024-06-15") : "", k.Ferias) << road;            \
+      }                                                                                                                \
       const auto seguida = Provisoes("2025-07-01");                                                                    \
       passar(true);                                                                                                    \
       if (HasFatalFailure()) return;                                                                                   \

@@ -2561,7 +2561,8 @@ const std::vector<TnTabelaLidaPelaProvisao>& TabelasLidasPelasProvisoes() {
   static const char* const kSemRetencao =
       "a provisão não retém o INSS nem o IRRF do empregado e não paga salário-família";
   static const char* const kSoDoContrato = "a provisão de um contrato não soma os outros contratos da pessoa";
-  static const std::vector<TnTabelaLidaPelaProvisao> tabelas = {
+  static const std::vector<TnTabelaLidaPelaProvisao> tabelas = [] {
+    std::vector<TnTabelaLidaPelaProvisao> r = {
       // Its month's results: which there are (the periods, the receipts
       // touching the month), each read by its own digest.
       {"PERIODOCALCULO", "Q", ""},
@@ -2586,7 +2587,18 @@ const std::vector<TnTabelaLidaPelaProvisao>& TabelasLidasPelasProvisoes() {
       {"MULTIPLOVINCULOFUNC", "-", kSoDoContrato},
       {"GRUPOEMPRESA", "-", "os grupos de processamento, lidos para a seleção das empresas"},
       {"RESULTADOLEITURA", "-", "o que os resultados do mês leram, conferido antes de a provisão calculá-los"},
+      {"LEITURACOMANDO", "-", "o que os resultados do mês leram, conferido antes de a provisão calculá-los"},
       {"INTERMITENTEMOVIM", "?", "o movimento dos contratos intermitentes"},
-  };
+      {"DEPENDEDUC", "-", kSemRetencao},
+      {"DEPENDPERIR", "-", kSemRetencao},
+    };
+    // The contract's records whose queries the month's results record: the
+    // provision records none of its own yet.
+    for (const TnTabelaLida& t : TabelasLidas())
+      if (std::string_view(t.Periodo) == "E" || std::string_view(t.Recibo) == "E" ||
+          std::string_view(t.Rescisao) == "E")
+        r.push_back({t.Tabela, "?", "lida pelo cálculo da provisão, que ainda não grava as suas consultas"});
+    return r;
+  }();
   return tabelas;
 }

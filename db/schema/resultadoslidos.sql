@@ -12,7 +12,9 @@
 -- read: kind (TIPOLEITURA, as TIPORESULTADO), company, contract, period,
 -- receipt dates and sequence or complementary number, and their digest;
 -- kind 9 is an event's incidence the result read (the event in
--- CONTRATOLIDO, the digest of its incidence rows).
+-- CONTRATOLIDO, the digest of its incidence rows); kind 10 a query of the
+-- contract's calculation (VERSAOLIDA: the statement's hash in LEITURACOMANDO,
+-- ":", the digest of the rows it found; VERSAOENTRADAS: its typed values).
 CREATE TABLE RESULTADOLEITURA (
   CODIGOEMPRESA INTEGER NOT NULL,
   CODIGOFUNCCONTR INTEGER NOT NULL,
@@ -34,3 +36,10 @@ CREATE TABLE RESULTADOLEITURA (
   DATAHORALCTO TIMESTAMP
 );
 CREATE INDEX IX_RESULTADOLEITURA ON RESULTADOLEITURA (CODIGOEMPRESA, CODIGOFUNCCONTR, TIPORESULTADO);
+
+-- The text of each query a result recorded (kind 10 above), by its hash.
+CREATE TABLE LEITURACOMANDO (
+  HASHCOMANDO VARCHAR(16) NOT NULL,
+  TEXTO BLOB_TEXT,
+  CONSTRAINT PK_LEITURACOMANDO PRIMARY KEY (HASHCOMANDO)
+);

@@ -459,6 +459,7 @@ class AtualizacaoBanco : public ::testing::TestWithParam<pl::TTipoCon> {
   // Back to the version before the results recorded what they read.
   static void VoltarParaAntesDasLeituras() {
     pl::ExecutarSQLDireto("DROP TABLE RESULTADOLEITURA");
+    pl::ExecutarSQLDireto("DROP TABLE LEITURACOMANDO");  // the queries' texts, a later step
     pl::ExecutarSQLDireto(
         "UPDATE SCHEMAVERSAO SET VERSAO = :a, HASH = 'da versao anterior' WHERE VERSAO = :v",
         pl::VarArrayOf({VersaoDasLeituras() - 1, pl::VersaoDoSchema()}));

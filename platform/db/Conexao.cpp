@@ -328,7 +328,9 @@ std::shared_ptr<const TSqlProcessado> TnDMConexao::Impl::Processar(std::string_v
   auto& mapa = processados[converter ? 1 : 0];
   auto it = mapa.find(texto);
   if (it != mapa.end()) return it->second;
-  auto p = std::make_shared<const TSqlProcessado>(ProcessarSQL(texto, cfg.Tipo, converter, true));
+  auto q = std::make_shared<TSqlProcessado>(ProcessarSQL(texto, cfg.Tipo, converter, true));
+  q->texto = std::string(texto);
+  std::shared_ptr<const TSqlProcessado> p = std::move(q);
   if (mapa.size() >= 2000) mapa.clear();
   mapa.emplace(texto, p);
   return p;
@@ -355,7 +357,7 @@ detail::TResultado TnDMConexao::Impl::Rodar(const TSqlProcessado& p, const std::
     // What the query read, recorded with its key.
     const std::vector<Variant> todos = p.fixos.empty() ? valores : ComFixos(p, valores);
     detail::TResultado r = RodarSemFixos(p, todos, true);
-    detail::RegistrarLeitura(p.sql, todos, r.linhas);
+    detail::RegistrarLeitura(p.sql, todos, r.linhas, p.texto, valores);
     if (!buscarLinhas) r.linhas.clear();
     return r;
   }

@@ -77,7 +77,8 @@ std::vector<std::vector<Variant>> Memorizada(std::string_view sql, const Variant
   auto& todasMemorias = Memorias();
   auto it = con ? todasMemorias.find(con) : todasMemorias.end();
   // Reads being recorded each go to the server, so that each is recorded.
-  if (it == todasMemorias.end() || it->second.escopos <= 0 || detail::LeiturasLigadas())
+  if (it == todasMemorias.end() || it->second.escopos <= 0 ||
+      (detail::LeiturasLigadas() && detail::LeituraRegistrada(sql)))
     return Consultar(sql, valores, con, todas);
   TMemoria& m = it->second;
   const std::uint64_t geracao = con->impl().geracaoEscritas;

@@ -11,7 +11,7 @@ namespace pl {
 
 namespace {
 
-std::atomic<TRegistroLeituras*> aberto{nullptr};
+std::atomic<TRegistroLeituras*> aberto{nullptr}, filtrado{nullptr};
 thread_local int pausas = 0;
 std::atomic<int> empresaAtual{0}, contratoAtual{0};
 
@@ -102,9 +102,13 @@ std::vector<std::string> TabelasDoSQL(std::string_view sql) {
 }
 
 TRegistroLeituras::TRegistroLeituras() { aberto.store(this); }
+TRegistroLeituras::TRegistroLeituras(std::set<std::string> soTabelas)
+    : soTabelas_(std::move(soTabelas)), filtrado_(true) {
+  filtrado.store(this);
+}
 TRegistroLeituras::~TRegistroLeituras() {
   TRegistroLeituras* eu = this;
-  aberto.compare_exchange_strong(eu, nullptr);
+  (filtrado_ ? filtrado : aberto).compare_exchange_strong(eu, nullptr);
 }
 
 std::vector<TLeituraSQL> TRegistroLeituras::Leituras() const {
@@ -125,6 +129,41 @@ void TRegistroLeituras::Registrar(TLeituraSQL l) {
   leituras_.push_back(std::move(l));
 }
 
+void TRegistroLeituras::Tocar(const std::vector<std::string>& tabelas) {
+  std::lock_guard<std::mutex> trava(m_);
+  tocadas_.insert(tabelas.begin(), tabelas.end());
+}
+
+std::set<std::string> TRegistroLeituras::Tocadas() const {
+  std::lock_guard<std::mutex> trava(m_);
+  return tocadas_;
+}
+
+std::uint64_t ResumoDasLinhas(std::string_view sql, const std::vector<std::vector<Variant>>& linhas) {
+  auto somar = [](std::uint64_t& h, std::string_view t) {
+    for (const char c : t) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    h = (h ^ 0x1fu) * 1099511628211ULL;
+  };
+  std::vector<std::string> textos;
+  textos.reserve(linhas.size());
+  for (const auto& linha : linhas) {
+    std::string t;
+    for (const Variant& v : linha) {
+      t += v.IsNull() ? std::string("\x01") : v.AsString();
+      t += '\x1f';
+    }
+    textos.push_back(std::move(t));
+  }
+  const std::vector<std::string> f = Fichas(sql);
+  bool ordenada = false;
+  for (std::size_t i = 0; i + 1 < f.size(); ++i)
+    if (f[i] == "ORDER" && f[i + 1] == "BY") ordenada = true;
+  if (!ordenada) std::sort(textos.begin(), textos.end());
+  std::uint64_t h = 1469598103934665603ULL;
+  for (const std::string& t : textos) somar(h, t);
+  return h;
+}
+
 TPausaLeituras::TPausaLeituras() { ++pausas; }
 TPausaLeituras::~TPausaLeituras() { --pausas; }
 
@@ -137,12 +176,52 @@ TContratoDasLeituras::~TContratoDasLeituras() {
 
 namespace detail {
 
-bool LeiturasLigadas() noexcept { return aberto.load(std::memory_order_relaxed) != nullptr && pausas == 0; }
+bool LeiturasLigadas() noexcept {
+  return (aberto.load(std::memory_order_relaxed) != nullptr || filtrado.load(std::memory_order_relaxed) != nullptr) &&
+         pausas == 0;
+}
+
+bool LeituraRegistrada(std::string_view sql) {
+  if (pausas != 0) return false;
+  if (aberto.load(std::memory_order_relaxed) != nullptr) return true;
+  TRegistroLeituras* f = filtrado.load();
+  if (f == nullptr || contratoAtual.load() == 0) return false;
+  const std::vector<std::string> tabelas = TabelasDoSQL(sql);
+  return !tabelas.empty() && std::all_of(tabelas.begin(), tabelas.end(),
+                                         [&](const std::string& t) { return f->SoTabelas().count(t) != 0; });
+}
 
 void RegistrarLeitura(const std::string& sql, const std::vector<Variant>& valores,
-                      const std::vector<std::vector<Variant>>& linhas) {
+                      const std::vector<std::vector<Variant>>& linhas, const std::string& texto,
+                      const std::vector<Variant>& valoresDoTexto) {
+  if (pausas != 0) return;
+  TRegistroLeituras* f = filtrado.load();
+  if (f != nullptr) {
+    // The statement, its values and the contract: what it found is digested
+    // when the result is recorded.
+    std::vector<std::string> tabelas = TabelasDoSQL(sql);
+    std::size_t delas = 0;
+    for (const std::string& t : tabelas) delas += f->SoTabelas().count(t);
+    const bool todas = !tabelas.empty() && delas == tabelas.size();
+    if (delas > 0 && (!todas || texto.empty() || contratoAtual.load() == 0)) {
+      // Read with others, or for every contract at once: a table of them.
+      std::vector<std::string> tocadas;
+      for (const std::string& t : tabelas)
+        if (f->SoTabelas().count(t) != 0) tocadas.push_back(t);
+      f->Tocar(tocadas);
+    } else if (todas) {
+      TLeituraSQL l;
+      l.Tabelas = std::move(tabelas);
+      l.Empresa = empresaAtual.load();
+      l.Contrato = contratoAtual.load();
+      l.Achou = !linhas.empty();
+      l.Texto = texto;
+      l.Valores = valoresDoTexto;
+      f->Registrar(std::move(l));
+    }
+  }
   TRegistroLeituras* r = aberto.load();
-  if (r == nullptr || pausas != 0) return;
+  if (r == nullptr) return;
   TLeituraSQL l;
   l.Tabelas = TabelasDoSQL(sql);
   if (l.Tabelas.empty()) return;

@@ -151,6 +151,9 @@ const TPassoSchema kPassos[] = {
      "(o recibo ou a rescisão sem o registro do que leu gravados depois da atualização)",
      {"ALTER TABLE FERIASEVENTO ALTER COLUMN DATAHORALCTO SET DEFAULT CURRENT_TIMESTAMP",
       "ALTER TABLE RESCISAOEVENTO ALTER COLUMN DATAHORALCTO SET DEFAULT CURRENT_TIMESTAMP"}},
+    {"LEITURACOMANDO (o texto de cada consulta do cálculo que um resultado gravou com o que ela achou)",
+     {"CREATE TABLE LEITURACOMANDO (HASHCOMANDO VARCHAR(16) NOT NULL, TEXTO BLOB_TEXT, "
+      "CONSTRAINT PK_LEITURACOMANDO PRIMARY KEY (HASHCOMANDO))"}},
 };
 
 // The hashes SCHEMAVERSAO held before it had version numbers: the schema of

@@ -24,6 +24,7 @@ struct TSqlProcessado {
   // reused; their values follow those of `nomes`
   // (placeholder index nomes.size() + k holds fixos[k]).
   std::vector<long long> fixos;
+  std::string texto;  // the text as given (a connection's processed statements keep it)
 };
 
 // Runs the whole pipeline. `converter` enables the PostgreSQL rewrites of

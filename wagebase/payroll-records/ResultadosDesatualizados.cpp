@@ -1,9 +1,11 @@
 #include "wagebase/payroll-records/ResultadosDesatualizados.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <tuple>
@@ -15,6 +17,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/RegistroLeituras.h"
 #include "platform/db/builders/BlockCommand.h"
 #include "platform/ledger/eSocialUtil.h"
 #include "platform/ui/Aviso.h"
@@ -1367,6 +1370,102 @@ const char* const kColunas =
 
 // The kind of a read row that is an event's incidences, not a result.
 constexpr int kLeituraIncidencia = 9;
+// The kind of a read row that is a query of the contract's calculation:
+// VERSAOLIDA "statement:digest" (the statement's text in LEITURACOMANDO),
+// VERSAOENTRADAS its values.
+constexpr int kLeituraConsulta = 10;
+
+std::string Hex(std::uint64_t h) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%016" PRIx64, h);
+  return b;
+}
+
+std::string HashDoComando(const std::string& texto) {
+  std::uint64_t h = 1469598103934665603ull;
+  for (unsigned char c : texto) h = (h ^ c) * 1099511628211ull;
+  return Hex(h);
+}
+
+// The values, each with its type: "i7;", "d45809;", "s3:abc;", "n;".
+std::string CodificarValores(const std::vector<pl::Variant>& valores) {
+  std::string r;
+  auto numero = [&](double d) {
+    char b[64];
+    const auto fim = std::to_chars(b, b + sizeof b, d).ptr;
+    r.append(b, fim);
+  };
+  for (const pl::Variant& v : valores) {
+    switch (v.Type()) {
+      case pl::VarType::Empty: r += 'e'; break;
+      case pl::VarType::Null: r += 'n'; break;
+      case pl::VarType::Boolean: r += v.AsBoolean() ? "b1" : "b0"; break;
+      case pl::VarType::Integer: r += 'i' + std::to_string(v.AsInteger()); break;
+      case pl::VarType::Int64: r += 'l' + std::to_string(v.AsInt64()); break;
+      case pl::VarType::Double: r += 'f'; numero(v.AsFloat()); break;
+      case pl::VarType::Date: r += 'd'; numero(v.AsDateTime()); break;
+      default: {
+        const std::string t = v.AsString();
+        r += 's' + std::to_string(t.size()) + ':' + t;
+      }
+    }
+    r += ';';
+  }
+  return r;
+}
+
+std::optional<std::vector<pl::Variant>> DecodificarValores(std::string_view t) {
+  std::vector<pl::Variant> r;
+  auto numero = [](std::string_view x, double& d) {
+    return std::from_chars(x.data(), x.data() + x.size(), d).ec == std::errc();
+  };
+  for (std::size_t i = 0; i < t.size();) {
+    const char tipo = t[i++];
+    if (tipo == 's') {
+      const std::size_t dois = t.find(':', i);
+      if (dois == std::string_view::npos) return std::nullopt;
+      const std::size_t n = std::strtoul(std::string(t.substr(i, dois - i)).c_str(), nullptr, 10);
+      if (dois + 1 + n >= t.size() + 1) return std::nullopt;
+      r.emplace_back(std::string(t.substr(dois + 1, n)));
+      i = dois + 1 + n + 1;
+      continue;
+    }
+    const std::size_t fim = t.find(';', i);
+    if (fim == std::string_view::npos) return std::nullopt;
+    const std::string_view x = t.substr(i, fim - i);
+    i = fim + 1;
+    double d = 0;
+    switch (tipo) {
+      case 'e': r.emplace_back(); break;
+      case 'n': r.push_back(pl::Variant::Null()); break;
+      case 'b': r.emplace_back(x == "1"); break;
+      case 'i': r.emplace_back(std::atoi(std::string(x).c_str())); break;
+      case 'l': r.emplace_back(static_cast<long long>(std::atoll(std::string(x).c_str()))); break;
+      case 'f':
+        if (!numero(x, d)) return std::nullopt;
+        r.emplace_back(d);
+        break;
+      case 'd':
+        if (!numero(x, d)) return std::nullopt;
+        r.push_back(pl::Variant::FromDate(d));
+        break;
+      default: return std::nullopt;
+    }
+  }
+  return r;
+}
+
+// What the query finds now, as its digest.
+std::string ResumoDaConsulta(const std::string& texto, const std::vector<pl::Variant>& valores) {
+  const pl::TPausaLeituras pausa;
+  auto ds = pl::ExecutarSQL(texto, pl::Variant(valores));
+  std::vector<std::vector<pl::Variant>> linhas;
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    std::vector<pl::Variant>& linha = linhas.emplace_back();
+    for (int i = 0; i < ds->FieldCount(); ++i) linha.push_back(ds->Fields(i)->AsVariant());
+  }
+  return Hex(pl::ResumoDasLinhas(texto, linhas));
+}
 
 bool ComPeriodo(TnTipoResultado t) {
   return t == TnTipoResultado::Periodo || t == TnTipoResultado::ForaDoPeriodo;
@@ -1431,6 +1530,8 @@ void GravarLeituras(TnEstadoResultados& estado, const std::vector<TnLeiturasDoRe
                             con != nullptr ? con->PegarTipoCon() : pl::TTipoCon::FireBird);
   const pl::Variant agora = pl::Variant::FromDate(pl::Now());
   const pl::Variant nulo;
+  const pl::TPausaLeituras pausa;
+  std::map<std::string, std::string> resumos, comandos;
   for (const TnLeiturasDoResultado& l : leituras) {
     const TnResultado& r = l.Resultado;
     const std::vector<pl::Variant> chave = {
@@ -1478,8 +1579,30 @@ void GravarLeituras(TnEstadoResultados& estado, const std::vector<TnLeiturasDoRe
     for (const int evento : estado.Eventos(r))
       linha(++seq, kLeituraIncidencia, {nulo, evento, nulo, nulo, nulo, nulo}, estado.Incidencia(r.Empresa, evento),
             {});
+    // Its calculation's queries, with what they find now (values too long
+    // for the column are kept as unknown: named until calculated again).
+    for (const TnConsultaLida& q : l.Consultas) {
+      const std::string hash = HashDoComando(q.Texto);
+      std::string valores = CodificarValores(q.Valores);
+      const std::string chave = hash + '\x1f' + valores;
+      auto it = resumos.find(chave);
+      if (it == resumos.end()) it = resumos.emplace(chave, ResumoDaConsulta(q.Texto, q.Valores)).first;
+      if (valores.size() > 400) valores = "?";
+      comandos.emplace(hash, q.Texto);
+      linha(++seq, kLeituraConsulta, {nulo, nulo, nulo, nulo, nulo, nulo}, hash + ":" + it->second, valores);
+    }
   }
   linhas.Executar(con);
+  // Each statement's text once.
+  for (const auto& [hash, texto] : comandos)
+    if (pl::ExecutarSQL("SELECT 1 FROM LEITURACOMANDO WHERE HASHCOMANDO = :H", pl::Variant(hash))->Eof())
+      pl::ExecutarSQLDireto("INSERT INTO LEITURACOMANDO (HASHCOMANDO, TEXTO) VALUES (:H, :T)",
+                            pl::Variant({pl::Variant(hash), pl::Variant(texto)}));
+}
+
+bool TnConsultaLida::operator<(const TnConsultaLida& o) const {
+  if (Texto != o.Texto) return Texto < o.Texto;
+  return CodificarValores(Valores) < CodificarValores(o.Valores);
 }
 
 void RemoverLeituras(const std::vector<TnResultado>& resultados) { Remover(resultados); }
@@ -1627,6 +1750,7 @@ bool SemPartesLidas(const std::map<char, std::string>& antes, const std::map<cha
 struct TLido {
   TnResultado Resultado;
   std::string Versao;
+  std::string Valores;  // a query's
 };
 struct TLeitor {
   TnResultado Resultado;
@@ -1683,6 +1807,7 @@ std::vector<TLeitor> LerLeituras(int empresa, TMarcas& marcas) {
     lido.Resultado.DataInicialFerias = DataDe(*ds->Fields(12));
     lido.Resultado.Seq = ds->Fields(13)->IsNull() ? 0 : ds->Fields(13)->AsInteger();
     lido.Versao = versao;
+    if (ds->Fields(7)->AsInteger() == kLeituraConsulta) lido.Valores = ds->Fields(15)->AsString();
     l.Lidos.push_back(lido);
   }
   return r;
@@ -1760,6 +1885,54 @@ void EncaminharComplemento(TnResultadoDesatualizado& d) {
                       " pEmpresas=" + std::to_string(r.Empresa) + ") e calcule-a nele");
 }
 
+// The calculation's queries the results recorded, each (statement, values)
+// run once in a check: the reason when what it finds is not what it found.
+class TConsultasDaVerificacao {
+ public:
+  std::string Motivo(const std::string& versao, const std::string& valores) {
+    const std::size_t dois = versao.find(':');
+    const std::string hash = versao.substr(0, dois);
+    const std::string era = dois == std::string::npos ? std::string() : versao.substr(dois + 1);
+    const std::string chave = hash + '\x1f' + valores;
+    auto it = resumos_.find(chave);
+    if (it == resumos_.end()) {
+      std::string agora;  // "": the statement or its values can no longer be read
+      const std::string* texto = Texto(hash);
+      const auto v = DecodificarValores(valores);
+      if (texto != nullptr && v) {
+        try {
+          agora = ResumoDaConsulta(*texto, *v);
+        } catch (const std::exception&) {
+          agora.clear();
+        }
+      }
+      it = resumos_.emplace(chave, agora).first;
+    }
+    if (!it->second.empty() && it->second == era) return {};
+    const std::string* texto = Texto(hash);
+    if (texto != nullptr)
+      for (const std::string& tabela : pl::TabelasDoSQL(*texto))
+        for (const TnTabelaLida& t : TabelasLidas())
+          if (tabela == t.Tabela && (std::string_view(t.Periodo) == "E" || std::string_view(t.Recibo) == "E" ||
+                                     std::string_view(t.Rescisao) == "E"))
+            return t.Porque;
+    return "o que o cálculo do contrato consultou mudou";
+  }
+
+ private:
+  const std::string* Texto(const std::string& hash) {
+    auto it = textos_.find(hash);
+    if (it == textos_.end()) {
+      auto ds = pl::ExecutarSQL("SELECT TEXTO FROM LEITURACOMANDO WHERE HASHCOMANDO = :H", pl::Variant(hash));
+      it = textos_.emplace(hash, ds->Eof() ? std::nullopt : std::optional<std::string>(ds->Fields(0)->AsString()))
+               .first;
+    }
+    return it->second ? &*it->second : nullptr;
+  }
+  std::map<std::string, std::string> resumos_;
+  std::map<std::string, std::optional<std::string>> textos_;
+};
+
 std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& empresas,
                                                      TnEstadoResultados& estado) {
   struct TAvaliado {
@@ -1769,6 +1942,7 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
   };
   std::map<TnResultado, TAvaliado> avaliados;
   std::vector<TnResultado> movimentoDaPaga;
+  TConsultasDaVerificacao consultas;
   for (int empresa : empresas) {
     TMarcas marcas;
     std::vector<TLeitor> leitores = LerLeituras(empresa, marcas);
@@ -1840,6 +2014,13 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
       if (!datasMudaram) a.D.Motivos.insert(a.D.Motivos.end(), tabelas.begin(), tabelas.end());
       if (SemPartesLidas(antes, agora)) a.D.Motivos.push_back(MotivoEntrada('?', l.Resultado.Tipo, true));
       for (const TLido& x : l.Lidos) {
+        if (static_cast<int>(x.Resultado.Tipo) == kLeituraConsulta) {
+          const std::string motivo = consultas.Motivo(x.Versao, x.Valores);
+          if (!motivo.empty() &&
+              std::find(a.D.Motivos.begin(), a.D.Motivos.end(), motivo) == a.D.Motivos.end())
+            a.D.Motivos.push_back(motivo);
+          continue;
+        }
         if (static_cast<int>(x.Resultado.Tipo) == kLeituraIncidencia) {
           if (estado.Incidencia(empresa, x.Resultado.Contrato) != x.Versao)
             a.D.Motivos.push_back("a incidência do evento " + std::to_string(x.Resultado.Contrato) + " mudou");
@@ -2215,7 +2396,10 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
   // writing them: none is what a result read.
   static const char* const kDaGravacao =
       "linhas que o próprio cálculo grava com os seus resultados e relê ao gravá-los";
-  static const char* const kAindaNao = "lida pelo cálculo do contrato, ainda não gravada no que o resultado leu";
+  // Read where the run records none of its queries (outside the contracts'
+  // calculation and the cursors of the run).
+  static const char* const kAindaNao =
+      "lida pelo cálculo fora do registro das suas consultas, ainda não gravada no que o resultado leu";
   static const char* const kSemEncargos = "o recibo de férias não calcula os encargos da empresa: o mês os calcula";
   static const char* const kCatalogo = "o catálogo do banco: que tabelas e colunas existem";
   static const char* const kDaTela = "lida pela tela ao abrir, não pelo cálculo";
@@ -2232,6 +2416,8 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"AFASTAMENTO", "A", "A", "A", ""},
       {"BASEOUTROCONTR", "B", "B", "B", ""},
       {"DEPENDENTE", "N", "N", "N", ""},
+      {"DEPENDEDUC", "N", "N", "N", ""},
+      {"DEPENDPERIR", "N", "N", "N", ""},
       {"EVENTOFIXO", "F", "F", "F", ""},
       {"EVENTOVARIAVEL", "L", "?", "?",
        "os lançamentos do período de um cálculo de férias ou de rescisão (os do recibo e os da rescisão são "
@@ -2273,55 +2459,56 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"DEBITOFOLHA", "?", "?", "?", "débitos de folha de meses anteriores e os créditos que os quitam"},
       {"IRRFFOLHA", "?", "?", "?", "o IRRF gravado por outros cálculos do contrato"},
       {"SINDDISSIDIOCALCULOPARCDET", "?", "?", "?", "as parcelas de dissídio de períodos anteriores"},
-      // The contract's other records the calculation reads: inputs the list
-      // does not record yet.
-      {"ADTOFERIAS", "?", "?", "?", kAindaNao},
-      {"AFASTAMENTOPROF", "?", "?", "?", kAindaNao},
-      {"DEPENDEDUC", "?", "?", "?", kAindaNao},
-      {"DEPENDPERIR", "?", "?", "?", kAindaNao},
-      {"EVENTOINTERMITENTEVAR", "?", "?", "?", kAindaNao},
-      {"FAIXAREMUN", "?", "?", "?", kAindaNao},
-      {"FUNCADICIONAL", "?", "?", "?", kAindaNao},
-      {"FUNCANUIDADE", "?", "?", "?", kAindaNao},
-      {"FUNCAVISOPREVIO", "?", "?", "?", kAindaNao},
-      {"FUNCAVISOPREVIOCANC", "?", "?", "?", kAindaNao},
-      {"FUNCBENEFICIO", "?", "?", "?", kAindaNao},
-      {"FUNCCARGO", "?", "?", "?", kAindaNao},
-      {"FUNCCONTRANT", "?", "?", "?", kAindaNao},
-      {"FUNCCONTRATOPRE", "?", "?", "?", kAindaNao},
-      {"FUNCCONTRINTERMITENTE", "?", "?", "?", kAindaNao},
-      {"FUNCDOCITEM", "?", "?", "?", kAindaNao},
-      {"FUNCDOCUMENTO", "?", "?", "?", kAindaNao},
-      {"FUNCESCALA", "?", "?", "?", kAindaNao},
-      {"FUNCESCALAVALETRANSP", "?", "?", "?", kAindaNao},
-      {"FUNCESTABIL", "?", "?", "?", kAindaNao},
-      {"FUNCEXAMEMED", "?", "?", "?", kAindaNao},
-      {"FUNCEXCECAOQUEBRACAIXA", "?", "?", "?", kAindaNao},
-      {"FUNCHISTANUIDADE", "?", "?", "?", kAindaNao},
-      {"FUNCLOCAL", "?", "?", "?", kAindaNao},
-      {"FUNCPLANOSAUDE", "?", "?", "?", kAindaNao},
-      {"FUNCPLANOSAUDEDEPEND", "?", "?", "?", kAindaNao},
-      {"FUNCPLANOSAUDEDESPESA", "?", "?", "?", kAindaNao},
+      // The contract's other records the calculation reads: its queries of
+      // them recorded with the result, each with what changed.
+      {"ADTOFERIAS", "E", "E", "E", "o adiantamento de férias do contrato mudou"},
+      {"AFASTAMENTOPROF", "E", "E", "E", "os afastamentos de professor do contrato mudaram"},
+      {"EVENTOINTERMITENTEVAR", "E", "E", "E", "os lançamentos do contrato intermitente mudaram"},
+      {"FAIXAREMUN", "E", "E", "E", "as faixas de remuneração do contrato mudaram"},
+      {"FUNCADICIONAL", "E", "E", "E", "os adicionais do contrato mudaram"},
+      {"FUNCANUIDADE", "E", "E", "E", "os anuênios do contrato mudaram"},
+      {"FUNCAVISOPREVIO", "E", "E", "E", "o aviso prévio do contrato mudou"},
+      {"FUNCAVISOPREVIOCANC", "E", "E", "E", "o cancelamento do aviso prévio do contrato mudou"},
+      {"FUNCBENEFICIO", "E", "E", "E", "os benefícios do contrato mudaram"},
+      {"FUNCCARGO", "E", "E", "E", "o cargo do contrato mudou"},
+      {"FUNCCONTRANT", "E", "E", "E", "os contratos anteriores da pessoa mudaram"},
+      {"FUNCCONTRATOPRE", "E", "E", "E", "a pré-admissão do contrato mudou"},
+      {"FUNCCONTRINTERMITENTE", "E", "E", "E", "as convocações do contrato intermitente mudaram"},
+      {"FUNCDOCITEM", "E", "E", "E", "os documentos do contrato mudaram"},
+      {"FUNCDOCUMENTO", "E", "E", "E", "os documentos do contrato mudaram"},
+      {"FUNCESCALA", "E", "E", "E", "a escala de trabalho do contrato mudou"},
+      {"FUNCESCALAVALETRANSP", "E", "E", "E", "o vale-transporte da escala do contrato mudou"},
+      {"FUNCESTABIL", "E", "E", "E", "as estabilidades do contrato mudaram"},
+      {"FUNCEXAMEMED", "E", "E", "E", "os exames médicos do contrato mudaram"},
+      {"FUNCEXCECAOQUEBRACAIXA", "E", "E", "E", "a quebra de caixa do contrato mudou"},
+      {"FUNCHISTANUIDADE", "E", "E", "E", "o histórico de anuênios do contrato mudou"},
+      {"FUNCLOCAL", "E", "E", "E", "o local de trabalho do contrato mudou"},
+      {"FUNCPLANOSAUDE", "E", "E", "E", "o plano de saúde do contrato mudou"},
+      {"FUNCPLANOSAUDEDEPEND", "E", "E", "E", "os dependentes do plano de saúde do contrato mudaram"},
+      {"FUNCPLANOSAUDEDESPESA", "E", "E", "E", "as despesas do plano de saúde do contrato mudaram"},
       {"FUNCPREVIDCOMPL", "?", "?", "?", kAindaNao},
-      {"FUNCPREVPRIVADADET", "?", "?", "?", kAindaNao},
-      {"FUNCPREVPRIVADAVAR", "?", "?", "?", kAindaNao},
-      {"FUNCRATEIO", "?", "?", "?", kAindaNao},
-      {"FUNCSEGURO", "?", "?", "?", kAindaNao},
-      {"FUNCSEGUROPROP", "?", "?", "?", kAindaNao},
-      {"FUNCSINDICATO", "?", "?", "?", kAindaNao},
-      {"INTERMITENTEEVENTO", "?", "?", "?", kAindaNao},
-      {"PENSAOJUD", "?", "?", "?", kAindaNao},
-      {"PENSAOJUDEV", "?", "?", "?", kAindaNao},
-      {"PERIODOAQUIS", "?", "?", "?", kAindaNao},
-      {"PERIODOCALCULOPARCFUNCEVENTO", "?", "?", "?", kAindaNao},
-      {"PROGFERIAS", "?", "?", "?", kAindaNao},
-      {"RECIBOFERIASDIASDESCON", "?", "?", "?", kAindaNao},
-      {"RECIBOINTERMITENTE", "?", "?", "?", kAindaNao},
-      {"REDUCAOCONTRATOTRABALHO", "?", "?", "?", kAindaNao},
-      {"RESCISAORATEIO", "?", "?", "?", kAindaNao},
-      {"RESILICAO", "?", "?", "?", kAindaNao},
-      {"VALE", "?", "?", "?", kAindaNao},
-      {"VALEPARCELA", "?", "?", "?", kAindaNao},
+      {"FUNCPREVPRIVADADET", "E", "E", "E", "a previdência privada do contrato mudou"},
+      {"FUNCPREVPRIVADAVAR", "E", "E", "E", "a previdência privada do contrato mudou"},
+      {"FUNCRATEIO", "E", "E", "E", "o rateio do contrato mudou"},
+      {"FUNCSEGURO", "E", "E", "E", "o seguro de vida do contrato mudou"},
+      {"FUNCSEGUROPROP", "E", "E", "E", "o seguro de vida do contrato mudou"},
+      {"FUNCSINDICATO", "E", "E", "E", "o sindicato do contrato mudou"},
+      {"INTERMITENTEEVENTO", "E", "E", "E", "os eventos do contrato intermitente mudaram"},
+      {"PENSAOJUD", "E", "E", "E", "a pensão alimentícia do contrato mudou"},
+      // The receipt's and the termination's read it before the run.
+      {"PENSAOJUDEV", "E", "?", "?", "os eventos da pensão alimentícia do contrato mudaram"},
+      // Opened and closed by the calculations themselves as the contract
+      // goes on: a later month's run would name what read it before.
+      {"PERIODOAQUIS", "?", "?", "?", "os períodos aquisitivos de férias, que os próprios cálculos abrem e fecham"},
+      {"PERIODOCALCULOPARCFUNCEVENTO", "E", "E", "E", "as parcelas de eventos do contrato no período mudaram"},
+      {"PROGFERIAS", "E", "E", "E", "a programação de férias do contrato mudou"},
+      {"RECIBOFERIASDIASDESCON", "E", "E", "E", "os dias das férias que não contam como férias mudaram"},
+      {"RECIBOINTERMITENTE", "E", "E", "E", "os recibos do contrato intermitente mudaram"},
+      {"REDUCAOCONTRATOTRABALHO", "E", "E", "E", "a redução de jornada e salário do contrato mudou"},
+      {"RESCISAORATEIO", "E", "E", "E", "o rateio da rescisão do contrato mudou"},
+      {"RESILICAO", "E", "E", "E", "a redução de aulas do professor mudou"},
+      {"VALE", "E", "E", "E", "os vales do contrato mudaram"},
+      {"VALEPARCELA", "E", "E", "E", "as parcelas dos vales do contrato mudaram"},
       // The company's and the system's tables (no contract's rows). Inputs,
       // each in its part: the official tables of the result's dates, the
       // company's rates, the kinds of leave and of contract.
@@ -2462,7 +2649,8 @@ const std::vector<TnTabelaLidaPelaProvisao>& TabelasLidasPelasProvisoes() {
   static const char* const kSemRetencao =
       "a provisão não retém o INSS nem o IRRF do empregado e não paga salário-família";
   static const char* const kSoDoContrato = "a provisão de um contrato não soma os outros contratos da pessoa";
-  static const std::vector<TnTabelaLidaPelaProvisao> tabelas = {
+  static const std::vector<TnTabelaLidaPelaProvisao> tabelas = [] {
+    std::vector<TnTabelaLidaPelaProvisao> r = {
       // Its month's results: which there are (the periods, the receipts
       // touching the month), each read by its own digest.
       {"PERIODOCALCULO", "Q", ""},
@@ -2487,7 +2675,18 @@ const std::vector<TnTabelaLidaPelaProvisao>& TabelasLidasPelasProvisoes() {
       {"MULTIPLOVINCULOFUNC", "-", kSoDoContrato},
       {"GRUPOEMPRESA", "-", "os grupos de processamento, lidos para a seleção das empresas"},
       {"RESULTADOLEITURA", "-", "o que os resultados do mês leram, conferido antes de a provisão calculá-los"},
+      {"LEITURACOMANDO", "-", "o que os resultados do mês leram, conferido antes de a provisão calculá-los"},
       {"INTERMITENTEMOVIM", "?", "o movimento dos contratos intermitentes"},
-  };
+      {"DEPENDEDUC", "-", kSemRetencao},
+      {"DEPENDPERIR", "-", kSemRetencao},
+    };
+    // The contract's records whose queries the month's results record: the
+    // provision records none of its own yet.
+    for (const TnTabelaLida& t : TabelasLidas())
+      if (std::string_view(t.Periodo) == "E" || std::string_view(t.Recibo) == "E" ||
+          std::string_view(t.Rescisao) == "E")
+        r.push_back({t.Tabela, "?", "lida pelo cálculo da provisão, que ainda não grava as suas consultas"});
+    return r;
+  }();
   return tabelas;
 }

@@ -167,9 +167,19 @@ class TnEstadoResultados {
 // contract's of the same step (the two are calculated together); the others
 // are left out (a result never reads what is calculated after it). In the
 // caller's transaction.
+// A query of the contract's calculation on tables the inputs' parts do not
+// hold (TabelasLidas' part "E"): its text and values, run again to compare.
+struct TnConsultaLida {
+  std::string Texto;
+  std::vector<pl::Variant> Valores;
+  bool operator<(const TnConsultaLida& o) const;
+};
 struct TnLeiturasDoResultado {
   TnResultado Resultado;
   std::vector<TnResultado> Lidos;
+  // Recorded with what they found when the result is (a digest of the rows,
+  // as a set unless the statement orders them).
+  std::vector<TnConsultaLida> Consultas = {};
 };
 void GravarLeituras(TnEstadoResultados& estado, const std::vector<TnLeiturasDoResultado>& leituras);
 // Forgets what the results read (taken away with nothing in their place).
@@ -252,8 +262,10 @@ int NomearResultadosDesatualizados(const std::string& empresas, pl::TDateTime co
 // rows, the company's, the system's): for each kind of result, the parts of its inputs'
 // digest that hold the table's rows ("S"; "ICD": any of them), "=" when its
 // rows are results, read by their own digest, "-" when they are no input of
-// it, "?" when they are an input the list does not record yet; `Porque`
-// says why for "-" and what for "?".
+// it, "?" when they are an input the list does not record yet, "E" when
+// the calculation's own queries of them (those that read only such tables)
+// are recorded with the result and run again to compare; `Porque` says why
+// for "-", what for "?", and for "E" what changed, as the list says it.
 struct TnTabelaLida {
   const char* Tabela;
   const char* Periodo;

@@ -325,6 +325,61 @@ TEST_P(ResultadosDesatualizadosBanco, TheInputsTheCursorsReadNameTheMonthsTheyTo
   }
 }
 
+// A query the contract's calculation made of a table the inputs' parts do
+// not hold (the judicial pension), recorded with June and July by its text
+// and values: a result is named when what it finds for its own values is
+// other rows or none, in the table's words, and only then; two results of
+// one query and values run it once, and the rows' order is no change.
+TEST_P(ResultadosDesatualizadosBanco, ACalculationsOwnQueryNamesTheResultsWhoseRowsItFindsChanged) {
+  const std::string pensao =
+      "INSERT INTO PENSAOJUD (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOBENEF, NOMEBENEF, TIPOPGTO, PERCVALOR, "
+      "DATAINICIAL) VALUES ";
+  const std::string semPensao = "DELETE FROM PENSAOJUD";
+  const std::vector<std::string> duas = {pensao + "(1, 1, 1, 'Clara', 2, 20.0000, DATE '2025-01-01')",
+                                         pensao + "(1, 1, 2, 'Davi', 2, 10.0000, DATE '2025-02-01')"};
+  Executar(duas);
+  const std::string texto =
+      "SELECT CODIGOBENEF, PERCVALOR, DATAINICIAL FROM PENSAOJUD WHERE CODIGOEMPRESA = :E AND "
+      "CODIGOFUNCCONTR = :F AND DATAINICIAL <= :D";
+  auto consulta = [&](int ano, int mes, int dia) {
+    return TnConsultaLida{texto, {1, 1, pl::Variant::FromDate(pl::EncodeDate(ano, mes, dia))}};
+  };
+  Gravar({{Periodo(2), {}, {consulta(2025, 6, 30)}}, {Periodo(5), {}, {consulta(2025, 7, 31)}}});
+  const std::string junho = "o período 2 (folha mensal de 06/2025) do contrato 1: ";
+  const std::string motivo = "a pensão alimentícia do contrato mudou.";
+  struct TCaso {
+    const char* Nome;
+    std::vector<std::string> Mudanca;
+    std::vector<std::string> Esperado;
+  };
+  const TCaso casos[] = {
+      {"nada mudou", {}, {}},
+      {"as mesmas pensões gravadas de novo, na outra ordem",
+       {semPensao, duas[1], duas[0]},
+       {}},
+      {"o percentual de uma pensão corrigido",
+       {"UPDATE PENSAOJUD SET PERCVALOR = 25 WHERE CODIGOFUNCCONTR = 1 AND CODIGOBENEF = 1"},
+       {junho + motivo, std::string(kJulho) + ": " + motivo}},
+      {"uma pensão lançada a partir de julho",
+       {pensao + "(1, 1, 3, 'Elisa', 2, 15.0000, DATE '2025-07-01')"},
+       {std::string(kJulho) + ": " + motivo}},
+      {"uma pensão lançada a partir de agosto, depois de todos os resultados",
+       {pensao + "(1, 1, 3, 'Elisa', 2, 15.0000, DATE '2025-08-01')"},
+       {}},
+      {"uma pensão do outro contrato", {pensao + "(1, 2, 1, 'Clara', 2, 20.0000, DATE '2025-01-01')"}, {}},
+      {"as pensões excluídas", {semPensao}, {junho + motivo, std::string(kJulho) + ": " + motivo}},
+  };
+  for (const TCaso& k : casos) {
+    SCOPED_TRACE(k.Nome);
+    Executar(k.Mudanca);
+    EXPECT_EQ(Desatualizados(), k.Esperado);
+    std::vector<std::string> volta = {semPensao};
+    volta.insert(volta.end(), duas.begin(), duas.end());
+    Executar(volta);
+    EXPECT_TRUE(Desatualizados().empty());
+  }
+}
+
 // Recorded before the cursors' inputs were kept: named once one of them
 // holds rows for its dates (unknown is stale), until calculated again;
 // while none does, not named.

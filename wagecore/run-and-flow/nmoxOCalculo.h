@@ -16,6 +16,7 @@
 #include "platform/core/PluginLoader.h"
 #include "platform/core/Variant.h"
 #include "platform/data/Params.h"
+#include "platform/db/RegistroLeituras.h"
 #include "wagebase/payroll-records/DadosCalculo.h"
 #include "wagebase/payroll-records/ResultadosAlterados.h"
 #include "wagebase/payroll-records/ResultadosDesatualizados.h"
@@ -940,6 +941,10 @@ class TmoxOCalculo {
   // stale results once the run committed.
   std::map<std::pair<int, int>, std::set<pl::TDateTime>> FMesesDeMedia;
   std::shared_ptr<TnEstadoResultados> FEstadoResultados;
+  // The contracts' queries of the tables the stored inputs do not hold
+  // (TabelasLidas' part "E"), recorded while the loop runs.
+  std::shared_ptr<pl::TRegistroLeituras> FConsultasDosContratos;
+  void AbrirConsultasDosContratos();
   void GuardarMesesDeMedia(int empresa, int contrato);
   void GravarLeiturasDaExecucao();
   // A provision run's: each contract's provision of the month, what it read

@@ -12,6 +12,7 @@
 #include "platform/core/DateUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/CopiarTabelas.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/RegistroLeituras.h"
 #include "platform/db/SqlFiltros.h"
@@ -72,6 +73,18 @@ TnResultado DaFonte(const TnFonteAlterada& f) {
       break;
   }
   return r;
+}
+
+// The last day a result reads for: its period's end or payment, the
+// receipt's, the termination's (0: not known).
+pl::TDateTime UltimoDiaDoResultado(TnEstadoResultados& e, const TnResultado& r) {
+  pl::TDateTime ate = 0;
+  if (const TnEstadoResultados::TPeriodo* p = e.Periodo(r.Empresa, r.Periodo)) ate = std::max(p->Fim, p->Pgto);
+  if (r.Tipo == TnTipoResultado::Recibo)
+    if (const TnEstadoResultados::TRecibo* x = e.ReciboDe(r)) ate = std::max({ate, x->Fim, x->Pgto});
+  if (r.Tipo == TnTipoResultado::Rescisao)
+    if (const TnEstadoResultados::TRescisao* x = e.RescisaoDe(r)) ate = std::max({ate, x->Data, x->Pgto});
+  return ate > 0 ? pl::DateOf(ate) : 0;
 }
 
 }  // namespace
@@ -220,6 +233,21 @@ bool TmoxOCalculo::GravaLeituras() const {
          !c.FCalculandoReciboFeriasResc && pl::nDMConexao() != nullptr && TipoComLeituras(FJanelaFontes.Tipo);
 }
 
+void TmoxOCalculo::AbrirConsultasDosContratos() {
+  FConsultasDosContratos.reset();
+  const TCalculoContainer& c = *FContainer;
+  // Before the cursors open (they read for every contract of the run).
+  if (c.FSimulado != tsNenhum || c.FCalculandoProvisao || c.FCalculandoResilicao || c.FCalculandoReciboFeriasResc ||
+      pl::nDMConexao() == nullptr || !TipoComLeituras(c.FCodigoTipoCalc))
+    return;
+  std::set<std::string> tabelas;
+  for (const TnTabelaLida& t : TabelasLidas())
+    if (std::string_view(t.Periodo) == "E" || std::string_view(t.Recibo) == "E" ||
+        std::string_view(t.Rescisao) == "E")
+      tabelas.insert(t.Tabela);
+  FConsultasDosContratos = std::make_shared<pl::TRegistroLeituras>(std::move(tabelas));
+}
+
 void TmoxOCalculo::MarcarLeiturasDoContrato(int empresa, int contrato) {
   if (FContainer->FCodigoPerCalc > 0 && GravaLeituras())
     MarcarLeiturasPendentes(empresa, contrato, FContainer->FCodigoPerCalc);
@@ -229,6 +257,29 @@ void TmoxOCalculo::GravarLeiturasDaExecucao() {
   const pl::TPausaLeituras pausa;  // the record's own reads are none of the calculation's
   const TCalculoContainer& c = *FContainer;
   FEstadoResultados.reset();
+  // Each contract's queries, the statement and its values once.
+  std::map<std::pair<int, int>, std::set<TnConsultaLida>> consultas;
+  // The tables the run read for every contract at once, or beside others:
+  // each contract's rows in them, as a whole (a change of any names it).
+  // A row starting after the result's last day was in force for none of it:
+  // rows are taken to that day by the table's first column of these.
+  std::vector<std::pair<std::string, std::string>> porInteiro;  // table, its date column ("": none)
+  if (FConsultasDosContratos) {
+    for (const pl::TLeituraSQL& l : FConsultasDosContratos->Leituras())
+      consultas[{l.Empresa, l.Contrato}].insert({l.Texto, l.Valores});
+    for (const std::string& t : FConsultasDosContratos->Tocadas()) {
+      if (!pl::TabelaTemColunas(t, {"CODIGOEMPRESA", "CODIGOFUNCCONTR"})) continue;
+      std::string data;
+      for (const char* coluna : {"DATAINICIAL", "DATAINICIO", "DATAAVPREVIO", "DATATRANSF", "DATAVALE",
+                                 "COMPETINICIAL", "COMPET", "DATA"})
+        if (pl::TabelaTemColunas(t, {coluna})) {
+          data = coluna;
+          break;
+        }
+      porInteiro.emplace_back(t, data);
+    }
+    FConsultasDosContratos.reset();
+  }
   if (!GravaLeituras()) return;
   // The marks of the contracts the run wrote go once their reads are
   // recorded (those it kept from failing keep theirs).
@@ -266,6 +317,17 @@ void TmoxOCalculo::GravarLeiturasDaExecucao() {
     }
     comResultado.insert({f.Empresa, f.Contrato});
     leituras.push_back({r, LidosPeloResultado(*estado, r)});
+    std::set<TnConsultaLida>& suas = consultas[{f.Empresa, f.Contrato}];
+    const pl::TDateTime ate = UltimoDiaDoResultado(*estado, r);
+    for (const auto& [t, data] : porInteiro) {
+      const std::string texto = "SELECT * FROM " + t + " WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F";
+      if (data.empty() || ate <= 0)
+        suas.insert({texto, {f.Empresa, f.Contrato}});
+      else
+        suas.insert({texto + " AND (" + data + " IS NULL OR " + data + " <= :D)",
+                     {f.Empresa, f.Contrato, pl::Variant::FromDate(ate)}});
+    }
+    leituras.back().Consultas.assign(suas.begin(), suas.end());
   }
   // A monthly payroll leaves out the contracts dismissed before its
   // period: each is a result of the period that read its dismissal (so

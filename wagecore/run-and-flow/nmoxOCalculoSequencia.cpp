@@ -351,6 +351,7 @@ void TmoxOCalculo::CalcularFolha(TnIntegrando Integrando, TnTipoCalculoFolha Cod
   const pl::TnModoSaver conversao(pl::TnModo::PodeOnSQLConverte, pl::PodeOnSQLConverte());
 
   if (!c.FCalculandoReciboFeriasResc) GravarSeqPeriodoCalculo(c.FEmpresas, c.FCodigoPerCalc);
+  AbrirConsultasDosContratos();
   CarregarCursoresTabelas();
   IniciarCursores();
 
@@ -531,6 +532,7 @@ void TmoxOCalculo::CalcularFolha(TnIntegrando Integrando, TnTipoCalculoFolha Cod
     SincronizarVrozIRRF0561();
   };
   auto fechar = [&] {
+    FConsultasDosContratos.reset();
     DestruirCursores();
     IncrementarBarraProgressoTotal();
   };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,64 @@ TEST_P(CasosRegistroLeituras, EachQueryRecordsItsTablesKeyAndWhetherItFoundRows)
     EXPECT_EQ(l[i].Resumo, l[4].Resumo);
     EXPECT_EQ(l[i].Contrato, 0);
   }
+}
+
+// A record of some tables beside the whole one: only a contract's queries
+// whose tables are all of them, each with its text as given and its values
+// by name; a look-up kept for the batch is recorded each time it is asked;
+// the tables of them read otherwise (beside others, or for no contract)
+// told apart.
+TEST_P(CasosRegistroLeituras, ARecordOfSomeTablesKeepsTheContractsQueriesOfThemWithTheirText) {
+  const std::string so = "SELECT NOME FROM LEITA WHERE ID = :ID";
+  const std::string junta = "SELECT A.NOME, B.VALOR FROM LEITA A JOIN LEITB B ON B.ID = A.ID WHERE A.ID = :ID";
+  std::vector<TLeituraSQL> l;
+  std::size_t todas = 0;
+  std::set<std::string> tocadas, antes;
+  {
+    TRegistroLeituras tudo;
+    TRegistroLeituras algumas({"LEITA"});
+    ExecutarSQL("SELECT VALOR FROM LEITB WHERE ID = :ID", Variant(1));
+    antes = algumas.Tocadas();
+    ExecutarSQL(so, Variant(1));  // the run's own: no contract
+    {
+      const TContratoDasLeituras contrato(3, 7);
+      ExecutarSQL(so, Variant(2));
+      ExecutarSQL(junta, Variant(1));  // LEITB is none of them
+      TLeiturasMemorizadas memoria;
+      for (int i = 0; i < 2; ++i) EXPECT_TRUE(PrimeiroValorMemorizado(so, Variant(1)).has_value());
+      const TPausaLeituras pausa;
+      ExecutarSQL(so, Variant(1));
+    }
+    l = algumas.Leituras();
+    tocadas = algumas.Tocadas();
+    todas = tudo.Leituras().size();
+  }
+  EXPECT_EQ(todas, 6u);
+  EXPECT_TRUE(antes.empty());
+  EXPECT_EQ(tocadas, std::set<std::string>{"LEITA"});
+  ASSERT_EQ(l.size(), 3u);
+  EXPECT_EQ(l[0].Texto, so);
+  EXPECT_EQ(l[0].Valores, std::vector<Variant>{Variant(2)});
+  EXPECT_FALSE(l[0].Achou);
+  for (int i : {1, 2}) {
+    EXPECT_EQ(l[i].Valores, std::vector<Variant>{Variant(1)});
+    EXPECT_TRUE(l[i].Achou);
+    EXPECT_EQ(l[i].Empresa, 3);
+    EXPECT_EQ(l[i].Contrato, 7);
+  }
+}
+
+// The digest of a query's rows: their order counts only where the
+// statement orders them.
+TEST(ResumoDasLinhas, TheOrderOfTheRowsCountsOnlyWhereTheStatementOrdersThem) {
+  const std::vector<std::vector<Variant>> ab = {{Variant(1), Variant("a")}, {Variant(2), Variant::Null()}};
+  const std::vector<std::vector<Variant>> ba = {ab[1], ab[0]};
+  EXPECT_EQ(ResumoDasLinhas("SELECT ID, NOME FROM LEITA", ab), ResumoDasLinhas("SELECT ID, NOME FROM LEITA", ba));
+  EXPECT_NE(ResumoDasLinhas("SELECT ID, NOME FROM LEITA ORDER BY ID", ab),
+            ResumoDasLinhas("SELECT ID, NOME FROM LEITA ORDER BY ID", ba));
+  EXPECT_NE(ResumoDasLinhas("SELECT ID, NOME FROM LEITA", ab), ResumoDasLinhas("SELECT ID, NOME FROM LEITA", {ab[0]}));
+  EXPECT_NE(ResumoDasLinhas("SELECT ID, NOME FROM LEITA", {{Variant::Null()}}),
+            ResumoDasLinhas("SELECT ID, NOME FROM LEITA", {{Variant("")}}));
 }
 
 }  // namespace pl::teste

@@ -36,6 +36,24 @@ inline std::map<TnTipoResultado, std::set<char>> PartesGravadas() {
   return r;
 }
 
+// The tables of the calculation's own queries the stored results of each
+// kind recorded (part "E").
+inline std::map<TnTipoResultado, std::set<std::string>> TabelasConsultadas() {
+  std::map<std::string, std::string> textos;
+  auto c = pl::ExecutarSQL("SELECT HASHCOMANDO, TEXTO FROM LEITURACOMANDO");
+  for (c->First(); !c->Eof(); c->Next()) textos[pl::Trim(c->Fields(0)->AsString())] = c->Fields(1)->AsString();
+  std::map<TnTipoResultado, std::set<std::string>> r;
+  auto ds = pl::ExecutarSQL("SELECT TIPORESULTADO, VERSAOLIDA FROM RESULTADOLEITURA WHERE TIPOLEITURA = 10");
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    const std::string v = ds->Fields(1)->AsString();
+    const auto it = textos.find(v.substr(0, v.find(':')));
+    if (it == textos.end()) continue;
+    for (const std::string& t : pl::TabelasDoSQL(it->second))
+      r[static_cast<TnTipoResultado>(ds->Fields(0)->AsInteger())].insert(t);
+  }
+  return r;
+}
+
 // July's provisions of both companies, as the provision screens calculate
 // them after the demo's months.
 struct TProvisaoDemo {
@@ -110,6 +128,7 @@ inline const char* ColunaDaTabela(const TnTabelaLida& t, TnTipoResultado tipo) {
     pl::TnRespostasDialogo::Instancia().SetPadrao(pl::TnRespostaPadrao::Nenhuma);                           \
     pl::LimparExternalVars();                                                                               \
     const auto partes = teste_demo::PartesGravadas();                                                       \
+    const auto consultadas = teste_demo::TabelasConsultadas();                                              \
     EXPECT_FALSE(lidas[TnTipoResultado::Periodo].empty());                                                  \
     EXPECT_FALSE(lidas[TnTipoResultado::Provisao].empty());                                                 \
     for (const auto& [tipo, tabelas] : lidas) {                                                             \
@@ -133,6 +152,11 @@ inline const char* ColunaDaTabela(const TnTabelaLida& t, TnTipoResultado tipo) {
           continue;                                                                                         \
         }                                                                                                   \
         if (coluna == "=") continue;                                                                        \
+        if (coluna == "E") {                                                                                \
+          EXPECT_TRUE(consultadas.count(tipo) != 0 && consultadas.at(tipo).count(tabela) != 0)              \
+              << calculo << " leu " << tabela << ", e os seus resultados não gravam as consultas dela";      \
+          continue;                                                                                         \
+        }                                                                                                   \
         EXPECT_TRUE(std::any_of(coluna.begin(), coluna.end(), [&](char c) { return gravadas.count(c); }))   \
             << calculo << " leu " << tabela << ", e os seus resultados não gravam a parte " << coluna;      \
       }                                                                                                     \

@@ -2219,8 +2219,9 @@ inline std::vector<TCasoUmaPassagem> CasosDoQueODesligamentoDeixaDeFora() {
        .Correcao = desligamento31DeAgosto,
        .Segunda = {Tela("run TnMoxDPResultadosDesatualizados --db {db} pCodigoEmpresa=2"),
                    {1, "09/2025", "Funcs=3"}},
-       .Nomeia = {"período 13 (folha mensal de 09/2025), contrato 3: o desligamento do contrato mudou. Calcule de "
-                  "novo (contrato 3): TnmoxDPCalculo --selecao CodigoEmpresa=2 --selecao CodigoPerCalculo=13 Funcs=3",
+       .Nomeia = {"período 13 (folha mensal de 09/2025), contrato 3: o desligamento do contrato mudou; o aviso "
+                  "prévio do contrato mudou. Calcule de novo (contrato 3): TnmoxDPCalculo --selecao CodigoEmpresa=2 "
+                  "--selecao CodigoPerCalculo=13 Funcs=3",
                   "Contrato 3 da empresa 2: desligado em 31/08/2025, antes do período 13 (folha mensal de "
                   "09/2025), que o deixa de fora: os resultados desse período gravados do contrato foram "
                   "removidos"},

@@ -293,11 +293,11 @@ TEST_F(DbCreate, ADamagedPageEndsWithALastLineNamingTheDatabaseAndTheCheck) {
   const fs::path banco = pasta_ / "danificado.fdb";
   ASSERT_EQ(teste::CriarDemoFirebird(folha_, banco.string()).codigo, 0);
   {
-    // The 8 KB at block 4681: half of a b-tree page of the demo database.
+    // The 8 KB at block 4687: half of a b-tree page of the demo database.
     std::fstream f(banco, std::ios::in | std::ios::out | std::ios::binary);
     unsigned char cabecalho[18] = {};
     f.read(reinterpret_cast<char*>(cabecalho), sizeof cabecalho);
-    const std::streamoff pagina = cabecalho[16] | (cabecalho[17] << 8), bloco = 4681 * 8192;
+    const std::streamoff pagina = cabecalho[16] | (cabecalho[17] << 8), bloco = 4687 * 8192;
     ASSERT_GT(pagina, 0);
     f.seekg(bloco / pagina * pagina);
     char tipo = 0;

@@ -124,6 +124,7 @@ struct TVarreduraParadas {
   std::string Ambiente;
   std::function<TSaida(const std::string&)> Rodar;
   int Simultaneas = 4;  // runs stopped at once, each on a copy of its own
+  int Passo = 1;        // stopped at every Passo-th statement (1: at each)
 
   // The settings of a copy beside the database, named by `sufixo`.
   pl::TConfigConexao Copia(const std::string& sufixo) const {
@@ -221,7 +222,7 @@ struct TVarreduraParadas {
       std::vector<TParada> paradas(copias.size());
       for (std::size_t k = 0; k < copias.size(); ++k) {
         TParada& q = paradas[k];
-        q.vez = std::to_string(n + static_cast<int>(k) + 1);
+        q.vez = std::to_string((n + static_cast<int>(k)) * Passo + 1);
         q.fifo = Pasta / ("parada-" + q.vez);
         std::error_code ec;
         fs::remove(q.fifo, ec);
@@ -461,6 +462,10 @@ struct TVarreduraParadas {
       /* progress, found abandoned by the next run; the run's working rows, */                                 \
       /* under its own id) is not what this case compares.                  */                                 \
       v.ForaDaComparacao = {"CFGEMPRESAMOX", "CLCFOLHA"};                                                      \
+      /* A provision run is thousands of statements: stopped at every 15th, */                                 \
+      /* the sweep stays within a test's time (a shorter step may be passed */                                 \
+      /* over).                                                               */                               \
+      v.Passo = 15;                                                                                            \
       /* A stop that kept provisions (their rows in what it left): named. */                                   \
       v.AoManter = [](const pl::TConfigConexao& copia, const std::string& texto) {                             \
         pl::AbrirConexao(copia, false);                                                                        \

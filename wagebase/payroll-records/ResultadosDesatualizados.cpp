@@ -2434,10 +2434,6 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
   // writing them: none is what a result read.
   static const char* const kDaGravacao =
       "linhas que o próprio cálculo grava com os seus resultados e relê ao gravá-los";
-  // Read where the run records none of its queries (outside the contracts'
-  // calculation and the cursors of the run).
-  static const char* const kAindaNao =
-      "lida pelo cálculo fora do registro das suas consultas, ainda não gravada no que o resultado leu";
   static const char* const kSemEncargos = "o recibo de férias não calcula os encargos da empresa: o mês os calcula";
   static const char* const kCatalogo = "o catálogo do banco: que tabelas e colunas existem";
   static const char* const kDaTela = "lida pela tela ao abrir, não pelo cálculo";
@@ -2524,7 +2520,9 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"FUNCPLANOSAUDE", "E", "E", "E", "o plano de saúde do contrato mudou"},
       {"FUNCPLANOSAUDEDEPEND", "E", "E", "E", "os dependentes do plano de saúde do contrato mudaram"},
       {"FUNCPLANOSAUDEDESPESA", "E", "E", "E", "as despesas do plano de saúde do contrato mudaram"},
-      {"FUNCPREVIDCOMPL", "?", "?", "?", kAindaNao},
+      {"FUNCPREVIDCOMPL", "-", "-", "-",
+       "o cadastro da previdência complementar, lido depois do cálculo só para avisar dos contratos sem ele: "
+       "nenhum valor do resultado sai dele"},
       {"FUNCPREVPRIVADADET", "E", "E", "E", "a previdência privada do contrato mudou"},
       {"FUNCPREVPRIVADAVAR", "E", "E", "E", "a previdência privada do contrato mudou"},
       {"FUNCRATEIO", "E", "E", "E", "o rateio do contrato mudou"},
@@ -2533,8 +2531,7 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"FUNCSINDICATO", "E", "E", "E", "o sindicato do contrato mudou"},
       {"INTERMITENTEEVENTO", "E", "E", "E", "os eventos do contrato intermitente mudaram"},
       {"PENSAOJUD", "E", "E", "E", "a pensão alimentícia do contrato mudou"},
-      // The receipt's and the termination's read it before the run.
-      {"PENSAOJUDEV", "E", "?", "?", "os eventos da pensão alimentícia do contrato mudaram"},
+      {"PENSAOJUDEV", "E", "E", "E", "os eventos da pensão alimentícia do contrato mudaram"},
       // Opened and closed by the calculations themselves as the contract
       // goes on: a later month's run would name what read it before.
       {"PERIODOAQUIS", "?", "?", "?", "os períodos aquisitivos de férias, que os próprios cálculos abrem e fecham"},
@@ -2719,11 +2716,11 @@ const std::vector<TnTabelaLidaPelaProvisao>& TabelasLidasPelasProvisoes() {
       {"DEPENDPERIR", "-", kSemRetencao},
     };
     // The contract's records whose queries the month's results record: the
-    // provision records none of its own yet.
+    // provision records its own as they do.
     for (const TnTabelaLida& t : TabelasLidas())
       if (std::string_view(t.Periodo) == "E" || std::string_view(t.Recibo) == "E" ||
           std::string_view(t.Rescisao) == "E")
-        r.push_back({t.Tabela, "?", "lida pelo cálculo da provisão, que ainda não grava as suas consultas"});
+        r.push_back({t.Tabela, "E", t.Porque});
     return r;
   }();
   return tabelas;

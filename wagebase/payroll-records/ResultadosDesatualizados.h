@@ -276,8 +276,8 @@ struct TnTabelaLida {
 const std::vector<TnTabelaLida>& TabelasLidas();
 
 // For a provision, where it differs from the period's column (or the table
-// is read by provisions alone): the parts of its inputs' digest, "=", "-"
-// or "?", as above.
+// is read by provisions alone): the parts of its inputs' digest, "=", "-",
+// "E" or "?", as above.
 struct TnTabelaLidaPelaProvisao {
   const char* Tabela;
   const char* Parte;

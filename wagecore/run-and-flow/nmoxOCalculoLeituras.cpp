@@ -87,6 +87,33 @@ pl::TDateTime UltimoDiaDoResultado(TnEstadoResultados& e, const TnResultado& r) 
   return ate > 0 ? pl::DateOf(ate) : 0;
 }
 
+// The kinds whose run reads the vouchers by the month: the instalments of
+// the competence or of the period's dates, and the vouchers given in the
+// payment's month.
+bool ValesPorCompetencia(int tipo) { return tipo == 1 || tipo == 5 || tipo == 6 || tipo == 7 || tipo == 15; }
+
+// What such a month reads of the contract's vouchers (VALE) or of their
+// instalments (VALEPARCELA): those of an instalment of the competence or of
+// the period's dates, and those given in the payment's month. A voucher
+// discounted in another month is none of its reads.
+TnConsultaLida ValesDoMes(const std::string& tabela, int empresa, int contrato,
+                          const TnEstadoResultados::TPeriodo& p) {
+  const pl::TDateTime de = pl::DateOf(std::min(p.Compet, p.Inicio)), ate = pl::DateOf(std::max(p.Compet, p.Fim));
+  const pl::TDateTime pgto = p.Pgto > 0 ? p.Pgto : p.Fim;
+  std::vector<pl::Variant> valores = {empresa, contrato, pl::Variant::FromDate(pl::StartOfTheMonth(pgto)),
+                                      pl::Variant::FromDate(pl::DateOf(pl::EndOfTheMonth(pgto))),
+                                      pl::Variant::FromDate(de), pl::Variant::FromDate(ate)};
+  if (tabela == "VALEPARCELA")
+    return {"SELECT * FROM VALEPARCELA WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND (DATAVALE BETWEEN :P "
+            "AND :Q OR COMPET BETWEEN :I AND :D)",
+            std::move(valores)};
+  return {"SELECT * FROM VALE V WHERE V.CODIGOEMPRESA = :E AND V.CODIGOFUNCCONTR = :F AND (V.DATAVALE BETWEEN :P "
+          "AND :Q OR EXISTS (SELECT 1 FROM VALEPARCELA VP WHERE VP.CODIGOEMPRESA = V.CODIGOEMPRESA AND "
+          "VP.CODIGOFUNCCONTR = V.CODIGOFUNCCONTR AND VP.DATAVALE = V.DATAVALE AND VP.SEQ = V.SEQ AND VP.COMPET "
+          "BETWEEN :I AND :D))",
+          std::move(valores)};
+}
+
 // The queries a run's contracts made, taken from its record.
 struct TConsultasDaExecucao {
   // Each contract's queries, the statement and its values once.
@@ -97,13 +124,17 @@ struct TConsultasDaExecucao {
   // rows are taken to that day by the table's first column of these.
   std::vector<std::pair<std::string, std::string>> PorInteiro;  // table, its date column ("": none)
 
-  // What a result of the contract, read up to `ate` (0: not known), queried.
-  std::vector<TnConsultaLida> Do(int empresa, int contrato, pl::TDateTime ate) const {
+  // What a result of the contract, read up to `ate` (0: not known), queried;
+  // of a period (`doMes`), the vouchers as its kind reads them.
+  std::vector<TnConsultaLida> Do(int empresa, int contrato, pl::TDateTime ate,
+                                 const TnEstadoResultados::TPeriodo* doMes = nullptr) const {
     std::set<TnConsultaLida> suas;
     if (const auto it = PorContrato.find({empresa, contrato}); it != PorContrato.end()) suas = it->second;
     for (const auto& [t, data] : PorInteiro) {
       const std::string texto = "SELECT * FROM " + t + " WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F";
-      if (data.empty() || ate <= 0)
+      if (doMes != nullptr && (t == "VALE" || t == "VALEPARCELA") && ValesPorCompetencia(doMes->Tipo))
+        suas.insert(ValesDoMes(t, empresa, contrato, *doMes));
+      else if (data.empty() || ate <= 0)
         suas.insert({texto, {empresa, contrato}});
       else
         suas.insert({texto + " AND (" + data + " IS NULL OR " + data + " <= :D)",
@@ -356,7 +387,9 @@ void TmoxOCalculo::GravarLeiturasDaExecucao() {
     }
     comResultado.insert({f.Empresa, f.Contrato});
     leituras.push_back({r, LidosPeloResultado(*estado, r)});
-    leituras.back().Consultas = consultas.Do(f.Empresa, f.Contrato, UltimoDiaDoResultado(*estado, r));
+    const TnEstadoResultados::TPeriodo* doMes =
+        r.Tipo == TnTipoResultado::Periodo ? estado->Periodo(r.Empresa, r.Periodo) : nullptr;
+    leituras.back().Consultas = consultas.Do(f.Empresa, f.Contrato, UltimoDiaDoResultado(*estado, r), doMes);
   }
   // A monthly payroll leaves out the contracts dismissed before its
   // period: each is a result of the period that read its dismissal (so

@@ -2097,6 +2097,135 @@ inline std::vector<TCasoUmaPassagem> CasosDoQueOCalculoLe() {
   return r;
 }
 
+// An event of company 1's monthly payroll, with the structure it needs, as
+// a clerk registers it: its incidences (INSS, INSS 13th, INSS vacation,
+// the employer's three, FGTS three, IRRF three, IRRF on profits, PIS
+// three) and its eSocial nature and incidences.
+inline std::vector<std::string> EventoDaFolha(int evento, const char* estrutura, const char* descricao, int proced,
+                                              int referencia, int tipo, const char* incidencias,
+                                              const char* esocial) {
+  const std::string e = std::to_string(evento);
+  return {"INSERT INTO ESTRUTURA (CODIGOESTRUT, TIPOCONTA, DESCRESTRUT) VALUES ('" + std::string(estrutura) +
+              "', 2, '" + descricao + "')",
+          "INSERT INTO EVENTO (CODIGOEVENTO, DATAINICIAL, DESCREVENTO, CODIGOESTRUT, ORDEMCALCULO, CODIGOPROCED, "
+          "REFEREVENTO, TIPOEVENTO, VALORCALCULO, VALORMIN, VALORMAX, GRAVAREVENTO, GERARESOCIAL, ORIGEMDADO, "
+          "INSSMENSAL, INSS13, INSSFERIAS, INSSMENSALEMP, INSS13EMP, INSSFERIASEMP, FGTSMENSAL, FGTS13, FGTSFERIAS, "
+          "IRRFMENSAL, IRRF13, IRRFFERIAS, IRRFLUCRO, PISMENSAL, PIS13, PISFERIAS, CODIGOEVENTOESOCIAL, "
+          "INCIDESOCIALCP, INCIDESOCIALIRRF, INCIDESOCIALFGTS, CODINCPISPASEP, TETOREMUN) VALUES (" +
+              e + ", DATE '2000-01-01', '" + descricao + "', '" + estrutura + "', 0, " + std::to_string(proced) +
+              ", " + std::to_string(referencia) + ", " + std::to_string(tipo) + ", 0, 0, 0, '1', '1', 1, " +
+              incidencias + ", " + esocial + ")",
+          "INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC) VALUES (" + e + ", 1)",
+          "INSERT INTO EVENTOEMP (CODIGOEMPRESA, CODIGOEVENTO, DATAINICIAL, STATUS) VALUES (1, " + e +
+              ", DATE '2000-01-01', 1)"};
+}
+
+// The contract's own records the calculation pays or discounts (its
+// additionals, its vouchers), each entered back-dated as a clerk would
+// after June and July were calculated: the list names the months whose
+// figures change, in the record's words, and followed they equal one pass.
+inline std::vector<TCasoUmaPassagem> CasosDosCadastrosDoContrato() {
+  const TPassoCalculo lista = Tela("run TnMoxDPResultadosDesatualizados --db {db} pCodigoEmpresa=1");
+  const std::vector<TPassoCalculo> junhoEJulho1 = {{1, "06/2025", "Funcs=1"}, {1, "07/2025", "Funcs=1"}};
+  // Hazard pay (procedure 007) on the salary the month pays for its hours
+  // (events 1 and 2, a base of value).
+  std::vector<std::string> periculosidade =
+      EventoDaFolha(45, "01.01.11.02", "Adicional de Periculosidade", 7, 3, 1,
+                    "1, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 0, 1, 0, 0", "1203, 11, 11, 11, '11', 'S'");
+  for (const char* base : {"1", "2"})
+    periculosidade.push_back(
+        std::string("INSERT INTO EVENTOBASE (CODIGOEVENTO, OPERADOR, CODIGOEVENTOBASE, CODIGOTIPO) VALUES (45, 1, ") +
+        base + ", 1)");
+  // A salary advance given in cash (a vale), discounted by the monthly
+  // payroll of its instalment's competence (procedure 014).
+  std::vector<std::string> vale = EventoDaFolha(330, "97.06.01", "Desconto de Vale", 14, 2, 3,
+                    "0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0", "9200, 0, 9, 0, '00', 'N'");
+  vale.push_back(
+      "INSERT INTO TIPOVALE (CODIGOEMPRESA, CODIGOTIPOVALE, DESCRTIPOVALE, CODIGOEVENTO, DESCONTARESCISAO) VALUES "
+      "(1, 1, 'Vale em dinheiro', 330, 1)");
+  // A court-ordered alimony (procedure 055), out of the IRRF base as the
+  // INSS withheld is (Lei 9.250/1995 art. 4 II).
+  const std::vector<std::string> pensao =
+      EventoDaFolha(840, "97.02.01", "Pensão Alimentícia", 55, 2, 3, "0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 0, 0, 0, 0, 0, 0",
+                    "9213, 0, 51, 0, '00', 'N'");
+  return {
+      // 1/1 (4,850.00) exposed to hazard from 01/06/2025, 30 % of the
+      // salary (CLT art. 193 par. 1), 1,455.00: gross 6,305.00; INSS
+      // 113.85 + 114.8292 + 167.634 + (6,305.00 - 4,190.83) x 14 % = 692.30;
+      // the INSS above the simplified 607.20, IRRF (6,305.00 - 692.30) x
+      // 27.5 % - 908.73 = 634.76; net 4,977.94; FGTS 504.40. July, whose
+      // 20 days of vacation from 01/07 the receipt pays, pays 10 days of
+      // salary, 4,850.00 / 30 x 10 = 1,616.67, and 30 % of it, 485.00.
+      // Both named.
+      {.Nome = "o adicional de periculosidade lançado desde junho depois dos meses calculados",
+       .Empresa = 1,
+       .Dados = periculosidade,
+       .Primeira = junhoEJulho1,
+       .Correcao = {"INSERT INTO FUNCADICIONAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, PERCPERICUL) VALUES "
+                    "(1, 1, DATE '2025-06-01', 30)"},
+       .Segunda = {lista},
+       .Nomeia = {"período 2 (folha mensal de 06/2025), contrato 1: os adicionais do contrato mudaram",
+                  "período 5 (folha mensal de 07/2025), contrato 1: os adicionais do contrato mudaram"},
+       .Uma = junhoEJulho1,
+       .Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 45, 1, "2025-06-01"), 1455.00},
+                   {ValorDoTipo("CALCULOEVENTO", 1, 5021, 1, "2025-06-01"), 6305.00},
+                   {ValorDoTipo("CALCULOEVENTO", 1, 800, 1, "2025-06-01"), 692.30},
+                   {ValorDoTipo("CALCULOEVENTO", 1, 810, 1, "2025-06-01"), 634.76},
+                   {ValorDoTipo("CALCULOEVENTO", 1, 5020, 1, "2025-06-01"), 4977.94},
+                   {ValorDoTipo("CALCULOEVENTO", 1, 820, 1, "2025-06-01"), 504.40},
+                   {ValorDoTipo("CALCULOEVENTO", 1, 45, 1, "2025-07-01"), 485.00}}},
+      // 1/1 given a vale of 600.00 on 10/06/2025, one instalment of June,
+      // entered after the months were calculated: June discounts it, no
+      // base changes (INSS 488.60, IRRF (4,850.00 - 607.20) x 22.5 % -
+      // 675.49 = 279.14, FGTS 388.00), net 4,850.00 - 488.60 - 279.14 -
+      // 600.00 = 3,482.26. July, whose instalments are none, is not named.
+      {.Nome = "o vale de junho lançado depois dos meses calculados",
+       .Empresa = 1,
+       .Dados = vale,
+       .Primeira = junhoEJulho1,
+       .Correcao = {"INSERT INTO VALE (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAVALE, SEQ, CODIGOTIPOVALE, VALORLIQUIDO, "
+                    "NUMEROPARCELA, COMPETINICIAL) VALUES (1, 1, DATE '2025-06-10', 1, 1, 600.00, 1, DATE "
+                    "'2025-06-01')",
+                    "INSERT INTO VALEPARCELA (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAVALE, SEQ, COMPET, TIPODESCONTO, "
+                    "VALORPARCELA) VALUES (1, 1, DATE '2025-06-10', 1, DATE '2025-06-01', 1, 600.00)"},
+       .Segunda = {lista},
+       .Nomeia = {"período 2 (folha mensal de 06/2025), contrato 1: os vales do contrato mudaram; as parcelas dos "
+                  "vales do contrato mudaram"},
+       .Uma = junhoEJulho1,
+       .Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 330, 1, "2025-06-01"), 600.00},
+                   {ValorDoTipo("CALCULOEVENTO", 1, 5021, 1, "2025-06-01"), 4850.00},
+                   {ValorDoTipo("CALCULOEVENTO", 1, 800, 1, "2025-06-01"), 488.60},
+                   {ValorDoTipo("CALCULOEVENTO", 1, 810, 1, "2025-06-01"), 279.14},
+                   {ValorDoTipo("CALCULOEVENTO", 1, 820, 1, "2025-06-01"), 388.00},
+                   {ValorDoTipo("CALCULOEVENTO", 1, 5020, 1, "2025-06-01"), 3482.26}},
+       .NaoNomeia = {"período 5 (folha mensal de 07/2025), contrato 1"}},
+      // 1/1 ordered from 01/06/2025 to pay an alimony of 800.00 a month:
+      // June's IRRF takes it out of the base with the INSS, 488.60 +
+      // 800.00 = 1,288.60 over the simplified 607.20: (4,850.00 -
+      // 1,288.60) x 15 % - 394.16 = 140.05 (279.14 before); net 4,850.00 -
+      // 488.60 - 140.05 - 800.00 = 3,421.35; the INSS and the FGTS (388.00)
+      // as before. July, which discounts it too, is named with June.
+      {.Nome = "a pensão alimentícia lançada desde junho depois dos meses calculados",
+       .Empresa = 1,
+       .Dados = pensao,
+       .Primeira = junhoEJulho1,
+       .Correcao = {"INSERT INTO PENSAOJUD (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOBENEF, NOMEBENEF, TIPOPGTO, "
+                    "PERCVALOR, DESCNORMAL, DATAINICIAL) VALUES (1, 1, 1, 'Clara Souza', 2, 800.00, '1', DATE "
+                    "'2025-06-01')"},
+       .Segunda = {lista},
+       .Nomeia = {"período 2 (folha mensal de 06/2025), contrato 1: a pensão alimentícia do contrato mudou",
+                  "período 5 (folha mensal de 07/2025), contrato 1: a pensão alimentícia do contrato mudou"},
+       .Uma = junhoEJulho1,
+       .Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 840, 1, "2025-06-01"), 800.00},
+                   {ValorDoTipo("CALCULOEVENTO", 1, 5021, 1, "2025-06-01"), 4850.00},
+                   {ValorDoTipo("CALCULOEVENTO", 1, 800, 1, "2025-06-01"), 488.60},
+                   {ValorDoTipo("CALCULOEVENTO", 1, 810, 1, "2025-06-01"), 140.05},
+                   {ValorDoTipo("CALCULOEVENTO", 1, 820, 1, "2025-06-01"), 388.00},
+                   {ValorDoTipo("CALCULOEVENTO", 1, 5020, 1, "2025-06-01"), 3421.35},
+                   {ValorDoTipo("CALCULOEVENTO", 1, 840, 1, "2025-07-01"), 800.00}}},
+  };
+}
+
 // A read of nothing: what a result read as absent, calculated for the first
 // time after it. 1/7's 13th calculated before August was opened (June's 12
 // overtime hours at 50 %: 3,160.00 / 220 x 1.5 x 12 / 12 = 21.55); August
@@ -3285,6 +3414,10 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
   /* An official table's row or the company's rate corrected: what used it. */                                \
   TEST_F(Fixture, AnOfficialTablesRowOrTheCompanysRateCorrectedNamesWhatUsedIt) {                              \
     CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDasTabelasLidas(), true)                             \
+  }                                                                                                             \
+  /* The contract's own records the calculation pays, entered back-dated. */                                  \
+  TEST_F(Fixture, AContractsRecordThePayrollPaysEnteredBackDatedIsNamedAndFollowedEndsAsOnePass) {              \
+    CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDosCadastrosDoContrato(), true)                      \
   }                                                                                                             \
   TEST_F(Fixture, ADependantsPeriodOutsideTheIRRFEnteredLateNamesTheMonthsItHolds) {                           \
     CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDosPeriodosDosDependentes(), true)                   \

@@ -1889,6 +1889,8 @@ void EncaminharComplemento(TnResultadoDesatualizado& d) {
 // run once in a check: the reason when what it finds is not what it found.
 class TConsultasDaVerificacao {
  public:
+  // `protegerChamador`: the check runs inside a caller's transaction.
+  explicit TConsultasDaVerificacao(bool protegerChamador) : protegerChamador_(protegerChamador) {}
   std::string Motivo(const std::string& versao, const std::string& valores) {
     const std::size_t dois = versao.find(':');
     const std::string hash = versao.substr(0, dois);
@@ -1900,8 +1902,14 @@ class TConsultasDaVerificacao {
       const std::string* texto = Texto(hash);
       const auto v = DecodificarValores(valores);
       if (texto != nullptr && v) {
+        // A failing statement undoes the transaction it runs in: inside a
+        // caller's, each runs under a save point, so that the caller's work
+        // stays (the check's own read transaction is simply left).
+        std::optional<pl::TSavePoint> ponto;
+        if (protegerChamador_) ponto.emplace();
         try {
           agora = ResumoDaConsulta(*texto, *v);
+          if (ponto) ponto->Liberar();
         } catch (const std::exception&) {
           agora.clear();
         }
@@ -1929,12 +1937,18 @@ class TConsultasDaVerificacao {
     }
     return it->second ? &*it->second : nullptr;
   }
+  bool protegerChamador_;
   std::map<std::string, std::string> resumos_;
   std::map<std::string, std::optional<std::string>> textos_;
 };
 
 std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& empresas,
                                                      TnEstadoResultados& estado) {
+  // The check's thousands of reads in one read transaction (inside a
+  // caller's, in that one), not each in a transaction of its own.
+  const pl::TnDMConexao* con = pl::nDMConexao();
+  const bool doChamador = con != nullptr && con->InTransaction();
+  pl::TTransacaoRO leitura;
   struct TAvaliado {
     TnResultadoDesatualizado D;
     std::vector<TnResultado> Lidos;
@@ -1942,7 +1956,7 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
   };
   std::map<TnResultado, TAvaliado> avaliados;
   std::vector<TnResultado> movimentoDaPaga;
-  TConsultasDaVerificacao consultas;
+  TConsultasDaVerificacao consultas(doChamador);
   for (int empresa : empresas) {
     TMarcas marcas;
     std::vector<TLeitor> leitores = LerLeituras(empresa, marcas);
@@ -2173,6 +2187,7 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
                      return std::make_pair(a.Resultado.Empresa, estado.Ordem(a.Resultado)) <
                             std::make_pair(b.Resultado.Empresa, estado.Ordem(b.Resultado));
                    });
+  leitura.Commit();
   return r;
 }
 

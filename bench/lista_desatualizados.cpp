@@ -5,9 +5,11 @@
 // the host's calculation screen, as the main job runs them (untimed). The timed part is the list itself in the
 // benchmark's process (ResultadosDesatualizados of the company, a fresh
 // state each time), as each reading screen runs it before it hands results
-// out: once with nothing changed since the runs (ListaDesatualizados/<db>/<n>)
-// and once after one contract's salary was corrected from June on
-// (ListaDesatualizadosCorrigida/<db>/<n>, which names its months).
+// out: once with nothing changed since the runs (ListaDesatualizados/<db>/<n>),
+// once after one contract's salary was corrected from June on
+// (ListaDesatualizadosCorrigida/<db>/<n>, which names its months), and once
+// with nothing changed inside a caller's write transaction, as the
+// calculation's own closing list may run (ListaDesatualizadosNaTransacao).
 //
 // The yardstick, in the same case: what the check compares read once with
 // the project's own database layer: every row the results recorded
@@ -28,6 +30,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -133,7 +136,10 @@ long LerTudo(const std::string& sql) {
   return n;
 }
 
-void Lista(benchmark::State& state, TTipoCon tipo, int n, bool corrigida) {
+enum class TVariante { Nada, Corrigida, NaTransacao };
+
+void Lista(benchmark::State& state, TTipoCon tipo, int n, TVariante variante) {
+  const bool corrigida = variante == TVariante::Corrigida;
   if (tipo == TTipoCon::PostgreSQL) {
     const char* pg = std::getenv("FOLHA_PG");
     if (!pg || !*pg) {
@@ -160,9 +166,12 @@ void Lista(benchmark::State& state, TTipoCon tipo, int n, bool corrigida) {
   std::size_t nomeados = 0;
   int vezes = 0;
   for (auto _ : state) {
+    std::optional<TTransacao> chamador;
+    if (variante == TVariante::NaTransacao) chamador.emplace();
     auto inicio = std::chrono::steady_clock::now();
     const std::vector<TnResultadoDesatualizado> d = ResultadosDesatualizados(kEmpresa);
     const double ms = Ms(inicio);
+    chamador.reset();
     lista += ms;
     nomeados = d.size();
     state.SetIterationTime(ms / 1000);
@@ -189,12 +198,11 @@ void Lista(benchmark::State& state, TTipoCon tipo, int n, bool corrigida) {
 void Registrar() {
   for (const int n : bench_demo::Tamanhos("FOLHA_BENCH_LISTA", 300))
     for (const auto& [tipo, nome] : {std::pair{TTipoCon::FireBird, "fb"}, std::pair{TTipoCon::PostgreSQL, "pg"}})
-      for (const bool corrigida : {false, true})
-        benchmark::RegisterBenchmark(
-            (std::string(corrigida ? "ListaDesatualizadosCorrigida/" : "ListaDesatualizados/") + nome + "/" +
-             std::to_string(n))
-                .c_str(),
-            [=](benchmark::State& s) { Lista(s, tipo, n, corrigida); })
+      for (const auto& [variante, caso] :
+           {std::pair{TVariante::Nada, "ListaDesatualizados/"}, std::pair{TVariante::Corrigida, "ListaDesatualizadosCorrigida/"},
+            std::pair{TVariante::NaTransacao, "ListaDesatualizadosNaTransacao/"}})
+        benchmark::RegisterBenchmark((std::string(caso) + nome + "/" + std::to_string(n)).c_str(),
+                                     [=](benchmark::State& s) { Lista(s, tipo, n, variante); })
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond)
             ->Iterations(bench_demo::Tamanhos("FOLHA_BENCH_VEZES", 3).front());

@@ -1889,8 +1889,17 @@ void EncaminharComplemento(TnResultadoDesatualizado& d) {
 // run once in a check: the reason when what it finds is not what it found.
 class TConsultasDaVerificacao {
  public:
-  // `protegerChamador`: the check runs inside a caller's transaction.
-  explicit TConsultasDaVerificacao(bool protegerChamador) : protegerChamador_(protegerChamador) {}
+  // A failing statement undoes the transaction it runs in (PostgreSQL's
+  // whole transaction fails with it): inside a caller's transaction the
+  // queries run under a save point, so that the caller's work stays; alone,
+  // the check's own read transaction is simply left.
+  explicit TConsultasDaVerificacao(bool dentroDeOutra) {
+    if (dentroDeOutra) ponto_.emplace();
+  }
+  void Concluir() {
+    if (ponto_) ponto_->Liberar();
+    ponto_.reset();
+  }
   std::string Motivo(const std::string& versao, const std::string& valores) {
     const std::size_t dois = versao.find(':');
     const std::string hash = versao.substr(0, dois);
@@ -1902,16 +1911,16 @@ class TConsultasDaVerificacao {
       const std::string* texto = Texto(hash);
       const auto v = DecodificarValores(valores);
       if (texto != nullptr && v) {
-        // A failing statement undoes the transaction it runs in: inside a
-        // caller's, each runs under a save point, so that the caller's work
-        // stays (the check's own read transaction is simply left).
-        std::optional<pl::TSavePoint> ponto;
-        if (protegerChamador_) ponto.emplace();
         try {
           agora = ResumoDaConsulta(*texto, *v);
-          if (ponto) ponto->Liberar();
         } catch (const std::exception&) {
           agora.clear();
+          // The check wrote nothing since its save point: back to it, and
+          // a new one for the queries after.
+          if (ponto_) {
+            ponto_.reset();
+            ponto_.emplace();
+          }
         }
       }
       it = resumos_.emplace(chave, agora).first;
@@ -1937,7 +1946,7 @@ class TConsultasDaVerificacao {
     }
     return it->second ? &*it->second : nullptr;
   }
-  bool protegerChamador_;
+  std::optional<pl::TSavePoint> ponto_;
   std::map<std::string, std::string> resumos_;
   std::map<std::string, std::optional<std::string>> textos_;
 };
@@ -2187,6 +2196,7 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
                      return std::make_pair(a.Resultado.Empresa, estado.Ordem(a.Resultado)) <
                             std::make_pair(b.Resultado.Empresa, estado.Ordem(b.Resultado));
                    });
+  consultas.Concluir();
   leitura.Commit();
   return r;
 }

@@ -2,12 +2,13 @@
 // contracts (300 by default; FOLHA_BENCH_LISTA=300,1000 for others) drawn
 // in turn from the twelve demo contracts, its monthly payrolls of May to
 // December 2025 and the 13th salary's two instalments calculated through
-// the host's calculation screen, as the main job runs them (untimed). The timed part is the list itself in the
-// benchmark's process (ResultadosDesatualizados of the company, a fresh
-// state each time), as each reading screen runs it before it hands results
-// out: once with nothing changed since the runs (ListaDesatualizados/<db>/<n>),
-// once after one contract's salary was corrected from June on
-// (ListaDesatualizadosCorrigida/<db>/<n>, which names its months), and once
+// the host's calculation screen, as the main job runs them (untimed). The
+// timed part is the list itself in the benchmark's process
+// (ResultadosDesatualizados of the company, a fresh state each time), as
+// each reading screen runs it before it hands results out: once with
+// nothing changed since the runs (ListaDesatualizados/<db>/<n>), once after
+// one contract's salary rows were corrected (ListaDesatualizadosCorrigida/
+// <db>/<n>, which names that contract's results), and once
 // with nothing changed inside a caller's write transaction, as the
 // calculation's own closing list may run (ListaDesatualizadosNaTransacao).
 //
@@ -21,8 +22,9 @@
 //
 // Firebird always; PostgreSQL when FOLHA_PG names a server
 // (scripts/pg-cluster.sh). FOLHA_BENCH_VEZES sets the runs of the list per
-// case (3 by default; more, for a profile of the list alone). FOLHA_BENCH_PERF=1 keeps the database and prints
-// its path, for `perf record` of a program that runs the list alone.
+// case (3 by default; more, for a profile of the list alone:
+// `perf record --call-graph dwarf` of 40 runs over 60 contracts).
+// FOLHA_BENCH_PERF=1 keeps the database and prints its path.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -88,9 +90,9 @@ std::unique_ptr<TEscritorio> Escritorio(TTipoCon tipo, int n) {
   const std::vector<std::pair<int, const char*>> novos = {
       {1, "08/2025"}, {1, "09/2025"}, {1, "10/2025"}, {1, "11/2025"}, {1, "12/2025"}};
   for (const auto& [tipoCalc, mes] : novos) {
-    const auto s = bench_demo::Rodar("run TnMoxDPCriarPeriodoCalculoAutomatico --db " + db + " pCodigoTipoCalc=" +
-                                         std::to_string(tipoCalc) + " pCompetencia=" + mes + " pEmpresas=" +
-                                         std::to_string(kEmpresa),
+    const auto s = bench_demo::Rodar("run TnMoxDPCriarPeriodoCalculoAutomatico --db " + db +
+                                         " pCodigoTipoCalc=" + std::to_string(tipoCalc) +
+                                         " pCompetencia=" + mes + " pEmpresas=" + std::to_string(kEmpresa),
                                      e->Pasta);
     if (s.Codigo != 0) {
       e->Erro = std::string("o período de ") + mes + " não foi criado: " + s.Out + s.Err;
@@ -101,19 +103,21 @@ std::unique_ptr<TEscritorio> Escritorio(TTipoCon tipo, int n) {
   std::vector<int> periodos;
   {
     auto ds = ExecutarSQL(
-        "SELECT CODIGOPERCALCULO FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E AND CODIGOTIPOCALC IN (1, 20, 21) "
+        "SELECT CODIGOPERCALCULO FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E AND CODIGOTIPOCALC IN (1, 20, "
+        "21) "
         "ORDER BY COMPET, CODIGOTIPOCALC DESC",
         Variant(kEmpresa));
     for (ds->First(); !ds->Eof(); ds->Next()) periodos.push_back(ds->Fields(0)->AsInteger());
   }
   FecharConexao();
   for (const int p : periodos) {
-    const auto s = bench_demo::Rodar("--json run TnmoxDPCalculo --db " + db + " --selecao CodigoEmpresa=" +
-                                         std::to_string(kEmpresa) + " --selecao CodigoPerCalculo=" +
-                                         std::to_string(p) + " --yes",
+    const auto s = bench_demo::Rodar("--json run TnmoxDPCalculo --db " + db +
+                                         " --selecao CodigoEmpresa=" + std::to_string(kEmpresa) +
+                                         " --selecao CodigoPerCalculo=" + std::to_string(p) + " --yes",
                                      e->Pasta);
     if (s.Codigo != 0) {
-      e->Erro = "o cálculo do período " + std::to_string(p) + " falhou: " + bench_demo::MensagemDoRun(s.Out) + s.Err;
+      e->Erro = "o cálculo do período " + std::to_string(p) + " falhou: " + bench_demo::MensagemDoRun(s.Out) +
+                s.Err;
       return e;
     }
   }
@@ -183,8 +187,8 @@ void Lista(benchmark::State& state, TTipoCon tipo, int n, TVariante variante) {
   }
   state.counters["razao"] = regua > 0 ? lista / regua : 0;
   state.counters["regua_ms"] = vezes > 0 ? regua / vezes : 0;
-  state.counters["resultados"] =
-      static_cast<double>(Contar("SELECT COUNT(*) FROM RESULTADOLEITURA WHERE CODIGOEMPRESA = :E AND SEQ = 0"));
+  state.counters["resultados"] = static_cast<double>(
+      Contar("SELECT COUNT(*) FROM RESULTADOLEITURA WHERE CODIGOEMPRESA = :E AND SEQ = 0"));
   state.counters["consultas"] = static_cast<double>(
       Contar("SELECT COUNT(*) FROM RESULTADOLEITURA WHERE CODIGOEMPRESA = :E AND TIPOLEITURA = 10"));
   state.counters["consultas_distintas"] = static_cast<double>(
@@ -197,9 +201,11 @@ void Lista(benchmark::State& state, TTipoCon tipo, int n, TVariante variante) {
 
 void Registrar() {
   for (const int n : bench_demo::Tamanhos("FOLHA_BENCH_LISTA", 300))
-    for (const auto& [tipo, nome] : {std::pair{TTipoCon::FireBird, "fb"}, std::pair{TTipoCon::PostgreSQL, "pg"}})
+    for (const auto& [tipo, nome] :
+         {std::pair{TTipoCon::FireBird, "fb"}, std::pair{TTipoCon::PostgreSQL, "pg"}})
       for (const auto& [variante, caso] :
-           {std::pair{TVariante::Nada, "ListaDesatualizados/"}, std::pair{TVariante::Corrigida, "ListaDesatualizadosCorrigida/"},
+           {std::pair{TVariante::Nada, "ListaDesatualizados/"},
+            std::pair{TVariante::Corrigida, "ListaDesatualizadosCorrigida/"},
             std::pair{TVariante::NaTransacao, "ListaDesatualizadosNaTransacao/"}})
         benchmark::RegisterBenchmark((std::string(caso) + nome + "/" + std::to_string(n)).c_str(),
                                      [=](benchmark::State& s) { Lista(s, tipo, n, variante); })

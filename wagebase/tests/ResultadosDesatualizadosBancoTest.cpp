@@ -385,8 +385,8 @@ TEST_P(ResultadosDesatualizadosBanco, ACalculationsOwnQueryNamesTheResultsWhoseR
 // on comparing the other results' queries, alone or inside a caller's
 // transaction, whose work stays.
 TEST_P(ResultadosDesatualizadosBanco, AStoredQueryThatFailsNamesItsResultAndTheCallersWorkStays) {
-  Executar({"INSERT INTO PENSAOJUD (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOBENEF, NOMEBENEF, TIPOPGTO, PERCVALOR, "
-            "DATAINICIAL) VALUES (1, 1, 1, 'Clara', 2, 20.0000, DATE '2025-01-01')"});
+  Executar({"INSERT INTO PENSAOJUD (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOBENEF, NOMEBENEF, TIPOPGTO, "
+            "PERCVALOR, DATAINICIAL) VALUES (1, 1, 1, 'Clara', 2, 20.0000, DATE '2025-01-01')"});
   const std::string deJunho =
       "SELECT CODIGOBENEF, PERCVALOR FROM PENSAOJUD WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND "
       "DATAINICIAL <= :D";
@@ -425,7 +425,8 @@ TEST_P(ResultadosDesatualizadosBanco, AStoredQueryThatFailsNamesItsResultAndTheC
       EXPECT_EQ(Desatualizados(), k.Esperado);
       t.Commit();
     }
-    EXPECT_FALSE(pl::ExecutarSQL("SELECT 1 FROM FUNCPESSOA WHERE CODIGOFUNCPESSOA = :P", pl::Variant(pessoa))->Eof());
+    EXPECT_FALSE(
+        pl::ExecutarSQL("SELECT 1 FROM FUNCPESSOA WHERE CODIGOFUNCPESSOA = :P", pl::Variant(pessoa))->Eof());
   }
 }
 

@@ -1927,6 +1927,17 @@ void EncaminharComplemento(TnResultadoDesatualizado& d) {
 // run once in a check: the reason when what it finds is not what it found.
 class TConsultasDaVerificacao {
  public:
+  // A failing statement undoes the transaction it runs in (PostgreSQL's
+  // whole transaction fails with it): inside a caller's transaction the
+  // queries run under a save point, so that the caller's work stays; alone,
+  // the check's own read transaction is simply left.
+  explicit TConsultasDaVerificacao(bool dentroDeOutra) {
+    if (dentroDeOutra) ponto_.emplace();
+  }
+  void Concluir() {
+    if (ponto_) ponto_->Liberar();
+    ponto_.reset();
+  }
   std::string Motivo(const std::string& versao, const std::string& valores) {
     const std::size_t dois = versao.find(':');
     const std::string hash = versao.substr(0, dois);
@@ -1942,6 +1953,12 @@ class TConsultasDaVerificacao {
           agora = ResumoDaConsulta(*texto, *v);
         } catch (const std::exception&) {
           agora.clear();
+          // The check wrote nothing since its save point: back to it, and
+          // a new one for the queries after.
+          if (ponto_) {
+            ponto_.reset();
+            ponto_.emplace();
+          }
         }
       }
       it = resumos_.emplace(chave, agora).first;
@@ -1967,12 +1984,18 @@ class TConsultasDaVerificacao {
     }
     return it->second ? &*it->second : nullptr;
   }
+  std::optional<pl::TSavePoint> ponto_;
   std::map<std::string, std::string> resumos_;
   std::map<std::string, std::optional<std::string>> textos_;
 };
 
 std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& empresas,
                                                      TnEstadoResultados& estado) {
+  // The check's thousands of reads in one read transaction (inside a
+  // caller's, in that one), not each in a transaction of its own.
+  const pl::TnDMConexao* con = pl::nDMConexao();
+  const bool doChamador = con != nullptr && con->InTransaction();
+  pl::TTransacaoRO leitura;
   struct TAvaliado {
     TnResultadoDesatualizado D;
     std::vector<TnResultado> Lidos;
@@ -1980,7 +2003,7 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
   };
   std::map<TnResultado, TAvaliado> avaliados;
   std::vector<TnResultado> movimentoDaPaga;
-  TConsultasDaVerificacao consultas;
+  TConsultasDaVerificacao consultas(doChamador);
   for (int empresa : empresas) {
     TMarcas marcas;
     std::vector<TLeitor> leitores = LerLeituras(empresa, marcas);
@@ -2211,6 +2234,8 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
                      return std::make_pair(a.Resultado.Empresa, estado.Ordem(a.Resultado)) <
                             std::make_pair(b.Resultado.Empresa, estado.Ordem(b.Resultado));
                    });
+  consultas.Concluir();
+  leitura.Commit();
   return r;
 }
 

@@ -380,6 +380,56 @@ TEST_P(ResultadosDesatualizadosBanco, ACalculationsOwnQueryNamesTheResultsWhoseR
   }
 }
 
+// A stored query that fails when run again (the server refuses it: here a
+// division by zero put into its text) names its result, and the check goes
+// on comparing the other results' queries, alone or inside a caller's
+// transaction, whose work stays.
+TEST_P(ResultadosDesatualizadosBanco, AStoredQueryThatFailsNamesItsResultAndTheCallersWorkStays) {
+  Executar({"INSERT INTO PENSAOJUD (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOBENEF, NOMEBENEF, TIPOPGTO, "
+            "PERCVALOR, DATAINICIAL) VALUES (1, 1, 1, 'Clara', 2, 20.0000, DATE '2025-01-01')"});
+  const std::string deJunho =
+      "SELECT CODIGOBENEF, PERCVALOR FROM PENSAOJUD WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND "
+      "DATAINICIAL <= :D";
+  const std::string deJulho = deJunho + " ORDER BY CODIGOBENEF";
+  auto consulta = [](const std::string& texto, int mes, int dia) {
+    return TnConsultaLida{texto, {1, 1, pl::Variant::FromDate(pl::EncodeDate(2025, mes, dia))}};
+  };
+  Gravar({{Periodo(2), {}, {consulta(deJunho, 6, 30)}}, {Periodo(5), {}, {consulta(deJulho, 7, 31)}}});
+  // June's statement fails on the server now.
+  Executar({"UPDATE LEITURACOMANDO SET TEXTO = REPLACE(TEXTO, 'PERCVALOR FROM', 'PERCVALOR / 0 FROM') WHERE "
+            "TEXTO = '" + deJunho + "'"});
+  const std::string motivo = "a pensão alimentícia do contrato mudou.";
+  const std::string junho = "o período 2 (folha mensal de 06/2025) do contrato 1: " + motivo;
+  struct TCaso {
+    const char* Nome;
+    std::vector<std::string> Mudanca;
+    std::vector<std::string> Esperado;
+  };
+  const TCaso casos[] = {
+      {"nada mudou", {}, {junho}},
+      {"o percentual da pensão corrigido",
+       {"UPDATE PENSAOJUD SET PERCVALOR = 25 WHERE CODIGOBENEF = 1"},
+       {junho, std::string(kJulho) + ": " + motivo}},
+  };
+  int pessoa = 1;
+  for (const TCaso& k : casos) {
+    SCOPED_TRACE(k.Nome);
+    Executar(k.Mudanca);
+    EXPECT_EQ(Desatualizados(), k.Esperado);
+    // A caller that wrote a person before it asks for the list.
+    ++pessoa;
+    {
+      pl::TTransacao t;
+      Inserir("FUNCPESSOA", "CODIGOFUNCPESSOA, NOMEFUNC, CPFFUNC",
+              pl::VarArrayOf({pessoa, "Bruno", pessoa == 2 ? "11144477735" : "39053344705"}));
+      EXPECT_EQ(Desatualizados(), k.Esperado);
+      t.Commit();
+    }
+    EXPECT_FALSE(
+        pl::ExecutarSQL("SELECT 1 FROM FUNCPESSOA WHERE CODIGOFUNCPESSOA = :P", pl::Variant(pessoa))->Eof());
+  }
+}
+
 // Recorded before the cursors' inputs were kept: named once one of them
 // holds rows for its dates (unknown is stale), until calculated again;
 // while none does, not named.

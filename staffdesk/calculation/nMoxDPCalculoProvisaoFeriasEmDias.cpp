@@ -25,6 +25,7 @@
 #include "wagecore/calculation-input/OrdenarEventos.h"
 #include "wagecore/provisions/ProvisoesPosteriores.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
+#include "wagecore/run-and-flow/nmoxOControleCalculo.h"
 
 namespace staffdesk {
 
@@ -104,6 +105,18 @@ class TnMoxDPCalculoProvisaoFeriasEmDias : public pl::TnDMDovodOroza, public IOb
       std::unique_ptr<pl::TnAviso>& a;
       ~TLiberar() { a.reset(); }
     } liberar{FGerenteAviso};
+
+    // The companies are marked as calculating, committed apart, for the
+    // whole run: its calculations mark them inside the screen's transaction,
+    // where another clerk's calculation would not see the mark and would
+    // wait on its row instead of being told. Released after the
+    // transaction ends, committed or undone.
+    std::vector<int> empresas;
+    if (!pl::Trim(Param("Empresas")).empty() || Grupo() != 0) {
+      const auto lista = pl::CriarListaEmpresa(pl::EmpresasGrupoCalculo(Grupo(), Param("Empresas"), true));
+      for (lista->First(); !lista->Eof(); lista->Next()) empresas.push_back(lista->Fields(0)->AsInteger());
+    }
+    const TnMarcaCalculoTrabalho marca(empresas);
 
     pl::ComecarTransacao();
     try {

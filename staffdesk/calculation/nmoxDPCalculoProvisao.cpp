@@ -22,6 +22,7 @@
 #include "wagecore/calculation-input/OrdenarEventos.h"
 #include "wagecore/provisions/ProvisoesPosteriores.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
+#include "wagecore/run-and-flow/nmoxOControleCalculo.h"
 
 namespace staffdesk {
 
@@ -257,6 +258,15 @@ void TnmoxDPCalculoProvisaoBase::DoProcess() {
 
   if (pl::Trim(Valor("Empresas")).empty() && FCodigoGrupoProc == 0)
     throw pl::Exception("Nenhuma Empresa Selecionada!");
+  // The companies stay marked as calculating from the first competence to
+  // the last (each competence's calculation releases its own mark): another
+  // clerk's calculation started between two of them is told, not run.
+  std::vector<int> empresas;
+  {
+    const auto lista = pl::CriarListaEmpresa(pl::EmpresasGrupoCalculo(FCodigoGrupoProc, Valor("Empresas"), true));
+    for (lista->First(); !lista->Eof(); lista->Next()) empresas.push_back(lista->Fields(0)->AsInteger());
+  }
+  const TnMarcaCalculoTrabalho marca(empresas);
 
   // Months whose results read what changed since are not provisioned.
   RecusarResultadosDesatualizados(
@@ -266,14 +276,24 @@ void TnmoxDPCalculoProvisaoBase::DoProcess() {
   // in progress, and those before it stay, said so.
   const pl::TDateTime primeira = FCompetIni;
   auto interrompida = [&](const std::string& texto) {
-    if (FCompetIni > primeira)
-      pl::InformarTrabalhoMantido("As provisões de " + pl::FormatDateTime("mm/yyyy", primeira) + " a " +
-                                  pl::FormatDateTime("mm/yyyy", pl::IncMonth(FCompetIni, -1)) +
-                                  " foram gravadas; calcule de novo a partir de " +
-                                  pl::FormatDateTime("mm/yyyy", FCompetIni) + ".");
+    if (FCompetIni <= primeira) return pl::EAbort(texto);
+    // The stopped competence's calculation says what it kept (its steps
+    // after the provisions were committed): then it stands with the others.
+    const bool mesGravado = !pl::TrabalhoMantido().empty();
+    const pl::TDateTime ultima = mesGravado ? FCompetIni : pl::IncMonth(FCompetIni, -1);
+    const std::string mes = pl::FormatDateTime("mm/yyyy", FCompetIni);
+    const std::string proxima = pl::FormatDateTime("mm/yyyy", pl::IncMonth(ultima, 1));
+    std::string t = "As provisões de " + pl::FormatDateTime("mm/yyyy", primeira);
+    if (ultima > primeira) t += " a " + pl::FormatDateTime("mm/yyyy", ultima);
+    t += " foram gravadas";
+    if (!mesGravado) t += "; as de " + mes + " foram desfeitas";
+    t += ultima < FCompetFim ? ": calcule de novo a partir de " + proxima + "." : ".";
+    pl::InformarTrabalhoMantido(t);
     return pl::EAbort(texto);
   };
   while (FCompetIni <= FCompetFim) {
+    // What a competence's calculation kept is its own to say.
+    pl::LimparTrabalhoMantido();
     try {
       CalcularCompetencia(variosMeses);
       RemoverProvisaoRateio(empresa, FCompetIni);
@@ -285,7 +305,10 @@ void TnmoxDPCalculoProvisaoBase::DoProcess() {
       FCalculo.reset();
     } catch (const pl::EAbort& e) {
       FCalculo.reset();
-      throw interrompida(e.what());
+      // Over several competences, the one its text speaks of.
+      throw interrompida(FCompetIni > primeira ? "Cálculo da " + DescreverProvisao(d.TipoCalc, FCompetIni) +
+                                                     " interrompido: " + e.what()
+                                               : std::string(e.what()));
     } catch (const std::exception& e) {
       FCalculo.reset();
       // A stop heard by the calculation as its own failure is a stop.

@@ -276,10 +276,11 @@ void TnmoxDPCalculoProvisaoBase::DoProcess() {
   // in progress, and those before it stay, said so.
   const pl::TDateTime primeira = FCompetIni;
   auto interrompida = [&](const std::string& texto) {
-    if (FCompetIni <= primeira) return pl::EAbort(texto);
     // The stopped competence's calculation says what it kept (its steps
     // after the provisions were committed): then it stands with the others.
     const bool mesGravado = !pl::TrabalhoMantido().empty();
+    // One competence, or none kept: the calculation's own words stand.
+    if (!variosMeses || (FCompetIni <= primeira && !mesGravado)) return pl::EAbort(texto);
     const pl::TDateTime ultima = mesGravado ? FCompetIni : pl::IncMonth(FCompetIni, -1);
     const std::string mes = pl::FormatDateTime("mm/yyyy", FCompetIni);
     const std::string proxima = pl::FormatDateTime("mm/yyyy", pl::IncMonth(ultima, 1));

@@ -316,7 +316,7 @@ std::int64_t RemoverLinhasDoPeriodo(int empresa, int contrato, int periodo, pl::
   return linhas;
 }
 
-std::vector<TnDecimoTerceiroSubstituido> DecimosTerceirosSubstituidos(int empresa, pl::TnDMConexao* con) {
+std::vector<TnResultadoDoDesligado> DecimosTerceirosSubstituidos(int empresa, pl::TnDMConexao* con) {
   auto ds = pl::ExecutarSQL(
       "SELECT F.CODIGOFUNCCONTR, P.CODIGOPERCALCULO, P.CODIGOTIPOCALC, P.COMPET, F.DATADEM FROM "
       "PERIODOCALCULO P JOIN FUNCCONTRATO F ON F.CODIGOEMPRESA = P.CODIGOEMPRESA AND F.DATADEM BETWEEN "
@@ -325,17 +325,16 @@ std::vector<TnDecimoTerceiroSubstituido> DecimosTerceirosSubstituidos(int empres
       "P.CODIGOEMPRESA AND CE.CODIGOPERCALCULO = P.CODIGOPERCALCULO AND CE.CODIGOFUNCCONTR = "
       "F.CODIGOFUNCCONTR) ORDER BY 1, 2",
       pl::Variant({empresa}), true, false, -1, {}, con);
-  std::vector<TnDecimoTerceiroSubstituido> r;
+  std::vector<TnResultadoDoDesligado> r;
   for (ds->First(); !ds->Eof(); ds->Next())
     r.push_back({ds->Fields(0)->AsInteger(), ds->Fields(1)->AsInteger(), ds->Fields(2)->AsInteger(),
                  pl::DateOf(ds->Fields(3)->AsDateTime()), pl::DateOf(ds->Fields(4)->AsDateTime())});
   return r;
 }
 
-std::vector<TnPeriodoDoDesligado> DesligadosAntesDoPeriodo(int empresa, int periodo,
-                                                                  const std::string& contratos,
-                                                                  pl::TnDMConexao* con) {
-  std::vector<TnPeriodoDoDesligado> r;
+std::vector<TnResultadoDoDesligado> DesligadosAntesDoPeriodo(int empresa, int periodo, const std::string& contratos,
+                                                             pl::TnDMConexao* con) {
+  std::vector<TnResultadoDoDesligado> r;
   auto p = pl::ExecutarSQL(
       "SELECT CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E AND "
       "CODIGOPERCALCULO = :P",

@@ -112,25 +112,23 @@ std::vector<std::pair<int, int>> RescisoesRetiradas(int empresa, pl::TnDMConexao
 // recalculation removes them. Returns the rows touched.
 std::int64_t RemoverLinhasDoPeriodo(int empresa, int contrato, int periodo, pl::TnDMConexao* con = nullptr);
 
-// The 13th's results (kinds 21 and 23) of contracts dismissed inside the
-// period's dates before its payment date: the termination pays that 13th,
-// and one calculation of the period leaves such a contract out. A 13th paid
-// before the dismissal stands (the termination pays none of it again). Contract, period, its competence and the
-// dismissal date.
-struct TnDecimoTerceiroSubstituido {
+// A dismissed contract's results in a period its calculation leaves it out
+// of: contract, period, its kind and competence, and the dismissal date.
+struct TnResultadoDoDesligado {
   int Contrato = 0, Periodo = 0, TipoCalc = 0;
   pl::TDateTime Competencia = 0, Demissao = 0;
 };
-std::vector<TnDecimoTerceiroSubstituido> DecimosTerceirosSubstituidos(int empresa, pl::TnDMConexao* con = nullptr);
+
+// The 13th's results (kinds 21 and 23) of contracts dismissed inside the
+// period's dates before its payment date: the termination pays that 13th,
+// and one calculation of the period leaves such a contract out. A 13th paid
+// before the dismissal stands (the termination pays none of it again).
+std::vector<TnResultadoDoDesligado> DecimosTerceirosSubstituidos(int empresa, pl::TnDMConexao* con = nullptr);
 
 // The contracts of `contratos` (a checked selection; "" every one) holding
 // results in the monthly period `periodo` and dismissed before its dates,
 // within the year before them: its calculation leaves them out (a dismissal
 // moved back, or registered late), so those results stand no more.
-struct TnPeriodoDoDesligado {
-  int Contrato = 0, Periodo = 0, TipoCalc = 0;
-  pl::TDateTime Competencia = 0, Demissao = 0;
-};
-std::vector<TnPeriodoDoDesligado> DesligadosAntesDoPeriodo(int empresa, int periodo,
-                                                                  const std::string& contratos = {},
-                                                                  pl::TnDMConexao* con = nullptr);
+std::vector<TnResultadoDoDesligado> DesligadosAntesDoPeriodo(int empresa, int periodo,
+                                                             const std::string& contratos = {},
+                                                             pl::TnDMConexao* con = nullptr);

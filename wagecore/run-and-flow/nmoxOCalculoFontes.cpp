@@ -294,7 +294,7 @@ void TmoxOCalculo::RemoverFontesRetiradas(bool ensaio) {
       FFontesRemovidas.push_back(f);
       return true;
     };
-    for (const TnDecimoTerceiroSubstituido& d : DecimosTerceirosSubstituidos(empresa)) {
+    for (const TnResultadoDoDesligado& d : DecimosTerceirosSubstituidos(empresa)) {
       // This run recalculates its own period: the contract is left out and
       // its removal plan takes the rows.
       if (!removerDoPeriodo(d.Contrato, d.Periodo, d.TipoCalc, d.Competencia)) continue;
@@ -309,7 +309,7 @@ void TmoxOCalculo::RemoverFontesRetiradas(bool ensaio) {
     // The run's own monthly period: the contracts it leaves out, dismissed
     // before it since they were calculated in it, lose what they had there.
     if (mensal && c.FCodigoPerCalc > 0 && !EhCalculoRascunhoDissidio() && !EhCalculoFolhaComplDissidio())
-      for (const TnPeriodoDoDesligado& d : DesligadosAntesDoPeriodo(empresa, c.FCodigoPerCalc, c.FFuncs)) {
+      for (const TnResultadoDoDesligado& d : DesligadosAntesDoPeriodo(empresa, c.FCodigoPerCalc, c.FFuncs)) {
         if (!removerDoPeriodo(d.Contrato, d.Periodo, d.TipoCalc, d.Competencia)) continue;
         FAvisosFontes.push_back(
             {"Contrato " + std::to_string(d.Contrato) + " da empresa " + std::to_string(empresa) +

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 #include "platform/core/Config.h"
 #include "platform/core/DateUtils.h"
@@ -1190,6 +1191,20 @@ void TSessao::VigiarFirebird(const TConfigConexao& cfg) {
   vigia_ = std::make_unique<TVigiado>(cfg, id, &be->dbhp_, nullptr);
 }
 
+namespace {
+// The process's UTC offset now, as a PostgreSQL session setting.
+std::string FusoDaSessao() {
+  const std::time_t t = std::time(nullptr);
+  std::tm lt{};
+  localtime_r(&t, &lt);
+  const long minutos = lt.tm_gmtoff / 60;
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "SET TIME ZONE INTERVAL '%c%02ld:%02ld' HOUR TO MINUTE", minutos < 0 ? '-' : '+',
+                std::labs(minutos) / 60, std::labs(minutos) % 60);
+  return buf;
+}
+}  // namespace
+
 TSessao::TSessao(const TConfigConexao& cfg, bool vigiada) : tipoCon_(cfg.Tipo), descricao_(cfg.Descricao()) {
   if (tipoCon_ != TTipoCon::FireBird && tipoCon_ != TTipoCon::PostgreSQL)
     throw EDatabaseError("Tipo de conexão " + std::to_string(static_cast<int>(tipoCon_)) + " não suportado (use 0 Firebird ou 3 PostgreSQL)");
@@ -1217,6 +1232,10 @@ TSessao::TSessao(const TConfigConexao& cfg, bool vigiada) : tipoCon_(cfg.Tipo), 
       PQsetNoticeProcessor(sb->conn_, [](void*, const char*) {}, nullptr);
       ExecutarTexto("SET client_encoding TO 'UTF8'");
       ExecutarTexto("SET datestyle TO ISO, YMD");
+      // The server's own stamps (column defaults, CURRENT_TIMESTAMP) are in
+      // this process's clock, as the stamps the program writes: compared
+      // with each other (what was written after what), they must agree.
+      ExecutarTexto(FusoDaSessao());
       // Literals written by the data layer only double their quotes: a
       // backslash must stay an ordinary character, whatever the server's
       // default.

@@ -5,8 +5,12 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <ctime>
+#include <cmath>
 
 #include "platform/core/Config.h"
+#include "platform/core/DateUtils.h"
+#include "platform/core/Format.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
@@ -170,6 +174,30 @@ TEST(ConexaoPostgreSQL, DatabaseNamesWithBlanksAndQuotes) {
   EXPECT_NE(cfg.Descricao().find(nome), std::string::npos) << cfg.Descricao();
   ExcluirBancoDeDados(cfg);
   EXPECT_FALSE(BancoDeDadosExiste(cfg));
+}
+
+// The server's stamps (a column's default, CURRENT_TIMESTAMP) are in the
+// program's clock whatever the server's time zone: a row stamped by the
+// server and one stamped by the program compare in the order written.
+TEST(ConexaoPostgreSQL, ServerStampsAreInTheProgramsClock) {
+  auto db = TBancoTeste::Novo(TTipoCon::PostgreSQL);
+  if (!db) GTEST_SKIP() << "FOLHA_PG não definido";
+  db->Abrir();
+  const char* antes = std::getenv("TZ");
+  const std::string tz = antes ? antes : "";
+  // POSIX zones: no zone files needed. Brasília, Tokyo, and an hour and a half west.
+  for (const char* zona : {"<-03>3", "<+09>-9", "<-0130>1:30", "UTC0"}) {
+    SCOPED_TRACE(zona);
+    setenv("TZ", zona, 1);
+    tzset();
+    TnDMConexao outra(db->Config());
+    const TDateTime servidor =
+        ExecutarSQL("SELECT LOCALTIMESTAMP", Variant(), true, false, -1, {}, &outra)->Fields(0)->AsDateTime();
+    // Minutes apart at most (the same instant read twice), not hours.
+    EXPECT_LT(std::abs(servidor - Now()) * 24 * 60, 5.0) << FormatDateTime("yyyy-mm-dd hh:nn", servidor);
+  }
+  if (antes) setenv("TZ", tz.c_str(), 1); else unsetenv("TZ");
+  tzset();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "staffdesk/calculation/nmoxDPCalculoProvisao.h"
 
+#include <optional>
+
 #include "platform/brand/CalcAutoEtapaEmp.h"
 #include "platform/core/ControleUsuario.h"
 #include "platform/core/DateUtils.h"
@@ -34,6 +36,13 @@ constexpr const char* kFiltroHabilita = "AND([VAZIO( CODIGOGRUPOPROC ), VAZIO( F
 constexpr const char* kFiltroLimpa = "OR([NOT(VAZIO( CODIGOGRUPOPROC )), NOT(VAZIO( FUNCS ))])";
 
 int ExternaInteiro(const char* nome) { return pl::StrToIntDef(pl::Trim(pl::PegarValorExternalVar(nome)), 0); }
+
+// Another run holds the calculation mark of one of `empresas`.
+bool EmpresasEmCalculo(const std::vector<int>& empresas) {
+  if (empresas.empty()) return false;
+  const std::vector<std::int64_t> lista(empresas.begin(), empresas.end());
+  return TnControleCalculo(pl::MontarInclusao(lista)).TemEmpresasBloqueadas();
+}
 
 }  // namespace
 
@@ -260,13 +269,16 @@ void TnmoxDPCalculoProvisaoBase::DoProcess() {
     throw pl::Exception("Nenhuma Empresa Selecionada!");
   // The companies stay marked as calculating from the first competence to
   // the last (each competence's calculation releases its own mark): another
-  // clerk's calculation started between two of them is told, not run.
+  // clerk's calculation started between two of them is told, not run. When
+  // another run holds one of them, each competence's calculation asks what
+  // to do, as it always did.
   std::vector<int> empresas;
   {
     const auto lista = pl::CriarListaEmpresa(pl::EmpresasGrupoCalculo(FCodigoGrupoProc, Valor("Empresas"), true));
     for (lista->First(); !lista->Eof(); lista->Next()) empresas.push_back(lista->Fields(0)->AsInteger());
   }
-  const TnMarcaCalculoTrabalho marca(empresas);
+  std::optional<TnMarcaCalculoTrabalho> marca;
+  if (!EmpresasEmCalculo(empresas)) marca.emplace(empresas);
 
   // Months whose results read what changed since are not provisioned.
   RecusarResultadosDesatualizados(

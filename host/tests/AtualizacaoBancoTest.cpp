@@ -46,6 +46,8 @@ namespace fs = std::filesystem;
 constexpr const char* kHashVersao1 = "691d609afa0361f5b6766a1edaa96c25ee9e2c0a74c5ae3f3d44561692a478b9";
 // The hash of version 5's schema (esquema-v5/ over this build's files).
 constexpr const char* kHashVersao5 = "3642feac494985889fd8278db4832b915dbd98654ffc1a5dff3dac72300da964";
+// The hash of version 8's schema (esquema-v8/ over this build's files).
+constexpr const char* kHashVersao8 = "497d6e252f8daf083285ba577967c6e6255cb37143651ec595cc35ade816d924";
 
 // What the update says before the bank files whose payments it cannot tell
 // apart, and before those it read by what they pay.
@@ -376,6 +378,18 @@ class AtualizacaoBanco : public ::testing::TestWithParam<pl::TTipoCon> {
          "CE.CODIGOEVENTO = 5020) WHERE TIPO = 'F'"});
   }
 
+  // A database as version 8's program made it (reads recorded from its
+  // creation, no event stamped by default, no queries' texts), with the
+  // demo's rows and sequences: the reads of the queries, which version 8
+  // did not record, left out.
+  void CriarVersao8() {
+    const auto arquivos = ArquivosDaVersao("esquema-v8");
+    ASSERT_EQ(HashDosArquivos(arquivos), kHashVersao8)
+        << "host/tests/esquema-v8 não é mais o esquema da versão 8 sobre os arquivos de db/schema: refaça-o "
+           "com scripts/esquema-anterior.sh 1de8c690 host/tests/esquema-v8";
+    CriarAnterior(arquivos, kHashVersao8, 8, {"DELETE FROM RESULTADOLEITURA WHERE TIPOLEITURA = 10"});
+  }
+
   // A database in `v1_` of an earlier schema (its files, the hash its
   // databases hold, its version number, 0 before versions were numbered)
   // with the demo's rows and sequences copied into its tables, then
@@ -460,6 +474,9 @@ class AtualizacaoBanco : public ::testing::TestWithParam<pl::TTipoCon> {
   static void VoltarParaAntesDasLeituras() {
     pl::ExecutarSQLDireto("DROP TABLE RESULTADOLEITURA");
     pl::ExecutarSQLDireto("DROP TABLE LEITURACOMANDO");  // the queries' texts, a later step
+    // Later steps too: the events' stamps by default.
+    for (const char* tabela : {"CALCULOEVENTO", "FERIASEVENTO", "RESCISAOEVENTO"})
+      pl::ExecutarSQLDireto(std::string("ALTER TABLE ") + tabela + " ALTER COLUMN DATAHORALCTO DROP DEFAULT");
     pl::ExecutarSQLDireto(
         "UPDATE SCHEMAVERSAO SET VERSAO = :a, HASH = 'da versao anterior' WHERE VERSAO = :v",
         pl::VarArrayOf({VersaoDasLeituras() - 1, pl::VersaoDoSchema()}));
@@ -792,6 +809,109 @@ TEST_P(AtualizacaoBanco, ReceiptsAndTerminationsWrittenAfterTheUpdateWithoutRead
   lista = tela();
   EXPECT_EQ(lista.codigo, 0) << lista.texto;
   EXPECT_NE(lista.texto.find("Empresa 2: nenhum resultado desatualizado"), std::string::npos) << lista.texto;
+}
+
+// A database of the version before the results recorded what they read,
+// June calculated there (1/2's rows without a stamp, as an import of that
+// version left them): neither is named after the update. July's rows of
+// 1/1 written after it by a writer that gives no stamp (an import: June's
+// figures) get the time of writing and are named until calculated again.
+TEST_P(AtualizacaoBanco, PeriodRowsWrittenAfterTheUpdateWithoutAStampAreNamed) {
+  CriarDemo();
+  pl::AbrirConexao(demo_, false);
+  pl::ExecutarSQLDireto(
+      "UPDATE CALCULOEVENTO SET DATAHORALCTO = NULL WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 2 AND "
+      "CODIGOFUNCCONTR = 2");
+  VoltarParaAntesDasLeituras();
+  pl::FecharConexao();
+  const Saida atualizou = Rodar("db atualizar " + Db(demo_));
+  ASSERT_EQ(atualizou.codigo, 0) << atualizou.texto;
+  EXPECT_NE(atualizou.texto.find(": DATAHORALCTO de CALCULOEVENTO com a hora da gravação"), std::string::npos)
+      << atualizou.texto;
+  auto tela = [&] {
+    return Rodar("run TnMoxDPResultadosDesatualizados pCodigoEmpresa=1 --out " + (pasta_ / "saida").string() +
+                 " " + Db(demo_));
+  };
+  Saida lista = tela();
+  EXPECT_EQ(lista.codigo, 0) << lista.texto;
+  EXPECT_NE(lista.texto.find("Empresa 1: nenhum resultado desatualizado"), std::string::npos) << lista.texto;
+
+  pl::AbrirConexao(demo_, false);
+  pl::ExecutarSQLDireto(
+      "INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, BASEEVENTO, "
+      "REFEREVENTO, VALOREVENTO) SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, 5, CODIGOEVENTO, BASEEVENTO, "
+      "REFEREVENTO, VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 2 AND "
+      "CODIGOFUNCCONTR = 1");
+  pl::FecharConexao();
+  lista = tela();
+  EXPECT_EQ(lista.codigo, 0) << lista.texto;
+  const std::string linha =
+      "1. Empresa 1, período 5 (folha mensal de 07/2025), contrato 1: foi gravado sem o registro do que leu "
+      "(por uma tela que não o grava): o que ele leu não se sabe. Calcule de novo (contrato 1): TnmoxDPCalculo "
+      "--selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=5 Funcs=1";
+  EXPECT_NE(lista.texto.find(linha), std::string::npos) << linha << "\n" << lista.texto;
+  EXPECT_EQ(lista.texto.find("2. "), std::string::npos) << lista.texto;
+
+  const Saida c = Rodar("run TnmoxDPCalculo --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=5 --yes Funcs=1 "
+                        "--out " +
+                        (pasta_ / "saida").string() + " " + Db(demo_));
+  ASSERT_EQ(c.codigo, 0) << c.texto;
+  lista = tela();
+  EXPECT_EQ(lista.codigo, 0) << lista.texto;
+  EXPECT_NE(lista.texto.find("Empresa 1: nenhum resultado desatualizado"), std::string::npos) << lista.texto;
+}
+
+// A database of version 8 (reads recorded, no event stamped by default, no
+// queries' texts) with the demo's month: the update runs steps 9 to this
+// build's, names each, keeps every row and sequence, and leaves the tables
+// as "folha db create" makes them; a period's row written after it without
+// a stamp gets the time of writing.
+TEST_P(AtualizacaoBanco, AVersion8DatabaseIsCarriedThroughTheEventsStampsAndTheQueriesTexts) {
+  CriarDemo();
+  CriarVersao8();
+  pl::AbrirConexao(v1_, false);
+  std::map<std::string, std::set<std::string>> colunasV8;
+  const TDados antes = Dados(Pg(), Estrutura(Pg()), &colunasV8, nullptr);
+  EXPECT_EQ(pl::VersaoDoBanco(*pl::nDMConexao()), 8);
+  pl::FecharConexao();
+  EXPECT_FALSE(antes.linhas.at("CALCULOEVENTO").empty());
+
+  const Saida atualizou = Rodar("db atualizar " + Db(v1_));
+  ASSERT_EQ(atualizou.codigo, 0) << atualizou.texto;
+  for (const std::string& passo :
+       {"atualizado da versão 8 para a versão " + Versao() +
+            " do esquema das tabelas:\n  versão 9: DATAHORALCTO de FERIASEVENTO e RESCISAOEVENTO",
+        std::string("\n  versão 10: LEITURACOMANDO"), std::string("\n  versão 11: DATAHORALCTO de CALCULOEVENTO")})
+    EXPECT_NE(atualizou.texto.find(passo), std::string::npos) << passo << "\n" << atualizou.texto;
+
+  pl::AbrirConexao(v1_);
+  const auto estruturaAtualizada = Estrutura(Pg());
+  const TDados depois = Dados(Pg(), estruturaAtualizada, nullptr, &colunasV8);
+  EXPECT_EQ(depois.Total(), antes.Total());
+  for (const auto& [tabela, linhas] : antes.linhas) EXPECT_TRUE(depois.linhas.at(tabela) == linhas) << tabela;
+  EXPECT_EQ(depois.sequencias, antes.sequencias);
+  pl::ExecutarSQLDireto(
+      "INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, VALOREVENTO) "
+      "SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, 5, CODIGOEVENTO, VALOREVENTO FROM CALCULOEVENTO WHERE "
+      "CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 2 AND CODIGOFUNCCONTR = 1");
+  EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) - COUNT(DATAHORALCTO) FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 "
+                            "AND CODIGOPERCALCULO = 5 AND CODIGOFUNCCONTR = 1")
+                ->Fields(0)
+                ->AsInteger(),
+            0);
+  pl::FecharConexao();
+
+  pl::CriarBancoDeDados(novo_);
+  pl::AbrirConexao(novo_);
+  const auto estruturaNova = Estrutura(Pg());
+  pl::FecharConexao();
+  std::vector<std::string> falta, sobra;
+  std::set_difference(estruturaNova.begin(), estruturaNova.end(), estruturaAtualizada.begin(),
+                      estruturaAtualizada.end(), std::back_inserter(falta));
+  std::set_difference(estruturaAtualizada.begin(), estruturaAtualizada.end(), estruturaNova.begin(),
+                      estruturaNova.end(), std::back_inserter(sobra));
+  EXPECT_TRUE(falta.empty()) << "o que \"folha db create\" faz e a atualização não: " << falta.front();
+  EXPECT_TRUE(sobra.empty()) << "o que a atualização deixa e \"folha db create\" não faz: " << sobra.front();
 }
 
 // A database of the version before the payments of the bank files were

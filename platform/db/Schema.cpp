@@ -154,6 +154,9 @@ const TPassoSchema kPassos[] = {
     {"LEITURACOMANDO (o texto de cada consulta do cálculo que um resultado gravou com o que ela achou)",
      {"CREATE TABLE LEITURACOMANDO (HASHCOMANDO VARCHAR(16) NOT NULL, TEXTO BLOB_TEXT, "
       "CONSTRAINT PK_LEITURACOMANDO PRIMARY KEY (HASHCOMANDO))"}},
+    {"DATAHORALCTO de CALCULOEVENTO com a hora da gravação quando quem grava não a informa (os resultados "
+     "de um período sem o registro do que leram gravados depois da atualização, como os de uma importação)",
+     {"ALTER TABLE CALCULOEVENTO ALTER COLUMN DATAHORALCTO SET DEFAULT CURRENT_TIMESTAMP"}},
 };
 
 // The hashes SCHEMAVERSAO held before it had version numbers: the schema of

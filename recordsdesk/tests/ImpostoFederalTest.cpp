@@ -725,8 +725,8 @@ TEST_P(ImpFedApuracaoBanco, PeriodoDeRescisaoSemEncargosEhNomeadoComOMotivo) {
 // security base and no base of the employer step, a competence the employer
 // step refuses (an event without its nature), and a termination's FGTS bases
 // of a termination withdrawn. Charges recorded after the results, or without
-// stamps (an earlier version), and a company without the employer
-// calculation stand. Contract 1, June: salary 3,000.00 recorded at 10:00,
+// stamps (an earlier version), a row no base takes written after them,
+// and a company without the employer calculation stand. Contract 1, June: salary 3,000.00 recorded at 10:00,
 // its bases and charges at 10:01.
 TEST_P(ImpFedApuracaoBanco, EncargosQueNaoSaoOsDosResultadosRecusamAApuracao) {
   Inserir("ESOCIALCFG", "CODIGOEMPRESA, DATAINICIAL", VarArrayOf({1, Dia(2020, 1, 1)}));
@@ -735,6 +735,11 @@ TEST_P(ImpFedApuracaoBanco, EncargosQueNaoSaoOsDosResultadosRecusamAApuracao) {
           "CODIGOEVENTO, DESCREVENTO, TIPOEVENTO, CODIGOEVENTOESOCIAL, INCIDESOCIALCP, INCIDESOCIALFGTS, "
           "CODINCPISPASEP",
           VarArrayOf({1, "Salário", 1, 1000, 11, 11, "11"}));
+  // A discount no base takes (the net a vacation receipt paid before the payroll).
+  Inserir("EVENTO",
+          "CODIGOEVENTO, DESCREVENTO, TIPOEVENTO, CODIGOEVENTOESOCIAL, INCIDESOCIALCP, INCIDESOCIALFGTS, "
+          "CODINCPISPASEP",
+          VarArrayOf({2, "Líquido de férias pago", 3, 1000, 0, 0, "00"}));
   for (int contrato : {1, 2})
     Inserir("FUNCCONTRATO", "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOFUNCPESSOA, CODIGOTIPOCONTR, DATAADM, CATEGESOCIAL",
             VarArrayOf({1, contrato, contrato, 1, Dia(2020, 1, 1), 101}));
@@ -770,6 +775,10 @@ TEST_P(ImpFedApuracaoBanco, EncargosQueNaoSaoOsDosResultadosRecusamAApuracao) {
        {"UPDATE CALCULOEVENTO SET DATAHORALCTO = TIMESTAMP '2025-07-01 10:02:00'"},
        "período 10 (folha mensal de 06/2025): os resultados do contrato 1 foram gravados depois dos encargos "
        "patronais"},
+      {"um evento sem base gravado depois dos encargos",
+       {"INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, CODIGOEVENTO, VALOREVENTO, "
+        "DATAHORALCTO) VALUES (1, 10, 1, 2, 1500.00, TIMESTAMP '2025-07-01 10:02:00')"},
+       ""},
       {"encargos de resultados excluídos", {"DELETE FROM CALCULOEVENTO"},
        "período 10 (folha mensal de 06/2025): encargos patronais do contrato 1 sem os resultados de que foram feitos"},
       {"encargos de um período excluído", {"UPDATE CALCULOENCARGOS SET CODIGOPERCALCULO = 11"},

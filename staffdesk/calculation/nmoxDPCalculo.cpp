@@ -439,6 +439,7 @@ void TnmoxDPCalculo::ValidarDado() {
     if (periodo < 1 || pl::ExecutarSQL("PeriodoCalculo02", pl::VarArrayOf({empresa, periodo}))->IsEmpty())
       throw pl::Exception("Período de cálculo inválido: Verifique!");
     ConferirPeriodoNasEmpresas(empresa, periodo);
+    ConferirRescisaoDeUmaEmpresa(periodo);
     ConferirDataDePagamento(periodo);
     ConferirRescisoesDosContratos(periodo);
     BuscarComplementoDoPeriodo(periodo);
@@ -483,6 +484,29 @@ void TnmoxDPCalculo::ConferirPeriodoNasEmpresas(int empresa, int periodo) {
       throw pl::EnParam(Item(alias), prefixo + "é outro período na empresa " + std::to_string(e) + " (" + desta +
                                          "); nada foi calculado.");
   }
+}
+
+// A termination or complement run takes one company: its removal of the
+// results, and the numbering of each contract's complements, are the
+// company's. Several companies in the item (or the group) would stop in the
+// middle of the work; the selection calculates each company alone.
+void TnmoxDPCalculo::ConferirRescisaoDeUmaEmpresa(int periodo) {
+  if (!TipoCalculoDeRescisao(FCodigoTipoCalc)) return;
+  if (!Item("Simulado").IsNull() && Item("Simulado").GetAsInteger() != 0) return;
+  std::string empresas;
+  int quantas = 0;
+  auto lista = pl::CriarListaEmpresa(pl::Trim(EmpresasCalculo()));
+  for (lista->First(); !lista->Eof(); lista->Next(), ++quantas)
+    empresas += (empresas.empty() ? "" : ",") + lista->Fields(0)->AsString();
+  if (quantas <= 1) return;
+  const bool grupo = pl::StrToIntDef(pl::Trim(Param("CodigoGrupoProc")), 0) != 0;
+  pl::TnpqParamItem& item = Item(grupo ? "CodigoGrupoProc" : "Empresas");
+  throw pl::EnParam(item, item.Caption + ": o período de cálculo " + std::to_string(periodo) +
+                              (FCodigoTipoCalc == tncfRescisaoCompl ? " é de rescisão complementar"
+                                                                    : " é de rescisão") +
+                              ", que se calcula uma empresa por vez, e o item dá as empresas " + empresas +
+                              "; nada foi calculado. Informe as empresas na seleção (--selecao CodigoEmpresa=" +
+                              empresas + "): cada uma é calculada sozinha.");
 }
 
 // The salary advance and the 13th's installments are paid on their period's
@@ -590,7 +614,7 @@ void TnmoxDPCalculo::BuscarComplementoDoPeriodo(int periodo) {
       FComplementos.push_back({numero, ds->Fields(1)->AsInteger(), ""});
       contratos.clear();
     }
-    // The run's selection of contracts; the companies are the screen's.
+    // The run's selection of contracts, of the run's one company.
     const std::string contrato = ds->Fields(3)->AsString();
     if (contratos.insert(contrato).second)
       FComplementos.back().Contratos += (FComplementos.back().Contratos.empty() ? "" : ",") + contrato;

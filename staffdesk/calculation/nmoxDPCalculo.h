@@ -58,6 +58,7 @@ class TnmoxDPCalculo : public pl::TnDMDovodOroza {
   void MostrarNotificacoes();
   std::string EmpresasCalculo();
   void ConferirPeriodoNasEmpresas(int empresa, int periodo);
+  void ConferirRescisaoDeUmaEmpresa(int periodo);
   void ConferirDataDePagamento(int periodo);
   void ConferirRescisoesDosContratos(int periodo);
   void BuscarComplementoDoPeriodo(int periodo);

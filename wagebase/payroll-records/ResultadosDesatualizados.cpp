@@ -240,6 +240,12 @@ struct TnEstadoResultados::TEmpresa {
   std::map<std::pair<int, int>, pl::TDateTime> gravadoEm;  // (contract, period) -> its rows' latest stamp
   std::map<TChaveRecibo, pl::TDateTime> reciboGravadoEm;       // a receipt's rows' latest stamp
   std::map<std::pair<int, int>, pl::TDateTime> rescisaoGravadaEm;  // (contract, complement) -> the same
+  // The results with rows without a stamp, and whether such rows are known
+  // to be of before the reads (the default that stamps them came with the
+  // update that began the reads).
+  std::set<std::pair<int, int>> periodoSemHora, rescisaoSemHora;
+  std::set<TChaveRecibo> reciboSemHora;
+  bool periodoSemHoraAntes = true, reciboSemHoraAntes = true;
 };
 
 TnEstadoResultados::TnEstadoResultados() = default;
@@ -561,6 +567,19 @@ namespace {
 // The schema version that began to record what results read (RESULTADOLEITURA).
 constexpr int kVersaoDasLeituras = 7;
 
+// The schema versions from which a writer that leaves a row's stamp empty
+// gets the time of writing: the receipts' and terminations' events, the
+// periods' events.
+constexpr int kVersaoHoraRecibo = 9, kVersaoHoraPeriodo = 11;
+
+// When the database first held `versao` or a later one (0: no time kept).
+pl::TDateTime DesdeAVersao(int versao) {
+  pl::TDateTime r = 0;
+  auto ds = pl::ExecutarSQL("SELECT MIN(DATACRIACAO) FROM SCHEMAVERSAO WHERE VERSAO >= :V", pl::Variant(versao));
+  if (!ds->Eof() && !ds->Fields(0)->IsNull()) r = ds->Fields(0)->AsDateTime();
+  return r;
+}
+
 // When the database began to record reads: 0 when it was made with them;
 // the update's time when it was carried from a schema without them.
 pl::TDateTime InicioDasLeituras() {
@@ -616,63 +635,82 @@ bool TnEstadoResultados::AntesDasLeituras(const TnResultado& r) {
   if (!e.gravacoesLidas) {
     e.gravacoesLidas = true;
     e.inicioLeituras = InicioDasLeituras();
+    // Rows without a stamp are of before the reads when the update that
+    // began them also brought the default that stamps them; carried by a
+    // later update, they may have been written between the two: unknown.
+    if (e.inicioLeituras > 0) {
+      const pl::TDateTime recibo = DesdeAVersao(kVersaoHoraRecibo), periodo = DesdeAVersao(kVersaoHoraPeriodo);
+      e.reciboSemHoraAntes = recibo <= e.inicioLeituras;
+      e.periodoSemHoraAntes = periodo <= e.inicioLeituras;
+    }
   }
   const pl::TDateTime inicio = e.inicioLeituras;
   if (inicio <= 0) return false;
   if (!e.estampasLidas) {
     e.estampasLidas = true;
     auto ds = pl::ExecutarSQL(
-        "SELECT CODIGOFUNCCONTR, CODIGOPERCALCULO, MAX(DATAHORALCTO) FROM CALCULOEVENTO WHERE CODIGOEMPRESA = :E "
-        "GROUP BY CODIGOFUNCCONTR, CODIGOPERCALCULO",
+        "SELECT CODIGOFUNCCONTR, CODIGOPERCALCULO, MAX(DATAHORALCTO), COUNT(*) - COUNT(DATAHORALCTO) FROM "
+        "CALCULOEVENTO WHERE CODIGOEMPRESA = :E GROUP BY CODIGOFUNCCONTR, CODIGOPERCALCULO",
         pl::Variant(r.Empresa));
-    for (ds->First(); !ds->Eof(); ds->Next())
-      if (!ds->Fields(2)->IsNull())
-        e.gravadoEm[{ds->Fields(0)->AsInteger(), ds->Fields(1)->AsInteger()}] = ds->Fields(2)->AsDateTime();
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      const std::pair<int, int> k{ds->Fields(0)->AsInteger(), ds->Fields(1)->AsInteger()};
+      if (!ds->Fields(2)->IsNull()) e.gravadoEm[k] = ds->Fields(2)->AsDateTime();
+      if (ds->Fields(3)->AsInteger() > 0) e.periodoSemHora.insert(k);
+    }
     auto fe = pl::ExecutarSQL(
-        "SELECT CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS, MAX(DATAHORALCTO) FROM "
-        "FERIASEVENTO WHERE CODIGOEMPRESA = :E GROUP BY CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, "
-        "SEQRECIBOFERIAS",
+        "SELECT CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS, MAX(DATAHORALCTO), "
+        "COUNT(*) - COUNT(DATAHORALCTO) FROM FERIASEVENTO WHERE CODIGOEMPRESA = :E GROUP BY CODIGOFUNCCONTR, "
+        "DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS",
         pl::Variant(r.Empresa));
-    for (fe->First(); !fe->Eof(); fe->Next())
+    for (fe->First(); !fe->Eof(); fe->Next()) {
       if (!fe->Fields(4)->IsNull()) e.reciboGravadoEm[ChaveRecibo(*fe)] = fe->Fields(4)->AsDateTime();
+      if (fe->Fields(5)->AsInteger() > 0) e.reciboSemHora.insert(ChaveRecibo(*fe));
+    }
     auto re = pl::ExecutarSQL(
-        "SELECT CODIGOFUNCCONTR, COMPLEMENTAR, MAX(DATAHORALCTO) FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = :E "
-        "GROUP BY CODIGOFUNCCONTR, COMPLEMENTAR",
+        "SELECT CODIGOFUNCCONTR, COMPLEMENTAR, MAX(DATAHORALCTO), COUNT(*) - COUNT(DATAHORALCTO) FROM "
+        "RESCISAOEVENTO WHERE CODIGOEMPRESA = :E GROUP BY CODIGOFUNCCONTR, COMPLEMENTAR",
         pl::Variant(r.Empresa));
-    for (re->First(); !re->Eof(); re->Next())
-      if (!re->Fields(2)->IsNull())
-        e.rescisaoGravadaEm[{re->Fields(0)->AsInteger(), re->Fields(1)->AsInteger()}] = re->Fields(2)->AsDateTime();
+    for (re->First(); !re->Eof(); re->Next()) {
+      const std::pair<int, int> k{re->Fields(0)->AsInteger(), re->Fields(1)->AsInteger()};
+      if (!re->Fields(2)->IsNull()) e.rescisaoGravadaEm[k] = re->Fields(2)->AsDateTime();
+      if (re->Fields(3)->AsInteger() > 0) e.rescisaoSemHora.insert(k);
+    }
   }
-  // The latest stamp of the result's rows (0: none stamped). After the
-  // update a receipt's and a termination's rows always carry one (the
+  // The latest stamp of the result's rows (0: none stamped), and whether
+  // some row has none. After the update every row carries one (the
   // columns' default stamps what a writer leaves empty): rows without a
-  // stamp were written before it. A period's rows without one (an import's)
-  // are not told apart and are taken as of before.
+  // stamp were written before it, when the same update began the reads.
   auto de = [](const auto& m, const auto& k) {
     const auto it = m.find(k);
     return it == m.end() ? pl::TDateTime(0) : it->second;
   };
   pl::TDateTime gravado = 0;
+  bool semHora = false;
   switch (r.Tipo) {
     case TnTipoResultado::Periodo:
     case TnTipoResultado::ForaDoPeriodo:
       gravado = de(e.gravadoEm, std::make_pair(r.Contrato, r.Periodo));
+      semHora = !e.periodoSemHoraAntes && e.periodoSemHora.count({r.Contrato, r.Periodo}) > 0;
       break;
     case TnTipoResultado::Recibo:
       gravado = de(e.reciboGravadoEm, ChaveRecibo(r));
+      semHora = !e.reciboSemHoraAntes && e.reciboSemHora.count(ChaveRecibo(r)) > 0;
       break;
     case TnTipoResultado::Rescisao:
       gravado = de(e.rescisaoGravadaEm, std::make_pair(r.Contrato, r.Seq));
+      semHora = !e.reciboSemHoraAntes && e.rescisaoSemHora.count({r.Contrato, r.Seq}) > 0;
       // The vacation receipts a termination writes (kind 3) are its rows too.
       if (r.Seq == 0)
         for (const TRecibo& x : Recibos(r.Empresa))
-          if (x.Chave.Contrato == r.Contrato && x.TipoRecibo == 3)
+          if (x.Chave.Contrato == r.Contrato && x.TipoRecibo == 3) {
             gravado = std::max(gravado, de(e.reciboGravadoEm, ChaveRecibo(x.Chave)));
+            semHora = semHora || (!e.reciboSemHoraAntes && e.reciboSemHora.count(ChaveRecibo(x.Chave)) > 0);
+          }
       break;
     case TnTipoResultado::Provisao:
       return true;  // not stamped apart: taken as of before
   }
-  return gravado <= 0 || gravado < inicio;
+  return !semHora && (gravado <= 0 || gravado < inicio);
 }
 
 std::string TnEstadoResultados::Versao(const TnResultado& r) {
@@ -2396,10 +2434,6 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
   // writing them: none is what a result read.
   static const char* const kDaGravacao =
       "linhas que o próprio cálculo grava com os seus resultados e relê ao gravá-los";
-  // Read where the run records none of its queries (outside the contracts'
-  // calculation and the cursors of the run).
-  static const char* const kAindaNao =
-      "lida pelo cálculo fora do registro das suas consultas, ainda não gravada no que o resultado leu";
   static const char* const kSemEncargos = "o recibo de férias não calcula os encargos da empresa: o mês os calcula";
   static const char* const kCatalogo = "o catálogo do banco: que tabelas e colunas existem";
   static const char* const kDaTela = "lida pela tela ao abrir, não pelo cálculo";
@@ -2486,7 +2520,9 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"FUNCPLANOSAUDE", "E", "E", "E", "o plano de saúde do contrato mudou"},
       {"FUNCPLANOSAUDEDEPEND", "E", "E", "E", "os dependentes do plano de saúde do contrato mudaram"},
       {"FUNCPLANOSAUDEDESPESA", "E", "E", "E", "as despesas do plano de saúde do contrato mudaram"},
-      {"FUNCPREVIDCOMPL", "?", "?", "?", kAindaNao},
+      {"FUNCPREVIDCOMPL", "-", "-", "-",
+       "o cadastro da previdência complementar, lido depois do cálculo só para avisar dos contratos sem ele: "
+       "nenhum valor do resultado sai dele"},
       {"FUNCPREVPRIVADADET", "E", "E", "E", "a previdência privada do contrato mudou"},
       {"FUNCPREVPRIVADAVAR", "E", "E", "E", "a previdência privada do contrato mudou"},
       {"FUNCRATEIO", "E", "E", "E", "o rateio do contrato mudou"},
@@ -2495,8 +2531,7 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"FUNCSINDICATO", "E", "E", "E", "o sindicato do contrato mudou"},
       {"INTERMITENTEEVENTO", "E", "E", "E", "os eventos do contrato intermitente mudaram"},
       {"PENSAOJUD", "E", "E", "E", "a pensão alimentícia do contrato mudou"},
-      // The receipt's and the termination's read it before the run.
-      {"PENSAOJUDEV", "E", "?", "?", "os eventos da pensão alimentícia do contrato mudaram"},
+      {"PENSAOJUDEV", "E", "E", "E", "os eventos da pensão alimentícia do contrato mudaram"},
       // Opened and closed by the calculations themselves as the contract
       // goes on: a later month's run would name what read it before.
       {"PERIODOAQUIS", "?", "?", "?", "os períodos aquisitivos de férias, que os próprios cálculos abrem e fecham"},
@@ -2681,11 +2716,11 @@ const std::vector<TnTabelaLidaPelaProvisao>& TabelasLidasPelasProvisoes() {
       {"DEPENDPERIR", "-", kSemRetencao},
     };
     // The contract's records whose queries the month's results record: the
-    // provision records none of its own yet.
+    // provision records its own as they do.
     for (const TnTabelaLida& t : TabelasLidas())
       if (std::string_view(t.Periodo) == "E" || std::string_view(t.Recibo) == "E" ||
           std::string_view(t.Rescisao) == "E")
-        r.push_back({t.Tabela, "?", "lida pelo cálculo da provisão, que ainda não grava as suas consultas"});
+        r.push_back({t.Tabela, "E", t.Porque});
     return r;
   }();
   return tabelas;

@@ -147,8 +147,8 @@ class TnEstadoResultados {
   // before the database recorded reads: on a database updated from a schema
   // without them (its SCHEMAVERSAO tells when the update came), a period's
   // results, a receipt or a termination whose rows were all stamped before
-  // it or carry no stamp (a receipt's and a termination's rows are always
-  // stamped since); never on one made with them.
+  // it, or carry no stamp when the default that stamps them came with that
+  // update (every row is stamped since); never on one made with them.
   bool AntesDasLeituras(const TnResultado& r);
 
  private:
@@ -276,8 +276,8 @@ struct TnTabelaLida {
 const std::vector<TnTabelaLida>& TabelasLidas();
 
 // For a provision, where it differs from the period's column (or the table
-// is read by provisions alone): the parts of its inputs' digest, "=", "-"
-// or "?", as above.
+// is read by provisions alone): the parts of its inputs' digest, "=", "-",
+// "E" or "?", as above.
 struct TnTabelaLidaPelaProvisao {
   const char* Tabela;
   const char* Parte;

@@ -40,7 +40,7 @@ class ResultadosDesatualizadosBanco : public BancoRegras {
     if (IsSkipped()) return;
     // The rows the cases write stand for the earlier version's: without a
     // stamp unless a case gives one.
-    for (const char* tabela : {"FERIASEVENTO", "RESCISAOEVENTO"})
+    for (const char* tabela : {"CALCULOEVENTO", "FERIASEVENTO", "RESCISAOEVENTO"})
       pl::ExecutarSQLDireto(std::string("ALTER TABLE ") + tabela + " ALTER COLUMN DATAHORALCTO DROP DEFAULT");
     pl::TTransacao t;
     // Updated from the schema before reads were recorded: the results this
@@ -601,7 +601,9 @@ TEST_P(ResultadosDesatualizadosBanco, AResultOfADeletedPeriodIsGoneNotStale) {
 // screen that records none) are named, unless written before the database
 // recorded reads: an updated database's results keep its list usable (the
 // rows without a stamp and those stamped before the update), while a
-// period's or a receipt's rows stamped after it are named.
+// period's or a receipt's rows stamped after it are named, and so are rows
+// without a stamp when the default that stamps them came by a later update
+// than the reads (they may have been written in between).
 TEST_P(ResultadosDesatualizadosBanco, UnknownIsStaleUnlessWrittenBeforeTheDatabaseRecordedReads) {
   const std::string semLeituras =
       ": foi gravado sem o registro do que leu (por uma tela que não o grava): o que ele leu não se sabe.";
@@ -631,6 +633,13 @@ TEST_P(ResultadosDesatualizadosBanco, UnknownIsStaleUnlessWrittenBeforeTheDataba
         "UPDATE FERIASEVENTO SET DATAHORALCTO = TIMESTAMP '2024-12-30 10:00:00' WHERE CODIGOEVENTO = 200",
         "UPDATE FERIASEVENTO SET DATAHORALCTO = TIMESTAMP '2025-01-02 08:00:01' WHERE CODIGOEVENTO = 201"},
        {recibo}},
+      {"banco atualizado duas vezes, a hora dos eventos de período depois das leituras",
+       {"INSERT INTO SCHEMAVERSAO (HASH, DATACRIACAO, VERSAO) VALUES ('leituras', TIMESTAMP '2025-01-02 "
+        "08:00:00', 10)",
+        "UPDATE SCHEMAVERSAO SET DATACRIACAO = TIMESTAMP '2025-03-01 08:00:00' WHERE HASH NOT IN ('anterior', "
+        "'leituras')",
+        "UPDATE CALCULOEVENTO SET DATAHORALCTO = TIMESTAMP '2024-12-30 10:00:00' WHERE CODIGOPERCALCULO = 1"},
+       {junho, julho}},
       {"banco criado já gravando as leituras",
        {"DELETE FROM SCHEMAVERSAO WHERE HASH = 'anterior'"},
        {maio, junho, recibo, julho}},

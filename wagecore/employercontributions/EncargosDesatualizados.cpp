@@ -67,10 +67,15 @@ pl::TParams Parametros(int empresa, pl::TDateTime compet) {
 }
 
 // The results the employer step bases in the competence, per period and
-// contract: their latest stamp and whether some event bears a social
-// security base of a category the bases take.
+// contract: the latest stamp of the rows the bases take (an event of a
+// kind they sign with a social security, FGTS or PIS incidence; a row
+// without one, such as a receipt's net the payroll discounts or a total,
+// changes no base, whenever it was written) and whether some event bears a
+// social security base of a category the bases take.
 std::string SqlResultados() {
-  return "SELECT P.CODIGOPERCALCULO, CE.CODIGOFUNCCONTR, MAX(CE.DATAHORALCTO) AS GRAVADO,\n"
+  return "SELECT P.CODIGOPERCALCULO, CE.CODIGOFUNCCONTR,\n"
+         "       MAX(CASE WHEN E.TIPOEVENTO IN (1, 2, 3, 5, 6) AND (E.INCIDESOCIALCP <> 0 OR "
+         "E.INCIDESOCIALFGTS <> 0 OR E.CODINCPISPASEP <> '00') THEN CE.DATAHORALCTO END) AS GRAVADO,\n"
          "       SUM(CASE WHEN CE.VALOREVENTO <> 0 AND E.INCIDESOCIALCP <> 0 AND FC.CATEGESOCIAL IN (" +
          std::string(Sql::CategoriasINSS()) +
          ") THEN 1 ELSE 0 END) AS COMBASE\n"

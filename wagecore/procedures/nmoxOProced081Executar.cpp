@@ -271,21 +271,19 @@ void TmoxOProced081::ComporBase(int ACodigoEvento, TTrabalhoIRRF& T, double S, b
     // A complement's base nets the INSS of the dismissal's competence
     // recalculated whole, and the earlier complements' bases (their INSS
     // netted) are taken off when paid in another month: their INSS is not
-    // taken off again.
-    const double j = 0;
+    // taken off again, and has no line of its own.
     const double l = FBaseOriginalNoMesRescisaoCompl > 0 ? FBaseOriginalNoMesRescisaoCompl
                                                          : PegarBaseIRRFDataPgtoDentroCompet();
     TDadosEvento* e = nullptr;
     const bool temE = c.GetEvento(13997, e);
     double eBase = temE ? e->Base : 0;
-    eBase += j + i;
+    eBase += i;
     SetResultadoValor(GetResultadoValor() + PegarValorIntermitente());
     if (intermitente) {
       eBase = i;
       SetResultadoValor(0);
     }
     if (temE) e->Base = eBase;
-    if (mem) MemLinha("INSS Outras Complementares ", j, 1);
     if (FBaseOutrosNoMesAposMensal > 0)
       FBaseOutrosNoMesAposMensal = FBaseOutrosNoMesAposMensal - T.V - FBaseOutro;
     DescontarINSSRescisaoDoResultadoBase();
@@ -314,7 +312,7 @@ void TmoxOProced081::ComporBase(int ACodigoEvento, TTrabalhoIRRF& T, double S, b
     TakeOver(13997, 1);
     TDadosEvento* f = nullptr;
     if (tipo == tncfFolhaCompl && c.FCodigoSindDissidioEmp > 0) {
-      eBase += j + i;
+      eBase += i;
       if (temE) e->Base = eBase;
       f = Entrada(c, 5031);
       if (eBase > 0) f->Valor = eBase + FValorINSSPagoComplDissidio;

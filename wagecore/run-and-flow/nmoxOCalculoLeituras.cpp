@@ -87,6 +87,66 @@ pl::TDateTime UltimoDiaDoResultado(TnEstadoResultados& e, const TnResultado& r) 
   return ate > 0 ? pl::DateOf(ate) : 0;
 }
 
+// The queries a run's contracts made, taken from its record.
+struct TConsultasDaExecucao {
+  // Each contract's queries, the statement and its values once.
+  std::map<std::pair<int, int>, std::set<TnConsultaLida>> PorContrato;
+  // The tables the run read for every contract at once, or beside others:
+  // each contract's rows in them, as a whole (a change of any names it).
+  // A row starting after the result's last day was in force for none of it:
+  // rows are taken to that day by the table's first column of these.
+  std::vector<std::pair<std::string, std::string>> PorInteiro;  // table, its date column ("": none)
+
+  // What a result of the contract, read up to `ate` (0: not known), queried.
+  std::vector<TnConsultaLida> Do(int empresa, int contrato, pl::TDateTime ate) const {
+    std::set<TnConsultaLida> suas;
+    if (const auto it = PorContrato.find({empresa, contrato}); it != PorContrato.end()) suas = it->second;
+    for (const auto& [t, data] : PorInteiro) {
+      const std::string texto = "SELECT * FROM " + t + " WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F";
+      if (data.empty() || ate <= 0)
+        suas.insert({texto, {empresa, contrato}});
+      else
+        suas.insert({texto + " AND (" + data + " IS NULL OR " + data + " <= :D)",
+                     {empresa, contrato, pl::Variant::FromDate(ate)}});
+    }
+    return {suas.begin(), suas.end()};
+  }
+};
+
+// The record closed: what it kept.
+TConsultasDaExecucao ConsultasDaExecucao(std::shared_ptr<pl::TRegistroLeituras>& registro) {
+  TConsultasDaExecucao r;
+  if (!registro) return r;
+  // The pensions' events go with the pensions read: the run reads a
+  // contract's only when one of the run's pensions is paid by events, and a
+  // receipt's or a termination's run reads them before its record opens
+  // (the events' order, from every contract's).
+  const char* const kPensao = "PENSAOJUD";
+  const char* const kEventosDaPensao =
+      "SELECT * FROM PENSAOJUDEV WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F";
+  for (const pl::TLeituraSQL& l : registro->Leituras()) {
+    std::set<TnConsultaLida>& suas = r.PorContrato[{l.Empresa, l.Contrato}];
+    suas.insert({l.Texto, l.Valores});
+    if (std::find(l.Tabelas.begin(), l.Tabelas.end(), kPensao) != l.Tabelas.end())
+      suas.insert({kEventosDaPensao, {l.Empresa, l.Contrato}});
+  }
+  std::set<std::string> tocadas = registro->Tocadas();
+  if (tocadas.count(kPensao) != 0) tocadas.insert("PENSAOJUDEV");
+  for (const std::string& t : tocadas) {
+    if (!pl::TabelaTemColunas(t, {"CODIGOEMPRESA", "CODIGOFUNCCONTR"})) continue;
+    std::string data;
+    for (const char* coluna : {"DATAINICIAL", "DATAINICIO", "DATAAVPREVIO", "DATATRANSF", "DATAVALE",
+                               "COMPETINICIAL", "COMPET", "DATA"})
+      if (pl::TabelaTemColunas(t, {coluna})) {
+        data = coluna;
+        break;
+      }
+    r.PorInteiro.emplace_back(t, data);
+  }
+  registro.reset();
+  return r;
+}
+
 }  // namespace
 
 void TmoxOCalculo::GuardarMesesDeMedia(int empresa, int contrato) {
@@ -236,9 +296,10 @@ bool TmoxOCalculo::GravaLeituras() const {
 void TmoxOCalculo::AbrirConsultasDosContratos() {
   FConsultasDosContratos.reset();
   const TCalculoContainer& c = *FContainer;
-  // Before the cursors open (they read for every contract of the run).
-  if (c.FSimulado != tsNenhum || c.FCalculandoProvisao || c.FCalculandoResilicao || c.FCalculandoReciboFeriasResc ||
-      pl::nDMConexao() == nullptr || !TipoComLeituras(c.FCodigoTipoCalc))
+  // Before the cursors open (they read for every contract of the run). A
+  // provision records its own queries as the month's results do.
+  if (c.FSimulado != tsNenhum || c.FCalculandoResilicao || c.FCalculandoReciboFeriasResc ||
+      pl::nDMConexao() == nullptr || (!c.FCalculandoProvisao && !TipoComLeituras(c.FCodigoTipoCalc)))
     return;
   std::set<std::string> tabelas;
   for (const TnTabelaLida& t : TabelasLidas())
@@ -257,29 +318,7 @@ void TmoxOCalculo::GravarLeiturasDaExecucao() {
   const pl::TPausaLeituras pausa;  // the record's own reads are none of the calculation's
   const TCalculoContainer& c = *FContainer;
   FEstadoResultados.reset();
-  // Each contract's queries, the statement and its values once.
-  std::map<std::pair<int, int>, std::set<TnConsultaLida>> consultas;
-  // The tables the run read for every contract at once, or beside others:
-  // each contract's rows in them, as a whole (a change of any names it).
-  // A row starting after the result's last day was in force for none of it:
-  // rows are taken to that day by the table's first column of these.
-  std::vector<std::pair<std::string, std::string>> porInteiro;  // table, its date column ("": none)
-  if (FConsultasDosContratos) {
-    for (const pl::TLeituraSQL& l : FConsultasDosContratos->Leituras())
-      consultas[{l.Empresa, l.Contrato}].insert({l.Texto, l.Valores});
-    for (const std::string& t : FConsultasDosContratos->Tocadas()) {
-      if (!pl::TabelaTemColunas(t, {"CODIGOEMPRESA", "CODIGOFUNCCONTR"})) continue;
-      std::string data;
-      for (const char* coluna : {"DATAINICIAL", "DATAINICIO", "DATAAVPREVIO", "DATATRANSF", "DATAVALE",
-                                 "COMPETINICIAL", "COMPET", "DATA"})
-        if (pl::TabelaTemColunas(t, {coluna})) {
-          data = coluna;
-          break;
-        }
-      porInteiro.emplace_back(t, data);
-    }
-    FConsultasDosContratos.reset();
-  }
+  TConsultasDaExecucao consultas = ConsultasDaExecucao(FConsultasDosContratos);
   if (!GravaLeituras()) return;
   // The marks of the contracts the run wrote go once their reads are
   // recorded (those it kept from failing keep theirs).
@@ -317,17 +356,7 @@ void TmoxOCalculo::GravarLeiturasDaExecucao() {
     }
     comResultado.insert({f.Empresa, f.Contrato});
     leituras.push_back({r, LidosPeloResultado(*estado, r)});
-    std::set<TnConsultaLida>& suas = consultas[{f.Empresa, f.Contrato}];
-    const pl::TDateTime ate = UltimoDiaDoResultado(*estado, r);
-    for (const auto& [t, data] : porInteiro) {
-      const std::string texto = "SELECT * FROM " + t + " WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F";
-      if (data.empty() || ate <= 0)
-        suas.insert({texto, {f.Empresa, f.Contrato}});
-      else
-        suas.insert({texto + " AND (" + data + " IS NULL OR " + data + " <= :D)",
-                     {f.Empresa, f.Contrato, pl::Variant::FromDate(ate)}});
-    }
-    leituras.back().Consultas.assign(suas.begin(), suas.end());
+    leituras.back().Consultas = consultas.Do(f.Empresa, f.Contrato, UltimoDiaDoResultado(*estado, r));
   }
   // A monthly payroll leaves out the contracts dismissed before its
   // period: each is a result of the period that read its dismissal (so
@@ -390,6 +419,8 @@ void TmoxOCalculo::GravarLeiturasDaExecucao() {
 
 void TmoxOCalculo::GravarLeiturasDaProvisao() {
   const TCalculoContainer& c = *FContainer;
+  const pl::TPausaLeituras pausa;  // the record's own reads are none of the calculation's
+  TConsultasDaExecucao consultas = ConsultasDaExecucao(FConsultasDosContratos);
   if (!c.FCalculandoProvisao || c.FSimulado != tsNenhum || pl::nDMConexao() == nullptr) return;
   const int tipo = c.FCalculandoProvisaoFeriasEmDias ? tncfProvisaoFeriasEmDias
                    : c.FCodigoTipoCalc == tncfFerias ? tncfProvisaoFerias
@@ -410,7 +441,8 @@ void TmoxOCalculo::GravarLeiturasDaProvisao() {
     if (estado->Versao(r).empty())
       semProvisao.push_back(r);
     else
-      leituras.push_back({r, estado->DaProvisao(r)});
+      leituras.push_back(
+          {r, estado->DaProvisao(r), consultas.Do(empresa, contrato, UltimoDiaDoResultado(*estado, r))});
   }
   pl::TTransacao t;
   RemoverLeituras(semProvisao);

@@ -40,6 +40,34 @@ TEST_F(Irrf081Executar, BaseDaTaxacaoNoEvento13997) {
   EXPECT_NEAR(e->Base, 3392.80, 0.001);
 }
 
+// The memory of a month's tax shows what the base took: 4,000.00 less its
+// INSS of 373.41 is 3,626.59, less the rest of the simplified discount
+// (607.20 - 373.41 = 233.79) is 3,392.80, taxed at 15 % less 394.16: 114.76.
+// An earlier complement's base comes in net of its INSS, so its INSS has no
+// line of its own.
+TEST_F(Irrf081Executar, AMonthsTaxMemoryShowsOnlyWhatTheBaseTook) {
+  TFolha f(0);
+  f.Bases(4000.00 - 373.41, 373.41);
+  f.h.Executar(kSimpl);
+  const auto i = f.h.Executar(kIRRF);
+  EXPECT_NEAR(i.Valor, 114.76, 0.001);
+  const pl::TnDMMemoriaCalculo& m = *pl::MemCalc();
+  auto filho = [&](int id, const std::string& texto) {
+    for (int x : m.Filhos(id))
+      if (m.Linha(x)->Texto == texto) return x;
+    return -1;
+  };
+  const int base = filho(filho(0, "810 - Evento 810"), "Base Cálculo");
+  ASSERT_GE(base, 0);
+  EXPECT_NEAR(m.Linha(base)->Valor, 3626.59, 0.001);
+  // The lines of what the base took (the class totals of the events, all
+  // zero here, aside).
+  std::vector<std::string> linhas;
+  for (const std::string& l : teste::TIrrf081::Linhas(base))
+    if (l.find("Tipo") == std::string::npos) linhas.push_back(l);
+  EXPECT_EQ(linhas, (std::vector<std::string>{"Dedução Simplificada  = -233,79"}));
+}
+
 // The band is searched with the base it taxes: a base on the first cent of a
 // band takes that band; a base of the last band is taxed at its own rate.
 TEST_F(Irrf081Executar, FaixaPelaBaseArredondadaESemMisturarFaixas) {

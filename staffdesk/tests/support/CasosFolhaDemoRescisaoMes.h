@@ -6,7 +6,9 @@
 // after CasosFolhaDemo.h.
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 namespace teste_demo {
 
@@ -100,6 +102,35 @@ inline void ConferirFalhaDesfeita(const std::string& erro, const std::string& fr
                       "ficou como estava."),
             std::string::npos)
       << erro;
+}
+
+// Company 1's 1/3 at 12,000.00 a month, dismissed without cause on
+// 15/08/2025 (paid 25/08) as 2/3 is: 15 days of balance, the notice
+// indemnified, nothing else paid.
+inline std::vector<std::string> Desligamento13() {
+  return {"UPDATE FUNCSALARIO SET VALORSAL = 12000, TIPOSALARIO = 1 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 3",
+          "INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, DATAPGTORESC, TIPORESCISAO, "
+          "DIASPGTOMES, AVOSFERIASPROP, AVOSFERIASAVISO, DIASAVISOPREVIO, DATAAVISOPREVIO, PERCMULTAFGTS, SALDOFGTS, "
+          "PAGAFERIASVENC, PAGAFERIASPROPMENOSANO, PAGAFERIASPROPMAISANO, PAGA13MENOSANO, PAGA13MAISANO, "
+          "PAGA13AVISOMENOSANO, PAGA13AVISOMAISANO, CODIGOCAUSA, AVISOPREVIOPROP, DIASAVISOPREVIOPROP, AVISOPROP13, "
+          "AVISOPROPFERIAS) VALUES (1, 3, 0, DATE '2025-08-15', DATE '2025-08-25', 1, 15, 0, 0, 30, DATE "
+          "'2025-08-15', 40, 0, '0', '0', '0', '0', '0', '0', '0', 2, '0', 0, 0, 0)",
+          "INSERT INTO FUNCAVISOPREVIO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, AVISOPREVIO, DATAAVPREVIO, "
+          "CODIGOCAUSA, SEQ, DATARESC) VALUES (1, 3, 0, 2, DATE '2025-08-15', 2, 1, DATE '2025-08-15')",
+          "UPDATE FUNCCONTRATO SET DATADEM = DATE '2025-08-15' WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 3"};
+}
+
+// The complements' items of contract 3 in both companies, as
+// "company/number/event=value".
+inline std::map<std::string, double> ItensDasComplementares3() {
+  std::map<std::string, double> r;
+  auto ds = pl::ExecutarSQL(
+      "SELECT CODIGOEMPRESA, COMPLEMENTAR, CODIGOEVENTO, VALOREVENTO FROM RESCISAOEVENTO WHERE CODIGOFUNCCONTR = 3 "
+      "AND COMPLEMENTAR > 0 AND CODIGOEVENTO IN (20, 800, 810, 820, 823, 5020)");
+  for (ds->First(); !ds->Eof(); ds->Next())
+    r[ds->Fields(0)->AsString() + "/" + ds->Fields(1)->AsString() + "/" + ds->Fields(2)->AsString()] =
+        ds->Fields(3)->AsFloat();
+  return r;
 }
 
 }  // namespace teste_demo
@@ -493,4 +524,89 @@ inline void ConferirFalhaDesfeita(const std::string& erro, const std::string& fr
     std::map<std::string, std::pair<double, double>> d;                                                        \
     Ler([&] { d = teste_demo::DebitosDoMes(); });                                                              \
     teste_demo::ConferirDebitosDoMes(d, esperados);                                                            \
+  } \
+                                                                                                                      \
+  /* Contract 3 of both companies paid complements in October 2025, whose  */                                         \
+  /* complement period is 13 in both: company 1's 1/3 (Desligamento13) its */                                         \
+  /* complement 2 on 10/10 (60 overtime hours), company 2's 2/3 its 2 on   */                                         \
+  /* 10/10 (60 hours) and its 3 on 20/10 (the 120 hours of both). A        */                                         \
+  /* termination run takes one company: the item Empresas or the group     */                                         \
+  /* over both is refused before the work, naming the selection, nothing   */                                         \
+  /* written. The selection calculates each company alone, each complement */                                         \
+  /* once with its own number. 1/3's complement 2 as 2/3's: 12,000.00 /    */                                         \
+  /* 220 x 1.5 x 60 = 4,909.09; August's INSS on 6,000.00 + 4,909.09 at the */                                        \
+  /* ceiling, 951.63, less the termination's 649.60 on the 6,000.00        */                                         \
+  /* balance: 302.03; October's IRRF on 4,909.09 - 607.20 (the simplified  */                                         \
+  /* discount, larger than 302.03) = 4,301.89 at 22.5 % less 675.49,       */                                         \
+  /* 292.44; FGTS 8 % 392.73, the fine 40 % of it 157.09; net 4,909.09 -   */                                         \
+  /* 302.03 - 292.44 = 4,314.62; no complement 3 of 1/3. 2/3's 3: 9,818.18 */                                         \
+  /* less 4,909.09, 4,909.09; no INSS (the ceiling withheld); October's    */                                         \
+  /* IRRF on 9,818.18 - 607.20 = 9,210.98 at 27.5 % less 908.73, 1,624.29, */                                         \
+  /* less 292.44: 1,331.85; FGTS 785.45 - 392.73 = 392.72, the fine 157.09; */                                        \
+  /* net 4,909.09 - 1,331.85 = 3,577.24.                                   */                                         \
+  TEST_F(Fixture, ComplementsOfTwoCompaniesInOneMonthAreCalculatedCompanyByCompany) {                                 \
+    Ler([] {                                                                                                          \
+      std::vector<std::string> dados = teste_demo::Desligamento13();                                                  \
+      dados.push_back("UPDATE FUNCSALARIO SET VALORSAL = 12000 WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3");     \
+      for (auto [empresa, numero, pagamento] : {std::tuple{1, 2, "2025-10-10"}, std::tuple{2, 2, "2025-10-10"},       \
+                                                std::tuple{2, 3, "2025-10-20"}})                                      \
+        for (std::string& x : teste_demo::Complementar23(pagamento, 3600 * (numero - 1), 4, numero, empresa))         \
+          dados.push_back(std::move(x));                                                                              \
+      teste_demo::AplicarSql(dados);                                                                                  \
+    });                                                                                                               \
+    for (const char* criar : {" pCodigoTipoCalc=61 pCompetencia=10/2025 pEmpresas=1-2",                               \
+                              " pCodigoTipoCalc=60 pCompetencia=08/2025 pEmpresas=1"}) {                              \
+      const teste_demo::TSaida s = Rodar("run TnMoxDPCriarPeriodoCalculoAutomatico --db " + Especificacao() + criar); \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                       \
+    }                                                                                                                 \
+    int outubro = 0, outubro2 = 0, agosto1 = 0;                                                                       \
+    Ler([&] {                                                                                                         \
+      outubro = teste_demo::PeriodoDoTipo(1, 61, "10/2025");                                                          \
+      outubro2 = teste_demo::PeriodoDoTipo(2, 61, "10/2025");                                                         \
+      agosto1 = teste_demo::PeriodoDoTipo(1, 60, "08/2025");                                                          \
+    });                                                                                                               \
+    ASSERT_GT(outubro, 0);                                                                                            \
+    ASSERT_EQ(outubro2, outubro);                                                                                     \
+    for (auto [empresa, periodo] : {std::pair{1, agosto1}, std::pair{2, 8}}) {                                        \
+      const teste_demo::TSaida s = Calcular(empresa, periodo, "'Funcs=3'");                                           \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                       \
+    }                                                                                                                 \
+    std::string antes;                                                                                                \
+    Ler([&] { antes = teste_demo::ContagemTabelas(); });                                                              \
+    const std::string selecao = "o período de cálculo " + std::to_string(outubro) +                                   \
+                                " é de rescisão complementar, que se calcula uma empresa por vez, e o item dá as "    \
+                                "empresas 1,2; nada foi calculado. Informe as empresas na seleção (--selecao "        \
+                                "CodigoEmpresa=1,2): cada uma é calculada sozinha.";                                  \
+    const std::pair<const char*, std::string> recusas[] = {                                                           \
+        {"'Empresas=1;2'", "Parâmetro Empresas: Empresas: " + selecao},                                               \
+        {"CodigoGrupoProc=1", "Parâmetro CodigoGrupoProc: Grupo Processamento: " + selecao}};                         \
+    for (const auto& [item, recusa] : recusas) {                                                                      \
+      SCOPED_TRACE(item);                                                                                             \
+      const teste_demo::TSaida s = Calcular(1, outubro, item);                                                        \
+      EXPECT_EQ(s.Codigo, 2) << s.Out << s.Err;                                                                       \
+      EXPECT_NE(s.Err.find(recusa), std::string::npos) << s.Out << s.Err;                                             \
+      std::string depois;                                                                                             \
+      Ler([&] { depois = teste_demo::ContagemTabelas(); });                                                           \
+      EXPECT_EQ(depois, antes);                                                                                       \
+    }                                                                                                                 \
+    const teste_demo::TSaida s = Rodar("run TnmoxDPCalculo --db " + Especificacao() +                                 \
+                                       " --selecao CodigoEmpresa=1,2 --selecao CodigoPerCalculo=" +                   \
+                                       std::to_string(outubro) + " --yes");                                           \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                         \
+    const std::map<std::string, double> esperados = {                                                                 \
+        {"1/2/20", 4909.09}, {"1/2/800", 302.03}, {"1/2/810", 292.44},  {"1/2/820", 392.73},                          \
+        {"1/2/823", 157.09}, {"1/2/5020", 4314.62}, {"2/2/20", 4909.09}, {"2/2/800", 302.03},                         \
+        {"2/2/810", 292.44}, {"2/2/820", 392.73}, {"2/2/823", 157.09},  {"2/2/5020", 4314.62},                        \
+        {"2/3/20", 4909.09}, {"2/3/800", 0.00},   {"2/3/810", 1331.85}, {"2/3/820", 392.72},                          \
+        {"2/3/823", 157.09}, {"2/3/5020", 3577.24}};                                                                  \
+    std::map<std::string, double> itens;                                                                              \
+    Ler([&] { itens = teste_demo::ItensDasComplementares3(); });                                                      \
+    std::string chaves;                                                                                               \
+    for (const auto& [k, v] : itens) chaves += k + " ";                                                               \
+    EXPECT_EQ(itens.size(), esperados.size()) << chaves;                                                              \
+    for (const auto& [k, v] : esperados) {                                                                            \
+      SCOPED_TRACE(k);                                                                                                \
+      ASSERT_EQ(itens.count(k), 1u) << chaves;                                                                        \
+      EXPECT_NEAR(itens.at(k), v, 0.001);                                                                             \
+    }                                                                                                                 \
   }

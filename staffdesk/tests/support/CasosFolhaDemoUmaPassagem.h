@@ -404,11 +404,11 @@ inline std::vector<std::string> Desligamento24() {
 }
 
 // 2/3's complementary termination of other amounts (kind 4, number 2; or of
-// `tipo`, numbered `numero`) paid on `pagamento`, its row copied from the
-// termination's as the guide's command copies it, and the overtime minutes
-// entered in it (event 20).
+// `tipo`, numbered `numero`; of contract 3 of `empresa`) paid on
+// `pagamento`, its row copied from the termination's as the guide's command
+// copies it, and the overtime minutes entered in it (event 20).
 inline std::vector<std::string> Complementar23(const char* pagamento, int minutosHoraExtra, int tipo = 4,
-                                               int numero = 2) {
+                                               int numero = 2, int empresa = 2) {
   std::vector<std::string> r = {
       "INSERT INTO RESCISAO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, DATARESC, DATAPGTORESC, "
       "TIPORESCISAO, DIASPGTOMES, AVOSFERIASPROP, AVOSFERIASAVISO, DIASAVISOPREVIO, DATAAVISOPREVIO, "
@@ -421,12 +421,14 @@ inline std::vector<std::string> Complementar23(const char* pagamento, int minuto
       "DATAAVISOPREVIO, PERCMULTAFGTS, SALDOFGTS, PAGAFERIASVENC, PAGAFERIASPROPMENOSANO, "
       "PAGAFERIASPROPMAISANO, PAGA13MENOSANO, PAGA13MAISANO, PAGA13AVISOMENOSANO, PAGA13AVISOMAISANO, "
       "CODIGOCAUSA, AVISOPREVIOPROP, DIASAVISOPREVIOPROP, AVISOPROP13, AVISOPROPFERIAS FROM RESCISAO WHERE "
-      "CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 AND COMPLEMENTAR = 0"};
+      "CODIGOEMPRESA = " +
+      std::to_string(empresa) + " AND CODIGOFUNCCONTR = 3 AND COMPLEMENTAR = 0"};
   if (minutosHoraExtra > 0)
     r.push_back(
         "INSERT INTO RESCISAOMOVIM (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, SEQ, "
-        "VALOREVENTO, REFEREVENTO) VALUES (2, 3, " +
-        std::to_string(numero) + ", 20, 1, 0, " + std::to_string(minutosHoraExtra) + ")");
+        "VALOREVENTO, REFEREVENTO) VALUES (" +
+        std::to_string(empresa) + ", 3, " + std::to_string(numero) + ", 20, 1, 0, " +
+        std::to_string(minutosHoraExtra) + ")");
   return r;
 }
 

@@ -240,6 +240,12 @@ inline std::string Linha13(pl::TnClientDataSet& ds) {
         {"FAP", "UPDATE INTEGRACAOFAPESTAB SET PERCENTUALFAP = 1.2 WHERE CODIGOEMPRESA = 1 AND ANO = 2025", 0,         \
          "a alíquota RAT, o FAP ou a tabela de GPS da empresa de 07/2025 mudou", true, "7 263.33 0.00 1843.33",        \
          "12 30.00 3900.00 1300.00 1404.00 416.00"},                                                                   \
+        /* 1/7 moved to another job from 01/07 after the provisions: a record */                                       \
+        /* of the contract the provisions' own queries read. No figure moves  */                                       \
+        /* (the job carries no salary): July's 13th stays 7/12 of 3,160.00.   */                                       \
+        {"cargo", "INSERT INTO FUNCCARGO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOCARGO) VALUES (1, 7, "    \
+                  "DATE '2025-07-01', 2)",                                                                             \
+         0, "o cargo do contrato mudou", true, "7 263.33 0.00 1843.33", nullptr},                                      \
     };                                                                                                                 \
     auto tela = [&](int tipo) {                                                                                        \
       return tipo == 70 ? "run TnmoxDPCalculoProv13 --db " + Especificacao() +                                         \

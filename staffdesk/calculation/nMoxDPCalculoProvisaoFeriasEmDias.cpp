@@ -17,6 +17,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
+#include "platform/db/SqlFiltros.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Painel.h"
 #include "platform/ui/Aviso.h"
@@ -25,6 +26,7 @@
 #include "wagecore/calculation-input/OrdenarEventos.h"
 #include "wagecore/provisions/ProvisoesPosteriores.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
+#include "wagecore/run-and-flow/nmoxOControleCalculo.h"
 
 namespace staffdesk {
 
@@ -34,6 +36,13 @@ constexpr const char* kRegraAHabilita = "VAZIO( PCODIGOGRUPOPROC )";
 constexpr const char* kRegraALimpa = "NOT(VAZIO( PCODIGOGRUPOPROC ))";
 constexpr const char* kRegraBHabilita = "AND([VAZIO( PCODIGOGRUPOPROC ), VAZIO( PCODIGOFUNCCONTR )])";
 constexpr const char* kRegraBLimpa = "OR([NOT(VAZIO( PCODIGOGRUPOPROC )), NOT(VAZIO( PCODIGOFUNCCONTR ))])";
+
+// Another run holds the calculation mark of one of `empresas`.
+bool EmpresasEmCalculo(const std::vector<int>& empresas) {
+  if (empresas.empty()) return false;
+  const std::vector<std::int64_t> lista(empresas.begin(), empresas.end());
+  return TnControleCalculo(pl::MontarInclusao(lista)).TemEmpresasBloqueadas();
+}
 
 }  // namespace
 
@@ -104,6 +113,20 @@ class TnMoxDPCalculoProvisaoFeriasEmDias : public pl::TnDMDovodOroza, public IOb
       std::unique_ptr<pl::TnAviso>& a;
       ~TLiberar() { a.reset(); }
     } liberar{FGerenteAviso};
+
+    // The companies are marked as calculating, committed apart, for the
+    // whole run: its calculations mark them inside the screen's transaction,
+    // where another clerk's calculation would not see the mark and would
+    // wait on its row instead of being told. Released after the
+    // transaction ends, committed or undone. When another run holds one of
+    // them, the calculation asks what to do, as it always did.
+    std::vector<int> empresas;
+    if (!pl::Trim(Param("Empresas")).empty() || Grupo() != 0) {
+      const auto lista = pl::CriarListaEmpresa(pl::EmpresasGrupoCalculo(Grupo(), Param("Empresas"), true));
+      for (lista->First(); !lista->Eof(); lista->Next()) empresas.push_back(lista->Fields(0)->AsInteger());
+    }
+    std::optional<TnMarcaCalculoTrabalho> marca;
+    if (!EmpresasEmCalculo(empresas)) marca.emplace(empresas);
 
     pl::ComecarTransacao();
     try {

@@ -1,5 +1,7 @@
 #include "staffdesk/calculation/nmoxDPCalculoProvisao.h"
 
+#include <optional>
+
 #include "platform/brand/CalcAutoEtapaEmp.h"
 #include "platform/core/ControleUsuario.h"
 #include "platform/core/DateUtils.h"
@@ -22,6 +24,7 @@
 #include "wagecore/calculation-input/OrdenarEventos.h"
 #include "wagecore/provisions/ProvisoesPosteriores.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
+#include "wagecore/run-and-flow/nmoxOControleCalculo.h"
 
 namespace staffdesk {
 
@@ -33,6 +36,13 @@ constexpr const char* kFiltroHabilita = "AND([VAZIO( CODIGOGRUPOPROC ), VAZIO( F
 constexpr const char* kFiltroLimpa = "OR([NOT(VAZIO( CODIGOGRUPOPROC )), NOT(VAZIO( FUNCS ))])";
 
 int ExternaInteiro(const char* nome) { return pl::StrToIntDef(pl::Trim(pl::PegarValorExternalVar(nome)), 0); }
+
+// Another run holds the calculation mark of one of `empresas`.
+bool EmpresasEmCalculo(const std::vector<int>& empresas) {
+  if (empresas.empty()) return false;
+  const std::vector<std::int64_t> lista(empresas.begin(), empresas.end());
+  return TnControleCalculo(pl::MontarInclusao(lista)).TemEmpresasBloqueadas();
+}
 
 }  // namespace
 
@@ -257,6 +267,18 @@ void TnmoxDPCalculoProvisaoBase::DoProcess() {
 
   if (pl::Trim(Valor("Empresas")).empty() && FCodigoGrupoProc == 0)
     throw pl::Exception("Nenhuma Empresa Selecionada!");
+  // The companies stay marked as calculating from the first competence to
+  // the last (each competence's calculation releases its own mark): another
+  // clerk's calculation started between two of them is told, not run. When
+  // another run holds one of them, each competence's calculation asks what
+  // to do, as it always did.
+  std::vector<int> empresas;
+  {
+    const auto lista = pl::CriarListaEmpresa(pl::EmpresasGrupoCalculo(FCodigoGrupoProc, Valor("Empresas"), true));
+    for (lista->First(); !lista->Eof(); lista->Next()) empresas.push_back(lista->Fields(0)->AsInteger());
+  }
+  std::optional<TnMarcaCalculoTrabalho> marca;
+  if (!EmpresasEmCalculo(empresas)) marca.emplace(empresas);
 
   // Months whose results read what changed since are not provisioned.
   RecusarResultadosDesatualizados(
@@ -266,14 +288,25 @@ void TnmoxDPCalculoProvisaoBase::DoProcess() {
   // in progress, and those before it stay, said so.
   const pl::TDateTime primeira = FCompetIni;
   auto interrompida = [&](const std::string& texto) {
-    if (FCompetIni > primeira)
-      pl::InformarTrabalhoMantido("As provisões de " + pl::FormatDateTime("mm/yyyy", primeira) + " a " +
-                                  pl::FormatDateTime("mm/yyyy", pl::IncMonth(FCompetIni, -1)) +
-                                  " foram gravadas; calcule de novo a partir de " +
-                                  pl::FormatDateTime("mm/yyyy", FCompetIni) + ".");
+    // The stopped competence's calculation says what it kept (its steps
+    // after the provisions were committed): then it stands with the others.
+    const bool mesGravado = !pl::TrabalhoMantido().empty();
+    // One competence, or none kept: the calculation's own words stand.
+    if (!variosMeses || (FCompetIni <= primeira && !mesGravado)) return pl::EAbort(texto);
+    const pl::TDateTime ultima = mesGravado ? FCompetIni : pl::IncMonth(FCompetIni, -1);
+    const std::string mes = pl::FormatDateTime("mm/yyyy", FCompetIni);
+    const std::string proxima = pl::FormatDateTime("mm/yyyy", pl::IncMonth(ultima, 1));
+    std::string t = "As provisões de " + pl::FormatDateTime("mm/yyyy", primeira);
+    if (ultima > primeira) t += " a " + pl::FormatDateTime("mm/yyyy", ultima);
+    t += " foram gravadas";
+    if (!mesGravado) t += "; as de " + mes + " foram desfeitas";
+    t += ultima < FCompetFim ? ": calcule de novo a partir de " + proxima + "." : ".";
+    pl::InformarTrabalhoMantido(t);
     return pl::EAbort(texto);
   };
   while (FCompetIni <= FCompetFim) {
+    // What a competence's calculation kept is its own to say.
+    pl::LimparTrabalhoMantido();
     try {
       CalcularCompetencia(variosMeses);
       RemoverProvisaoRateio(empresa, FCompetIni);
@@ -285,7 +318,10 @@ void TnmoxDPCalculoProvisaoBase::DoProcess() {
       FCalculo.reset();
     } catch (const pl::EAbort& e) {
       FCalculo.reset();
-      throw interrompida(e.what());
+      // Over several competences, the one its text speaks of.
+      throw interrompida(FCompetIni > primeira ? "Cálculo da " + DescreverProvisao(d.TipoCalc, FCompetIni) +
+                                                     " interrompido: " + e.what()
+                                               : std::string(e.what()));
     } catch (const std::exception& e) {
       FCalculo.reset();
       // A stop heard by the calculation as its own failure is a stop.

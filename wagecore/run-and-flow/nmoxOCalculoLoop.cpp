@@ -51,7 +51,6 @@ int Inteiro(const pl::TnClientDataSet* ds, int campo) {
 void TmoxOCalculo::LoopFuncionarios() {
   TCalculoContainer& c = *FContainer;
   pl::TnDMConexao* con = pl::nDMConexao();
-  if (con != nullptr) con->StartTransaction(1);
   pl::TnClientDataSet* func = c.FcurFuncionario.get();
   FBlocoCalculoEvento.reset();
   FContratosContribSind.reset();
@@ -211,6 +210,10 @@ void TmoxOCalculo::LoopFuncionarios() {
       }
   };
 
+  // The pass's transaction opens where its handler closes it on any way
+  // out: a stop heard by the preparation above leaves no level open, which
+  // would hold the run's later work (the release of its marks) uncommitted.
+  if (con != nullptr) con->StartTransaction(1);
   try {
     while (Inteiro(func, 1) >= 1 && !FAbortarCalculo) {
       const int empresa = Inteiro(func, 1);

@@ -82,6 +82,29 @@ inline std::set<std::string> TabelasEscritasNoPerfil(const fs::path& pasta, cons
   return r;
 }
 
+// What the closing line of a stopped run says it kept: its text after
+// "comando interrompido (…)" and after the step that went to its end, when
+// it names one ("" when the line says the work was undone). Only that line:
+// the first signal's line ("… não será gravado…") tells nothing of the work.
+inline std::string MantidoNoFecho(const std::string& err) {
+  const std::size_t i = err.find(": comando interrompido (");
+  if (i == std::string::npos) return {};
+  const std::size_t fim = err.find('\n', i);
+  const std::string linha = err.substr(i, fim == std::string::npos ? std::string::npos : fim - i);
+  const std::size_t ponto = linha.find(". ");
+  return ponto == std::string::npos ? std::string() : linha.substr(ponto + 2);
+}
+
+// The words by which the screens' closing lines name work they kept ("As
+// provisões de 06/2025 foram gravadas", "Foram recalculados e
+// gravados 2 funcionários", "Os eventos gravados antes da interrupção
+// permanecem"); "Nenhum funcionário foi gravado" names none.
+inline bool NomeiaOMantido(const std::string& mantido) {
+  for (const char* p : {"foram gravad", "e gravad", "permanece"})
+    if (mantido.find(p) != std::string::npos) return true;
+  return false;
+}
+
 // What differs between two states, table by table, a few lines of each.
 inline std::string DiferencaEstados(const std::map<std::string, std::multiset<std::string>>& a,
                                     const std::map<std::string, std::multiset<std::string>>& b) {
@@ -279,7 +302,7 @@ struct TVarreduraParadas {
           // Part of it: the closing line names what was kept, and a run
           // again ends as one run ends.
           EXPECT_EQ(fim.Codigo, 3) << texto << DiferencaEstados(antesMascarado, mascarado);
-          EXPECT_NE(fim.Err.find("gravad"), std::string::npos) << texto;
+          EXPECT_TRUE(NomeiaOMantido(MantidoNoFecho(fim.Err))) << texto;
           EXPECT_EQ(fim.Err.find("o que estava em andamento foi desfeito"), std::string::npos)
               << texto << DiferencaEstados(antesMascarado, mascarado);
           if (AoManter) AoManter(copias[k], texto + DiferencaEstados(antesMascarado, mascarado));
@@ -458,10 +481,6 @@ struct TVarreduraParadas {
       if (HasFatalFailure()) return;                                                                           \
       teste_demo::TVarreduraParadas v{cfg_, pasta_, ambiente_,                                                 \
                                       [this](const std::string& l) { return Rodar(l); }};                      \
-      /* The calculation's own bookkeeping (the company's mark of a run in  */                                 \
-      /* progress, found abandoned by the next run; the run's working rows, */                                 \
-      /* under its own id) is not what this case compares.                  */                                 \
-      v.ForaDaComparacao = {"CFGEMPRESAMOX", "CLCFOLHA"};                                                      \
       /* A provision run is thousands of statements: stopped at every 15th, */                                 \
       /* the sweep stays within a test's time (a shorter step may be passed */                                 \
       /* over).                                                               */                               \
@@ -479,4 +498,113 @@ struct TVarreduraParadas {
       };                                                                                                       \
       EXPECT_GT(v.Varrer(c), 10);                                                                              \
     }                                                                                                          \
+  }                                                                                                            \
+  /* A second clerk's calculation of company 1 while a provision screen                                        \
+     holds it (the screen held where its calculation marked the company; the                                   \
+     13th's screen over June and July also between the two, as June's                                          \
+     calculation clears its working rows, the FOLHA_PARADA seam): refused                                      \
+     with the mark's message; the screen then ends as it would alone, its                                      \
+     mark and working rows gone. */                                                                            \
+  TEST_F(Fixture, ACalculationOfTheCompanyWhileAProvisionScreenRunsIsRefused) {                                \
+    const struct {                                                                                             \
+      const char* nome;                                                                                        \
+      const char* comando;                                                                                     \
+      const char* parada; /* the FOLHA_PARADA statement; null: "calculo-marcado" */                            \
+    } telas[] = {                                                                                              \
+        {"provisão de 13º salário", "run TnmoxDPCalculoProv13 --db {db} CodigoEmpresa=1 Empresas=1 "           \
+                                    "CompetInicial=06/2025 CompetFinal=06/2025 --yes", nullptr},               \
+        {"provisão de férias em dias", "run TnMoxDPCalculoProvisaoFeriasEmDias --db {db} Empresas=1 "          \
+                                       "pCompetInicial=06/2025 pCompetFinal=06/2025 --yes", nullptr},          \
+        {"cálculo do período da provisão de 13º salário",                                                      \
+         "run TnmoxDPCalculo --db {db} --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=11 --yes", nullptr},\
+        {"provisão de 13º salário de junho e julho, entre os dois meses",                                      \
+         "run TnmoxDPCalculoProv13 --db {db} CodigoEmpresa=1 Empresas=1 CompetInicial=06/2025 "                \
+         "CompetFinal=07/2025 --yes", "Delete from CLCFOLHA where IDCALCULO in"},                              \
+    };                                                                                                         \
+    RecriarDemo();                                                                                             \
+    CalcularTiposAte(5);                                                                                       \
+    if (HasFatalFailure()) return;                                                                             \
+    for (const auto& t : telas) {                                                                              \
+      SCOPED_TRACE(t.nome);                                                                                    \
+      const std::filesystem::path fifo = pasta_ / "parada-tela";                                               \
+      std::error_code ec;                                                                                      \
+      std::filesystem::remove(fifo, ec);                                                                       \
+      if (t.parada != nullptr) {                                                                               \
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);                                                            \
+      }                                                                                                        \
+      teste_demo::TProcessoFolha tela(                                                                         \
+          pasta_, "tela",                                                                                      \
+          ambiente_ + (t.parada == nullptr ? std::string()                                                     \
+                                           : "FOLHA_PARADA='" + std::string(t.parada) + "|" + fifo.string() + "|1' "),\
+          teste_demo::TVarreduraParadas::Linha(t.comando, cfg_), t.parada == nullptr ? "calculo-marcado" : "");\
+      const int fd = t.parada == nullptr ? -1 : tela.AbrirParada(fifo);                                        \
+      if (t.parada == nullptr) {                                                                               \
+        ASSERT_TRUE(tela.Chegou()) << tela.Terminar().Err;                                                     \
+      } else {                                                                                                 \
+        ASSERT_GE(fd, 0) << tela.Terminar().Err;                                                               \
+      }                                                                                                        \
+      const teste_demo::TSaida outro = Rodar("run TnmoxDPCalculo --db " + Especificacao() +                    \
+                                             " --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 --yes"); \
+      EXPECT_EQ(outro.Codigo, 1) << outro.Out << outro.Err;                                                    \
+      EXPECT_NE((outro.Out + outro.Err).find(teste_demo::kMarcaDeCalculo), std::string::npos)                  \
+          << outro.Out << outro.Err;                                                                           \
+      if (fd >= 0) ::close(fd);                                                                                \
+      const teste_demo::TSaida fim = tela.Terminar();                                                          \
+      EXPECT_EQ(fim.Codigo, 0) << fim.Out << fim.Err;                                                          \
+      Ler([&] {                                                                                                \
+        EXPECT_EQ(teste_demo::EmpresasMarcadas(), "");                                                         \
+        EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) FROM CLCFOLHA")->Fields(0)->AsInteger(), 0);                \
+      });                                                                                                      \
+    }                                                                                                          \
+  }                                                                                                            \
+  /* The 13th salary's provisions of 06/2025 and 07/2025 in one run, stopped                                   \
+     (SIGINT) as June's calculation, its provisions committed, clears its                                      \
+     working rows (the FOLHA_PARADA seam): the stop is heard in July's                                         \
+     calculation. June stands recorded, July is undone, and                                                    \
+     the closing line says both and where to start again. June's balance is                                    \
+     6/12 of the salary (Lei 4.090/1962, art. 1, par. 1): 1/1 4,850.00 x 6/12                                  \
+     = 2,425.00; 1/2 3,900.00 x 6/12 = 1,950.00. The company's mark and the                                    \
+     run's working rows are gone. */                                                                           \
+  TEST_F(Fixture, AThirteenthProvisionOverTwoMonthsStoppedInTheSecondNamesTheFirstKeptAndTheSecondUndone) {    \
+    RecriarDemo();                                                                                             \
+    CalcularTiposAte(5);                                                                                       \
+    if (HasFatalFailure()) return;                                                                             \
+    const std::filesystem::path fifo = pasta_ / "parada-julho";                                                \
+    std::error_code ec;                                                                                        \
+    std::filesystem::remove(fifo, ec);                                                                         \
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);                                                                \
+    teste_demo::TProcessoFolha p(                                                                              \
+        pasta_, "provisao", ambiente_ + "FOLHA_PARADA='Delete from CLCFOLHA where IDCALCULO in|" +             \
+                                fifo.string() + "|1' ",                                                        \
+        "run TnmoxDPCalculoProv13 --db " + Especificacao() +                                                   \
+            " CodigoEmpresa=1 Empresas=1 CompetInicial=06/2025 CompetFinal=07/2025 --yes");                    \
+    const int fd = p.AbrirParada(fifo);                                                                        \
+    ASSERT_GE(fd, 0) << p.Terminar().Err;                                                                      \
+    p.Sinal(SIGINT);                                                                                           \
+    EXPECT_TRUE(p.Escreveu("interrompendo ("));                                                                \
+    ::close(fd);                                                                                               \
+    const teste_demo::TSaida fim = p.Terminar();                                                               \
+    EXPECT_EQ(fim.Codigo, 3) << fim.Out << fim.Err;                                                            \
+    EXPECT_NE(fim.Err.find("Execução interrompida: Cálculo da provisão de 13º salário de 07/2025 "             \
+                           "interrompido: "),                                                                  \
+              std::string::npos)                                                                               \
+        << fim.Err;                                                                                            \
+    EXPECT_NE(fim.Err.find("comando interrompido (SIGINT, Ctrl+C). As provisões de 06/2025 foram gravadas; as "\
+                           "de 07/2025 foram desfeitas: calcule de novo a partir de 07/2025.\n"),              \
+              std::string::npos)                                                                               \
+        << fim.Err;                                                                                            \
+    Ler([&] {                                                                                                  \
+      auto saldo = [](int contrato, const char* compet) {                                                      \
+        auto ds = pl::ExecutarSQL("SELECT COALESCE(SUM(SALDO), -1) FROM PROVISAO13 WHERE CODIGOEMPRESA = 1 AND "\
+                                  "CODIGOFUNCCONTR = " + std::to_string(contrato) + " AND COMPET = DATE '" +   \
+                                  compet + "'");                                                               \
+        return ds->Fields(0)->AsFloat();                                                                       \
+      };                                                                                                       \
+      EXPECT_NEAR(saldo(1, "2025-06-01"), 2425.00, 0.001);                                                     \
+      EXPECT_NEAR(saldo(2, "2025-06-01"), 1950.00, 0.001);                                                     \
+      EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) FROM PROVISAO13 WHERE CODIGOEMPRESA = 1 AND COMPET = DATE "   \
+                                "'2025-07-01'")->Fields(0)->AsInteger(), 0);                                   \
+      EXPECT_EQ(teste_demo::EmpresasMarcadas(), "");                                                           \
+      EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) FROM CLCFOLHA")->Fields(0)->AsInteger(), 0);                  \
+    });                                                                                                        \
   }

@@ -505,6 +505,28 @@ class AtualizacaoBanco : public ::testing::TestWithParam<pl::TTipoCon> {
     pl::ExecutarSQLDireto("UPDATE SCHEMAVERSAO SET VERSAO = 4 WHERE VERSAO = 5");
   }
 
+  // A database made by "folha db create" has the updated one's structure.
+  void ConferirEstruturaDeUmBancoNovo(const std::vector<std::string>& estruturaAtualizada) {
+    pl::CriarBancoDeDados(novo_);
+    pl::AbrirConexao(novo_);
+    const auto estruturaNova = Estrutura(Pg());
+    pl::FecharConexao();
+    std::vector<std::string> falta, sobra;
+    std::set_difference(estruturaNova.begin(), estruturaNova.end(), estruturaAtualizada.begin(),
+                        estruturaAtualizada.end(), std::back_inserter(falta));
+    std::set_difference(estruturaAtualizada.begin(), estruturaAtualizada.end(), estruturaNova.begin(),
+                        estruturaNova.end(), std::back_inserter(sobra));
+    auto juntar = [](const std::vector<std::string>& v) {
+      std::string r;
+      for (const auto& l : v) r += "  " + l + "\n";
+      return r;
+    };
+    EXPECT_TRUE(falta.empty()) << "o que \"folha db create\" faz e a atualização não (falta um passo em "
+                                  "platform/db/Schema.cpp?):\n"
+                               << juntar(falta);
+    EXPECT_TRUE(sobra.empty()) << "o que a atualização deixa e \"folha db create\" não faz:\n" << juntar(sobra);
+  }
+
   fs::path pasta_;
   pl::TConfigConexao demo_, v1_, novo_;
 };
@@ -574,24 +596,7 @@ TEST_P(AtualizacaoBanco, AFirstReleaseDatabaseWithTheDemoMonthIsCarriedWhole) {
   for (const auto& [tabela, linhas] : antes.linhas) EXPECT_TRUE(depois.linhas.at(tabela) == linhas) << tabela;
   EXPECT_EQ(depois.sequencias, antes.sequencias);
 
-  pl::CriarBancoDeDados(novo_);
-  pl::AbrirConexao(novo_);
-  const auto estruturaNova = Estrutura(Pg());
-  pl::FecharConexao();
-  std::vector<std::string> falta, sobra;
-  std::set_difference(estruturaNova.begin(), estruturaNova.end(), estruturaAtualizada.begin(),
-                      estruturaAtualizada.end(), std::back_inserter(falta));
-  std::set_difference(estruturaAtualizada.begin(), estruturaAtualizada.end(), estruturaNova.begin(),
-                      estruturaNova.end(), std::back_inserter(sobra));
-  auto juntar = [](const std::vector<std::string>& v) {
-    std::string r;
-    for (const auto& l : v) r += "  " + l + "\n";
-    return r;
-  };
-  EXPECT_TRUE(falta.empty()) << "o que \"folha db create\" faz e a atualização não (falta um passo em "
-                                "platform/db/Schema.cpp?):\n"
-                             << juntar(falta);
-  EXPECT_TRUE(sobra.empty()) << "o que a atualização deixa e \"folha db create\" não faz:\n" << juntar(sobra);
+  ConferirEstruturaDeUmBancoNovo(estruturaAtualizada);
 
   const Saida mes = Rodar(consulta + Db(v1_));
   const Saida mesDemo = Rodar(consulta + Db(demo_));
@@ -901,17 +906,7 @@ TEST_P(AtualizacaoBanco, AVersion8DatabaseIsCarriedThroughTheEventsStampsAndTheQ
             0);
   pl::FecharConexao();
 
-  pl::CriarBancoDeDados(novo_);
-  pl::AbrirConexao(novo_);
-  const auto estruturaNova = Estrutura(Pg());
-  pl::FecharConexao();
-  std::vector<std::string> falta, sobra;
-  std::set_difference(estruturaNova.begin(), estruturaNova.end(), estruturaAtualizada.begin(),
-                      estruturaAtualizada.end(), std::back_inserter(falta));
-  std::set_difference(estruturaAtualizada.begin(), estruturaAtualizada.end(), estruturaNova.begin(),
-                      estruturaNova.end(), std::back_inserter(sobra));
-  EXPECT_TRUE(falta.empty()) << "o que \"folha db create\" faz e a atualização não: " << falta.front();
-  EXPECT_TRUE(sobra.empty()) << "o que a atualização deixa e \"folha db create\" não faz: " << sobra.front();
+  ConferirEstruturaDeUmBancoNovo(estruturaAtualizada);
 }
 
 // A database of the version before the payments of the bank files were

@@ -17,7 +17,6 @@
 #include "platform/core/StrUtils.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
-#include "platform/db/SqlFiltros.h"
 #include "platform/screens/DM.h"
 #include "platform/screens/Painel.h"
 #include "platform/ui/Aviso.h"
@@ -36,13 +35,6 @@ constexpr const char* kRegraAHabilita = "VAZIO( PCODIGOGRUPOPROC )";
 constexpr const char* kRegraALimpa = "NOT(VAZIO( PCODIGOGRUPOPROC ))";
 constexpr const char* kRegraBHabilita = "AND([VAZIO( PCODIGOGRUPOPROC ), VAZIO( PCODIGOFUNCCONTR )])";
 constexpr const char* kRegraBLimpa = "OR([NOT(VAZIO( PCODIGOGRUPOPROC )), NOT(VAZIO( PCODIGOFUNCCONTR ))])";
-
-// Another run holds the calculation mark of one of `empresas`.
-bool EmpresasEmCalculo(const std::vector<int>& empresas) {
-  if (empresas.empty()) return false;
-  const std::vector<std::int64_t> lista(empresas.begin(), empresas.end());
-  return TnControleCalculo(pl::MontarInclusao(lista)).TemEmpresasBloqueadas();
-}
 
 }  // namespace
 

@@ -37,13 +37,6 @@ constexpr const char* kFiltroLimpa = "OR([NOT(VAZIO( CODIGOGRUPOPROC )), NOT(VAZ
 
 int ExternaInteiro(const char* nome) { return pl::StrToIntDef(pl::Trim(pl::PegarValorExternalVar(nome)), 0); }
 
-// Another run holds the calculation mark of one of `empresas`.
-bool EmpresasEmCalculo(const std::vector<int>& empresas) {
-  if (empresas.empty()) return false;
-  const std::vector<std::int64_t> lista(empresas.begin(), empresas.end());
-  return TnControleCalculo(pl::MontarInclusao(lista)).TemEmpresasBloqueadas();
-}
-
 }  // namespace
 
 const pl::ParamItemDef TnmoxDPCalculoProvisaoBase::Form[] = {

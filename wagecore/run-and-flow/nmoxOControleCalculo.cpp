@@ -428,6 +428,12 @@ bool TnMarcaCalculoTrabalho::MarcadaPeloTrabalho(int empresa) {
   return it != Trabalhos().end() && it->second > 0;
 }
 
+bool EmpresasEmCalculo(const std::vector<int>& empresas) {
+  if (empresas.empty()) return false;
+  const std::vector<std::int64_t> lista(empresas.begin(), empresas.end());
+  return TnControleCalculo(pl::MontarInclusao(lista)).TemEmpresasBloqueadas();
+}
+
 TnMarcaCalculoTrabalho::TnMarcaCalculoTrabalho(const std::vector<int>& empresas, TnTrabalhoMarca trabalho) {
   std::vector<std::int64_t> proprias;  // not held yet by a work of this process
   for (int e : empresas)

@@ -119,6 +119,9 @@ class TnControleCalculo {
 // under it, and released at the end. A calculation the work runs itself in
 // this process (the transfer's recalculation) takes those companies as its
 // own: it neither refuses them nor releases them.
+// Another run holds the calculation mark of one of `empresas`.
+bool EmpresasEmCalculo(const std::vector<int>& empresas);
+
 class TnMarcaCalculoTrabalho {
  public:
   explicit TnMarcaCalculoTrabalho(const std::vector<int>& empresas,

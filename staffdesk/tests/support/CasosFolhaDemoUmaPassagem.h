@@ -1565,8 +1565,9 @@ inline std::vector<TCasoUmaPassagem> CasosDaPessoaEmDoisContratos(int grupo) {
         "INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL) "
         "VALUES (1, 1, DATE '2025-12-01', 1, 1, 3000.00)";
     const TPassoCalculo dezembro = {1, "12/2025", "Funcs=1"}, rescisao = {60, "12/2025", "Funcs=6"};
-    // The list's lines (periods 13 December, 14 the termination), each road
-    // taken once, and then nothing stale.
+    // The list's lines (periods 13 December, 14 the termination); its roads
+    // taken in its order, each once, leave nothing stale (no road given: the
+    // list's alone, until nothing is).
     const std::string primeiraLinha = "1. Empresa 1, período 13 (folha mensal de 12/2025), contrato 1: ";
     const std::string depoisDeDezembro =
         "2. Empresa 1, período 14 (rescisão de 12/2025), rescisão do contrato 6: ";
@@ -1577,8 +1578,11 @@ inline std::vector<TCasoUmaPassagem> CasosDaPessoaEmDoisContratos(int grupo) {
       double Inss1, Inss6;
       std::vector<std::string> Nomeia;
     } casos[] = {
-        {"a rescisão de 1/6 calculada antes de dezembro de 1/1, pela lista", true, false, {rescisao}, 175.23,
-         58.98,
+        {"a rescisão de 1/6 calculada antes de dezembro de 1/1, pela lista", true, false, {}, 175.23, 58.98,
+         {"1. Empresa 1, período 14 (rescisão de 12/2025), rescisão do contrato 6: o outro contrato da "
+          "pessoa mudou"}},
+        {"a rescisão de 1/6 calculada antes de dezembro de 1/1, calculada de novo", true, false, {rescisao},
+         175.23, 58.98,
          {"1. Empresa 1, período 14 (rescisão de 12/2025), rescisão do contrato 6: o outro contrato da "
           "pessoa mudou"}},
         {"dezembro de 1/1 e a rescisão de 1/6, um aumento de 1/1 depois", false, true, {dezembro, rescisao},
@@ -1601,10 +1605,12 @@ inline std::vector<TCasoUmaPassagem> CasosDaPessoaEmDoisContratos(int grupo) {
       k.Primeira = c.RescisaoPrimeiro ? std::vector{rescisao, dezembro} : std::vector{dezembro, rescisao};
       if (c.Aumento) k.Correcao = {aumento};
       k.Segunda = {tela};
-      k.Segunda.insert(k.Segunda.end(), c.Caminho.begin(), c.Caminho.end());
-      k.Segunda.push_back(tela);
       k.Nomeia = c.Nomeia;
-      k.NomeiaNoUltimo = {"Empresa 1: nenhum resultado desatualizado"};
+      if (!c.Caminho.empty()) {
+        k.Segunda.insert(k.Segunda.end(), c.Caminho.begin(), c.Caminho.end());
+        k.Segunda.push_back(tela);
+        k.NomeiaNoUltimo = {"Empresa 1: nenhum resultado desatualizado"};
+      }
       k.Uma = {dezembro, rescisao};
       k.Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 800, 1, "2025-12-01"), c.Inss1},
                    {ValorDoContrato("RESCISAOEVENTO", 6, 800), c.Inss6},

@@ -2094,6 +2094,25 @@ inline std::vector<TCasoUmaPassagem> CasosDoQueOCalculoLe() {
                     {ValorDoTipo("CALCULOEVENTO", 1, 800, 1, "2025-07-01"), b.Julho}}};
     r.push_back(std::move(k));
   }
+  // The same person's two contracts registered as multiple employments of
+  // the CPF (1/1 first in the calculation order) after June was calculated:
+  // 1/6 takes the rest of the one INSS and IRRF as above, 210.00 and 366.27.
+  std::vector<std::string> multiplos =
+      UmaPessoaEmDoisContratos(TRegistroDosContratos::MultiplosVinculos, nullptr, nullptr);
+  const std::vector<std::string> pessoa(multiplos.begin(), multiplos.begin() + 1);
+  multiplos.erase(multiplos.begin());
+  r.push_back({.Nome = "os múltiplos vínculos da pessoa registrados depois dos meses calculados",
+               .Empresa = 1,
+               .Dados = pessoa,
+               .Primeira = dosDois,
+               .Correcao = multiplos,
+               .Segunda = {lista},
+               .Nomeia = {"período 2 (folha mensal de 06/2025), contrato 1: os outros vínculos da pessoa mudaram | "
+                          "contrato 6: os outros vínculos da pessoa mudaram"},
+               .Uma = dosDois,
+               .Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 800, 1, "2025-06-01"), 488.60},
+                           {ValorDoTipo("CALCULOEVENTO", 6, 800, 1, "2025-06-01"), 210.00},
+                           {ValorDoTipo("CALCULOEVENTO", 6, 810, 1, "2025-06-01"), 366.27}}});
   return r;
 }
 

@@ -499,6 +499,29 @@ struct TVarreduraParadas {
       EXPECT_GT(v.Varrer(c), 10);                                                                              \
     }                                                                                                          \
   }                                                                                                            \
+  /* The 13th's provisions of June and July of one contract (1/1) in one run,                                  \
+     stopped at every 30th statement: the cheapest run that keeps part of its                                  \
+     work, so that the sweep's check of the closing line is reached. A stop                                    \
+     in July keeps June (recorded with what it read, so not named) and says                                    \
+     so: "As provisões de 06/2025 foram gravadas; ..."; a run again ends as                                    \
+     one run ends. */                                                                                          \
+  TEST_F(Fixture, AThirteenthProvisionOfOneContractOverTwoMonthsStoppedAtAnyStatementNamesWhatItKept) {        \
+    RecriarDemo();                                                                                             \
+    CalcularTiposAte(5);                                                                                       \
+    if (HasFatalFailure()) return;                                                                             \
+    teste_demo::TVarreduraParadas v{cfg_, pasta_, ambiente_, [this](const std::string& l) { return Rodar(l); }}; \
+    v.Passo = 30;                                                                                              \
+    int mantidas = 0;                                                                                          \
+    v.AoManter = [&mantidas](const pl::TConfigConexao&, const std::string& texto) {                            \
+      ++mantidas;                                                                                              \
+      EXPECT_NE(texto.find("As provisões de 06/2025 foram gravadas"), std::string::npos) << texto;             \
+    };                                                                                                         \
+    EXPECT_GT(v.Varrer({"provisão de 13º salário de junho e julho de um contrato", {},                         \
+                        "run TnmoxDPCalculoProv13 --db {db} CodigoEmpresa=1 Empresas=1 Funcs=1 "               \
+                        "CompetInicial=06/2025 CompetFinal=07/2025 --yes"}),                                   \
+              10);                                                                                             \
+    EXPECT_GT(mantidas, 0);                                                                                    \
+  }                                                                                                            \
   /* A second clerk's calculation of company 1 while a provision screen                                        \
      holds it (the screen held where its calculation marked the company; the                                   \
      13th's screen over June and July also between the two, as June's                                          \

@@ -30,11 +30,12 @@ int EmpresaUnicaRemocao(std::string_view empresas) {
   std::set<long long> codigos;
   bool varias = false;
   for (const pl::TItemInclusao& i : itens) {
-    if (i.faixa && (i.inicio.empty() || i.fim.empty() || i.inicio != i.fim)) {
-      varias = true;
+    if (!i.faixa || (!i.inicio.empty() && i.inicio == i.fim)) {
+      codigos.insert(std::stoll(i.inicio));
       continue;
     }
-    codigos.insert(std::stoll(i.inicio));
+    // A range from a code down to a smaller one takes none.
+    varias = varias || i.inicio.empty() || i.fim.empty() || std::stoll(i.inicio) < std::stoll(i.fim);
   }
   if (varias || codigos.size() > 1)
     throw pl::Exception("O cálculo não está preparado para receber mais de uma empresa. Comunique o Suporte.");

@@ -221,6 +221,7 @@ TEST_P(CasosRemocaoFeriasRescisao, SoUmCodigoDeEmpresa) {
       {"1' OR '1'='1", "Seleção de empresa inválida para o cálculo: \"1' OR '1'='1\" não é um código de empresa."},
       {"0) OR (1=1", "Seleção de empresa inválida para o cálculo: \"0) OR (1=1\" não é um código de empresa."},
       {"-1", "Seleção de empresa inválida para o cálculo: \"-1\" não é um código de empresa."},
+      {"2..1", "Seleção de empresa inválida para o cálculo: \"2..1\" não é um código de empresa."},
   };
   const auto antes = Fotografia();
   for (const auto& caso : casos) {

@@ -2282,7 +2282,9 @@ inline std::vector<TCasoUmaPassagem> CasosDoPlanoSaudeEDoValeTransporte() {
   };
   return {
       // 1/1 (4,850.00) in a plan from 01/06/2025 whose fee is 250.00: June
-      // discounts it, no base changes (INSS 488.60, IRRF 279.14), net
+      // discounts it, no base changes (INSS 113.85 + 114.8292 + 167.634 +
+      // 659.17 x 14 % = 488.60; IRRF (4,850.00 - 607.20) x 22.5 % - 675.49
+      // = 279.14), net
       // 4,850.00 - 488.60 - 279.14 - 250.00 = 3,832.26; July 250.00 too.
       // The plan ended in May, corrected with it, is read by neither.
       {.Nome = "o plano de saúde lançado desde junho depois dos meses calculados",
@@ -2317,8 +2319,10 @@ inline std::vector<TCasoUmaPassagem> CasosDoPlanoSaudeEDoValeTransporte() {
       // voucher screen run for June and July: June's 44 passes cost 44 x
       // 5.00 = 220.00, under 6 % of 3,900.00 = 234.00: the discount is the
       // cost (Lei 7.418/1985 art. 4 par. ún.), net 3,458.84 - 220.00 =
-      // 3,238.84 (INSS 361.41, IRRF 79.75 as before: the discount enters no
-      // base). July's cost 44 x 5.50 = 242.00 is over 234.00: 234.00.
+      // 3,238.84. The discount enters no base: INSS 113.85 + 114.8292 +
+      // (3,900.00 - 2,793.88) x 12 % = 361.41; IRRF, with two dependants
+      // (2 x 189.59), (3,900.00 - 361.41 - 379.18) x 15 % - 394.16 = 79.75.
+      // July's cost 44 x 5.50 = 242.00 is over 234.00: 234.00.
       {.Nome = "o vale-transporte dado desde junho depois dos meses calculados",
        .Empresa = 1,
        .Dados = vale,
@@ -2365,7 +2369,8 @@ inline std::vector<TCasoUmaPassagem> CasosDosPeriodosAquisitivos() {
       // twelfth 2 days, 240.00 (event 404), its third 80.00 (405); the
       // notice's 2 twelfths 4 days, 480.00 (406), its third 160.00 (407),
       // where 2.5 days a twelfth paid 300.00, 100.00, 600.00 and 200.00.
-      // Indemnified vacation bears no INSS nor IRRF: those stay; the gross
+      // Indemnified vacation bears no INSS nor IRRF: those stay (the INSS
+      // of August's 15 days, 1,800.00: 113.85 + 282.00 x 9 % = 139.23); the gross
       // 12,180.00 - 240.00 = 11,940.00, net 11,820.54 - 240.00 = 11,580.54.
       {.Nome = "as faltas do período aquisitivo lançadas depois da rescisão calculada",
        .Empresa = 2,

@@ -281,6 +281,12 @@ struct TnTabelaLida {
 };
 const std::vector<TnTabelaLida>& TabelasLidas();
 
+// The contract's records ("E") that only an event of one procedure takes a
+// value from: the health plan's (68) and the transport voucher's (57). Every
+// run's cursors read them, but a result of a kind of calculation without
+// such an event reads nothing of them. 0 for the others.
+int ProcedimentoDoCadastro(const std::string& tabela);
+
 // For a provision, where it differs from the period's column (or the table
 // is read by provisions alone): the parts of its inputs' digest, "=", "-",
 // "E" or "?", as above.

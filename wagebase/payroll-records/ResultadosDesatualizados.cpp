@@ -203,6 +203,7 @@ struct TnEstadoResultados::TEmpresa {
   std::map<int, int> ordemVinculo;  // contract -> its lowest multiple-employment order
   std::vector<std::tuple<int, std::string, int>> vinculos;      // contract, CPF, order
   std::map<int, std::vector<std::pair<int, int>>> outrosContr;  // contract -> the rows of its other contracts
+  std::set<std::pair<int, std::pair<int, int>>> outrosProprios;  // (contract, other) of its own rows
   bool resultadosLidos = false;
   std::map<std::pair<int, int>, std::string> eventosPeriodo, partesPeriodo;  // (contract, period) -> sums
   std::map<TChaveRecibo, std::string> eventosRecibo;
@@ -328,9 +329,12 @@ const TnEstadoResultados::TContrato* TnEstadoResultados::Contrato(int empresa, i
         "CODIGOEMPRESA = "
         ":E AND TIPOOUTRO <> 2 AND CODIGOEMPRESAOUTRO IS NOT NULL AND CODIGOFUNCCONTROUTRO IS NOT NULL",
         pl::Variant(empresa));
-    for (oc->First(); !oc->Eof(); oc->Next())
+    for (oc->First(); !oc->Eof(); oc->Next()) {
       e.outrosContr[oc->Fields(0)->AsInteger()].emplace_back(oc->Fields(1)->AsInteger(),
                                                              oc->Fields(2)->AsInteger());
+      e.outrosProprios.insert(
+          {oc->Fields(0)->AsInteger(), {oc->Fields(1)->AsInteger(), oc->Fields(2)->AsInteger()}});
+    }
     // And the contracts that register one of this company's as theirs: the
     // two are calculated as one person's either way.
     auto inverso = pl::ExecutarSQL(
@@ -513,8 +517,10 @@ std::vector<TnResultado> TnEstadoResultados::DosOutrosContratos(const TnResultad
     return (pgto > 0 && pago > 0 && Mes(pago) == Mes(pgto)) || (inicio > 0 && Mes(mes) == Mes(inicio));
   };
   const TOrdem ordem = Ordem(r);
+  // (Not what reads it though calculated before it: a termination that
+  // takes this month, registering its contract one way.)
   auto juntar = [&](const TnResultado& t) {
-    if (Ordem(t) < ordem) lidos.push_back(t);
+    if (Ordem(t) < ordem && !LeDepois(t, r)) lidos.push_back(t);
   };
   for (const auto& [eo, ko] : outros) {
     for (int codigo : PeriodosComResultado(eo, ko)) {
@@ -535,6 +541,32 @@ std::vector<TnResultado> TnEstadoResultados::DosOutrosContratos(const TnResultad
       if (x.Contrato == ko && !Versao(t).empty() && doMes(x.Pgto, x.Data)) juntar(t);
     }
   }
+  return lidos;
+}
+
+bool TnEstadoResultados::UmSentido(int empresa, int contrato, int eo, int ko) {
+  Contrato(empresa, contrato);
+  Contrato(eo, ko);
+  if (Da(empresa).ordemVinculo.count(contrato) != 0 || Da(eo).ordemVinculo.count(ko) != 0) return false;
+  return Da(empresa).outrosProprios.count({contrato, {eo, ko}}) != 0 &&
+         Da(eo).outrosProprios.count({ko, {empresa, contrato}}) == 0;
+}
+
+bool TnEstadoResultados::LeDepois(const TnResultado& leitor, const TnResultado& lido) {
+  if (leitor.Tipo != TnTipoResultado::Rescisao || leitor.Seq != 0 || lido.Tipo != TnTipoResultado::Periodo ||
+      !UmSentido(leitor.Empresa, leitor.Contrato, lido.Empresa, lido.Contrato))
+    return false;
+  const TPeriodo* p = Periodo(lido.Empresa, lido.Periodo);
+  const TRescisao* x = RescisaoDe(leitor);
+  return p != nullptr && x != nullptr && Mensal(p->Tipo) && p->Tipo != 6 && p->Compet == Mes(x->Data) &&
+         !(Ordem(lido) < Ordem(leitor));
+}
+
+std::vector<TnResultado> TnEstadoResultados::DosOutrosContratosDepois(const TnResultado& r) {
+  std::vector<TnResultado> lidos;
+  for (const auto& [eo, ko] : OutrosContratos(r.Empresa, r.Contrato))
+    for (int codigo : PeriodosComResultado(eo, ko))
+      if (const TnResultado t{TnTipoResultado::Periodo, eo, ko, codigo}; LeDepois(r, t)) lidos.push_back(t);
   return lidos;
 }
 
@@ -928,6 +960,20 @@ std::string TnEstadoResultados::Entradas(const TnResultado& r) {
            std::to_string(x.Seq) + ":" + Versao(x) + "\n";
     return ";X:" + Resumo(t + "#", 8);
   };
+  // A termination registering another contract one way: that contract's
+  // month it takes, calculated before or after it, or none yet.
+  auto depois = [&]() -> std::string {
+    if (r.Tipo != TnTipoResultado::Rescisao || r.Seq != 0) return {};
+    bool umSentido = false;
+    for (const auto& [eo, ko] : OutrosContratos(r.Empresa, r.Contrato))
+      umSentido = umSentido || UmSentido(r.Empresa, r.Contrato, eo, ko);
+    if (!umSentido) return {};
+    std::string t;
+    for (const TnResultado& x : DosOutrosContratosDepois(r))
+      t += std::to_string(x.Empresa) + "/" + std::to_string(x.Contrato) + "/" + std::to_string(x.Periodo) +
+           ":" + Versao(x) + "\n";
+    return ";Y:" + Resumo(t + "#", 8);
+  };
   const TContrato* contrato = Contrato(r.Empresa, r.Contrato);
   const pl::TDateTime demissao = contrato != nullptr ? contrato->Demissao : 0;
   const std::string lidas = EntradasLidas(r);
@@ -1000,7 +1046,8 @@ std::string TnEstadoResultados::Entradas(const TnResultado& r) {
             movimento += "|" + std::to_string(x.Complementar) + ":" +
                          de(e.rescisaoMovim, std::make_pair(r.Contrato, x.Complementar));
       return "R:" + Resumo(it->second, 12) + ";L:" + Resumo(movimento, 12) + ";" + salario(data) + ";" +
-             fixos(data) + ";D:" + Resumo(demissao > 0 ? Dma(demissao) : "-", 12) + lidas + outros();
+             fixos(data) + ";D:" + Resumo(demissao > 0 ? Dma(demissao) : "-", 12) + lidas + outros() +
+             depois();
     }
   }
   return {};
@@ -1645,7 +1692,10 @@ void GravarLeituras(TnEstadoResultados& estado, const std::vector<TnLeiturasDoRe
       const bool irmao = t.Contrato != r.Contrato && t.Tipo == r.Tipo &&
                          std::get<0>(o) == std::get<0>(ordem) && std::get<1>(o) == std::get<1>(ordem) &&
                          (!ComPeriodo(r.Tipo) || t.Periodo == r.Periodo);
-      if (!(o < ordem) && !irmao) continue;
+      // A termination takes the month of the contract it registers one way
+      // whatever the order (that month, calculated first, reads it not).
+      if (estado.LeDepois(t, r)) continue;
+      if (!(o < ordem) && !irmao && !estado.LeDepois(r, t)) continue;
       linha(++seq, static_cast<int>(t.Tipo),
             {t.Empresa, t.Contrato, ComPeriodo(t.Tipo) ? pl::Variant(t.Periodo) : nulo,
              t.Tipo == TnTipoResultado::Recibo || t.Tipo == TnTipoResultado::Provisao ? Data(t.DataInicial)
@@ -1804,6 +1854,7 @@ std::string MotivoEntrada(char parte, TnTipoResultado tipo, bool existe, const s
                  ? "ficou fora deste cálculo por estar desligado, e o desligamento mudou"
                  : "o desligamento do contrato mudou";
     case 'X':
+    case 'Y':
       return "o outro contrato da pessoa mudou (um resultado dele do mês entrou, mudou ou saiu)";
     case 'R':
       if (tipo == TnTipoResultado::Recibo)
@@ -2112,7 +2163,7 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
           if (atual == resumo) continue;
           const std::string motivo = MotivoEntrada(parte, l.Resultado.Tipo, atual != "-",
                                                    pl::FormatDateTime("mm/yyyy", estado.Competencia(l.Resultado)));
-          if (parte == 'X')
+          if (parte == 'X' || parte == 'Y')
             outroContrato = true;
           else if (std::string_view("JUKHT").find(parte) != std::string_view::npos)
             tabelas.push_back(motivo);
@@ -2298,6 +2349,23 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
                      return std::make_pair(a.Resultado.Empresa, estado.Ordem(a.Resultado)) <
                             std::make_pair(b.Resultado.Empresa, estado.Ordem(b.Resultado));
                    });
+  // A result read by one before it in that order (the month a termination
+  // takes of the contract it registers one way) is calculated first: the
+  // reader goes after it and the results of its period next to it.
+  for (std::size_t i = 0; i < r.size();) {
+    std::size_t ultimo = i;
+    for (std::size_t j = i + 1; j < r.size(); ++j)
+      if (estado.LeDepois(r[i].Resultado, r[j].Resultado)) ultimo = j;
+    if (ultimo == i) {
+      ++i;
+      continue;
+    }
+    while (ultimo + 1 < r.size() && r[ultimo + 1].Resultado.Empresa == r[ultimo].Resultado.Empresa &&
+           r[ultimo + 1].Resultado.Periodo == r[ultimo].Resultado.Periodo)
+      ++ultimo;
+    std::rotate(r.begin() + static_cast<std::ptrdiff_t>(i), r.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                r.begin() + static_cast<std::ptrdiff_t>(ultimo) + 1);
+  }
   consultas.Concluir();
   leitura.Commit();
   return r;

@@ -83,7 +83,7 @@ class TnEstadoResultados {
   // advance, the 13th's instalments, vacation receipts, terminations and
   // their complements, the month's payrolls; then the person's calculation
   // order of the contract, the contract and the key. A result reads only
-  // results before it.
+  // results before it, but for a termination's read of LeDepois.
   using TOrdem = std::tuple<pl::TDateTime, int, int, int, int, pl::TDateTime, int>;
   TOrdem Ordem(const TnResultado& r);
   // The competence of a result (its period's; a receipt's vacation start
@@ -132,9 +132,20 @@ class TnEstadoResultados {
   std::vector<std::pair<int, int>> OutrosContratos(int empresa, int contrato);
   // What the result reads of those contracts, as stored now: their results
   // paid in its payment month or of its month that come before it in the
-  // order of calculation (the person's order within one step). Empty when
-  // they hold none: a read of nothing, told apart from what comes later.
+  // order of calculation (the person's order within one step), less those
+  // that read it after it (LeDepois). Empty when they hold none: a read of
+  // nothing, told apart from what comes later.
   std::vector<TnResultado> DosOutrosContratos(const TnResultado& r);
+  // Whether `contrato` registers (eo, ko) as its other contract and (eo, ko)
+  // registers it not (no multiple employment of either).
+  bool UmSentido(int empresa, int contrato, int eo, int ko);
+  // Whether `leitor` reads `lido` though `lido` comes after it in the order:
+  // a termination takes the month of its competence of the contract it
+  // registers one way (one INSS ceiling), calculated before or after it;
+  // that month reads nothing of it.
+  bool LeDepois(const TnResultado& leitor, const TnResultado& lido);
+  // Those results as stored now (empty: none yet, a read too).
+  std::vector<TnResultado> DosOutrosContratosDepois(const TnResultado& r);
   // What a provision reads of the contract's results: those of its month
   // (the month's payrolls, the receipts whose vacation touches it, the
   // termination of the month), as stored now, and the provision of the
@@ -170,8 +181,9 @@ class TnEstadoResultados {
 // Records what each result read, replacing what it read before: for each
 // result, its own digest and its inputs', and every result read that comes
 // before it in the calculation order, or that is the person's other
-// contract's of the same step (the two are calculated together); the others
-// are left out (a result never reads what is calculated after it). In the
+// contract's of the same step (the two are calculated together), or that it
+// reads after it (LeDepois); the others are left out (a result reads nothing
+// else calculated after it), and so is what reads it after it. In the
 // caller's transaction.
 // A query of the contract's calculation on tables the inputs' parts do not
 // hold (TabelasLidas' part "E"): its text and values, run again to compare.

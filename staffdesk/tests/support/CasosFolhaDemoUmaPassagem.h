@@ -1549,6 +1549,74 @@ inline std::vector<TCasoUmaPassagem> CasosDaPessoaEmDoisContratos(int grupo) {
     pelaLista.Nomeia = {"rescisão do contrato 6: o outro contrato da pessoa mudou"};
     r.push_back(std::move(k));
     r.push_back(std::move(pelaLista));
+  } else if (grupo == 4) {
+    // 1/1 (2,200.00) and 1/6 (1,600.00), 1/6 registering 1/1 one way and
+    // resigning on 12/12/2025 (paid 22/12): its termination's balance, 12
+    // days of 1,600.00 = 640.00, takes 1/1's December of the same
+    // competence (Lei 8.212/1991 art. 28 par. 5). 1/1 alone 113.85 + 682.00
+    // x 9 % = 175.23; the sum 2,840.00, 113.85 + 114.8292 + 46.12 x 12 % =
+    // 234.21: 1/6 58.98 (alone 640.00 x 7.5 % = 48.00). 1/1 raised to
+    // 3,000.00 from 01/12 after both were calculated: 1/1 113.85 + 114.8292
+    // + 206.12 x 12 % = 253.41, the sum 3,640.00 113.85 + 114.8292 + 846.12
+    // x 12 % = 330.21, 1/6 76.80. The termination calculated first read the
+    // absence of 1/1's December; followed, the list calculates December
+    // before the termination that reads it.
+    const std::string aumento =
+        "INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL) "
+        "VALUES (1, 1, DATE '2025-12-01', 1, 1, 3000.00)";
+    const TPassoCalculo dezembro = {1, "12/2025", "Funcs=1"}, rescisao = {60, "12/2025", "Funcs=6"};
+    // The list's lines (periods 13 December, 14 the termination); its roads
+    // taken in its order, each once, leave nothing stale (no road given: the
+    // list's alone, until nothing is).
+    const std::string primeiraLinha = "1. Empresa 1, período 13 (folha mensal de 12/2025), contrato 1: ";
+    const std::string depoisDeDezembro =
+        "2. Empresa 1, período 14 (rescisão de 12/2025), rescisão do contrato 6: ";
+    const struct {
+      const char* Nome;
+      bool RescisaoPrimeiro, Aumento;
+      std::vector<TPassoCalculo> Caminho;
+      double Inss1, Inss6;
+      std::vector<std::string> Nomeia;
+    } casos[] = {
+        {"a rescisão de 1/6 calculada antes de dezembro de 1/1, pela lista", true, false, {}, 175.23, 58.98,
+         {"1. Empresa 1, período 14 (rescisão de 12/2025), rescisão do contrato 6: o outro contrato da "
+          "pessoa mudou"}},
+        {"a rescisão de 1/6 calculada antes de dezembro de 1/1, calculada de novo", true, false, {rescisao},
+         175.23, 58.98,
+         {"1. Empresa 1, período 14 (rescisão de 12/2025), rescisão do contrato 6: o outro contrato da "
+          "pessoa mudou"}},
+        {"dezembro de 1/1 e a rescisão de 1/6, um aumento de 1/1 depois", false, true, {dezembro, rescisao},
+         253.41, 76.80,
+         {primeiraLinha + "o salário do contrato mudou",
+          depoisDeDezembro + "leu o período 13 (folha mensal de 12/2025) do contrato 1, que também está"}},
+        {"a rescisão de 1/6 e dezembro de 1/1, um aumento de 1/1 depois", true, true, {dezembro, rescisao},
+         253.41, 76.80,
+         {primeiraLinha + "o salário do contrato mudou", depoisDeDezembro + "o outro contrato da pessoa mudou"}},
+    };
+    for (const auto& c : casos) {
+      TCasoUmaPassagem k;
+      k.Nome = c.Nome;
+      k.Empresa = 1;
+      k.Dados = UmaPessoaEmDoisContratos(R::OutroContrato, "2200", "1600");
+      for (const std::string& x : PedidoDeDemissao(6, "2025-12-12", "2025-12-22", "2025-11-13", 12, 6,
+                                                   "2025-06-16", "2025-12-13", "2025-12-27", 15))
+        k.Dados.push_back(x);
+      k.Novos = {{1, "12/2025"}, {60, "12/2025"}};
+      k.Primeira = c.RescisaoPrimeiro ? std::vector{rescisao, dezembro} : std::vector{dezembro, rescisao};
+      if (c.Aumento) k.Correcao = {aumento};
+      k.Segunda = {tela};
+      k.Nomeia = c.Nomeia;
+      if (!c.Caminho.empty()) {
+        k.Segunda.insert(k.Segunda.end(), c.Caminho.begin(), c.Caminho.end());
+        k.Segunda.push_back(tela);
+        k.NomeiaNoUltimo = {"Empresa 1: nenhum resultado desatualizado"};
+      }
+      k.Uma = {dezembro, rescisao};
+      k.Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 800, 1, "2025-12-01"), c.Inss1},
+                   {ValorDoContrato("RESCISAOEVENTO", 6, 800), c.Inss6},
+                   {ValorDoContrato("RESCISAOEVENTO", 6, 802), 60.00}};
+      r.push_back(std::move(k));
+    }
   } else if (grupo == 3) {
     // December's payroll revises the 13th's INSS on the 13th as due
     // (Decreto 3.048/1999 art. 214 par. 6): on multiple links, 1/1 (2,420.00,
@@ -3665,6 +3733,9 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
   }                                                                                                             \
   TEST_F(Fixture, APersonsTwoContractsMonthsEndAsOnePass) {                                                    \
     CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDaPessoaEmDoisContratos(3), false)                   \
+  }                                                                                                             \
+  TEST_F(Fixture, APersonsTerminationAndTheOtherContractsMonthInEitherOrderEndAsOnePass) {                      \
+    CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDaPessoaEmDoisContratos(4), false)                   \
   }                                                                                                             \
                                                                                                                 \
   /* An official table's row or the company's rate corrected: what used it. */                                \

@@ -11,7 +11,9 @@
 // calculation's cursors read of the contract for its dates: the leaves, the
 // dependants, the admission, the contract's row and type, the person's
 // other contracts, another employer's bases; for the 13th, which months of its year had a result, a
-// month without one read too), each as a digest of the rows it held then. Staleness is one comparison over the
+// month without one read too; the registry and rules of each event its
+// calculation ran or holds, and the rules of those it left out), each as a
+// digest of the rows it held then. Staleness is one comparison over the
 // stored state (ResultadosDesatualizados): a result is stale when something
 // it read now holds other rows or none, or when it read a stale result. A
 // digest, not a time stamp: a recalculation that changes nothing leaves

@@ -2461,6 +2461,11 @@ inline std::vector<TCasoUmaPassagem> CasosDoCadastroDosEventos() {
     return t.replace(t.find("%s"), 2, f);
   };
   auto junho = [](int evento) { return ValorDoTipo("CALCULOEVENTO", 1, evento, 1, "2025-06-01"); };
+  auto rescisao3 = [](int evento) {
+    return "SELECT VALOREVENTO FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 AND "
+           "COMPLEMENTAR = 0 AND CODIGOEVENTO = " +
+           std::to_string(evento);
+  };
   return {
       // The overtime's percentage corrected from 50 % to 60 %: 10 x
       // 22.045454 x 1.6 = 352.73; gross 5,202.73, INSS 113.85 + 114.8292 +
@@ -2506,6 +2511,24 @@ inline std::vector<TCasoUmaPassagem> CasosDoCadastroDosEventos() {
                   "fora mudaram (em que cálculos, contratos, situações ou seleções cada um entra)"},
        .Uma = junho1,
        .Valores = {{junho(20), 330.68}, {junho(800), 534.89}, {junho(810), 353.54}}},
+      // 2/3's termination (3,600.00, dismissed 15/08/2025) with 10 overtime
+      // hours in its movement, and the overtime's percentage corrected to
+      // 60 %: 3,600.00 / 220 x 1.6 x 10 = 261.82 (245.45 at 50 %); INSS on
+      // the balance 1,800.00 + 261.82, 113.85 + 543.82 x 9 % (48.9438) =
+      // 162.79; FGTS 8 % of the 4,925.45 the overtime at 50 % gave
+      // ("a hora extra lançada no movimento da rescisão") + 16.37 =
+      // 4,941.82, 395.35; the gross 12,180.00 + 261.82 = 12,441.82.
+      {.Nome = "a percentagem da hora extra da rescisão corrigida depois da rescisão calculada",
+       .Empresa = 2,
+       .Dados = {"INSERT INTO RESCISAOMOVIM (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, SEQ, "
+                 "VALOREVENTO, REFEREVENTO) VALUES (2, 3, 0, 20, 1, 0, 600)"},
+       .Primeira = {{60, "08/2025", "Funcs=3"}},
+       .Correcao = {"UPDATE EVENTO SET VALORCALCULO = 60 WHERE CODIGOEVENTO = 20"},
+       .Segunda = {Tela("run TnMoxDPResultadosDesatualizados --db {db} pCodigoEmpresa=2")},
+       .Nomeia = {"rescisão do contrato 3: o cadastro do evento 20 mudou"},
+       .Uma = {{60, "08/2025", "Funcs=3"}},
+       .Valores = {{rescisao3(20), 261.82}, {rescisao3(800), 162.79}, {rescisao3(820), 395.35},
+                   {rescisao3(5021), 12441.82}}},
       // The termination's balance of salary (event 400), which no monthly
       // payroll runs, corrected: June names nothing.
       {.Nome = "o cadastro de um evento que o mês não usou corrigido",

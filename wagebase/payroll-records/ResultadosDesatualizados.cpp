@@ -863,20 +863,20 @@ std::string TnEstadoResultados::Incidencia(int empresa, int evento) {
 namespace {
 
 // The columns of an event's registry its incidence read holds (kind 9),
-// those that only describe it, and those that say who wrote a row and when.
+// its description, and those that say who wrote a row and when.
 bool ForaDoCadastro(const std::string& coluna) {
   static const std::set<std::string> fora = {
       "INSSMENSAL", "INSS13", "INSSFERIAS", "INSSMENSALEMP", "INSS13EMP", "INSSFERIASEMP", "FGTSMENSAL",
       "FGTS13", "FGTSFERIAS", "IRRFMENSAL", "IRRF13", "IRRFFERIAS", "IRRFLUCRO", "PISMENSAL", "PIS13",
       "PISFERIAS", "BASESALFAMILIA", "SALFIXO", "SALCONTRIB", "SALHORAEXTRA", "SALADIC", "SALCOMIS",
       "SAL1TERCFERIAS", "INSSDIFBASE", "INCIDESOCIALCP", "INCIDESOCIALIRRF", "INCIDESOCIALFGTS",
-      "INCIDESOCIALCONTRSIND", "TETOREMUN", "EVENTOFORMARBASES", "BASEPENSAO", "DESCREVENTO", "NOTEVENTO",
-      "DATAHORALCTO", "CODIGOUSUARIO"};
+      "INCIDESOCIALCONTRSIND", "TETOREMUN", "EVENTOFORMARBASES", "BASEPENSAO", "DESCREVENTO", "DATAHORALCTO",
+      "CODIGOUSUARIO"};
   return fora.count(coluna) != 0;
 }
 
 // What decides whether a calculation runs an event: these columns of its
-// registry, and its rows of these tables.
+// registry, and its rows of the tables of rules (`Regra` below).
 bool DasRegras(const std::string& coluna) {
   static const std::set<std::string> regras = {"CODIGOEVENTO", "CODIGOESTRUT", "CODIGOPROCED", "ORDEMCALCULO",
                                                "PROCEDPERSONALIZADO", "DATAINICIAL"};

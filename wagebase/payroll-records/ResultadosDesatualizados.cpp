@@ -2469,7 +2469,9 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
   static const char* const kOutrasEmpresas = "as outras empresas e os vínculos da pessoa fora desta empresa";
   static const char* const kTerceiros = "os pagamentos a terceiros e os seus encargos";
   static const char* const kSelecoes = "as seleções de eventos dos cargos e dos sindicatos";
-  static const char* const kSindicato = "os sindicatos, as suas convenções e os dissídios";
+  static const char* const kSindicato = "os dissídios dos sindicatos";
+  static const char* const kDoSindicato =
+      "o cadastro do sindicato do contrato mudou (a convenção, as contribuições, as médias)";
   static const std::vector<TnTabelaLida> tabelas = {
       // Inputs, each in its part.
       {"AFASTAMENTO", "A", "A", "A", ""},
@@ -2569,6 +2571,26 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"RESILICAO", "E", "E", "E", "a redução de aulas do professor mudou"},
       {"VALE", "E", "E", "E", "os vales do contrato mudaram"},
       {"VALEPARCELA", "E", "E", "E", "as parcelas dos vales do contrato mudaram"},
+      // The company's rows the contract's result reads by its own keys (its
+      // person, job, schedule, establishment, union): their queries by those
+      // keys recorded with the result.
+      {"FUNCPESSOA", "E", "E", "E", "o cadastro da pessoa mudou (o nascimento, o sexo, a instrução ou o CPF)"},
+      {"CARGO", "E", "E", "E", "o cadastro do cargo do contrato mudou"},
+      {"ESCALA", "E", "E", "E", "o cadastro da escala do contrato mudou (as horas do mês, da semana, do dia)"},
+      {"ESCALADETALHE", "E", "E", "E", "os dias da escala do contrato mudaram"},
+      {"HORARIO", "E", "E", "E", "os horários da escala do contrato mudaram"},
+      {"HORARIODETALHE", "E", "E", "E", "os horários da escala do contrato mudaram"},
+      {"FERIADO", "E", "E", "E", "os feriados das datas do resultado mudaram"},
+      {"CFGESTABMOX", "E", "E", "E", "a configuração da folha do estabelecimento do contrato mudou"},
+      {"SINDICATO", "E", "E", "E", kDoSindicato},
+      {"SINDCONTRIB", "E", "E", "E", kDoSindicato},
+      {"SINDCONVENCAO", "E", "E", "E", kDoSindicato},
+      {"SINDEXCECAOMEDIA", "E", "E", "E", kDoSindicato},
+      {"SINDEXCECAOMEDIADET", "E", "E", "E", kDoSindicato},
+      {"SINDEXCECAOMEDIAEVENTO", "E", "E", "E", kDoSindicato},
+      {"SINDICATOANUIDADE", "E", "E", "E", kDoSindicato},
+      {"SINDNORMATIVO", "E", "E", "E", kDoSindicato},
+      {"SINDTEMPOTRAB", "E", "E", "E", kDoSindicato},
       // The company's and the system's tables (no contract's rows). Inputs,
       // each in its part: the official tables of the result's dates, the
       // company's rates, the kinds of leave and of contract.
@@ -2616,10 +2638,8 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"ANUIDADEITEM", "?", "?", "?", "as regras dos anuênios"},
       {"EMPRESAANUIDADE", "?", "?", "?", "as regras dos anuênios"},
       {"ASSIDUIDADEDETALHE", "?", "?", "?", "as regras do prêmio de assiduidade"},
-      {"CARGO", "?", "?", "?", "os cargos (o piso, o CBO)"},
       {"CAUSADEMISSAO", "?", "?", "?", "as causas de demissão e o que cada uma paga"},
       {"CFGEMPRESAKIV", "?", "?", "?", "a configuração da empresa no sistema"},
-      {"CFGESTABMOX", "?", "?", "?", "a configuração da folha de cada estabelecimento"},
       {"CFGESTABMOXLOTACAO", "?", "?", "?", "as lotações tributárias de cada estabelecimento"},
       {"CFGPREVPRIVADA", "?", "?", "?", "a configuração da previdência privada"},
       {"CONVOCACAOINTERMITENTE", "?", "?", "?", "as convocações dos intermitentes"},
@@ -2633,11 +2653,6 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"ESTAB", "?", "?", "?", "o cadastro dos estabelecimentos (o CNAE, o FPAS)"},
       {"ESOCIALCFG", "?", "?", "?", "a classificação tributária da empresa no eSocial"},
       {"ESOCIALINCIRRF", "?", "?", "?", "as incidências de IRRF do eSocial que classificam as bases gravadas"},
-      {"ESCALA", "?", "?", "?", "as escalas e os horários de trabalho (as horas do mês, o DSR)"},
-      {"ESCALADETALHE", "?", "?", "?", "as escalas e os horários de trabalho (as horas do mês, o DSR)"},
-      {"HORARIO", "?", "?", "?", "as escalas e os horários de trabalho (as horas do mês, o DSR)"},
-      {"HORARIODETALHE", "?", "?", "?", "as escalas e os horários de trabalho (as horas do mês, o DSR)"},
-      {"FERIADO", "?", "?", "?", "os feriados (os dias úteis e o DSR)"},
       {"ESTRUTURA", "?", "?", "?", "a estrutura das contas, lida por procedimentos de eventos"},
       {"EVENTOANTECIPFERIAS", "?", "?", "?", kDoEvento},
       {"EVENTOBASE", "?", "?", "?", "as bases que cada evento forma (as médias, os limites)"},
@@ -2657,7 +2672,6 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"FAIXAVALORADICIONAL", "?", "?", "?", "as faixas de valores adicionais"},
       {"FAIXAVALORADICIONALHIST", "?", "?", "?", "as faixas de valores adicionais"},
       {"FAIXAVALORADICIONALITEM", "?", "?", "?", "as faixas de valores adicionais"},
-      {"FUNCPESSOA", "?", "?", "?", "o cadastro da pessoa (o nascimento, a deficiência, a moléstia grave)"},
       {"GPSCONVENIO", "?", "?", "?", "os convênios e as receitas da GPS"},
       {"GPSRECEITASIMPLES", "?", "?", "?", "os convênios e as receitas da GPS"},
       {"INSSRECEITA", "?", "?", "?", "os convênios e as receitas da GPS"},
@@ -2687,18 +2701,9 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"TERCEIROPGTO", "?", "?", "?", kTerceiros},
       {"TERCEIROPGTOENCARGOS", "?", "?", "?", kTerceiros},
       {"TERCEIROPGTOSERVICO", "?", "?", "?", kTerceiros},
-      {"SINDCONTRIB", "?", "?", "?", kSindicato},
-      {"SINDCONVENCAO", "?", "?", "?", kSindicato},
       {"SINDDISSIDIO", "?", "?", "?", kSindicato},
       {"SINDDISSIDIOEMPRESA", "?", "?", "?", kSindicato},
       {"SINDDISSIDIOPARCELA", "?", "?", "?", kSindicato},
-      {"SINDEXCECAOMEDIA", "?", "?", "?", kSindicato},
-      {"SINDEXCECAOMEDIADET", "?", "?", "?", kSindicato},
-      {"SINDEXCECAOMEDIAEVENTO", "?", "?", "?", kSindicato},
-      {"SINDICATO", "?", "?", "?", kSindicato},
-      {"SINDICATOANUIDADE", "?", "?", "?", kSindicato},
-      {"SINDNORMATIVO", "?", "?", "?", kSindicato},
-      {"SINDTEMPOTRAB", "?", "?", "?", kSindicato},
       {"TABELAALIQUOTACODIGOFPAS", "?", "?", "?", "as alíquotas de terceiros de cada FPAS"},
       {"TIPOVALE", "?", "?", "?", "os tipos de vale e as suas tarifas"},
   };

@@ -2572,7 +2572,7 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"VALE", "E", "E", "E", "os vales do contrato mudaram"},
       {"VALEPARCELA", "E", "E", "E", "as parcelas dos vales do contrato mudaram"},
       // The company's rows the contract's result reads by its own keys (its
-      // person, job, schedule, establishment, union): their queries by those
+      // person, job, schedule, union): their queries by those
       // keys recorded with the result.
       {"FUNCPESSOA", "E", "E", "E", "o cadastro da pessoa mudou (o nascimento, o sexo, a instrução ou o CPF)"},
       {"CARGO", "E", "E", "E", "o cadastro do cargo do contrato mudou"},
@@ -2581,7 +2581,6 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"HORARIO", "E", "E", "E", "os horários da escala do contrato mudaram"},
       {"HORARIODETALHE", "E", "E", "E", "os horários da escala do contrato mudaram"},
       {"FERIADO", "E", "E", "E", "os feriados das datas do resultado mudaram"},
-      {"CFGESTABMOX", "E", "E", "E", "a configuração da folha do estabelecimento do contrato mudou"},
       {"SINDICATO", "E", "E", "E", kDoSindicato},
       {"SINDCONTRIB", "E", "E", "E", kDoSindicato},
       {"SINDCONVENCAO", "E", "E", "E", kDoSindicato},
@@ -2640,6 +2639,8 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"ASSIDUIDADEDETALHE", "?", "?", "?", "as regras do prêmio de assiduidade"},
       {"CAUSADEMISSAO", "?", "?", "?", "as causas de demissão e o que cada uma paga"},
       {"CFGEMPRESAKIV", "?", "?", "?", "a configuração da empresa no sistema"},
+      {"CFGESTABMOX", "?", "?", "?",
+       "a configuração de cada estabelecimento (a da folha ao lado da contábil, da dos arquivos e da do eSocial)"},
       {"CFGESTABMOXLOTACAO", "?", "?", "?", "as lotações tributárias de cada estabelecimento"},
       {"CFGPREVPRIVADA", "?", "?", "?", "a configuração da previdência privada"},
       {"CONVOCACAOINTERMITENTE", "?", "?", "?", "as convocações dos intermitentes"},

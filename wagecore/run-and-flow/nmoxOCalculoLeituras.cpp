@@ -117,10 +117,10 @@ TnConsultaLida ValesDoMes(const std::string& tabela, int empresa, int contrato,
 
 // A query of the company's rows a contract's result reads by its own keys:
 // its person, its jobs, its schedules (their time tables and the holidays
-// of their tables and of its establishments), its establishments' payroll
-// settings and its unions, each key taken from the contract's records in
-// force by the result's last day (`ate`, 0: not known) and the holidays
-// from its first (`de`, 0: not known). None for a table read otherwise.
+// of their tables and of its establishments) and its unions, each key taken
+// from the contract's records in force by the result's last day (`ate`, 0:
+// not known) and the holidays from its first (`de`, 0: not known). None for
+// a table read otherwise.
 std::optional<TnConsultaLida> PelaChaveDoContrato(const std::string& tabela, int empresa, int contrato,
                                                   pl::TDateTime de, pl::TDateTime ate) {
   std::vector<pl::Variant> valores;
@@ -162,10 +162,6 @@ std::optional<TnConsultaLida> PelaChaveDoContrato(const std::string& tabela, int
             doContrato("CODIGOESCALA", "FUNCESCALA", "DATAINICIAL") + ")";
   } else if (tabela == "HORARIO" || tabela == "HORARIODETALHE") {
     texto = "SELECT T.* FROM " + tabela + " T WHERE T.CODIGOHORARIO IN (" + horarios() + ")";
-  } else if (tabela == "CFGESTABMOX") {
-    texto = "SELECT T.* FROM CFGESTABMOX T WHERE T.CODIGOEMPRESA = :E AND T.CODIGOESTAB IN (";
-    valores.push_back(empresa);
-    texto += doContrato("CODIGOESTAB", "FUNCLOCAL", "DATATRANSF") + ")";
   } else if (tabela == "FERIADO") {
     // The holiday tables of its schedules and of its establishments.
     texto = "SELECT T.* FROM FERIADO T WHERE (T.CODIGOTABFERIADO IN (SELECT S.CODIGOTABFERIADO FROM ESCALA S WHERE "

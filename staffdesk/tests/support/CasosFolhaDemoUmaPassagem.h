@@ -2227,7 +2227,7 @@ inline std::vector<TCasoUmaPassagem> CasosDosCadastrosDoContrato() {
 }
 
 // The company's rows a contract's result reads by the contract's own keys
-// (its schedule and the holidays of its dates), corrected after the month was
+// (its schedule, the holidays of its dates, its union), corrected after the month was
 // calculated: the list names the results that read those rows, in the
 // record's words, and followed they equal one pass; a row of a key the
 // calculated contract does not hold names nothing. 1/1 (4,850.00) works on
@@ -2302,6 +2302,40 @@ inline std::vector<TCasoUmaPassagem> CasosDasTabelasDaEmpresaPelaChave() {
                    {junho(800), 548.98},
                    {junho(810), 376.65},
                    {junho(820), 422.51}}},
+      // Union 1's agreement raising the vacation's bonus to 50 % (above the
+      // third of CF art. 7 XVII), entered after 1/1's receipt (20 days from
+      // 11/07/2025 and 10 sold, paid 27/06) was calculated: the vacation
+      // 4,850.00 / 30 x 20 = 3,233.33 and its half 1,616.665 -> 1,616.67,
+      // the sold days 1,616.67 and their half 808.335 -> 808.34; INSS on
+      // 3,233.33 + 1,616.67 = 4,850.00: 488.60; IRRF
+      // (4,850.00 - 607.20) x 22.5 % - 675.49 = 279.14 (at a third 1,077.78,
+      // 538.89, INSS 413.15, IRRF 161.43).
+      {.Nome = "o terço de férias da convenção do sindicato corrigido depois do recibo calculado",
+       .Empresa = 1,
+       .Primeira = {{50, "07/2025", "Funcs=1"}},
+       .Correcao = {"UPDATE SINDCONVENCAO SET PERC1TERCFERIAS = 50 WHERE CODIGOSIND = 1"},
+       .Segunda = {lista},
+       .Nomeia = {"recibo de férias de 01/07/2025 (período aquisitivo de 01/02/2024) do contrato 1: o cadastro do "
+                  "sindicato do contrato mudou (a convenção, as contribuições, as médias)"},
+       .Uma = {{50, "07/2025", "Funcs=1"}},
+       .Valores = {{ValorDoContrato("FERIASEVENTO", 1, 200), 3233.33},
+                   {ValorDoContrato("FERIASEVENTO", 1, 201), 1616.67},
+                   {ValorDoContrato("FERIASEVENTO", 1, 202), 1616.67},
+                   {ValorDoContrato("FERIASEVENTO", 1, 203), 808.34},
+                   {ValorDoContrato("FERIASEVENTO", 1, 801), 488.60},
+                   {ValorDoContrato("FERIASEVENTO", 1, 811), 279.14}}},
+      // The same agreement of union 2, which 1/1 does not belong to: nothing.
+      {.Nome = "o terço de férias da convenção de outro sindicato corrigido depois do recibo calculado",
+       .Empresa = 1,
+       .Primeira = {{50, "07/2025", "Funcs=1"}},
+       .Correcao = {"UPDATE SINDCONVENCAO SET PERC1TERCFERIAS = 50 WHERE CODIGOSIND = 2"},
+       .Segunda = {lista},
+       .Uma = {{50, "07/2025", "Funcs=1"}},
+       .Valores = {{ValorDoContrato("FERIASEVENTO", 1, 201), 1077.78},
+                   {ValorDoContrato("FERIASEVENTO", 1, 203), 538.89},
+                   {ValorDoContrato("FERIASEVENTO", 1, 801), 413.15},
+                   {ValorDoContrato("FERIASEVENTO", 1, 811), 161.43}},
+       .NaoNomeia = {"contrato 1:"}},
   };
 }
 

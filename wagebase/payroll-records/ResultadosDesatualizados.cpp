@@ -1989,6 +1989,29 @@ class TConsultasDaVerificacao {
   std::map<std::string, std::optional<std::string>> textos_;
 };
 
+// A company's row read by the contract's key (its job, its schedule, its
+// union) changes with the key: when the contract's record that holds the key
+// changed, that says it, and the row's own reason is not said again.
+void SemRepetirAChave(std::vector<std::string>& motivos) {
+  static const std::vector<std::pair<std::string, std::string>> pares = [] {
+    const std::pair<const char*, const char*> chaves[] = {
+        {"CARGO", "FUNCCARGO"},          {"ESCALA", "FUNCESCALA"},        {"ESCALADETALHE", "FUNCESCALA"},
+        {"HORARIO", "FUNCESCALA"},       {"HORARIODETALHE", "FUNCESCALA"},
+        {"SINDICATO", "FUNCSINDICATO"}};  // (every union table says what SINDICATO says)
+    auto porque = [](const char* tabela) {
+      for (const TnTabelaLida& t : TabelasLidas())
+        if (std::string_view(t.Tabela) == tabela) return std::string(t.Porque);
+      return std::string();
+    };
+    std::vector<std::pair<std::string, std::string>> r;
+    for (const auto& [linha, chave] : chaves) r.emplace_back(porque(linha), porque(chave));
+    return r;
+  }();
+  for (const auto& [daLinha, daChave] : pares)
+    if (std::find(motivos.begin(), motivos.end(), daChave) != motivos.end())
+      motivos.erase(std::remove(motivos.begin(), motivos.end(), daLinha), motivos.end());
+}
+
 std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& empresas,
                                                      TnEstadoResultados& estado) {
   // The check's thousands of reads in one read transaction (inside a
@@ -2101,6 +2124,7 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
                                : x.Versao.empty() ? ", que foi calculado depois"
                                                   : ", que mudou"));
       }
+      SemRepetirAChave(a.D.Motivos);
       if (outroContrato) a.D.Motivos.push_back(MotivoEntrada('X', l.Resultado.Tipo, true));
       // Rewritten by a stopped run, or by another with nothing else changed
       // (its own rows keyed by an input that moved: the input says it).
@@ -2572,8 +2596,9 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"VALE", "E", "E", "E", "os vales do contrato mudaram"},
       {"VALEPARCELA", "E", "E", "E", "as parcelas dos vales do contrato mudaram"},
       // The company's rows the contract's result reads by its own keys (its
-      // person, job, schedule, union): their queries by those
-      // keys recorded with the result.
+      // person, job, schedule, union, the holidays of its dates): a query of
+      // them through the contract's records is recorded with the result, as
+      // "E" (the run read them beside other tables, for every contract).
       {"FUNCPESSOA", "E", "E", "E", "o cadastro da pessoa mudou (o nascimento, o sexo, a instrução ou o CPF)"},
       {"CARGO", "E", "E", "E", "o cadastro do cargo do contrato mudou"},
       {"ESCALA", "E", "E", "E", "o cadastro da escala do contrato mudou (as horas do mês, da semana, do dia)"},

@@ -194,6 +194,7 @@ bool TnResultado::operator==(const TnResultado& o) const { return !(*this < o) &
 
 struct TnEstadoResultados::TEmpresa {
   int Empresa = 0;
+  int naoComparados = 0;
   bool periodosLidos = false;
   std::map<int, TPeriodo> periodos;
   std::map<int, std::string> periodoTexto;
@@ -629,6 +630,10 @@ std::vector<TnResultado> TnEstadoResultados::ResultadosGravados(int empresa) {
   }
   return r;
 }
+
+int TnEstadoResultados::NaoComparados(int empresa) { return Da(empresa).naoComparados; }
+
+void TnEstadoResultados::ContarNaoComparados(int empresa, int quantos) { Da(empresa).naoComparados = quantos; }
 
 bool TnEstadoResultados::AntesDasLeituras(const TnResultado& r) {
   TEmpresa& e = Da(r.Empresa);
@@ -2026,6 +2031,8 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
   };
   std::map<TnResultado, TAvaliado> avaliados;
   std::vector<TnResultado> movimentoDaPaga;
+  // Results whose record leaves out a part the check compares now.
+  std::vector<TnResultado> incompletos;
   TConsultasDaVerificacao consultas(doChamador);
   for (int empresa : empresas) {
     TMarcas marcas;
@@ -2097,6 +2104,11 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
       // The tables in force moved with its dates or its payment: those say it.
       if (!datasMudaram) a.D.Motivos.insert(a.D.Motivos.end(), tabelas.begin(), tabelas.end());
       if (SemPartesLidas(antes, agora)) a.D.Motivos.push_back(MotivoEntrada('?', l.Resultado.Tipo, true));
+      for (const auto& [parte, resumo] : agora)
+        if (antes.count(parte) == 0) {
+          incompletos.push_back(l.Resultado);
+          break;
+        }
       for (const TLido& x : l.Lidos) {
         if (static_cast<int>(x.Resultado.Tipo) == kLeituraConsulta) {
           const std::string motivo = consultas.Motivo(x.Versao, x.Valores);
@@ -2148,7 +2160,11 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
     // (written by a screen that records none) is named until calculated
     // again; one written before the database recorded reads is not.
     for (const TnResultado& r : estado.ResultadosGravados(empresa)) {
-      if (comLeituras.count(r) != 0 || RescisaoPaga(estado, r) || estado.AntesDasLeituras(r)) continue;
+      if (comLeituras.count(r) != 0 || RescisaoPaga(estado, r)) continue;
+      if (estado.AntesDasLeituras(r)) {
+        incompletos.push_back(r);
+        continue;
+      }
       bool marcado = false;
       for (auto it = marcas.lower_bound({r.Contrato, 0}); it != marcas.end() && it->first == r.Contrato; ++it)
         marcado = true;
@@ -2236,6 +2252,12 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
       }
     }
   }
+  std::map<int, int> naoComparados;
+  for (const TnResultado& x : incompletos) {
+    const auto it = avaliados.find(x);
+    if (it == avaliados.end() || !it->second.Desatualizado) ++naoComparados[x.Empresa];
+  }
+  for (int empresa : empresas) estado.ContarNaoComparados(empresa, naoComparados[empresa]);
   std::vector<TnResultadoDesatualizado> r;
   for (auto& [chave, a] : avaliados) {
     if (!a.Desatualizado) continue;

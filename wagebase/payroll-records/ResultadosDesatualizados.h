@@ -150,6 +150,12 @@ class TnEstadoResultados {
   // it, or carry no stamp when the default that stamps them came with that
   // update (every row is stamped since); never on one made with them.
   bool AntesDasLeituras(const TnResultado& r);
+  // How many of the company's results the last check took for fresh while
+  // their record leaves out inputs it compares now (recorded by an earlier
+  // version, or before the database recorded reads): what changed in those
+  // since is not seen in them until they are calculated again.
+  int NaoComparados(int empresa);
+  void ContarNaoComparados(int empresa, int quantos);
 
  private:
   // The parts of the inputs the calculation's cursors read beside the

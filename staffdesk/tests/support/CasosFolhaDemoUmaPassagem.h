@@ -2094,6 +2094,25 @@ inline std::vector<TCasoUmaPassagem> CasosDoQueOCalculoLe() {
                     {ValorDoTipo("CALCULOEVENTO", 1, 800, 1, "2025-07-01"), b.Julho}}};
     r.push_back(std::move(k));
   }
+  // The same person's two contracts registered as multiple employments of
+  // the CPF (1/1 first in the calculation order) after June was calculated:
+  // 1/6 takes the rest of the one INSS and IRRF as above, 210.00 and 366.27.
+  std::vector<std::string> multiplos =
+      UmaPessoaEmDoisContratos(TRegistroDosContratos::MultiplosVinculos, nullptr, nullptr);
+  const std::vector<std::string> pessoa(multiplos.begin(), multiplos.begin() + 1);
+  multiplos.erase(multiplos.begin());
+  r.push_back({.Nome = "os múltiplos vínculos da pessoa registrados depois dos meses calculados",
+               .Empresa = 1,
+               .Dados = pessoa,
+               .Primeira = dosDois,
+               .Correcao = multiplos,
+               .Segunda = {lista},
+               .Nomeia = {"período 2 (folha mensal de 06/2025), contrato 1: os outros vínculos da pessoa mudaram | "
+                          "contrato 6: os outros vínculos da pessoa mudaram"},
+               .Uma = dosDois,
+               .Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 800, 1, "2025-06-01"), 488.60},
+                           {ValorDoTipo("CALCULOEVENTO", 6, 800, 1, "2025-06-01"), 210.00},
+                           {ValorDoTipo("CALCULOEVENTO", 6, 810, 1, "2025-06-01"), 366.27}}});
   return r;
 }
 
@@ -2491,7 +2510,7 @@ inline std::vector<TCasoUmaPassagem> CasosDasTabelasLidas() {
     std::string t = fap;
     return t.replace(t.find("%s"), 2, valor);
   };
-  return {
+  std::vector<TCasoUmaPassagem> r = {
       // The 2025 table's third band entered at 11 % and corrected to 12 %:
       // June's INSS 113.85 + 114.8292 + 1,396.95 x 12 % (167.634) +
       // 659.17 x 14 % (92.2838) = 488.60 (474.63 at 11 %); the IRRF takes
@@ -2554,6 +2573,64 @@ inline std::vector<TCasoUmaPassagem> CasosDasTabelasLidas() {
        .Uma = junho1,
        .NaoNomeia = {"incidência", "contrato 1:"}},
   };
+  // The same 2025 band corrected after 1/1's year was calculated: the
+  // vacation receipt (its end, 30/07) and the 13th (4,850.00, the month's
+  // INSS, 488.60) read it too; the 13th's first instalment withholds nothing.
+  const std::vector<TPassoCalculo> ano1 = {{1, "06/2025", "Funcs=1"},  {50, "07/2025", "Funcs=1"},
+                                           {1, "07/2025", "Funcs=1"},  {20, "11/2025", "Funcs=1"},
+                                           {21, "12/2025", "Funcs=1"}};
+  r.push_back({.Nome = "uma faixa da tabela de INSS corrigida depois do ano calculado",
+               .Empresa = 1,
+               .Dados = {aliquota("11")},
+               .Primeira = ano1,
+               .Correcao = {aliquota("12")},
+               .Segunda = {lista},
+               .Nomeia = {"período 2 (folha mensal de 06/2025), contrato 1: a tabela de INSS de 06/2025 mudou",
+                          "recibo de férias de 01/07/2025 (período aquisitivo de 01/02/2024) do contrato 1: a "
+                          "tabela de INSS de 07/2025 mudou",
+                          "período 5 (folha mensal de 07/2025), contrato 1: a tabela de INSS de 07/2025 mudou",
+                          "período 7 (13º salário de 12/2025), contrato 1: a tabela de INSS de 12/2025 mudou"},
+               .Uma = ano1,
+               .Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 800, 1, "2025-06-01"), 488.60},
+                           {ValorDoTipo("CALCULOEVENTO", 1, 802, 21), 488.60}},
+               .NaoNomeia = {"período 6 (1ª parcela"}});
+  // The IRRF table of 05/2025 corrected after June was calculated, each row
+  // of it by itself. The 22.5 % band's deduction entered as 675.00: 1/1's
+  // (4,850.00 - 607.20) x 22.5 % - 675.49 = 279.14 (279.63 before). The
+  // deduction per dependant entered as 180.00: 1/2 (3,900.00, two children)
+  // takes the legal deductions, 361.41 + 2 x 189.59 = 740.59 over 607.20:
+  // (3,900.00 - 740.59) x 15 % - 394.16 = 79.75 (82.63 before).
+  struct TLinhaIrrf {
+    const char* Nome;
+    int Contrato;
+    const char* Errado;
+    const char* Certo;
+    double Irrf;
+  };
+  for (const TLinhaIrrf& t :
+       {TLinhaIrrf{"a dedução de uma faixa da tabela de IRRF do mês corrigida depois do mês calculado", 1,
+                   "UPDATE FAIXAIRRF SET DEDUZIR = 675.00 WHERE DATAINICIAL = DATE '2025-05-01' AND LIMITEDE = "
+                   "3751.06",
+                   "UPDATE FAIXAIRRF SET DEDUZIR = 675.49 WHERE DATAINICIAL = DATE '2025-05-01' AND LIMITEDE = "
+                   "3751.06",
+                   279.14},
+        TLinhaIrrf{"a dedução por dependente da tabela de IRRF do mês corrigida depois do mês calculado", 2,
+                   "UPDATE TABELAIRRF SET DEDUCAODEPEND = 180.00 WHERE DATAINICIAL = DATE '2025-05-01'",
+                   "UPDATE TABELAIRRF SET DEDUCAODEPEND = 189.59 WHERE DATAINICIAL = DATE '2025-05-01'", 79.75}}) {
+    const std::string c = std::to_string(t.Contrato);
+    const std::vector<TPassoCalculo> junho = {{1, "06/2025", "Funcs=" + c}};
+    r.push_back({.Nome = t.Nome,
+                 .Empresa = 1,
+                 .Dados = {t.Errado},
+                 .Primeira = junho,
+                 .Correcao = {t.Certo},
+                 .Segunda = {lista},
+                 .Nomeia = {"período 2 (folha mensal de 06/2025), contrato " + c +
+                            ": a tabela de IRRF de 06/2025 mudou"},
+                 .Uma = junho,
+                 .Valores = {{ValorDoTipo("CALCULOEVENTO", t.Contrato, 810, 1, "2025-06-01"), t.Irrf}}});
+  }
+  return r;
 }
 
 // A dependant's period outside the IR (declared by the other parent) entered

@@ -2241,6 +2241,29 @@ class TConsultasDaVerificacao {
   std::map<std::string, std::optional<std::string>> textos_;
 };
 
+// A company's row read by the contract's key (its job, its schedule, its
+// union) changes with the key: when the contract's record that holds the key
+// changed, that says it, and the row's own reason is not said again.
+void SemRepetirAChave(std::vector<std::string>& motivos) {
+  static const std::vector<std::pair<std::string, std::string>> pares = [] {
+    const std::pair<const char*, const char*> chaves[] = {
+        {"CARGO", "FUNCCARGO"},          {"ESCALA", "FUNCESCALA"},        {"ESCALADETALHE", "FUNCESCALA"},
+        {"HORARIO", "FUNCESCALA"},       {"HORARIODETALHE", "FUNCESCALA"},
+        {"SINDICATO", "FUNCSINDICATO"}};  // (every union table says what SINDICATO says)
+    auto porque = [](const char* tabela) {
+      for (const TnTabelaLida& t : TabelasLidas())
+        if (std::string_view(t.Tabela) == tabela) return std::string(t.Porque);
+      return std::string();
+    };
+    std::vector<std::pair<std::string, std::string>> r;
+    for (const auto& [linha, chave] : chaves) r.emplace_back(porque(linha), porque(chave));
+    return r;
+  }();
+  for (const auto& [daLinha, daChave] : pares)
+    if (std::find(motivos.begin(), motivos.end(), daChave) != motivos.end())
+      motivos.erase(std::remove(motivos.begin(), motivos.end(), daLinha), motivos.end());
+}
+
 std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& empresas,
                                                      TnEstadoResultados& estado) {
   // The check's thousands of reads in one read transaction (inside a
@@ -2380,6 +2403,7 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
         a.D.Motivos.push_back(
             "as regras dos eventos que o cálculo deixou de fora mudaram (em que cálculos, contratos, situações ou "
             "seleções cada um entra)");
+      SemRepetirAChave(a.D.Motivos);
       if (outroContrato) a.D.Motivos.push_back(MotivoEntrada('X', l.Resultado.Tipo, true));
       // Rewritten by a stopped run, or by another with nothing else changed
       // (its own rows keyed by an input that moved: the input says it).
@@ -2774,7 +2798,9 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
   static const char* const kOutrasEmpresas = "as outras empresas e os vínculos da pessoa fora desta empresa";
   static const char* const kTerceiros = "os pagamentos a terceiros e os seus encargos";
   static const char* const kSelecoes = "as seleções de eventos dos cargos e dos sindicatos";
-  static const char* const kSindicato = "os sindicatos, as suas convenções e os dissídios";
+  static const char* const kSindicato = "os dissídios dos sindicatos";
+  static const char* const kDoSindicato =
+      "o cadastro do sindicato do contrato mudou (a convenção, as contribuições, as médias)";
   static const char* const kOperadoras = "as operadoras de plano de saúde da empresa e as suas faixas de preço";
   static const std::vector<TnTabelaLida> tabelas = {
       // Inputs, each in its part.
@@ -2880,6 +2906,26 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"RESILICAO", "E", "E", "E", "a redução de aulas do professor mudou"},
       {"VALE", "E", "E", "E", "os vales do contrato mudaram"},
       {"VALEPARCELA", "E", "E", "E", "as parcelas dos vales do contrato mudaram"},
+      // The company's rows the contract's result reads by its own keys (its
+      // person, job, schedule, union, the holidays of its dates): a query of
+      // them through the contract's records is recorded with the result, as
+      // "E" (the run read them beside other tables, for every contract).
+      {"FUNCPESSOA", "E", "E", "E", "o cadastro da pessoa mudou (o nascimento, o sexo, a instrução ou o CPF)"},
+      {"CARGO", "E", "E", "E", "o cadastro do cargo do contrato mudou"},
+      {"ESCALA", "E", "E", "E", "o cadastro da escala do contrato mudou (as horas do mês, da semana, do dia)"},
+      {"ESCALADETALHE", "E", "E", "E", "os dias da escala do contrato mudaram"},
+      {"HORARIO", "E", "E", "E", "os horários da escala do contrato mudaram"},
+      {"HORARIODETALHE", "E", "E", "E", "os horários da escala do contrato mudaram"},
+      {"FERIADO", "E", "E", "E", "os feriados das datas do resultado mudaram"},
+      {"SINDICATO", "E", "E", "E", kDoSindicato},
+      {"SINDCONTRIB", "E", "E", "E", kDoSindicato},
+      {"SINDCONVENCAO", "E", "E", "E", kDoSindicato},
+      {"SINDEXCECAOMEDIA", "E", "E", "E", kDoSindicato},
+      {"SINDEXCECAOMEDIADET", "E", "E", "E", kDoSindicato},
+      {"SINDEXCECAOMEDIAEVENTO", "E", "E", "E", kDoSindicato},
+      {"SINDICATOANUIDADE", "E", "E", "E", kDoSindicato},
+      {"SINDNORMATIVO", "E", "E", "E", kDoSindicato},
+      {"SINDTEMPOTRAB", "E", "E", "E", kDoSindicato},
       // The company's and the system's tables (no contract's rows). Inputs,
       // each in its part: the official tables of the result's dates, the
       // company's rates, the kinds of leave and of contract.
@@ -2944,10 +2990,10 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"ANUIDADEITEM", "?", "?", "?", "as regras dos anuênios"},
       {"EMPRESAANUIDADE", "?", "?", "?", "as regras dos anuênios"},
       {"ASSIDUIDADEDETALHE", "?", "?", "?", "as regras do prêmio de assiduidade"},
-      {"CARGO", "?", "?", "?", "os cargos (o piso, o CBO)"},
       {"CAUSADEMISSAO", "?", "?", "?", "as causas de demissão e o que cada uma paga"},
       {"CFGEMPRESAKIV", "?", "?", "?", "a configuração da empresa no sistema"},
-      {"CFGESTABMOX", "?", "?", "?", "a configuração da folha de cada estabelecimento"},
+      {"CFGESTABMOX", "?", "?", "?",
+       "a configuração de cada estabelecimento (a da folha ao lado da contábil, da dos arquivos e da do eSocial)"},
       {"CFGESTABMOXLOTACAO", "?", "?", "?", "as lotações tributárias de cada estabelecimento"},
       {"CFGPREVPRIVADA", "?", "?", "?", "a configuração da previdência privada"},
       {"CONVOCACAOINTERMITENTE", "?", "?", "?", "as convocações dos intermitentes"},
@@ -2961,16 +3007,10 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"ESTAB", "?", "?", "?", "o cadastro dos estabelecimentos (o CNAE, o FPAS)"},
       {"ESOCIALCFG", "?", "?", "?", "a classificação tributária da empresa no eSocial"},
       {"ESOCIALINCIRRF", "?", "?", "?", "as incidências de IRRF do eSocial que classificam as bases gravadas"},
-      {"ESCALA", "?", "?", "?", "as escalas e os horários de trabalho (as horas do mês, o DSR)"},
-      {"ESCALADETALHE", "?", "?", "?", "as escalas e os horários de trabalho (as horas do mês, o DSR)"},
-      {"HORARIO", "?", "?", "?", "as escalas e os horários de trabalho (as horas do mês, o DSR)"},
-      {"HORARIODETALHE", "?", "?", "?", "as escalas e os horários de trabalho (as horas do mês, o DSR)"},
-      {"FERIADO", "?", "?", "?", "os feriados (os dias úteis e o DSR)"},
       {"ESTRUTURA", "?", "?", "?", "a estrutura das contas, lida por procedimentos de eventos"},
       {"FAIXAVALORADICIONAL", "?", "?", "?", "as faixas de valores adicionais"},
       {"FAIXAVALORADICIONALHIST", "?", "?", "?", "as faixas de valores adicionais"},
       {"FAIXAVALORADICIONALITEM", "?", "?", "?", "as faixas de valores adicionais"},
-      {"FUNCPESSOA", "?", "?", "?", "o cadastro da pessoa (o nascimento, a deficiência, a moléstia grave)"},
       {"GPSCONVENIO", "?", "?", "?", "os convênios e as receitas da GPS"},
       {"GPSRECEITASIMPLES", "?", "?", "?", "os convênios e as receitas da GPS"},
       {"INSSRECEITA", "?", "?", "?", "os convênios e as receitas da GPS"},
@@ -2999,18 +3039,9 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"TERCEIROPGTO", "?", "?", "?", kTerceiros},
       {"TERCEIROPGTOENCARGOS", "?", "?", "?", kTerceiros},
       {"TERCEIROPGTOSERVICO", "?", "?", "?", kTerceiros},
-      {"SINDCONTRIB", "?", "?", "?", kSindicato},
-      {"SINDCONVENCAO", "?", "?", "?", kSindicato},
       {"SINDDISSIDIO", "?", "?", "?", kSindicato},
       {"SINDDISSIDIOEMPRESA", "?", "?", "?", kSindicato},
       {"SINDDISSIDIOPARCELA", "?", "?", "?", kSindicato},
-      {"SINDEXCECAOMEDIA", "?", "?", "?", kSindicato},
-      {"SINDEXCECAOMEDIADET", "?", "?", "?", kSindicato},
-      {"SINDEXCECAOMEDIAEVENTO", "?", "?", "?", kSindicato},
-      {"SINDICATO", "?", "?", "?", kSindicato},
-      {"SINDICATOANUIDADE", "?", "?", "?", kSindicato},
-      {"SINDNORMATIVO", "?", "?", "?", kSindicato},
-      {"SINDTEMPOTRAB", "?", "?", "?", kSindicato},
       {"TABELAALIQUOTACODIGOFPAS", "?", "?", "?", "as alíquotas de terceiros de cada FPAS"},
       {"TIPOVALE", "?", "?", "?", "os tipos de vale e as suas tarifas"},
       {"EMPOPERADORAPLANOSAUDE", "?", "?", "?", kOperadoras},

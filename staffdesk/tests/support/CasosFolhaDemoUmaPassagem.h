@@ -2492,6 +2492,119 @@ inline std::vector<TCasoUmaPassagem> CasosDosPeriodosAquisitivos() {
   };
 }
 
+// The company's rows a contract's result reads by the contract's own keys
+// (its schedule, the holidays of its dates, its union), corrected after the month was
+// calculated: the list names the results that read those rows, in the
+// record's words, and followed they equal one pass; a row of a key the
+// calculated contract does not hold names nothing. 1/1 (4,850.00) works on
+// schedule 2, a copy of the demo's 220 hours (13,200 minutes) with its
+// holidays of table 1, and June pays 10 overtime hours at 50 % (event 20)
+// and their weekly rest (event 21, added to the monthly payroll). June 2025 has 24 working days and 6 of
+// rest (five Sundays and Corpus Christi, 19/06).
+inline std::vector<TCasoUmaPassagem> CasosDasTabelasDaEmpresaPelaChave() {
+  const TPassoCalculo lista = Tela("run TnMoxDPResultadosDesatualizados --db {db} pCodigoEmpresa=1");
+  const std::vector<TPassoCalculo> junho1 = {{1, "06/2025", "Funcs=1"}};
+  const std::vector<std::string> escala2 = {
+      "INSERT INTO ESCALA (CODIGOESCALA, DESCRESCALA, CARGAHORMENSAL, CARGAHORSEMANAL, CARGAHORDIARIA, "
+      "TABELAFERIADO, CODIGOTABFERIADO) VALUES (2, 'Comercial 220 horas (2)', 13200, 2640, 440, 1, 1)",
+      "INSERT INTO ESCALADETALHE (CODIGOESCALA, DATA, CODIGOHORARIO, TURNO) SELECT 2, DATA, CODIGOHORARIO, TURNO "
+      "FROM ESCALADETALHE WHERE CODIGOESCALA = 1",
+      "UPDATE FUNCESCALA SET CODIGOESCALA = 2 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1",
+      "INSERT INTO EVENTOVARIAVEL (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ, REFEREVENTO, "
+      "VALOREVENTO) VALUES (1, 1, 2, 20, 1, 600, 0)",
+      "INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC) VALUES (21, 1)"};
+  auto junho = [](int evento) { return ValorDoTipo("CALCULOEVENTO", 1, evento, 1, "2025-06-01"); };
+  return {
+      // Schedule 2 corrected to 200 hours a month (12,000 minutes): the
+      // overtime's hour 4,850.00 / 200 = 24.25, 10 h x 1.5 = 363.75, the
+      // rest 363.75 / 24 x 6 = 90.94; gross 5,304.69; INSS 113.85 +
+      // 114.8292 + 167.634 + (5,304.69 - 4,190.83) x 14 % = 552.25; the
+      // simplified 607.20 above it, IRRF (5,304.69 - 607.20) x 27.5 % -
+      // 908.73 = 383.08; FGTS 424.38 (at 220 hours 330.68 and 82.67).
+      {.Nome = "as horas do mês da escala do contrato corrigidas depois do mês calculado",
+       .Empresa = 1,
+       .Dados = escala2,
+       .Primeira = junho1,
+       .Correcao = {"UPDATE ESCALA SET CARGAHORMENSAL = 12000 WHERE CODIGOESCALA = 2"},
+       .Segunda = {lista},
+       .Nomeia = {"período 2 (folha mensal de 06/2025), contrato 1: o cadastro da escala do contrato mudou (as "
+                  "horas do mês, da semana, do dia)"},
+       .Uma = junho1,
+       .Valores = {{junho(20), 363.75},
+                   {junho(21), 90.94},
+                   {junho(5021), 5304.69},
+                   {junho(800), 552.25},
+                   {junho(810), 383.08},
+                   {junho(820), 424.38}}},
+      // Schedule 1 corrected, which the calculated contract no longer
+      // works on: nothing it read changed (the overtime 330.68, the rest
+      // 330.68 / 24 x 6 = 82.67).
+      {.Nome = "as horas do mês de outra escala corrigidas depois do mês calculado",
+       .Empresa = 1,
+       .Dados = escala2,
+       .Primeira = junho1,
+       .Correcao = {"UPDATE ESCALA SET CARGAHORMENSAL = 12000 WHERE CODIGOESCALA = 1"},
+       .Segunda = {lista},
+       .Uma = junho1,
+       .Valores = {{junho(20), 330.68}, {junho(21), 82.67}},
+       .NaoNomeia = {"contrato 1:"}},
+      // A town holiday on Monday 09/06/2025 registered in table 1 after
+      // June: 23 working days and 7 of rest, the rest 330.68 / 23 x 7 =
+      // 100.64; gross 4,850.00 + 330.68 + 100.64 = 5,281.32; INSS 113.85 +
+      // 114.8292 + 167.634 + (5,281.32 - 4,190.83) x 14 % = 548.98; IRRF
+      // (5,281.32 - 607.20) x 27.5 % - 908.73 = 376.65; FGTS 422.51.
+      {.Nome = "um feriado de junho registrado depois do mês calculado",
+       .Empresa = 1,
+       .Dados = escala2,
+       .Primeira = junho1,
+       .Correcao = {"INSERT INTO FERIADO (CODIGOTABFERIADO, DATAFERIADO, DESCRFERIADO) VALUES (1, DATE '2025-06-09', "
+                    "'Aniversário da cidade')"},
+       .Segunda = {lista},
+       .Nomeia = {"período 2 (folha mensal de 06/2025), contrato 1: os feriados das datas do resultado mudaram"},
+       .Uma = junho1,
+       .Valores = {{junho(20), 330.68},
+                   {junho(21), 100.64},
+                   {junho(5021), 5281.32},
+                   {junho(800), 548.98},
+                   {junho(810), 376.65},
+                   {junho(820), 422.51}}},
+      // Union 1's agreement raising the vacation's bonus to 50 % (above the
+      // third of CF art. 7 XVII), entered after 1/1's receipt (20 days from
+      // 11/07/2025 and 10 sold, paid 27/06) was calculated: the vacation
+      // 4,850.00 / 30 x 20 = 3,233.33 and its half 1,616.665 -> 1,616.67,
+      // the sold days 1,616.67 and their half 808.335 -> 808.34; INSS on
+      // 3,233.33 + 1,616.67 = 4,850.00: 488.60; IRRF
+      // (4,850.00 - 607.20) x 22.5 % - 675.49 = 279.14 (at a third 1,077.78,
+      // 538.89, INSS 413.15, IRRF 161.43).
+      {.Nome = "o terço de férias da convenção do sindicato corrigido depois do recibo calculado",
+       .Empresa = 1,
+       .Primeira = {{50, "07/2025", "Funcs=1"}},
+       .Correcao = {"UPDATE SINDCONVENCAO SET PERC1TERCFERIAS = 50 WHERE CODIGOSIND = 1"},
+       .Segunda = {lista},
+       .Nomeia = {"recibo de férias de 01/07/2025 (período aquisitivo de 01/02/2024) do contrato 1: o cadastro do "
+                  "sindicato do contrato mudou (a convenção, as contribuições, as médias)"},
+       .Uma = {{50, "07/2025", "Funcs=1"}},
+       .Valores = {{ValorDoContrato("FERIASEVENTO", 1, 200), 3233.33},
+                   {ValorDoContrato("FERIASEVENTO", 1, 201), 1616.67},
+                   {ValorDoContrato("FERIASEVENTO", 1, 202), 1616.67},
+                   {ValorDoContrato("FERIASEVENTO", 1, 203), 808.34},
+                   {ValorDoContrato("FERIASEVENTO", 1, 801), 488.60},
+                   {ValorDoContrato("FERIASEVENTO", 1, 811), 279.14}}},
+      // The same agreement of union 2, which 1/1 does not belong to: nothing.
+      {.Nome = "o terço de férias da convenção de outro sindicato corrigido depois do recibo calculado",
+       .Empresa = 1,
+       .Primeira = {{50, "07/2025", "Funcs=1"}},
+       .Correcao = {"UPDATE SINDCONVENCAO SET PERC1TERCFERIAS = 50 WHERE CODIGOSIND = 2"},
+       .Segunda = {lista},
+       .Uma = {{50, "07/2025", "Funcs=1"}},
+       .Valores = {{ValorDoContrato("FERIASEVENTO", 1, 201), 1077.78},
+                   {ValorDoContrato("FERIASEVENTO", 1, 203), 538.89},
+                   {ValorDoContrato("FERIASEVENTO", 1, 801), 413.15},
+                   {ValorDoContrato("FERIASEVENTO", 1, 811), 161.43}},
+       .NaoNomeia = {"contrato 1:"}},
+  };
+}
+
 // A read of nothing: what a result read as absent, calculated for the first
 // time after it. 1/7's 13th calculated before August was opened (June's 12
 // overtime hours at 50 %: 3,160.00 / 220 x 1.5 x 12 / 12 = 21.55); August
@@ -3856,6 +3969,10 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
   }                                                                                                             \
   TEST_F(Fixture, ADependantsPeriodOutsideTheIRRFEnteredLateNamesTheMonthsItHolds) {                           \
     CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDosPeriodosDosDependentes(), true)                   \
+  }                                                                                                             \
+  /* The company's rows read by the contract's keys, corrected back-dated. */                                 \
+  TEST_F(Fixture, ACompanysRowReadByTheContractsKeyCorrectedNamesWhatReadItAndFollowedEndsAsOnePass) {          \
+    CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDasTabelasDaEmpresaPelaChave(), true)                 \
   }                                                                                                             \
                                                                                                                 \
   /* What a result read as absent, calculated after it: the road names it. */                                  \

@@ -1,8 +1,10 @@
 #pragma once
 // Rounding of the INSS and FGTS charges: the rows of a group (company,
 // competence, tax, variation, grouping key, [period kind,] rate and factor)
-// are corrected cent by cent, largest values first, so that they add up to
-// the charge on the group's total base.
+// add up to the charge on the group's total base, each row its own charge
+// and the difference spread cent by cent, largest first. The cents come from
+// the stored bases alone, so a run of some contracts rewrites the other
+// rows of its groups as a run of all of them leaves them.
 #include <string>
 
 #include "platform/core/Variant.h"
@@ -22,10 +24,10 @@ class TArredondamentoEncargos {
   void ArredondarValoresImpostos();
   void ArredondarINSS();
   void ArredondarFGTS();
-  // Group list and detail list of one kind: the corrections in one
+  // The rows of one kind of the competence: the corrections in one
   // transaction.
-  void ProcessarArredondamentoINSS(pl::TnClientDataSet& grupos, pl::TnClientDataSet& detalhe);
-  void ProcessarArredondamentoFGTS(pl::TnClientDataSet& grupos, pl::TnClientDataSet& detalhe);
+  void ProcessarArredondamentoINSS(pl::TnClientDataSet& detalhe);
+  void ProcessarArredondamentoFGTS(pl::TnClientDataSet& detalhe);
 
   static std::string PegarUpdateCalculoEncargos(double passo, int imposto, int variacao, pl::TDateTime compet,
                                                 int empresa, int periodo, int contrato, int indApuracao, int regra,
@@ -34,5 +36,5 @@ class TArredondamentoEncargos {
                                                      int empresa, int terceiro, int indApuracao, int regra, int seq);
 
  private:
-  void Processar(pl::TnClientDataSet& grupos, pl::TnClientDataSet& detalhe, bool fgts);
+  void Processar(pl::TnClientDataSet& detalhe, bool fgts);
 };

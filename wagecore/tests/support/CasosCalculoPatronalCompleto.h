@@ -186,6 +186,52 @@ TEST_P(CasosCalculoPatronalCompleto, AnEmployeeWithoutFapIsSkippedWithItsNotice)
   EXPECT_EQ(Encargos(), (std::vector<std::string>{"1000/11/1/1000.00=80.00", "1138/1/1/1000.00=75.00"}));
 }
 
+// Contract 3 (establishment 1, 1.333,33) shares contract 1's groups. A run
+// of the company, then contract 1 raised from 1.000,00 to 2.000,00 and run
+// again by each road: one pass on the raised data leaves the same cents.
+//   INSS 7,5 %: 2.000,00 -> 150,00 and 1.333,33 -> 99,99975 = 100,00; the
+//   group 3.333,33 x 7,5 % = 249,99975, truncated 249,99: a cent less, to
+//   the largest charge, contract 1's: 149,99 and 100,00. (Before the raise:
+//   75,00 and 100,00 on 2.333,33 -> 174,99, the cent from contract 3:
+//   99,99; a run of contract 1 alone used to keep that 99,99 and leave
+//   150,00.)
+//   FGTS 8 %: 160,00 and 106,6664 = 106,67; 3.333,33 x 8 % = 266,6664,
+//   truncated 266,66: contract 1's 159,99 and 106,67 (before: 106,66).
+//   Contract 2 alone in establishment 2: 333,33 -> 24,99 and 26,66.
+TEST_P(CasosCalculoPatronalCompleto, TheGroupsCentsAreTheSameWhicheverContractsARunCalculates) {
+  Funcionario(3, 1, 1333.33);
+  struct TCaso {
+    const char* caminho;
+    std::vector<const char*> execucoes;  // each a selection of contracts, "" all of them
+  };
+  const TCaso casos[] = {
+      {"a empresa toda", {""}},
+      {"o contrato 1", {"1"}},
+      {"o contrato 3, depois o 1", {"3", "1"}},
+      {"os contratos 1 e 2", {"1;2"}},
+  };
+  const std::vector<std::string> umaPassagem{"1000/11/1/2000.00=159.99", "1000/11/2/333.33=26.66",
+                                             "1000/11/3/1333.33=106.67", "1138/1/1/2000.00=149.99",
+                                             "1138/1/2/333.33=24.99",   "1138/1/3/1333.33=100.00"};
+  for (const TCaso& caso : casos) {
+    SCOPED_TRACE(caso.caminho);
+    Sql("DELETE FROM CALCULOENCARGOS");
+    Sql("DELETE FROM CALCULOESOCIAL");
+    Sql("UPDATE CALCULOEVENTO SET VALOREVENTO = 1000 WHERE CODIGOFUNCCONTR = 1");
+    Execucao()->ExecutarCalculo();
+    ASSERT_EQ(Encargos(), (std::vector<std::string>{"1000/11/1/1000.00=80.00", "1000/11/2/333.33=26.66",
+                                                    "1000/11/3/1333.33=106.66", "1138/1/1/1000.00=75.00",
+                                                    "1138/1/2/333.33=24.99", "1138/1/3/1333.33=99.99"}));
+    Sql("UPDATE CALCULOEVENTO SET VALOREVENTO = 2000 WHERE CODIGOFUNCCONTR = 1");
+    for (const char* funcs : caso.execucoes) {
+      auto c = Execucao();
+      c->Funcs = funcs;
+      c->ExecutarCalculo();
+    }
+    EXPECT_EQ(Encargos(), umaPassagem);
+  }
+}
+
 // A 13th-salary period (type 21) of the competence beside the month's, its
 // employee in establishment 2 with the month's contract 2: the 13th's base
 // is of the annual apuração, its charge by the annual rule. Each apuração

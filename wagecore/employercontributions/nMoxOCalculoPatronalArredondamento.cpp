@@ -191,6 +191,7 @@ void TArredondamentoEncargos::Processar(TnClientDataSet& detalhe, bool fgts) {
         const long long ajuste = l.Alvo - Centavos(l.Valor);
         if (ajuste == 0) continue;
         const double passo = static_cast<double>(ajuste) / 100;
+        if (!l.Terceiro) PeriodosReescritos.insert({l.Empresa, l.Periodo});
         bloco.AddCommand(l.Terceiro ? PegarUpdateTerceiroPgtoEncargos(passo, l.Imposto, l.Variacao, l.Compet,
                                                                       l.Empresa, l.Pessoa, l.Ind, l.Regra, l.Seq)
                                     : PegarUpdateCalculoEncargos(passo, l.Imposto, l.Variacao, l.Compet, l.Empresa,

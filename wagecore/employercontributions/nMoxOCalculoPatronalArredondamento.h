@@ -5,7 +5,9 @@
 // and the difference spread cent by cent, largest first. The cents come from
 // the stored bases alone, so a run of some contracts rewrites the other
 // rows of its groups as a run of all of them leaves them.
+#include <set>
 #include <string>
+#include <utility>
 
 #include "platform/core/Variant.h"
 
@@ -19,6 +21,9 @@ class TArredondamentoEncargos {
   pl::TDateTime Compet = 0;
   std::string Empresas;
   pl::TnFraProgresso* FProgresso = nullptr;
+  // The periods (company, period) whose employee charge rows the rounding
+  // rewrote: their tax rows' totals follow.
+  std::set<std::pair<int, int>> PeriodosReescritos;
 
   // INSS, then FGTS; each kind commits on its own.
   void ArredondarValoresImpostos();

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -230,6 +231,40 @@ TEST_P(CasosCalculoPatronalCompleto, TheGroupsCentsAreTheSameWhicheverContractsA
     }
     EXPECT_EQ(Encargos(), umaPassagem);
   }
+}
+
+// Contract 3 (1.333,33) paid in period 2, a complementary payroll (kind 7)
+// of the competence: its rows share contract 1's groups. Period 2's run,
+// contract 1 at 1.000,00: 75,00 and 99,99 (the cent of 2.333,33 x 7,5 % =
+// 174,99 from the larger 100,00). Contract 1 raised to 2.000,00 and period
+// 1 run: the cent goes to 150,00 (149,99) and contract 3's row is back to
+// 100,00, and period 2's tax row follows it, as period 1's does.
+TEST_P(CasosCalculoPatronalCompleto, TheTaxRowsOfAnotherPeriodFollowTheCentsTheRoundingMoved) {
+  Sql("INSERT INTO IMPOSTODETALHE (CODIGOIMPOSTODCTFWEB, VARIACAOIMPOSTO, VARIACAOIMPOSTODCTFWEB) VALUES (1138, 1, 1)");
+  Sql("INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, TIPODCTOCOMPL, COMPET) "
+      "VALUES (1, 2, 7, 1, :C)",
+      D(2024, 3, 1));
+  Funcionario(3, 1, 1333.33);
+  Sql("UPDATE FUNCPERCALCULO SET CODIGOPERCALCULO = 2 WHERE CODIGOFUNCCONTR = 3");
+  Sql("UPDATE CALCULOEVENTO SET CODIGOPERCALCULO = 2 WHERE CODIGOFUNCCONTR = 3");
+  for (const auto& [periodo, contrato, estab] : std::vector<std::tuple<int, int, int>>{{1, 1, 1}, {2, 3, 1}})
+    Sql("INSERT INTO IMPOSTOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOESTAB, "
+        "COMPROCESSO, BASEINSSEMP, INSSPARTEEMP) VALUES (1, :P, :F, 1, :S, '1', 5, 5)",
+        pl::Variant{periodo, contrato, estab});
+  const auto rodar = [](int periodo, const char* funcs) {
+    auto c = Execucao();
+    c->CodigoPerCalculo = periodo;
+    c->Funcs = funcs;
+    c->ExecutarCalculo();
+  };
+  const char* const totais =
+      "SELECT CODIGOPERCALCULO, CODIGOFUNCCONTR, BASEINSSEMP, INSSPARTEEMP FROM IMPOSTOCALCULO ORDER BY 1, 2";
+  rodar(2, "");
+  // Period 1's tax row too: the rounding wrote its contract 2's 24,99.
+  ASSERT_EQ(Linhas(totais, 2), (std::vector<std::string>{"1/1/1000.00=75.00", "2/3/1333.33=99.99"}));
+  Sql("UPDATE CALCULOEVENTO SET VALOREVENTO = 2000 WHERE CODIGOFUNCCONTR = 1");
+  rodar(1, "1");
+  EXPECT_EQ(Linhas(totais, 2), (std::vector<std::string>{"1/1/2000.00=149.99", "2/3/1333.33=100.00"}));
 }
 
 // A 13th-salary period (type 21) of the competence beside the month's, its

@@ -726,11 +726,38 @@ TEST_P(AtualizacaoBanco, ResultsRecordedBeforeTheirReadsWereKeptAreNeverCalledSt
   Saida lista = tela();
   EXPECT_EQ(lista.codigo, 0) << lista.texto;
   EXPECT_NE(lista.texto.find("Empresa 1: nenhum resultado desatualizado"), std::string::npos) << lista.texto;
+  // Said, not claimed compared: what that version did not record (June's
+  // seven contracts).
+  EXPECT_NE(lista.texto.find("Empresa 1: nenhum resultado desatualizado no que os resultados gravados leram; 7 "
+                             "resultados foram gravados por uma versão anterior, que não guardava tudo o que "
+                             "o cálculo lê"),
+            std::string::npos)
+      << lista.texto;
+  EXPECT_EQ(lista.texto.find("tudo o que os resultados gravados leram está como estava"), std::string::npos)
+      << lista.texto;
   const Saida c = Rodar(
       "run TnmoxDPCalculo --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 --yes Funcs=2 "
       "--out " +
       (pasta_ / "saida").string() + " " + Db(demo_));
   ASSERT_EQ(c.codigo, 0) << c.texto;
+  // Calculated again, contract 2 records all it read; one part taken out
+  // of its record, as an earlier version wrote it, counts it again.
+  lista = tela();
+  EXPECT_NE(lista.texto.find("; 6 resultados foram gravados por uma versão anterior"), std::string::npos)
+      << lista.texto;
+  pl::AbrirConexao(demo_, false);
+  const std::string onde =
+      " FROM RESULTADOLEITURA WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2 AND CODIGOPERCALCULO = 2 AND SEQ = 0";
+  std::string entradas = pl::ExecutarSQL("SELECT VERSAOENTRADAS" + onde)->Fields(0)->AsString();
+  const auto j = entradas.find(";J:");
+  ASSERT_NE(j, std::string::npos) << entradas;
+  entradas.erase(j, entradas.find(';', j + 1) - j);
+  pl::ExecutarSQLDireto("UPDATE RESULTADOLEITURA SET VERSAOENTRADAS = :V" + onde.substr(onde.find(" WHERE")),
+                        pl::Variant(entradas));
+  pl::FecharConexao();
+  lista = tela();
+  EXPECT_NE(lista.texto.find("; 7 resultados foram gravados por uma versão anterior"), std::string::npos)
+      << lista.texto;
   pl::AbrirConexao(demo_, false);
   pl::ExecutarSQLDireto(
       "UPDATE FUNCSALARIO SET VALORSAL = VALORSAL + 100 WHERE CODIGOEMPRESA = 1 AND "
@@ -738,6 +765,9 @@ TEST_P(AtualizacaoBanco, ResultsRecordedBeforeTheirReadsWereKeptAreNeverCalledSt
   pl::FecharConexao();
   lista = tela();
   EXPECT_EQ(lista.codigo, 0) << lista.texto;
+  // Named now, so no longer among those not compared.
+  EXPECT_NE(lista.texto.find("Empresa 1: 6 resultados foram gravados por uma versão anterior"), std::string::npos)
+      << lista.texto;
   EXPECT_NE(lista.texto.find("1. Empresa 1, período 2 (folha mensal de 06/2025), contrato 2: o salário do "
                              "contrato mudou."),
             std::string::npos)

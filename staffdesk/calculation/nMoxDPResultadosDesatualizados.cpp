@@ -46,8 +46,20 @@ void TnMoxDPResultadosDesatualizados::Executar() {
   pl::TnAviso aviso(GetMsgTreeLista());
   TnEstadoResultados estado;
   std::string semNenhum;
+  std::vector<std::string> naoComparados;
   for (int empresa : empresas) {
-    if (AvisarResultadosDesatualizados({empresa}, aviso, &estado) == 0)
+    const int desatualizados = AvisarResultadosDesatualizados({empresa}, aviso, &estado);
+    const int n = estado.NaoComparados(empresa);
+    // Said truly: what an earlier version did not record is not compared.
+    if (n > 0)
+      naoComparados.push_back(
+          "Empresa " + std::to_string(empresa) + ": " +
+          (desatualizados == 0 ? "nenhum resultado desatualizado no que os resultados gravados leram; " : "") +
+          (n == 1 ? std::string("1 resultado foi gravado") : std::to_string(n) + " resultados foram gravados") +
+          " por uma versão anterior, que não guardava tudo o que o cálculo lê; o que ela não guardava (as "
+          "tabelas oficiais, a incidência dos eventos, os cadastros do contrato) não é comparado " +
+          (n == 1 ? "nele" : "neles") + ": corrigido depois, calcule de novo os meses que a correção muda.");
+    else if (desatualizados == 0)
       semNenhum += (semNenhum.empty() ? "" : ", ") + std::to_string(empresa);
   }
   aviso.Listar();
@@ -56,6 +68,7 @@ void TnMoxDPResultadosDesatualizados::Executar() {
             (semNenhum.find(',') == std::string::npos ? "Empresa " : "Empresas ") + semNenhum +
                 ": nenhum resultado desatualizado (tudo o que os resultados gravados leram está "
                 "como estava quando foram calculados).");
+  for (const std::string& m : naoComparados) MsgTree(pl::ntMsgInformacao, m);
 }
 
 }  // namespace staffdesk

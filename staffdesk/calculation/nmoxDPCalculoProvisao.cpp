@@ -1,5 +1,6 @@
 #include "staffdesk/calculation/nmoxDPCalculoProvisao.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/brand/CalcAutoEtapaEmp.h"
@@ -36,6 +37,24 @@ constexpr const char* kFiltroHabilita = "AND([VAZIO( CODIGOGRUPOPROC ), VAZIO( F
 constexpr const char* kFiltroLimpa = "OR([NOT(VAZIO( CODIGOGRUPOPROC )), NOT(VAZIO( FUNCS ))])";
 
 int ExternaInteiro(const char* nome) { return pl::StrToIntDef(pl::Trim(pl::PegarValorExternalVar(nome)), 0); }
+
+// Competences in order, consecutive ones as a range: "de 06/2025",
+// "de 06/2025 a 08/2025", "de 06/2025 e de 08/2025".
+std::string DescreverCompetencias(const std::vector<pl::TDateTime>& meses) {
+  std::vector<std::string> grupos;
+  for (std::size_t i = 0; i < meses.size();) {
+    std::size_t j = i;
+    while (j + 1 < meses.size() && pl::IncMonth(meses[j], 1) == meses[j + 1]) ++j;
+    std::string g = "de " + pl::FormatDateTime("mm/yyyy", meses[i]);
+    if (j > i) g += " a " + pl::FormatDateTime("mm/yyyy", meses[j]);
+    grupos.push_back(g);
+    i = j + 1;
+  }
+  std::string r;
+  for (std::size_t i = 0; i < grupos.size(); ++i)
+    r += (i == 0 ? "" : i + 1 == grupos.size() ? " e " : ", ") + grupos[i];
+  return r;
+}
 
 }  // namespace
 
@@ -280,20 +299,27 @@ void TnmoxDPCalculoProvisaoBase::DoProcess() {
   // Each competence is committed with what it read; a stop undoes the one
   // in progress, and those before it stay, said so.
   const pl::TDateTime primeira = FCompetIni;
+  // The competences undone by a failure of their own (told among the
+  // inconsistencies): never among those kept.
+  std::vector<pl::TDateTime> comErro;
   auto interrompida = [&](const std::string& texto) {
     // The stopped competence's calculation says what it kept (its steps
     // after the provisions were committed): then it stands with the others.
     const bool mesGravado = !pl::TrabalhoMantido().empty();
+    std::vector<pl::TDateTime> gravadas, desfeitas = comErro;
+    for (pl::TDateTime m = primeira; m < FCompetIni; m = pl::IncMonth(m, 1))
+      if (std::find(comErro.begin(), comErro.end(), m) == comErro.end()) gravadas.push_back(m);
+    (mesGravado ? gravadas : desfeitas).push_back(FCompetIni);
+    std::sort(desfeitas.begin(), desfeitas.end());
     // One competence, or none kept: the calculation's own words stand.
-    if (!variosMeses || (FCompetIni <= primeira && !mesGravado)) return pl::EAbort(texto);
-    const pl::TDateTime ultima = mesGravado ? FCompetIni : pl::IncMonth(FCompetIni, -1);
-    const std::string mes = pl::FormatDateTime("mm/yyyy", FCompetIni);
-    const std::string proxima = pl::FormatDateTime("mm/yyyy", pl::IncMonth(ultima, 1));
-    std::string t = "As provisões de " + pl::FormatDateTime("mm/yyyy", primeira);
-    if (ultima > primeira) t += " a " + pl::FormatDateTime("mm/yyyy", ultima);
-    t += " foram gravadas";
-    if (!mesGravado) t += "; as de " + mes + " foram desfeitas";
-    t += ultima < FCompetFim ? ": calcule de novo a partir de " + proxima + "." : ".";
+    if (!variosMeses || gravadas.empty()) return pl::EAbort(texto);
+    std::string t = "As provisões " + DescreverCompetencias(gravadas) + " foram gravadas";
+    if (!desfeitas.empty()) t += "; as " + DescreverCompetencias(desfeitas) + " foram desfeitas";
+    // Each month starts from the balances of the one before: calculated
+    // again from the first one undone, or else from the next one.
+    const pl::TDateTime refazer = !desfeitas.empty() ? desfeitas.front() : pl::IncMonth(FCompetIni, 1);
+    t += refazer <= FCompetFim ? ": calcule de novo a partir de " + pl::FormatDateTime("mm/yyyy", refazer) + "."
+                               : ".";
     pl::InformarTrabalhoMantido(t);
     return pl::EAbort(texto);
   };
@@ -301,8 +327,7 @@ void TnmoxDPCalculoProvisaoBase::DoProcess() {
     // What a competence's calculation kept is its own to say.
     pl::LimparTrabalhoMantido();
     try {
-      CalcularCompetencia(variosMeses);
-      RemoverProvisaoRateio(empresa, FCompetIni);
+      CalcularCompetencia(variosMeses, empresa);
       if (variosMeses && FCalculo->Abortado) {
         FGerenteAviso->AddAviso("Abortado");
         FCalculo.reset();
@@ -321,6 +346,7 @@ void TnmoxDPCalculoProvisaoBase::DoProcess() {
       if (pl::InterrupcaoSolicitada())
         throw interrompida("Cálculo da " + DescreverProvisao(d.TipoCalc, FCompetIni) + " interrompido (" +
                            e.what() + "): as provisões dessa competência foram desfeitas.");
+      comErro.push_back(FCompetIni);
       FGerenteAviso->AddInconsistencia(
           std::string(e.what()) + " Competência: " + pl::FormatDateTime(d.FormatoCompetencia, FCompetIni));
       AtualizarStatusEtapaConfig(empresa, e.what(), pl::tsecaErro);
@@ -341,7 +367,7 @@ void TnmoxDPCalculoProvisaoBase::DoProcess() {
   }
 }
 
-void TnmoxDPCalculoProvisaoBase::CalcularCompetencia(bool variosMeses) {
+void TnmoxDPCalculoProvisaoBase::CalcularCompetencia(bool variosMeses, int empresa) {
   const TnDiferencasProvisao& d = Dif();
   FCalculo = std::make_unique<TCalculoFolha>();
   TCalculoFolha& c = *FCalculo;
@@ -366,26 +392,40 @@ void TnmoxDPCalculoProvisaoBase::CalcularCompetencia(bool variosMeses) {
   c.GerenteAviso = FGerenteAviso.get();
   c.UtilMemCalc = Item("UtilMemCalc").GetAsBoolean();
   c.Simulado = static_cast<TnTipoSimulado>(Item("Simulado").IsNull() ? 0 : Item("Simulado").GetAsInteger());
+  // The apportionment rows go with the month's provisions, in their
+  // transaction: a stop or a failure keeps both or neither.
+  bool removido = false;
+  const pl::TDateTime compet = FCompetIni;
+  c.AoGravarProvisao = [this, empresa, compet, &removido] {
+    RemoverProvisaoRateio(empresa, compet);
+    removido = true;
+  };
   c.ExecutarCalculo(tiNenhum);
-}
-
-// Without apportionment of either kind the provision's apportionment rows
-// go; a failure is undone and passed over.
-void TnmoxDPCalculoProvisaoBase::RemoverProvisaoRateio(int empresa, pl::TDateTime compet) {
-  if (pl::PegarValorExternalVar("gUtilRateio") == "1" || pl::PegarValorExternalVar("gRateioGerencial") == "1")
-    return;
+  if (removido) return;
+  // A run that recorded no provisions: the rows go in a transaction of
+  // their own; a failure is passed over, a stop is the run's.
   pl::TnDMConexao* con = pl::nDMConexao();
   if (!con) return;
   con->StartTransaction(1, true, false);
   try {
-    pl::ExecutarSQLDireto(Dif().SqlRateio, pl::VarArrayOf({empresa, pl::Variant::FromDate(compet)}));
+    RemoverProvisaoRateio(empresa, compet);
     con->Commit(1);
   } catch (const std::exception&) {
     try {
       con->RollBack(1);
     } catch (...) {
     }
+    if (pl::InterrupcaoSolicitada()) throw;
   }
+}
+
+// Without apportionment of either kind the provision's apportionment rows
+// of the company's competence go, in the caller's transaction.
+void TnmoxDPCalculoProvisaoBase::RemoverProvisaoRateio(int empresa, pl::TDateTime compet) {
+  if (pl::PegarValorExternalVar("gUtilRateio") == "1" || pl::PegarValorExternalVar("gRateioGerencial") == "1")
+    return;
+  if (!pl::nDMConexao()) return;
+  pl::ExecutarSQLDireto(Dif().SqlRateio, pl::VarArrayOf({empresa, pl::Variant::FromDate(compet)}));
 }
 
 // The employees whose provision of the month before `compet` is missing

@@ -63,7 +63,7 @@ class TnmoxDPCalculoProvisaoBase : public pl::TnDMDovodOroza {
   int ValorGrupo() const;
   void RegraSaidaCompetInicial();
   void DoProcess();
-  void CalcularCompetencia(bool variosMeses);
+  void CalcularCompetencia(bool variosMeses, int empresa);
   void RemoverProvisaoRateio(int empresa, pl::TDateTime compet);
   void ValidarProvisaoCompetenciaAnterior(pl::TDateTime compet);
   void AtualizarStatusEtapaConfig(int empresa, const std::string& mensagem, int status);

@@ -194,6 +194,7 @@ bool TnResultado::operator==(const TnResultado& o) const { return !(*this < o) &
 
 struct TnEstadoResultados::TEmpresa {
   int Empresa = 0;
+  int naoComparados = 0;
   bool periodosLidos = false;
   std::map<int, TPeriodo> periodos;
   std::map<int, std::string> periodoTexto;
@@ -230,6 +231,9 @@ struct TnEstadoResultados::TEmpresa {
   std::map<int, std::pair<std::string, std::string>> cadastro;  // contract -> its row, the advance's fields
   std::map<int, std::map<std::pair<int, int>, std::string>> provisoes;  // kind -> (contract, month) -> rows
   std::map<int, std::vector<TLinhaDatada>> dependPerIR, dependEduc;
+  // The contract's acquisition periods (from their start), with the
+  // columns a clerk corrects: all of them, the start and end, the start.
+  std::map<int, std::vector<TLinhaDatada>> periodosAquis, fimDosPeriodosAquis, inicioDosPeriodosAquis;
   // The official tables and the company's rates, each row with the group it
   // is in force within (a table's code, an establishment) and its start.
   bool tabelasLidas = false;
@@ -629,6 +633,10 @@ std::vector<TnResultado> TnEstadoResultados::ResultadosGravados(int empresa) {
   }
   return r;
 }
+
+int TnEstadoResultados::NaoComparados(int empresa) { return Da(empresa).naoComparados; }
+
+void TnEstadoResultados::ContarNaoComparados(int empresa, int quantos) { Da(empresa).naoComparados = quantos; }
 
 bool TnEstadoResultados::AntesDasLeituras(const TnResultado& r) {
   TEmpresa& e = Da(r.Empresa);
@@ -1101,6 +1109,29 @@ std::string TnEstadoResultados::EntradasLidas(const TnResultado& r) {
         "SELECT CODIGOFUNCCONTR, COMPET, CODIGODEPEND, FREQUENCIA FROM DEPENDEDUC WHERE CODIGOEMPRESA = :E "
         "ORDER BY CODIGOFUNCCONTR, COMPET, CODIGODEPEND",
         1);
+    // The acquisition periods, as the receipts', the termination's and the
+    // provisions' cursors read them; not who changed them nor when (the
+    // runs write those as they open and close periods).
+    auto pa = pl::ExecutarSQL(
+        "SELECT CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL, SITPERIODO, DATALIMPGTO, COALESCE(DIASJAPAGOS, 0), "
+        "COALESCE(DIASABONO, 0), COALESCE(DIASFALTAS, 0), COALESCE(DIASAFAST, 0), COALESCE(DIASLICREM, 0), "
+        "COALESCE(DIASLICMATERN, 0), COALESCE(DIASSERVMILIT, 0) FROM PERIODOAQUIS WHERE CODIGOEMPRESA = :E "
+        "ORDER BY CODIGOFUNCCONTR, DATAINICIAL",
+        pl::Variant(r.Empresa));
+    for (pa->First(); !pa->Eof(); pa->Next()) {
+      TLinhaDatada l;
+      l.De = DataDe(*pa->Fields(1));
+      l.Ate = DataDe(*pa->Fields(2));
+      const int k = pa->Fields(0)->AsInteger();
+      std::string todas;
+      for (int i = 1; i < pa->FieldCount(); ++i) todas += Texto(*pa->Fields(i)) + "|";
+      l.Texto = Texto(*pa->Fields(1));
+      e.inicioDosPeriodosAquis[k].push_back(l);
+      l.Texto += "|" + Texto(*pa->Fields(2));
+      e.fimDosPeriodosAquis[k].push_back(l);
+      l.Texto = std::move(todas);
+      e.periodosAquis[k].push_back(std::move(l));
+    }
   }
   if (!e.tabelasLidas) {
     e.tabelasLidas = true;
@@ -1331,6 +1362,17 @@ std::string TnEstadoResultados::EntradasLidas(const TnResultado& r) {
   // A provision's charges take the company's rates of its month, whatever
   // the option of the employer's step.
   if (provisao) r2 += ";T:" + resumo(EmVigor(e.rat, fim));
+  // The acquisition periods: the termination reads every period of the
+  // contract, with its absences and the days already paid (the days of
+  // the proportional vacation, CLT art. 130); the vacation provisions which
+  // periods begun by the month's end there are (the classic one also their
+  // ends): they count the absences from the leaves and the days paid from
+  // the receipts. A receipt pays the days written on it.
+  if (r.Tipo == TnTipoResultado::Rescisao)
+    r2 += ";G:" + resumo(linhas(e.periodosAquis, [](const TLinhaDatada&) { return true; }));
+  else if (provisao && r.Seq != 70)
+    r2 += ";G:" + resumo(linhas(r.Seq == 71 ? e.fimDosPeriodosAquis : e.inicioDosPeriodosAquis,
+                                [&](const TLinhaDatada& l) { return l.De <= fim; }));
   return r2;
 }
 
@@ -1747,6 +1789,11 @@ std::string MotivoEntrada(char parte, TnTipoResultado tipo, bool existe, const s
              "resultado";
     case 'Q':
       return "um resultado do mês que a provisão leu foi calculado depois dela, ou não existe mais";
+    case 'G':
+      return tipo == TnTipoResultado::Rescisao
+                 ? "os períodos aquisitivos de férias do contrato mudaram (as datas, a situação, as faltas ou os "
+                   "dias já pagos)"
+                 : "os períodos aquisitivos de férias do contrato mudaram (as datas)";
     case '?':
       return "foi calculado antes de se gravar tudo o que o cálculo lê (afastamentos, dependentes, admissão, "
              "outros vínculos, bases de outro empregador, meses do ano), e isso existe agora";
@@ -2003,6 +2050,8 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
   };
   std::map<TnResultado, TAvaliado> avaliados;
   std::vector<TnResultado> movimentoDaPaga;
+  // Results whose record leaves out a part the check compares now.
+  std::vector<TnResultado> incompletos;
   TConsultasDaVerificacao consultas(doChamador);
   for (int empresa : empresas) {
     TMarcas marcas;
@@ -2074,6 +2123,11 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
       // The tables in force moved with its dates or its payment: those say it.
       if (!datasMudaram) a.D.Motivos.insert(a.D.Motivos.end(), tabelas.begin(), tabelas.end());
       if (SemPartesLidas(antes, agora)) a.D.Motivos.push_back(MotivoEntrada('?', l.Resultado.Tipo, true));
+      for (const auto& [parte, resumo] : agora)
+        if (antes.count(parte) == 0) {
+          incompletos.push_back(l.Resultado);
+          break;
+        }
       for (const TLido& x : l.Lidos) {
         if (static_cast<int>(x.Resultado.Tipo) == kLeituraConsulta) {
           const std::string motivo = consultas.Motivo(x.Versao, x.Valores);
@@ -2124,7 +2178,11 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
     // (written by a screen that records none) is named until calculated
     // again; one written before the database recorded reads is not.
     for (const TnResultado& r : estado.ResultadosGravados(empresa)) {
-      if (comLeituras.count(r) != 0 || RescisaoPaga(estado, r) || estado.AntesDasLeituras(r)) continue;
+      if (comLeituras.count(r) != 0 || RescisaoPaga(estado, r)) continue;
+      if (estado.AntesDasLeituras(r)) {
+        incompletos.push_back(r);
+        continue;
+      }
       bool marcado = false;
       for (auto it = marcas.lower_bound({r.Contrato, 0}); it != marcas.end() && it->first == r.Contrato; ++it)
         marcado = true;
@@ -2212,6 +2270,12 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
       }
     }
   }
+  std::map<int, int> naoComparados;
+  for (const TnResultado& x : incompletos) {
+    const auto it = avaliados.find(x);
+    if (it == avaliados.end() || !it->second.Desatualizado) ++naoComparados[x.Empresa];
+  }
+  for (int empresa : empresas) estado.ContarNaoComparados(empresa, naoComparados[empresa]);
   std::vector<TnResultadoDesatualizado> r;
   for (auto& [chave, a] : avaliados) {
     if (!a.Desatualizado) continue;
@@ -2470,6 +2534,7 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
   static const char* const kTerceiros = "os pagamentos a terceiros e os seus encargos";
   static const char* const kSelecoes = "as seleções de eventos dos cargos e dos sindicatos";
   static const char* const kSindicato = "os sindicatos, as suas convenções e os dissídios";
+  static const char* const kOperadoras = "as operadoras de plano de saúde da empresa e as suas faixas de preço";
   static const std::vector<TnTabelaLida> tabelas = {
       // Inputs, each in its part.
       {"AFASTAMENTO", "A", "A", "A", ""},
@@ -2537,6 +2602,7 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"FUNCDOCUMENTO", "E", "E", "E", "os documentos do contrato mudaram"},
       {"FUNCESCALA", "E", "E", "E", "a escala de trabalho do contrato mudou"},
       {"FUNCESCALAVALETRANSP", "E", "E", "E", "o vale-transporte da escala do contrato mudou"},
+      {"QTDEVTRANSPDET", "E", "E", "E", "o vale-transporte calculado do contrato mudou"},
       {"FUNCESTABIL", "E", "E", "E", "as estabilidades do contrato mudaram"},
       {"FUNCEXAMEMED", "E", "E", "E", "os exames médicos do contrato mudaram"},
       {"FUNCEXCECAOQUEBRACAIXA", "E", "E", "E", "a quebra de caixa do contrato mudou"},
@@ -2557,9 +2623,13 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"INTERMITENTEEVENTO", "E", "E", "E", "os eventos do contrato intermitente mudaram"},
       {"PENSAOJUD", "E", "E", "E", "a pensão alimentícia do contrato mudou"},
       {"PENSAOJUDEV", "E", "E", "E", "os eventos da pensão alimentícia do contrato mudaram"},
-      // Opened and closed by the calculations themselves as the contract
-      // goes on: a later month's run would name what read it before.
-      {"PERIODOAQUIS", "?", "?", "?", "os períodos aquisitivos de férias, que os próprios cálculos abrem e fecham"},
+      // Opened and closed by the monthly runs as the contract goes on: the
+      // termination and the vacation provisions compare the columns they
+      // take, not who wrote them nor when.
+      {"PERIODOAQUIS", "-", "-", "G",
+       "o mês lê os períodos aquisitivos só para abrir o seguinte e marcar o perdido por faltas, que ele mesmo "
+       "grava, e para os avisos de férias; o recibo paga os dias gravados nele (as faltas, o fim e a situação "
+       "do período não mudam o que ele paga): nenhum valor de um nem do outro sai deles"},
       {"PERIODOCALCULOPARCFUNCEVENTO", "E", "E", "E", "as parcelas de eventos do contrato no período mudaram"},
       {"PROGFERIAS", "E", "E", "E", "a programação de férias do contrato mudou"},
       {"RECIBOFERIASDIASDESCON", "E", "E", "E", "os dias das férias que não contam como férias mudaram"},
@@ -2701,8 +2771,20 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"SINDTEMPOTRAB", "?", "?", "?", kSindicato},
       {"TABELAALIQUOTACODIGOFPAS", "?", "?", "?", "as alíquotas de terceiros de cada FPAS"},
       {"TIPOVALE", "?", "?", "?", "os tipos de vale e as suas tarifas"},
+      {"EMPOPERADORAPLANOSAUDE", "?", "?", "?", kOperadoras},
+      {"OPERADORATIPOPLANOSAUDE", "?", "?", "?", kOperadoras},
+      {"OPERTPPLANOSAUDEHIST", "?", "?", "?", kOperadoras},
+      {"OPERTPPLANOSAUDEDET", "?", "?", "?", kOperadoras},
   };
   return tabelas;
+}
+
+int ProcedimentoDoCadastro(const std::string& tabela) {
+  static const std::map<std::string, int> t = {{"FUNCPLANOSAUDE", 68},       {"FUNCPLANOSAUDEDEPEND", 68},
+                                               {"FUNCPLANOSAUDEDESPESA", 68}, {"FUNCESCALAVALETRANSP", 57},
+                                               {"QTDEVTRANSPDET", 57}};
+  const auto it = t.find(tabela);
+  return it == t.end() ? 0 : it->second;
 }
 
 const std::vector<TnTabelaLidaPelaProvisao>& TabelasLidasPelasProvisoes() {
@@ -2737,6 +2819,7 @@ const std::vector<TnTabelaLidaPelaProvisao>& TabelasLidasPelasProvisoes() {
       {"RESULTADOLEITURA", "-", "o que os resultados do mês leram, conferido antes de a provisão calculá-los"},
       {"LEITURACOMANDO", "-", "o que os resultados do mês leram, conferido antes de a provisão calculá-los"},
       {"INTERMITENTEMOVIM", "?", "o movimento dos contratos intermitentes"},
+      {"PERIODOAQUIS", "G", ""},
       {"DEPENDEDUC", "-", kSemRetencao},
       {"DEPENDPERIR", "-", kSemRetencao},
     };

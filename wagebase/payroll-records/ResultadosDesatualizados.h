@@ -150,6 +150,12 @@ class TnEstadoResultados {
   // it, or carry no stamp when the default that stamps them came with that
   // update (every row is stamped since); never on one made with them.
   bool AntesDasLeituras(const TnResultado& r);
+  // How many of the company's results the last check took for fresh while
+  // their record leaves out inputs it compares now (recorded by an earlier
+  // version, or before the database recorded reads): what changed in those
+  // since is not seen in them until they are calculated again.
+  int NaoComparados(int empresa);
+  void ContarNaoComparados(int empresa, int quantos);
 
  private:
   // The parts of the inputs the calculation's cursors read beside the
@@ -274,6 +280,12 @@ struct TnTabelaLida {
   const char* Porque;
 };
 const std::vector<TnTabelaLida>& TabelasLidas();
+
+// The contract's records ("E") that only an event of one procedure takes a
+// value from: the health plan's (68) and the transport voucher's (57). Every
+// run's cursors read them, but a result of a kind of calculation without
+// such an event reads nothing of them. 0 for the others.
+int ProcedimentoDoCadastro(const std::string& tabela);
 
 // For a provision, where it differs from the period's column (or the table
 // is read by provisions alone): the parts of its inputs' digest, "=", "-",

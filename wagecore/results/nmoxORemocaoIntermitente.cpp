@@ -1,5 +1,6 @@
 #include "wagecore/results/nmoxORemocaoIntermitente.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,13 +15,33 @@
 
 int EmpresaUnicaRemocao(std::string_view empresas) {
   const std::string texto = pl::Trim(std::string(empresas));
-  if (texto.find(';') != std::string::npos || texto.find("..") != std::string::npos)
+  auto invalida = [&] {
+    return pl::Exception("Seleção de empresa inválida para o cálculo: \"" + texto + "\" não é um código de empresa.");
+  };
+  // The selection read as every screen reads it (items by ";" or ",",
+  // ranges "a..b" or "a-b"): the codes it takes, a range open at one end
+  // taking more than one.
+  std::vector<pl::TItemInclusao> itens;
+  try {
+    itens = pl::StrToInclusionExV(texto, pl::tiNumeric);
+  } catch (const std::exception&) {
+    throw invalida();
+  }
+  std::set<long long> codigos;
+  bool varias = false;
+  for (const pl::TItemInclusao& i : itens) {
+    if (!i.faixa || (!i.inicio.empty() && i.inicio == i.fim)) {
+      codigos.insert(std::stoll(i.inicio));
+      continue;
+    }
+    // A range from a code down to a smaller one takes none.
+    varias = varias || i.inicio.empty() || i.fim.empty() || std::stoll(i.inicio) < std::stoll(i.fim);
+  }
+  if (varias || codigos.size() > 1)
     throw pl::Exception("O cálculo não está preparado para receber mais de uma empresa. Comunique o Suporte.");
   // Only a code reaches the statements, as a bound value.
-  const bool numero = !texto.empty() && texto.size() <= 9 &&
-                      texto.find_first_not_of("0123456789") == std::string::npos;
-  if (!numero) throw pl::Exception("Seleção de empresa inválida para o cálculo: \"" + texto + "\" não é um código de empresa.");
-  return std::stoi(texto);
+  if (codigos.empty() || *codigos.begin() < 0 || *codigos.begin() > 999999999) throw invalida();
+  return static_cast<int>(*codigos.begin());
 }
 
 void DeletarDadosIntermitente(TCalculoContainer& c, int idCalculo, pl::TnDMConexao* con) {

@@ -9,10 +9,12 @@ class TnDMConexao;
 
 class TCalculoContainer;
 
-// The one company code of a vacation, termination or intermittent run. A
-// list or a range is refused with "O cálculo não está preparado para
-// receber mais de uma empresa. Comunique o Suporte."; a text that is no
-// code is refused as well.
+// The one company code of a vacation, termination or intermittent run,
+// its selection read as the screens read one ("1", "1,1", "1..1"). A
+// selection of more than one company ("1;2", "1,2", "1..3", "1-3", "2..")
+// is refused with "O cálculo não está preparado para receber mais de uma
+// empresa. Comunique o Suporte."; a text that is no selection of a code is
+// refused as well.
 int EmpresaUnicaRemocao(std::string_view empresas);
 
 // Removes, for the run's employees (CLCFOLHA rows of `idCalculo`), the rows

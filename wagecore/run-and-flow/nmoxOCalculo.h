@@ -781,6 +781,9 @@ class TmoxOCalculo {
   bool FInformarDataPgtoIndividualInterm = false;
   bool FEhSimulacaoCalc = false;
   bool FEhCalculoPeloDissidio = false;
+  // A provision run's caller's writes of the month, in the transaction of
+  // its provisions: committed with them, undone with them.
+  std::function<void()> FAoGravarProvisao;
   bool FDeixarValidarEmpresaeSocialEPeriodoPosterior = false;
   bool FTemEventoHorasFaixaRemun = false;
   double PercentualDevido = 0;
@@ -1156,6 +1159,9 @@ class TCalculoFolha {
   // calculation screen): the run does not check it again.
   bool OrdemEventosConferida = false;
   bool MultiCalculo = false;
+  // A provision run: the caller's writes that belong to the month's
+  // provisions (run after them, in their transaction).
+  std::function<void()> AoGravarProvisao;
   std::string MensagemTempo;
 
   // ---- Results -------------------------------------------------------------------

@@ -95,6 +95,7 @@ void TCalculoFolha::ExecutarCalculo(TnIntegrando integrando) {
       calc.FEhSimulacaoCalc = EhSimulacaoCalc;
       calc.FDeixarValidarEmpresaeSocialEPeriodoPosterior = DeixarValidarEmpresaeSocialEPeriodoPosterior;
       calc.FEhCalculoPeloDissidio = EhCalculoPeloDissidio;
+      calc.FAoGravarProvisao = AoGravarProvisao;
 
       const std::string doGrupo = pl::EmpresasGrupoCalculo(CodigoGrupoProc, Empresas, true);
       // A group without companies selects none ("-1"): refused, not calculated as every company.

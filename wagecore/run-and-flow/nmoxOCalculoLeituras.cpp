@@ -7,6 +7,7 @@
 // monthly period left out for a dismissal. The stale results are named from
 // the stored state once the run committed.
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "platform/core/DateUtils.h"
@@ -114,6 +115,56 @@ TnConsultaLida ValesDoMes(const std::string& tabela, int empresa, int contrato,
           std::move(valores)};
 }
 
+// Of the contract's records only an event of one procedure takes a value
+// from, those no event of the run's kind of calculation takes.
+std::set<std::string> SemEventoNoTipo(int tipo) {
+  std::set<int> comEvento;
+  auto ds = pl::ExecutarSQL(
+      "SELECT DISTINCT E.CODIGOPROCED FROM EVENTO E JOIN EVENTOTIPOCALC T ON T.CODIGOEVENTO = E.CODIGOEVENTO "
+      "WHERE T.CODIGOTIPOCALC = :T",
+      pl::Variant(tipo));
+  for (ds->First(); !ds->Eof(); ds->Next()) comEvento.insert(ds->Fields(0)->AsInteger());
+  std::set<std::string> r;
+  for (const TnTabelaLida& t : TabelasLidas()) {
+    const int procedimento = ProcedimentoDoCadastro(t.Tabela);
+    if (procedimento != 0 && comEvento.count(procedimento) == 0) r.insert(t.Tabela);
+  }
+  return r;
+}
+
+// What a monthly payroll reads of the contract's health plans and
+// transport vouchers, as its cursors read them: the plans in force on the
+// last day of the period's first month, their dependants and their
+// expenses dated from the period's start to that day; the voucher scales
+// touching the period's dates and the passes calculated for its
+// competence. A record of other dates is none of its reads.
+TnConsultaLida DoMesPorProcedimento(const std::string& tabela, int empresa, int contrato,
+                                    const TnEstadoResultados::TPeriodo& p) {
+  const pl::Variant inicio = pl::Variant::FromDate(pl::DateOf(p.Inicio));
+  const pl::Variant fim = pl::Variant::FromDate(pl::DateOf(p.Fim));
+  if (tabela == "FUNCESCALAVALETRANSP")
+    return {"SELECT * FROM FUNCESCALAVALETRANSP WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND DATAINICIAL "
+            "<= :D AND (DATAFINAL IS NULL OR DATAFINAL >= :I)",
+            {empresa, contrato, fim, inicio}};
+  if (tabela == "QTDEVTRANSPDET")
+    return {"SELECT * FROM QTDEVTRANSPDET WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND COMPET = :C",
+            {empresa, contrato, pl::Variant::FromDate(pl::DateOf(p.Compet))}};
+  const pl::Variant fimDoMes = pl::Variant::FromDate(pl::DateOf(pl::EndOfTheMonth(p.Inicio)));
+  const std::string emVigor = " P.DATAINICIAL <= :D AND (P.DATAFINAL IS NULL OR P.DATAFINAL >= :G)";
+  if (tabela == "FUNCPLANOSAUDE")
+    return {"SELECT * FROM FUNCPLANOSAUDE P WHERE P.CODIGOEMPRESA = :E AND P.CODIGOFUNCCONTR = :F AND" + emVigor,
+            {empresa, contrato, fimDoMes, fimDoMes}};
+  const std::string doPlano = " X WHERE X.CODIGOEMPRESA = :E AND X.CODIGOFUNCCONTR = :F AND EXISTS (SELECT 1 FROM "
+                              "FUNCPLANOSAUDE P WHERE P.CODIGOEMPRESA = X.CODIGOEMPRESA AND P.CODIGOFUNCCONTR = "
+                              "X.CODIGOFUNCCONTR AND P.CODIGOOUTEMP = X.CODIGOOUTEMP AND P.DATAINICIAL = "
+                              "X.DATAINICIAL AND" +
+                              emVigor + ")";
+  if (tabela == "FUNCPLANOSAUDEDEPEND")
+    return {"SELECT * FROM FUNCPLANOSAUDEDEPEND" + doPlano, {empresa, contrato, fimDoMes, fimDoMes}};
+  return {"SELECT * FROM FUNCPLANOSAUDEDESPESA" + doPlano + " AND X.DATA BETWEEN :I AND :H",
+          {empresa, contrato, fimDoMes, fimDoMes, inicio, fimDoMes}};
+}
+
 // The queries a run's contracts made, taken from its record.
 struct TConsultasDaExecucao {
   // Each contract's queries, the statement and its values once.
@@ -134,6 +185,8 @@ struct TConsultasDaExecucao {
       const std::string texto = "SELECT * FROM " + t + " WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F";
       if (doMes != nullptr && (t == "VALE" || t == "VALEPARCELA") && ValesPorCompetencia(doMes->Tipo))
         suas.insert(ValesDoMes(t, empresa, contrato, *doMes));
+      else if (doMes != nullptr && ProcedimentoDoCadastro(t) != 0 && ValesPorCompetencia(doMes->Tipo))
+        suas.insert(DoMesPorProcedimento(t, empresa, contrato, *doMes));
       else if (data.empty() || ate <= 0)
         suas.insert({texto, {empresa, contrato}});
       else
@@ -144,10 +197,17 @@ struct TConsultasDaExecucao {
   }
 };
 
-// The record closed: what it kept.
-TConsultasDaExecucao ConsultasDaExecucao(std::shared_ptr<pl::TRegistroLeituras>& registro) {
+// The record closed: what it kept, without the tables in `semValor` (read,
+// but no value of the run's results comes from them).
+TConsultasDaExecucao ConsultasDaExecucao(std::shared_ptr<pl::TRegistroLeituras>& registro,
+                                         const std::set<std::string>& semValor = {}) {
   TConsultasDaExecucao r;
   if (!registro) return r;
+  auto semValorSo = [&](const std::vector<std::string>& tabelas) {
+    return !semValor.empty() && !tabelas.empty() &&
+           std::all_of(tabelas.begin(), tabelas.end(),
+                       [&](const std::string& t) { return semValor.count(t) != 0; });
+  };
   // The pensions' events go with the pensions read: the run reads a
   // contract's only when one of the run's pensions is paid by events, and a
   // receipt's or a termination's run reads them before its record opens
@@ -156,6 +216,7 @@ TConsultasDaExecucao ConsultasDaExecucao(std::shared_ptr<pl::TRegistroLeituras>&
   const char* const kEventosDaPensao =
       "SELECT * FROM PENSAOJUDEV WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F";
   for (const pl::TLeituraSQL& l : registro->Leituras()) {
+    if (semValorSo(l.Tabelas)) continue;
     std::set<TnConsultaLida>& suas = r.PorContrato[{l.Empresa, l.Contrato}];
     suas.insert({l.Texto, l.Valores});
     if (std::find(l.Tabelas.begin(), l.Tabelas.end(), kPensao) != l.Tabelas.end())
@@ -164,7 +225,7 @@ TConsultasDaExecucao ConsultasDaExecucao(std::shared_ptr<pl::TRegistroLeituras>&
   std::set<std::string> tocadas = registro->Tocadas();
   if (tocadas.count(kPensao) != 0) tocadas.insert("PENSAOJUDEV");
   for (const std::string& t : tocadas) {
-    if (!pl::TabelaTemColunas(t, {"CODIGOEMPRESA", "CODIGOFUNCCONTR"})) continue;
+    if (semValor.count(t) != 0 || !pl::TabelaTemColunas(t, {"CODIGOEMPRESA", "CODIGOFUNCCONTR"})) continue;
     std::string data;
     for (const char* coluna : {"DATAINICIAL", "DATAINICIO", "DATAAVPREVIO", "DATATRANSF", "DATAVALE",
                                "COMPETINICIAL", "COMPET", "DATA"})
@@ -349,7 +410,9 @@ void TmoxOCalculo::GravarLeiturasDaExecucao() {
   const pl::TPausaLeituras pausa;  // the record's own reads are none of the calculation's
   const TCalculoContainer& c = *FContainer;
   FEstadoResultados.reset();
-  TConsultasDaExecucao consultas = ConsultasDaExecucao(FConsultasDosContratos);
+  TConsultasDaExecucao consultas = ConsultasDaExecucao(
+      FConsultasDosContratos,
+      FConsultasDosContratos ? SemEventoNoTipo(c.FCodigoTipoCalc) : std::set<std::string>());
   if (!GravaLeituras()) return;
   // The marks of the contracts the run wrote go once their reads are
   // recorded (those it kept from failing keep theirs).
@@ -453,11 +516,13 @@ void TmoxOCalculo::GravarLeiturasDaExecucao() {
 void TmoxOCalculo::GravarLeiturasDaProvisao() {
   const TCalculoContainer& c = *FContainer;
   const pl::TPausaLeituras pausa;  // the record's own reads are none of the calculation's
-  TConsultasDaExecucao consultas = ConsultasDaExecucao(FConsultasDosContratos);
-  if (!c.FCalculandoProvisao || c.FSimulado != tsNenhum || pl::nDMConexao() == nullptr) return;
   const int tipo = c.FCalculandoProvisaoFeriasEmDias ? tncfProvisaoFeriasEmDias
                    : c.FCodigoTipoCalc == tncfFerias ? tncfProvisaoFerias
                                                      : tncfProvisaoDecTer;
+  TConsultasDaExecucao consultas = ConsultasDaExecucao(
+      FConsultasDosContratos,
+      FConsultasDosContratos && pl::nDMConexao() != nullptr ? SemEventoNoTipo(tipo) : std::set<std::string>());
+  if (!c.FCalculandoProvisao || c.FSimulado != tsNenhum || pl::nDMConexao() == nullptr) return;
   auto estado = std::make_shared<TnEstadoResultados>();
   std::vector<TnLeiturasDoResultado> leituras;
   std::vector<TnResultado> semProvisao;

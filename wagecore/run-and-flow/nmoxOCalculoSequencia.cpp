@@ -511,6 +511,7 @@ void TmoxOCalculo::CalcularFolha(TnIntegrando Integrando, TnTipoCalculoFolha Cod
       try {
         RecalculoReciboFeriasVencidos();
         GravarLeiturasDaProvisao();
+        if (c.FCalculandoProvisao && FAoGravarProvisao) FAoGravarProvisao();
       } catch (...) {
         desfazerProvisao();
       }

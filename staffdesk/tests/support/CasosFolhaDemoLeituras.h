@@ -152,6 +152,13 @@ inline const char* ColunaDaTabela(const TnTabelaLida& t, TnTipoResultado tipo) {
           continue;                                                                                         \
         }                                                                                                   \
         if (coluna == "=") continue;                                                                        \
+        /* The demo has no event of the health plan nor of the transport */                                \
+        /* voucher: what only those take from is read by no result.       */                                \
+        if (coluna == "E" && ProcedimentoDoCadastro(tabela) != 0) {                                         \
+          EXPECT_FALSE(consultadas.count(tipo) != 0 && consultadas.at(tipo).count(tabela) != 0)             \
+              << calculo << " leu " << tabela << ", que nenhum evento do cálculo dele usa";                  \
+          continue;                                                                                         \
+        }                                                                                                   \
         if (coluna == "E") {                                                                                \
           EXPECT_TRUE(consultadas.count(tipo) != 0 && consultadas.at(tipo).count(tabela) != 0)              \
               << calculo << " leu " << tabela << ", e os seus resultados não gravam as consultas dela";      \

@@ -2245,6 +2245,185 @@ inline std::vector<TCasoUmaPassagem> CasosDosCadastrosDoContrato() {
   };
 }
 
+// The health plan and the transport voucher of a contract, entered
+// back-dated after June and July were calculated, with the operator, the
+// plan, the line, its fares and the voucher scale set up as a clerk does:
+// the list names the months whose discount changes, and no other result
+// (the advance, the receipt, the 13th have no event of either), and
+// followed it equals one pass.
+inline std::vector<TCasoUmaPassagem> CasosDoPlanoSaudeEDoValeTransporte() {
+  const TPassoCalculo lista = Tela("run TnMoxDPResultadosDesatualizados --db {db} pCodigoEmpresa=1");
+  auto meses = [](const char* funcs) {
+    return std::vector<TPassoCalculo>{{1, "06/2025", funcs}, {1, "07/2025", funcs}};
+  };
+  // The employee's monthly fee of the plan (procedure 068, structure
+  // 97.09.01), of an operator of the company; a plan of 1/1 from January to
+  // May already ended.
+  std::vector<std::string> plano = EventoDaFolha(350, "97.09.01", "Plano de Saúde", 68, 2, 3,
+                                                 "0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0",
+                                                 "9219, 0, 67, 0, '00', 'N'");
+  for (const char* sql :
+       {"INSERT INTO OUTRAEMPRESA (CODIGOOUTEMP, NOMEOUTEMP, TIPOINSCR, INSCRFEDERAL) VALUES (901, 'Saúde Boa "
+        "Operadora Ltda', 1, '11222333000181')",
+        "INSERT INTO EMPOPERADORAPLANOSAUDE (CODIGOEMPRESA, CODIGOOUTEMPEMP) VALUES (1, 901)",
+        "INSERT INTO FUNCPLANOSAUDE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOOUTEMP, DATAINICIAL, DATAFINAL, VALOR) "
+        "VALUES (1, 1, 901, DATE '2025-01-01', DATE '2025-05-31', 200.00)"})
+    plano.push_back(sql);
+  // The transport voucher (procedure 057, structure 97.05.01): 6 % of the
+  // salary for the hours (events 1 and 2), no more than the passes cost
+  // (UTILVALETRANSP 2); one line at 5.00 a pass, 5.50 from July, a scale
+  // of 44 passes a month.
+  std::vector<std::string> vale = EventoDaFolha(331, "97.05.01", "Desconto de Vale-Transporte", 57, 3, 3,
+                                                "0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0",
+                                                "9216, 0, 9, 0, '00', 'N'");
+  for (const char* sql :
+       {"UPDATE EVENTO SET VALORCALCULO = 6 WHERE CODIGOEVENTO = 331",
+        "INSERT INTO EVENTOBASE (CODIGOEVENTO, OPERADOR, CODIGOEVENTOBASE, CODIGOTIPO) VALUES (331, 1, 1, 1)",
+        "INSERT INTO EVENTOBASE (CODIGOEVENTO, OPERADOR, CODIGOEVENTOBASE, CODIGOTIPO) VALUES (331, 1, 2, 1)",
+        "UPDATE CFGEMPRESAMOX SET UTILVALETRANSP = 2 WHERE CODIGOEMPRESA = 1",
+        "INSERT INTO OUTRAEMPRESA (CODIGOOUTEMP, NOMEOUTEMP, TIPOINSCR, INSCRFEDERAL) VALUES (902, 'Viação Central "
+        "Ltda', 1, '22333444000172')",
+        "INSERT INTO LINHATRANSP (CODIGOLINHAVT, DESCRLINHAVT, CODIGOOUTEMP) VALUES (1, 'Centro - Bairro', 902)",
+        "INSERT INTO VALORLINTRANSP (CODIGOLINHAVT, DATA, VALOR) VALUES (1, DATE '2025-01-01', 5.00)",
+        "INSERT INTO VALORLINTRANSP (CODIGOLINHAVT, DATA, VALOR) VALUES (1, DATE '2025-07-01', 5.50)",
+        "INSERT INTO ESCALAVT (CODIGOESCVT, DESCRESCVT) VALUES (1, 'Ida e volta')",
+        "INSERT INTO ESCALAVTDET (CODIGOESCVT, CODIGOLINHAVT, CONFORME, QTDEFIXA) VALUES (1, 1, 2, 44)"})
+    vale.push_back(sql);
+  // The voucher screen's passes of a month of 1/2.
+  auto passes = [](const char* m) {
+    return Tela(std::string("run TnmoxDPCalculoVtNP --db {db} Compet=") + m + "/2025 DataInicial=01/" + m +
+                "/2025 DataFinal=30/" + m + "/2025 Empresas=1 Funcionarios=2 pDescontarMesAnterior=1 --yes");
+  };
+  std::vector<TPassoCalculo> comPasses = {passes("06"), passes("07")};
+  for (const TPassoCalculo& p : meses("Funcs=2")) comPasses.push_back(p);
+  auto valor = [](int contrato, int evento, const char* compet) {
+    return ValorDoTipo("CALCULOEVENTO", contrato, evento, 1, compet);
+  };
+  return {
+      // 1/1 (4,850.00) in a plan from 01/06/2025 whose fee is 250.00: June
+      // discounts it, no base changes (INSS 113.85 + 114.8292 + 167.634 +
+      // 659.17 x 14 % = 488.60; IRRF (4,850.00 - 607.20) x 22.5 % - 675.49
+      // = 279.14), net
+      // 4,850.00 - 488.60 - 279.14 - 250.00 = 3,832.26; July 250.00 too.
+      // The plan ended in May, corrected with it, is read by neither.
+      {.Nome = "o plano de saúde lançado desde junho depois dos meses calculados",
+       .Empresa = 1,
+       .Dados = plano,
+       .Primeira = meses("Funcs=1"),
+       .Correcao = {"UPDATE FUNCPLANOSAUDE SET VALOR = 220.00 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1",
+                    "INSERT INTO FUNCPLANOSAUDE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOOUTEMP, DATAINICIAL, VALOR) "
+                    "VALUES (1, 1, 901, DATE '2025-06-01', 250.00)"},
+       .Segunda = {lista},
+       .Nomeia = {"período 2 (folha mensal de 06/2025), contrato 1: o plano de saúde do contrato mudou",
+                  "período 5 (folha mensal de 07/2025), contrato 1: o plano de saúde do contrato mudou"},
+       .Uma = meses("Funcs=1"),
+       .Valores = {{valor(1, 350, "2025-06-01"), 250.00},
+                   {valor(1, 800, "2025-06-01"), 488.60},
+                   {valor(1, 810, "2025-06-01"), 279.14},
+                   {valor(1, 5020, "2025-06-01"), 3832.26},
+                   {valor(1, 350, "2025-07-01"), 250.00}},
+       .NaoNomeia = {"período 3 (adiantamento de 07/2025), contrato 1", "período 7 (13º salário de 12/2025), contrato 1"}},
+      // Only the plan that ended in May corrected: June and July read the
+      // plans in force at the end of the month, and none is named.
+      {.Nome = "o plano de saúde encerrado antes dos meses calculados corrigido",
+       .Empresa = 1,
+       .Dados = plano,
+       .Primeira = meses("Funcs=1"),
+       .Correcao = {"UPDATE FUNCPLANOSAUDE SET VALOR = 220.00 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1"},
+       .Segunda = {lista},
+       .Uma = meses("Funcs=1"),
+       .Valores = {{valor(1, 350, "2025-06-01"), 0.00}},
+       .NaoNomeia = {"período 2 (folha mensal de 06/2025), contrato 1"}},
+      // 1/2 (3,900.00) given the voucher scale from 01/06/2025, and the
+      // voucher screen run for June and July: June's 44 passes cost 44 x
+      // 5.00 = 220.00, under 6 % of 3,900.00 = 234.00: the discount is the
+      // cost (Lei 7.418/1985 art. 4 par. ún.), net 3,458.84 - 220.00 =
+      // 3,238.84. The discount enters no base: INSS 113.85 + 114.8292 +
+      // (3,900.00 - 2,793.88) x 12 % = 361.41; IRRF, with two dependants
+      // (2 x 189.59), (3,900.00 - 361.41 - 379.18) x 15 % - 394.16 = 79.75.
+      // July's cost 44 x 5.50 = 242.00 is over 234.00: 234.00.
+      {.Nome = "o vale-transporte dado desde junho depois dos meses calculados",
+       .Empresa = 1,
+       .Dados = vale,
+       .Primeira = meses("Funcs=2"),
+       .Correcao = {"INSERT INTO FUNCESCALAVALETRANSP (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOESCVT) "
+                    "VALUES (1, 2, DATE '2025-06-01', 1)"},
+       .Segunda = {passes("06"), passes("07"), lista},
+       .Nomeia = {"período 2 (folha mensal de 06/2025), contrato 2: o vale-transporte da escala do contrato mudou; o "
+                  "vale-transporte calculado do contrato mudou",
+                  "período 5 (folha mensal de 07/2025), contrato 2: o vale-transporte da escala do contrato mudou; o "
+                  "vale-transporte calculado do contrato mudou"},
+       .Uma = comPasses,
+       .Valores = {{valor(2, 331, "2025-06-01"), 220.00},
+                   {valor(2, 800, "2025-06-01"), 361.41},
+                   {valor(2, 810, "2025-06-01"), 79.75},
+                   {valor(2, 5020, "2025-06-01"), 3238.84},
+                   {valor(2, 331, "2025-07-01"), 234.00}},
+       .NaoNomeia = {"período 3 (adiantamento de 07/2025), contrato 2", "período 7 (13º salário de 12/2025), contrato 2"}},
+  };
+}
+
+// The acquisition periods a clerk corrects back-dated, after the results
+// that read them were calculated: the list names what takes them, in their
+// words, and followed it equals one pass.
+inline std::vector<TCasoUmaPassagem> CasosDosPeriodosAquisitivos() {
+  const TPassoCalculo rescisao23{60, "08/2025", "Funcs=3"};
+  // June, whose 12 overtime hours the receipt averages, and the receipt.
+  const std::vector<TPassoCalculo> junhoEFerias7 = {{1, "06/2025", "Funcs=7"}, {50, "07/2025", "Funcs=7"}};
+  auto daRescisao23 = [](int evento) {
+    return "SELECT VALOREVENTO FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 AND "
+           "COMPLEMENTAR = 0 AND CODIGOEVENTO = " +
+           std::to_string(evento);
+  };
+  auto doRecibo7 = [](int evento) {
+    return "SELECT VALOREVENTO FROM FERIASEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7 AND "
+           "DATAINICIAL = DATE '2024-03-01' AND CODIGOEVENTO = " +
+           std::to_string(evento);
+  };
+  return {
+      // 2/3 (3,600.00, 120.00 a day) dismissed 15/08/2025: 10 absences
+      // entered on the period running at the dismissal (from 03/07/2025)
+      // after the termination was calculated. 6 to 14 absences leave 24
+      // days of vacation (CLT art. 130 II), 2 a twelfth: the proportional
+      // twelfth 2 days, 240.00 (event 404), its third 80.00 (405); the
+      // notice's 2 twelfths 4 days, 480.00 (406), its third 160.00 (407),
+      // where 2.5 days a twelfth paid 300.00, 100.00, 600.00 and 200.00.
+      // Indemnified vacation bears no INSS nor IRRF: those stay (the INSS
+      // of August's 15 days, 1,800.00: 113.85 + 282.00 x 9 % = 139.23); the gross
+      // 12,180.00 - 240.00 = 11,940.00, net 11,820.54 - 240.00 = 11,580.54.
+      {.Nome = "as faltas do período aquisitivo lançadas depois da rescisão calculada",
+       .Empresa = 2,
+       .Primeira = {rescisao23},
+       .Correcao = {"UPDATE PERIODOAQUIS SET DIASFALTAS = 10 WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 AND "
+                    "DATAINICIAL = DATE '2025-07-03'"},
+       .Segunda = {Tela("run TnMoxDPResultadosDesatualizados --db {db} pCodigoEmpresa=2")},
+       .Nomeia = {"período 8 (rescisão de 08/2025), rescisão do contrato 3: os períodos aquisitivos de férias do "
+                  "contrato mudaram (as datas, a situação, as faltas ou os dias já pagos)"},
+       .Uma = {rescisao23},
+       .Valores = {{daRescisao23(404), 240.00},
+                   {daRescisao23(405), 80.00},
+                   {daRescisao23(406), 480.00},
+                   {daRescisao23(407), 160.00},
+                   {daRescisao23(800), 139.23},
+                   {daRescisao23(5021), 11940.00},
+                   {daRescisao23(5020), 11580.54}}},
+      // 1/7's period of 01/03/2024, whose 30 days the receipt of 01/07/2025
+      // paid, given 10 absences and its end moved to 20/03/2025 afterwards:
+      // the receipt pays the days written on it, 3,160.00 (event 200) and
+      // the third of 3,160.00 + 21.55 of June's overtime average (3,160.00 /
+      // 220 x 1.5 x 12 h / 12), 1,060.52 (201), as before; nothing is named.
+      {.Nome = "as faltas e o fim do período aquisitivo de um recibo pago corrigidos",
+       .Empresa = 1,
+       .Primeira = junhoEFerias7,
+       .Correcao = {"UPDATE PERIODOAQUIS SET DIASFALTAS = 10, DATAFINAL = DATE '2025-03-20' WHERE CODIGOEMPRESA = "
+                    "1 AND CODIGOFUNCCONTR = 7 AND DATAINICIAL = DATE '2024-03-01'"},
+       .Segunda = {Tela("run TnMoxDPResultadosDesatualizados --db {db} pCodigoEmpresa=1")},
+       .Uma = junhoEFerias7,
+       .Valores = {{doRecibo7(200), 3160.00}, {doRecibo7(201), 1060.52}},
+       .NaoNomeia = {"recibo de férias de 01/07/2025 (período aquisitivo de 01/03/2024) do contrato 7"}},
+  };
+}
+
 // A read of nothing: what a result read as absent, calculated for the first
 // time after it. 1/7's 13th calculated before August was opened (June's 12
 // overtime hours at 50 %: 3,160.00 / 220 x 1.5 x 12 / 12 = 21.55); August
@@ -3529,6 +3708,12 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
   /* The contract's own records the calculation pays, entered back-dated. */                                  \
   TEST_F(Fixture, AContractsRecordThePayrollPaysEnteredBackDatedIsNamedAndFollowedEndsAsOnePass) {              \
     CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDosCadastrosDoContrato(), true)                      \
+  }                                                                                                             \
+  TEST_F(Fixture, AHealthPlanOrTransportVoucherEnteredBackDatedNamesTheMonthsItDiscountsFromAsOnePass) {       \
+    CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDoPlanoSaudeEDoValeTransporte(), true)              \
+  }                                                                                                             \
+  TEST_F(Fixture, AnAcquisitionPeriodCorrectedBackDatedNamesWhatTakesItAndFollowedEndsAsOnePass) {            \
+    CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDosPeriodosAquisitivos(), true)                      \
   }                                                                                                             \
   TEST_F(Fixture, ADependantsPeriodOutsideTheIRRFEnteredLateNamesTheMonthsItHolds) {                           \
     CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDosPeriodosDosDependentes(), true)                   \

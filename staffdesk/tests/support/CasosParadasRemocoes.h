@@ -499,6 +499,29 @@ struct TVarreduraParadas {
       EXPECT_GT(v.Varrer(c), 10);                                                                              \
     }                                                                                                          \
   }                                                                                                            \
+  /* The 13th's provisions of June and July of one contract (1/1) in one run,                                  \
+     stopped at every 30th statement: the cheapest run that keeps part of its                                  \
+     work, so that the sweep's check of the closing line is reached. A stop                                    \
+     in July keeps June (recorded with what it read, so not named) and says                                    \
+     so: "As provisões de 06/2025 foram gravadas; ..."; a run again ends as                                    \
+     one run ends. */                                                                                          \
+  TEST_F(Fixture, AThirteenthProvisionOfOneContractOverTwoMonthsStoppedAtAnyStatementNamesWhatItKept) {        \
+    RecriarDemo();                                                                                             \
+    CalcularTiposAte(5);                                                                                       \
+    if (HasFatalFailure()) return;                                                                             \
+    teste_demo::TVarreduraParadas v{cfg_, pasta_, ambiente_, [this](const std::string& l) { return Rodar(l); }}; \
+    v.Passo = 30;                                                                                              \
+    int mantidas = 0;                                                                                          \
+    v.AoManter = [&mantidas](const pl::TConfigConexao&, const std::string& texto) {                            \
+      ++mantidas;                                                                                              \
+      EXPECT_NE(texto.find("As provisões de 06/2025 foram gravadas"), std::string::npos) << texto;             \
+    };                                                                                                         \
+    EXPECT_GT(v.Varrer({"provisão de 13º salário de junho e julho de um contrato", {},                         \
+                        "run TnmoxDPCalculoProv13 --db {db} CodigoEmpresa=1 Empresas=1 Funcs=1 "               \
+                        "CompetInicial=06/2025 CompetFinal=07/2025 --yes"}),                                   \
+              10);                                                                                             \
+    EXPECT_GT(mantidas, 0);                                                                                    \
+  }                                                                                                            \
   /* A second clerk's calculation of company 1 while a provision screen                                        \
      holds it (the screen held where its calculation marked the company; the                                   \
      13th's screen over June and July also between the two, as June's                                          \
@@ -604,6 +627,144 @@ struct TVarreduraParadas {
       EXPECT_NEAR(saldo(2, "2025-06-01"), 1950.00, 0.001);                                                     \
       EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) FROM PROVISAO13 WHERE CODIGOEMPRESA = 1 AND COMPET = DATE "   \
                                 "'2025-07-01'")->Fields(0)->AsInteger(), 0);                                   \
+      EXPECT_EQ(teste_demo::EmpresasMarcadas(), "");                                                           \
+      EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) FROM CLCFOLHA")->Fields(0)->AsInteger(), 0);                  \
+    });                                                                                                        \
+  }                                                                                                            \
+  /* The apportionment rows of a company that does not apportion go with the                                   \
+     month's provisions, in their transaction. A share of 1/2's 13th provision                                 \
+     of June and one of July, left from when the company apportioned (the run,                                 \
+     of 1/1 alone, does not provision 1/2), and the run stopped (SIGINT) at its                                \
+     removal of June's shares (the FOLHA_PARADA seam). The removal is                                          \
+     committed with June's provisions, and the stop is heard after them: the                                   \
+     closing line says June was kept (over June and July, July is not                                          \
+     calculated: start again from July). June's share went with June's                                         \
+     provisions (1/1: 4,850.00 x 6/12 = 2,425.00, Lei 4.090/1962, art. 1, par.                                 \
+     1), and July's share and provisions are as they were. Before, the                                         \
+     removal's own commit heard the stop and undid it in silence. */                                           \
+  TEST_F(Fixture, AProvisionRunStoppedAtItsApportionmentRemovalKeepsTheMonthWholeWithIt) {                     \
+    const struct {                                                                                             \
+      const char* nome;                                                                                        \
+      const char* competFinal;                                                                                 \
+      int codigo;                                                                                              \
+      const char* fecho;                                                                                       \
+    } casos[] = {                                                                                              \
+        {"junho", "06/2025", 3,                                                                                \
+         "comando interrompido (SIGINT, Ctrl+C). Os resultados dos funcionários calculados (1) foram gravados; " \
+         "as etapas seguintes do cálculo não foram concluídas.\n"},                                            \
+        {"junho e julho", "07/2025", 3,                                                                        \
+         "comando interrompido (SIGINT, Ctrl+C). As provisões de 06/2025 foram gravadas: calcule de novo a partir " \
+         "de 07/2025.\n"},                                                                                     \
+    };                                                                                                         \
+    for (const auto& c : casos) {                                                                              \
+      SCOPED_TRACE(c.nome);                                                                                    \
+      RecriarDemo();                                                                                           \
+      CalcularTiposAte(5);                                                                                     \
+      if (HasFatalFailure()) return;                                                                           \
+      Ler([&] {                                                                                                \
+        for (const char* compet : {"2025-06-01", "2025-07-01"})                                                \
+          pl::ExecutarSQLDireto(std::string("INSERT INTO PROVISAO13RAT (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPET, SEQ, " \
+                                            "MES) VALUES (1, 2, DATE '") + compet + "', 1, 100)");             \
+      });                                                                                                      \
+      const std::filesystem::path fifo = pasta_ / "parada-rateio";                                             \
+      std::error_code ec;                                                                                      \
+      std::filesystem::remove(fifo, ec);                                                                       \
+      ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);                                                              \
+      teste_demo::TProcessoFolha p(                                                                            \
+          pasta_, "rateio", ambiente_ + "FOLHA_PARADA='PROVISAO13RAT WHERE CODIGOEMPRESA|" + fifo.string() + "|1' ", \
+          "run TnmoxDPCalculoProv13 --db " + Especificacao() +                                                 \
+              " CodigoEmpresa=1 Empresas=1 Funcs=1 CompetInicial=06/2025 CompetFinal=" + c.competFinal + " --yes"); \
+      const int fd = p.AbrirParada(fifo);                                                                      \
+      ASSERT_GE(fd, 0) << p.Terminar().Err;                                                                    \
+      p.Sinal(SIGINT);                                                                                         \
+      EXPECT_TRUE(p.Escreveu("interrompendo ("));                                                              \
+      ::close(fd);                                                                                             \
+      const teste_demo::TSaida fim = p.Terminar();                                                             \
+      EXPECT_EQ(fim.Codigo, c.codigo) << fim.Out << fim.Err;                                                   \
+      EXPECT_NE(fim.Err.find(c.fecho), std::string::npos) << fim.Err;                                          \
+      EXPECT_TRUE(teste_demo::NomeiaOMantido(teste_demo::MantidoNoFecho(fim.Err))) << fim.Err;                 \
+      Ler([&] {                                                                                                \
+        auto contar = [](const char* tabela, const char* compet) {                                             \
+          return pl::ExecutarSQL(std::string("SELECT COUNT(*) FROM ") + tabela +                               \
+                                 " WHERE CODIGOEMPRESA = 1 AND COMPET = DATE '" + compet + "'")                \
+              ->Fields(0)                                                                                      \
+              ->AsInteger();                                                                                   \
+        };                                                                                                     \
+        EXPECT_EQ(contar("PROVISAO13RAT", "2025-06-01"), 0);                                                   \
+        EXPECT_EQ(contar("PROVISAO13RAT", "2025-07-01"), 1);                                                   \
+        EXPECT_EQ(contar("PROVISAO13", "2025-07-01"), 0);                                                      \
+        EXPECT_NEAR(pl::ExecutarSQL("SELECT COALESCE(SUM(SALDO), -1) FROM PROVISAO13 WHERE CODIGOEMPRESA = 1 AND " \
+                                    "CODIGOFUNCCONTR = 1 AND COMPET = DATE '2025-06-01'")                      \
+                        ->Fields(0)                                                                            \
+                        ->AsFloat(),                                                                           \
+                    2425.00, 0.001);                                                                           \
+        EXPECT_EQ(teste_demo::EmpresasMarcadas(), "");                                                         \
+        EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) FROM CLCFOLHA")->Fields(0)->AsInteger(), 0);                \
+      });                                                                                                      \
+    }                                                                                                          \
+  }                                                                                                            \
+  /* The 13th's provisions of 06/2025 to 09/2025 in one run, July's failing on                                 \
+     its own (a check of the table of what results read refuses the record of                                  \
+     July's: the month undone whole, told among the inconsistencies), the run                                  \
+     stopped (SIGINT) as August's calculation clears its working rows: the stop                                \
+     is heard in September's calculation. The closing line counts July among                                   \
+     the months undone, not among those recorded, and says to start again from                                 \
+     July (each month starts from the balances of the one before). June: 1/1                                   \
+     4,850.00 x 6/12 = 2,425.00; 1/2 3,900.00 x 6/12 = 1,950.00; August as                                     \
+     many contracts as June. */                                                                                \
+  TEST_F(Fixture, AProvisionRunStoppedAfterAMonthThatFailedCountsThatMonthUndone) {                            \
+    RecriarDemo();                                                                                             \
+    CalcularTiposAte(5);                                                                                       \
+    if (HasFatalFailure()) return;                                                                             \
+    Ler([&] {                                                                                                  \
+      pl::ExecutarSQLDireto("ALTER TABLE RESULTADOLEITURA ADD CONSTRAINT CK_LEITURA_JULHO CHECK (DATAINICIAL " \
+                            "IS NULL OR DATAINICIAL <> DATE '2025-07-01')");                                   \
+    });                                                                                                        \
+    const std::filesystem::path fifo = pasta_ / "parada-agosto";                                               \
+    std::error_code ec;                                                                                        \
+    std::filesystem::remove(fifo, ec);                                                                         \
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);                                                                \
+    teste_demo::TProcessoFolha p(                                                                              \
+        pasta_, "provisao", ambiente_ + "FOLHA_PARADA='Delete from CLCFOLHA where IDCALCULO in|" + fifo.string() + \
+                                "|3' ",                                                                        \
+        "run TnmoxDPCalculoProv13 --db " + Especificacao() +                                                   \
+            " CodigoEmpresa=1 Empresas=1 CompetInicial=06/2025 CompetFinal=09/2025 --yes");                    \
+    const int fd = p.AbrirParada(fifo);                                                                        \
+    ASSERT_GE(fd, 0) << p.Terminar().Err;                                                                      \
+    p.Sinal(SIGINT);                                                                                           \
+    EXPECT_TRUE(p.Escreveu("interrompendo ("));                                                                \
+    ::close(fd);                                                                                               \
+    const teste_demo::TSaida fim = p.Terminar();                                                               \
+    EXPECT_EQ(fim.Codigo, 3) << fim.Out << fim.Err;                                                            \
+    EXPECT_NE((fim.Out + fim.Err).find("As provisões desta execução do cálculo foram desfeitas: cada contrato ficou " \
+                                       "como estava. Competência: 07/2025"),                                   \
+              std::string::npos)                                                                               \
+        << fim.Out << fim.Err;                                                                                 \
+    EXPECT_NE(fim.Err.find("Execução interrompida: Cálculo da provisão de 13º salário de 09/2025 interrompido: "), \
+              std::string::npos)                                                                               \
+        << fim.Err;                                                                                            \
+    EXPECT_NE(fim.Err.find("comando interrompido (SIGINT, Ctrl+C). As provisões de 06/2025 e de 08/2025 foram " \
+                           "gravadas; as de 07/2025 e de 09/2025 foram desfeitas: calcule de novo a partir de " \
+                           "07/2025.\n"),                                                                      \
+              std::string::npos)                                                                               \
+        << fim.Err;                                                                                            \
+    EXPECT_TRUE(teste_demo::NomeiaOMantido(teste_demo::MantidoNoFecho(fim.Err))) << fim.Err;                   \
+    Ler([&] {                                                                                                  \
+      auto saldo = [](int contrato, const char* compet) {                                                      \
+        return pl::ExecutarSQL("SELECT COALESCE(SUM(SALDO), -1) FROM PROVISAO13 WHERE CODIGOEMPRESA = 1 AND "  \
+                               "CODIGOFUNCCONTR = " + std::to_string(contrato) + " AND COMPET = DATE '" + compet + "'") \
+            ->Fields(0)                                                                                        \
+            ->AsFloat();                                                                                       \
+      };                                                                                                       \
+      EXPECT_NEAR(saldo(1, "2025-06-01"), 2425.00, 0.001);                                                     \
+      EXPECT_NEAR(saldo(2, "2025-06-01"), 1950.00, 0.001);                                                     \
+      auto contar = [](const char* compet) {                                                                   \
+        return pl::ExecutarSQL(std::string("SELECT COUNT(*) FROM PROVISAO13 WHERE CODIGOEMPRESA = 1 AND COMPET = " \
+                                           "DATE '") + compet + "'")->Fields(0)->AsInteger();                  \
+      };                                                                                                       \
+      EXPECT_EQ(contar("2025-07-01"), 0);                                                                      \
+      EXPECT_EQ(contar("2025-09-01"), 0);                                                                      \
+      EXPECT_EQ(contar("2025-08-01"), contar("2025-06-01"));                                                   \
       EXPECT_EQ(teste_demo::EmpresasMarcadas(), "");                                                           \
       EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) FROM CLCFOLHA")->Fields(0)->AsInteger(), 0);                  \
     });                                                                                                        \

@@ -67,6 +67,22 @@ std::string EmpresaNome(const pl::TnClientDataSet& ds) {
   return "Empresa: " + Str(ds, "CODIGOEMPRESA") + " " + Str(ds, "NOMEEMPRESA") + " | ";
 }
 
+// A period's row written after a debit makes it out of date when a debit
+// may take it: a row of a tax or of a base (structures 98 and 99.04, the
+// IRRF bases 99.02.01.03), an earning or discount entering a base, or an
+// event the register does not hold. A row no debit takes (a receipt's net
+// the payroll discounts, a total, written by the remuneration import after
+// its tax recalculation) changes none, whenever it was written.
+std::string LinhaQueOsDebitosTomam() {
+  return " AND (NOT EXISTS (SELECT 1 FROM EVENTO EV WHERE EV.CODIGOEVENTO = CE.CODIGOEVENTO) OR EXISTS (SELECT 1 "
+         "FROM EVENTO EV WHERE EV.CODIGOEVENTO = CE.CODIGOEVENTO AND (EV.CODIGOESTRUT LIKE '98.%' OR "
+         "EV.CODIGOESTRUT LIKE '99.04.%' OR EV.CODIGOESTRUT LIKE '99.02.01.03.%' OR (EV.TIPOEVENTO IN (1, 2, 3, 5, "
+         "6) AND (EV.INCIDESOCIALCP <> 0 OR EV.INCIDESOCIALFGTS <> 0 OR EV.INCIDESOCIALIRRF NOT IN (0, 1, 9) OR "
+         "EV.INCIDESOCIALCONTRSIND <> 0 OR EV.CODINCPISPASEP <> '00' OR EV.INSSMENSAL <> 0 OR EV.INSS13 <> 0 OR "
+         "EV.INSSFERIAS <> 0 OR EV.FGTSMENSAL <> 0 OR EV.FGTS13 <> 0 OR EV.FGTSFERIAS <> 0 OR EV.IRRFMENSAL <> 0 OR "
+         "EV.IRRF13 <> 0 OR EV.IRRFFERIAS <> 0 OR EV.PISMENSAL <> 0 OR EV.PIS13 <> 0 OR EV.PISFERIAS <> 0)))))";
+}
+
 pl::Variant Valores(const pl::TParams& p) {
   const int empresa = EmpresaAtivaContabil();
   return pl::VarArrayOf({empresa, Inteiro(p, "pCodigoPerCalculo")});
@@ -88,8 +104,8 @@ void ExecutarDebito(const TDebitoOrdem& d, const pl::TParams& p,
   auto cur = pl::ExecutarSQL("SELECT FPC.CODIGOEMPRESA, EP.NOMEEMPRESA, D." + std::string(d.chave) + " AS CHAVE " +
                                  PeriodosAuditados(true, true) + "JOIN " + d.tabela + " D ON " + d.juncao +
                                  " WHERE " + kPeriodoSelecionado + filtro +
-                                 " AND CE.DATAHORALCTO > D.DATAHORADEBITO "
-                                 "GROUP BY FPC.CODIGOEMPRESA, EP.NOMEEMPRESA, D." + d.chave + " ORDER BY 1, 3",
+                                 " AND CE.DATAHORALCTO > D.DATAHORADEBITO" + LinhaQueOsDebitosTomam() +
+                                 " GROUP BY FPC.CODIGOEMPRESA, EP.NOMEEMPRESA, D." + d.chave + " ORDER BY 1, 3",
                              valores);
   for (pl::TnClientDataSet& ds = *cur; !ds.Eof(); ds.Next()) {
     const int empresa = Int(ds, "CODIGOEMPRESA");
@@ -158,8 +174,8 @@ void TnMoxAuditoriaFGTSGRRFDiferencaHorario::Executar(const pl::TParams& AParams
           "AND DF.DATALCTOCTR BETWEEN PC.DATAINICIALFOLHA AND PC.DATAFINALFOLHA "
           "AND DF.CHAVEDEBITOFGTS = DFF.CHAVEDEBITOFGTS WHERE " +
           kPeriodoSelecionado + filtro +
-          " AND CE.DATAHORALCTO > DF.DATAHORADEBITO "
-          "GROUP BY FPC.CODIGOEMPRESA, EP.NOMEEMPRESA, FPC.CODIGOFUNCCONTR, FP.NOMEFUNC, DF.CHAVEDEBITOFGTS "
+          " AND CE.DATAHORALCTO > DF.DATAHORADEBITO" + LinhaQueOsDebitosTomam() +
+          " GROUP BY FPC.CODIGOEMPRESA, EP.NOMEEMPRESA, FPC.CODIGOFUNCCONTR, FP.NOMEFUNC, DF.CHAVEDEBITOFGTS "
           "ORDER BY 1, 3, 4, 5",
       Valores(AParams));
   for (pl::TnClientDataSet& ds = *cur; !ds.Eof(); ds.Next()) {
@@ -193,8 +209,8 @@ void TnMoxAuditoriaIRRFDiferencaHorario::Executar(const pl::TParams& AParams) {
       "AND DF.FORMADEBITO IN (0, 2) "
       "WHERE PC.CODIGOPERCALCULO = :pCodigoPerCalculo" +
           filtro +
-          " AND CE.DATAHORALCTO > DF.DATAHORADEBITO "
-          "GROUP BY FPC.CODIGOEMPRESA, EP.NOMEEMPRESA, DF.CHAVEDEBITOFED ORDER BY 1, 3",
+          " AND CE.DATAHORALCTO > DF.DATAHORADEBITO" + LinhaQueOsDebitosTomam() +
+          " GROUP BY FPC.CODIGOEMPRESA, EP.NOMEEMPRESA, DF.CHAVEDEBITOFED ORDER BY 1, 3",
       pl::Variant(Inteiro(AParams, "pCodigoPerCalculo")));
   for (pl::TnClientDataSet& ds = *cur; !ds.Eof(); ds.Next()) {
     const int empresa = Int(ds, "CODIGOEMPRESA");

@@ -301,6 +301,72 @@ TEST_P(CasosAuditoriaContabil, DebitoIRRFPorOrigemFormaEHorario) {
                                   {3, "Empresa: 3 Gama | Horário de cálculo do Débito IRRF 1" + sufixo, {3}}}));
 }
 
+// A row of the period written after the debits that no debit takes (the
+// net a vacation receipt paid before the payroll, the net and the
+// discounts' total: the remuneration import writes them after its tax
+// recalculation made the debits) leaves them in order; a row of a base or
+// of a tax, or of an event the register does not hold, makes the GPS, the
+// FGTS and the IRRF debits out of date. Contract 1's salary posted at
+// 10:00, the three debits made at 10:00, the row of the case at 10:05.
+TEST_P(CasosAuditoriaContabil, SoALinhaQueUmDebitoTomaGravadaDepoisDeleODesatualiza) {
+  struct TEvento {
+    int codigo;
+    const char *estrutura, *descricao;
+    int tipo, incideCP, incideIRRF, incideFGTS;
+    const char* incidePIS;
+    int mensal;  // INSSMENSAL, FGTSMENSAL and IRRFMENSAL
+  };
+  for (const TEvento& e : std::vector<TEvento>{{10, "01.01.01.01", "Salário", 1, 11, 11, 11, "11", 1},
+                                               {20, "01.01.03.01", "Horas Extras 50%", 1, 11, 11, 11, "11", 1},
+                                               {850, "97.07.01", "Líquido de Férias", 3, 0, 9, 0, "00", 0},
+                                               {5020, "99.01.01", "Líquido", 4, 0, 9, 0, "00", 0},
+                                               {5023, "99.02.03", "Total de Descontos", 4, 0, 9, 0, "00", 0},
+                                               {820, "98.01.01", "FGTS", 4, 0, 9, 0, "00", 0},
+                                               {5041, "99.04.01", "Base INSS Empresa", 4, 0, 9, 0, "00", 0}})
+    Sql("INSERT INTO EVENTO (CODIGOEVENTO, CODIGOESTRUT, DESCREVENTO, TIPOEVENTO, INCIDESOCIALCP, INCIDESOCIALIRRF, "
+        "INCIDESOCIALFGTS, CODINCPISPASEP, INSSMENSAL, FGTSMENSAL, IRRFMENSAL) VALUES (:C, :S, :D, :T, :CP, :IR, :FG, "
+        ":PIS, :M, :M2, :M3)",
+        pl::VarArrayOf({e.codigo, e.estrutura, e.descricao, e.tipo, e.incideCP, e.incideIRRF, e.incideFGTS,
+                        e.incidePIS, e.mensal, e.mensal, e.mensal}));
+  Calculado(1, 1, 10);
+  const pl::Variant marco = Data(2024, 3, 1), debito = Momento(10, 0, 0);
+  Sql("INSERT INTO DEBITOGPS (CHAVEDEBITOGPS, CODIGOEMPRESA, CODIGOESTAB, DATALCTOCTR, TIPOGPS, CHAVEORIGEM, "
+      "DATAHORADEBITO, VALORDEBITO) VALUES (7, 1, 1, :L, 1, 'MOX-GPS(EMP)', :H, 100)",
+      pl::VarArrayOf({marco, debito}));
+  Sql("INSERT INTO DEBITOFGTS (CODIGOEMPRESA, CHAVEDEBITOFGTS, CODIGOESTAB, DATALCTOCTR, DATAHORADEBITO) "
+      "VALUES (1, 7, 1, :L, :H)",
+      pl::VarArrayOf({marco, debito}));
+  Sql("INSERT INTO DEBITOFGTSFUNC (CODIGOEMPRESA, CODIGOFUNCCONTR, DATALCTOCTR, TIPOFGTS, SEQ, CODIGOESTAB, "
+      "CHAVEDEBITOFGTS) VALUES (1, 1, :L, 1, 7, 1, 7)",
+      pl::VarArrayOf({marco}));
+  Sql("INSERT INTO DEBITOFEDERAL (CODIGOEMPRESA, CHAVEDEBITOFED, CODIGOESTAB, DATALCTOCTR, CHAVEORIGEM, "
+      "FORMADEBITO, DATAHORADEBITO) VALUES (1, 7, 1, :L, 'MOX-IRRF', 0, :H)",
+      pl::VarArrayOf({marco, debito}));
+  const std::string sufixo = " é anterior ao cálculo da Folha de Pagamento do Período Selecionado ";
+  const struct {
+    int evento;
+    bool desatualiza;
+  } casos[] = {{850, false}, {5020, false}, {5023, false}, {20, true}, {820, true}, {5041, true}, {99, true}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE("evento " + std::to_string(caso.evento));
+    Sql("INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, VALOREVENTO, "
+        "DATAHORALCTO) VALUES (1, 1, 10, :V, 1500, :H)",
+        pl::VarArrayOf({caso.evento, Momento(10, 5, 0)}));
+    using V = std::vector<TAchado>;
+    const V gps = caso.desatualiza ? V{{1, "Empresa: 1 Alfa | Horário de cálculo de Débito GPS 7" + sufixo, {1}}}
+                                   : V{Nenhum()};
+    const V fgts = caso.desatualiza
+                       ? V{{1, "Empresa: 1 Alfa | Horário de cálculo do Débito FGTS/GRRF 7" + sufixo, {1, 1}}}
+                       : V{Nenhum()};
+    const V irrf = caso.desatualiza ? V{{1, "Empresa: 1 Alfa | Horário de cálculo do Débito IRRF 7" + sufixo, {1}}}
+                                    : V{};
+    EXPECT_EQ(Achados("TnMoxAuditoriaINSSDiferencaHorario"), gps);
+    EXPECT_EQ(Achados("TnMoxAuditoriaFGTSGRRFDiferencaHorario"), fgts);
+    EXPECT_EQ(Achados("TnMoxAuditoriaIRRFDiferencaHorario", *Parametros("", "")), irrf);
+    Sql("DELETE FROM CALCULOEVENTO WHERE CODIGOEVENTO = :V", pl::VarArrayOf({caso.evento}));
+  }
+}
+
 TEST_P(CasosAuditoriaContabil, ProvisoesSemCalculoOuGravadasAntesDoLancamento) {
   Sql("UPDATE TIPOCONTRATO SET CODIGODIRFERIAS = 1");
   for (auto [empresa, contrato] : std::vector<std::pair<int, int>>{{1, 1}, {1, 2}, {1, 3}, {2, 21}, {3, 31}})

@@ -293,6 +293,7 @@ TEST_P(CasosGravacaoIntermitente, RemocaoSoComUmCodigoDeEmpresa) {
   const TCaso casos[] = {
       {"1;2", variasEmpresas},
       {"1..3", variasEmpresas},
+      {"1,2", variasEmpresas},
       {"1 OR 1=1", "Seleção de empresa inválida para o cálculo: \"1 OR 1=1\" não é um código de empresa."},
       {"", "Seleção de empresa inválida para o cálculo: \"\" não é um código de empresa."},
   };

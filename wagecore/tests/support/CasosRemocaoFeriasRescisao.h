@@ -199,7 +199,9 @@ TEST_P(CasosRemocaoFeriasRescisao, FeriasColetivasRemoveCadaReciboDoCursor) {
 }
 
 // Only one company code reaches the statements, bound; a list, a range or
-// a text that is no code stops the removal before anything is removed.
+// a text that is no code stops the removal before anything is removed. The
+// selection is read as the screens read one: "1,2" is a list, "1..1" and
+// "1,1" are company 1.
 TEST_P(CasosRemocaoFeriasRescisao, SoUmCodigoDeEmpresa) {
   Recibo(7, D(2024, 3, 1), 1, 1);
   c.FSeqReciboFerias = 1;
@@ -213,8 +215,13 @@ TEST_P(CasosRemocaoFeriasRescisao, SoUmCodigoDeEmpresa) {
   const TCaso casos[] = {
       {"1;2", variasEmpresas},
       {"1..3", variasEmpresas},
+      {"1,2", variasEmpresas},
+      {"1-3", variasEmpresas},
+      {"2..", variasEmpresas},
       {"1' OR '1'='1", "Seleção de empresa inválida para o cálculo: \"1' OR '1'='1\" não é um código de empresa."},
       {"0) OR (1=1", "Seleção de empresa inválida para o cálculo: \"0) OR (1=1\" não é um código de empresa."},
+      {"-1", "Seleção de empresa inválida para o cálculo: \"-1\" não é um código de empresa."},
+      {"2..1", "Seleção de empresa inválida para o cálculo: \"2..1\" não é um código de empresa."},
   };
   const auto antes = Fotografia();
   for (const auto& caso : casos) {
@@ -223,9 +230,12 @@ TEST_P(CasosRemocaoFeriasRescisao, SoUmCodigoDeEmpresa) {
     EXPECT_EQ(Remover([&] { DeletarDadosRescisao(c, {}); }), caso.mensagem) << caso.empresas;
   }
   EXPECT_EQ(Fotografia(), antes);
-  // Blanks around the one code are accepted.
-  c.FEmpresas = " 1 ";
-  EXPECT_EQ(Remover([&] { DeletarDadosFeriasNormal(c, {}); }), "");
+  // Blanks around the one code are accepted, and so is company 1 named twice
+  // or as a range of one.
+  for (const char* umaEmpresa : {"1,1", "1..1", " 1 "}) {
+    c.FEmpresas = umaEmpresa;
+    EXPECT_EQ(Remover([&] { DeletarDadosFeriasNormal(c, {}); }), "") << umaEmpresa;
+  }
   EXPECT_EQ(Contar("FERIASEVENTO"), 0);
 }
 

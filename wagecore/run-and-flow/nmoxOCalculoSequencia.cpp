@@ -372,7 +372,6 @@ void TmoxOCalculo::CalcularFolha(TnIntegrando Integrando, TnTipoCalculoFolha Cod
     FAvisosFontes.clear();
     FPeriodosNomeados.clear();
     FMesesDeMedia.clear();
-    FEventosDosContratos.clear();
     FEstadoResultados.reset();
     FJanelaFontes = {};
     FFuncionariosGravados = 0;

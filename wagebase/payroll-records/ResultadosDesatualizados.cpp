@@ -16,6 +16,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/CopiarTabelas.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/RegistroLeituras.h"
 #include "platform/db/builders/BlockCommand.h"
@@ -203,6 +204,7 @@ struct TnEstadoResultados::TEmpresa {
   std::map<int, int> ordemVinculo;  // contract -> its lowest multiple-employment order
   std::vector<std::tuple<int, std::string, int>> vinculos;      // contract, CPF, order
   std::map<int, std::vector<std::pair<int, int>>> outrosContr;  // contract -> the rows of its other contracts
+  std::set<std::pair<int, std::pair<int, int>>> outrosProprios;  // (contract, other) of its own rows
   bool resultadosLidos = false;
   std::map<std::pair<int, int>, std::string> eventosPeriodo, partesPeriodo;  // (contract, period) -> sums
   std::map<TChaveRecibo, std::string> eventosRecibo;
@@ -213,6 +215,8 @@ struct TnEstadoResultados::TEmpresa {
   std::set<int> mediados;  // the events some average takes
   bool incidenciasLidas = false;
   std::map<int, std::string> incidencias;  // event -> its incidences
+  bool cadastrosLidos = false;
+  std::map<int, std::string> cadastros, regras;  // event -> its registry's rows, its rules' rows
   bool recibosLidos = false;
   std::vector<TRecibo> recibos;
   std::map<TChaveRecibo, std::string> reciboTexto;
@@ -328,9 +332,12 @@ const TnEstadoResultados::TContrato* TnEstadoResultados::Contrato(int empresa, i
         "CODIGOEMPRESA = "
         ":E AND TIPOOUTRO <> 2 AND CODIGOEMPRESAOUTRO IS NOT NULL AND CODIGOFUNCCONTROUTRO IS NOT NULL",
         pl::Variant(empresa));
-    for (oc->First(); !oc->Eof(); oc->Next())
+    for (oc->First(); !oc->Eof(); oc->Next()) {
       e.outrosContr[oc->Fields(0)->AsInteger()].emplace_back(oc->Fields(1)->AsInteger(),
                                                              oc->Fields(2)->AsInteger());
+      e.outrosProprios.insert(
+          {oc->Fields(0)->AsInteger(), {oc->Fields(1)->AsInteger(), oc->Fields(2)->AsInteger()}});
+    }
     // And the contracts that register one of this company's as theirs: the
     // two are calculated as one person's either way.
     auto inverso = pl::ExecutarSQL(
@@ -513,8 +520,10 @@ std::vector<TnResultado> TnEstadoResultados::DosOutrosContratos(const TnResultad
     return (pgto > 0 && pago > 0 && Mes(pago) == Mes(pgto)) || (inicio > 0 && Mes(mes) == Mes(inicio));
   };
   const TOrdem ordem = Ordem(r);
+  // (Not what reads it though calculated before it: a termination that
+  // takes this month, registering its contract one way.)
   auto juntar = [&](const TnResultado& t) {
-    if (Ordem(t) < ordem) lidos.push_back(t);
+    if (Ordem(t) < ordem && !LeDepois(t, r)) lidos.push_back(t);
   };
   for (const auto& [eo, ko] : outros) {
     for (int codigo : PeriodosComResultado(eo, ko)) {
@@ -535,6 +544,32 @@ std::vector<TnResultado> TnEstadoResultados::DosOutrosContratos(const TnResultad
       if (x.Contrato == ko && !Versao(t).empty() && doMes(x.Pgto, x.Data)) juntar(t);
     }
   }
+  return lidos;
+}
+
+bool TnEstadoResultados::UmSentido(int empresa, int contrato, int eo, int ko) {
+  Contrato(empresa, contrato);
+  Contrato(eo, ko);
+  if (Da(empresa).ordemVinculo.count(contrato) != 0 || Da(eo).ordemVinculo.count(ko) != 0) return false;
+  return Da(empresa).outrosProprios.count({contrato, {eo, ko}}) != 0 &&
+         Da(eo).outrosProprios.count({ko, {empresa, contrato}}) == 0;
+}
+
+bool TnEstadoResultados::LeDepois(const TnResultado& leitor, const TnResultado& lido) {
+  if (leitor.Tipo != TnTipoResultado::Rescisao || leitor.Seq != 0 || lido.Tipo != TnTipoResultado::Periodo ||
+      !UmSentido(leitor.Empresa, leitor.Contrato, lido.Empresa, lido.Contrato))
+    return false;
+  const TPeriodo* p = Periodo(lido.Empresa, lido.Periodo);
+  const TRescisao* x = RescisaoDe(leitor);
+  return p != nullptr && x != nullptr && Mensal(p->Tipo) && p->Tipo != 6 && p->Compet == Mes(x->Data) &&
+         !(Ordem(lido) < Ordem(leitor));
+}
+
+std::vector<TnResultado> TnEstadoResultados::DosOutrosContratosDepois(const TnResultado& r) {
+  std::vector<TnResultado> lidos;
+  for (const auto& [eo, ko] : OutrosContratos(r.Empresa, r.Contrato))
+    for (int codigo : PeriodosComResultado(eo, ko))
+      if (const TnResultado t{TnTipoResultado::Periodo, eo, ko, codigo}; LeDepois(r, t)) lidos.push_back(t);
   return lidos;
 }
 
@@ -865,6 +900,137 @@ std::string TnEstadoResultados::Incidencia(int empresa, int evento) {
   return it == e.incidencias.end() ? std::string("-") : it->second;
 }
 
+namespace {
+
+// The columns of an event's registry its incidence read holds (kind 9),
+// its description, and those that say who wrote a row and when.
+bool ForaDoCadastro(const std::string& coluna) {
+  static const std::set<std::string> fora = {
+      "INSSMENSAL", "INSS13", "INSSFERIAS", "INSSMENSALEMP", "INSS13EMP", "INSSFERIASEMP", "FGTSMENSAL",
+      "FGTS13", "FGTSFERIAS", "IRRFMENSAL", "IRRF13", "IRRFFERIAS", "IRRFLUCRO", "PISMENSAL", "PIS13",
+      "PISFERIAS", "BASESALFAMILIA", "SALFIXO", "SALCONTRIB", "SALHORAEXTRA", "SALADIC", "SALCOMIS",
+      "SAL1TERCFERIAS", "INSSDIFBASE", "INCIDESOCIALCP", "INCIDESOCIALIRRF", "INCIDESOCIALFGTS",
+      "INCIDESOCIALCONTRSIND", "TETOREMUN", "EVENTOFORMARBASES", "BASEPENSAO", "DESCREVENTO", "DATAHORALCTO",
+      "CODIGOUSUARIO"};
+  return fora.count(coluna) != 0;
+}
+
+// What decides whether a calculation runs an event: these columns of its
+// registry, and its rows of the tables of rules (`Regra` below).
+bool DasRegras(const std::string& coluna) {
+  static const std::set<std::string> regras = {"CODIGOEVENTO", "CODIGOESTRUT", "CODIGOPROCED", "ORDEMCALCULO",
+                                               "PROCEDPERSONALIZADO", "DATAINICIAL"};
+  return regras.count(coluna) != 0;
+}
+
+}  // namespace
+
+std::string TnEstadoResultados::Cadastro(int empresa, int evento) {
+  TEmpresa& e = Da(empresa);
+  if (!e.cadastrosLidos) {
+    e.cadastrosLidos = true;
+    std::map<int, std::vector<std::string>> cadastro, regras;
+    // Each table's rows, every column but those above, under each event
+    // code they hold (the base and the substitute events too).
+    struct TTabela {
+      const char* Nome;
+      std::vector<const char*> Eventos;
+      bool DaEmpresa, Regra;
+    };
+    const std::vector<TTabela> tabelas = {
+        {"EVENTO", {"CODIGOEVENTO"}, false, false},
+        {"EVENTOTIPOCALC", {"CODIGOEVENTO"}, false, true},
+        {"EVENTOTPCONTR", {"CODIGOEVENTO"}, false, true},
+        {"EVENTOSITUACAO", {"CODIGOEVENTO"}, false, true},
+        {"EVENTOSELECAO", {"CODIGOEVENTO"}, false, true},
+        {"EVENTOSUBST", {"CODIGOEVENTO", "CODIGOEVENTOSUBST"}, false, false},
+        {"EVENTOBASE", {"CODIGOEVENTO", "CODIGOEVENTOBASE"}, false, false},
+        {"EVENTOFORMULA", {"CODIGOEVENTO"}, false, false},
+        {"EVENTOFIXOPADRAO", {"CODIGOEVENTO"}, false, false},
+        {"EVENTOANTECIPFERIAS", {"CODIGOEVENTO", "CODIGOEVENTOANTECIP"}, false, false},
+        {"EVENTOEMP", {"CODIGOEVENTO"}, true, false},
+        {"EVENTOEMPRESA", {"CODIGOEVENTO"}, true, false},
+        {"EVENTOPROCESSODET", {"CODIGOEVENTO"}, true, false},
+    };
+    std::set<int> comFormula;
+    std::map<int, std::set<int>> processos;  // lawsuit -> its events
+    for (const TTabela& t : tabelas) {
+      if (!pl::TabelaTemColunas(t.Nome, {"CODIGOEVENTO"})) continue;
+      auto ds = t.DaEmpresa ? pl::ExecutarSQL(std::string("SELECT * FROM ") + t.Nome + " WHERE CODIGOEMPRESA = :E",
+                                              pl::Variant(empresa))
+                            : pl::ExecutarSQL(std::string("SELECT * FROM ") + t.Nome);
+      std::vector<const pl::TField*> chaves;
+      for (const char* c : t.Eventos)
+        if (const pl::TField* f = ds->FindField(c)) chaves.push_back(f);
+      const pl::TField* processo = ds->FindField("CODIGOPROCESSOJUDADM");
+      for (ds->First(); !ds->Eof(); ds->Next()) {
+        std::string linha = std::string(t.Nome) + ":", regra = linha;
+        for (int i = 0; i < ds->FieldCount(); ++i) {
+          const std::string nome = pl::UpperCase(ds->Fields(i)->FieldName());
+          if (ForaDoCadastro(nome)) continue;
+          const std::string v = nome + "=" + Texto(*ds->Fields(i)) + "|";
+          linha += v;
+          if (t.Regra || DasRegras(nome)) regra += v;
+        }
+        for (const pl::TField* f : chaves) {
+          if (f->IsNull()) continue;
+          const int ev = f->AsInteger();
+          cadastro[ev].push_back(linha);
+          if (t.Regra || std::string_view(t.Nome) == "EVENTO") regras[ev].push_back(regra);
+          if (std::string_view(t.Nome) == "EVENTOFORMULA") comFormula.insert(ev);
+          if (processo != nullptr && !processo->IsNull()) processos[processo->AsInteger()].insert(ev);
+        }
+      }
+    }
+    // The names formulas read, for every event with a formula.
+    if (!comFormula.empty() && pl::TabelaTemColunas("EVENTOFORMULACAMPO", {"NOME"})) {
+      auto ds = pl::ExecutarSQL("SELECT * FROM EVENTOFORMULACAMPO ORDER BY NOME");
+      std::string campos;
+      for (ds->First(); !ds->Eof(); ds->Next()) campos += Linha(*ds, 0) + "\n";
+      for (int ev : comFormula) cadastro[ev].push_back("EVENTOFORMULACAMPO:" + campos);
+    }
+    // The lawsuits that suspend an event's incidence: the lawsuit and its
+    // incidences' rows.
+    if (!processos.empty())
+      for (const char* t : {"PROCESSOJUDADM", "EVENTOPROCESSO"}) {
+        if (!pl::TabelaTemColunas(t, {"CODIGOPROCESSOJUDADM"})) continue;
+        auto ds = pl::ExecutarSQL(std::string("SELECT * FROM ") + t + " WHERE CODIGOEMPRESA = :E",
+                                  pl::Variant(empresa));
+        const pl::TField* processo = ds->FindField("CODIGOPROCESSOJUDADM");
+        std::map<int, std::vector<std::string>> porProcesso;
+        for (ds->First(); !ds->Eof(); ds->Next()) porProcesso[processo->AsInteger()].push_back(Linha(*ds, 0));
+        for (auto& [p, linhas] : porProcesso) {
+          const auto it = processos.find(p);
+          if (it == processos.end()) continue;
+          std::sort(linhas.begin(), linhas.end());
+          std::string texto = std::string(t) + ":";
+          for (const std::string& l : linhas) texto += l + "\n";
+          for (int ev : it->second) cadastro[ev].push_back(texto);
+        }
+      }
+    // As sets of rows: the order a table gives them in is none of it.
+    auto juntar = [](std::vector<std::string>& linhas) {
+      std::sort(linhas.begin(), linhas.end());
+      std::string t;
+      for (const std::string& l : linhas) t += l + "\n";
+      return t;
+    };
+    for (auto& [ev, linhas] : cadastro) e.cadastros[ev] = Resumo(juntar(linhas));
+    for (auto& [ev, linhas] : regras) e.regras[ev] = juntar(linhas);
+  }
+  const auto it = e.cadastros.find(evento);
+  return it == e.cadastros.end() ? std::string("-") : it->second;
+}
+
+std::string TnEstadoResultados::RegrasDosOutros(int empresa, const std::set<int>& usados) {
+  Cadastro(empresa, 0);  // reads the registry
+  const TEmpresa& e = Da(empresa);
+  std::string t;
+  for (const auto& [ev, regras] : e.regras)
+    if (usados.count(ev) == 0) t += std::to_string(ev) + ":" + regras;
+  return Resumo(t + "#");
+}
+
 std::string TnEstadoResultados::Entradas(const TnResultado& r) {
   TEmpresa& e = Da(r.Empresa);
   if (!e.entradasLidas) {
@@ -927,6 +1093,20 @@ std::string TnEstadoResultados::Entradas(const TnResultado& r) {
            std::to_string(Dia(x.DataInicial)) + "/" + std::to_string(Dia(x.DataInicialFerias)) + "/" +
            std::to_string(x.Seq) + ":" + Versao(x) + "\n";
     return ";X:" + Resumo(t + "#", 8);
+  };
+  // A termination registering another contract one way: that contract's
+  // month it takes, calculated before or after it, or none yet.
+  auto depois = [&]() -> std::string {
+    if (r.Tipo != TnTipoResultado::Rescisao || r.Seq != 0) return {};
+    bool umSentido = false;
+    for (const auto& [eo, ko] : OutrosContratos(r.Empresa, r.Contrato))
+      umSentido = umSentido || UmSentido(r.Empresa, r.Contrato, eo, ko);
+    if (!umSentido) return {};
+    std::string t;
+    for (const TnResultado& x : DosOutrosContratosDepois(r))
+      t += std::to_string(x.Empresa) + "/" + std::to_string(x.Contrato) + "/" + std::to_string(x.Periodo) +
+           ":" + Versao(x) + "\n";
+    return ";Y:" + Resumo(t + "#", 8);
   };
   const TContrato* contrato = Contrato(r.Empresa, r.Contrato);
   const pl::TDateTime demissao = contrato != nullptr ? contrato->Demissao : 0;
@@ -1000,7 +1180,8 @@ std::string TnEstadoResultados::Entradas(const TnResultado& r) {
             movimento += "|" + std::to_string(x.Complementar) + ":" +
                          de(e.rescisaoMovim, std::make_pair(r.Contrato, x.Complementar));
       return "R:" + Resumo(it->second, 12) + ";L:" + Resumo(movimento, 12) + ";" + salario(data) + ";" +
-             fixos(data) + ";D:" + Resumo(demissao > 0 ? Dma(demissao) : "-", 12) + lidas + outros();
+             fixos(data) + ";D:" + Resumo(demissao > 0 ? Dma(demissao) : "-", 12) + lidas + outros() +
+             depois();
     }
   }
   return {};
@@ -1454,6 +1635,11 @@ constexpr int kLeituraIncidencia = 9;
 // VERSAOLIDA "statement:digest" (the statement's text in LEITURACOMANDO),
 // VERSAOENTRADAS its values.
 constexpr int kLeituraConsulta = 10;
+// The kind of a read row that is an event's registry and rules (the event
+// in CONTRATOLIDO), and of the one row of the rules of the events its
+// calculation looked up and left out.
+constexpr int kLeituraCadastro = 11;
+constexpr int kLeituraRegras = 12;
 
 std::string Hex(std::uint64_t h) {
   char b[32];
@@ -1645,7 +1831,10 @@ void GravarLeituras(TnEstadoResultados& estado, const std::vector<TnLeiturasDoRe
       const bool irmao = t.Contrato != r.Contrato && t.Tipo == r.Tipo &&
                          std::get<0>(o) == std::get<0>(ordem) && std::get<1>(o) == std::get<1>(ordem) &&
                          (!ComPeriodo(r.Tipo) || t.Periodo == r.Periodo);
-      if (!(o < ordem) && !irmao) continue;
+      // A termination takes the month of the contract it registers one way
+      // whatever the order (that month, calculated first, reads it not).
+      if (estado.LeDepois(t, r)) continue;
+      if (!(o < ordem) && !irmao && !estado.LeDepois(r, t)) continue;
       linha(++seq, static_cast<int>(t.Tipo),
             {t.Empresa, t.Contrato, ComPeriodo(t.Tipo) ? pl::Variant(t.Periodo) : nulo,
              t.Tipo == TnTipoResultado::Recibo || t.Tipo == TnTipoResultado::Provisao ? Data(t.DataInicial)
@@ -1659,6 +1848,21 @@ void GravarLeituras(TnEstadoResultados& estado, const std::vector<TnLeiturasDoRe
     for (const int evento : estado.Eventos(r))
       linha(++seq, kLeituraIncidencia, {nulo, evento, nulo, nulo, nulo, nulo}, estado.Incidencia(r.Empresa, evento),
             {});
+    // The registry of each event it used: those its rows hold and those its
+    // calculation ran (one that gave nothing too); and what kept the others
+    // it looked up out of it.
+    if (!l.Eventos.empty() || r.Tipo != TnTipoResultado::ForaDoPeriodo) {
+      const std::vector<int> nasLinhas = estado.Eventos(r);
+      std::set<int> usados(nasLinhas.begin(), nasLinhas.end());
+      for (const auto& [evento, regras] : l.Eventos)
+        if (regras != 1) usados.insert(evento);
+      for (const int evento : usados)
+        linha(++seq, kLeituraCadastro, {nulo, evento, nulo, nulo, nulo, nulo}, estado.Cadastro(r.Empresa, evento),
+              {});
+      if (!l.Eventos.empty())
+        linha(++seq, kLeituraRegras, {nulo, nulo, nulo, nulo, nulo, nulo},
+              estado.RegrasDosOutros(r.Empresa, usados), {});
+    }
     // Its calculation's queries, with what they find now (values too long
     // for the column are kept as unknown: named until calculated again).
     for (const TnConsultaLida& q : l.Consultas) {
@@ -1804,6 +2008,7 @@ std::string MotivoEntrada(char parte, TnTipoResultado tipo, bool existe, const s
                  ? "ficou fora deste cálculo por estar desligado, e o desligamento mudou"
                  : "o desligamento do contrato mudou";
     case 'X':
+    case 'Y':
       return "o outro contrato da pessoa mudou (um resultado dele do mês entrou, mudou ou saiu)";
     case 'R':
       if (tipo == TnTipoResultado::Recibo)
@@ -2036,6 +2241,29 @@ class TConsultasDaVerificacao {
   std::map<std::string, std::optional<std::string>> textos_;
 };
 
+// A company's row read by the contract's key (its job, its schedule, its
+// union) changes with the key: when the contract's record that holds the key
+// changed, that says it, and the row's own reason is not said again.
+void SemRepetirAChave(std::vector<std::string>& motivos) {
+  static const std::vector<std::pair<std::string, std::string>> pares = [] {
+    const std::pair<const char*, const char*> chaves[] = {
+        {"CARGO", "FUNCCARGO"},          {"ESCALA", "FUNCESCALA"},        {"ESCALADETALHE", "FUNCESCALA"},
+        {"HORARIO", "FUNCESCALA"},       {"HORARIODETALHE", "FUNCESCALA"},
+        {"SINDICATO", "FUNCSINDICATO"}};  // (every union table says what SINDICATO says)
+    auto porque = [](const char* tabela) {
+      for (const TnTabelaLida& t : TabelasLidas())
+        if (std::string_view(t.Tabela) == tabela) return std::string(t.Porque);
+      return std::string();
+    };
+    std::vector<std::pair<std::string, std::string>> r;
+    for (const auto& [linha, chave] : chaves) r.emplace_back(porque(linha), porque(chave));
+    return r;
+  }();
+  for (const auto& [daLinha, daChave] : pares)
+    if (std::find(motivos.begin(), motivos.end(), daChave) != motivos.end())
+      motivos.erase(std::remove(motivos.begin(), motivos.end(), daLinha), motivos.end());
+}
+
 std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& empresas,
                                                      TnEstadoResultados& estado) {
   // The check's thousands of reads in one read transaction (inside a
@@ -2112,7 +2340,7 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
           if (atual == resumo) continue;
           const std::string motivo = MotivoEntrada(parte, l.Resultado.Tipo, atual != "-",
                                                    pl::FormatDateTime("mm/yyyy", estado.Competencia(l.Resultado)));
-          if (parte == 'X')
+          if (parte == 'X' || parte == 'Y')
             outroContrato = true;
           else if (std::string_view("JUKHT").find(parte) != std::string_view::npos)
             tabelas.push_back(motivo);
@@ -2123,17 +2351,33 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
       // The tables in force moved with its dates or its payment: those say it.
       if (!datasMudaram) a.D.Motivos.insert(a.D.Motivos.end(), tabelas.begin(), tabelas.end());
       if (SemPartesLidas(antes, agora)) a.D.Motivos.push_back(MotivoEntrada('?', l.Resultado.Tipo, true));
-      for (const auto& [parte, resumo] : agora)
-        if (antes.count(parte) == 0) {
-          incompletos.push_back(l.Resultado);
-          break;
-        }
+      // Recorded by an earlier version: a part it compares now left out, or
+      // the registry of the events its rows hold.
+      bool incompleto = std::any_of(agora.begin(), agora.end(),
+                                    [&](const auto& p) { return antes.count(p.first) == 0; });
+      if (!incompleto && l.Resultado.Tipo != TnTipoResultado::ForaDoPeriodo &&
+          std::none_of(l.Lidos.begin(), l.Lidos.end(),
+                       [](const TLido& x) { return static_cast<int>(x.Resultado.Tipo) == kLeituraCadastro; }))
+        incompleto = !estado.Eventos(l.Resultado).empty();
+      if (incompleto) incompletos.push_back(l.Resultado);
+      std::set<int> usados;  // the events whose registry it read
+      const std::string* regrasDosOutros = nullptr;
       for (const TLido& x : l.Lidos) {
         if (static_cast<int>(x.Resultado.Tipo) == kLeituraConsulta) {
           const std::string motivo = consultas.Motivo(x.Versao, x.Valores);
           if (!motivo.empty() &&
               std::find(a.D.Motivos.begin(), a.D.Motivos.end(), motivo) == a.D.Motivos.end())
             a.D.Motivos.push_back(motivo);
+          continue;
+        }
+        if (static_cast<int>(x.Resultado.Tipo) == kLeituraCadastro) {
+          usados.insert(x.Resultado.Contrato);
+          if (estado.Cadastro(empresa, x.Resultado.Contrato) != x.Versao)
+            a.D.Motivos.push_back("o cadastro do evento " + std::to_string(x.Resultado.Contrato) + " mudou");
+          continue;
+        }
+        if (static_cast<int>(x.Resultado.Tipo) == kLeituraRegras) {
+          regrasDosOutros = &x.Versao;
           continue;
         }
         if (static_cast<int>(x.Resultado.Tipo) == kLeituraIncidencia) {
@@ -2155,6 +2399,11 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
                                : x.Versao.empty() ? ", que foi calculado depois"
                                                   : ", que mudou"));
       }
+      if (regrasDosOutros != nullptr && estado.RegrasDosOutros(empresa, usados) != *regrasDosOutros)
+        a.D.Motivos.push_back(
+            "as regras dos eventos que o cálculo deixou de fora mudaram (em que cálculos, contratos, situações ou "
+            "seleções cada um entra)");
+      SemRepetirAChave(a.D.Motivos);
       if (outroContrato) a.D.Motivos.push_back(MotivoEntrada('X', l.Resultado.Tipo, true));
       // Rewritten by a stopped run, or by another with nothing else changed
       // (its own rows keyed by an input that moved: the input says it).
@@ -2298,6 +2547,23 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
                      return std::make_pair(a.Resultado.Empresa, estado.Ordem(a.Resultado)) <
                             std::make_pair(b.Resultado.Empresa, estado.Ordem(b.Resultado));
                    });
+  // A result read by one before it in that order (the month a termination
+  // takes of the contract it registers one way) is calculated first: the
+  // reader goes after it and the results of its period next to it.
+  for (std::size_t i = 0; i < r.size();) {
+    std::size_t ultimo = i;
+    for (std::size_t j = i + 1; j < r.size(); ++j)
+      if (estado.LeDepois(r[i].Resultado, r[j].Resultado)) ultimo = j;
+    if (ultimo == i) {
+      ++i;
+      continue;
+    }
+    while (ultimo + 1 < r.size() && r[ultimo + 1].Resultado.Empresa == r[ultimo].Resultado.Empresa &&
+           r[ultimo + 1].Resultado.Periodo == r[ultimo].Resultado.Periodo)
+      ++ultimo;
+    std::rotate(r.begin() + static_cast<std::ptrdiff_t>(i), r.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                r.begin() + static_cast<std::ptrdiff_t>(ultimo) + 1);
+  }
   consultas.Concluir();
   leitura.Commit();
   return r;
@@ -2529,11 +2795,12 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
   static const char* const kESocial =
       "o estado dos eventos do eSocial da empresa: o cálculo recusa um mês fechado, não lê deles valores";
   static const char* const kDebitos = "os débitos feitos dos resultados, que o cálculo nomeia quando os refaz";
-  static const char* const kDoEvento = "as regras de cada evento (por empresa, situação, tipo de cálculo e de contrato)";
   static const char* const kOutrasEmpresas = "as outras empresas e os vínculos da pessoa fora desta empresa";
   static const char* const kTerceiros = "os pagamentos a terceiros e os seus encargos";
   static const char* const kSelecoes = "as seleções de eventos dos cargos e dos sindicatos";
-  static const char* const kSindicato = "os sindicatos, as suas convenções e os dissídios";
+  static const char* const kSindicato = "os dissídios dos sindicatos";
+  static const char* const kDoSindicato =
+      "o cadastro do sindicato do contrato mudou (a convenção, as contribuições, as médias)";
   static const char* const kOperadoras = "as operadoras de plano de saúde da empresa e as suas faixas de preço";
   static const std::vector<TnTabelaLida> tabelas = {
       // Inputs, each in its part.
@@ -2639,6 +2906,26 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"RESILICAO", "E", "E", "E", "a redução de aulas do professor mudou"},
       {"VALE", "E", "E", "E", "os vales do contrato mudaram"},
       {"VALEPARCELA", "E", "E", "E", "as parcelas dos vales do contrato mudaram"},
+      // The company's rows the contract's result reads by its own keys (its
+      // person, job, schedule, union, the holidays of its dates): a query of
+      // them through the contract's records is recorded with the result, as
+      // "E" (the run read them beside other tables, for every contract).
+      {"FUNCPESSOA", "E", "E", "E", "o cadastro da pessoa mudou (o nascimento, o sexo, a instrução ou o CPF)"},
+      {"CARGO", "E", "E", "E", "o cadastro do cargo do contrato mudou"},
+      {"ESCALA", "E", "E", "E", "o cadastro da escala do contrato mudou (as horas do mês, da semana, do dia)"},
+      {"ESCALADETALHE", "E", "E", "E", "os dias da escala do contrato mudaram"},
+      {"HORARIO", "E", "E", "E", "os horários da escala do contrato mudaram"},
+      {"HORARIODETALHE", "E", "E", "E", "os horários da escala do contrato mudaram"},
+      {"FERIADO", "E", "E", "E", "os feriados das datas do resultado mudaram"},
+      {"SINDICATO", "E", "E", "E", kDoSindicato},
+      {"SINDCONTRIB", "E", "E", "E", kDoSindicato},
+      {"SINDCONVENCAO", "E", "E", "E", kDoSindicato},
+      {"SINDEXCECAOMEDIA", "E", "E", "E", kDoSindicato},
+      {"SINDEXCECAOMEDIADET", "E", "E", "E", kDoSindicato},
+      {"SINDEXCECAOMEDIAEVENTO", "E", "E", "E", kDoSindicato},
+      {"SINDICATOANUIDADE", "E", "E", "E", kDoSindicato},
+      {"SINDNORMATIVO", "E", "E", "E", kDoSindicato},
+      {"SINDTEMPOTRAB", "E", "E", "E", kDoSindicato},
       // The company's and the system's tables (no contract's rows). Inputs,
       // each in its part: the official tables of the result's dates, the
       // company's rates, the kinds of leave and of contract.
@@ -2673,10 +2960,27 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"IMPPORTALESOCIALIMPORTANDO", "-", "-", "-", "a marca de uma importação do eSocial em curso, que o cálculo espera"},
       {"DEBITOFEDERAL", "-", "-", "-", kDebitos},
       {"DEBITOFGTS", "-", "-", "-", kDebitos},
+      {"EVENTOHISTORICOHS", "-", "-", "-",
+       "o histórico das mudanças da ordem de cálculo dos eventos: a ordem em vigor é do cadastro do evento"},
+      // The events' registry and rules: of each event the result used, and
+      // what kept out the others its calculation looked up.
+      {"EVENTO", "G", "G", "G", ""},
+      {"EVENTOANTECIPFERIAS", "G", "G", "G", ""},
+      {"EVENTOBASE", "G", "G", "G", ""},
+      {"EVENTOEMP", "G", "G", "G", ""},
+      {"EVENTOEMPRESA", "G", "G", "G", ""},
+      {"EVENTOFIXOPADRAO", "G", "G", "G", ""},
+      {"EVENTOFORMULA", "G", "G", "G", ""},
+      {"EVENTOFORMULACAMPO", "G", "G", "G", ""},
+      {"EVENTOPROCESSO", "G", "G", "G", ""},
+      {"EVENTOPROCESSODET", "G", "G", "G", ""},
+      {"PROCESSOJUDADM", "G", "G", "G", ""},
+      {"EVENTOSELECAO", "G", "G", "G", ""},
+      {"EVENTOSITUACAO", "G", "G", "G", ""},
+      {"EVENTOSUBST", "G", "G", "G", ""},
+      {"EVENTOTIPOCALC", "G", "G", "G", ""},
+      {"EVENTOTPCONTR", "G", "G", "G", ""},
       // Inputs the list does not record yet, each with what it holds.
-      {"EVENTO", "?", "?", "?",
-       "o cadastro de cada evento: a sua incidência nas bases é gravada no que o resultado leu, o resto (o tipo, "
-       "os limites, o arredondamento) ainda não"},
       {"CFGEMPRESAMOX", "?", "?", "?",
        "as opções do cálculo da empresa (a competência do cálculo patronal é gravada, as outras ainda não)"},
       {"CFGEMPRESAMOXOPCAO", "?", "?", "?", "as opções do cálculo da empresa por competência"},
@@ -2686,10 +2990,10 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"ANUIDADEITEM", "?", "?", "?", "as regras dos anuênios"},
       {"EMPRESAANUIDADE", "?", "?", "?", "as regras dos anuênios"},
       {"ASSIDUIDADEDETALHE", "?", "?", "?", "as regras do prêmio de assiduidade"},
-      {"CARGO", "?", "?", "?", "os cargos (o piso, o CBO)"},
       {"CAUSADEMISSAO", "?", "?", "?", "as causas de demissão e o que cada uma paga"},
       {"CFGEMPRESAKIV", "?", "?", "?", "a configuração da empresa no sistema"},
-      {"CFGESTABMOX", "?", "?", "?", "a configuração da folha de cada estabelecimento"},
+      {"CFGESTABMOX", "?", "?", "?",
+       "a configuração de cada estabelecimento (a da folha ao lado da contábil, da dos arquivos e da do eSocial)"},
       {"CFGESTABMOXLOTACAO", "?", "?", "?", "as lotações tributárias de cada estabelecimento"},
       {"CFGPREVPRIVADA", "?", "?", "?", "a configuração da previdência privada"},
       {"CONVOCACAOINTERMITENTE", "?", "?", "?", "as convocações dos intermitentes"},
@@ -2703,31 +3007,10 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"ESTAB", "?", "?", "?", "o cadastro dos estabelecimentos (o CNAE, o FPAS)"},
       {"ESOCIALCFG", "?", "?", "?", "a classificação tributária da empresa no eSocial"},
       {"ESOCIALINCIRRF", "?", "?", "?", "as incidências de IRRF do eSocial que classificam as bases gravadas"},
-      {"ESCALA", "?", "?", "?", "as escalas e os horários de trabalho (as horas do mês, o DSR)"},
-      {"ESCALADETALHE", "?", "?", "?", "as escalas e os horários de trabalho (as horas do mês, o DSR)"},
-      {"HORARIO", "?", "?", "?", "as escalas e os horários de trabalho (as horas do mês, o DSR)"},
-      {"HORARIODETALHE", "?", "?", "?", "as escalas e os horários de trabalho (as horas do mês, o DSR)"},
-      {"FERIADO", "?", "?", "?", "os feriados (os dias úteis e o DSR)"},
       {"ESTRUTURA", "?", "?", "?", "a estrutura das contas, lida por procedimentos de eventos"},
-      {"EVENTOANTECIPFERIAS", "?", "?", "?", kDoEvento},
-      {"EVENTOBASE", "?", "?", "?", "as bases que cada evento forma (as médias, os limites)"},
-      {"EVENTOEMP", "?", "?", "?", kDoEvento},
-      {"EVENTOEMPRESA", "?", "?", "?", kDoEvento},
-      {"EVENTOFIXOPADRAO", "?", "?", "?", kDoEvento},
-      {"EVENTOFORMULA", "?", "?", "?", "as fórmulas dos eventos"},
-      {"EVENTOFORMULACAMPO", "?", "?", "?", "as fórmulas dos eventos"},
-      {"EVENTOHISTORICOHS", "?", "?", "?", kDoEvento},
-      {"EVENTOPROCESSO", "?", "?", "?", "os processos judiciais que suspendem a incidência de eventos"},
-      {"EVENTOPROCESSODET", "?", "?", "?", "os processos judiciais que suspendem a incidência de eventos"},
-      {"PROCESSOJUDADM", "?", "?", "?", "os processos judiciais que suspendem a incidência de eventos"},
-      {"EVENTOSITUACAO", "?", "?", "?", kDoEvento},
-      {"EVENTOSUBST", "?", "?", "?", kDoEvento},
-      {"EVENTOTIPOCALC", "?", "?", "?", kDoEvento},
-      {"EVENTOTPCONTR", "?", "?", "?", kDoEvento},
       {"FAIXAVALORADICIONAL", "?", "?", "?", "as faixas de valores adicionais"},
       {"FAIXAVALORADICIONALHIST", "?", "?", "?", "as faixas de valores adicionais"},
       {"FAIXAVALORADICIONALITEM", "?", "?", "?", "as faixas de valores adicionais"},
-      {"FUNCPESSOA", "?", "?", "?", "o cadastro da pessoa (o nascimento, a deficiência, a moléstia grave)"},
       {"GPSCONVENIO", "?", "?", "?", "os convênios e as receitas da GPS"},
       {"GPSRECEITASIMPLES", "?", "?", "?", "os convênios e as receitas da GPS"},
       {"INSSRECEITA", "?", "?", "?", "os convênios e as receitas da GPS"},
@@ -2751,24 +3034,14 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"REGRAENCARGOESOCIAL", "?", "?", "?", "as regras dos encargos declarados ao eSocial"},
       {"SELECAO", "?", "?", "?", kSelecoes},
       {"SINDSELECAO", "?", "?", "?", kSelecoes},
-      {"EVENTOSELECAO", "?", "?", "?", kSelecoes},
       {"SERVICOTERC", "?", "?", "?", kTerceiros},
       {"TERCEIRO", "?", "?", "?", kTerceiros},
       {"TERCEIROPGTO", "?", "?", "?", kTerceiros},
       {"TERCEIROPGTOENCARGOS", "?", "?", "?", kTerceiros},
       {"TERCEIROPGTOSERVICO", "?", "?", "?", kTerceiros},
-      {"SINDCONTRIB", "?", "?", "?", kSindicato},
-      {"SINDCONVENCAO", "?", "?", "?", kSindicato},
       {"SINDDISSIDIO", "?", "?", "?", kSindicato},
       {"SINDDISSIDIOEMPRESA", "?", "?", "?", kSindicato},
       {"SINDDISSIDIOPARCELA", "?", "?", "?", kSindicato},
-      {"SINDEXCECAOMEDIA", "?", "?", "?", kSindicato},
-      {"SINDEXCECAOMEDIADET", "?", "?", "?", kSindicato},
-      {"SINDEXCECAOMEDIAEVENTO", "?", "?", "?", kSindicato},
-      {"SINDICATO", "?", "?", "?", kSindicato},
-      {"SINDICATOANUIDADE", "?", "?", "?", kSindicato},
-      {"SINDNORMATIVO", "?", "?", "?", kSindicato},
-      {"SINDTEMPOTRAB", "?", "?", "?", kSindicato},
       {"TABELAALIQUOTACODIGOFPAS", "?", "?", "?", "as alíquotas de terceiros de cada FPAS"},
       {"TIPOVALE", "?", "?", "?", "os tipos de vale e as suas tarifas"},
       {"EMPOPERADORAPLANOSAUDE", "?", "?", "?", kOperadoras},

@@ -11,7 +11,9 @@
 // calculation's cursors read of the contract for its dates: the leaves, the
 // dependants, the admission, the contract's row and type, the person's
 // other contracts, another employer's bases; for the 13th, which months of its year had a result, a
-// month without one read too), each as a digest of the rows it held then. Staleness is one comparison over the
+// month without one read too; the registry and rules of each event its
+// calculation ran or holds, and the rules of those it left out), each as a
+// digest of the rows it held then. Staleness is one comparison over the
 // stored state (ResultadosDesatualizados): a result is stale when something
 // it read now holds other rows or none, or when it read a stale result. A
 // digest, not a time stamp: a recalculation that changes nothing leaves
@@ -25,6 +27,7 @@
 // recorded reads (an updated database's results: its list stays usable).
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -79,11 +82,21 @@ class TnEstadoResultados {
   // read of each.
   std::vector<int> Eventos(const TnResultado& r);
   std::string Incidencia(int empresa, int evento);
+  // The digest of the rest of an event's registry and of its rules (its
+  // limits, rounding, formulas, bases, the kinds of calculation, contract
+  // and situation it enters, the company's and the lawsuits' rows of it):
+  // what a calculation that ran it read ("-": no such event).
+  std::string Cadastro(int empresa, int evento);
+  // The digest of what decides, for each event of the registry not in
+  // `usados`, whether a calculation runs it (its structure and procedure,
+  // the kinds of calculation, contract and situation, the selections): what
+  // a calculation that looked it up and left it out read.
+  std::string RegrasDosOutros(int empresa, const std::set<int>& usados);
   // The order the results are calculated in: competence, then within it the
   // advance, the 13th's instalments, vacation receipts, terminations and
   // their complements, the month's payrolls; then the person's calculation
   // order of the contract, the contract and the key. A result reads only
-  // results before it.
+  // results before it, but for a termination's read of LeDepois.
   using TOrdem = std::tuple<pl::TDateTime, int, int, int, int, pl::TDateTime, int>;
   TOrdem Ordem(const TnResultado& r);
   // The competence of a result (its period's; a receipt's vacation start
@@ -132,9 +145,20 @@ class TnEstadoResultados {
   std::vector<std::pair<int, int>> OutrosContratos(int empresa, int contrato);
   // What the result reads of those contracts, as stored now: their results
   // paid in its payment month or of its month that come before it in the
-  // order of calculation (the person's order within one step). Empty when
-  // they hold none: a read of nothing, told apart from what comes later.
+  // order of calculation (the person's order within one step), less those
+  // that read it after it (LeDepois). Empty when they hold none: a read of
+  // nothing, told apart from what comes later.
   std::vector<TnResultado> DosOutrosContratos(const TnResultado& r);
+  // Whether `contrato` registers (eo, ko) as its other contract and (eo, ko)
+  // registers it not (no multiple employment of either).
+  bool UmSentido(int empresa, int contrato, int eo, int ko);
+  // Whether `leitor` reads `lido` though `lido` comes after it in the order:
+  // a termination takes the month of its competence of the contract it
+  // registers one way (one INSS ceiling), calculated before or after it;
+  // that month reads nothing of it.
+  bool LeDepois(const TnResultado& leitor, const TnResultado& lido);
+  // Those results as stored now (empty: none yet, a read too).
+  std::vector<TnResultado> DosOutrosContratosDepois(const TnResultado& r);
   // What a provision reads of the contract's results: those of its month
   // (the month's payrolls, the receipts whose vacation touches it, the
   // termination of the month), as stored now, and the provision of the
@@ -170,8 +194,9 @@ class TnEstadoResultados {
 // Records what each result read, replacing what it read before: for each
 // result, its own digest and its inputs', and every result read that comes
 // before it in the calculation order, or that is the person's other
-// contract's of the same step (the two are calculated together); the others
-// are left out (a result never reads what is calculated after it). In the
+// contract's of the same step (the two are calculated together), or that it
+// reads after it (LeDepois); the others are left out (a result reads nothing
+// else calculated after it), and so is what reads it after it. In the
 // caller's transaction.
 // A query of the contract's calculation on tables the inputs' parts do not
 // hold (TabelasLidas' part "E"): its text and values, run again to compare.
@@ -186,6 +211,10 @@ struct TnLeiturasDoResultado {
   // Recorded with what they found when the result is (a digest of the rows,
   // as a set unless the statement orders them).
   std::vector<TnConsultaLida> Consultas = {};
+  // The events its calculation looked up, each with what the event's rules
+  // said (0 run without asking them, 1 kept out, 2 let in); the events its
+  // rows hold are read too.
+  std::map<int, int> Eventos = {};
 };
 void GravarLeituras(TnEstadoResultados& estado, const std::vector<TnLeiturasDoResultado>& leituras);
 // Forgets what the results read (taken away with nothing in their place).
@@ -270,7 +299,9 @@ int NomearResultadosDesatualizados(const std::string& empresas, pl::TDateTime co
 // rows are results, read by their own digest, "-" when they are no input of
 // it, "?" when they are an input the list does not record yet, "E" when
 // the calculation's own queries of them (those that read only such tables)
-// are recorded with the result and run again to compare; `Porque` says why
+// are recorded with the result and run again to compare, "G" when they are
+// the events' registry and rules (read rows of each event the result used,
+// and one of what kept out the others its calculation looked up); `Porque` says why
 // for "-", what for "?", and for "E" what changed, as the list says it.
 struct TnTabelaLida {
   const char* Tabela;

@@ -8,6 +8,7 @@
 // the stored state once the run committed.
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "platform/core/DateUtils.h"
@@ -165,6 +166,83 @@ TnConsultaLida DoMesPorProcedimento(const std::string& tabela, int empresa, int 
           {empresa, contrato, fimDoMes, fimDoMes, inicio, fimDoMes}};
 }
 
+// A query of the company's rows a contract's result reads by its own keys:
+// its person, its jobs, its schedules (their time tables and the holidays
+// of their tables and of its establishments) and its unions, each key taken
+// from the contract's records in force by the result's last day (`ate`, 0:
+// not known) and the holidays from its first (`de`, 0: not known). None for
+// a table read otherwise.
+std::optional<TnConsultaLida> PelaChaveDoContrato(const std::string& tabela, int empresa, int contrato,
+                                                  pl::TDateTime de, pl::TDateTime ate) {
+  std::vector<pl::Variant> valores;
+  int n = 0;
+  // The contract's keys in one of its records, as a subquery (each use with
+  // values of its own).
+  auto doContrato = [&](const char* coluna, const char* registro, const char* data) {
+    const std::string x = "X" + std::to_string(++n);
+    std::string s = std::string("SELECT ") + x + "." + coluna + " FROM " + registro + " " + x + " WHERE " + x +
+                    ".CODIGOEMPRESA = :E" + std::to_string(n) + " AND " + x + ".CODIGOFUNCCONTR = :F" +
+                    std::to_string(n);
+    valores.push_back(empresa);
+    valores.push_back(contrato);
+    if (data != nullptr && ate > 0) {
+      s += " AND " + x + "." + data + " <= :D" + std::to_string(n);
+      valores.push_back(pl::Variant::FromDate(ate));
+    }
+    return s;
+  };
+  auto horarios = [&] {
+    return "SELECT H.CODIGOHORARIO FROM ESCALADETALHE H WHERE H.CODIGOESCALA IN (" +
+           doContrato("CODIGOESCALA", "FUNCESCALA", "DATAINICIAL") + ")";
+  };
+  static const std::set<std::string> kDoSindicato = {
+      "SINDICATO",        "SINDCONVENCAO",    "SINDCONTRIB",         "SINDNORMATIVO",         "SINDTEMPOTRAB",
+      "SINDICATOANUIDADE", "SINDEXCECAOMEDIA", "SINDEXCECAOMEDIADET", "SINDEXCECAOMEDIAEVENTO"};
+  std::string texto;
+  if (tabela == "FUNCPESSOA") {
+    // What the calculation takes of the person: the age, the sex, the
+    // schooling (a teacher's hour), the CPF (the person's other links).
+    texto = "SELECT T.CODIGOFUNCPESSOA, T.DATANASC, T.SEXO, T.GRAUINSTR, T.CPFFUNC FROM FUNCPESSOA T WHERE "
+            "T.CODIGOFUNCPESSOA IN (" +
+            doContrato("CODIGOFUNCPESSOA", "FUNCCONTRATO", nullptr) + ")";
+  } else if (tabela == "CARGO") {
+    texto = "SELECT T.* FROM CARGO T WHERE T.CODIGOCARGO IN (" + doContrato("CODIGOCARGO", "FUNCCARGO", "DATAINICIAL") +
+            ")";
+  } else if (tabela == "ESCALA" || tabela == "ESCALADETALHE") {
+    texto = "SELECT T.* FROM " + tabela + " T WHERE T.CODIGOESCALA IN (" +
+            doContrato("CODIGOESCALA", "FUNCESCALA", "DATAINICIAL") + ")";
+  } else if (tabela == "HORARIO" || tabela == "HORARIODETALHE") {
+    texto = "SELECT T.* FROM " + tabela + " T WHERE T.CODIGOHORARIO IN (" + horarios() + ")";
+  } else if (tabela == "FERIADO") {
+    // The holiday tables of its schedules and of its establishments.
+    texto = "SELECT T.* FROM FERIADO T WHERE (T.CODIGOTABFERIADO IN (SELECT S.CODIGOTABFERIADO FROM ESCALA S WHERE "
+            "S.CODIGOESCALA IN (" +
+            doContrato("CODIGOESCALA", "FUNCESCALA", "DATAINICIAL") +
+            ")) OR T.CODIGOTABFERIADO IN (SELECT B.CODIGOTABFERIADO FROM ESTAB B WHERE B.CODIGOEMPRESA = :E AND "
+            "B.CODIGOESTAB IN (";
+    valores.push_back(empresa);
+    texto += doContrato("CODIGOESTAB", "FUNCLOCAL", "DATATRANSF") +
+             ")) OR T.CODIGOTABFERIADO IN (SELECT C.CODIGOTABFERESCALA FROM CFGESTABMOX C WHERE C.CODIGOEMPRESA = :G "
+             "AND C.CODIGOESTAB IN (";
+    valores.push_back(empresa);
+    texto += doContrato("CODIGOESTAB", "FUNCLOCAL", "DATATRANSF") + ")))";
+    if (de > 0) {
+      texto += " AND T.DATAFERIADO >= :I";
+      valores.push_back(pl::Variant::FromDate(de));
+    }
+    if (ate > 0) {
+      texto += " AND T.DATAFERIADO <= :A";
+      valores.push_back(pl::Variant::FromDate(ate));
+    }
+  } else if (kDoSindicato.count(tabela) != 0) {
+    texto = "SELECT T.* FROM " + tabela + " T WHERE T.CODIGOSIND IN (" +
+            doContrato("CODIGOSIND", "FUNCSINDICATO", "DATAINICIAL") + ")";
+  } else {
+    return std::nullopt;
+  }
+  return TnConsultaLida{std::move(texto), std::move(valores)};
+}
+
 // The queries a run's contracts made, taken from its record.
 struct TConsultasDaExecucao {
   // Each contract's queries, the statement and its values once.
@@ -174,6 +252,8 @@ struct TConsultasDaExecucao {
   // A row starting after the result's last day was in force for none of it:
   // rows are taken to that day by the table's first column of these.
   std::vector<std::pair<std::string, std::string>> PorInteiro;  // table, its date column ("": none)
+  // The company's tables the run read, each contract's result by its keys.
+  std::vector<std::string> PelaChave;
 
   // What a result of the contract, read up to `ate` (0: not known), queried;
   // of a period (`doMes`), the vouchers as its kind reads them.
@@ -193,6 +273,9 @@ struct TConsultasDaExecucao {
         suas.insert({texto + " AND (" + data + " IS NULL OR " + data + " <= :D)",
                      {empresa, contrato, pl::Variant::FromDate(ate)}});
     }
+    const pl::TDateTime de = doMes != nullptr ? pl::DateOf(std::min(doMes->Compet, doMes->Inicio)) : 0;
+    for (const std::string& t : PelaChave)
+      if (auto q = PelaChaveDoContrato(t, empresa, contrato, de, ate)) suas.insert(std::move(*q));
     return {suas.begin(), suas.end()};
   }
 };
@@ -225,6 +308,10 @@ TConsultasDaExecucao ConsultasDaExecucao(std::shared_ptr<pl::TRegistroLeituras>&
   std::set<std::string> tocadas = registro->Tocadas();
   if (tocadas.count(kPensao) != 0) tocadas.insert("PENSAOJUDEV");
   for (const std::string& t : tocadas) {
+    if (PelaChaveDoContrato(t, 0, 0, 0, 0)) {
+      r.PelaChave.push_back(t);
+      continue;
+    }
     if (semValor.count(t) != 0 || !pl::TabelaTemColunas(t, {"CODIGOEMPRESA", "CODIGOFUNCCONTR"})) continue;
     std::string data;
     for (const char* coluna : {"DATAINICIAL", "DATAINICIO", "DATAAVPREVIO", "DATATRANSF", "DATAVALE",
@@ -243,6 +330,13 @@ TConsultasDaExecucao ConsultasDaExecucao(std::shared_ptr<pl::TRegistroLeituras>&
 
 void TmoxOCalculo::GuardarMesesDeMedia(int empresa, int contrato) {
   const TCalculoContainer& c = *FContainer;
+  // The events it looked up (a person of several bonds is calculated in two
+  // passes: both count).
+  std::map<int, int>& eventos = FEventosDosContratos[{empresa, contrato}];
+  for (const auto& [evento, regras] : c.FEventosConsultados) {
+    int& e = eventos.try_emplace(evento, regras).first->second;
+    if (regras == 2 || (regras == 0 && e == 1)) e = regras;
+  }
   if (c.FMediaAcumulada.empty()) return;
   std::set<pl::TDateTime>& meses = FMesesDeMedia[{empresa, contrato}];
   // Every average the contract's calculation made: the months of its window.
@@ -453,6 +547,8 @@ void TmoxOCalculo::GravarLeiturasDaExecucao() {
     const TnEstadoResultados::TPeriodo* doMes =
         r.Tipo == TnTipoResultado::Periodo ? estado->Periodo(r.Empresa, r.Periodo) : nullptr;
     leituras.back().Consultas = consultas.Do(f.Empresa, f.Contrato, UltimoDiaDoResultado(*estado, r), doMes);
+    if (const auto it = FEventosDosContratos.find({f.Empresa, f.Contrato}); it != FEventosDosContratos.end())
+      leituras.back().Eventos = it->second;
   }
   // A monthly payroll leaves out the contracts dismissed before its
   // period: each is a result of the period that read its dismissal (so
@@ -539,8 +635,8 @@ void TmoxOCalculo::GravarLeiturasDaProvisao() {
     if (estado->Versao(r).empty())
       semProvisao.push_back(r);
     else
-      leituras.push_back(
-          {r, estado->DaProvisao(r), consultas.Do(empresa, contrato, UltimoDiaDoResultado(*estado, r))});
+      leituras.push_back({r, estado->DaProvisao(r), consultas.Do(empresa, contrato, UltimoDiaDoResultado(*estado, r)),
+                          FEventosDosContratos[{empresa, contrato}]});
   }
   pl::TTransacao t;
   RemoverLeituras(semProvisao);

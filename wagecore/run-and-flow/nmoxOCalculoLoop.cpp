@@ -66,6 +66,18 @@ void TmoxOCalculo::LoopFuncionarios() {
   c.FUltCodigoEmpresa = 0;
   c.FUltCodigoFuncContr = 0;
   if (func != nullptr) func->First();
+  // A vacation run goes only through contracts with a receipt, as its
+  // advance skips the others: so does its start, whatever contract the
+  // person's order puts first. With no receipt at all, the first tells it.
+  if (func != nullptr && ((c.FCodigoTipoCalc == tncfFerias && !c.FCalculandoProvisao) ||
+                          c.FCodigoTipoCalc == tncfFeriasColet)) {
+    pl::TnClientDataSet* rec = c.curReciboFerias.get();
+    while (!func->Eof() && !(rec != nullptr && rec->Active() &&
+                             rec->Locate("CODIGOEMPRESA;CODIGOFUNCCONTR",
+                                         pl::VarArrayOf({pl::Variant(Inteiro(func, 1)), pl::Variant(Inteiro(func, 2))}))))
+      func->Next();
+    if (func->Eof()) func->First();
+  }
 
   // History keys a block at a time for the pass: a trip to the generator per
   // block of employees rather than per employee. Whatever is left in hand
@@ -281,6 +293,7 @@ void TmoxOCalculo::LoopFuncionarios() {
               AtualizarTempo("Tempo Cálculo: ");
               if (pl::ControleCalcAutoEtapaEmp().PodeIrProximaEtapaCalcAuto(
                       empresa, static_cast<pl::TnEtapaCalcAuto>(PegarEtapaCalc()))) {
+                c.FEventosConsultados.clear();
                 ProcessarFuncionario();
                 GuardarMesesDeMedia(empresa, contrato);
                 alterou = true;

@@ -455,5 +455,56 @@ inline std::vector<std::string> UmaPessoaEmDoisContratos(TRegistroDosContratos r
                                       std::map<int, double>{{962, k.Devolvido6}, {802, k.Descontado6}});        \
         });                                                                                                     \
       }                                                                                                         \
+  }                                                                                                             \
+                                                                                                                \
+  /* The demo's July vacation (period 4) calculated for the whole company,    */                                \
+  /* with 1/1 and 1/6 one person's two contracts, or for 1/2 (no receipt) and */                                \
+  /* 1/7: the run goes through the receipts only, whatever contract the order */                                \
+  /* puts first (multiple links put those without one, 1/2 first, ahead of    */                                \
+  /* 1/1), and ends without an error. 1/6 has no receipt, and a vacation is   */                                \
+  /* taxed apart from the month's other pay, so the figures are those without */                                \
+  /* the registration:                                                        */                                \
+  /* - 1/1 (4,850.00) 20 days and 10 sold, paid 27/06: 3,233.33 + 1,077.78 +  */                                \
+  /*   1,616.67 + 538.89 = 6,466.67; INSS on 4,311.11 (the sold days are      */                                \
+  /*   not a base): 113.85 + 114.8292 + 167.634 + 120.28 x 14 % = 413.15;     */                                \
+  /*   IRRF with the simplified discount (607.20 above the INSS): 3,703.91 x  */                                \
+  /*   15 % - 394.16 = 161.43; net 5,892.09;                                  */                                \
+  /* - 1/7 (2,860.00 + 300.00 a month) 30 days: 3,160.00 + 1,053.33 =         */                                \
+  /*   4,213.33; INSS 396.3132 + 22.50 x 14 % = 399.46; IRRF 3,606.13 x       */                                \
+  /*   15 % - 394.16 = 146.76; net 3,667.11.                                  */                                \
+  TEST_F(Fixture, AWholeCompanysVacationGoesThroughTheReceiptsInAnyOrderOfAPersonsContracts) {                  \
+    using teste_demo::TRegistroDosContratos;                                                                    \
+    const teste_demo::TCasoTipoDemo r1{1, 1, 6466.67, 413.15, 161.43, 0, 5892.09},                              \
+        r7{1, 7, 4213.33, 399.46, 146.76, 0, 3667.11};                                                          \
+    const struct {                                                                                              \
+      const char* Nome;                                                                                         \
+      std::vector<std::string> Dados;                                                                           \
+      const char* Funcs;                                                                                        \
+      std::vector<teste_demo::TCasoTipoDemo> Recibos;                                                           \
+    } casos[] = {                                                                                               \
+        {"sem registro", {}, "", {r1, r7}},                                                                     \
+        {"sem registro, 1/2 sem recibo e 1/7", {}, "'Funcs=2;7'", {r7}},                                        \
+        {"outro contrato",                                                                                      \
+         teste_demo::UmaPessoaEmDoisContratos(TRegistroDosContratos::OutroContrato, nullptr, nullptr), "",      \
+         {r1, r7}},                                                                                             \
+        {"cada um o outro contrato",                                                                            \
+         teste_demo::UmaPessoaEmDoisContratos(TRegistroDosContratos::CadaUmOOutro, nullptr, nullptr), "",       \
+         {r1, r7}},                                                                                             \
+        {"múltiplos vínculos",                                                                                  \
+         teste_demo::UmaPessoaEmDoisContratos(TRegistroDosContratos::MultiplosVinculos, nullptr, nullptr), "",  \
+         {r1, r7}},                                                                                             \
+    };                                                                                                          \
+    bool primeiro = true;                                                                                       \
+    for (const auto& k : casos) {                                                                               \
+      SCOPED_TRACE(k.Nome);                                                                                     \
+      if (!primeiro) RecriarDemo();                                                                             \
+      primeiro = false;                                                                                         \
+      if (::testing::Test::HasFatalFailure()) return;                                                           \
+      if (!k.Dados.empty()) Ler([&] { teste_demo::AplicarSql(k.Dados); });                                      \
+      const teste_demo::TSaida s = Calcular(1, 4, k.Funcs);                                                     \
+      EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                 \
+      EXPECT_EQ((s.Out + s.Err).find("Funcionário sem Recibo de Férias"), std::string::npos) << s.Out << s.Err; \
+      ConferirRegistrados(4, k.Recibos);                                                                        \
+    }                                                                                                           \
   }
 // clang-format on

@@ -1549,6 +1549,74 @@ inline std::vector<TCasoUmaPassagem> CasosDaPessoaEmDoisContratos(int grupo) {
     pelaLista.Nomeia = {"rescisão do contrato 6: o outro contrato da pessoa mudou"};
     r.push_back(std::move(k));
     r.push_back(std::move(pelaLista));
+  } else if (grupo == 4) {
+    // 1/1 (2,200.00) and 1/6 (1,600.00), 1/6 registering 1/1 one way and
+    // resigning on 12/12/2025 (paid 22/12): its termination's balance, 12
+    // days of 1,600.00 = 640.00, takes 1/1's December of the same
+    // competence (Lei 8.212/1991 art. 28 par. 5). 1/1 alone 113.85 + 682.00
+    // x 9 % = 175.23; the sum 2,840.00, 113.85 + 114.8292 + 46.12 x 12 % =
+    // 234.21: 1/6 58.98 (alone 640.00 x 7.5 % = 48.00). 1/1 raised to
+    // 3,000.00 from 01/12 after both were calculated: 1/1 113.85 + 114.8292
+    // + 206.12 x 12 % = 253.41, the sum 3,640.00 113.85 + 114.8292 + 846.12
+    // x 12 % = 330.21, 1/6 76.80. The termination calculated first read the
+    // absence of 1/1's December; followed, the list calculates December
+    // before the termination that reads it.
+    const std::string aumento =
+        "INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL) "
+        "VALUES (1, 1, DATE '2025-12-01', 1, 1, 3000.00)";
+    const TPassoCalculo dezembro = {1, "12/2025", "Funcs=1"}, rescisao = {60, "12/2025", "Funcs=6"};
+    // The list's lines (periods 13 December, 14 the termination); its roads
+    // taken in its order, each once, leave nothing stale (no road given: the
+    // list's alone, until nothing is).
+    const std::string primeiraLinha = "1. Empresa 1, período 13 (folha mensal de 12/2025), contrato 1: ";
+    const std::string depoisDeDezembro =
+        "2. Empresa 1, período 14 (rescisão de 12/2025), rescisão do contrato 6: ";
+    const struct {
+      const char* Nome;
+      bool RescisaoPrimeiro, Aumento;
+      std::vector<TPassoCalculo> Caminho;
+      double Inss1, Inss6;
+      std::vector<std::string> Nomeia;
+    } casos[] = {
+        {"a rescisão de 1/6 calculada antes de dezembro de 1/1, pela lista", true, false, {}, 175.23, 58.98,
+         {"1. Empresa 1, período 14 (rescisão de 12/2025), rescisão do contrato 6: o outro contrato da "
+          "pessoa mudou"}},
+        {"a rescisão de 1/6 calculada antes de dezembro de 1/1, calculada de novo", true, false, {rescisao},
+         175.23, 58.98,
+         {"1. Empresa 1, período 14 (rescisão de 12/2025), rescisão do contrato 6: o outro contrato da "
+          "pessoa mudou"}},
+        {"dezembro de 1/1 e a rescisão de 1/6, um aumento de 1/1 depois", false, true, {dezembro, rescisao},
+         253.41, 76.80,
+         {primeiraLinha + "o salário do contrato mudou",
+          depoisDeDezembro + "leu o período 13 (folha mensal de 12/2025) do contrato 1, que também está"}},
+        {"a rescisão de 1/6 e dezembro de 1/1, um aumento de 1/1 depois", true, true, {dezembro, rescisao},
+         253.41, 76.80,
+         {primeiraLinha + "o salário do contrato mudou", depoisDeDezembro + "o outro contrato da pessoa mudou"}},
+    };
+    for (const auto& c : casos) {
+      TCasoUmaPassagem k;
+      k.Nome = c.Nome;
+      k.Empresa = 1;
+      k.Dados = UmaPessoaEmDoisContratos(R::OutroContrato, "2200", "1600");
+      for (const std::string& x : PedidoDeDemissao(6, "2025-12-12", "2025-12-22", "2025-11-13", 12, 6,
+                                                   "2025-06-16", "2025-12-13", "2025-12-27", 15))
+        k.Dados.push_back(x);
+      k.Novos = {{1, "12/2025"}, {60, "12/2025"}};
+      k.Primeira = c.RescisaoPrimeiro ? std::vector{rescisao, dezembro} : std::vector{dezembro, rescisao};
+      if (c.Aumento) k.Correcao = {aumento};
+      k.Segunda = {tela};
+      k.Nomeia = c.Nomeia;
+      if (!c.Caminho.empty()) {
+        k.Segunda.insert(k.Segunda.end(), c.Caminho.begin(), c.Caminho.end());
+        k.Segunda.push_back(tela);
+        k.NomeiaNoUltimo = {"Empresa 1: nenhum resultado desatualizado"};
+      }
+      k.Uma = {dezembro, rescisao};
+      k.Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 800, 1, "2025-12-01"), c.Inss1},
+                   {ValorDoContrato("RESCISAOEVENTO", 6, 800), c.Inss6},
+                   {ValorDoContrato("RESCISAOEVENTO", 6, 802), 60.00}};
+      r.push_back(std::move(k));
+    }
   } else if (grupo == 3) {
     // December's payroll revises the 13th's INSS on the 13th as due
     // (Decreto 3.048/1999 art. 214 par. 6): on multiple links, 1/1 (2,420.00,
@@ -2424,6 +2492,119 @@ inline std::vector<TCasoUmaPassagem> CasosDosPeriodosAquisitivos() {
   };
 }
 
+// The company's rows a contract's result reads by the contract's own keys
+// (its schedule, the holidays of its dates, its union), corrected after the month was
+// calculated: the list names the results that read those rows, in the
+// record's words, and followed they equal one pass; a row of a key the
+// calculated contract does not hold names nothing. 1/1 (4,850.00) works on
+// schedule 2, a copy of the demo's 220 hours (13,200 minutes) with its
+// holidays of table 1, and June pays 10 overtime hours at 50 % (event 20)
+// and their weekly rest (event 21, added to the monthly payroll). June 2025 has 24 working days and 6 of
+// rest (five Sundays and Corpus Christi, 19/06).
+inline std::vector<TCasoUmaPassagem> CasosDasTabelasDaEmpresaPelaChave() {
+  const TPassoCalculo lista = Tela("run TnMoxDPResultadosDesatualizados --db {db} pCodigoEmpresa=1");
+  const std::vector<TPassoCalculo> junho1 = {{1, "06/2025", "Funcs=1"}};
+  const std::vector<std::string> escala2 = {
+      "INSERT INTO ESCALA (CODIGOESCALA, DESCRESCALA, CARGAHORMENSAL, CARGAHORSEMANAL, CARGAHORDIARIA, "
+      "TABELAFERIADO, CODIGOTABFERIADO) VALUES (2, 'Comercial 220 horas (2)', 13200, 2640, 440, 1, 1)",
+      "INSERT INTO ESCALADETALHE (CODIGOESCALA, DATA, CODIGOHORARIO, TURNO) SELECT 2, DATA, CODIGOHORARIO, TURNO "
+      "FROM ESCALADETALHE WHERE CODIGOESCALA = 1",
+      "UPDATE FUNCESCALA SET CODIGOESCALA = 2 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1",
+      "INSERT INTO EVENTOVARIAVEL (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ, REFEREVENTO, "
+      "VALOREVENTO) VALUES (1, 1, 2, 20, 1, 600, 0)",
+      "INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC) VALUES (21, 1)"};
+  auto junho = [](int evento) { return ValorDoTipo("CALCULOEVENTO", 1, evento, 1, "2025-06-01"); };
+  return {
+      // Schedule 2 corrected to 200 hours a month (12,000 minutes): the
+      // overtime's hour 4,850.00 / 200 = 24.25, 10 h x 1.5 = 363.75, the
+      // rest 363.75 / 24 x 6 = 90.94; gross 5,304.69; INSS 113.85 +
+      // 114.8292 + 167.634 + (5,304.69 - 4,190.83) x 14 % = 552.25; the
+      // simplified 607.20 above it, IRRF (5,304.69 - 607.20) x 27.5 % -
+      // 908.73 = 383.08; FGTS 424.38 (at 220 hours 330.68 and 82.67).
+      {.Nome = "as horas do mês da escala do contrato corrigidas depois do mês calculado",
+       .Empresa = 1,
+       .Dados = escala2,
+       .Primeira = junho1,
+       .Correcao = {"UPDATE ESCALA SET CARGAHORMENSAL = 12000 WHERE CODIGOESCALA = 2"},
+       .Segunda = {lista},
+       .Nomeia = {"período 2 (folha mensal de 06/2025), contrato 1: o cadastro da escala do contrato mudou (as "
+                  "horas do mês, da semana, do dia)"},
+       .Uma = junho1,
+       .Valores = {{junho(20), 363.75},
+                   {junho(21), 90.94},
+                   {junho(5021), 5304.69},
+                   {junho(800), 552.25},
+                   {junho(810), 383.08},
+                   {junho(820), 424.38}}},
+      // Schedule 1 corrected, which the calculated contract no longer
+      // works on: nothing it read changed (the overtime 330.68, the rest
+      // 330.68 / 24 x 6 = 82.67).
+      {.Nome = "as horas do mês de outra escala corrigidas depois do mês calculado",
+       .Empresa = 1,
+       .Dados = escala2,
+       .Primeira = junho1,
+       .Correcao = {"UPDATE ESCALA SET CARGAHORMENSAL = 12000 WHERE CODIGOESCALA = 1"},
+       .Segunda = {lista},
+       .Uma = junho1,
+       .Valores = {{junho(20), 330.68}, {junho(21), 82.67}},
+       .NaoNomeia = {"contrato 1:"}},
+      // A town holiday on Monday 09/06/2025 registered in table 1 after
+      // June: 23 working days and 7 of rest, the rest 330.68 / 23 x 7 =
+      // 100.64; gross 4,850.00 + 330.68 + 100.64 = 5,281.32; INSS 113.85 +
+      // 114.8292 + 167.634 + (5,281.32 - 4,190.83) x 14 % = 548.98; IRRF
+      // (5,281.32 - 607.20) x 27.5 % - 908.73 = 376.65; FGTS 422.51.
+      {.Nome = "um feriado de junho registrado depois do mês calculado",
+       .Empresa = 1,
+       .Dados = escala2,
+       .Primeira = junho1,
+       .Correcao = {"INSERT INTO FERIADO (CODIGOTABFERIADO, DATAFERIADO, DESCRFERIADO) VALUES (1, DATE '2025-06-09', "
+                    "'Aniversário da cidade')"},
+       .Segunda = {lista},
+       .Nomeia = {"período 2 (folha mensal de 06/2025), contrato 1: os feriados das datas do resultado mudaram"},
+       .Uma = junho1,
+       .Valores = {{junho(20), 330.68},
+                   {junho(21), 100.64},
+                   {junho(5021), 5281.32},
+                   {junho(800), 548.98},
+                   {junho(810), 376.65},
+                   {junho(820), 422.51}}},
+      // Union 1's agreement raising the vacation's bonus to 50 % (above the
+      // third of CF art. 7 XVII), entered after 1/1's receipt (20 days from
+      // 11/07/2025 and 10 sold, paid 27/06) was calculated: the vacation
+      // 4,850.00 / 30 x 20 = 3,233.33 and its half 1,616.665 -> 1,616.67,
+      // the sold days 1,616.67 and their half 808.335 -> 808.34; INSS on
+      // 3,233.33 + 1,616.67 = 4,850.00: 488.60; IRRF
+      // (4,850.00 - 607.20) x 22.5 % - 675.49 = 279.14 (at a third 1,077.78,
+      // 538.89, INSS 413.15, IRRF 161.43).
+      {.Nome = "o terço de férias da convenção do sindicato corrigido depois do recibo calculado",
+       .Empresa = 1,
+       .Primeira = {{50, "07/2025", "Funcs=1"}},
+       .Correcao = {"UPDATE SINDCONVENCAO SET PERC1TERCFERIAS = 50 WHERE CODIGOSIND = 1"},
+       .Segunda = {lista},
+       .Nomeia = {"recibo de férias de 01/07/2025 (período aquisitivo de 01/02/2024) do contrato 1: o cadastro do "
+                  "sindicato do contrato mudou (a convenção, as contribuições, as médias)"},
+       .Uma = {{50, "07/2025", "Funcs=1"}},
+       .Valores = {{ValorDoContrato("FERIASEVENTO", 1, 200), 3233.33},
+                   {ValorDoContrato("FERIASEVENTO", 1, 201), 1616.67},
+                   {ValorDoContrato("FERIASEVENTO", 1, 202), 1616.67},
+                   {ValorDoContrato("FERIASEVENTO", 1, 203), 808.34},
+                   {ValorDoContrato("FERIASEVENTO", 1, 801), 488.60},
+                   {ValorDoContrato("FERIASEVENTO", 1, 811), 279.14}}},
+      // The same agreement of union 2, which 1/1 does not belong to: nothing.
+      {.Nome = "o terço de férias da convenção de outro sindicato corrigido depois do recibo calculado",
+       .Empresa = 1,
+       .Primeira = {{50, "07/2025", "Funcs=1"}},
+       .Correcao = {"UPDATE SINDCONVENCAO SET PERC1TERCFERIAS = 50 WHERE CODIGOSIND = 2"},
+       .Segunda = {lista},
+       .Uma = {{50, "07/2025", "Funcs=1"}},
+       .Valores = {{ValorDoContrato("FERIASEVENTO", 1, 201), 1077.78},
+                   {ValorDoContrato("FERIASEVENTO", 1, 203), 538.89},
+                   {ValorDoContrato("FERIASEVENTO", 1, 801), 413.15},
+                   {ValorDoContrato("FERIASEVENTO", 1, 811), 161.43}},
+       .NaoNomeia = {"contrato 1:"}},
+  };
+}
+
 // A read of nothing: what a result read as absent, calculated for the first
 // time after it. 1/7's 13th calculated before August was opened (June's 12
 // overtime hours at 50 %: 3,160.00 / 220 x 1.5 x 12 / 12 = 21.55); August
@@ -2697,6 +2878,104 @@ inline std::vector<TCasoUmaPassagem> CasosDasTabelasLidas() {
                  .Valores = {{ValorDoTipo("CALCULOEVENTO", t.Contrato, 810, 1, "2025-06-01"), t.Irrf}}});
   }
   return r;
+}
+
+// An event's registry and rules corrected after the month was calculated:
+// what ran the event (one that gave nothing too) or left it out by its
+// rules is named; an event the month never ran, corrected, names nothing.
+// 1/1 (4,850.00) in June 2025 with 10 hours of overtime (event 20, 50 %):
+// the hour is 4,850.00 / 220 = 22.045454..., the overtime 10 x 22.045454 x
+// 1.5 = 330.68.
+inline std::vector<TCasoUmaPassagem> CasosDoCadastroDosEventos() {
+  const TPassoCalculo lista = Tela("run TnMoxDPResultadosDesatualizados --db {db} pCodigoEmpresa=1");
+  const std::vector<TPassoCalculo> junho1 = {{1, "06/2025", "Funcs=1"}};
+  const std::string horaExtra =
+      "INSERT INTO EVENTOVARIAVEL (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ, REFEREVENTO, "
+      "VALOREVENTO) VALUES (1, 1, 2, 20, 1, 600, 0)";
+  const std::string formula = "UPDATE EVENTOFORMULA SET FORMULA = '%s' WHERE CODIGOEVENTO = 20 AND CODIGOTIPO = 16";
+  auto comFormula = [&](const char* f) {
+    std::string t = formula;
+    return t.replace(t.find("%s"), 2, f);
+  };
+  auto junho = [](int evento) { return ValorDoTipo("CALCULOEVENTO", 1, evento, 1, "2025-06-01"); };
+  auto rescisao3 = [](int evento) {
+    return "SELECT VALOREVENTO FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 AND "
+           "COMPLEMENTAR = 0 AND CODIGOEVENTO = " +
+           std::to_string(evento);
+  };
+  return {
+      // The overtime's percentage corrected from 50 % to 60 %: 10 x
+      // 22.045454 x 1.6 = 352.73; gross 5,202.73, INSS 113.85 + 114.8292 +
+      // 1,396.95 x 12 % (167.634) + 1,011.90 x 14 % (141.666) = 537.98; the
+      // simplified 607.20 over it: (5,202.73 - 607.20) x 22.5 % - 675.49 =
+      // 358.50.
+      {.Nome = "a percentagem da hora extra corrigida depois do mês calculado",
+       .Empresa = 1,
+       .Dados = {horaExtra},
+       .Primeira = junho1,
+       .Correcao = {"UPDATE EVENTO SET VALORCALCULO = 60 WHERE CODIGOEVENTO = 20"},
+       .Segunda = {lista},
+       .Nomeia = {"período 2 (folha mensal de 06/2025), contrato 1: o cadastro do evento 20 mudou"},
+       .Uma = junho1,
+       .Valores = {{junho(20), 352.73}, {junho(800), 537.98}, {junho(810), 358.50}}},
+      // The overtime's hour entered without the function allowance (1/1's
+      // fixed 440.00 of June, event 40) and its formula corrected (TST Súmula
+      // 264): the hour (4,850.00 + 440.00) / 220 = 24.045454, the overtime
+      // 10 x 24.045454 x 1.5 = 360.68 (330.68 before).
+      {.Nome = "a fórmula da hora extra corrigida depois do mês calculado",
+       .Empresa = 1,
+       .Dados = {horaExtra, comFormula("0"),
+                 "INSERT INTO EVENTOFIXO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOEVENTO, SEQ, COMPETINICIAL, "
+                 "COMPETFINAL, REFEREVENTO, VALOREVENTO) VALUES (1, 1, 40, 1, DATE '2025-06-01', DATE '2025-06-01', "
+                 "0, 440.00)"},
+       .Primeira = junho1,
+       .Correcao = {comFormula("EventoTipo(40; 8) / (vCargaHoraMensal / 60)")},
+       .Segunda = {lista},
+       .Nomeia = {"período 2 (folha mensal de 06/2025), contrato 1: o cadastro do evento 20 mudou"},
+       .Uma = junho1,
+       .Valores = {{junho(20), 360.68}, {junho(40), 440.00}}},
+      // The overtime left out of the monthly payroll's kinds, then put in:
+      // June pays it, 330.68; gross 5,180.68, INSS 113.85 + 114.8292 +
+      // 167.634 + 989.85 x 14 % (138.579) = 534.89; (5,180.68 - 607.20) x
+      // 22.5 % - 675.49 = 353.54.
+      {.Nome = "o tipo de cálculo em que a hora extra entra corrigido depois do mês calculado",
+       .Empresa = 1,
+       .Dados = {horaExtra, "DELETE FROM EVENTOTIPOCALC WHERE CODIGOEVENTO = 20 AND CODIGOTIPOCALC = 1"},
+       .Primeira = junho1,
+       .Correcao = {"INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC) VALUES (20, 1)"},
+       .Segunda = {lista},
+       .Nomeia = {"período 2 (folha mensal de 06/2025), contrato 1: as regras dos eventos que o cálculo deixou de "
+                  "fora mudaram (em que cálculos, contratos, situações ou seleções cada um entra)"},
+       .Uma = junho1,
+       .Valores = {{junho(20), 330.68}, {junho(800), 534.89}, {junho(810), 353.54}}},
+      // 2/3's termination (3,600.00, dismissed 15/08/2025) with 10 overtime
+      // hours in its movement, and the overtime's percentage corrected to
+      // 60 %: 3,600.00 / 220 x 1.6 x 10 = 261.82 (245.45 at 50 %); INSS on
+      // the balance 1,800.00 + 261.82, 113.85 + 543.82 x 9 % (48.9438) =
+      // 162.79; FGTS 8 % of the 4,925.45 the overtime at 50 % gave
+      // ("a hora extra lançada no movimento da rescisão") + 16.37 =
+      // 4,941.82, 395.35; the gross 12,180.00 + 261.82 = 12,441.82.
+      {.Nome = "a percentagem da hora extra da rescisão corrigida depois da rescisão calculada",
+       .Empresa = 2,
+       .Dados = {"INSERT INTO RESCISAOMOVIM (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, SEQ, "
+                 "VALOREVENTO, REFEREVENTO) VALUES (2, 3, 0, 20, 1, 0, 600)"},
+       .Primeira = {{60, "08/2025", "Funcs=3"}},
+       .Correcao = {"UPDATE EVENTO SET VALORCALCULO = 60 WHERE CODIGOEVENTO = 20"},
+       .Segunda = {Tela("run TnMoxDPResultadosDesatualizados --db {db} pCodigoEmpresa=2")},
+       .Nomeia = {"rescisão do contrato 3: o cadastro do evento 20 mudou"},
+       .Uma = {{60, "08/2025", "Funcs=3"}},
+       .Valores = {{rescisao3(20), 261.82}, {rescisao3(800), 162.79}, {rescisao3(820), 395.35},
+                   {rescisao3(5021), 12441.82}}},
+      // The termination's balance of salary (event 400), which no monthly
+      // payroll runs, corrected: June names nothing.
+      {.Nome = "o cadastro de um evento que o mês não usou corrigido",
+       .Empresa = 1,
+       .Primeira = junho1,
+       .Correcao = {"UPDATE EVENTO SET VALORCALCULO = 10, VALORMAX = 1000 WHERE CODIGOEVENTO = 400"},
+       .Segunda = {lista},
+       .Uma = junho1,
+       .NaoNomeia = {"evento", "contrato 1:"}},
+  };
 }
 
 // A dependant's period outside the IR (declared by the other parent) entered
@@ -3666,10 +3945,17 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
   TEST_F(Fixture, APersonsTwoContractsMonthsEndAsOnePass) {                                                    \
     CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDaPessoaEmDoisContratos(3), false)                   \
   }                                                                                                             \
+  TEST_F(Fixture, APersonsTerminationAndTheOtherContractsMonthInEitherOrderEndAsOnePass) {                      \
+    CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDaPessoaEmDoisContratos(4), false)                   \
+  }                                                                                                             \
                                                                                                                 \
   /* An official table's row or the company's rate corrected: what used it. */                                \
   TEST_F(Fixture, AnOfficialTablesRowOrTheCompanysRateCorrectedNamesWhatUsedIt) {                              \
     CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDasTabelasLidas(), true)                             \
+  }                                                                                                             \
+  /* An event's registry or rules corrected: what ran it or left it out.   */                                  \
+  TEST_F(Fixture, AnEventsRegistryOrRulesCorrectedNamesWhatLookedTheEventUp) {                                  \
+    CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDoCadastroDosEventos(), true)                        \
   }                                                                                                             \
   /* The contract's own records the calculation pays, entered back-dated. */                                  \
   TEST_F(Fixture, AContractsRecordThePayrollPaysEnteredBackDatedIsNamedAndFollowedEndsAsOnePass) {              \
@@ -3683,6 +3969,10 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
   }                                                                                                             \
   TEST_F(Fixture, ADependantsPeriodOutsideTheIRRFEnteredLateNamesTheMonthsItHolds) {                           \
     CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDosPeriodosDosDependentes(), true)                   \
+  }                                                                                                             \
+  /* The company's rows read by the contract's keys, corrected back-dated. */                                 \
+  TEST_F(Fixture, ACompanysRowReadByTheContractsKeyCorrectedNamesWhatReadItAndFollowedEndsAsOnePass) {          \
+    CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDasTabelasDaEmpresaPelaChave(), true)                 \
   }                                                                                                             \
                                                                                                                 \
   /* What a result read as absent, calculated after it: the road names it. */                                  \

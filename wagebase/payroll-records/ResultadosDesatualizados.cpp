@@ -16,6 +16,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/DBErros.h"
 #include "platform/db/CopiarTabelas.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/RegistroLeituras.h"
@@ -1877,11 +1878,21 @@ void GravarLeituras(TnEstadoResultados& estado, const std::vector<TnLeiturasDoRe
     }
   }
   linhas.Executar(con);
-  // Each statement's text once.
+  // Each statement's text once. Another run writing the same text at once
+  // (its key is the text's digest) leaves it written: that one stands.
   for (const auto& [hash, texto] : comandos)
-    if (pl::ExecutarSQL("SELECT 1 FROM LEITURACOMANDO WHERE HASHCOMANDO = :H", pl::Variant(hash))->Eof())
-      pl::ExecutarSQLDireto("INSERT INTO LEITURACOMANDO (HASHCOMANDO, TEXTO) VALUES (:H, :T)",
-                            pl::Variant({pl::Variant(hash), pl::Variant(texto)}));
+    if (pl::ExecutarSQL("SELECT 1 FROM LEITURACOMANDO WHERE HASHCOMANDO = :H", pl::Variant(hash))->Eof()) {
+      pl::TSavePoint ponto;
+      try {
+        pl::ExecutarSQLDireto("INSERT INTO LEITURACOMANDO (HASHCOMANDO, TEXTO) VALUES (:H, :T)",
+                              pl::Variant({pl::Variant(hash), pl::Variant(texto)}));
+        ponto.Liberar();
+      } catch (const std::exception& e) {
+        const pl::TnDBErros tipo = pl::ErroBanco(e);
+        if (tipo != pl::neKeyViolation && tipo != pl::neIndexUnico && tipo != pl::neConflitoConcorrente) throw;
+        ponto.Desfazer();
+      }
+    }
 }
 
 bool TnConsultaLida::operator<(const TnConsultaLida& o) const {

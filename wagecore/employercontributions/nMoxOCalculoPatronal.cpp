@@ -619,6 +619,7 @@ void TCalculoPatronal::ArredondarValoresImpostos() {
   arredondamento.Empresas = Empresas;
   arredondamento.FProgresso = FProgresso.get();
   arredondamento.ArredondarValoresImpostos();
+  FPeriodosArredondados.insert(arredondamento.PeriodosReescritos.begin(), arredondamento.PeriodosReescritos.end());
 }
 
 void TCalculoPatronal::AtualizarImpostoCalculo() {
@@ -636,6 +637,17 @@ void TCalculoPatronal::ExecutarAtualizacaoImpostoCalculo() {
   totais.CodigoPerCalculo = CodigoPerCalculo;
   totais.FProgresso = FProgresso.get();
   totais.ExecutarAtualizacao();
+  // The cents the rounding moved on rows of the competence's other periods
+  // (a group spans them): their tax rows follow too.
+  for (const auto& [empresa, periodo] : FPeriodosArredondados) {
+    if (periodo == CodigoPerCalculo) continue;
+    TImpostoCalculo outro;
+    outro.Compet = Compet;
+    outro.Empresas = std::to_string(empresa);
+    outro.CodigoPerCalculo = periodo;
+    outro.FProgresso = FProgresso.get();
+    outro.ExecutarAtualizacao();
+  }
 }
 
 void TCalculoPatronal::ExecutarAtualizacaoTerceiroPGTOServico() {

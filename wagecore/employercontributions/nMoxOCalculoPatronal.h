@@ -4,9 +4,11 @@
 // records the contribution bases of employees, terminations and payments to
 // third parties from the calculated payroll.
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/core/Variant.h"
 
@@ -150,6 +152,8 @@ class TCalculoPatronal {
   std::unique_ptr<pl::TnClientDataSet> FCDSBaseCalculoNormal;
   std::unique_ptr<pl::TnClientDataSet> FCDSBaseCalculoTerceiro;
   std::unique_ptr<pl::TnFraProgresso> FProgresso;
+  // Periods of the pass whose charge rows the rounding rewrote.
+  std::set<std::pair<int, int>> FPeriodosArredondados;
 };
 
 // After results of a company's competence were taken away outside a

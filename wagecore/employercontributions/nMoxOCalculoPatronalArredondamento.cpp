@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/core/DateUtils.h"
@@ -45,10 +47,51 @@ std::string ChaveGrupo(TnClientDataSet& ds, bool fgts) {
 
 struct TLinha {
   double Valor = 0;
+  long long Base = 0, Calculo = 0, Alvo = 0;  // cents
   bool Terceiro = false;
-  int Imposto = 0, Variacao = 0, Empresa = 0, Periodo = 0, Pessoa = 0, Ind = 0, Regra = 0, Seq = 0;
+  int Origem = 0, Imposto = 0, Variacao = 0, Empresa = 0, Periodo = 0, Pessoa = 0, Ind = 0, Regra = 0, Seq = 0;
   TDateTime Compet = 0;
 };
+
+long long Centavos(double v) { return std::llround(RoundValor(v, 2) * 100); }
+
+// The charge of a row on its own base, to the cent, with the sign its
+// value was written with (a rule's discounting incidence).
+long long CalculoDaLinha(double base, double aliquota, double fator, double valor) {
+  const long long c = Centavos(aliquota * fator * base / 10000);
+  return (valor < 0) != (c < 0) && valor != 0 ? -c : c;
+}
+
+// The group's charge: the rate on its summed base, truncated to the cent.
+long long CalculoDoGrupo(long long base, double aliquota, double fator) {
+  return std::llround(TruncateValor(RoundValor(aliquota * fator * (static_cast<double>(base) / 100) / 10000, 6), 2) *
+                      100);
+}
+
+// Each row's value from the stored bases of the group alone: its own charge,
+// and the group's difference to the charge on its total spread cent by
+// cent, largest charges first (ties by contract and key), so that any
+// order of runs over the same bases gives the same cents.
+void Ratear(std::vector<TLinha>& g, double aliquota, double fator) {
+  long long base = 0, soma = 0;
+  for (TLinha& l : g) {
+    base += l.Base;
+    soma += l.Calculo;
+  }
+  std::stable_sort(g.begin(), g.end(), [](const TLinha& a, const TLinha& b) {
+    if (a.Calculo != b.Calculo) return a.Calculo > b.Calculo;
+    return std::tie(a.Origem, a.Pessoa, a.Periodo, a.Ind, a.Regra, a.Seq) <
+           std::tie(b.Origem, b.Pessoa, b.Periodo, b.Ind, b.Regra, b.Seq);
+  });
+  const long long diferenca = CalculoDoGrupo(base, aliquota, fator) - soma;
+  const long long n = diferenca < 0 ? -diferenca : diferenca;
+  const long long passo = diferenca < 0 ? -1 : 1;
+  const long long tamanho = static_cast<long long>(g.size());
+  for (long long i = 0; i < tamanho; ++i) {
+    const long long vezes = i < n ? n / tamanho + (i < n % tamanho ? 1 : 0) : 0;
+    g[static_cast<std::size_t>(i)].Alvo = g[static_cast<std::size_t>(i)].Calculo + passo * vezes;
+  }
+}
 
 }  // namespace
 
@@ -85,35 +128,39 @@ Variant ParametrosLista(TDateTime compet) {
 
 void TArredondamentoEncargos::ArredondarINSS() {
   const std::string empresas = FilterInterval("CODIGOEMPRESA", Trim(Empresas), tiNumeric, 0, false);
-  auto grupos = ExecutarSQL(Format(SQLCalculoPatronal().GetSQLEncargosComDiferencaINSS(), {empresas}),
-                            ParametrosLista(Compet));
   auto detalhe = ExecutarSQL(Format(SQLCalculoPatronal().GetSQLEncargosINSS(), {empresas}), ParametrosLista(Compet));
-  ProcessarArredondamentoINSS(*grupos, *detalhe);
+  ProcessarArredondamentoINSS(*detalhe);
 }
 
 void TArredondamentoEncargos::ArredondarFGTS() {
   const std::string empresas = FilterInterval("CODIGOEMPRESA", Trim(Empresas), tiNumeric, 0, false);
-  auto grupos = ExecutarSQL(Format(SQLCalculoPatronal().GetSQLEncargosComDiferencaFGTS(), {empresas}),
-                            ParametrosLista(Compet));
   auto detalhe = ExecutarSQL(Format(SQLCalculoPatronal().GetSQLEncargosFGTS(), {empresas}), ParametrosLista(Compet));
-  ProcessarArredondamentoFGTS(*grupos, *detalhe);
+  ProcessarArredondamentoFGTS(*detalhe);
 }
 
-void TArredondamentoEncargos::ProcessarArredondamentoINSS(TnClientDataSet& grupos, TnClientDataSet& detalhe) {
-  Processar(grupos, detalhe, false);
+void TArredondamentoEncargos::ProcessarArredondamentoINSS(TnClientDataSet& detalhe) {
+  Processar(detalhe, false);
 }
 
-void TArredondamentoEncargos::ProcessarArredondamentoFGTS(TnClientDataSet& grupos, TnClientDataSet& detalhe) {
-  Processar(grupos, detalhe, true);
+void TArredondamentoEncargos::ProcessarArredondamentoFGTS(TnClientDataSet& detalhe) {
+  Processar(detalhe, true);
 }
 
-void TArredondamentoEncargos::Processar(TnClientDataSet& grupos, TnClientDataSet& detalhe, bool fgts) {
-  // The detail rows of each group, largest values first.
+void TArredondamentoEncargos::Processar(TnClientDataSet& detalhe, bool fgts) {
+  // Every row of each group of the competence, whatever run wrote it: a
+  // group's cents are apportioned over all its rows each time.
   std::map<std::string, std::vector<TLinha>> linhas;
+  std::map<std::string, std::pair<double, double>> taxas;  // rate, factor
   for (detalhe.First(); !detalhe.Eof(); detalhe.Next()) {
     TLinha l;
     l.Valor = detalhe.FieldByName("VALOR")->AsFloat();
-    l.Terceiro = !fgts && detalhe.FieldByName("ORIGEM")->AsInteger() != 1;
+    const double aliquota = detalhe.FieldByName("ALIQUOTA")->AsFloat();
+    const double fator = detalhe.FieldByName("FATOR")->AsFloat();
+    const double base = detalhe.FieldByName("BASECALCULO")->AsFloat();
+    l.Base = Centavos(base);
+    l.Calculo = CalculoDaLinha(base, aliquota, fator, l.Valor);
+    l.Origem = fgts ? 1 : detalhe.FieldByName("ORIGEM")->AsInteger();
+    l.Terceiro = l.Origem != 1;
     l.Imposto = detalhe.FieldByName("CODIGOIMPOSTO")->AsInteger();
     l.Variacao = detalhe.FieldByName("VARIACAOIMPOSTO")->AsInteger();
     l.Compet = DateOf(detalhe.FieldByName("COMPETPERAPUR")->AsDateTime());
@@ -123,10 +170,10 @@ void TArredondamentoEncargos::Processar(TnClientDataSet& grupos, TnClientDataSet
     l.Ind = detalhe.FieldByName("INDAPURACAO")->AsInteger();
     l.Regra = detalhe.FieldByName("REGRA")->AsInteger();
     l.Seq = detalhe.FieldByName("SEQ")->AsInteger();
-    linhas[ChaveGrupo(detalhe, fgts)].push_back(l);
+    const std::string chave = ChaveGrupo(detalhe, fgts);
+    linhas[chave].push_back(l);
+    taxas.emplace(chave, std::make_pair(aliquota, fator));
   }
-  for (auto& [k, v] : linhas)
-    std::stable_sort(v.begin(), v.end(), [](const TLinha& a, const TLinha& b) { return a.Valor > b.Valor; });
 
   TnDMConexao* con = nDMConexao();
   if (con == nullptr) throw Exception("Sem conexão com o banco de dados.");
@@ -134,28 +181,21 @@ void TArredondamentoEncargos::Processar(TnClientDataSet& grupos, TnClientDataSet
   try {
     TConvBlockCommand bloco(con, con->PegarTipoCon(), 0, {});
     if (FProgresso)
-      FProgresso->ConfigurarProgressoParcial(grupos.RecordCount(), fgts ? "Executando arredondamentos FGTS"
-                                                                         : "Executando arredondamentos");
-    for (grupos.First(); !grupos.Eof(); grupos.Next()) {
-      const double diferenca = grupos.FieldByName("DIFERENCA")->AsFloat();
-      auto it = linhas.find(ChaveGrupo(grupos, fgts));
-      if (it != linhas.end() && !it->second.empty()) {
-        // Every cent goes to a row, round the group, largest first: the
-        // group then adds up to the charge on its total.
-        const auto& g = it->second;
-        const long long n = static_cast<long long>(std::llround(std::fabs(diferenca) * 100));
-        const double passo = diferenca < 0 ? -0.01 : 0.01;
-        const long long tamanho = static_cast<long long>(g.size());
-        for (long long i = 0; i < std::min(n, tamanho); ++i) {
-          const long long vezes = n / tamanho + (i < n % tamanho ? 1 : 0);
-          const double ajuste = RoundValor(passo * static_cast<double>(vezes), 2);
-          const TLinha& l = g[static_cast<std::size_t>(i)];
-          bloco.AddCommand(l.Terceiro ? PegarUpdateTerceiroPgtoEncargos(ajuste, l.Imposto, l.Variacao, l.Compet,
-                                                                        l.Empresa, l.Pessoa, l.Ind, l.Regra, l.Seq)
-                                      : PegarUpdateCalculoEncargos(ajuste, l.Imposto, l.Variacao, l.Compet,
-                                                                   l.Empresa, l.Periodo, l.Pessoa, l.Ind, l.Regra,
-                                                                   l.Seq));
-        }
+      FProgresso->ConfigurarProgressoParcial(static_cast<int>(linhas.size()),
+                                             fgts ? "Executando arredondamentos FGTS" : "Executando arredondamentos");
+    for (auto& [chave, g] : linhas) {
+      const auto& [aliquota, fator] = taxas[chave];
+      Ratear(g, aliquota, fator);
+      for (const TLinha& l : g) {
+        // Only a row whose stored cents differ from its share is written.
+        const long long ajuste = l.Alvo - Centavos(l.Valor);
+        if (ajuste == 0) continue;
+        const double passo = static_cast<double>(ajuste) / 100;
+        if (!l.Terceiro) PeriodosReescritos.insert({l.Empresa, l.Periodo});
+        bloco.AddCommand(l.Terceiro ? PegarUpdateTerceiroPgtoEncargos(passo, l.Imposto, l.Variacao, l.Compet,
+                                                                      l.Empresa, l.Pessoa, l.Ind, l.Regra, l.Seq)
+                                    : PegarUpdateCalculoEncargos(passo, l.Imposto, l.Variacao, l.Compet, l.Empresa,
+                                                                 l.Periodo, l.Pessoa, l.Ind, l.Regra, l.Seq));
       }
       if (FProgresso) FProgresso->IncProgressoParcial();
     }

@@ -32,8 +32,6 @@ void Operacoes(TSQLCalculoPatronal& t) {
   FOLHA_SQL_OPERACAO(GetSQLInsertCalculoEncargos);
   FOLHA_SQL_OPERACAO(GetSQLEncargosINSS);
   FOLHA_SQL_OPERACAO(GetSQLEncargosFGTS);
-  FOLHA_SQL_OPERACAO(GetSQLEncargosComDiferencaINSS);
-  FOLHA_SQL_OPERACAO(GetSQLEncargosComDiferencaFGTS);
   FOLHA_SQL_OPERACAO(GetSQLUpdateCalculoEncargos);
   FOLHA_SQL_OPERACAO(GetSQLUpdateTerceiroPgtoEncargos);
   FOLHA_SQL_OPERACAO(GetSQLPeriodoCalculo);

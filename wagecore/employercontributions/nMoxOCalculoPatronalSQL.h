@@ -17,8 +17,7 @@ struct TSQLCalculoPatronal {
       GetSQLEstruturaCalculoEncargosnormal, GetSQLEstruturaTerceiroPgtoEncargos;
   std::function<std::string(bool ehTerceiro)> GetSQLInsertCalculoEncargos;
   // Rounding of the charges.
-  Texto GetSQLEncargosINSS, GetSQLEncargosFGTS, GetSQLEncargosComDiferencaINSS, GetSQLEncargosComDiferencaFGTS,
-      GetSQLUpdateCalculoEncargos, GetSQLUpdateTerceiroPgtoEncargos;
+  Texto GetSQLEncargosINSS, GetSQLEncargosFGTS, GetSQLUpdateCalculoEncargos, GetSQLUpdateTerceiroPgtoEncargos;
   // Tax-calculation totals.
   Texto GetSQLPeriodoCalculo, GetSQLImpostoCalculo, GetSQLUpdateImpostoCalculo;
   std::function<std::string(int tipoPeriodo, int tipoDctoCompl, int codigoSindDissidioEmp)>

@@ -190,29 +190,6 @@ std::string EncargosDerivados(bool inss) {
   return s;
 }
 
-// The rate applied to the group's summed base, truncated to the cent.
-const char* const kCalculado =
-    "TRUNC(CAST(CAST(A.ALIQUOTA AS DOUBLE PRECISION) * CAST(A.FATOR AS DOUBLE PRECISION) * "
-    "SUM(CAST(A.BASECALCULO AS DOUBLE PRECISION)) / 10000 AS NUMERIC(18,6)), 2)";
-
-// The INSS groups are also of one apuração: the month's and the 13th's are
-// declared apart (two DCTFWeb), each summing to the charge on its total.
-std::string EncargosComDiferenca(bool inss) {
-  const std::string chaves = inss ? "A.CODIGOIMPOSTO, A.VARIACAOIMPOSTO, A.COMPETPERAPUR, A.CODIGOEMPRESA, "
-                                    "A.INDAPURACAO, A.AGRUPADOR, A.ALIQUOTA, A.FATOR"
-                                  : "A.CODIGOIMPOSTO, A.VARIACAOIMPOSTO, A.COMPETPERAPUR, A.CODIGOEMPRESA, "
-                                    "A.AGRUPADOR, A.TIPOPERIODO, A.ALIQUOTA, A.FATOR";
-  const std::string ordem = inss ? "A.CODIGOEMPRESA, A.COMPETPERAPUR, A.CODIGOIMPOSTO, A.VARIACAOIMPOSTO, "
-                                   "A.INDAPURACAO, A.AGRUPADOR, A.ALIQUOTA, A.FATOR"
-                                 : "A.CODIGOEMPRESA, A.COMPETPERAPUR, A.CODIGOIMPOSTO, A.VARIACAOIMPOSTO, "
-                                   "A.AGRUPADOR, A.TIPOPERIODO, A.ALIQUOTA, A.FATOR";
-  return "SELECT " + chaves + ",\n       SUM(A.BASECALCULO) AS BASECALCULO, " + kCalculado +
-         " AS CALCULADO, SUM(A.VALOR) AS VALOR,\n       " + kCalculado + " - SUM(A.VALOR) AS DIFERENCA\n  FROM (" +
-         EncargosDerivados(inss) + ") A\n WHERE %s\n   AND A.COMPETPERAPUR = :COMPET\n   AND A.CODIGOGRUPOIMPOSTO = " +
-         (inss ? "80" : "82") + "\n GROUP BY " + chaves + "\nHAVING " + kCalculado + " <> SUM(A.VALOR)\n ORDER BY " +
-         ordem;
-}
-
 // Totals per key of the tax calculation: the inner rows of the calculation
 // table `tabela` grouped also by `agrupar`, turned into `colunas`.
 std::string TotaisImpostoCalculo(std::string_view tabela, std::string_view colunasInternas,
@@ -499,9 +476,6 @@ std::string Sql::GetSQLEncargosFGTS() {
          " ORDER BY A.CODIGOEMPRESA, A.COMPETPERAPUR, A.CODIGOIMPOSTO, A.VARIACAOIMPOSTO, A.AGRUPADOR, "
          "A.TIPOPERIODO, A.ALIQUOTA, A.FATOR, A.VALOR DESC";
 }
-
-std::string Sql::GetSQLEncargosComDiferencaINSS() { return EncargosComDiferenca(true); }
-std::string Sql::GetSQLEncargosComDiferencaFGTS() { return EncargosComDiferenca(false); }
 
 std::string Sql::GetSQLUpdateCalculoEncargos() {
   return "UPDATE CALCULOENCARGOS SET VALOR = VALOR + (%0:s) WHERE CODIGOIMPOSTO = %1:s AND VARIACAOIMPOSTO = %2:s "

@@ -104,8 +104,6 @@ class TnMoxSQLCalculoPatronaleSocial : public TnMoxSQLCalculoPatronaleSocialDebi
   // :FIMCOMPET, :COMPET; %s a company condition without alias.
   static std::string GetSQLEncargosINSS();
   static std::string GetSQLEncargosFGTS();
-  static std::string GetSQLEncargosComDiferencaINSS();
-  static std::string GetSQLEncargosComDiferencaFGTS();
   static std::string GetSQLUpdateCalculoEncargos();
   static std::string GetSQLUpdateTerceiroPgtoEncargos();
 

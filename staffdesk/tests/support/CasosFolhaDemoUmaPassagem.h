@@ -2985,6 +2985,40 @@ inline std::vector<TCasoUmaPassagem> CasosDoCadastroDosEventos() {
 // 607.20: (4,850.00 - 678.19) x 22.5 % - 675.49 = 263.17; without it the
 // simplified: (4,850.00 - 607.20) x 22.5 % - 675.49 = 279.14. A period of
 // August names nothing in June.
+// The employer charges' cents of the contracts a road does not calculate:
+// 1/7's fixed event 40 of 300,00 raised to 7.000,00 from 06/2025 after May
+// to July were calculated; the list calculates 1/7 alone. July's INCRA
+// (1176, 0,2 %) of company 1, one establishment, on the bases 1/1 4.850,00,
+// 1/2 3.900,00, 1/3 3.554,67, 1/4 1.518,00, 1/5 9.500,00, 1/6 3.000,00:
+//   each row 9,70, 7,80, 7,11 (7,10934), 3,04 (3,036), 19,00, 6,00;
+//   before, 1/7 2.860,00 + 300,00 = 3.160,00: 6,32; the rows 58,97 and the
+//   total 29.482,67 x 0,2 % = 58,96534, truncated 58,96: the cent from the
+//   largest row, 1/5's 18,99;
+//   after, 1/7 2.860,00 + 7.000,00 = 9.860,00: 19,72; the rows 72,37 and
+//   36.182,67 x 0,2 % = 72,36534, 72,36: the cent from 1/7's 19,72 (19,71),
+//   1/5's 19,00 (the road used to leave 18,99 and 19,72).
+inline std::vector<TCasoUmaPassagem> CasosDosCentavosDosEncargos() {
+  const std::vector<TPassoCalculo> meses = {{1, "05/2025", ""}, {1, "06/2025", ""}, {1, "07/2025", ""}};
+  const auto incra = [](int contrato) {
+    return "SELECT SUM(E.VALOR) FROM CALCULOENCARGOS E JOIN PERIODOCALCULO P ON P.CODIGOEMPRESA = "
+           "E.CODIGOEMPRESA AND P.CODIGOPERCALCULO = E.CODIGOPERCALCULO WHERE E.CODIGOEMPRESA = 1 AND "
+           "P.CODIGOTIPOCALC = 1 AND P.COMPET = DATE '2025-07-01' AND E.CODIGOIMPOSTO = 1176 AND "
+           "E.CODIGOFUNCCONTR = " +
+           std::to_string(contrato);
+  };
+  return {
+      {.Nome = "o evento fixo de 1/7 corrigido: os centavos dos encargos dos outros contratos",
+       .Empresa = 1,
+       .Primeira = meses,
+       .Correcao = {"UPDATE EVENTOFIXO SET COMPETFINAL = DATE '2025-05-01' WHERE CODIGOEMPRESA = 1 AND "
+                    "CODIGOFUNCCONTR = 7 AND CODIGOEVENTO = 40",
+                    "INSERT INTO EVENTOFIXO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOEVENTO, SEQ, COMPETINICIAL, "
+                    "COMPETFINAL, REFEREVENTO, VALOREVENTO) VALUES (1, 7, 40, 2, DATE '2025-06-01', NULL, 0, 7000.00)"},
+       .Uma = meses,
+       .Valores = {{incra(1), 9.70}, {incra(5), 19.00}, {incra(7), 19.71}}},
+  };
+}
+
 inline std::vector<TCasoUmaPassagem> CasosDosPeriodosDosDependentes() {
   const TPassoCalculo lista = Tela("run TnMoxDPResultadosDesatualizados --db {db} pCodigoEmpresa=1");
   const std::vector<TPassoCalculo> junho1 = {{1, "06/2025", "Funcs=1"}};
@@ -3973,6 +4007,11 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
   /* The company's rows read by the contract's keys, corrected back-dated. */                                 \
   TEST_F(Fixture, ACompanysRowReadByTheContractsKeyCorrectedNamesWhatReadItAndFollowedEndsAsOnePass) {          \
     CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDasTabelasDaEmpresaPelaChave(), true)                 \
+  }                                                                                                             \
+                                                                                                                \
+  /* The employer charges' cents whichever contracts the road calculates. */                                    \
+  TEST_F(Fixture, TheEmployerChargesCentsOfTheContractsARoadLeavesAreOnePasses) {                                \
+    CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDosCentavosDosEncargos(), false)                      \
   }                                                                                                             \
                                                                                                                 \
   /* What a result read as absent, calculated after it: the road names it. */                                  \

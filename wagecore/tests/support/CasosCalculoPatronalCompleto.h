@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -184,6 +185,86 @@ TEST_P(CasosCalculoPatronalCompleto, AnEmployeeWithoutFapIsSkippedWithItsNotice)
   c->ExecutarCalculo();
   EXPECT_NE(aviso.ParaTexto().find("Necessário Informar Percentual RAT e FAP"), std::string::npos);
   EXPECT_EQ(Encargos(), (std::vector<std::string>{"1000/11/1/1000.00=80.00", "1138/1/1/1000.00=75.00"}));
+}
+
+// Contract 3 (establishment 1, 1.333,33) shares contract 1's groups. A run
+// of the company, then contract 1 raised from 1.000,00 to 2.000,00 and run
+// again by each road: one pass on the raised data leaves the same cents.
+//   INSS 7,5 %: 2.000,00 -> 150,00 and 1.333,33 -> 99,99975 = 100,00; the
+//   group 3.333,33 x 7,5 % = 249,99975, truncated 249,99: a cent less, to
+//   the largest charge, contract 1's: 149,99 and 100,00. (Before the raise:
+//   75,00 and 100,00 on 2.333,33 -> 174,99, the cent from contract 3:
+//   99,99; a run of contract 1 alone used to keep that 99,99 and leave
+//   150,00.)
+//   FGTS 8 %: 160,00 and 106,6664 = 106,67; 3.333,33 x 8 % = 266,6664,
+//   truncated 266,66: contract 1's 159,99 and 106,67 (before: 106,66).
+//   Contract 2 alone in establishment 2: 333,33 -> 24,99 and 26,66.
+TEST_P(CasosCalculoPatronalCompleto, TheGroupsCentsAreTheSameWhicheverContractsARunCalculates) {
+  Funcionario(3, 1, 1333.33);
+  struct TCaso {
+    const char* caminho;
+    std::vector<const char*> execucoes;  // each a selection of contracts, "" all of them
+  };
+  const TCaso casos[] = {
+      {"a empresa toda", {""}},
+      {"o contrato 1", {"1"}},
+      {"o contrato 3, depois o 1", {"3", "1"}},
+      {"os contratos 1 e 2", {"1;2"}},
+  };
+  const std::vector<std::string> umaPassagem{"1000/11/1/2000.00=159.99", "1000/11/2/333.33=26.66",
+                                             "1000/11/3/1333.33=106.67", "1138/1/1/2000.00=149.99",
+                                             "1138/1/2/333.33=24.99",   "1138/1/3/1333.33=100.00"};
+  for (const TCaso& caso : casos) {
+    SCOPED_TRACE(caso.caminho);
+    Sql("DELETE FROM CALCULOENCARGOS");
+    Sql("DELETE FROM CALCULOESOCIAL");
+    Sql("UPDATE CALCULOEVENTO SET VALOREVENTO = 1000 WHERE CODIGOFUNCCONTR = 1");
+    Execucao()->ExecutarCalculo();
+    ASSERT_EQ(Encargos(), (std::vector<std::string>{"1000/11/1/1000.00=80.00", "1000/11/2/333.33=26.66",
+                                                    "1000/11/3/1333.33=106.66", "1138/1/1/1000.00=75.00",
+                                                    "1138/1/2/333.33=24.99", "1138/1/3/1333.33=99.99"}));
+    Sql("UPDATE CALCULOEVENTO SET VALOREVENTO = 2000 WHERE CODIGOFUNCCONTR = 1");
+    for (const char* funcs : caso.execucoes) {
+      auto c = Execucao();
+      c->Funcs = funcs;
+      c->ExecutarCalculo();
+    }
+    EXPECT_EQ(Encargos(), umaPassagem);
+  }
+}
+
+// Contract 3 (1.333,33) paid in period 2, a complementary payroll (kind 7)
+// of the competence: its rows share contract 1's groups. Period 2's run,
+// contract 1 at 1.000,00: 75,00 and 99,99 (the cent of 2.333,33 x 7,5 % =
+// 174,99 from the larger 100,00). Contract 1 raised to 2.000,00 and period
+// 1 run: the cent goes to 150,00 (149,99) and contract 3's row is back to
+// 100,00, and period 2's tax row follows it, as period 1's does.
+TEST_P(CasosCalculoPatronalCompleto, TheTaxRowsOfAnotherPeriodFollowTheCentsTheRoundingMoved) {
+  Sql("INSERT INTO IMPOSTODETALHE (CODIGOIMPOSTODCTFWEB, VARIACAOIMPOSTO, VARIACAOIMPOSTODCTFWEB) VALUES (1138, 1, 1)");
+  Sql("INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, TIPODCTOCOMPL, COMPET) "
+      "VALUES (1, 2, 7, 1, :C)",
+      D(2024, 3, 1));
+  Funcionario(3, 1, 1333.33);
+  Sql("UPDATE FUNCPERCALCULO SET CODIGOPERCALCULO = 2 WHERE CODIGOFUNCCONTR = 3");
+  Sql("UPDATE CALCULOEVENTO SET CODIGOPERCALCULO = 2 WHERE CODIGOFUNCCONTR = 3");
+  for (const auto& [periodo, contrato, estab] : std::vector<std::tuple<int, int, int>>{{1, 1, 1}, {2, 3, 1}})
+    Sql("INSERT INTO IMPOSTOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOESTAB, "
+        "COMPROCESSO, BASEINSSEMP, INSSPARTEEMP) VALUES (1, :P, :F, 1, :S, '1', 5, 5)",
+        pl::Variant{periodo, contrato, estab});
+  const auto rodar = [](int periodo, const char* funcs) {
+    auto c = Execucao();
+    c->CodigoPerCalculo = periodo;
+    c->Funcs = funcs;
+    c->ExecutarCalculo();
+  };
+  const char* const totais =
+      "SELECT CODIGOPERCALCULO, CODIGOFUNCCONTR, BASEINSSEMP, INSSPARTEEMP FROM IMPOSTOCALCULO ORDER BY 1, 2";
+  rodar(2, "");
+  // Period 1's tax row too: the rounding wrote its contract 2's 24,99.
+  ASSERT_EQ(Linhas(totais, 2), (std::vector<std::string>{"1/1/1000.00=75.00", "2/3/1333.33=99.99"}));
+  Sql("UPDATE CALCULOEVENTO SET VALOREVENTO = 2000 WHERE CODIGOFUNCCONTR = 1");
+  rodar(1, "1");
+  EXPECT_EQ(Linhas(totais, 2), (std::vector<std::string>{"1/1/2000.00=149.99", "2/3/1333.33=100.00"}));
 }
 
 // A 13th-salary period (type 21) of the competence beside the month's, its

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <numeric>
 #include <string>
 #include <vector>
 
@@ -55,115 +54,133 @@ class CasosTotaisPatronais : public ::testing::TestWithParam<pl::TTipoCon> {
 
 // --- rounding --------------------------------------------------------------------------------
 
-// The INSS group list of the rounding with one group: company 1, January
-// 2024, 1138/1 of the month's apuração, establishment 1, 20 % at factor 100.
-inline std::unique_ptr<pl::TnClientDataSet> GrupoINSS(double diferenca) {
-  using teste_encargos::D;
-  return teste_encargos::Tabela({{"CODIGOIMPOSTO"},
+// The rows of the rounding's detail list, each with its base: company 1,
+// January 2024, at factor 100.
+inline std::unique_ptr<pl::TnClientDataSet> DetalheINSS() {
+  return teste_encargos::Tabela({{"ORIGEM"},
+                                 {"CODIGOIMPOSTO"},
                                  {"VARIACAOIMPOSTO"},
                                  {"COMPETPERAPUR", pl::ftDate},
                                  {"CODIGOEMPRESA"},
+                                 {"CODIGOPERCALCULO"},
+                                 {"PESSOA"},
                                  {"INDAPURACAO"},
+                                 {"REGRA"},
+                                 {"SEQ"},
                                  {"AGRUPADOR", pl::ftString},
                                  {"ALIQUOTA", pl::ftFloat},
                                  {"FATOR", pl::ftFloat},
-                                 {"DIFERENCA", pl::ftFloat}},
-                                {{1138, 1, D(2024, 1, 1), 1, 1, "1", 20.0, 100.0, diferenca}});
+                                 {"BASECALCULO", pl::ftFloat},
+                                 {"VALOR", pl::ftFloat}});
 }
 
 struct CasoArredondamento {
-  double diferenca;
-  std::vector<double> valores;  // in the order the detail list brings them
+  const char* nome;
+  double aliquota;
+  std::vector<double> bases;
+  std::vector<double> valores;  // as stored before the rounding
   std::vector<double> esperado;
+  double total;  // the rate on the summed base, truncated to the cent
 };
 
+// Each row's charge on its own base, and the group's difference to the
+// charge on its total base spread cent by cent, largest charges first:
+// whatever the rows held before.
 TEST_P(CasosTotaisPatronais, ArredondamentoDistribuiTodaADiferenca) {
   const CasoArredondamento casos[] = {
-      {0.03, {10, 50, 30, 20, 40}, {10, 50.01, 30.01, 20, 40.01}},
-      {-0.02, {10, 50, 30, 20, 40}, {10, 49.99, 30, 20, 39.99}},
-      {0.05, {7, 9}, {7.02, 9.03}},  // every cent applied: the group adds up
-      {-0.07, {1, 2, 3}, {0.98, 1.98, 2.97}},
+      // 20 % of 50,02 ... 250,02: 10,004 ... 50,004, each 10,00 ... 50,00
+      // (150,00); 750,10 x 20 % = 150,02: two cents, to 50,00 and 40,00.
+      {"dois centavos a mais",
+       20,
+       {50.02, 250.02, 150.02, 100.02, 200.02},
+       {10, 50, 30, 20, 40},
+       {10, 50.01, 30, 20, 40.01},
+       150.02},
+      // 49,98 ... 249,98: 9,996 ... 49,996, each 10,00 ... 50,00; 749,90 x
+      // 20 % = 149,98: two cents less, from 50,00 and 40,00.
+      {"dois centavos a menos",
+       20,
+       {49.98, 249.98, 149.98, 99.98, 199.98},
+       {10, 50, 30, 20, 40},
+       {10, 49.99, 30, 20, 39.99},
+       149.98},
+      // The same bases with the cents an earlier apportionment left on 30,00
+      // and 40,00: the cent goes back to 30,00 and to 50,00 the largest.
+      {"centavos de um rateio anterior",
+       20,
+       {49.98, 249.98, 149.98, 99.98, 199.98},
+       {10, 50, 29.99, 20, 39.99},
+       {10, 49.99, 30, 20, 39.99},
+       149.98},
+      // 7,5 % of 333,33 = 24,99975: 25,00 on its own, 24,99 truncated.
+      {"uma linha", 7.5, {333.33}, {25}, {24.99}, 24.99},
   };
   using teste_encargos::D;
   for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
     Executar("DELETE FROM CALCULOENCARGOS");
-    auto detalhe = teste_encargos::Tabela(
-        {{"ORIGEM"}, {"CODIGOIMPOSTO"}, {"VARIACAOIMPOSTO"}, {"COMPETPERAPUR", pl::ftDate}, {"CODIGOEMPRESA"},
-         {"CODIGOPERCALCULO"}, {"PESSOA"}, {"INDAPURACAO"}, {"REGRA"}, {"SEQ"}, {"AGRUPADOR", pl::ftString},
-         {"ALIQUOTA", pl::ftFloat}, {"FATOR", pl::ftFloat}, {"VALOR", pl::ftFloat}});
-    int func = 0;
-    for (double v : c.valores) {
-      ++func;
-      Encargo("CALCULOENCARGOS", 1138, 1, 1, func, v * 5, v);
-      detalhe->AppendRecord({1, 1138, 1, D(2024, 1, 1), 1, 10, func, 1, 1, 1, "1", 20.0, 100.0, v});
+    auto detalhe = DetalheINSS();
+    for (std::size_t i = 0; i < c.bases.size(); ++i) {
+      const int func = static_cast<int>(i) + 1;
+      Encargo("CALCULOENCARGOS", 1138, 1, 1, func, c.bases[i], c.valores[i]);
+      detalhe->AppendRecord(
+          {1, 1138, 1, D(2024, 1, 1), 1, 10, func, 1, 1, 1, "1", c.aliquota, 100.0, c.bases[i], c.valores[i]});
     }
-    auto grupos = GrupoINSS(c.diferenca);
     TArredondamentoEncargos a;
-    a.ProcessarArredondamentoINSS(*grupos, *detalhe);
+    a.ProcessarArredondamentoINSS(*detalhe);
     auto ds = pl::ExecutarSQL("SELECT CODIGOFUNCCONTR, VALOR FROM CALCULOENCARGOS ORDER BY CODIGOFUNCCONTR");
     ASSERT_EQ(ds->RecordCount(), static_cast<int>(c.esperado.size()));
-    double antes = std::accumulate(c.valores.begin(), c.valores.end(), 0.0), depois = 0;
+    double depois = 0;
     int i = 0;
     for (ds->First(); !ds->Eof(); ds->Next(), ++i) {
-      EXPECT_NEAR(ds->FieldByName("VALOR")->AsFloat(), c.esperado[i], 1e-9) << c.diferenca << " linha " << i;
+      EXPECT_NEAR(ds->FieldByName("VALOR")->AsFloat(), c.esperado[i], 1e-9) << "linha " << i;
       depois += ds->FieldByName("VALOR")->AsFloat();
     }
-    EXPECT_NEAR(depois - antes, c.diferenca, 1e-9);
+    EXPECT_NEAR(depois, c.total, 1e-9);
   }
 }
 
 TEST_P(CasosTotaisPatronais, ArredondamentoDeTerceiroNaSuaTabela) {
   using teste_encargos::D;
-  Encargo("CALCULOENCARGOS", 1138, 1, 1, 7, 100, 20);
-  Encargo("TERCEIROPGTOENCARGOS", 1138, 1, 1, 5, 150, 30);
+  // Group 1 of the month: 20 % of 149,98 (a third party) = 29,996 and of
+  // 99,98 = 19,996, each 30,00 and 20,00; 249,96 x 20 % = 49,992, 49,99: the
+  // cent from the third party's 30,00, and the contract's 20,01 of an
+  // earlier run back to its 20,00.
+  Encargo("CALCULOENCARGOS", 1138, 1, 1, 7, 99.98, 20.01);
+  Encargo("TERCEIROPGTOENCARGOS", 1138, 1, 1, 5, 149.98, 30);
   Encargo("CALCULOENCARGOS", 1138, 1, 2, 9, 490, 98, 2);
-  auto detalhe = teste_encargos::Tabela(
-      {{"ORIGEM"},
-       {"CODIGOIMPOSTO"},
-       {"VARIACAOIMPOSTO"},
-       {"COMPETPERAPUR", pl::ftDate},
-       {"CODIGOEMPRESA"},
-       {"CODIGOPERCALCULO"},
-       {"PESSOA"},
-       {"INDAPURACAO"},
-       {"REGRA"},
-       {"SEQ"},
-       {"AGRUPADOR", pl::ftString},
-       {"ALIQUOTA", pl::ftFloat},
-       {"FATOR", pl::ftFloat},
-       {"VALOR", pl::ftFloat}},
-      {{2, 1138, 1, D(2024, 1, 1), 1, pl::Variant::Null(), 5, 1, 1, 1, "1", 20.0, 100.0, 30.0},
-       {1, 1138, 1, D(2024, 1, 1), 1, 10, 7, 1, 1, 1, "1", 20.0, 100.0, 20.0},
-       // another grouping key, and the 13th's apuração of the same key: not touched
-       {1, 1138, 1, D(2024, 1, 1), 1, 10, 8, 1, 1, 1, "A", 20.0, 100.0, 99.0},
-       {1, 1138, 1, D(2024, 1, 1), 1, 10, 9, 2, 2, 1, "1", 20.0, 100.0, 98.0}});
-  auto grupos = GrupoINSS(-0.02);
+  auto detalhe = DetalheINSS();
+  const pl::Variant semPeriodo = pl::Variant::Null();
+  detalhe->AppendRecord({2, 1138, 1, D(2024, 1, 1), 1, semPeriodo, 5, 1, 1, 1, "1", 20.0, 100.0, 149.98, 30.0});
+  detalhe->AppendRecord({1, 1138, 1, D(2024, 1, 1), 1, 10, 7, 1, 1, 1, "1", 20.0, 100.0, 99.98, 20.01});
+  // another grouping key, and the 13th's apuração of the same key: each its
+  // own group, 20 % of 495,00 and of 490,00 exact
+  detalhe->AppendRecord({1, 1138, 1, D(2024, 1, 1), 1, 10, 8, 1, 1, 1, "A", 20.0, 100.0, 495.0, 99.0});
+  detalhe->AppendRecord({1, 1138, 1, D(2024, 1, 1), 1, 10, 9, 2, 2, 1, "1", 20.0, 100.0, 490.0, 98.0});
   TArredondamentoEncargos a;
-  a.ProcessarArredondamentoINSS(*grupos, *detalhe);
+  a.ProcessarArredondamentoINSS(*detalhe);
   EXPECT_DOUBLE_EQ(Valor("SELECT VALOR FROM TERCEIROPGTOENCARGOS"), 29.99);
-  EXPECT_DOUBLE_EQ(Valor("SELECT VALOR FROM CALCULOENCARGOS WHERE CODIGOFUNCCONTR = 7"), 19.99);
+  EXPECT_DOUBLE_EQ(Valor("SELECT VALOR FROM CALCULOENCARGOS WHERE CODIGOFUNCCONTR = 7"), 20);
   EXPECT_DOUBLE_EQ(Valor("SELECT VALOR FROM CALCULOENCARGOS WHERE CODIGOFUNCCONTR = 9"), 98);
 }
 
 TEST_P(CasosTotaisPatronais, ArredondamentoFGTSPorTipoDePeriodo) {
   using teste_encargos::D;
-  Encargo("CALCULOENCARGOS", 1000, 11, 2, 7, 100, 8);
+  Encargo("CALCULOENCARGOS", 1000, 11, 2, 7, 333.33, 26.67);
   Encargo("CALCULOENCARGOS", 1000, 11, 2, 8, 500, 40);
   auto detalhe = teste_encargos::Tabela(
       {{"CODIGOIMPOSTO"}, {"VARIACAOIMPOSTO"}, {"COMPETPERAPUR", pl::ftDate}, {"CODIGOEMPRESA"},
        {"CODIGOPERCALCULO"}, {"PESSOA"}, {"INDAPURACAO"}, {"REGRA"}, {"SEQ"}, {"AGRUPADOR", pl::ftString},
-       {"TIPOPERIODO", pl::ftString}, {"ALIQUOTA", pl::ftFloat}, {"FATOR", pl::ftFloat}, {"VALOR", pl::ftFloat}},
-      {{1000, 11, D(2024, 1, 1), 1, 10, 8, 1, 2, 1, "1", "0", 8.0, 100.0, 40.0},
-       {1000, 11, D(2024, 1, 1), 1, 10, 7, 1, 2, 1, "1", "1", 8.0, 100.0, 8.0}});
-  auto grupos = teste_encargos::Tabela(
-      {{"CODIGOIMPOSTO"}, {"VARIACAOIMPOSTO"}, {"COMPETPERAPUR", pl::ftDate}, {"CODIGOEMPRESA"},
-       {"AGRUPADOR", pl::ftString}, {"TIPOPERIODO", pl::ftString}, {"ALIQUOTA", pl::ftFloat}, {"FATOR", pl::ftFloat},
-       {"DIFERENCA", pl::ftFloat}},
-      {{1000, 11, D(2024, 1, 1), 1, "1", "1", 8.0, 100.0, 0.01}});
+       {"TIPOPERIODO", pl::ftString}, {"ALIQUOTA", pl::ftFloat}, {"FATOR", pl::ftFloat},
+       {"BASECALCULO", pl::ftFloat}, {"VALOR", pl::ftFloat}},
+      {{1000, 11, D(2024, 1, 1), 1, 10, 8, 1, 2, 1, "1", "0", 8.0, 100.0, 500.0, 40.0},
+       {1000, 11, D(2024, 1, 1), 1, 10, 7, 1, 2, 1, "1", "1", 8.0, 100.0, 333.33, 26.67}});
   TArredondamentoEncargos a;
-  a.ProcessarArredondamentoFGTS(*grupos, *detalhe);
-  // Only the row of the group's period kind, though the other is larger.
-  EXPECT_DOUBLE_EQ(Valor("SELECT VALOR FROM CALCULOENCARGOS WHERE CODIGOFUNCCONTR = 7"), 8.01);
+  a.ProcessarArredondamentoFGTS(*detalhe);
+  // Each period kind its own group: 8 % of 333,33 = 26,6664, 26,67 on its
+  // own, 26,66 truncated; 40,00 exact. One group of 833,33 would have taken
+  // the cent from the larger 40,00.
+  EXPECT_DOUBLE_EQ(Valor("SELECT VALOR FROM CALCULOENCARGOS WHERE CODIGOFUNCCONTR = 7"), 26.66);
   EXPECT_DOUBLE_EQ(Valor("SELECT VALOR FROM CALCULOENCARGOS WHERE CODIGOFUNCCONTR = 8"), 40);
 }
 

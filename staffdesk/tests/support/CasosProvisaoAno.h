@@ -344,6 +344,105 @@ inline std::string Linha13(pl::TnClientDataSet& ds) {
     }                                                                                                                  \
   }                                                                                                                    \
                                                                                                                        \
+  /* An acquisition period's start corrected after July's provisions: 1/7's */                                         \
+  /* 2025 period from 01/03/2025 to 16/03/2025 (ending 15/03/2026). The list */                                        \
+  /* followed, July's rows of 1/7 (and its apportioned ones) are those of one */                                       \
+  /* pass on a fresh copy with the correction: no row keyed by the old start. */                                       \
+  /* 16/03 to 31/07: four months to 15/07 and 16 days (15 or more count a     */                                       \
+  /* twelfth, CLT art. 146), 5/12 of 30 days (art. 130, no absence) = 12.50;  */                                       \
+  /* the month's pay 3,160.00 and June's 12 h of overtime averaged over 12    */                                       \
+  /* months, 60 min x (3,160.00 / 220 h) x 1.5 = 21.5454 -> 21.55: 3,181.55 / */                                       \
+  /* 30 x 12.50 = 1,325.6458 -> 1,325.65, one-third 441.88; INSS 26.8 % of    */                                       \
+  /* 1,767.53 = 473.698 -> 473.70, FGTS 8 % = 141.4024 -> 141.40. The 2024    */                                       \
+  /* period, taken in July, settled at 0. The provision's result is the       */                                       \
+  /* contract's month, whatever the periods: named by the list and, followed, */                                       \
+  /* named no more.                                                           */                                       \
+  TEST_F(Fixture, AnAcquisitionPeriodStartCorrectedLeavesTheMonthsRowsOfOnePass) {                                     \
+    const struct {                                                                                                     \
+      const char* Nome;                                                                                                \
+      std::vector<std::string> Sql;                                                                                    \
+      std::map<std::string, std::string> Esperadas; /* 1/7's July rows, one pass */                                    \
+    } casos[] = {                                                                                                      \
+        {"início 16/03/2025",                                                                                          \
+         {"UPDATE PERIODOAQUIS SET DATAINICIAL = DATE '2025-03-16', DATAFINAL = DATE '2026-03-15', "                   \
+          "DATALIMPGTO = DATE '2027-03-15' WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7 AND "                       \
+          "DATAINICIAL = DATE '2025-03-01'"},                                                                          \
+         {{"FD 1/7 2024-03-01", "12 0.00 0.00 0.00 0.00 0.00"},                                                        \
+          {"FD 1/7 2025-03-16", "5 12.50 1325.65 441.88 473.70 141.40"}}},                                             \
+    };                                                                                                                 \
+    auto doContrato = [&] {                                                                                            \
+      std::map<std::string, std::string> r;                                                                            \
+      for (const auto& [chave, linha] : Provisoes("2025-07-01"))                                                       \
+        if (chave.rfind("FD 1/7 ", 0) == 0) r[chave] = linha;                                                          \
+      Ler([&] {                                                                                                        \
+        auto ds = pl::ExecutarSQL(                                                                                     \
+            "SELECT CODIGOESTAB, DATAINICIAL, SEQ, PROVISAOMESREMUNERACAO, PROVISAOMESTERCOFERIAS FROM "               \
+            "PROVISAOFERIASEMDIASRATEIO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7 AND COMPET = "                 \
+            "DATE '2025-07-01'");                                                                                      \
+        for (ds->First(); !ds->Eof(); ds->Next()) {                                                                    \
+          char b[96];                                                                                                  \
+          std::snprintf(b, sizeof b, "%.2f %.2f", ds->Fields(3)->AsFloat(), ds->Fields(4)->AsFloat());                 \
+          r["RT " + ds->Fields(0)->AsString() + " " + pl::FormatDateTime("yyyy-mm-dd", ds->Fields(1)->AsDateTime()) +  \
+            " " + ds->Fields(2)->AsString()] = b;                                                                      \
+        }                                                                                                              \
+      });                                                                                                              \
+      return r;                                                                                                        \
+    };                                                                                                                 \
+    auto lista = [&] {                                                                                                 \
+      std::vector<std::string> r;                                                                                      \
+      Ler([&] { r = LinhasResultadosDesatualizados(ResultadosDesatualizados(1)); });                                   \
+      return r;                                                                                                        \
+    };                                                                                                                 \
+    bool primeiro = true;                                                                                              \
+    for (const auto& k : casos) {                                                                                      \
+      SCOPED_TRACE(k.Nome);                                                                                            \
+      auto passar = [&](bool corrigido) {                                                                              \
+        if (!primeiro) RecriarDemo();                                                                                  \
+        primeiro = false;                                                                                              \
+        Ler([&] {                                                                                                      \
+          std::vector<std::string> sql = teste_provisao_ano::PeriodosDoAno();                                          \
+          if (corrigido) sql.insert(sql.end(), k.Sql.begin(), k.Sql.end());                                            \
+          teste_provisao_ano::Aplicar(sql);                                                                            \
+        });                                                                                                            \
+        CalcularTiposAte(5);                                                                                           \
+        for (int periodo : {11, 12}) ASSERT_EQ(Calcular(1, periodo).Codigo, 0) << periodo;                             \
+        const teste_demo::TSaida s = Rodar("run TnMoxDPCalculoProvisaoFeriasEmDias --db " + Especificacao() +          \
+                                           " Empresas=1 pCompetInicial=07/2025 pCompetFinal=07/2025 --yes");           \
+        ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                      \
+      };                                                                                                               \
+      passar(false);                                                                                                   \
+      if (HasFatalFailure()) return;                                                                                   \
+      EXPECT_EQ(doContrato().count("FD 1/7 2025-03-01"), 1u);                                                          \
+      EXPECT_TRUE(lista().empty());                                                                                    \
+      Ler([&] { teste_provisao_ano::Aplicar(k.Sql); });                                                                \
+      std::string nomeada;                                                                                             \
+      for (const std::string& l : lista()) nomeada += l + "\n";                                                        \
+      EXPECT_NE(nomeada.find("Empresa 1, provisão de férias em dias de 07/2025, contrato 7: "), std::string::npos)     \
+          << nomeada;                                                                                                  \
+      /* Each line's command as printed, in the list's order, until none. */                                           \
+      std::string road;                                                                                                \
+      for (int passo = 0; passo < 60; ++passo) {                                                                       \
+        const std::vector<std::string> l = lista();                                                                    \
+        if (l.empty()) break;                                                                                          \
+        const std::string& linha = l.front();                                                                          \
+        const auto fim = linha.find("): ", linha.rfind("Calcule de novo"));                                            \
+        ASSERT_NE(fim, std::string::npos) << linha;                                                                    \
+        const std::string comando = linha.substr(fim + 3);                                                             \
+        const auto espaco = comando.find(' ');                                                                         \
+        const teste_demo::TSaida s = Rodar("run " + comando.substr(0, espaco) + " --db " + Especificacao() +           \
+                                           comando.substr(espaco) + " --yes");                                         \
+        ASSERT_EQ(s.Codigo, 0) << comando << "\n" << s.Out << s.Err;                                                   \
+        road += comando + "\n";                                                                                        \
+      }                                                                                                                \
+      EXPECT_TRUE(lista().empty()) << road;                                                                            \
+      const auto seguida = doContrato();                                                                               \
+      EXPECT_EQ(seguida, k.Esperadas) << road;                                                                         \
+      passar(true);                                                                                                    \
+      if (HasFatalFailure()) return;                                                                                   \
+      EXPECT_EQ(doContrato(), k.Esperadas);                                                                            \
+      EXPECT_EQ(doContrato(), seguida) << road;                                                                        \
+    }                                                                                                                  \
+  }                                                                                                                    \
   /* A provision starts from the provision of its kind of the month before.  */ \
   /* July's provisions made, then 1/7 raised to 3,500.00 from 01/07: July's   */ \
   /* are stale, so every screen that calculates August's provisions refuses  */ \

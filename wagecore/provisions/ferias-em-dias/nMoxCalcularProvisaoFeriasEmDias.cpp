@@ -14,6 +14,7 @@
 #include "wagecore/provisions/ferias-em-dias/nMoxCarregarCursoresProvisaoFeriasEmDias.h"
 #include "wagecore/provisions/ferias-em-dias/nMoxDadosProvisaoFeriasEmDias.h"
 #include "wagecore/provisions/ferias-em-dias/nMoxFuncoesProvisaoFeriasEmDias.h"
+#include "wagecore/provisions/ferias-em-dias/nMoxGravacaoProvisaoFeriasEmDias.h"
 #include "wagecore/provisions/ferias-em-dias/nMoxGravarDadosProvisaoFeriasEmDiasUtil.h"
 #include "wagecore/provisions/ferias-em-dias/nMoxPegarAvosCompetAnteriorProvisaoFeriasEmDiasUtil.h"
 #include "wagecore/services/nmoxValidacoesContratoVerdeAmarelo.h"
@@ -64,8 +65,27 @@ void Driver::Calcular() {
   if (!FDadosProvisaoFeriasEmDias)
     throw pl::Exception("Provisão de férias em dias: Calcular chamado sem IniciarProvisao.");
   if (!ValidarCalculo()) return;
-  CalcularProvisao();
-  CalcularProvisaoRescComplementar();
+  const TCalculoContainer& c = FContainer;
+  // What the run writes of the contract's month, over every call for it
+  // (one per acquisition period): the month's other rows are taken away in
+  // the same transaction, so a stop or a failure leaves the old ones.
+  const auto mes = std::make_tuple(c.FCodigoEmpresa, c.FCodigoFuncContr, provisao_ferias_em_dias::Dia(c.FCompet));
+  TLinhasGravadasProvisaoFeriasEmDias& gravadas = FGravadas[mes];
+  gravadas.Empresa = c.FCodigoEmpresa;
+  gravadas.Contrato = c.FCodigoFuncContr;
+  gravadas.Compet = c.FCompet;
+  try {
+    GravarProvisaoFeriasEmDias([&] {
+      provisao_ferias_em_dias::TAnotar anotar(gravadas);
+      CalcularProvisao();
+      CalcularProvisaoRescComplementar();
+      TnMoxGravarDadosProvisaoFeriasEmDiasUtil::RemoverNaoGravadas(gravadas);
+    });
+  } catch (...) {
+    // The run undoes the employee whole: what it noted stands no longer.
+    FGravadas.erase(mes);
+    throw;
+  }
 }
 
 void Driver::FinalizarProvisao() { FDadosProvisaoFeriasEmDias.reset(); }

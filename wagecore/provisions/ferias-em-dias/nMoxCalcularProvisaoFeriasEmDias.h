@@ -4,10 +4,13 @@
 // IniciarProvisao, Calcular and FinalizarProvisao. The driver fills one
 // provision record (twelfths, days of right, days paid, status, values),
 // has it written to PROVISAOFERIASEMDIAS and hands it to the apportionment.
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "platform/core/DateUtils.h"
+#include "wagecore/provisions/ferias-em-dias/nMoxGravacaoProvisaoFeriasEmDias.h"
 #include "wagecore/provisions/ferias-em-dias/nMoxTiposProvisaoFeriasEmDias.h"
 
 class TCalculoContainer;
@@ -243,4 +246,6 @@ class TnMoxCalcularProvisaoFeriasEmDias : public ICalcularProvisaoFeriasEmDias {
   TnfConcessaoAbono FConcessaoAbono = caNaoSeAplica;
   // The walk went through at least one month of a receipt.
   bool FPercorreuRecibo = false;
+  // The rows written of each contract's month (company, contract, month).
+  std::map<std::tuple<int, int, long>, TLinhasGravadasProvisaoFeriasEmDias> FGravadas;
 };

@@ -106,5 +106,7 @@ void Util::GravarDados() {
   GravarProvisaoFeriasEmDias([&] {
     pl::ExecutarSQLDireto(GetSQLDeleteProvisaoFeriasEmDiasRateio(), del);
     pl::ExecutarSQLDireto(GetSQLInclusaoProvisaoFeriasEmDiasRateio(), ins);
+    provisao_ferias_em_dias::AnotarRateio(registro.empresa, registro.estab, registro.funcContr, registro.dataInicial,
+                                          registro.compet, registro.seq);
   });
 }

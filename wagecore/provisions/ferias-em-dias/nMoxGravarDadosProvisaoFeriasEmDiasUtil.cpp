@@ -165,5 +165,42 @@ void TnMoxGravarDadosProvisaoFeriasEmDiasUtil::GravarDados() {
     pl::ExecutarSQLDireto(GetSQLDeleteProvisaoFeriasEmDias(), Valores(FDadosProvisao, kColunasChave));
     pl::ExecutarSQLDireto(GetSQLInclusaoProvisaoFeriasEmDias(),
                           Valores(FDadosProvisao, static_cast<int>(std::size(kColunas))));
+    const D& d = FDadosProvisao;
+    provisao_ferias_em_dias::AnotarLinha(d.CodigoEmpresa(), d.CodigoEstab(), d.CodigoFuncContr(), d.DataInicial(),
+                                         d.Compet());
+  });
+}
+
+void TnMoxGravarDadosProvisaoFeriasEmDiasUtil::RemoverNaoGravadas(const TLinhasGravadasProvisaoFeriasEmDias& gravadas) {
+  using provisao_ferias_em_dias::Dia;
+  const pl::Variant compet = pl::Variant::FromDate(gravadas.Compet);
+  const pl::Variant mes = pl::VarArrayOf({gravadas.Empresa, gravadas.Contrato, compet});
+  GravarProvisaoFeriasEmDias([&] {
+    // The apportioned rows first: those of a row taken away go with it.
+    std::vector<pl::Variant> rateio;
+    {
+      auto ds = pl::ExecutarSQL("ProvisaoFeriasEmDiasRateio01", mes);
+      for (ds->First(); !ds->Eof(); ds->Next()) {
+        const int estab = ds->Fields(0)->AsInteger();
+        const pl::TDateTime inicio = ds->Fields(1)->AsDateTime();
+        const int seq = ds->Fields(2)->AsInteger();
+        if (gravadas.Rateio.count({estab, Dia(inicio), seq}) == 0)
+          rateio.push_back(pl::VarArrayOf(
+              {gravadas.Empresa, estab, gravadas.Contrato, pl::Variant::FromDate(inicio), compet, seq}));
+      }
+    }
+    for (const pl::Variant& chave : rateio) pl::ExecutarSQLDireto("ProvisaoFeriasEmDiasRateioDel", chave);
+    std::vector<pl::Variant> linhas;
+    {
+      auto ds = pl::ExecutarSQL("ProvisaoFeriasEmDias01", mes);
+      for (ds->First(); !ds->Eof(); ds->Next()) {
+        const int estab = ds->Fields(0)->AsInteger();
+        const pl::TDateTime inicio = ds->Fields(1)->AsDateTime();
+        if (gravadas.Linhas.count({estab, Dia(inicio)}) == 0)
+          linhas.push_back(
+              pl::VarArrayOf({gravadas.Empresa, estab, gravadas.Contrato, pl::Variant::FromDate(inicio), compet}));
+      }
+    }
+    for (const pl::Variant& chave : linhas) pl::ExecutarSQLDireto(GetSQLDeleteProvisaoFeriasEmDias(), chave);
   });
 }

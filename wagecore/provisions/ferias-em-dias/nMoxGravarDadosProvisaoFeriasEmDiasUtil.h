@@ -5,6 +5,7 @@
 #include <string>
 
 class TnMoxDadosProvisaoFeriasEmDias;
+struct TLinhasGravadasProvisaoFeriasEmDias;
 
 class TnMoxGravarDadosProvisaoFeriasEmDiasUtil {
  public:
@@ -15,6 +16,11 @@ class TnMoxGravarDadosProvisaoFeriasEmDiasUtil {
   // open write transaction in it (the caller's save point undoes a failing
   // write), otherwise in a transaction of its own undone on failure.
   void GravarDados();
+
+  // Takes away the rows (and apportioned rows) of the contract's month of
+  // `gravadas` that its run did not write, in the transaction open or in
+  // one of its own; no other contract's or month's.
+  static void RemoverNaoGravadas(const TLinhasGravadasProvisaoFeriasEmDias& gravadas);
 
   // The statements, with named parameters (the record's values are bound,
   // never written into the text).

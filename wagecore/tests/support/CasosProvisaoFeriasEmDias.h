@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
@@ -22,6 +24,7 @@
 #include "wagecore/tests/ContainerTesteApoio.h"
 #include "wagecore/provisions/ferias-em-dias/nMoxDadosProvisaoFeriasEmDias.h"
 #include "wagecore/provisions/ferias-em-dias/nMoxDadosProvisaoFeriasEmDiasRateio.h"
+#include "wagecore/provisions/ferias-em-dias/nMoxGravacaoProvisaoFeriasEmDias.h"
 #include "wagecore/provisions/ferias-em-dias/nMoxGravarDadosProvisaoFeriasEmDiasUtil.h"
 #include "wagecore/provisions/ferias-em-dias/nMoxTiposProvisaoFeriasEmDias.h"
 
@@ -239,6 +242,94 @@ TEST_P(CasosGravarProvisaoFeriasEmDias, FalhaDentroDeTransacaoDoChamadorFicaComO
   }
   EXPECT_EQ(Contar(), 3);
   EXPECT_DOUBLE_EQ(Linhas()->FieldByName("SALDOFINALREMUNERACAO")->AsFloat(), 500);
+}
+
+// What a run wrote of a contract's month stays and the month's other rows
+// of the contract go, its apportioned ones too (the row of a start the
+// period no longer has, a share no longer written); another contract's or
+// month's rows stay, both establishments of a transfer stay, and a failure
+// after the removal leaves every earlier row.
+TEST_P(CasosGravarProvisaoFeriasEmDias, RemoverNaoGravadasDeixaSoOQueORunGravouNoMesDoContrato) {
+  const pl::TDateTime inicio = pl::EncodeDate(2023, 3, 1), antigo = pl::EncodeDate(2023, 3, 16);
+  using Linha = std::pair<int, pl::TDateTime>;                       // establishment, period start
+  using Rateio = std::tuple<int, pl::TDateTime, int>;                // and sequence
+  auto semear = [&] {
+    pl::ExecutarSQLDireto("DELETE FROM PROVISAOFERIASEMDIASRATEIO");
+    pl::ExecutarSQLDireto("DELETE FROM PROVISAOFERIASEMDIAS");
+    TnMoxDadosProvisaoFeriasEmDias outroContrato = Registro(2, antigo);
+    outroContrato.SetCodigoFuncContr(11);
+    TnMoxDadosProvisaoFeriasEmDias outroMes = Registro(2, antigo);
+    outroMes.SetCompet(pl::EncodeDate(2023, 12, 1));
+    for (const TnMoxDadosProvisaoFeriasEmDias& d :
+         {Registro(2, inicio), Registro(3, inicio), Registro(2, antigo), outroContrato, outroMes})
+      TnMoxGravarDadosProvisaoFeriasEmDiasUtil(d).GravarDados();
+    const struct { int contrato; pl::TDateTime inicio; int seq; } rateios[] = {
+        {10, inicio, 1}, {10, inicio, 2}, {10, antigo, 1}, {11, antigo, 1}};
+    for (const auto& r : rateios)
+      pl::ExecutarSQLDireto("INSERT INTO PROVISAOFERIASEMDIASRATEIO (CODIGOEMPRESA, CODIGOESTAB, CODIGOFUNCCONTR, "
+                            "DATAINICIAL, COMPET, SEQ) VALUES (1, 2, :C, :D, :M, :S)",
+                            pl::VarArrayOf({r.contrato, pl::Variant::FromDate(r.inicio),
+                                            pl::Variant::FromDate(pl::EncodeDate(2024, 1, 1)), r.seq}));
+  };
+  auto restantes = [] {
+    std::vector<std::string> r;
+    auto ds = pl::ExecutarSQL("SELECT CODIGOFUNCCONTR, CODIGOESTAB, DATAINICIAL, COMPET FROM PROVISAOFERIASEMDIAS "
+                              "ORDER BY COMPET, CODIGOFUNCCONTR, CODIGOESTAB, DATAINICIAL");
+    for (ds->First(); !ds->Eof(); ds->Next())
+      r.push_back(ds->Fields(0)->AsString() + " " + ds->Fields(1)->AsString() + " " +
+                  pl::FormatDateTime("dd/mm", ds->Fields(2)->AsDateTime()) + " " +
+                  pl::FormatDateTime("mm/yyyy", ds->Fields(3)->AsDateTime()));
+    ds = pl::ExecutarSQL("SELECT CODIGOFUNCCONTR, DATAINICIAL, SEQ FROM PROVISAOFERIASEMDIASRATEIO "
+                         "ORDER BY CODIGOFUNCCONTR, DATAINICIAL, SEQ");
+    for (ds->First(); !ds->Eof(); ds->Next())
+      r.push_back("rateio " + ds->Fields(0)->AsString() + " " + pl::FormatDateTime("dd/mm", ds->Fields(1)->AsDateTime()) +
+                  " " + ds->Fields(2)->AsString());
+    return r;
+  };
+  const std::vector<std::string> semeadas = {
+      "10 2 16/03 12/2023", "10 2 01/03 01/2024", "10 2 16/03 01/2024", "10 3 01/03 01/2024",
+      "11 2 16/03 01/2024", "rateio 10 01/03 1", "rateio 10 01/03 2", "rateio 10 16/03 1", "rateio 11 16/03 1"};
+  const struct {
+    const char* Nome;
+    std::vector<Linha> Gravadas;
+    std::vector<Rateio> RateioGravado;
+    bool Falha;
+    std::vector<std::string> Restantes;
+  } casos[] = {
+      {"início corrigido, transferência entre filiais",
+       {{2, inicio}, {3, inicio}},
+       {{2, inicio, 1}},
+       false,
+       {"10 2 16/03 12/2023", "10 2 01/03 01/2024", "10 3 01/03 01/2024", "11 2 16/03 01/2024",
+        "rateio 10 01/03 1", "rateio 11 16/03 1"}},
+      {"nenhuma linha gravada de novo", {}, {}, false,
+       {"10 2 16/03 12/2023", "11 2 16/03 01/2024", "rateio 11 16/03 1"}},
+      {"falha depois da remoção", {{2, inicio}}, {}, true, semeadas},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.Nome);
+    semear();
+    ASSERT_EQ(restantes(), semeadas);
+    TLinhasGravadasProvisaoFeriasEmDias gravadas;
+    gravadas.Empresa = 1;
+    gravadas.Contrato = 10;
+    gravadas.Compet = pl::EncodeDate(2024, 1, 1);
+    try {
+      GravarProvisaoFeriasEmDias([&] {
+        provisao_ferias_em_dias::TAnotar anotar(gravadas);
+        for (const auto& [estab, data] : k.Gravadas)
+          provisao_ferias_em_dias::AnotarLinha(1, estab, 10, data, gravadas.Compet);
+        for (const auto& [estab, data, seq] : k.RateioGravado)
+          provisao_ferias_em_dias::AnotarRateio(1, estab, 10, data, gravadas.Compet, seq);
+        TnMoxGravarDadosProvisaoFeriasEmDiasUtil::RemoverNaoGravadas(gravadas);
+        if (k.Falha) throw pl::Exception("falha do cálculo");
+      });
+      EXPECT_FALSE(k.Falha);
+    } catch (const pl::Exception&) {
+      EXPECT_TRUE(k.Falha);
+    }
+    EXPECT_EQ(restantes(), k.Restantes);
+  }
 }
 
 // An employee of company 1 in the competence of May 2024, acquisition

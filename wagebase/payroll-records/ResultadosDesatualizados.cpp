@@ -2912,6 +2912,8 @@ const std::vector<TnTabelaLidaPelaProvisao>& TabelasLidasPelasProvisoes() {
       {"PROVISAO13", "=", ""},
       {"PROVISAOFERIAS", "=", ""},
       {"PROVISAOFERIASEMDIAS", "=", ""},
+      {"PROVISAOFERIASEMDIASRATEIO", "-",
+       "o rateio que a própria provisão grava, relido ao gravá-lo para tirar as linhas que ela não grava mais"},
       // Its charges: the company's rates of its month.
       {"GPS", "T", ""},
       {"INTEGRACAOFAPESTAB", "T", ""},

@@ -252,13 +252,14 @@ std::optional<TnConsultaLida> PelaChaveDoContrato(const std::string& tabela, int
             " WHERE T.CODIGODIRFERIAS IN (SELECT C.CODIGODIRFERIAS FROM TIPOCONTRATO C WHERE C.CODIGOTIPOCONTR IN (" +
             doContrato("CODIGOTIPOCONTR", "FUNCCONTRATO", nullptr) + "))";
   } else if (tabela == "CAUSADEMISSAO") {
-    // The causes of the contract's terminations, by what moves the run's
+    // The causes of the contract's terminations dated by the result's last
+    // day (a later one is none of a month's reads), by what moves the run's
     // values: whether the termination issues its own FGTS guide (its FGTS
     // and the fine's deposits) and the dismissal motive (a transfer's month).
     // The just cause and the notice and fine a cause gives only make the
     // run warn: the amounts come from the termination's row.
     texto = "SELECT T.CODIGOCAUSA, T.EMITEGRFC, T.CODIGOMOTIVODESLIG FROM CAUSADEMISSAO T WHERE T.CODIGOCAUSA IN (" +
-            doContrato("CODIGOCAUSA", "RESCISAO", nullptr) + ")";
+            doContrato("CODIGOCAUSA", "RESCISAO", "DATARESC") + ")";
   } else if (kDoSindicato.count(tabela) != 0) {
     texto = "SELECT T.* FROM " + tabela + " T WHERE T.CODIGOSIND IN (" +
             doContrato("CODIGOSIND", "FUNCSINDICATO", "DATAINICIAL") + ")";

@@ -117,7 +117,8 @@ TnConsultaLida ValesDoMes(const std::string& tabela, int empresa, int contrato,
 }
 
 // Of the contract's records only an event of one procedure takes a value
-// from, those no event of the run's kind of calculation takes.
+// from, those no event of the run's kind of calculation takes; and the rule
+// tables the kind takes no value from.
 std::set<std::string> SemEventoNoTipo(int tipo) {
   std::set<int> comEvento;
   auto ds = pl::ExecutarSQL(

@@ -20,6 +20,12 @@ class TnAviso;
 
 namespace staffdesk {
 
+// A provision run's months undone (a failure of their own, or every
+// contract's) told with those kept, calculated again from the first undone
+// (each month starts from the balances of the one before): raises, the run
+// not done. Nothing when none was undone.
+void ConcluirProvisoes(const std::vector<pl::TDateTime>& gravadas, std::vector<pl::TDateTime> desfeitas);
+
 // What tells the two screens apart.
 struct TnDiferencasProvisao {
   const char* CaptionPainel;

@@ -1166,6 +1166,8 @@ class TCalculoFolha {
 
   // ---- Results -------------------------------------------------------------------
   bool Abortado = false;
+  // Every contract the run reached failed on its own: it recorded nothing.
+  bool NenhumContratoGravado = false;
   TnEventoMediaCalculada EventoMediaCalculada;
   std::unique_ptr<TnControleCalculo> ControleCalculo;  // lock of the run
 

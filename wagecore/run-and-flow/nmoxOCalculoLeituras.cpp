@@ -629,9 +629,9 @@ void TmoxOCalculo::GravarLeiturasDaProvisao() {
       leituras.push_back(
           {r, estado->DaProvisao(r), consultas.Do(empresa, contrato, UltimoDiaDoResultado(*estado, r))});
   }
-  pl::TTransacao t;
+  // In the month's provision transaction (a save point of the caller's): a
+  // failure here undoes the month to it, never the caller's own work.
   RemoverLeituras(semProvisao);
   GravarLeituras(*estado, leituras);
-  t.Commit();
   FEstadoResultados = std::move(estado);
 }

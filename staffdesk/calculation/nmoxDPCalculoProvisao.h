@@ -20,11 +20,13 @@ class TnAviso;
 
 namespace staffdesk {
 
-// A provision run's months undone (a failure of their own, or every
-// contract's) told with those kept, calculated again from the first undone
-// (each month starts from the balances of the one before): raises, the run
-// not done. Nothing when none was undone.
-void ConcluirProvisoes(const std::vector<pl::TDateTime>& gravadas, std::vector<pl::TDateTime> desfeitas);
+// A provision run with a month whose every contract failed (each told) is
+// not done: raises, telling the months kept and those undone (also by a
+// failure of their own), to be calculated again from the first undone (each
+// month starts from the balances of the one before). Nothing otherwise: a
+// month failing alone stays an inconsistency of the run, as it was.
+void ConcluirProvisoes(const std::vector<pl::TDateTime>& gravadas, std::vector<pl::TDateTime> desfeitas,
+                       bool algumSemContratoGravado);
 
 // What tells the two screens apart.
 struct TnDiferencasProvisao {

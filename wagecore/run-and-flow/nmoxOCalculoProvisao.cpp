@@ -187,8 +187,10 @@ void TmoxOCalculo::SelecionarGruposProvisaoFeriasEmDias(std::unique_ptr<std::vec
 std::set<std::pair<int, int>> TmoxOCalculo::RemoverProvisoesEmDiasSemPeriodo() {
   const TCalculoContainer& c = *FContainer;
   std::set<std::pair<int, int>> semLinhas;
-  // Other filters of the selection are not the rows' own: nothing is taken.
-  if (!pl::Trim(c.FOrganogramas).empty() || !pl::Trim(c.FSindicatos).empty() || !pl::Trim(c.FTiposContrs).empty())
+  // Other filters of the selection are not the rows' own, and a run named
+  // by a group of companies only: nothing is taken.
+  if (pl::Trim(c.FEmpresas).empty() || !pl::Trim(c.FOrganogramas).empty() || !pl::Trim(c.FSindicatos).empty() ||
+      !pl::Trim(c.FTiposContrs).empty())
     return semLinhas;
   const pl::Variant compet = pl::Variant::FromDate(pl::StartOfTheMonth(c.FCompet));
   const std::string semPeriodo =

@@ -768,7 +768,8 @@ void TmoxOCalculo::SQLRescisaoEventoOutro() {
                             {"MesInicial", pl::ftInteger},
                             {"InscrFederal", pl::ftString},
                             {"Pendentes", pl::ftString},
-                            {"Complementar", pl::ftInteger}});
+                            {"Complementar", pl::ftInteger},
+                            {"DesligadoAntes", pl::ftDate}});
   prm.Items(0).SetAsInteger(c.FCodigoEmpresa);
   prm.Items(1).SetAsInteger(c.FCodigoFuncContr);
   prm.Items(2).SetAsInteger(pl::YearOf(c.FDataPgto));
@@ -781,6 +782,13 @@ void TmoxOCalculo::SQLRescisaoEventoOutro() {
   const bool rescisao = c.FCodigoTipoCalc == tncfRescisao || c.FCodigoTipoCalc == tncfRescisaoCompl;
   prm.Items(7).SetAsString(rescisao ? ContratosPendentesDaPessoa() : std::string(";"));
   prm.Items(8).SetAsInteger(c.FRescisaoComplementar);
+  // The advance and the 13th come before the terminations of their
+  // competence in the order of calculation: they read only those dismissed
+  // in an earlier month, whatever is stored (the later takes the rest).
+  const bool antesDasRescisoes = c.FCodigoTipoCalc == tncfAdiantSal || c.FCodigoTipoCalc == tncfDecTerAdiant ||
+                                 c.FCodigoTipoCalc == tncfDecTerSal || c.FCodigoTipoCalc == tncfDecTerSalMesDif;
+  prm.Items(9).SetAsDate(antesDasRescisoes ? pl::DateOf(pl::StartOfTheMonth(c.FCompet))
+                                           : pl::EncodeDate(9999, 12, 31));
   if (c.curRescisaoEventoOutro) {
     pl::RefreshSQL(*c.curRescisaoEventoOutro, prm, true);
     return;
@@ -795,7 +803,7 @@ void TmoxOCalculo::SQLRescisaoEventoOutro() {
       "join EVENTO E on E.CODIGOEVENTO = RE.CODIGOEVENTO "
       "where (({EXTRACT(YEAR, R.DATAPGTORESC)} = :AnoPgto and {EXTRACT(MONTH, R.DATAPGTORESC)} = :MesPgto) "
       "or ({EXTRACT(YEAR, R.DATARESC)} = :AnoInicial and {EXTRACT(MONTH, R.DATARESC)} = :MesInicial)) "
-      "and not (" +
+      "and R.DATARESC < :DesligadoAntes and not (" +
       Pendente("R.CODIGOEMPRESA", "R.CODIGOFUNCCONTR") + " and R.COMPLEMENTAR = :Complementar) ";
   c.curRescisaoEventoOutro = ExecutarSQL(
       colunas +

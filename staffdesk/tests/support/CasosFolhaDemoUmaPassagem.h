@@ -1617,6 +1617,49 @@ inline std::vector<TCasoUmaPassagem> CasosDaPessoaEmDoisContratos(int grupo) {
                    {ValorDoContrato("RESCISAOEVENTO", 6, 802), 60.00}};
       r.push_back(std::move(k));
     }
+  } else if (grupo == 5) {
+    // 1/1 (2,200.00) and 1/6 (1,600.00) each registering the other, or by
+    // multiple links; 1/6 resigns on 12/12/2025, its 13th 6/12 of 1,600.00 =
+    // 800.00. 1/1's 13th (19/12) and then the termination, and 1/1 raised to
+    // 6,000.00 from 01/10: the 13th comes first in the order and pays alone,
+    // INSS 396.3132 + 1,809.17 x 14 % = 649.60, IRRF (6,000.00 - 649.60) x
+    // 27.5 % - 908.73 = 562.63; the termination the rest of the sum 6,800.00,
+    // INSS 396.3132 + 2,609.17 x 14 % = 761.60 less 649.60 = 112.00, IRRF
+    // (6,800.00 - 761.60) x 27.5 % - 908.73 = 751.83 less 562.63 = 189.20.
+    // (The 13th calculated again read the stored termination, 78.18 of the
+    // sum 3,000.00 before the raise, and took the rest: 683.42 and 751.83;
+    // by multiple links the termination kept 112.00, 795.42 in all.)
+    const TPassoCalculo decimo = {21, "12/2025", "Funcs=1"}, rescisao = {60, "12/2025", "Funcs=6"};
+    for (const auto& [nomeRegistro, registro] : {registros[1], registros[2]})
+      for (const bool peloCaminho : {false, true}) {
+        TCasoUmaPassagem k;
+        k.Nome = std::string("o 13º de 1/1 e a rescisão de 1/6, um aumento de 1/1 depois, ") +
+                 nomeRegistro + (peloCaminho ? ", cada um uma vez" : ", pela lista");
+        k.Empresa = 1;
+        k.Dados = UmaPessoaEmDoisContratos(registro, "2200", "1600");
+        for (const std::string& x : PedidoDeDemissao(6, "2025-12-12", "2025-12-22", "2025-11-13", 12, 6,
+                                                     "2025-06-16", "2025-12-13", "2025-12-27", 15))
+          k.Dados.push_back(x);
+        k.Novos = {{60, "12/2025"}};
+        k.Primeira = {decimo, rescisao};
+        k.Correcao = {
+            "INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, "
+            "VALORSAL) VALUES (1, 1, DATE '2025-10-01', 1, 1, 6000.00)"};
+        k.Segunda = {tela};
+        k.Nomeia = {
+            "1. Empresa 1, período 7 (13º salário de 12/2025), contrato 1: o salário do contrato mudou",
+            "2. Empresa 1, período 13 (rescisão de 12/2025), rescisão do contrato 6: leu o período 7"};
+        if (peloCaminho) {
+          k.Segunda.insert(k.Segunda.end(), {decimo, rescisao, tela});
+          k.NomeiaNoUltimo = {"Empresa 1: nenhum resultado desatualizado"};
+        }
+        k.Uma = k.Primeira;
+        k.Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 802, 21), 649.60},
+                     {ValorDoTipo("CALCULOEVENTO", 1, 812, 21), 562.63},
+                     {ValorDoContrato("RESCISAOEVENTO", 6, 802), 112.00},
+                     {ValorDoContrato("RESCISAOEVENTO", 6, 812), 189.20}};
+        r.push_back(std::move(k));
+      }
   } else if (grupo == 3) {
     // December's payroll revises the 13th's INSS on the 13th as due
     // (Decreto 3.048/1999 art. 214 par. 6): on multiple links, 1/1 (2,420.00,
@@ -3883,6 +3926,9 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
   }                                                                                                             \
   TEST_F(Fixture, APersonsTerminationAndTheOtherContractsMonthInEitherOrderEndAsOnePass) {                      \
     CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDaPessoaEmDoisContratos(4), false)                   \
+  }                                                                                                             \
+  TEST_F(Fixture, APersonsTerminationAndTheOthersThirteenthCorrectedEndAsOnePass) {                           \
+    CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDaPessoaEmDoisContratos(5), false)                   \
   }                                                                                                             \
                                                                                                                 \
   /* An official table's row or the company's rate corrected: what used it. */                                \

@@ -783,8 +783,11 @@ void TmoxOCalculo::SQLRescisaoEventoOutro() {
   prm.Items(7).SetAsString(rescisao ? ContratosPendentesDaPessoa() : std::string(";"));
   prm.Items(8).SetAsInteger(c.FRescisaoComplementar);
   // The advance and the 13th come before the terminations of their
-  // competence in the order of calculation: they read only those dismissed
-  // in an earlier month, whatever is stored (the later takes the rest).
+  // competence in the order of calculation: of a contract that reads them
+  // back (each registering the other, or multiple links) they read only
+  // those dismissed in an earlier month, whatever is stored (the later
+  // takes the rest). A contract they register one way reads nothing of
+  // them: its termination is theirs to take, whatever the order.
   const bool antesDasRescisoes = c.FCodigoTipoCalc == tncfAdiantSal || c.FCodigoTipoCalc == tncfDecTerAdiant ||
                                  c.FCodigoTipoCalc == tncfDecTerSal || c.FCodigoTipoCalc == tncfDecTerSalMesDif;
   prm.Items(9).SetAsDate(antesDasRescisoes ? pl::DateOf(pl::StartOfTheMonth(c.FCompet))
@@ -803,18 +806,22 @@ void TmoxOCalculo::SQLRescisaoEventoOutro() {
       "join EVENTO E on E.CODIGOEVENTO = RE.CODIGOEVENTO "
       "where (({EXTRACT(YEAR, R.DATAPGTORESC)} = :AnoPgto and {EXTRACT(MONTH, R.DATAPGTORESC)} = :MesPgto) "
       "or ({EXTRACT(YEAR, R.DATARESC)} = :AnoInicial and {EXTRACT(MONTH, R.DATARESC)} = :MesInicial)) "
-      "and R.DATARESC < :DesligadoAntes and not (" +
+      "and not (" +
       Pendente("R.CODIGOEMPRESA", "R.CODIGOFUNCCONTR") + " and R.COMPLEMENTAR = :Complementar) ";
+  const std::string leDeVolta =
+      "and (R.DATARESC < :DesligadoAntes or not exists (select 1 from FUNCOUTROCONTR V "
+      "where V.CODIGOEMPRESA = R.CODIGOEMPRESA and V.CodigoFuncContr = R.CODIGOFUNCCONTR "
+      "and V.CODIGOEMPRESAOUTRO = :CodigoEmpresa and V.CodigoFuncContrOutro = :CodigoFuncContr)) ";
   c.curRescisaoEventoOutro = ExecutarSQL(
       colunas +
           "(select FOC.CODIGOEMPRESAOUTRO CodigoEmpresa, FOC.CodigoFuncContrOutro CodigoFuncContr "
           "from FUNCOUTROCONTR FOC where FOC.CODIGOEMPRESA = :CodigoEmpresa and FOC.CodigoFuncContr = "
           ":CodigoFuncContr and not exists (select 1 from MULTIPLOVINCULOFUNC MV "
           "where MV.CodigoEmpresa = FOC.CODIGOEMPRESAOUTRO and MV.CodigoFuncContr = FOC.CodigoFuncContrOutro)) O" +
-          resto + " union " + colunas +
+          resto + leDeVolta + " union " + colunas +
           "(select distinct MV.CodigoEmpresa, MV.CodigoFuncContr from MULTIPLOVINCULOFUNC MV "
           "where MV.CodigoEmpresa = :CodigoEmpresa and MV.InscrFederal = :InscrFederal "
           "and MV.CodigoFuncContr <> :CodigoFuncContr) O" +
-          resto + " order by 1, 2, 3",
+          resto + "and R.DATARESC < :DesligadoAntes order by 1, 2, 3",
       "RescisaoEventoOutro", &prm, true, true);
 }

@@ -1727,6 +1727,60 @@ inline std::vector<TCasoUmaPassagem> CasosDaPessoaEmDoisContratos(int grupo) {
                      {ValorDoContrato("RESCISAOEVENTO", 6, 812), o.Irrf6}};
         r.push_back(std::move(k));
       }
+    // 1/1 registering 1/6 one way: the termination reads nothing of 1/1,
+    // and 1/1's 13th takes it, calculated before or after it. The
+    // termination alone 800.00 x 7.5 % = 60.00, IRRF none; the 13th the rest
+    // of the sum 3,000.00: 253.41 - 60.00 = 193.41, IRRF none. Raised to
+    // 6,000.00, the sum 6,800.00: 761.60 - 60.00 = 701.60, IRRF 751.83. The
+    // 13th calculated first read that there was no termination: the list
+    // names it once the termination is stored (it paid 175.23 alone).
+    const struct {
+      const char* Nome;
+      std::vector<TPassoCalculo> Primeira;
+      bool Aumento;
+      std::vector<TPassoCalculo> Caminho;
+      double Inss1, Irrf1;
+      const char* Nomeia;
+    } umSentido[] = {
+        {"o 13º de 1/1 e depois a rescisão de 1/6, pela lista", {decimo, rescisao}, false, {}, 193.41, 0,
+         "o outro contrato da pessoa mudou"},
+        {"o 13º de 1/1 e depois a rescisão de 1/6, cada um uma vez", {decimo, rescisao}, false, {decimo}, 193.41,
+         0, "o outro contrato da pessoa mudou"},
+        {"a rescisão de 1/6 e depois o 13º de 1/1, um aumento de 1/1 depois, pela lista", {rescisao, decimo},
+         true, {}, 701.60, 751.83, "o salário do contrato mudou"},
+        {"o 13º de 1/1 e depois a rescisão de 1/6, um aumento de 1/1 depois, cada um uma vez", {decimo, rescisao},
+         true, {decimo}, 701.60, 751.83, "o salário do contrato mudou"},
+    };
+    for (const auto& o : umSentido) {
+      TCasoUmaPassagem k;
+      k.Nome = std::string(o.Nome) + ", 1/1 registrando 1/6";
+      k.Empresa = 1;
+      k.Dados = UmaPessoaEmDoisContratos(R::CadaUmOOutro, "2200", "1600");
+      k.Dados.push_back("DELETE FROM FUNCOUTROCONTR WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 6");
+      for (const std::string& x : PedidoDeDemissao(6, "2025-12-12", "2025-12-22", "2025-11-13", 12, 6,
+                                                   "2025-06-16", "2025-12-13", "2025-12-27", 15))
+        k.Dados.push_back(x);
+      k.Novos = {{60, "12/2025"}};
+      k.Primeira = o.Primeira;
+      if (o.Aumento)
+        k.Correcao = {
+            "INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, "
+            "VALORSAL) VALUES (1, 1, DATE '2025-10-01', 1, 1, 6000.00)"};
+      k.Segunda = {tela};
+      k.Nomeia = {std::string("1. Empresa 1, período 7 (13º salário de 12/2025), contrato 1: ") + o.Nomeia};
+      k.NaoNomeia = {"rescisão do contrato 6"};
+      if (!o.Caminho.empty()) {
+        k.Segunda.insert(k.Segunda.end(), o.Caminho.begin(), o.Caminho.end());
+        k.Segunda.push_back(tela);
+        k.NomeiaNoUltimo = {"Empresa 1: nenhum resultado desatualizado"};
+      }
+      k.Uma = {rescisao, decimo};
+      k.Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 802, 21), o.Inss1},
+                   {ValorDoTipo("CALCULOEVENTO", 1, 812, 21), o.Irrf1},
+                   {ValorDoContrato("RESCISAOEVENTO", 6, 802), 60.00},
+                   {ValorDoContrato("RESCISAOEVENTO", 6, 812), 0}};
+      r.push_back(std::move(k));
+    }
   } else if (grupo == 3) {
     // December's payroll revises the 13th's INSS on the 13th as due
     // (Decreto 3.048/1999 art. 214 par. 6): on multiple links, 1/1 (2,420.00,

@@ -786,8 +786,9 @@ void TmoxOCalculo::SQLRescisaoEventoOutro() {
   // competence in the order of calculation: of a contract that reads them
   // back (each registering the other, or multiple links) they read only
   // those dismissed in an earlier month, whatever is stored (the later
-  // takes the rest). A contract they register one way reads nothing of
-  // them: its termination is theirs to take, whatever the order.
+  // takes the rest). A contract this one registers one way reads nothing
+  // of it: that contract's termination is this one's to take, whatever the
+  // order.
   const bool antesDasRescisoes = c.FCodigoTipoCalc == tncfAdiantSal || c.FCodigoTipoCalc == tncfDecTerAdiant ||
                                  c.FCodigoTipoCalc == tncfDecTerSal || c.FCodigoTipoCalc == tncfDecTerSalMesDif;
   prm.Items(9).SetAsDate(antesDasRescisoes ? pl::DateOf(pl::StartOfTheMonth(c.FCompet))

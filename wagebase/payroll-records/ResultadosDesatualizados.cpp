@@ -110,6 +110,10 @@ TChaveRecibo ChaveRecibo(const pl::TnClientDataSet& ds) {
 }
 
 bool Mensal(int tipo) { return tipo >= 1 && tipo <= 7; }
+// The advance's and the 13th's kinds (the salary advance, the 13th's two
+// instalments, its month of differences): before the terminations of their
+// month in the order of calculation.
+bool AntesDasRescisoes(int tipo) { return tipo == 8 || tipo == 20 || tipo == 21 || tipo == 23; }
 
 // "o recibo de …" -> "recibo de …".
 std::string SemArtigo(const std::string& t) {
@@ -556,6 +560,18 @@ bool TnEstadoResultados::UmSentido(int empresa, int contrato, int eo, int ko) {
 }
 
 bool TnEstadoResultados::LeDepois(const TnResultado& leitor, const TnResultado& lido) {
+  // The advance's or the 13th's of a contract registering the terminated
+  // one one way: that termination of its month, paid in its payment month
+  // or dismissed in its month, is its to take (the termination reads
+  // nothing of it).
+  if (leitor.Tipo == TnTipoResultado::Periodo && lido.Tipo == TnTipoResultado::Rescisao) {
+    if (lido.Seq != 0 || !UmSentido(leitor.Empresa, leitor.Contrato, lido.Empresa, lido.Contrato)) return false;
+    const TPeriodo* p = Periodo(leitor.Empresa, leitor.Periodo);
+    const TRescisao* x = RescisaoDe(lido);
+    return p != nullptr && x != nullptr && AntesDasRescisoes(p->Tipo) && p->Compet == Mes(x->Data) &&
+           ((p->Pgto > 0 && x->Pgto > 0 && Mes(x->Pgto) == Mes(p->Pgto)) || Mes(x->Data) == Mes(p->Inicio)) &&
+           !(Ordem(lido) < Ordem(leitor));
+  }
   if (leitor.Tipo != TnTipoResultado::Rescisao || leitor.Seq != 0 || lido.Tipo != TnTipoResultado::Periodo ||
       !UmSentido(leitor.Empresa, leitor.Contrato, lido.Empresa, lido.Contrato))
     return false;
@@ -567,9 +583,18 @@ bool TnEstadoResultados::LeDepois(const TnResultado& leitor, const TnResultado& 
 
 std::vector<TnResultado> TnEstadoResultados::DosOutrosContratosDepois(const TnResultado& r) {
   std::vector<TnResultado> lidos;
-  for (const auto& [eo, ko] : OutrosContratos(r.Empresa, r.Contrato))
+  for (const auto& [eo, ko] : OutrosContratos(r.Empresa, r.Contrato)) {
     for (int codigo : PeriodosComResultado(eo, ko))
       if (const TnResultado t{TnTipoResultado::Periodo, eo, ko, codigo}; LeDepois(r, t)) lidos.push_back(t);
+    for (const TRescisao& x : Rescisoes(eo)) {
+      TnResultado t;
+      t.Tipo = TnTipoResultado::Rescisao;
+      t.Empresa = eo;
+      t.Contrato = ko;
+      t.Seq = x.Complementar;
+      if (x.Contrato == ko && !Versao(t).empty() && LeDepois(r, t)) lidos.push_back(t);
+    }
+  }
   return lidos;
 }
 
@@ -964,9 +989,15 @@ std::string TnEstadoResultados::Entradas(const TnResultado& r) {
     return ";X:" + Resumo(t + "#", 8);
   };
   // A termination registering another contract one way: that contract's
-  // month it takes, calculated before or after it, or none yet.
+  // month it takes, calculated before or after it, or none yet; the same of
+  // the advance and the 13th with the other's termination of their month.
   auto depois = [&]() -> std::string {
-    if (r.Tipo != TnTipoResultado::Rescisao || r.Seq != 0) return {};
+    if (r.Tipo == TnTipoResultado::Periodo) {
+      const TPeriodo* p = Periodo(r.Empresa, r.Periodo);
+      if (p == nullptr || !AntesDasRescisoes(p->Tipo)) return {};
+    } else if (r.Tipo != TnTipoResultado::Rescisao || r.Seq != 0) {
+      return {};
+    }
     bool umSentido = false;
     for (const auto& [eo, ko] : OutrosContratos(r.Empresa, r.Contrato))
       umSentido = umSentido || UmSentido(r.Empresa, r.Contrato, eo, ko);
@@ -1005,7 +1036,8 @@ std::string TnEstadoResultados::Entradas(const TnResultado& r) {
       }
       return "P:" + Resumo(e.periodoTexto[r.Periodo], 12) + ";" + salario(p->Fim) +
              ";L:" + Resumo(de(e.variaveis, std::make_pair(r.Contrato, r.Periodo)), 12) + ";" +
-             fixos(p->Compet) + ";D:" + Resumo(d, 12) + ";V:" + Resumo(ferias + "#", 12) + lidas + outros();
+             fixos(p->Compet) + ";D:" + Resumo(d, 12) + ";V:" + Resumo(ferias + "#", 12) + lidas + outros() +
+             depois();
     }
     case TnTipoResultado::Recibo: {
       Recibos(r.Empresa);

@@ -142,7 +142,8 @@ class TnEstadoResultados {
   // Whether `leitor` reads `lido` though `lido` comes after it in the order:
   // a termination takes the month of its competence of the contract it
   // registers one way (one INSS ceiling), calculated before or after it;
-  // that month reads nothing of it.
+  // that month reads nothing of it. So do the advance and the 13th the
+  // termination of their month of the contract they register one way.
   bool LeDepois(const TnResultado& leitor, const TnResultado& lido);
   // Those results as stored now (empty: none yet, a read too).
   std::vector<TnResultado> DosOutrosContratosDepois(const TnResultado& r);

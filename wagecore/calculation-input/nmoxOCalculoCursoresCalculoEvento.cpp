@@ -768,7 +768,8 @@ void TmoxOCalculo::SQLRescisaoEventoOutro() {
                             {"MesInicial", pl::ftInteger},
                             {"InscrFederal", pl::ftString},
                             {"Pendentes", pl::ftString},
-                            {"Complementar", pl::ftInteger}});
+                            {"Complementar", pl::ftInteger},
+                            {"DesligadoAntes", pl::ftDate}});
   prm.Items(0).SetAsInteger(c.FCodigoEmpresa);
   prm.Items(1).SetAsInteger(c.FCodigoFuncContr);
   prm.Items(2).SetAsInteger(pl::YearOf(c.FDataPgto));
@@ -781,6 +782,17 @@ void TmoxOCalculo::SQLRescisaoEventoOutro() {
   const bool rescisao = c.FCodigoTipoCalc == tncfRescisao || c.FCodigoTipoCalc == tncfRescisaoCompl;
   prm.Items(7).SetAsString(rescisao ? ContratosPendentesDaPessoa() : std::string(";"));
   prm.Items(8).SetAsInteger(c.FRescisaoComplementar);
+  // The advance and the 13th come before the terminations of their
+  // competence in the order of calculation: of a contract that reads them
+  // back (each registering the other, or multiple links) they read only
+  // those dismissed in an earlier month, whatever is stored (the later
+  // takes the rest). A contract this one registers one way reads nothing
+  // of it: that contract's termination is this one's to take, whatever the
+  // order.
+  const bool antesDasRescisoes = c.FCodigoTipoCalc == tncfAdiantSal || c.FCodigoTipoCalc == tncfDecTerAdiant ||
+                                 c.FCodigoTipoCalc == tncfDecTerSal || c.FCodigoTipoCalc == tncfDecTerSalMesDif;
+  prm.Items(9).SetAsDate(antesDasRescisoes ? pl::DateOf(pl::StartOfTheMonth(c.FCompet))
+                                           : pl::EncodeDate(9999, 12, 31));
   if (c.curRescisaoEventoOutro) {
     pl::RefreshSQL(*c.curRescisaoEventoOutro, prm, true);
     return;
@@ -797,16 +809,20 @@ void TmoxOCalculo::SQLRescisaoEventoOutro() {
       "or ({EXTRACT(YEAR, R.DATARESC)} = :AnoInicial and {EXTRACT(MONTH, R.DATARESC)} = :MesInicial)) "
       "and not (" +
       Pendente("R.CODIGOEMPRESA", "R.CODIGOFUNCCONTR") + " and R.COMPLEMENTAR = :Complementar) ";
+  const std::string leDeVolta =
+      "and (R.DATARESC < :DesligadoAntes or not exists (select 1 from FUNCOUTROCONTR V "
+      "where V.CODIGOEMPRESA = R.CODIGOEMPRESA and V.CodigoFuncContr = R.CODIGOFUNCCONTR "
+      "and V.CODIGOEMPRESAOUTRO = :CodigoEmpresa and V.CodigoFuncContrOutro = :CodigoFuncContr)) ";
   c.curRescisaoEventoOutro = ExecutarSQL(
       colunas +
           "(select FOC.CODIGOEMPRESAOUTRO CodigoEmpresa, FOC.CodigoFuncContrOutro CodigoFuncContr "
           "from FUNCOUTROCONTR FOC where FOC.CODIGOEMPRESA = :CodigoEmpresa and FOC.CodigoFuncContr = "
           ":CodigoFuncContr and not exists (select 1 from MULTIPLOVINCULOFUNC MV "
           "where MV.CodigoEmpresa = FOC.CODIGOEMPRESAOUTRO and MV.CodigoFuncContr = FOC.CodigoFuncContrOutro)) O" +
-          resto + " union " + colunas +
+          resto + leDeVolta + " union " + colunas +
           "(select distinct MV.CodigoEmpresa, MV.CodigoFuncContr from MULTIPLOVINCULOFUNC MV "
           "where MV.CodigoEmpresa = :CodigoEmpresa and MV.InscrFederal = :InscrFederal "
           "and MV.CodigoFuncContr <> :CodigoFuncContr) O" +
-          resto + " order by 1, 2, 3",
+          resto + "and R.DATARESC < :DesligadoAntes order by 1, 2, 3",
       "RescisaoEventoOutro", &prm, true, true);
 }

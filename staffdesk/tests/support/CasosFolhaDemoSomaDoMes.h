@@ -270,16 +270,21 @@ inline std::vector<std::string> UmaPessoaEmDoisContratos(TRegistroDosContratos r
   /* 6/12 (June to November; December 12 days) 1,500.00 less the advance    */                                  \
   /* 750.00, vacation 6/12 1,500.00 + 500.00: gross 4,700.00, FGTS 96.00 +  */                                  \
   /* 60.00. The 13ths paid in December by one source are taxed on their sum */                                  \
-  /* 6,350.00, whichever is calculated first (2025 tables): INSS 113.85 +   */                                  \
-  /* 114.8292 + 167.634 + 2,159.17 x 14 % = 302.2838: 698.60; IRRF (698.60  */                                  \
-  /* above 607.20) 5,651.40 x 27.5 % - 908.73 = 645.41 (Lei 7.713/1988 art. */                                  \
-  /* 7 par. 1). Alone, 1/1's 13th pays 488.60 and 279.14 ((4,850.00 -       */                                  \
-  /* 607.20) x 22.5 % - 675.49), the termination's 112.50 and none.         */                                  \
+  /* 6,350.00 (2025 tables): INSS 113.85 + 114.8292 + 167.634 + 2,159.17 x */                                  \
+  /* 14 % = 302.2838: 698.60; IRRF (698.60 above 607.20) 5,651.40 x 27.5 %  */                                  \
+  /* - 908.73 = 645.41 (Lei 7.713/1988 art. 7 par. 1). Alone, 1/1's 13th    */                                  \
+  /* pays 488.60 and 279.14 ((4,850.00 - 607.20) x 22.5 % - 675.49), the    */                                  \
+  /* termination's 112.50 and none. The 13th comes before the termination   */                                  \
+  /* in the order of calculation, which takes the rest:                     */                                  \
   /* - The 13th (19/12) first: the termination's 13th INSS 698.60 - 488.60  */                                  \
   /* = 210.00, IRRF 645.41 - 279.14 = 366.27; net 4,700.00 - 750.00 - 90.00 */                                  \
   /* - 210.00 - 366.27 = 3,283.73.                                          */                                  \
-  /* - The termination first: 1/1's 13th INSS 698.60 - 112.50 = 586.10,     */                                  \
-  /* IRRF 645.41; net 4,850.00 - 2,425.00 - 586.10 - 645.41 = 1,193.49.     */                                  \
+  /* - The termination first: 1/1's 13th reads none of it, 488.60 and       */                                  \
+  /* 279.14 alone, net 4,850.00 - 2,425.00 - 488.60 - 279.14 = 1,657.26     */                                  \
+  /* (the termination, which read no 13th, is on the stale list); December  */                                  \
+  /* revises the 13th's INSS on the sum (Decreto 3.048/1999 art. 214 par.   */                                  \
+  /* 6), 698.60 - 488.60 - 112.50 = 97.50 on top of its 566.60: 664.10, net */                                  \
+  /* 4,283.40 - 97.50 = 4,185.90.                                           */                                  \
   /* The month's INSS is of the competence's sum (Lei 8.212/1991 art. 28    */                                  \
   /* par. 5): 1/1's December 4,850.00 + 1,200.00 = 6,050.00, INSS 656.60    */                                  \
   /* (... + 1,859.17 x 14 %); after the termination's 90.00 December pays   */                                  \
@@ -312,6 +317,7 @@ inline std::vector<std::string> UmaPessoaEmDoisContratos(TRegistroDosContratos r
       std::map<int, double> Eventos = {};                                                                       \
     };                                                                                                          \
     const teste_demo::TCasoTipoDemo dezembroDepois{1, 1, 4850.00, 566.60, 0, 388.00, 4283.40};                  \
+    const teste_demo::TCasoTipoDemo dezembroRevisado{1, 1, 4850.00, 664.10, 0, 388.00, 4185.90};                \
     const struct {                                                                                              \
       const char* Nome;                                                                                         \
       std::vector<TPassoEsperado> Passos;                                                                       \
@@ -325,8 +331,8 @@ inline std::vector<std::string> UmaPessoaEmDoisContratos(TRegistroDosContratos r
           {kDezembro, dezembroDepois}}},                                                                        \
         {"a rescisão, o 13º e dezembro",                                                                        \
          {{kRescisao, {1, 6, 4700.00, 202.50, 0, 156.00, 3747.50}, {{800, 90.00}, {802, 112.50}, {812, 0}}},   \
-          {k13, {1, 1, 4850.00, 586.10, 645.41, 194.00, 1193.49}},                                              \
-          {kDezembro, dezembroDepois}}},                                                                        \
+          {k13, {1, 1, 4850.00, 488.60, 279.14, 194.00, 1657.26}},                                              \
+          {kDezembro, dezembroRevisado}}},                                                                      \
         {"dezembro pago em 30/12, a rescisão e dezembro de novo",                                               \
          {{kDezembro, {1, 1, 4850.00, 488.60, 279.14, 388.00, 4082.26}},                                        \
           {kRescisao, {1, 6, 4700.00, 280.50, 295.32, 156.00, 3374.18},                                         \
@@ -341,8 +347,8 @@ inline std::vector<std::string> UmaPessoaEmDoisContratos(TRegistroDosContratos r
          nullptr, true},                                                                                        \
         {"1/6 primeiro na ordem: a rescisão, o 13º e dezembro",                                                 \
          {{kRescisao, {1, 6, 4700.00, 202.50, 0, 156.00, 3747.50}, {{800, 90.00}, {802, 112.50}, {812, 0}}},   \
-          {k13, {1, 1, 4850.00, 586.10, 645.41, 194.00, 1193.49}},                                              \
-          {kDezembro, dezembroDepois}},                                                                         \
+          {k13, {1, 1, 4850.00, 488.60, 279.14, 194.00, 1657.26}},                                              \
+          {kDezembro, dezembroRevisado}},                                                                       \
          nullptr, true},                                                                                        \
         {"1/6 primeiro na ordem: dezembro pago em 30/12, a rescisão e dezembro de novo",                        \
          {{kDezembro, {1, 1, 4850.00, 488.60, 279.14, 388.00, 4082.26}},                                        \

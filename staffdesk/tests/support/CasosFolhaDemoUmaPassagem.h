@@ -1617,6 +1617,170 @@ inline std::vector<TCasoUmaPassagem> CasosDaPessoaEmDoisContratos(int grupo) {
                    {ValorDoContrato("RESCISAOEVENTO", 6, 802), 60.00}};
       r.push_back(std::move(k));
     }
+  } else if (grupo == 5) {
+    // 1/1 (2,200.00) and 1/6 (1,600.00) each registering the other, or by
+    // multiple links; 1/6 resigns on 12/12/2025, its 13th 6/12 of 1,600.00 =
+    // 800.00. 1/1's 13th (19/12) and then the termination, and 1/1 raised to
+    // 6,000.00 from 01/10: the 13th comes first in the order and pays alone,
+    // INSS 396.3132 + 1,809.17 x 14 % = 649.60, IRRF (6,000.00 - 649.60) x
+    // 27.5 % - 908.73 = 562.63; the termination the rest of the sum 6,800.00,
+    // INSS 396.3132 + 2,609.17 x 14 % = 761.60 less 649.60 = 112.00, IRRF
+    // (6,800.00 - 761.60) x 27.5 % - 908.73 = 751.83 less 562.63 = 189.20.
+    // (The 13th calculated again read the stored termination, 78.18 of the
+    // sum 3,000.00 before the raise, and took the rest: 683.42 and 751.83;
+    // by multiple links the termination kept 112.00, 795.42 in all.)
+    const TPassoCalculo decimo = {21, "12/2025", "Funcs=1"}, rescisao = {60, "12/2025", "Funcs=6"};
+    for (const auto& [nomeRegistro, registro] : {registros[1], registros[2]})
+      for (const bool peloCaminho : {false, true}) {
+        TCasoUmaPassagem k;
+        k.Nome = std::string("o 13º de 1/1 e a rescisão de 1/6, um aumento de 1/1 depois, ") +
+                 nomeRegistro + (peloCaminho ? ", cada um uma vez" : ", pela lista");
+        k.Empresa = 1;
+        k.Dados = UmaPessoaEmDoisContratos(registro, "2200", "1600");
+        for (const std::string& x : PedidoDeDemissao(6, "2025-12-12", "2025-12-22", "2025-11-13", 12, 6,
+                                                     "2025-06-16", "2025-12-13", "2025-12-27", 15))
+          k.Dados.push_back(x);
+        k.Novos = {{60, "12/2025"}};
+        k.Primeira = {decimo, rescisao};
+        k.Correcao = {
+            "INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, "
+            "VALORSAL) VALUES (1, 1, DATE '2025-10-01', 1, 1, 6000.00)"};
+        k.Segunda = {tela};
+        k.Nomeia = {
+            "1. Empresa 1, período 7 (13º salário de 12/2025), contrato 1: o salário do contrato mudou",
+            "2. Empresa 1, período 13 (rescisão de 12/2025), rescisão do contrato 6: leu o período 7"};
+        if (peloCaminho) {
+          k.Segunda.insert(k.Segunda.end(), {decimo, rescisao, tela});
+          k.NomeiaNoUltimo = {"Empresa 1: nenhum resultado desatualizado"};
+        }
+        k.Uma = k.Primeira;
+        k.Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 802, 21), 649.60},
+                     {ValorDoTipo("CALCULOEVENTO", 1, 812, 21), 562.63},
+                     {ValorDoContrato("RESCISAOEVENTO", 6, 802), 112.00},
+                     {ValorDoContrato("RESCISAOEVENTO", 6, 812), 189.20}};
+        r.push_back(std::move(k));
+      }
+    // The other orders the clerk may run them in: the termination first, or
+    // the 13th of both contracts selected together, with or without the
+    // raise. The law fixes the INSS and the tax of the sum, not which
+    // contract's row carries which part: one order of calculation, the 13th
+    // and then the termination, gives each its share whatever the order the
+    // clerk ran them in. Before the
+    // raise, the 13th alone 2,200.00: INSS 113.85 + 682.00 x 9 % = 175.23,
+    // IRRF none ((2,200.00 - 607.20) below 2,428.80); the sum 3,000.00:
+    // 113.85 + 114.8292 + 206.12 x 12 % = 253.41, the termination 78.18,
+    // IRRF none ((3,000.00 - 607.20) below 2,428.80). The termination first
+    // withholds 800.00 x 7.5 % = 60.00 alone and read that there was no 13th:
+    // the list names it once the 13th is stored, and calculated again it
+    // takes the rest. (The 13th that read the stored termination took 253.41
+    // - 60.00 = 193.41, and the termination again 60.00.)
+    const TPassoCalculo juntos = {21, "12/2025", "'Funcs=1;6'"};
+    const struct {
+      const char* Nome;
+      std::vector<TPassoCalculo> Primeira;
+      bool Aumento;
+      std::vector<TPassoCalculo> Caminho;  // each once, before the list says nothing is stale
+      double Inss1, Irrf1, Inss6, Irrf6;
+    } ordens[] = {
+        {"a rescisão de 1/6 e depois o 13º de 1/1, pela lista", {rescisao, decimo}, false, {}, 175.23, 0, 78.18,
+         0},
+        {"a rescisão de 1/6 e depois o 13º de 1/1, cada um uma vez", {rescisao, decimo}, false, {rescisao},
+         175.23, 0, 78.18, 0},
+        {"a rescisão de 1/6 e depois o 13º de 1/1, um aumento de 1/1 depois, pela lista", {rescisao, decimo},
+         true, {}, 649.60, 562.63, 112.00, 189.20},
+        {"a rescisão de 1/6 e depois o 13º de 1/1, um aumento de 1/1 depois, cada um uma vez",
+         {rescisao, decimo}, true, {decimo, rescisao}, 649.60, 562.63, 112.00, 189.20},
+        {"o 13º dos dois juntos e a rescisão de 1/6, um aumento de 1/1 depois", {juntos, rescisao}, true,
+         {juntos, rescisao}, 649.60, 562.63, 112.00, 189.20},
+        {"a rescisão de 1/6 e o 13º dos dois juntos, um aumento de 1/1 depois", {rescisao, juntos}, true,
+         {juntos, rescisao}, 649.60, 562.63, 112.00, 189.20},
+    };
+    for (const auto& [nomeRegistro, registro] : {registros[1], registros[2]})
+      for (const auto& o : ordens) {
+        TCasoUmaPassagem k;
+        k.Nome = std::string(o.Nome) + ", " + nomeRegistro;
+        k.Empresa = 1;
+        k.Dados = UmaPessoaEmDoisContratos(registro, "2200", "1600");
+        for (const std::string& x : PedidoDeDemissao(6, "2025-12-12", "2025-12-22", "2025-11-13", 12, 6,
+                                                     "2025-06-16", "2025-12-13", "2025-12-27", 15))
+          k.Dados.push_back(x);
+        k.Novos = {{60, "12/2025"}};
+        k.Primeira = o.Primeira;
+        if (o.Aumento)
+          k.Correcao = {
+              "INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, "
+              "VALORSAL) VALUES (1, 1, DATE '2025-10-01', 1, 1, 6000.00)"};
+        k.Segunda = {tela};
+        k.Nomeia = {o.Aumento ? "1. Empresa 1, período 7 (13º salário de 12/2025), contrato 1: o salário do "
+                                "contrato mudou"
+                              : "1. Empresa 1, período 13 (rescisão de 12/2025), rescisão do contrato 6: o "
+                                "outro contrato da pessoa mudou"};
+        if (!o.Caminho.empty()) {
+          k.Segunda.insert(k.Segunda.end(), o.Caminho.begin(), o.Caminho.end());
+          k.Segunda.push_back(tela);
+          k.NomeiaNoUltimo = {"Empresa 1: nenhum resultado desatualizado"};
+        }
+        k.Uma = {decimo, rescisao};
+        k.Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 802, 21), o.Inss1},
+                     {ValorDoTipo("CALCULOEVENTO", 1, 812, 21), o.Irrf1},
+                     {ValorDoContrato("RESCISAOEVENTO", 6, 802), o.Inss6},
+                     {ValorDoContrato("RESCISAOEVENTO", 6, 812), o.Irrf6}};
+        r.push_back(std::move(k));
+      }
+    // 1/1 registering 1/6 one way: the termination reads nothing of 1/1,
+    // and 1/1's 13th takes it, calculated before or after it. The
+    // termination alone 800.00 x 7.5 % = 60.00, IRRF none; the 13th the rest
+    // of the sum 3,000.00: 253.41 - 60.00 = 193.41, IRRF none. Raised to
+    // 6,000.00, the sum 6,800.00: 761.60 - 60.00 = 701.60, IRRF 751.83. The
+    // 13th calculated first read that there was no termination: the list
+    // names it once the termination is stored (it paid 175.23 alone).
+    const struct {
+      const char* Nome;
+      std::vector<TPassoCalculo> Primeira;
+      bool Aumento;
+      std::vector<TPassoCalculo> Caminho;
+      double Inss1, Irrf1;
+      const char* Nomeia;
+    } umSentido[] = {
+        {"o 13º de 1/1 e depois a rescisão de 1/6, pela lista", {decimo, rescisao}, false, {}, 193.41, 0,
+         "o outro contrato da pessoa mudou"},
+        {"o 13º de 1/1 e depois a rescisão de 1/6, cada um uma vez", {decimo, rescisao}, false, {decimo}, 193.41,
+         0, "o outro contrato da pessoa mudou"},
+        {"a rescisão de 1/6 e depois o 13º de 1/1, um aumento de 1/1 depois, pela lista", {rescisao, decimo},
+         true, {}, 701.60, 751.83, "o salário do contrato mudou"},
+        {"o 13º de 1/1 e depois a rescisão de 1/6, um aumento de 1/1 depois, cada um uma vez", {decimo, rescisao},
+         true, {decimo}, 701.60, 751.83, "o salário do contrato mudou"},
+    };
+    for (const auto& o : umSentido) {
+      TCasoUmaPassagem k;
+      k.Nome = std::string(o.Nome) + ", 1/1 registrando 1/6";
+      k.Empresa = 1;
+      k.Dados = UmaPessoaEmDoisContratos(R::CadaUmOOutro, "2200", "1600");
+      k.Dados.push_back("DELETE FROM FUNCOUTROCONTR WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 6");
+      for (const std::string& x : PedidoDeDemissao(6, "2025-12-12", "2025-12-22", "2025-11-13", 12, 6,
+                                                   "2025-06-16", "2025-12-13", "2025-12-27", 15))
+        k.Dados.push_back(x);
+      k.Novos = {{60, "12/2025"}};
+      k.Primeira = o.Primeira;
+      if (o.Aumento)
+        k.Correcao = {
+            "INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, "
+            "VALORSAL) VALUES (1, 1, DATE '2025-10-01', 1, 1, 6000.00)"};
+      k.Segunda = {tela};
+      k.Nomeia = {std::string("1. Empresa 1, período 7 (13º salário de 12/2025), contrato 1: ") + o.Nomeia};
+      k.NaoNomeia = {"rescisão do contrato 6"};
+      if (!o.Caminho.empty()) {
+        k.Segunda.insert(k.Segunda.end(), o.Caminho.begin(), o.Caminho.end());
+        k.Segunda.push_back(tela);
+        k.NomeiaNoUltimo = {"Empresa 1: nenhum resultado desatualizado"};
+      }
+      k.Uma = {rescisao, decimo};
+      k.Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 802, 21), o.Inss1},
+                   {ValorDoTipo("CALCULOEVENTO", 1, 812, 21), o.Irrf1},
+                   {ValorDoContrato("RESCISAOEVENTO", 6, 802), 60.00},
+                   {ValorDoContrato("RESCISAOEVENTO", 6, 812), 0}};
+      r.push_back(std::move(k));
+    }
   } else if (grupo == 3) {
     // December's payroll revises the 13th's INSS on the 13th as due
     // (Decreto 3.048/1999 art. 214 par. 6): on multiple links, 1/1 (2,420.00,
@@ -3964,6 +4128,9 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
   }                                                                                                             \
   TEST_F(Fixture, APersonsTerminationAndTheOtherContractsMonthInEitherOrderEndAsOnePass) {                      \
     CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDaPessoaEmDoisContratos(4), false)                   \
+  }                                                                                                             \
+  TEST_F(Fixture, APersonsTerminationAndTheOthersThirteenthCorrectedEndAsOnePass) {                           \
+    CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDaPessoaEmDoisContratos(5), false)                   \
   }                                                                                                             \
                                                                                                                 \
   /* An official table's row or the company's rate corrected: what used it. */                                \

@@ -406,4 +406,60 @@ inline std::vector<std::string> DebitosFederais(const std::string& csv) {
       EXPECT_EQ(anual, k.Anual) << c.Out;                                                                     \
       EXPECT_EQ(mensal, k.Mensal) << c.Out;                                                                   \
     }                                                                                                         \
+  }                                                                                                            \
+                                                                                                              \
+  /* 2/4's 13th (12,000.00) is over the ceiling (8,157.41): December's     */                                 \
+  /* revision of its overtime average withholds no INSS (no 802), and its  */                                 \
+  /* base alone reaches the annual apuração, so a December calculated     */                                  \
+  /* again names the annual debits too. The hour 12,000.00 / 220 x 1.5 =   */                                 \
+  /* 81.8181; December's 10 h 818.18, the average (0 + 600) / 12 = 50 min  */                                 \
+  /* 68.18 (311): the annual base 12,000.00 + 68.18 = 12,068.18, 1138 20 % */                                 \
+  /* 2,413.636 -> 2,413.63; the month 12,000.00 + 818.18 = 12,818.18,      */                                 \
+  /* 2,563.636 -> 2,563.63. At 12 h: the average 60 min, 81.82: 12,081.82, */                                \
+  /* 2,416.364 -> 2,416.36; the month 12 x 81.8181 = 981.82: 12,981.82,    */                                \
+  /* 2,596.364 -> 2,596.36.                                                 */                                \
+  TEST_F(Fixture, DecembersRevisionOfA13thOverTheCeilingNamesTheAnnualDebits) {                               \
+    CalcularTiposAte(7);                                                                                      \
+    if (HasFatalFailure()) return;                                                                            \
+    Ler([] {                                                                                                  \
+      teste_demo::AplicarSql(                                                                                 \
+          {"INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, " \
+           "DATAFINALFOLHA, DATAPGTO, SEQ, POSSUIPARCELAMENTO) VALUES (2, 14, 1, DATE '2025-12-01', "         \
+           "DATE '2025-12-01', DATE '2025-12-31', DATE '2026-01-06', 1, '0')",                                \
+           "INSERT INTO EVENTOVARIAVEL (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ, " \
+           "REFEREVENTO, VALOREVENTO) VALUES (2, 4, 14, 20, 1, 600, 0)"});                                    \
+    });                                                                                                       \
+    const std::string recordsdesk = "--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) + " ";              \
+    auto apurar = [&] {                                                                                       \
+      for (int ind : {1, 2}) {                                                                                \
+        const teste_demo::TSaida s = Rodar(recordsdesk + "run TnDPGerarImpostoFederal --db " + Especificacao() + \
+                                           " pCompet=12/2025 pIndApuracao=" + std::to_string(ind) +           \
+                                           " pCodigoEmpresa=2 --yes");                                        \
+        EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
+      }                                                                                                       \
+      const teste_demo::TSaida c = Rodar("consulta DebitosDemo02 --db " + Especificacao() +                   \
+                                         " -p CODIGOEMPRESA=2 -p DATAINICIAL=01/12/2025 -p DATAFINAL=31/12/2025 " \
+                                         "--formato csv");                                                    \
+      EXPECT_EQ(c.Codigo, 0) << c.Err;                                                                        \
+      std::vector<std::string> r;                                                                             \
+      for (const std::string& l : teste_demo::DebitosFederais(c.Out))                                         \
+        if (l.rfind("1138 ", 0) == 0) r.push_back(l);                                                         \
+      return r;                                                                                               \
+    };                                                                                                        \
+    teste_demo::TSaida s = Calcular(2, 14, "'Funcs=4'");                                                      \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                 \
+    EXPECT_EQ(apurar(), (std::vector<std::string>{"1138 12818.18 2563.63 20/01/2026 Mensal",                  \
+                                                  "1138 12068.18 2413.63 19/12/2025 Anual"}));                \
+    Ler([] {                                                                                                  \
+      teste_demo::AplicarSql({"UPDATE EVENTOVARIAVEL SET REFEREVENTO = 720 WHERE CODIGOEMPRESA = 2 AND "      \
+                              "CODIGOFUNCCONTR = 4 AND CODIGOPERCALCULO = 14"});                              \
+    });                                                                                                       \
+    /* With the debits' plug-in, as the clerk's host runs it. */                                              \
+    s = Rodar(recordsdesk + "run TnmoxDPCalculo --db " + Especificacao() +                                    \
+              " --selecao CodigoEmpresa=2 --selecao CodigoPerCalculo=14 --yes 'Funcs=4'");                    \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                 \
+    EXPECT_NE(s.Out.find("(TnDPGerarImpostoFederal pCompet=12/2025 pIndApuracao=1 e 2)"), std::string::npos)  \
+        << s.Out;                                                                                             \
+    EXPECT_EQ(apurar(), (std::vector<std::string>{"1138 12981.82 2596.36 20/01/2026 Mensal",                  \
+                                                  "1138 12081.82 2416.36 19/12/2025 Anual"}));                \
   }

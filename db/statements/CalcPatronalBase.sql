@@ -196,7 +196,9 @@ SELECT %0:s
 -- union, positive sums only (a base below zero is no contribution; what is
 -- paid back of another month is compensated, not the month's), and the 13th's
 -- INSS December's revision pays back (incidence 32 below zero, the 13th's own
--- apuração), the employee filter (%1:s); rows of one key
+-- apuração) and the 13th's base it takes back (the average's difference, 12
+-- or 14 below zero in the annual apuração: the 13th as finally due is
+-- lower), the employee filter (%1:s); rows of one key
 -- follow their apportionment, so their numbering repeats. The latest place
 -- and union are the rows up to the end of the competence with no later one
 -- there (NOT EXISTS), not an equality with a MAX sub-query: PostgreSQL
@@ -204,8 +206,8 @@ SELECT %0:s
 -- every work place (minutes once the tables have statistics).
 -- name: CalcPatronalBase05  kind: query  dialect: any
 -- params: FIMCOMPET TIMESTAMP
--- columns: CODIGOEMPRESA, CODIGOFUNCCONTR, COMPETPERAPUR, CODIGOGRUPOIMPOSTO, INCIDESOCIAL, CODIGOCENTROCUSTO, CODIGOOUTEMP, CODIGOPROFTIPOAULA, VALOR, CODIGOESTAB
--- format: SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, DATAADM AS COMPETPERAPUR, '80' AS CODIGOGRUPOIMPOSTO, 11 AS INCIDESOCIAL, 1 AS CODIGOCENTROCUSTO, 1 AS CODIGOOUTEMP, 1 AS CODIGOPROFTIPOAULA, 1 AS VALOR FROM FUNCCONTRATO | AND SQL.CODIGOFUNCCONTR = 1
+-- columns: CODIGOEMPRESA, CODIGOFUNCCONTR, COMPETPERAPUR, CODIGOGRUPOIMPOSTO, INCIDESOCIAL, CODIGOCENTROCUSTO, CODIGOOUTEMP, CODIGOPROFTIPOAULA, INDAPURACAO, VALOR, CODIGOESTAB
+-- format: SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, DATAADM AS COMPETPERAPUR, '80' AS CODIGOGRUPOIMPOSTO, 11 AS INCIDESOCIAL, 1 AS CODIGOCENTROCUSTO, 1 AS CODIGOOUTEMP, 1 AS CODIGOPROFTIPOAULA, 1 AS INDAPURACAO, 1 AS VALOR FROM FUNCCONTRATO | AND SQL.CODIGOFUNCCONTR = 1
 SELECT SQL.*, FL.CODIGOESTAB
   FROM (%0:s) SQL
   JOIN FUNCLOCAL FL
@@ -226,7 +228,8 @@ SELECT SQL.*, FL.CODIGOESTAB
                       AND S2.CODIGOFUNCCONTR = FS.CODIGOFUNCCONTR
                       AND S2.DATAINICIAL > FS.DATAINICIAL
                       AND S2.DATAINICIAL <= :FIMCOMPET)
-   AND (SQL.VALOR > 0 OR (SQL.VALOR < 0 AND SQL.CODIGOGRUPOIMPOSTO = '80' AND SQL.INCIDESOCIAL = 32)) %1:s
+   AND (SQL.VALOR > 0 OR (SQL.VALOR < 0 AND SQL.CODIGOGRUPOIMPOSTO = '80' AND
+                          (SQL.INCIDESOCIAL = 32 OR (SQL.INCIDESOCIAL IN (12, 14) AND SQL.INDAPURACAO = 2)))) %1:s
  ORDER BY SQL.CODIGOEMPRESA, SQL.CODIGOFUNCCONTR, SQL.COMPETPERAPUR, SQL.CODIGOGRUPOIMPOSTO, SQL.INCIDESOCIAL,
           SQL.CODIGOCENTROCUSTO, SQL.CODIGOOUTEMP, SQL.CODIGOPROFTIPOAULA
 

@@ -50,10 +50,15 @@ std::string Sinal(std::string_view grupo) {
 // shortfall withheld, the excess paid back), which is the 13th's
 // contribution as finally due (Decreto 3.048/1999 art. 214 par. 6); every
 // other row to the month's (1), the 13th a termination of the year paid
-// among them (its contribution is due at the termination).
-std::string Indicador() {
-  return "CASE WHEN PC.CODIGOTIPOCALC = 21 OR (PC.CODIGOTIPOCALC = 1 AND E.INCIDESOCIALCP = 32 AND "
-         "EXTRACT(MONTH FROM PC.COMPET) = 12 AND (FC.DATADEM IS NULL OR "
+// among them (its contribution is due at the termination). Under group
+// "80" the 13th's base December's payroll revises (incidences 12 and 14:
+// the average's difference paid or taken back) is the annual one's too
+// (Lei 8.212/1991 art. 28 par. 7); the FGTS of it stays the month's (Lei
+// 8.036/1990 art. 15).
+std::string Indicador(bool previdencia = false) {
+  return std::string("CASE WHEN PC.CODIGOTIPOCALC = 21 OR (PC.CODIGOTIPOCALC = 1 AND E.INCIDESOCIALCP ") +
+         (previdencia ? "IN (12, 14, 32)" : "= 32") +
+         " AND EXTRACT(MONTH FROM PC.COMPET) = 12 AND (FC.DATADEM IS NULL OR "
          "EXTRACT(YEAR FROM FC.DATADEM) > EXTRACT(YEAR FROM PC.COMPET))) THEN 2 ELSE 1 END";
 }
 
@@ -82,8 +87,8 @@ std::string VarianteTodosGrupos(const char* nome, int origem, std::string_view p
       a + "CODIGOPERCALCULO AS CODIGOPERCALCULO, " + a +
       "CODIGOFUNCCONTR AS CODIGOFUNCCONTR, FC.CATEGESOCIAL, FC.CODIGOTIPOCONTR, " + b +
       "CODIGOCENTROCUSTO AS CODIGOCENTROCUSTO, " + b + "CODIGOOUTEMP AS CODIGOOUTEMP, " + c +
-      "CODIGOPROFTIPOAULA AS CODIGOPROFTIPOAULA, " + Indicador() +
-      " AS INDAPURACAO, E.INCIDESOCIALCP AS INC80, E.INCIDESOCIALFGTS AS INC82, E.CODINCPISPASEP AS INC83, SUM(" +
+      "CODIGOPROFTIPOAULA AS CODIGOPROFTIPOAULA, " + Indicador() + " AS INDAPURACAO, " + Indicador(true) +
+      " AS INDAPURACAO80, E.INCIDESOCIALCP AS INC80, E.INCIDESOCIALFGTS AS INC82, E.CODINCPISPASEP AS INC83, SUM(" +
       valor + " * (" + Sinal("80") + ")) AS VALOR80, SUM(" + valor + " * (" + Sinal("82") + ")) AS VALORN";
   // Group 82's categories are a subset of the others'; each group's own
   // test is made when the rows are spread.
@@ -92,7 +97,7 @@ std::string VarianteTodosGrupos(const char* nome, int origem, std::string_view p
                              ") AND FC.CATEGESOCIAL IN (" + kCategorias80 + ")";
   const std::string grupo = comp + ", " + a + "CODIGOEMPRESA, " + a + "CODIGOFUNCCONTR, " + a +
                             "CODIGOPERCALCULO, FC.CATEGESOCIAL, FC.CODIGOTIPOCONTR, " + b + "CODIGOCENTROCUSTO, " + b +
-                            "CODIGOOUTEMP, " + c + "CODIGOPROFTIPOAULA, " + Indicador() +
+                            "CODIGOOUTEMP, " + c + "CODIGOPROFTIPOAULA, " + Indicador() + ", " + Indicador(true) +
                             ", E.INCIDESOCIALCP, E.INCIDESOCIALFGTS, E.CODINCPISPASEP";
   return pl::Format(Armazenado(nome), {campos, filtro, grupo});
 }
@@ -134,18 +139,20 @@ std::string BasesTodosGrupos(bool pis) {
   }
   const std::string incidencia =
       "CASE WHEN G.GRUPO = '80' THEN B.INC80 WHEN G.GRUPO = '82' THEN B.INC82 ELSE CAST(B.INC83 AS INTEGER) END";
+  const std::string apuracao = "CASE WHEN G.GRUPO = '80' THEN B.INDAPURACAO80 ELSE B.INDAPURACAO END";
   return "SELECT CAST(G.GRUPO AS VARCHAR(2)) AS CODIGOGRUPOIMPOSTO, B.COMPETPERAPUR, B.CODIGOEMPRESA, "
          "B.CODIGOPERCALCULO, B.CODIGOFUNCCONTR, B.CATEGESOCIAL, B.CODIGOTIPOCONTR, " +
          incidencia +
-         " AS INCIDESOCIAL, CAST(NULL AS INTEGER) AS SEQ, B.CODIGOCENTROCUSTO, B.CODIGOOUTEMP, B.CODIGOPROFTIPOAULA, "
-         "B.INDAPURACAO, CAST(SUM(CASE WHEN G.GRUPO = '80' THEN B.VALOR80 ELSE B.VALORN END) AS NUMERIC(16,2)) AS VALOR\n"
+         " AS INCIDESOCIAL, CAST(NULL AS INTEGER) AS SEQ, B.CODIGOCENTROCUSTO, B.CODIGOOUTEMP, B.CODIGOPROFTIPOAULA, " +
+         apuracao +
+         " AS INDAPURACAO, CAST(SUM(CASE WHEN G.GRUPO = '80' THEN B.VALOR80 ELSE B.VALORN END) AS NUMERIC(16,2)) AS VALOR\n"
          "  FROM (" +
          selecoes +
          ") B\n  JOIN (" + Grupos(pis) + ") G\n    ON (G.GRUPO = '80' AND B.INC80 <> 0) OR (G.GRUPO = '82' AND B.INC82 <> 0 AND B.CATEGESOCIAL IN (" +
          kCategorias82 + ")) OR (G.GRUPO = '83' AND B.INC83 <> '00')\n"
          " GROUP BY G.GRUPO, B.ORIGEM, B.COMPETPERAPUR, B.CODIGOEMPRESA, B.CODIGOFUNCCONTR, B.CODIGOPERCALCULO, "
-         "B.CATEGESOCIAL, B.CODIGOTIPOCONTR, B.CODIGOCENTROCUSTO, B.CODIGOOUTEMP, B.CODIGOPROFTIPOAULA, B.INDAPURACAO, " +
-         incidencia;
+         "B.CATEGESOCIAL, B.CODIGOTIPOCONTR, B.CODIGOCENTROCUSTO, B.CODIGOOUTEMP, B.CODIGOPROFTIPOAULA, " + apuracao +
+         ", " + incidencia;
 }
 
 // The employee's latest work place at a date parameter.
@@ -364,7 +371,7 @@ std::string Sql::GetSQLCampos(std::string_view p1, std::string_view p2, std::str
          "CODIGOEMPRESA AS CODIGOEMPRESA, " + a + "CODIGOPERCALCULO AS CODIGOPERCALCULO, " + a +
          "CODIGOFUNCCONTR AS CODIGOFUNCCONTR, FC.CATEGESOCIAL, FC.CODIGOTIPOCONTR, " + Incidencia(g) +
          " AS INCIDESOCIAL, CAST(NULL AS INTEGER) AS SEQ, " + b + "CODIGOCENTROCUSTO AS CODIGOCENTROCUSTO, " + b +
-         "CODIGOOUTEMP AS CODIGOOUTEMP, " + c + "CODIGOPROFTIPOAULA AS CODIGOPROFTIPOAULA, " + Indicador() +
+         "CODIGOOUTEMP AS CODIGOOUTEMP, " + c + "CODIGOPROFTIPOAULA AS CODIGOPROFTIPOAULA, " + Indicador(g == "80") +
          " AS INDAPURACAO, CAST(SUM(COALESCE(" + b + "VALOREVENTO, " + c + "VALOREVENTO, " + a + "VALOREVENTO) * (" +
          Sinal(g) + ")) AS NUMERIC(16,2)) AS VALOR";
 }
@@ -380,7 +387,7 @@ std::string Sql::GetSQLGroupBy(std::string_view p1, std::string_view p2, std::st
   const std::string a(p1), b(p2), c(p3);
   return std::string(ACompet) + ", " + a + "CODIGOEMPRESA, " + a + "CODIGOFUNCCONTR, " + a +
          "CODIGOPERCALCULO, FC.CATEGESOCIAL, FC.CODIGOTIPOCONTR, " + b + "CODIGOCENTROCUSTO, " + b + "CODIGOOUTEMP, " +
-         c + "CODIGOPROFTIPOAULA, " + Indicador() + ", " + Incidencia(AGrupo);
+         c + "CODIGOPROFTIPOAULA, " + Indicador(AGrupo == "80") + ", " + Incidencia(AGrupo);
 }
 
 std::string Sql::GetSQLBaseNormal(std::string_view AGrupo) {

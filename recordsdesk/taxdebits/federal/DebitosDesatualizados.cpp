@@ -25,8 +25,9 @@ namespace {
 constexpr int kTipoDecimoTerceiro = 21;
 
 // A payroll whose charges hold rows of the annual apuração (December's
-// revision of the 13th's INSS), or held them before the run took the
-// revision away: the 13th's debits are made of it too.
+// revision of the 13th: its INSS, its average's difference), or held them
+// before the run took the revision away: the 13th's debits are made of it
+// too.
 bool TemEncargosAnuais(const TnFonteAlterada& f) {
   return !ExecutarSQL("SELECT 1 FROM CALCULOENCARGOS WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND "
                       "CODIGOFUNCCONTR = :F AND INDAPURACAO = 2",

@@ -319,4 +319,147 @@ inline std::vector<std::string> DebitosFederais(const std::string& csv) {
       if (l.rfind("30", 0) == 0) trabalhadores.push_back(pl::Trim(l.substr(53, 10)));                        \
     EXPECT_EQ(trabalhadores, (std::vector<std::string>{"ANA BEATRI", "JOAO CARLO", "CARLOS EDU",             \
                                                        "FERNANDA C", "HELENA VAS"}));                        \
+  }                                                                                                            \
+                                                                                                              \
+  /* December's payroll of 1/7 (period 14, paid on 06/01/2026) revises the */                                 \
+  /* 13th's overtime average (events 311 paid, 321 taken back): the        */                                 \
+  /* difference is the 13th's base, so the employer's 13th charges and the */                                 \
+  /* annual apuração take it (Lei 8.212/1991 art. 28 § 7; Decreto           */                                \
+  /* 3.048/1999 art. 214 § 6), a difference taken back lowering the base;   */                                \
+  /* the month keeps its own base. Figures of company 1:                    */                                \
+  /* - the union's rule, 4 h of overtime in December: 311 7.18, 802 0.86;   */                                \
+  /*   annual base 13,681.55 + 7.18 = 13,688.73; 1082 1,259.94 + 0.86 =     */                                \
+  /*   1,260.80; 1138 20 % 2,737.746 -> 2,737.74; 1646 1 % 136.88; FPAS 515 */                                \
+  /*   1170 2.5 % 342.21825 -> 342.21, 1176 0.2 % 27.37746 -> 27.37, 1191  */                                 \
+  /*   1 % 136.88, 1196 1.5 % 205.33095 -> 205.33, 1200 0.6 % 82.13238 ->   */                                \
+  /*   82.13. The month: 2,860.00 + 300.00 + 86.18 = 3,246.18, 1138 20 %     */                               \
+  /*   649.236 -> 649.23;                                                   */                                \
+  /* - no union rule (the 13th's average 23.50, INSS 275.43), no December   */                                \
+  /*   overtime: 321 1.95, 962 0.23; annual base 4,850.00 + 3,900.00 +      */                                \
+  /*   1,750.00 + 3,183.50 - 1.95 = 13,681.55, the 13th as finally due      */                                \
+  /*   (3,160.00 + 21.55 for 1/7); 1082 488.60 + 361.41 + 134.73 + 275.43 - */                                \
+  /*   0.23 = 1,259.94; the charges those of 13,681.55 (2,736.31, 136.81,  */                                 \
+  /*   342.03, 27.36, 136.81, 205.22, 82.08). The month: 3,160.00, 632.00.  */                                \
+  /* The 1082's value is compared, not its base (what the tax rows hold of  */                                \
+  /* the employees' 13th).                                                  */                                \
+  TEST_F(Fixture, DecembersRevisionOfThe13thsAverageIsThe13thsAnnualBase) {                                   \
+    CalcularTiposAte(7);                                                                                      \
+    if (HasFatalFailure()) return;                                                                            \
+    struct TCaso {                                                                                            \
+      const char* Nome;                                                                                       \
+      std::vector<std::string> Sql;                                                                           \
+      std::vector<std::string> Anual, Mensal;                                                                 \
+    };                                                                                                        \
+    const TCaso casos[] = {                                                                                   \
+        {"regra do sindicato, 4 horas extras em dezembro: a diferença paga",                                  \
+         {"INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, "             \
+          "DATAINICIALFOLHA, DATAFINALFOLHA, DATAPGTO, SEQ, POSSUIPARCELAMENTO) VALUES (1, 14, 1, "           \
+          "DATE '2025-12-01', DATE '2025-12-01', DATE '2025-12-31', DATE '2026-01-06', 1, '0')",              \
+          "INSERT INTO EVENTOVARIAVEL (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, "      \
+          "SEQ, REFEREVENTO, VALOREVENTO) VALUES (1, 7, 14, 20, 1, 240, 0)"},                                 \
+         {"1082 1260.80 19/12/2025 Anual", "1138 13688.73 2737.74 19/12/2025 Anual",                          \
+          "1170 13688.73 342.21 19/12/2025 Anual", "1176 13688.73 27.37 19/12/2025 Anual",                    \
+          "1191 13688.73 136.88 19/12/2025 Anual", "1196 13688.73 205.33 19/12/2025 Anual",                   \
+          "1200 13688.73 82.13 19/12/2025 Anual", "1646 13688.73 136.88 19/12/2025 Anual"},                   \
+         {"1138 3246.18 649.23"}},                                                                            \
+        {"sem regra do sindicato, sem horas extras em dezembro: a diferença descontada",                      \
+         {"UPDATE SINDCONVENCAO SET MESESMEDIAHORAEXT = 0, DIVISORMEDIAHORAEXT = 0, MAIORESMEDIAHORAEXT = 0", \
+          "DELETE FROM EVENTOVARIAVEL WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 14"},                    \
+         {"1082 1259.94 19/12/2025 Anual", "1138 13681.55 2736.31 19/12/2025 Anual",                          \
+          "1170 13681.55 342.03 19/12/2025 Anual", "1176 13681.55 27.36 19/12/2025 Anual",                    \
+          "1191 13681.55 136.81 19/12/2025 Anual", "1196 13681.55 205.22 19/12/2025 Anual",                   \
+          "1200 13681.55 82.08 19/12/2025 Anual", "1646 13681.55 136.81 19/12/2025 Anual"},                   \
+         {"1138 3160.00 632.00"}},                                                                            \
+    };                                                                                                        \
+    const std::string recordsdesk = "--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) + " ";              \
+    for (const TCaso& k : casos) {                                                                            \
+      SCOPED_TRACE(k.Nome);                                                                                   \
+      Ler([&] { teste_demo::AplicarSql(k.Sql); });                                                            \
+      for (int periodo : {2, 6, 7, 14}) {                                                                     \
+        const teste_demo::TSaida s = Calcular(1, periodo, "'Funcs=7'");                                       \
+        ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
+      }                                                                                                       \
+      for (int periodo : {7, 14}) {                                                                           \
+        const teste_demo::TSaida s = Rodar("run TnMoxDPCalculoPatronaleSocial --db " + Especificacao() +      \
+                                           " --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=" +         \
+                                           std::to_string(periodo) + " CodigoEmpresa=1 Empresas=1 --yes");    \
+        ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
+      }                                                                                                       \
+      std::vector<std::string> anual, mensal;                                                                 \
+      for (int ind : {1, 2}) {                                                                                \
+        const teste_demo::TSaida s = Rodar(recordsdesk + "run TnDPGerarImpostoFederal --db " + Especificacao() + \
+                                           " pCompet=12/2025 pIndApuracao=" + std::to_string(ind) +           \
+                                           " pCodigoEmpresa=1 --yes");                                        \
+        ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
+        EXPECT_EQ(s.Out.find("[Erro]"), std::string::npos) << s.Out;                                          \
+      }                                                                                                       \
+      const teste_demo::TSaida c = Rodar("consulta DebitosDemo02 --db " + Especificacao() +                   \
+                                         " -p CODIGOEMPRESA=1 -p DATAINICIAL=01/12/2025 -p DATAFINAL=31/12/2025 " \
+                                         "--formato csv");                                                    \
+      ASSERT_EQ(c.Codigo, 0) << c.Err;                                                                        \
+      for (const std::string& l : teste_demo::DebitosFederais(c.Out)) {                                       \
+        if (l.size() > 5 && l.compare(l.size() - 5, 5, "Anual") == 0)                                         \
+          anual.push_back(l.rfind("1082 ", 0) == 0 ? "1082" + l.substr(l.find(' ', 5)) : l);            \
+        else if (l.rfind("1138 ", 0) == 0)                                                                    \
+          mensal.push_back(l.substr(0, l.find(' ', l.find(' ', 5) + 1)));                                     \
+      }                                                                                                       \
+      EXPECT_EQ(anual, k.Anual) << c.Out;                                                                     \
+      EXPECT_EQ(mensal, k.Mensal) << c.Out;                                                                   \
+    }                                                                                                         \
+  }                                                                                                            \
+                                                                                                              \
+  /* 2/4's 13th (12,000.00) is over the ceiling (8,157.41): December's     */                                 \
+  /* revision of its overtime average withholds no INSS (no 802), and its  */                                 \
+  /* base alone reaches the annual apuração, so a December calculated     */                                  \
+  /* again names the annual debits too. The hour 12,000.00 / 220 x 1.5 =   */                                 \
+  /* 81.8181; December's 10 h 818.18, the average (0 + 600) / 12 = 50 min  */                                 \
+  /* 68.18 (311): the annual base 12,000.00 + 68.18 = 12,068.18, 1138 20 % */                                 \
+  /* 2,413.636 -> 2,413.63; the month 12,000.00 + 818.18 = 12,818.18,      */                                 \
+  /* 2,563.636 -> 2,563.63. At 12 h: the average 60 min, 81.82: 12,081.82, */                                \
+  /* 2,416.364 -> 2,416.36; the month 12 x 81.8181 = 981.82: 12,981.82,    */                                \
+  /* 2,596.364 -> 2,596.36.                                                 */                                \
+  TEST_F(Fixture, DecembersRevisionOfA13thOverTheCeilingNamesTheAnnualDebits) {                               \
+    CalcularTiposAte(7);                                                                                      \
+    if (HasFatalFailure()) return;                                                                            \
+    Ler([] {                                                                                                  \
+      teste_demo::AplicarSql(                                                                                 \
+          {"INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, " \
+           "DATAFINALFOLHA, DATAPGTO, SEQ, POSSUIPARCELAMENTO) VALUES (2, 14, 1, DATE '2025-12-01', "         \
+           "DATE '2025-12-01', DATE '2025-12-31', DATE '2026-01-06', 1, '0')",                                \
+           "INSERT INTO EVENTOVARIAVEL (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ, " \
+           "REFEREVENTO, VALOREVENTO) VALUES (2, 4, 14, 20, 1, 600, 0)"});                                    \
+    });                                                                                                       \
+    const std::string recordsdesk = "--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) + " ";              \
+    auto apurar = [&] {                                                                                       \
+      for (int ind : {1, 2}) {                                                                                \
+        const teste_demo::TSaida s = Rodar(recordsdesk + "run TnDPGerarImpostoFederal --db " + Especificacao() + \
+                                           " pCompet=12/2025 pIndApuracao=" + std::to_string(ind) +           \
+                                           " pCodigoEmpresa=2 --yes");                                        \
+        EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                             \
+      }                                                                                                       \
+      const teste_demo::TSaida c = Rodar("consulta DebitosDemo02 --db " + Especificacao() +                   \
+                                         " -p CODIGOEMPRESA=2 -p DATAINICIAL=01/12/2025 -p DATAFINAL=31/12/2025 " \
+                                         "--formato csv");                                                    \
+      EXPECT_EQ(c.Codigo, 0) << c.Err;                                                                        \
+      std::vector<std::string> r;                                                                             \
+      for (const std::string& l : teste_demo::DebitosFederais(c.Out))                                         \
+        if (l.rfind("1138 ", 0) == 0) r.push_back(l);                                                         \
+      return r;                                                                                               \
+    };                                                                                                        \
+    teste_demo::TSaida s = Calcular(2, 14, "'Funcs=4'");                                                      \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                 \
+    EXPECT_EQ(apurar(), (std::vector<std::string>{"1138 12818.18 2563.63 20/01/2026 Mensal",                  \
+                                                  "1138 12068.18 2413.63 19/12/2025 Anual"}));                \
+    Ler([] {                                                                                                  \
+      teste_demo::AplicarSql({"UPDATE EVENTOVARIAVEL SET REFEREVENTO = 720 WHERE CODIGOEMPRESA = 2 AND "      \
+                              "CODIGOFUNCCONTR = 4 AND CODIGOPERCALCULO = 14"});                              \
+    });                                                                                                       \
+    /* With the debits' plug-in, as the clerk's host runs it. */                                              \
+    s = Rodar(recordsdesk + "run TnmoxDPCalculo --db " + Especificacao() +                                    \
+              " --selecao CodigoEmpresa=2 --selecao CodigoPerCalculo=14 --yes 'Funcs=4'");                    \
+    ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                 \
+    EXPECT_NE(s.Out.find("(TnDPGerarImpostoFederal pCompet=12/2025 pIndApuracao=1 e 2)"), std::string::npos)  \
+        << s.Out;                                                                                             \
+    EXPECT_EQ(apurar(), (std::vector<std::string>{"1138 12981.82 2596.36 20/01/2026 Mensal",                  \
+                                                  "1138 12081.82 2416.36 19/12/2025 Anual"}));                \
   }

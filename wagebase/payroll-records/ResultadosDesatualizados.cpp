@@ -216,6 +216,8 @@ struct TnEstadoResultados::TEmpresa {
   std::set<int> mediados;  // the events some average takes
   bool incidenciasLidas = false;
   std::map<int, std::string> incidencias;  // event -> its incidences
+  bool cadastrosLidos = false;
+  std::map<int, std::string> cadastros, regras;  // event -> its registry's rows, its rules' rows
   bool recibosLidos = false;
   std::vector<TRecibo> recibos;
   std::map<TChaveRecibo, std::string> reciboTexto;
@@ -899,6 +901,137 @@ std::string TnEstadoResultados::Incidencia(int empresa, int evento) {
   return it == e.incidencias.end() ? std::string("-") : it->second;
 }
 
+namespace {
+
+// The columns of an event's registry its incidence read holds (kind 9),
+// its description, and those that say who wrote a row and when.
+bool ForaDoCadastro(const std::string& coluna) {
+  static const std::set<std::string> fora = {
+      "INSSMENSAL", "INSS13", "INSSFERIAS", "INSSMENSALEMP", "INSS13EMP", "INSSFERIASEMP", "FGTSMENSAL",
+      "FGTS13", "FGTSFERIAS", "IRRFMENSAL", "IRRF13", "IRRFFERIAS", "IRRFLUCRO", "PISMENSAL", "PIS13",
+      "PISFERIAS", "BASESALFAMILIA", "SALFIXO", "SALCONTRIB", "SALHORAEXTRA", "SALADIC", "SALCOMIS",
+      "SAL1TERCFERIAS", "INSSDIFBASE", "INCIDESOCIALCP", "INCIDESOCIALIRRF", "INCIDESOCIALFGTS",
+      "INCIDESOCIALCONTRSIND", "TETOREMUN", "EVENTOFORMARBASES", "BASEPENSAO", "DESCREVENTO", "DATAHORALCTO",
+      "CODIGOUSUARIO"};
+  return fora.count(coluna) != 0;
+}
+
+// What decides whether a calculation runs an event: these columns of its
+// registry, and its rows of the tables of rules (`Regra` below).
+bool DasRegras(const std::string& coluna) {
+  static const std::set<std::string> regras = {"CODIGOEVENTO", "CODIGOESTRUT", "CODIGOPROCED", "ORDEMCALCULO",
+                                               "PROCEDPERSONALIZADO", "DATAINICIAL"};
+  return regras.count(coluna) != 0;
+}
+
+}  // namespace
+
+std::string TnEstadoResultados::Cadastro(int empresa, int evento) {
+  TEmpresa& e = Da(empresa);
+  if (!e.cadastrosLidos) {
+    e.cadastrosLidos = true;
+    std::map<int, std::vector<std::string>> cadastro, regras;
+    // Each table's rows, every column but those above, under each event
+    // code they hold (the base and the substitute events too).
+    struct TTabela {
+      const char* Nome;
+      std::vector<const char*> Eventos;
+      bool DaEmpresa, Regra;
+    };
+    const std::vector<TTabela> tabelas = {
+        {"EVENTO", {"CODIGOEVENTO"}, false, false},
+        {"EVENTOTIPOCALC", {"CODIGOEVENTO"}, false, true},
+        {"EVENTOTPCONTR", {"CODIGOEVENTO"}, false, true},
+        {"EVENTOSITUACAO", {"CODIGOEVENTO"}, false, true},
+        {"EVENTOSELECAO", {"CODIGOEVENTO"}, false, true},
+        {"EVENTOSUBST", {"CODIGOEVENTO", "CODIGOEVENTOSUBST"}, false, false},
+        {"EVENTOBASE", {"CODIGOEVENTO", "CODIGOEVENTOBASE"}, false, false},
+        {"EVENTOFORMULA", {"CODIGOEVENTO"}, false, false},
+        {"EVENTOFIXOPADRAO", {"CODIGOEVENTO"}, false, false},
+        {"EVENTOANTECIPFERIAS", {"CODIGOEVENTO", "CODIGOEVENTOANTECIP"}, false, false},
+        {"EVENTOEMP", {"CODIGOEVENTO"}, true, false},
+        {"EVENTOEMPRESA", {"CODIGOEVENTO"}, true, false},
+        {"EVENTOPROCESSODET", {"CODIGOEVENTO"}, true, false},
+    };
+    std::set<int> comFormula;
+    std::map<int, std::set<int>> processos;  // lawsuit -> its events
+    for (const TTabela& t : tabelas) {
+      if (!pl::TabelaTemColunas(t.Nome, {"CODIGOEVENTO"})) continue;
+      auto ds = t.DaEmpresa ? pl::ExecutarSQL(std::string("SELECT * FROM ") + t.Nome + " WHERE CODIGOEMPRESA = :E",
+                                              pl::Variant(empresa))
+                            : pl::ExecutarSQL(std::string("SELECT * FROM ") + t.Nome);
+      std::vector<const pl::TField*> chaves;
+      for (const char* c : t.Eventos)
+        if (const pl::TField* f = ds->FindField(c)) chaves.push_back(f);
+      const pl::TField* processo = ds->FindField("CODIGOPROCESSOJUDADM");
+      for (ds->First(); !ds->Eof(); ds->Next()) {
+        std::string linha = std::string(t.Nome) + ":", regra = linha;
+        for (int i = 0; i < ds->FieldCount(); ++i) {
+          const std::string nome = pl::UpperCase(ds->Fields(i)->FieldName());
+          if (ForaDoCadastro(nome)) continue;
+          const std::string v = nome + "=" + Texto(*ds->Fields(i)) + "|";
+          linha += v;
+          if (t.Regra || DasRegras(nome)) regra += v;
+        }
+        for (const pl::TField* f : chaves) {
+          if (f->IsNull()) continue;
+          const int ev = f->AsInteger();
+          cadastro[ev].push_back(linha);
+          if (t.Regra || std::string_view(t.Nome) == "EVENTO") regras[ev].push_back(regra);
+          if (std::string_view(t.Nome) == "EVENTOFORMULA") comFormula.insert(ev);
+          if (processo != nullptr && !processo->IsNull()) processos[processo->AsInteger()].insert(ev);
+        }
+      }
+    }
+    // The names formulas read, for every event with a formula.
+    if (!comFormula.empty() && pl::TabelaTemColunas("EVENTOFORMULACAMPO", {"NOME"})) {
+      auto ds = pl::ExecutarSQL("SELECT * FROM EVENTOFORMULACAMPO ORDER BY NOME");
+      std::string campos;
+      for (ds->First(); !ds->Eof(); ds->Next()) campos += Linha(*ds, 0) + "\n";
+      for (int ev : comFormula) cadastro[ev].push_back("EVENTOFORMULACAMPO:" + campos);
+    }
+    // The lawsuits that suspend an event's incidence: the lawsuit and its
+    // incidences' rows.
+    if (!processos.empty())
+      for (const char* t : {"PROCESSOJUDADM", "EVENTOPROCESSO"}) {
+        if (!pl::TabelaTemColunas(t, {"CODIGOPROCESSOJUDADM"})) continue;
+        auto ds = pl::ExecutarSQL(std::string("SELECT * FROM ") + t + " WHERE CODIGOEMPRESA = :E",
+                                  pl::Variant(empresa));
+        const pl::TField* processo = ds->FindField("CODIGOPROCESSOJUDADM");
+        std::map<int, std::vector<std::string>> porProcesso;
+        for (ds->First(); !ds->Eof(); ds->Next()) porProcesso[processo->AsInteger()].push_back(Linha(*ds, 0));
+        for (auto& [p, linhas] : porProcesso) {
+          const auto it = processos.find(p);
+          if (it == processos.end()) continue;
+          std::sort(linhas.begin(), linhas.end());
+          std::string texto = std::string(t) + ":";
+          for (const std::string& l : linhas) texto += l + "\n";
+          for (int ev : it->second) cadastro[ev].push_back(texto);
+        }
+      }
+    // As sets of rows: the order a table gives them in is none of it.
+    auto juntar = [](std::vector<std::string>& linhas) {
+      std::sort(linhas.begin(), linhas.end());
+      std::string t;
+      for (const std::string& l : linhas) t += l + "\n";
+      return t;
+    };
+    for (auto& [ev, linhas] : cadastro) e.cadastros[ev] = Resumo(juntar(linhas));
+    for (auto& [ev, linhas] : regras) e.regras[ev] = juntar(linhas);
+  }
+  const auto it = e.cadastros.find(evento);
+  return it == e.cadastros.end() ? std::string("-") : it->second;
+}
+
+std::string TnEstadoResultados::RegrasDosOutros(int empresa, const std::set<int>& usados) {
+  Cadastro(empresa, 0);  // reads the registry
+  const TEmpresa& e = Da(empresa);
+  std::string t;
+  for (const auto& [ev, regras] : e.regras)
+    if (usados.count(ev) == 0) t += std::to_string(ev) + ":" + regras;
+  return Resumo(t + "#");
+}
+
 std::string TnEstadoResultados::Entradas(const TnResultado& r) {
   TEmpresa& e = Da(r.Empresa);
   if (!e.entradasLidas) {
@@ -1503,6 +1636,11 @@ constexpr int kLeituraIncidencia = 9;
 // VERSAOLIDA "statement:digest" (the statement's text in LEITURACOMANDO),
 // VERSAOENTRADAS its values.
 constexpr int kLeituraConsulta = 10;
+// The kind of a read row that is an event's registry and rules (the event
+// in CONTRATOLIDO), and of the one row of the rules of the events its
+// calculation looked up and left out.
+constexpr int kLeituraCadastro = 11;
+constexpr int kLeituraRegras = 12;
 
 std::string Hex(std::uint64_t h) {
   char b[32];
@@ -1711,6 +1849,21 @@ void GravarLeituras(TnEstadoResultados& estado, const std::vector<TnLeiturasDoRe
     for (const int evento : estado.Eventos(r))
       linha(++seq, kLeituraIncidencia, {nulo, evento, nulo, nulo, nulo, nulo}, estado.Incidencia(r.Empresa, evento),
             {});
+    // The registry of each event it used: those its rows hold and those its
+    // calculation ran (one that gave nothing too); and what kept the others
+    // it looked up out of it.
+    if (!l.Eventos.empty() || r.Tipo != TnTipoResultado::ForaDoPeriodo) {
+      const std::vector<int> nasLinhas = estado.Eventos(r);
+      std::set<int> usados(nasLinhas.begin(), nasLinhas.end());
+      for (const auto& [evento, regras] : l.Eventos)
+        if (regras != 1) usados.insert(evento);
+      for (const int evento : usados)
+        linha(++seq, kLeituraCadastro, {nulo, evento, nulo, nulo, nulo, nulo}, estado.Cadastro(r.Empresa, evento),
+              {});
+      if (!l.Eventos.empty())
+        linha(++seq, kLeituraRegras, {nulo, nulo, nulo, nulo, nulo, nulo},
+              estado.RegrasDosOutros(r.Empresa, usados), {});
+    }
     // Its calculation's queries, with what they find now (values too long
     // for the column are kept as unknown: named until calculated again).
     for (const TnConsultaLida& q : l.Consultas) {
@@ -2209,17 +2362,33 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
       // The tables in force moved with its dates or its payment: those say it.
       if (!datasMudaram) a.D.Motivos.insert(a.D.Motivos.end(), tabelas.begin(), tabelas.end());
       if (SemPartesLidas(antes, agora)) a.D.Motivos.push_back(MotivoEntrada('?', l.Resultado.Tipo, true));
-      for (const auto& [parte, resumo] : agora)
-        if (antes.count(parte) == 0) {
-          incompletos.push_back(l.Resultado);
-          break;
-        }
+      // Recorded by an earlier version: a part it compares now left out, or
+      // the registry of the events its rows hold.
+      bool incompleto = std::any_of(agora.begin(), agora.end(),
+                                    [&](const auto& p) { return antes.count(p.first) == 0; });
+      if (!incompleto && l.Resultado.Tipo != TnTipoResultado::ForaDoPeriodo &&
+          std::none_of(l.Lidos.begin(), l.Lidos.end(),
+                       [](const TLido& x) { return static_cast<int>(x.Resultado.Tipo) == kLeituraCadastro; }))
+        incompleto = !estado.Eventos(l.Resultado).empty();
+      if (incompleto) incompletos.push_back(l.Resultado);
+      std::set<int> usados;  // the events whose registry it read
+      const std::string* regrasDosOutros = nullptr;
       for (const TLido& x : l.Lidos) {
         if (static_cast<int>(x.Resultado.Tipo) == kLeituraConsulta) {
           const std::string motivo = consultas.Motivo(x.Versao, x.Valores);
           if (!motivo.empty() &&
               std::find(a.D.Motivos.begin(), a.D.Motivos.end(), motivo) == a.D.Motivos.end())
             a.D.Motivos.push_back(motivo);
+          continue;
+        }
+        if (static_cast<int>(x.Resultado.Tipo) == kLeituraCadastro) {
+          usados.insert(x.Resultado.Contrato);
+          if (estado.Cadastro(empresa, x.Resultado.Contrato) != x.Versao)
+            a.D.Motivos.push_back("o cadastro do evento " + std::to_string(x.Resultado.Contrato) + " mudou");
+          continue;
+        }
+        if (static_cast<int>(x.Resultado.Tipo) == kLeituraRegras) {
+          regrasDosOutros = &x.Versao;
           continue;
         }
         if (static_cast<int>(x.Resultado.Tipo) == kLeituraIncidencia) {
@@ -2241,6 +2410,10 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
                                : x.Versao.empty() ? ", que foi calculado depois"
                                                   : ", que mudou"));
       }
+      if (regrasDosOutros != nullptr && estado.RegrasDosOutros(empresa, usados) != *regrasDosOutros)
+        a.D.Motivos.push_back(
+            "as regras dos eventos que o cálculo deixou de fora mudaram (em que cálculos, contratos, situações ou "
+            "seleções cada um entra)");
       SemRepetirAChave(a.D.Motivos);
       if (outroContrato) a.D.Motivos.push_back(MotivoEntrada('X', l.Resultado.Tipo, true));
       // Rewritten by a stopped run, or by another with nothing else changed
@@ -2633,7 +2806,6 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
   static const char* const kESocial =
       "o estado dos eventos do eSocial da empresa: o cálculo recusa um mês fechado, não lê deles valores";
   static const char* const kDebitos = "os débitos feitos dos resultados, que o cálculo nomeia quando os refaz";
-  static const char* const kDoEvento = "as regras de cada evento (por empresa, situação, tipo de cálculo e de contrato)";
   static const char* const kOutrasEmpresas = "as outras empresas e os vínculos da pessoa fora desta empresa";
   static const char* const kTerceiros = "os pagamentos a terceiros e os seus encargos";
   static const char* const kSelecoes = "as seleções de eventos dos cargos e dos sindicatos";
@@ -2799,10 +2971,27 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"IMPPORTALESOCIALIMPORTANDO", "-", "-", "-", "a marca de uma importação do eSocial em curso, que o cálculo espera"},
       {"DEBITOFEDERAL", "-", "-", "-", kDebitos},
       {"DEBITOFGTS", "-", "-", "-", kDebitos},
+      {"EVENTOHISTORICOHS", "-", "-", "-",
+       "o histórico das mudanças da ordem de cálculo dos eventos: a ordem em vigor é do cadastro do evento"},
+      // The events' registry and rules: of each event the result used, and
+      // what kept out the others its calculation looked up.
+      {"EVENTO", "G", "G", "G", ""},
+      {"EVENTOANTECIPFERIAS", "G", "G", "G", ""},
+      {"EVENTOBASE", "G", "G", "G", ""},
+      {"EVENTOEMP", "G", "G", "G", ""},
+      {"EVENTOEMPRESA", "G", "G", "G", ""},
+      {"EVENTOFIXOPADRAO", "G", "G", "G", ""},
+      {"EVENTOFORMULA", "G", "G", "G", ""},
+      {"EVENTOFORMULACAMPO", "G", "G", "G", ""},
+      {"EVENTOPROCESSO", "G", "G", "G", ""},
+      {"EVENTOPROCESSODET", "G", "G", "G", ""},
+      {"PROCESSOJUDADM", "G", "G", "G", ""},
+      {"EVENTOSELECAO", "G", "G", "G", ""},
+      {"EVENTOSITUACAO", "G", "G", "G", ""},
+      {"EVENTOSUBST", "G", "G", "G", ""},
+      {"EVENTOTIPOCALC", "G", "G", "G", ""},
+      {"EVENTOTPCONTR", "G", "G", "G", ""},
       // Inputs the list does not record yet, each with what it holds.
-      {"EVENTO", "?", "?", "?",
-       "o cadastro de cada evento: a sua incidência nas bases é gravada no que o resultado leu, o resto (o tipo, "
-       "os limites, o arredondamento) ainda não"},
       {"CFGEMPRESAMOX", "?", "?", "?",
        "as opções do cálculo da empresa (a competência do cálculo patronal é gravada, as outras ainda não)"},
       {"CFGEMPRESAMOXOPCAO", "?", "?", "?", "as opções do cálculo da empresa por competência"},
@@ -2830,21 +3019,6 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"ESOCIALCFG", "?", "?", "?", "a classificação tributária da empresa no eSocial"},
       {"ESOCIALINCIRRF", "?", "?", "?", "as incidências de IRRF do eSocial que classificam as bases gravadas"},
       {"ESTRUTURA", "?", "?", "?", "a estrutura das contas, lida por procedimentos de eventos"},
-      {"EVENTOANTECIPFERIAS", "?", "?", "?", kDoEvento},
-      {"EVENTOBASE", "?", "?", "?", "as bases que cada evento forma (as médias, os limites)"},
-      {"EVENTOEMP", "?", "?", "?", kDoEvento},
-      {"EVENTOEMPRESA", "?", "?", "?", kDoEvento},
-      {"EVENTOFIXOPADRAO", "?", "?", "?", kDoEvento},
-      {"EVENTOFORMULA", "?", "?", "?", "as fórmulas dos eventos"},
-      {"EVENTOFORMULACAMPO", "?", "?", "?", "as fórmulas dos eventos"},
-      {"EVENTOHISTORICOHS", "?", "?", "?", kDoEvento},
-      {"EVENTOPROCESSO", "?", "?", "?", "os processos judiciais que suspendem a incidência de eventos"},
-      {"EVENTOPROCESSODET", "?", "?", "?", "os processos judiciais que suspendem a incidência de eventos"},
-      {"PROCESSOJUDADM", "?", "?", "?", "os processos judiciais que suspendem a incidência de eventos"},
-      {"EVENTOSITUACAO", "?", "?", "?", kDoEvento},
-      {"EVENTOSUBST", "?", "?", "?", kDoEvento},
-      {"EVENTOTIPOCALC", "?", "?", "?", kDoEvento},
-      {"EVENTOTPCONTR", "?", "?", "?", kDoEvento},
       {"FAIXAVALORADICIONAL", "?", "?", "?", "as faixas de valores adicionais"},
       {"FAIXAVALORADICIONALHIST", "?", "?", "?", "as faixas de valores adicionais"},
       {"FAIXAVALORADICIONALITEM", "?", "?", "?", "as faixas de valores adicionais"},
@@ -2871,7 +3045,6 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"REGRAENCARGOESOCIAL", "?", "?", "?", "as regras dos encargos declarados ao eSocial"},
       {"SELECAO", "?", "?", "?", kSelecoes},
       {"SINDSELECAO", "?", "?", "?", kSelecoes},
-      {"EVENTOSELECAO", "?", "?", "?", kSelecoes},
       {"SERVICOTERC", "?", "?", "?", kTerceiros},
       {"TERCEIRO", "?", "?", "?", kTerceiros},
       {"TERCEIROPGTO", "?", "?", "?", kTerceiros},

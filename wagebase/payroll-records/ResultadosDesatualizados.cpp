@@ -217,7 +217,17 @@ struct TnEstadoResultados::TEmpresa {
   bool incidenciasLidas = false;
   std::map<int, std::string> incidencias;  // event -> its incidences
   bool cadastrosLidos = false;
-  std::map<int, std::string> cadastros, regras;  // event -> its registry's rows, its rules' rows
+  std::map<int, std::string> regras;  // event -> its rules' rows
+  std::map<int, std::vector<std::string>> cadastros;  // event -> its registry's rows but its bases
+  // event -> its base rows: the base event, its kind, the row
+  std::map<int, std::vector<std::tuple<int, int, std::string>>> basesDoCadastro;
+  std::map<int, std::set<int>> tiposDoEvento;     // event -> the kinds of calculation it enters
+  std::map<int, std::set<int>> fontesDoEvento;     // event -> the events its value is formed from
+  std::map<int, std::set<int>> mediasDoEvento;     // event -> the events it averages (base kinds 61 to 80)
+  std::set<int> semFonte;                          // events whose value its bases and launches do not bound
+  std::set<int> embutidos;                         // the built-in events of the payroll-loan advance
+  std::map<int, std::set<int>> lancados;           // contract -> its fixed events and its movements' events
+  std::map<std::pair<int, int>, std::set<int>> lancadosNoPeriodo;  // (contract, period) -> its launches' events
   bool recibosLidos = false;
   std::vector<TRecibo> recibos;
   std::map<TChaveRecibo, std::string> reciboTexto;
@@ -912,27 +922,37 @@ bool ForaDoCadastro(const std::string& coluna) {
       "PISFERIAS", "BASESALFAMILIA", "SALFIXO", "SALCONTRIB", "SALHORAEXTRA", "SALADIC", "SALCOMIS",
       "SAL1TERCFERIAS", "INSSDIFBASE", "INCIDESOCIALCP", "INCIDESOCIALIRRF", "INCIDESOCIALFGTS",
       "INCIDESOCIALCONTRSIND", "TETOREMUN", "EVENTOFORMARBASES", "BASEPENSAO", "DESCREVENTO", "DATAHORALCTO",
-      "CODIGOUSUARIO"};
+      "CODIGOUSUARIO",
+      // The place in the order of calculation, which every run computes
+      // from the bases and formulas and writes again.
+      "ORDEMCALCULO"};
   return fora.count(coluna) != 0;
 }
+
+// Base kinds that price the event's hour (16 to 30, 100 to 119): they give
+// it nothing without a quantity of its own; and those of the averages of
+// the contract's months (61 to 80).
+bool TipoDePreco(int tipo) { return (tipo >= 16 && tipo <= 30) || (tipo >= 100 && tipo <= 119); }
+bool TipoDeMedia(int tipo) { return tipo >= 61 && tipo <= 80; }
 
 // What decides whether a calculation runs an event: these columns of its
 // registry, and its rows of the tables of rules (`Regra` below).
 bool DasRegras(const std::string& coluna) {
-  static const std::set<std::string> regras = {"CODIGOEVENTO", "CODIGOESTRUT", "CODIGOPROCED", "ORDEMCALCULO",
+  static const std::set<std::string> regras = {"CODIGOEVENTO", "CODIGOESTRUT", "CODIGOPROCED",
                                                "PROCEDPERSONALIZADO", "DATAINICIAL"};
   return regras.count(coluna) != 0;
 }
 
 }  // namespace
 
-std::string TnEstadoResultados::Cadastro(int empresa, int evento) {
+void TnEstadoResultados::LerCadastros(int empresa) {
   TEmpresa& e = Da(empresa);
   if (!e.cadastrosLidos) {
     e.cadastrosLidos = true;
     std::map<int, std::vector<std::string>> cadastro, regras;
     // Each table's rows, every column but those above, under each event
-    // code they hold (the base and the substitute events too).
+    // code they hold (the substitute events too; a base row under the event
+    // it forms only).
     struct TTabela {
       const char* Nome;
       std::vector<const char*> Eventos;
@@ -945,10 +965,12 @@ std::string TnEstadoResultados::Cadastro(int empresa, int evento) {
         {"EVENTOSITUACAO", {"CODIGOEVENTO"}, false, true},
         {"EVENTOSELECAO", {"CODIGOEVENTO"}, false, true},
         {"EVENTOSUBST", {"CODIGOEVENTO", "CODIGOEVENTOSUBST"}, false, false},
-        {"EVENTOBASE", {"CODIGOEVENTO", "CODIGOEVENTOBASE"}, false, false},
+        {"EVENTOBASE", {"CODIGOEVENTO"}, false, false},
         {"EVENTOFORMULA", {"CODIGOEVENTO"}, false, false},
         {"EVENTOFIXOPADRAO", {"CODIGOEVENTO"}, false, false},
-        {"EVENTOANTECIPFERIAS", {"CODIGOEVENTO", "CODIGOEVENTOANTECIP"}, false, false},
+        // The vacation advance's links, under the advance event that
+        // discounts by them (a run links it to the events of its structures).
+        {"EVENTOANTECIPFERIAS", {"CODIGOEVENTOANTECIP"}, false, false},
         {"EVENTOEMP", {"CODIGOEVENTO"}, true, false},
         {"EVENTOEMPRESA", {"CODIGOEVENTO"}, true, false},
         {"EVENTOPROCESSODET", {"CODIGOEVENTO"}, true, false},
@@ -964,7 +986,14 @@ std::string TnEstadoResultados::Cadastro(int empresa, int evento) {
       for (const char* c : t.Eventos)
         if (const pl::TField* f = ds->FindField(c)) chaves.push_back(f);
       const pl::TField* processo = ds->FindField("CODIGOPROCESSOJUDADM");
+      const pl::TField* status = std::string_view(t.Nome) == "EVENTOEMP" ? ds->FindField("STATUS") : nullptr;
+      const bool base = std::string_view(t.Nome) == "EVENTOBASE";
+      const pl::TField* eventoBase = base ? ds->FindField("CODIGOEVENTOBASE") : nullptr;
+      const pl::TField* tipoBase = base ? ds->FindField("CODIGOTIPO") : nullptr;
       for (ds->First(); !ds->Eof(); ds->Next()) {
+        // An event in use in the company (status 1) is what no row says: a
+        // run registers so the events it calculated.
+        if (status != nullptr && !status->IsNull() && status->AsInteger() == 1) continue;
         std::string linha = std::string(t.Nome) + ":", regra = linha;
         for (int i = 0; i < ds->FieldCount(); ++i) {
           const std::string nome = pl::UpperCase(ds->Fields(i)->FieldName());
@@ -976,7 +1005,12 @@ std::string TnEstadoResultados::Cadastro(int empresa, int evento) {
         for (const pl::TField* f : chaves) {
           if (f->IsNull()) continue;
           const int ev = f->AsInteger();
-          cadastro[ev].push_back(linha);
+          if (base && eventoBase != nullptr && !eventoBase->IsNull())
+            e.basesDoCadastro[ev].emplace_back(eventoBase->AsInteger(),
+                                               tipoBase == nullptr || tipoBase->IsNull() ? 0 : tipoBase->AsInteger(),
+                                               linha);
+          else
+            cadastro[ev].push_back(linha);
           if (t.Regra || std::string_view(t.Nome) == "EVENTO") regras[ev].push_back(regra);
           if (std::string_view(t.Nome) == "EVENTOFORMULA") comFormula.insert(ev);
           if (processo != nullptr && !processo->IsNull()) processos[processo->AsInteger()].insert(ev);
@@ -1016,19 +1050,159 @@ std::string TnEstadoResultados::Cadastro(int empresa, int evento) {
       for (const std::string& l : linhas) t += l + "\n";
       return t;
     };
-    for (auto& [ev, linhas] : cadastro) e.cadastros[ev] = Resumo(juntar(linhas));
+    for (auto& [ev, linhas] : cadastro) e.cadastros[ev] = std::move(linhas);
     for (auto& [ev, linhas] : regras) e.regras[ev] = juntar(linhas);
+    LerFontesDosEventos(e, empresa);
   }
-  const auto it = e.cadastros.find(evento);
-  return it == e.cadastros.end() ? std::string("-") : it->second;
 }
 
-std::string TnEstadoResultados::RegrasDosOutros(int empresa, const std::set<int>& usados) {
-  Cadastro(empresa, 0);  // reads the registry
-  const TEmpresa& e = Da(empresa);
+std::string TnEstadoResultados::Cadastro(const TnResultado& r, int evento) {
+  LerCadastros(r.Empresa);
+  TEmpresa& e = Da(r.Empresa);
+  const auto it = e.cadastros.find(evento);
+  const auto bases = e.basesDoCadastro.find(evento);
+  if (it == e.cadastros.end() && bases == e.basesDoCadastro.end()) return "-";
+  std::vector<std::string> linhas;
+  if (it != e.cadastros.end()) linhas = it->second;
+  // A base row of an event that took nothing in the result (the hour's
+  // price always counts) adds nothing to it.
+  if (bases != e.basesDoCadastro.end()) {
+    const TFontes f = FontesDo(r);
+    for (const auto& [base, tipo, linha] : bases->second)
+      if (TipoDePreco(tipo) || f.Fontes.count(base) != 0 || (TipoDeMedia(tipo) && f.DoContrato.count(base) != 0))
+        linhas.push_back(linha);
+  }
+  std::sort(linhas.begin(), linhas.end());
   std::string t;
-  for (const auto& [ev, regras] : e.regras)
-    if (usados.count(ev) == 0) t += std::to_string(ev) + ":" + regras;
+  for (const std::string& l : linhas) t += l + "\n";
+  return Resumo(t);
+}
+
+namespace {
+
+// The kinds of calculation whose events a calculation of kind `tipo` in
+// month `mes` may run: its own, and those the engine asks for some
+// structures (the vacation's in a month with a receipt, the 13th's in
+// December and in a termination, the monthly payroll's in the advance);
+// none for a kind that runs every event (a collective agreement's).
+std::set<int> TiposConsultados(int tipo, int mes) {
+  if (tipo <= 0 || tipo == 7) return {};
+  std::set<int> r = {tipo};
+  if (tipo == 1 || tipo == 5 || tipo == 6 || tipo == 15 || tipo == 60 || tipo == 61) {
+    r.insert({20, 50, 52});
+    if (mes == 12 || tipo == 60 || tipo == 61) r.insert({21, 22, 23});
+    if (tipo == 61) r.insert(60);
+  } else if (tipo == 8) {
+    r.insert(1);
+  } else if (tipo == 50 || tipo == 52) {
+    r.insert(20);
+  }
+  return r;
+}
+
+}  // namespace
+
+// What bounds each event's value: the events its bases take (by kind: the
+// result's own values, the averages of the contract's months), the
+// contract's launches of it, and whether anything else may give it one (no
+// base row of a quantity unless its procedure values only what is
+// launched, a formula of another kind than the hour's, a default fixed
+// event); and the built-in events of the payroll-loan advance, which the
+// run creates where missing and which give only what the contract's loan
+// discounts.
+void TnEstadoResultados::LerFontesDosEventos(TEmpresa& e, int empresa) {
+  // The procedure of the launched value (quantity launched, or its fixed
+  // bases, times the hour).
+  constexpr int kProcedLancado = 2;
+  std::set<int> comQuantidade;
+  auto ev = pl::ExecutarSQL("SELECT CODIGOEVENTO, CODIGOESTRUT, CODIGOPROCED FROM EVENTO");
+  for (ev->First(); !ev->Eof(); ev->Next()) {
+    const int evento = ev->Fields(0)->AsInteger();
+    const std::string estrutura = Texto(*ev->Fields(1));
+    if (estrutura == "01.02.05" || estrutura == "01.02.06") e.embutidos.insert(evento);
+    if (!ev->Fields(2)->IsNull() && ev->Fields(2)->AsInteger() == kProcedLancado) comQuantidade.insert(evento);
+  }
+  auto tc = pl::ExecutarSQL("SELECT CODIGOEVENTO, CODIGOTIPOCALC FROM EVENTOTIPOCALC");
+  for (tc->First(); !tc->Eof(); tc->Next())
+    e.tiposDoEvento[tc->Fields(0)->AsInteger()].insert(tc->Fields(1)->AsInteger());
+  auto bs = pl::ExecutarSQL("SELECT CODIGOEVENTO, CODIGOEVENTOBASE, CODIGOTIPO FROM EVENTOBASE");
+  for (bs->First(); !bs->Eof(); bs->Next()) {
+    if (bs->Fields(1)->IsNull()) continue;
+    const int evento = bs->Fields(0)->AsInteger(), base = bs->Fields(1)->AsInteger();
+    const int tipo = bs->Fields(2)->IsNull() ? 0 : bs->Fields(2)->AsInteger();
+    if (TipoDePreco(tipo)) continue;
+    comQuantidade.insert(evento);
+    (TipoDeMedia(tipo) ? e.mediasDoEvento : e.fontesDoEvento)[evento].insert(base);
+  }
+  auto fo = pl::ExecutarSQL("SELECT CODIGOEVENTO, CODIGOTIPO FROM EVENTOFORMULA");
+  for (fo->First(); !fo->Eof(); fo->Next())
+    if (fo->Fields(1)->IsNull() || !TipoDePreco(fo->Fields(1)->AsInteger()))
+      e.semFonte.insert(fo->Fields(0)->AsInteger());
+  auto fp = pl::ExecutarSQL("SELECT DISTINCT CODIGOEVENTO FROM EVENTOFIXOPADRAO");
+  for (fp->First(); !fp->Eof(); fp->Next()) e.semFonte.insert(fp->Fields(0)->AsInteger());
+  for (const auto& [evento, regras] : e.regras)
+    if (comQuantidade.count(evento) == 0) e.semFonte.insert(evento);
+  // The events launched for each contract: of a period, fixed (any month),
+  // of a receipt's or a termination's movement (any).
+  auto vr = pl::ExecutarSQL(
+      "SELECT DISTINCT CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO FROM EVENTOVARIAVEL WHERE CODIGOEMPRESA = :E",
+      pl::Variant(empresa));
+  for (vr->First(); !vr->Eof(); vr->Next())
+    e.lancadosNoPeriodo[DoisInteiros(*vr)].insert(vr->Fields(2)->AsInteger());
+  for (const char* t : {"EVENTOFIXO", "FERIASMOVIM", "RESCISAOMOVIM"}) {
+    if (!pl::TabelaTemColunas(t, {"CODIGOEMPRESA", "CODIGOFUNCCONTR", "CODIGOEVENTO"})) continue;
+    auto ds = pl::ExecutarSQL(std::string("SELECT DISTINCT CODIGOFUNCCONTR, CODIGOEVENTO FROM ") + t +
+                                  " WHERE CODIGOEMPRESA = :E",
+                              pl::Variant(empresa));
+    for (ds->First(); !ds->Eof(); ds->Next())
+      e.lancados[ds->Fields(0)->AsInteger()].insert(ds->Fields(1)->AsInteger());
+  }
+}
+
+TnEstadoResultados::TFontes TnEstadoResultados::FontesDo(const TnResultado& r) {
+  TFontes f;
+  const std::vector<int> linhas = Eventos(r);  // reads the company's results
+  TEmpresa& e = Da(r.Empresa);
+  // What is launched for it: its period's, the contract's fixed events and
+  // movements; its own values besides.
+  if (const auto it = e.lancados.find(r.Contrato); it != e.lancados.end()) f.Lancados = it->second;
+  if (const auto it = e.lancadosNoPeriodo.find({r.Contrato, r.Periodo}); it != e.lancadosNoPeriodo.end())
+    f.Lancados.insert(it->second.begin(), it->second.end());
+  f.Fontes = f.Lancados;
+  f.Fontes.insert(linhas.begin(), linhas.end());
+  // The events of the contract's results, which its averages take.
+  for (const auto& [chave, codigos] : e.eventosDoPeriodo)
+    if (chave.first == r.Contrato) f.DoContrato.insert(codigos.begin(), codigos.end());
+  for (const auto& [chave, codigos] : e.eventosDaRescisao)
+    if (chave.first == r.Contrato) f.DoContrato.insert(codigos.begin(), codigos.end());
+  for (const auto& [chave, codigos] : e.eventosDoRecibo)
+    if (std::get<0>(chave) == r.Contrato) f.DoContrato.insert(codigos.begin(), codigos.end());
+  return f;
+}
+
+std::string TnEstadoResultados::RegrasDosOutros(const TnResultado& r, const std::set<int>& usados) {
+  LerCadastros(r.Empresa);
+  const TFontes f = FontesDo(r);
+  TEmpresa& e = Da(r.Empresa);
+  const TPeriodo* p = Periodo(r.Empresa, r.Periodo);
+  const std::set<int> tipos = p != nullptr ? TiposConsultados(p->Tipo, pl::MonthOf(p->Compet)) : std::set<int>{};
+  auto algum = [](const std::map<int, std::set<int>>& m, int evento, const std::set<int>& em) {
+    const auto it = m.find(evento);
+    return it != m.end() && std::any_of(it->second.begin(), it->second.end(),
+                                        [&](int x) { return em.count(x) != 0; });
+  };
+  // The others' rules the result's calculation asked, of the events of its
+  // kinds that could give it something: one not launched for it whose
+  // bases took nothing (no value in its rows or launched, no month of the
+  // contract with the averaged event) gives nothing in or out of it.
+  std::string t;
+  for (const auto& [ev, regras] : e.regras) {
+    if (usados.count(ev) != 0 || e.embutidos.count(ev) != 0) continue;
+    if (!tipos.empty() && !algum(e.tiposDoEvento, ev, tipos)) continue;
+    const bool podeDar = e.semFonte.count(ev) != 0 || f.Lancados.count(ev) != 0 ||
+                         algum(e.fontesDoEvento, ev, f.Fontes) || algum(e.mediasDoEvento, ev, f.DoContrato);
+    if (podeDar) t += std::to_string(ev) + ":" + regras;
+  }
   return Resumo(t + "#");
 }
 
@@ -1858,11 +2032,11 @@ void GravarLeituras(TnEstadoResultados& estado, const std::vector<TnLeiturasDoRe
       for (const auto& [evento, regras] : l.Eventos)
         if (regras != 1) usados.insert(evento);
       for (const int evento : usados)
-        linha(++seq, kLeituraCadastro, {nulo, evento, nulo, nulo, nulo, nulo}, estado.Cadastro(r.Empresa, evento),
+        linha(++seq, kLeituraCadastro, {nulo, evento, nulo, nulo, nulo, nulo}, estado.Cadastro(r, evento),
               {});
       if (!l.Eventos.empty())
         linha(++seq, kLeituraRegras, {nulo, nulo, nulo, nulo, nulo, nulo},
-              estado.RegrasDosOutros(r.Empresa, usados), {});
+              estado.RegrasDosOutros(r, usados), {});
     }
     // Its calculation's queries, with what they find now (values too long
     // for the column are kept as unknown: named until calculated again).
@@ -2383,7 +2557,7 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
         }
         if (static_cast<int>(x.Resultado.Tipo) == kLeituraCadastro) {
           usados.insert(x.Resultado.Contrato);
-          if (estado.Cadastro(empresa, x.Resultado.Contrato) != x.Versao)
+          if (estado.Cadastro(l.Resultado, x.Resultado.Contrato) != x.Versao)
             a.D.Motivos.push_back("o cadastro do evento " + std::to_string(x.Resultado.Contrato) + " mudou");
           continue;
         }
@@ -2410,7 +2584,7 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
                                : x.Versao.empty() ? ", que foi calculado depois"
                                                   : ", que mudou"));
       }
-      if (regrasDosOutros != nullptr && estado.RegrasDosOutros(empresa, usados) != *regrasDosOutros)
+      if (regrasDosOutros != nullptr && estado.RegrasDosOutros(l.Resultado, usados) != *regrasDosOutros)
         a.D.Motivos.push_back(
             "as regras dos eventos que o cálculo deixou de fora mudaram (em que cálculos, contratos, situações ou "
             "seleções cada um entra)");

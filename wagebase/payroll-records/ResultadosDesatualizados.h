@@ -85,13 +85,16 @@ class TnEstadoResultados {
   // The digest of the rest of an event's registry and of its rules (its
   // limits, rounding, formulas, bases, the kinds of calculation, contract
   // and situation it enters, the company's and the lawsuits' rows of it):
-  // what a calculation that ran it read ("-": no such event).
-  std::string Cadastro(int empresa, int evento);
-  // The digest of what decides, for each event of the registry not in
-  // `usados`, whether a calculation runs it (its structure and procedure,
-  // the kinds of calculation, contract and situation, the selections): what
-  // a calculation that looked it up and left it out read.
-  std::string RegrasDosOutros(int empresa, const std::set<int>& usados);
+  // what a calculation that ran it read ("-": no such event). A base row
+  // counts where its base event took something in the result.
+  std::string Cadastro(const TnResultado& r, int evento);
+  // The digest of what decides, for each event not in `usados` that the
+  // result's calculation asks (one of the kinds of calculation its kind
+  // runs) and that could give it something, whether the calculation runs
+  // it (its structure and procedure, the kinds of calculation, contract and
+  // situation, the selections): what a calculation that looked it up and
+  // left it out read.
+  std::string RegrasDosOutros(const TnResultado& r, const std::set<int>& usados);
   // The order the results are calculated in: competence, then within it the
   // advance, the 13th's instalments, vacation receipts, terminations and
   // their complements, the month's payrolls; then the person's calculation
@@ -188,6 +191,14 @@ class TnEstadoResultados {
   std::string EntradasLidas(const TnResultado& r);
   struct TEmpresa;
   TEmpresa& Da(int empresa);
+  void LerCadastros(int empresa);
+  void LerFontesDosEventos(TEmpresa& e, int empresa);
+  // What can give a result's events a value: the events in its rows or
+  // launched for it, those launched, the events of its contract's results.
+  struct TFontes {
+    std::set<int> Fontes, Lancados, DoContrato;
+  };
+  TFontes FontesDo(const TnResultado& r);
   std::map<int, std::unique_ptr<TEmpresa>> empresas_;
 };
 

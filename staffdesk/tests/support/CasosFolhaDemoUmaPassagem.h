@@ -2975,6 +2975,80 @@ inline std::vector<TCasoUmaPassagem> CasosDoCadastroDosEventos() {
        .Segunda = {lista},
        .Uma = junho1,
        .NaoNomeia = {"evento", "contrato 1:"}},
+      // A discount of an agreement put in the 13th's kind (event 197, the
+      // launched value, no incidence), launched 100.00 for 1/1's 13th: the
+      // 13th is named and pays it, and its INSS and IRRF stay those of the
+      // 4,850.00 alone: 113.85 + 114.8292 + 167.634 + 659.17 x 14 % = 488.60,
+      // (4,850.00 - 607.20) x 22.5 % - 675.49 = 279.14. June, which runs no
+      // event of the 13th's kind, is not named.
+      {.Nome = "um evento novo do 13º salário lançado depois do 13º calculado",
+       .Empresa = 1,
+       .Primeira = {{1, "06/2025", "Funcs=1"}, {21, "12/2025", "Funcs=1"}},
+       .Correcao = {"INSERT INTO ESTRUTURA (CODIGOESTRUT, TIPOCONTA, DESCRESTRUT) VALUES ('04.02.25.01', 2, "
+                    "'Desconto Convênio 13º Salário')",
+                    "INSERT INTO EVENTO (CODIGOEVENTO, DATAINICIAL, DESCREVENTO, CODIGOESTRUT, ORDEMCALCULO, "
+                    "CODIGOPROCED, REFEREVENTO, TIPOEVENTO, VALORCALCULO, VALORMIN, VALORMAX, GRAVAREVENTO, "
+                    "GERARESOCIAL, ORIGEMDADO, INSSMENSAL, INSS13, INSSFERIAS, INSSMENSALEMP, INSS13EMP, "
+                    "INSSFERIASEMP, FGTSMENSAL, FGTS13, FGTSFERIAS, IRRFMENSAL, IRRF13, IRRFFERIAS, IRRFLUCRO, "
+                    "PISMENSAL, PIS13, PISFERIAS, CODIGOEVENTOESOCIAL, INCIDESOCIALCP, INCIDESOCIALIRRF, "
+                    "INCIDESOCIALFGTS, CODINCPISPASEP, TETOREMUN) VALUES (197, DATE '2000-01-01', 'Desconto "
+                    "Convênio 13º Salário', '04.02.25.01', 0, 2, 2, 3, 0, 0, 0, '1', '1', 1, 0, 0, 0, 0, 0, 0, 0, "
+                    "0, 0, 0, 0, 0, 0, 0, 0, 0, 9299, 0, 9, 0, '00', 'N')",
+                    "INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC) VALUES (197, 21)",
+                    "INSERT INTO EVENTOEMP (CODIGOEMPRESA, CODIGOEVENTO, DATAINICIAL, STATUS) VALUES (1, 197, "
+                    "DATE '2000-01-01', 1)",
+                    "INSERT INTO EVENTOVARIAVEL (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ, "
+                    "REFEREVENTO, VALOREVENTO) SELECT 1, 1, CODIGOPERCALCULO, 197, 1, 0, 100.00 FROM PERIODOCALCULO "
+                    "WHERE CODIGOEMPRESA = 1 AND CODIGOTIPOCALC = 21 AND COMPET = DATE '2025-12-01'"},
+       .Segunda = {lista},
+       .Nomeia = {"(13º salário de 12/2025), contrato 1:"},
+       .Uma = {{1, "06/2025", "Funcs=1"}, {21, "12/2025", "Funcs=1"}},
+       .Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 197, 21), 100.00},
+                   {ValorDoTipo("CALCULOEVENTO", 1, 802, 21), 488.60},
+                   {ValorDoTipo("CALCULOEVENTO", 1, 812, 21), 279.14}},
+       .NaoNomeia = {"(folha mensal de 06/2025)"}},
+      // The weekly rest on overtime's average put in the vacation (a new
+      // event 196 of the hour's price, 5002, and the average of event 21),
+      // and the vacation's third (201) formed from it too: 1/1, who had no
+      // overtime, has no weekly rest to average, 196 gives nothing and the
+      // third is as it was; nothing of 1/1 is named (its June, whose order
+      // of calculation moved, neither).
+      {.Nome = "um evento novo na base de outro, que nada dá ao contrato",
+       .Empresa = 1,
+       .Primeira = {{1, "06/2025", "Funcs=1"}, {50, "07/2025", "Funcs=1"}, {1, "07/2025", "Funcs=1"}},
+       .Correcao = {"INSERT INTO EVENTO (CODIGOEVENTO, DATAINICIAL, DESCREVENTO, CODIGOESTRUT, ORDEMCALCULO, "
+                    "CODIGOPROCED, REFEREVENTO, TIPOEVENTO, VALORCALCULO, VALORMIN, VALORMAX, GRAVAREVENTO, "
+                    "GERARESOCIAL, ORIGEMDADO, INSSMENSAL, INSS13, INSSFERIAS, INSSMENSALEMP, INSS13EMP, "
+                    "INSSFERIASEMP, FGTSMENSAL, FGTS13, FGTSFERIAS, IRRFMENSAL, IRRF13, IRRFFERIAS, IRRFLUCRO, "
+                    "PISMENSAL, PIS13, PISFERIAS, CODIGOEVENTOESOCIAL, INCIDESOCIALCP, INCIDESOCIALIRRF, "
+                    "INCIDESOCIALFGTS, CODINCPISPASEP, TETOREMUN) VALUES (196, DATE '2000-01-01', 'Média DSR Horas "
+                    "Extras Férias', '03.01.08.01', 0, 23, 1, 1, 100, 0, 0, '1', '1', 1, 0, 0, 1, 0, 0, 1, 0, 0, "
+                    "1, 0, 0, 1, 0, 0, 0, 1, 1016, 11, 13, 11, '11', 'S')",
+                    "INSERT INTO EVENTOBASE (CODIGOEVENTO, OPERADOR, CODIGOEVENTOBASE, CODIGOTIPO) VALUES (196, 1, "
+                    "5002, 16)",
+                    "INSERT INTO EVENTOBASE (CODIGOEVENTO, OPERADOR, CODIGOEVENTOBASE, CODIGOTIPO) VALUES (196, 1, "
+                    "21, 61)",
+                    "INSERT INTO EVENTOBASE (CODIGOEVENTO, OPERADOR, CODIGOEVENTOBASE, CODIGOTIPO) VALUES (201, 1, "
+                    "196, 1)",
+                    "INSERT INTO EVENTOFORMULA (CODIGOEVENTO, CODIGOTIPO, FORMULA) VALUES (196, 16, "
+                    "'EventoTipo(40; 8) / (vCargaHoraMensal / 60)')",
+                    "INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC) VALUES (196, 50)",
+                    "INSERT INTO EVENTOEMP (CODIGOEMPRESA, CODIGOEVENTO, DATAINICIAL, STATUS) VALUES (1, 196, "
+                    "DATE '2000-01-01', 1)"},
+       .Segunda = {lista},
+       .Uma = {{1, "06/2025", "Funcs=1"}, {50, "07/2025", "Funcs=1"}, {1, "07/2025", "Funcs=1"}},
+       .Valores = {{ValorDoContrato("FERIASEVENTO", 1, 196), 0.00}},
+       .NaoNomeia = {"contrato 1:"}},
+      // The company's events without their rows of use (a client's company):
+      // the run registers those it calculated (status 1, in use, as no row
+      // says) after recording what June read; June is not named for it.
+      {.Nome = "os eventos que o cálculo registra na empresa",
+       .Empresa = 1,
+       .Dados = {"DELETE FROM EVENTOEMP WHERE CODIGOEMPRESA = 1 AND CODIGOEVENTO IN (1, 800, 810)"},
+       .Primeira = junho1,
+       .Segunda = {lista},
+       .Uma = junho1,
+       .NaoNomeia = {"contrato 1:"}},
   };
 }
 

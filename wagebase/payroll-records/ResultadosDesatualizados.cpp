@@ -1170,13 +1170,30 @@ TnEstadoResultados::TFontes TnEstadoResultados::FontesDo(const TnResultado& r) {
     f.Lancados.insert(it->second.begin(), it->second.end());
   f.Fontes = f.Lancados;
   f.Fontes.insert(linhas.begin(), linhas.end());
-  // The events of the contract's results, which its averages take.
+  // The events of the contract's results up to its competence, which its
+  // averages take (a later month is in no window of it).
+  const pl::TDateTime ate = Competencia(r);
+  auto juntar = [&](pl::TDateTime compet, const std::set<int>& codigos) {
+    if (ate <= 0 || compet <= ate) f.DoContrato.insert(codigos.begin(), codigos.end());
+  };
   for (const auto& [chave, codigos] : e.eventosDoPeriodo)
-    if (chave.first == r.Contrato) f.DoContrato.insert(codigos.begin(), codigos.end());
+    if (chave.first == r.Contrato) {
+      const TPeriodo* p = Periodo(r.Empresa, chave.second);
+      juntar(p != nullptr ? p->Compet : 0, codigos);
+    }
   for (const auto& [chave, codigos] : e.eventosDaRescisao)
-    if (chave.first == r.Contrato) f.DoContrato.insert(codigos.begin(), codigos.end());
-  for (const auto& [chave, codigos] : e.eventosDoRecibo)
-    if (std::get<0>(chave) == r.Contrato) f.DoContrato.insert(codigos.begin(), codigos.end());
+    if (chave.first == r.Contrato) {
+      TnResultado x;
+      x.Tipo = TnTipoResultado::Rescisao;
+      x.Empresa = r.Empresa;
+      x.Contrato = chave.first;
+      x.Seq = chave.second;
+      juntar(Competencia(x), codigos);
+    }
+  for (const TRecibo& x : Recibos(r.Empresa))
+    if (x.Chave.Contrato == r.Contrato)
+      if (const auto it = e.eventosDoRecibo.find(ChaveRecibo(x.Chave)); it != e.eventosDoRecibo.end())
+        juntar(Competencia(x.Chave), it->second);
   return f;
 }
 

@@ -228,6 +228,9 @@ struct TnEstadoResultados::TEmpresa {
   std::set<int> embutidos;                         // the built-in events of the payroll-loan advance
   std::map<int, std::set<int>> lancados;           // contract -> its fixed events and its movements' events
   std::map<std::pair<int, int>, std::set<int>> lancadosNoPeriodo;  // (contract, period) -> its launches' events
+  // contract -> its results' competences and events, once read
+  std::optional<std::map<int, std::vector<std::pair<pl::TDateTime, const std::set<int>*>>>> doContrato;
+  std::map<TnResultado, TnEstadoResultados::TFontes> fontes;  // FontesDo's, once asked
   bool recibosLidos = false;
   std::vector<TRecibo> recibos;
   std::map<TChaveRecibo, std::string> reciboTexto;
@@ -1067,7 +1070,7 @@ std::string TnEstadoResultados::Cadastro(const TnResultado& r, int evento) {
   // A base row of an event that took nothing in the result (the hour's
   // price always counts) adds nothing to it.
   if (bases != e.basesDoCadastro.end()) {
-    const TFontes f = FontesDo(r);
+    const TFontes& f = FontesDo(r);
     for (const auto& [base, tipo, linha] : bases->second)
       if (TipoDePreco(tipo) || f.Fontes.count(base) != 0 || (TipoDeMedia(tipo) && f.DoContrato.count(base) != 0))
         linhas.push_back(linha);
@@ -1159,10 +1162,30 @@ void TnEstadoResultados::LerFontesDosEventos(TEmpresa& e, int empresa) {
   }
 }
 
-TnEstadoResultados::TFontes TnEstadoResultados::FontesDo(const TnResultado& r) {
-  TFontes f;
+const TnEstadoResultados::TFontes& TnEstadoResultados::FontesDo(const TnResultado& r) {
   const std::vector<int> linhas = Eventos(r);  // reads the company's results
   TEmpresa& e = Da(r.Empresa);
+  if (const auto it = e.fontes.find(r); it != e.fontes.end()) return it->second;
+  if (!e.doContrato) {
+    // Each contract's results: their competences and events.
+    auto& m = e.doContrato.emplace();
+    for (const auto& [chave, codigos] : e.eventosDoPeriodo) {
+      const TPeriodo* p = Periodo(r.Empresa, chave.second);
+      m[chave.first].emplace_back(p != nullptr ? p->Compet : 0, &codigos);
+    }
+    for (const auto& [chave, codigos] : e.eventosDaRescisao) {
+      TnResultado x;
+      x.Tipo = TnTipoResultado::Rescisao;
+      x.Empresa = r.Empresa;
+      x.Contrato = chave.first;
+      x.Seq = chave.second;
+      m[chave.first].emplace_back(Competencia(x), &codigos);
+    }
+    for (const TRecibo& x : Recibos(r.Empresa))
+      if (const auto it = e.eventosDoRecibo.find(ChaveRecibo(x.Chave)); it != e.eventosDoRecibo.end())
+        m[x.Chave.Contrato].emplace_back(Competencia(x.Chave), &it->second);
+  }
+  TFontes& f = e.fontes[r];
   // What is launched for it: its period's, the contract's fixed events and
   // movements; its own values besides.
   if (const auto it = e.lancados.find(r.Contrato); it != e.lancados.end()) f.Lancados = it->second;
@@ -1173,33 +1196,15 @@ TnEstadoResultados::TFontes TnEstadoResultados::FontesDo(const TnResultado& r) {
   // The events of the contract's results up to its competence, which its
   // averages take (a later month is in no window of it).
   const pl::TDateTime ate = Competencia(r);
-  auto juntar = [&](pl::TDateTime compet, const std::set<int>& codigos) {
-    if (ate <= 0 || compet <= ate) f.DoContrato.insert(codigos.begin(), codigos.end());
-  };
-  for (const auto& [chave, codigos] : e.eventosDoPeriodo)
-    if (chave.first == r.Contrato) {
-      const TPeriodo* p = Periodo(r.Empresa, chave.second);
-      juntar(p != nullptr ? p->Compet : 0, codigos);
-    }
-  for (const auto& [chave, codigos] : e.eventosDaRescisao)
-    if (chave.first == r.Contrato) {
-      TnResultado x;
-      x.Tipo = TnTipoResultado::Rescisao;
-      x.Empresa = r.Empresa;
-      x.Contrato = chave.first;
-      x.Seq = chave.second;
-      juntar(Competencia(x), codigos);
-    }
-  for (const TRecibo& x : Recibos(r.Empresa))
-    if (x.Chave.Contrato == r.Contrato)
-      if (const auto it = e.eventosDoRecibo.find(ChaveRecibo(x.Chave)); it != e.eventosDoRecibo.end())
-        juntar(Competencia(x.Chave), it->second);
+  if (const auto it = e.doContrato->find(r.Contrato); it != e.doContrato->end())
+    for (const auto& [compet, codigos] : it->second)
+      if (ate <= 0 || compet <= ate) f.DoContrato.insert(codigos->begin(), codigos->end());
   return f;
 }
 
 std::string TnEstadoResultados::RegrasDosOutros(const TnResultado& r, const std::set<int>& usados) {
   LerCadastros(r.Empresa);
-  const TFontes f = FontesDo(r);
+  const TFontes& f = FontesDo(r);
   TEmpresa& e = Da(r.Empresa);
   const TPeriodo* p = Periodo(r.Empresa, r.Periodo);
   const std::set<int> tipos = p != nullptr ? TiposConsultados(p->Tipo, pl::MonthOf(p->Compet)) : std::set<int>{};

@@ -198,7 +198,7 @@ class TnEstadoResultados {
   struct TFontes {
     std::set<int> Fontes, Lancados, DoContrato;
   };
-  TFontes FontesDo(const TnResultado& r);
+  const TFontes& FontesDo(const TnResultado& r);
   std::map<int, std::unique_ptr<TEmpresa>> empresas_;
 };
 

@@ -226,7 +226,8 @@ struct TnEstadoResultados::TEmpresa {
   std::map<int, std::set<int>> mediasDoEvento;     // event -> the events it averages (base kinds 61 to 80)
   std::set<int> semFonte;                          // events whose value its bases and launches do not bound
   std::set<int> embutidos;                         // the built-in events of the payroll-loan advance
-  std::map<int, std::set<int>> lancados;           // contract -> its fixed events and its movements' events
+  std::map<int, std::set<int>> lancados;           // contract -> its fixed events and its receipts' movements
+  std::map<std::pair<int, int>, std::set<int>> movimentoDaRescisao;  // (contract, complement) -> its movement
   std::map<std::pair<int, int>, std::set<int>> lancadosNoPeriodo;  // (contract, period) -> its launches' events
   // contract -> its results' competences and events, once read
   std::optional<std::map<int, std::vector<std::pair<pl::TDateTime, const std::set<int>*>>>> doContrato;
@@ -1067,12 +1068,13 @@ std::string TnEstadoResultados::Cadastro(const TnResultado& r, int evento) {
   if (it == e.cadastros.end() && bases == e.basesDoCadastro.end()) return "-";
   std::vector<std::string> linhas;
   if (it != e.cadastros.end()) linhas = it->second;
-  // A base row of an event that took nothing in the result (the hour's
-  // price always counts) adds nothing to it.
+  // A base row of an event that gave nothing in the result (none of its
+  // rows; for an average, in no result of the contract up to it) adds
+  // nothing to it; the hour's price always counts.
   if (bases != e.basesDoCadastro.end()) {
     const TFontes& f = FontesDo(r);
     for (const auto& [base, tipo, linha] : bases->second)
-      if (TipoDePreco(tipo) || f.Fontes.count(base) != 0 || (TipoDeMedia(tipo) && f.DoContrato.count(base) != 0))
+      if (TipoDePreco(tipo) || f.Linhas.count(base) != 0 || (TipoDeMedia(tipo) && f.DoContrato.count(base) != 0))
         linhas.push_back(linha);
   }
   std::sort(linhas.begin(), linhas.end());
@@ -1152,13 +1154,20 @@ void TnEstadoResultados::LerFontesDosEventos(TEmpresa& e, int empresa) {
       pl::Variant(empresa));
   for (vr->First(); !vr->Eof(); vr->Next())
     e.lancadosNoPeriodo[DoisInteiros(*vr)].insert(vr->Fields(2)->AsInteger());
-  for (const char* t : {"EVENTOFIXO", "FERIASMOVIM", "RESCISAOMOVIM"}) {
+  for (const char* t : {"EVENTOFIXO", "FERIASMOVIM"}) {
     if (!pl::TabelaTemColunas(t, {"CODIGOEMPRESA", "CODIGOFUNCCONTR", "CODIGOEVENTO"})) continue;
     auto ds = pl::ExecutarSQL(std::string("SELECT DISTINCT CODIGOFUNCCONTR, CODIGOEVENTO FROM ") + t +
                                   " WHERE CODIGOEMPRESA = :E",
                               pl::Variant(empresa));
     for (ds->First(); !ds->Eof(); ds->Next())
       e.lancados[ds->Fields(0)->AsInteger()].insert(ds->Fields(1)->AsInteger());
+  }
+  if (pl::TabelaTemColunas("RESCISAOMOVIM", {"CODIGOEMPRESA", "CODIGOFUNCCONTR", "COMPLEMENTAR", "CODIGOEVENTO"})) {
+    auto ds = pl::ExecutarSQL(
+        "SELECT DISTINCT CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO FROM RESCISAOMOVIM WHERE CODIGOEMPRESA = :E",
+        pl::Variant(empresa));
+    for (ds->First(); !ds->Eof(); ds->Next())
+      e.movimentoDaRescisao[DoisInteiros(*ds)].insert(ds->Fields(2)->AsInteger());
   }
 }
 
@@ -1186,11 +1195,15 @@ const TnEstadoResultados::TFontes& TnEstadoResultados::FontesDo(const TnResultad
         m[x.Chave.Contrato].emplace_back(Competencia(x.Chave), &it->second);
   }
   TFontes& f = e.fontes[r];
-  // What is launched for it: its period's, the contract's fixed events and
-  // movements; its own values besides.
+  // What is launched for it: its period's, the contract's fixed events, a
+  // receipt's movements, a termination's own movement; its own values.
   if (const auto it = e.lancados.find(r.Contrato); it != e.lancados.end()) f.Lancados = it->second;
   if (const auto it = e.lancadosNoPeriodo.find({r.Contrato, r.Periodo}); it != e.lancadosNoPeriodo.end())
     f.Lancados.insert(it->second.begin(), it->second.end());
+  if (r.Tipo == TnTipoResultado::Rescisao)
+    if (const auto it = e.movimentoDaRescisao.find({r.Contrato, r.Seq}); it != e.movimentoDaRescisao.end())
+      f.Lancados.insert(it->second.begin(), it->second.end());
+  f.Linhas.insert(linhas.begin(), linhas.end());
   f.Fontes = f.Lancados;
   f.Fontes.insert(linhas.begin(), linhas.end());
   // The events of the contract's results up to its competence, which its

@@ -193,10 +193,10 @@ class TnEstadoResultados {
   TEmpresa& Da(int empresa);
   void LerCadastros(int empresa);
   void LerFontesDosEventos(TEmpresa& e, int empresa);
-  // What can give a result's events a value: the events in its rows or
-  // launched for it, those launched, the events of its contract's results.
+  // What can give a result's events a value: the events in its rows, those
+  // launched for it, both, the events of its contract's results up to it.
   struct TFontes {
-    std::set<int> Fontes, Lancados, DoContrato;
+    std::set<int> Linhas, Lancados, Fontes, DoContrato;
   };
   const TFontes& FontesDo(const TnResultado& r);
   std::map<int, std::unique_ptr<TEmpresa>> empresas_;

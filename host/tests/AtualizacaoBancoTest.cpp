@@ -745,6 +745,21 @@ TEST_P(AtualizacaoBanco, ResultsRecordedBeforeTheirReadsWereKeptAreNeverCalledSt
   lista = tela();
   EXPECT_NE(lista.texto.find("; 6 resultados foram gravados por uma versão anterior"), std::string::npos)
       << lista.texto;
+  // Its events' registry left out of its record, as an earlier version
+  // wrote it, counts it again too.
+  pl::AbrirConexao(demo_, false);
+  pl::ExecutarSQLDireto(
+      "DELETE FROM RESULTADOLEITURA WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2 AND CODIGOPERCALCULO = 2 "
+      "AND TIPOLEITURA IN (11, 12)");
+  pl::FecharConexao();
+  lista = tela();
+  EXPECT_NE(lista.texto.find("; 7 resultados foram gravados por uma versão anterior"), std::string::npos)
+      << lista.texto;
+  ASSERT_EQ(Rodar("run TnmoxDPCalculo --selecao CodigoEmpresa=1 --selecao CodigoPerCalculo=2 --yes Funcs=2 "
+                  "--out " +
+                  (pasta_ / "saida").string() + " " + Db(demo_))
+                .codigo,
+            0);
   pl::AbrirConexao(demo_, false);
   const std::string onde =
       " FROM RESULTADOLEITURA WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2 AND CODIGOPERCALCULO = 2 AND SEQ = 0";

@@ -221,6 +221,22 @@ struct TnEstadoResultados::TEmpresa {
   std::set<int> mediados;  // the events some average takes
   bool incidenciasLidas = false;
   std::map<int, std::string> incidencias;  // event -> its incidences
+  bool cadastrosLidos = false;
+  std::map<int, std::string> regras;  // event -> its rules' rows
+  std::map<int, std::vector<std::string>> cadastros;  // event -> its registry's rows but its bases
+  // event -> its base rows: the base event, its kind, the row
+  std::map<int, std::vector<std::tuple<int, int, std::string>>> basesDoCadastro;
+  std::map<int, std::set<int>> tiposDoEvento;     // event -> the kinds of calculation it enters
+  std::map<int, std::set<int>> fontesDoEvento;     // event -> the events its value is formed from
+  std::map<int, std::set<int>> mediasDoEvento;     // event -> the events it averages (base kinds 61 to 80)
+  std::set<int> semFonte;                          // events whose value its bases and launches do not bound
+  std::set<int> embutidos;                         // the built-in events of the payroll-loan advance
+  std::map<int, std::set<int>> lancados;           // contract -> its fixed events and its receipts' movements
+  std::map<std::pair<int, int>, std::set<int>> movimentoDaRescisao;  // (contract, complement) -> its movement
+  std::map<std::pair<int, int>, std::set<int>> lancadosNoPeriodo;  // (contract, period) -> its launches' events
+  // contract -> its results' competences and events, once read
+  std::optional<std::map<int, std::vector<std::pair<pl::TDateTime, const std::set<int>*>>>> doContrato;
+  std::map<TnResultado, TnEstadoResultados::TFontes> fontes;  // FontesDo's, once asked
   bool recibosLidos = false;
   std::vector<TRecibo> recibos;
   std::map<TChaveRecibo, std::string> reciboTexto;
@@ -925,6 +941,332 @@ std::string TnEstadoResultados::Incidencia(int empresa, int evento) {
   return it == e.incidencias.end() ? std::string("-") : it->second;
 }
 
+namespace {
+
+// The columns of an event's registry its incidence read holds (kind 9),
+// its description, and those that say who wrote a row and when.
+bool ForaDoCadastro(const std::string& coluna) {
+  static const std::set<std::string> fora = {
+      "INSSMENSAL", "INSS13", "INSSFERIAS", "INSSMENSALEMP", "INSS13EMP", "INSSFERIASEMP", "FGTSMENSAL",
+      "FGTS13", "FGTSFERIAS", "IRRFMENSAL", "IRRF13", "IRRFFERIAS", "IRRFLUCRO", "PISMENSAL", "PIS13",
+      "PISFERIAS", "BASESALFAMILIA", "SALFIXO", "SALCONTRIB", "SALHORAEXTRA", "SALADIC", "SALCOMIS",
+      "SAL1TERCFERIAS", "INSSDIFBASE", "INCIDESOCIALCP", "INCIDESOCIALIRRF", "INCIDESOCIALFGTS",
+      "INCIDESOCIALCONTRSIND", "TETOREMUN", "EVENTOFORMARBASES", "BASEPENSAO", "DESCREVENTO", "DATAHORALCTO",
+      "CODIGOUSUARIO",
+      // The place in the order of calculation, which every run computes
+      // from the bases and formulas and writes again.
+      "ORDEMCALCULO"};
+  return fora.count(coluna) != 0;
+}
+
+// Base kinds that price the event's hour (16 to 30, 100 to 119): they give
+// it nothing without a quantity of its own; and those of the averages of
+// the contract's months (61 to 80).
+bool TipoDePreco(int tipo) { return (tipo >= 16 && tipo <= 30) || (tipo >= 100 && tipo <= 119); }
+bool TipoDeMedia(int tipo) { return tipo >= 61 && tipo <= 80; }
+
+// What decides whether a calculation runs an event: these columns of its
+// registry, and its rows of the tables of rules (`Regra` below).
+bool DasRegras(const std::string& coluna) {
+  static const std::set<std::string> regras = {"CODIGOEVENTO", "CODIGOESTRUT", "CODIGOPROCED",
+                                               "PROCEDPERSONALIZADO", "DATAINICIAL"};
+  return regras.count(coluna) != 0;
+}
+
+}  // namespace
+
+void TnEstadoResultados::LerCadastros(int empresa) {
+  TEmpresa& e = Da(empresa);
+  if (!e.cadastrosLidos) {
+    e.cadastrosLidos = true;
+    std::map<int, std::vector<std::string>> cadastro, regras;
+    // Each table's rows, every column but those above, under each event
+    // code they hold (the substitute events too; a base row under the event
+    // it forms only).
+    struct TTabela {
+      const char* Nome;
+      std::vector<const char*> Eventos;
+      bool DaEmpresa, Regra;
+    };
+    const std::vector<TTabela> tabelas = {
+        {"EVENTO", {"CODIGOEVENTO"}, false, false},
+        {"EVENTOTIPOCALC", {"CODIGOEVENTO"}, false, true},
+        {"EVENTOTPCONTR", {"CODIGOEVENTO"}, false, true},
+        {"EVENTOSITUACAO", {"CODIGOEVENTO"}, false, true},
+        {"EVENTOSELECAO", {"CODIGOEVENTO"}, false, true},
+        {"EVENTOSUBST", {"CODIGOEVENTO", "CODIGOEVENTOSUBST"}, false, false},
+        {"EVENTOBASE", {"CODIGOEVENTO"}, false, false},
+        {"EVENTOFORMULA", {"CODIGOEVENTO"}, false, false},
+        {"EVENTOFIXOPADRAO", {"CODIGOEVENTO"}, false, false},
+        // The vacation advance's links, under the advance event that
+        // discounts by them (a run links it to the events of its structures).
+        {"EVENTOANTECIPFERIAS", {"CODIGOEVENTOANTECIP"}, false, false},
+        {"EVENTOEMP", {"CODIGOEVENTO"}, true, false},
+        {"EVENTOEMPRESA", {"CODIGOEVENTO"}, true, false},
+        {"EVENTOPROCESSODET", {"CODIGOEVENTO"}, true, false},
+    };
+    std::set<int> comFormula;
+    std::map<int, std::set<int>> processos;  // lawsuit -> its events
+    for (const TTabela& t : tabelas) {
+      if (!pl::TabelaTemColunas(t.Nome, {"CODIGOEVENTO"})) continue;
+      auto ds = t.DaEmpresa ? pl::ExecutarSQL(std::string("SELECT * FROM ") + t.Nome + " WHERE CODIGOEMPRESA = :E",
+                                              pl::Variant(empresa))
+                            : pl::ExecutarSQL(std::string("SELECT * FROM ") + t.Nome);
+      std::vector<const pl::TField*> chaves;
+      for (const char* c : t.Eventos)
+        if (const pl::TField* f = ds->FindField(c)) chaves.push_back(f);
+      const pl::TField* processo = ds->FindField("CODIGOPROCESSOJUDADM");
+      const pl::TField* status = std::string_view(t.Nome) == "EVENTOEMP" ? ds->FindField("STATUS") : nullptr;
+      const bool base = std::string_view(t.Nome) == "EVENTOBASE";
+      const pl::TField* eventoBase = base ? ds->FindField("CODIGOEVENTOBASE") : nullptr;
+      const pl::TField* tipoBase = base ? ds->FindField("CODIGOTIPO") : nullptr;
+      for (ds->First(); !ds->Eof(); ds->Next()) {
+        // An event in use in the company (status 1) is what no row says: a
+        // run registers so the events it calculated.
+        if (status != nullptr && !status->IsNull() && status->AsInteger() == 1) continue;
+        std::string linha = std::string(t.Nome) + ":", regra = linha;
+        for (int i = 0; i < ds->FieldCount(); ++i) {
+          const std::string nome = pl::UpperCase(ds->Fields(i)->FieldName());
+          if (ForaDoCadastro(nome)) continue;
+          const std::string v = nome + "=" + Texto(*ds->Fields(i)) + "|";
+          linha += v;
+          if (t.Regra || DasRegras(nome)) regra += v;
+        }
+        for (const pl::TField* f : chaves) {
+          if (f->IsNull()) continue;
+          const int ev = f->AsInteger();
+          if (base && eventoBase != nullptr && !eventoBase->IsNull())
+            e.basesDoCadastro[ev].emplace_back(eventoBase->AsInteger(),
+                                               tipoBase == nullptr || tipoBase->IsNull() ? 0 : tipoBase->AsInteger(),
+                                               linha);
+          else
+            cadastro[ev].push_back(linha);
+          if (t.Regra || std::string_view(t.Nome) == "EVENTO") regras[ev].push_back(regra);
+          if (std::string_view(t.Nome) == "EVENTOFORMULA") comFormula.insert(ev);
+          if (processo != nullptr && !processo->IsNull()) processos[processo->AsInteger()].insert(ev);
+        }
+      }
+    }
+    // The names formulas read, for every event with a formula.
+    if (!comFormula.empty() && pl::TabelaTemColunas("EVENTOFORMULACAMPO", {"NOME"})) {
+      auto ds = pl::ExecutarSQL("SELECT * FROM EVENTOFORMULACAMPO ORDER BY NOME");
+      std::string campos;
+      for (ds->First(); !ds->Eof(); ds->Next()) campos += Linha(*ds, 0) + "\n";
+      for (int ev : comFormula) cadastro[ev].push_back("EVENTOFORMULACAMPO:" + campos);
+    }
+    // The lawsuits that suspend an event's incidence: the lawsuit and its
+    // incidences' rows.
+    if (!processos.empty())
+      for (const char* t : {"PROCESSOJUDADM", "EVENTOPROCESSO"}) {
+        if (!pl::TabelaTemColunas(t, {"CODIGOPROCESSOJUDADM"})) continue;
+        auto ds = pl::ExecutarSQL(std::string("SELECT * FROM ") + t + " WHERE CODIGOEMPRESA = :E",
+                                  pl::Variant(empresa));
+        const pl::TField* processo = ds->FindField("CODIGOPROCESSOJUDADM");
+        std::map<int, std::vector<std::string>> porProcesso;
+        for (ds->First(); !ds->Eof(); ds->Next()) porProcesso[processo->AsInteger()].push_back(Linha(*ds, 0));
+        for (auto& [p, linhas] : porProcesso) {
+          const auto it = processos.find(p);
+          if (it == processos.end()) continue;
+          std::sort(linhas.begin(), linhas.end());
+          std::string texto = std::string(t) + ":";
+          for (const std::string& l : linhas) texto += l + "\n";
+          for (int ev : it->second) cadastro[ev].push_back(texto);
+        }
+      }
+    // As sets of rows: the order a table gives them in is none of it.
+    auto juntar = [](std::vector<std::string>& linhas) {
+      std::sort(linhas.begin(), linhas.end());
+      std::string t;
+      for (const std::string& l : linhas) t += l + "\n";
+      return t;
+    };
+    for (auto& [ev, linhas] : cadastro) e.cadastros[ev] = std::move(linhas);
+    for (auto& [ev, linhas] : regras) e.regras[ev] = juntar(linhas);
+    LerFontesDosEventos(e, empresa);
+  }
+}
+
+std::string TnEstadoResultados::Cadastro(const TnResultado& r, int evento) {
+  LerCadastros(r.Empresa);
+  TEmpresa& e = Da(r.Empresa);
+  const auto it = e.cadastros.find(evento);
+  const auto bases = e.basesDoCadastro.find(evento);
+  if (it == e.cadastros.end() && bases == e.basesDoCadastro.end()) return "-";
+  std::vector<std::string> linhas;
+  if (it != e.cadastros.end()) linhas = it->second;
+  // A base row of an event that gave nothing in the result (none of its
+  // rows; for an average, in no result of the contract up to it) adds
+  // nothing to it; the hour's price always counts.
+  if (bases != e.basesDoCadastro.end()) {
+    const TFontes& f = FontesDo(r);
+    for (const auto& [base, tipo, linha] : bases->second)
+      if (TipoDePreco(tipo) || f.Linhas.count(base) != 0 || (TipoDeMedia(tipo) && f.DoContrato.count(base) != 0))
+        linhas.push_back(linha);
+  }
+  std::sort(linhas.begin(), linhas.end());
+  std::string t;
+  for (const std::string& l : linhas) t += l + "\n";
+  return Resumo(t);
+}
+
+namespace {
+
+// The kinds of calculation whose events a calculation of kind `tipo` in
+// month `mes` may run: its own, and those the engine asks for some
+// structures (the vacation's in a month with a receipt, the 13th's in
+// December and in a termination, the monthly payroll's in the advance);
+// none for a kind that runs every event (a collective agreement's).
+std::set<int> TiposConsultados(int tipo, int mes) {
+  if (tipo <= 0 || tipo == 7) return {};
+  std::set<int> r = {tipo};
+  if (tipo == 1 || tipo == 5 || tipo == 6 || tipo == 15 || tipo == 60 || tipo == 61) {
+    r.insert({20, 50, 52});
+    if (mes == 12 || tipo == 60 || tipo == 61) r.insert({21, 22, 23});
+    if (tipo == 61) r.insert(60);
+  } else if (tipo == 8) {
+    r.insert(1);
+  } else if (tipo == 50 || tipo == 52) {
+    r.insert(20);
+  }
+  return r;
+}
+
+}  // namespace
+
+// What bounds each event's value: the events its bases take (by kind: the
+// result's own values, the averages of the contract's months), the
+// contract's launches of it, and whether anything else may give it one (no
+// base row of a quantity unless its procedure values only what is
+// launched, a formula of another kind than the hour's, a default fixed
+// event); and the built-in events of the payroll-loan advance, which the
+// run creates where missing and which give only what the contract's loan
+// discounts.
+void TnEstadoResultados::LerFontesDosEventos(TEmpresa& e, int empresa) {
+  // The procedure of the launched value (quantity launched, or its fixed
+  // bases, times the hour).
+  constexpr int kProcedLancado = 2;
+  std::set<int> comQuantidade;
+  auto ev = pl::ExecutarSQL("SELECT CODIGOEVENTO, CODIGOESTRUT, CODIGOPROCED FROM EVENTO");
+  for (ev->First(); !ev->Eof(); ev->Next()) {
+    const int evento = ev->Fields(0)->AsInteger();
+    const std::string estrutura = Texto(*ev->Fields(1));
+    if (estrutura == "01.02.05" || estrutura == "01.02.06") e.embutidos.insert(evento);
+    if (!ev->Fields(2)->IsNull() && ev->Fields(2)->AsInteger() == kProcedLancado) comQuantidade.insert(evento);
+  }
+  auto tc = pl::ExecutarSQL("SELECT CODIGOEVENTO, CODIGOTIPOCALC FROM EVENTOTIPOCALC");
+  for (tc->First(); !tc->Eof(); tc->Next())
+    e.tiposDoEvento[tc->Fields(0)->AsInteger()].insert(tc->Fields(1)->AsInteger());
+  auto bs = pl::ExecutarSQL("SELECT CODIGOEVENTO, CODIGOEVENTOBASE, CODIGOTIPO FROM EVENTOBASE");
+  for (bs->First(); !bs->Eof(); bs->Next()) {
+    if (bs->Fields(1)->IsNull()) continue;
+    const int evento = bs->Fields(0)->AsInteger(), base = bs->Fields(1)->AsInteger();
+    const int tipo = bs->Fields(2)->IsNull() ? 0 : bs->Fields(2)->AsInteger();
+    if (TipoDePreco(tipo)) continue;
+    comQuantidade.insert(evento);
+    (TipoDeMedia(tipo) ? e.mediasDoEvento : e.fontesDoEvento)[evento].insert(base);
+  }
+  auto fo = pl::ExecutarSQL("SELECT CODIGOEVENTO, CODIGOTIPO FROM EVENTOFORMULA");
+  for (fo->First(); !fo->Eof(); fo->Next())
+    if (fo->Fields(1)->IsNull() || !TipoDePreco(fo->Fields(1)->AsInteger()))
+      e.semFonte.insert(fo->Fields(0)->AsInteger());
+  auto fp = pl::ExecutarSQL("SELECT DISTINCT CODIGOEVENTO FROM EVENTOFIXOPADRAO");
+  for (fp->First(); !fp->Eof(); fp->Next()) e.semFonte.insert(fp->Fields(0)->AsInteger());
+  for (const auto& [evento, regras] : e.regras)
+    if (comQuantidade.count(evento) == 0) e.semFonte.insert(evento);
+  // The events launched for each contract: of a period, fixed (any month),
+  // of a receipt's or a termination's movement (any).
+  auto vr = pl::ExecutarSQL(
+      "SELECT DISTINCT CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO FROM EVENTOVARIAVEL WHERE CODIGOEMPRESA = :E",
+      pl::Variant(empresa));
+  for (vr->First(); !vr->Eof(); vr->Next())
+    e.lancadosNoPeriodo[DoisInteiros(*vr)].insert(vr->Fields(2)->AsInteger());
+  for (const char* t : {"EVENTOFIXO", "FERIASMOVIM"}) {
+    if (!pl::TabelaTemColunas(t, {"CODIGOEMPRESA", "CODIGOFUNCCONTR", "CODIGOEVENTO"})) continue;
+    auto ds = pl::ExecutarSQL(std::string("SELECT DISTINCT CODIGOFUNCCONTR, CODIGOEVENTO FROM ") + t +
+                                  " WHERE CODIGOEMPRESA = :E",
+                              pl::Variant(empresa));
+    for (ds->First(); !ds->Eof(); ds->Next())
+      e.lancados[ds->Fields(0)->AsInteger()].insert(ds->Fields(1)->AsInteger());
+  }
+  if (pl::TabelaTemColunas("RESCISAOMOVIM", {"CODIGOEMPRESA", "CODIGOFUNCCONTR", "COMPLEMENTAR", "CODIGOEVENTO"})) {
+    auto ds = pl::ExecutarSQL(
+        "SELECT DISTINCT CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO FROM RESCISAOMOVIM WHERE CODIGOEMPRESA = :E",
+        pl::Variant(empresa));
+    for (ds->First(); !ds->Eof(); ds->Next())
+      e.movimentoDaRescisao[DoisInteiros(*ds)].insert(ds->Fields(2)->AsInteger());
+  }
+}
+
+const TnEstadoResultados::TFontes& TnEstadoResultados::FontesDo(const TnResultado& r) {
+  const std::vector<int> linhas = Eventos(r);  // reads the company's results
+  TEmpresa& e = Da(r.Empresa);
+  if (const auto it = e.fontes.find(r); it != e.fontes.end()) return it->second;
+  if (!e.doContrato) {
+    // Each contract's results: their competences and events.
+    auto& m = e.doContrato.emplace();
+    for (const auto& [chave, codigos] : e.eventosDoPeriodo) {
+      const TPeriodo* p = Periodo(r.Empresa, chave.second);
+      m[chave.first].emplace_back(p != nullptr ? p->Compet : 0, &codigos);
+    }
+    for (const auto& [chave, codigos] : e.eventosDaRescisao) {
+      TnResultado x;
+      x.Tipo = TnTipoResultado::Rescisao;
+      x.Empresa = r.Empresa;
+      x.Contrato = chave.first;
+      x.Seq = chave.second;
+      m[chave.first].emplace_back(Competencia(x), &codigos);
+    }
+    for (const TRecibo& x : Recibos(r.Empresa))
+      if (const auto it = e.eventosDoRecibo.find(ChaveRecibo(x.Chave)); it != e.eventosDoRecibo.end())
+        m[x.Chave.Contrato].emplace_back(Competencia(x.Chave), &it->second);
+  }
+  TFontes& f = e.fontes[r];
+  // What is launched for it: its period's, the contract's fixed events, a
+  // receipt's movements, a termination's own movement; its own values.
+  if (const auto it = e.lancados.find(r.Contrato); it != e.lancados.end()) f.Lancados = it->second;
+  if (const auto it = e.lancadosNoPeriodo.find({r.Contrato, r.Periodo}); it != e.lancadosNoPeriodo.end())
+    f.Lancados.insert(it->second.begin(), it->second.end());
+  if (r.Tipo == TnTipoResultado::Rescisao)
+    if (const auto it = e.movimentoDaRescisao.find({r.Contrato, r.Seq}); it != e.movimentoDaRescisao.end())
+      f.Lancados.insert(it->second.begin(), it->second.end());
+  f.Linhas.insert(linhas.begin(), linhas.end());
+  f.Fontes = f.Lancados;
+  f.Fontes.insert(linhas.begin(), linhas.end());
+  // The events of the contract's results up to its competence, which its
+  // averages take (a later month is in no window of it).
+  const pl::TDateTime ate = Competencia(r);
+  if (const auto it = e.doContrato->find(r.Contrato); it != e.doContrato->end())
+    for (const auto& [compet, codigos] : it->second)
+      if (ate <= 0 || compet <= ate) f.DoContrato.insert(codigos->begin(), codigos->end());
+  return f;
+}
+
+std::string TnEstadoResultados::RegrasDosOutros(const TnResultado& r, const std::set<int>& usados) {
+  LerCadastros(r.Empresa);
+  const TFontes& f = FontesDo(r);
+  TEmpresa& e = Da(r.Empresa);
+  const TPeriodo* p = Periodo(r.Empresa, r.Periodo);
+  const std::set<int> tipos = p != nullptr ? TiposConsultados(p->Tipo, pl::MonthOf(p->Compet)) : std::set<int>{};
+  auto algum = [](const std::map<int, std::set<int>>& m, int evento, const std::set<int>& em) {
+    const auto it = m.find(evento);
+    return it != m.end() && std::any_of(it->second.begin(), it->second.end(),
+                                        [&](int x) { return em.count(x) != 0; });
+  };
+  // The others' rules the result's calculation asked, of the events of its
+  // kinds that could give it something: one not launched for it whose
+  // bases took nothing (no value in its rows or launched, no month of the
+  // contract with the averaged event) gives nothing in or out of it.
+  std::string t;
+  for (const auto& [ev, regras] : e.regras) {
+    if (usados.count(ev) != 0 || e.embutidos.count(ev) != 0) continue;
+    if (!tipos.empty() && !algum(e.tiposDoEvento, ev, tipos)) continue;
+    const bool podeDar = e.semFonte.count(ev) != 0 || f.Lancados.count(ev) != 0 ||
+                         algum(e.fontesDoEvento, ev, f.Fontes) || algum(e.mediasDoEvento, ev, f.DoContrato);
+    if (podeDar) t += std::to_string(ev) + ":" + regras;
+  }
+  return Resumo(t + "#");
+}
+
 std::string TnEstadoResultados::Entradas(const TnResultado& r) {
   TEmpresa& e = Da(r.Empresa);
   if (!e.entradasLidas) {
@@ -1536,6 +1878,11 @@ constexpr int kLeituraIncidencia = 9;
 // VERSAOLIDA "statement:digest" (the statement's text in LEITURACOMANDO),
 // VERSAOENTRADAS its values.
 constexpr int kLeituraConsulta = 10;
+// The kind of a read row that is an event's registry and rules (the event
+// in CONTRATOLIDO), and of the one row of the rules of the events its
+// calculation looked up and left out.
+constexpr int kLeituraCadastro = 11;
+constexpr int kLeituraRegras = 12;
 
 std::string Hex(std::uint64_t h) {
   char b[32];
@@ -1744,6 +2091,21 @@ void GravarLeituras(TnEstadoResultados& estado, const std::vector<TnLeiturasDoRe
     for (const int evento : estado.Eventos(r))
       linha(++seq, kLeituraIncidencia, {nulo, evento, nulo, nulo, nulo, nulo}, estado.Incidencia(r.Empresa, evento),
             {});
+    // The registry of each event it used: those its rows hold and those its
+    // calculation ran (one that gave nothing too); and what kept the others
+    // it looked up out of it.
+    if (!l.Eventos.empty() || r.Tipo != TnTipoResultado::ForaDoPeriodo) {
+      const std::vector<int> nasLinhas = estado.Eventos(r);
+      std::set<int> usados(nasLinhas.begin(), nasLinhas.end());
+      for (const auto& [evento, regras] : l.Eventos)
+        if (regras != 1) usados.insert(evento);
+      for (const int evento : usados)
+        linha(++seq, kLeituraCadastro, {nulo, evento, nulo, nulo, nulo, nulo}, estado.Cadastro(r, evento),
+              {});
+      if (!l.Eventos.empty())
+        linha(++seq, kLeituraRegras, {nulo, nulo, nulo, nulo, nulo, nulo},
+              estado.RegrasDosOutros(r, usados), {});
+    }
     // Its calculation's queries, with what they find now (values too long
     // for the column are kept as unknown: named until calculated again).
     for (const TnConsultaLida& q : l.Consultas) {
@@ -2243,17 +2605,33 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
       // The tables in force moved with its dates or its payment: those say it.
       if (!datasMudaram) a.D.Motivos.insert(a.D.Motivos.end(), tabelas.begin(), tabelas.end());
       if (SemPartesLidas(antes, agora)) a.D.Motivos.push_back(MotivoEntrada('?', l.Resultado.Tipo, true));
-      for (const auto& [parte, resumo] : agora)
-        if (antes.count(parte) == 0) {
-          incompletos.push_back(l.Resultado);
-          break;
-        }
+      // Recorded by an earlier version: a part it compares now left out, or
+      // the registry of the events its rows hold.
+      bool incompleto = std::any_of(agora.begin(), agora.end(),
+                                    [&](const auto& p) { return antes.count(p.first) == 0; });
+      if (!incompleto && l.Resultado.Tipo != TnTipoResultado::ForaDoPeriodo &&
+          std::none_of(l.Lidos.begin(), l.Lidos.end(),
+                       [](const TLido& x) { return static_cast<int>(x.Resultado.Tipo) == kLeituraCadastro; }))
+        incompleto = !estado.Eventos(l.Resultado).empty();
+      if (incompleto) incompletos.push_back(l.Resultado);
+      std::set<int> usados;  // the events whose registry it read
+      const std::string* regrasDosOutros = nullptr;
       for (const TLido& x : l.Lidos) {
         if (static_cast<int>(x.Resultado.Tipo) == kLeituraConsulta) {
           const std::string motivo = consultas.Motivo(x.Versao, x.Valores);
           if (!motivo.empty() &&
               std::find(a.D.Motivos.begin(), a.D.Motivos.end(), motivo) == a.D.Motivos.end())
             a.D.Motivos.push_back(motivo);
+          continue;
+        }
+        if (static_cast<int>(x.Resultado.Tipo) == kLeituraCadastro) {
+          usados.insert(x.Resultado.Contrato);
+          if (estado.Cadastro(l.Resultado, x.Resultado.Contrato) != x.Versao)
+            a.D.Motivos.push_back("o cadastro do evento " + std::to_string(x.Resultado.Contrato) + " mudou");
+          continue;
+        }
+        if (static_cast<int>(x.Resultado.Tipo) == kLeituraRegras) {
+          regrasDosOutros = &x.Versao;
           continue;
         }
         if (static_cast<int>(x.Resultado.Tipo) == kLeituraIncidencia) {
@@ -2275,6 +2653,10 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
                                : x.Versao.empty() ? ", que foi calculado depois"
                                                   : ", que mudou"));
       }
+      if (regrasDosOutros != nullptr && estado.RegrasDosOutros(l.Resultado, usados) != *regrasDosOutros)
+        a.D.Motivos.push_back(
+            "as regras dos eventos que o cálculo deixou de fora mudaram (em que cálculos, contratos, situações ou "
+            "seleções cada um entra)");
       SemRepetirAChave(a.D.Motivos);
       if (outroContrato) a.D.Motivos.push_back(MotivoEntrada('X', l.Resultado.Tipo, true));
       // Rewritten by a stopped run, or by another with nothing else changed
@@ -2667,7 +3049,6 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
   static const char* const kESocial =
       "o estado dos eventos do eSocial da empresa: o cálculo recusa um mês fechado, não lê deles valores";
   static const char* const kDebitos = "os débitos feitos dos resultados, que o cálculo nomeia quando os refaz";
-  static const char* const kDoEvento = "as regras de cada evento (por empresa, situação, tipo de cálculo e de contrato)";
   static const char* const kOutrasEmpresas = "as outras empresas e os vínculos da pessoa fora desta empresa";
   static const char* const kTerceiros = "os pagamentos a terceiros e os seus encargos";
   static const char* const kSelecoes = "as seleções de eventos dos cargos e dos sindicatos";
@@ -2842,10 +3223,27 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"IMPPORTALESOCIALIMPORTANDO", "-", "-", "-", "a marca de uma importação do eSocial em curso, que o cálculo espera"},
       {"DEBITOFEDERAL", "-", "-", "-", kDebitos},
       {"DEBITOFGTS", "-", "-", "-", kDebitos},
+      {"EVENTOHISTORICOHS", "-", "-", "-",
+       "o histórico das mudanças da ordem de cálculo dos eventos: a ordem em vigor é do cadastro do evento"},
+      // The events' registry and rules: of each event the result used, and
+      // what kept out the others its calculation looked up.
+      {"EVENTO", "G", "G", "G", ""},
+      {"EVENTOANTECIPFERIAS", "G", "G", "G", ""},
+      {"EVENTOBASE", "G", "G", "G", ""},
+      {"EVENTOEMP", "G", "G", "G", ""},
+      {"EVENTOEMPRESA", "G", "G", "G", ""},
+      {"EVENTOFIXOPADRAO", "G", "G", "G", ""},
+      {"EVENTOFORMULA", "G", "G", "G", ""},
+      {"EVENTOFORMULACAMPO", "G", "G", "G", ""},
+      {"EVENTOPROCESSO", "G", "G", "G", ""},
+      {"EVENTOPROCESSODET", "G", "G", "G", ""},
+      {"PROCESSOJUDADM", "G", "G", "G", ""},
+      {"EVENTOSELECAO", "G", "G", "G", ""},
+      {"EVENTOSITUACAO", "G", "G", "G", ""},
+      {"EVENTOSUBST", "G", "G", "G", ""},
+      {"EVENTOTIPOCALC", "G", "G", "G", ""},
+      {"EVENTOTPCONTR", "G", "G", "G", ""},
       // Inputs the list does not record yet, each with what it holds.
-      {"EVENTO", "?", "?", "?",
-       "o cadastro de cada evento: a sua incidência nas bases é gravada no que o resultado leu, o resto (o tipo, "
-       "os limites, o arredondamento) ainda não"},
       {"CFGEMPRESAMOX", "?", "?", "?",
        "as opções do cálculo da empresa (a competência do cálculo patronal é gravada, as outras ainda não)"},
       {"CFGEMPRESAMOXOPCAO", "?", "?", "?", "as opções do cálculo da empresa por competência"},
@@ -2870,21 +3268,6 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"ESOCIALCFG", "?", "?", "?", "a classificação tributária da empresa no eSocial"},
       {"ESOCIALINCIRRF", "?", "?", "?", "as incidências de IRRF do eSocial que classificam as bases gravadas"},
       {"ESTRUTURA", "?", "?", "?", "a estrutura das contas, lida por procedimentos de eventos"},
-      {"EVENTOANTECIPFERIAS", "?", "?", "?", kDoEvento},
-      {"EVENTOBASE", "?", "?", "?", "as bases que cada evento forma (as médias, os limites)"},
-      {"EVENTOEMP", "?", "?", "?", kDoEvento},
-      {"EVENTOEMPRESA", "?", "?", "?", kDoEvento},
-      {"EVENTOFIXOPADRAO", "?", "?", "?", kDoEvento},
-      {"EVENTOFORMULA", "?", "?", "?", "as fórmulas dos eventos"},
-      {"EVENTOFORMULACAMPO", "?", "?", "?", "as fórmulas dos eventos"},
-      {"EVENTOHISTORICOHS", "?", "?", "?", kDoEvento},
-      {"EVENTOPROCESSO", "?", "?", "?", "os processos judiciais que suspendem a incidência de eventos"},
-      {"EVENTOPROCESSODET", "?", "?", "?", "os processos judiciais que suspendem a incidência de eventos"},
-      {"PROCESSOJUDADM", "?", "?", "?", "os processos judiciais que suspendem a incidência de eventos"},
-      {"EVENTOSITUACAO", "?", "?", "?", kDoEvento},
-      {"EVENTOSUBST", "?", "?", "?", kDoEvento},
-      {"EVENTOTIPOCALC", "?", "?", "?", kDoEvento},
-      {"EVENTOTPCONTR", "?", "?", "?", kDoEvento},
       {"FAIXAVALORADICIONAL", "?", "?", "?", "as faixas de valores adicionais"},
       {"FAIXAVALORADICIONALHIST", "?", "?", "?", "as faixas de valores adicionais"},
       {"FAIXAVALORADICIONALITEM", "?", "?", "?", "as faixas de valores adicionais"},
@@ -2911,7 +3294,6 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"REGRAENCARGOESOCIAL", "?", "?", "?", "as regras dos encargos declarados ao eSocial"},
       {"SELECAO", "?", "?", "?", kSelecoes},
       {"SINDSELECAO", "?", "?", "?", kSelecoes},
-      {"EVENTOSELECAO", "?", "?", "?", kSelecoes},
       {"SERVICOTERC", "?", "?", "?", kTerceiros},
       {"TERCEIRO", "?", "?", "?", kTerceiros},
       {"TERCEIROPGTO", "?", "?", "?", kTerceiros},

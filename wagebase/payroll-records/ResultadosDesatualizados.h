@@ -11,7 +11,9 @@
 // calculation's cursors read of the contract for its dates: the leaves, the
 // dependants, the admission, the contract's row and type, the person's
 // other contracts, another employer's bases; for the 13th, which months of its year had a result, a
-// month without one read too), each as a digest of the rows it held then. Staleness is one comparison over the
+// month without one read too; the registry and rules of each event its
+// calculation ran or holds, and the rules of those it left out), each as a
+// digest of the rows it held then. Staleness is one comparison over the
 // stored state (ResultadosDesatualizados): a result is stale when something
 // it read now holds other rows or none, or when it read a stale result. A
 // digest, not a time stamp: a recalculation that changes nothing leaves
@@ -25,6 +27,7 @@
 // recorded reads (an updated database's results: its list stays usable).
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -79,6 +82,19 @@ class TnEstadoResultados {
   // read of each.
   std::vector<int> Eventos(const TnResultado& r);
   std::string Incidencia(int empresa, int evento);
+  // The digest of the rest of an event's registry and of its rules (its
+  // limits, rounding, formulas, bases, the kinds of calculation, contract
+  // and situation it enters, the company's and the lawsuits' rows of it):
+  // what a calculation that ran it read ("-": no such event). A base row
+  // counts where its base event took something in the result.
+  std::string Cadastro(const TnResultado& r, int evento);
+  // The digest of what decides, for each event not in `usados` that the
+  // result's calculation asks (one of the kinds of calculation its kind
+  // runs) and that could give it something, whether the calculation runs
+  // it (its structure and procedure, the kinds of calculation, contract and
+  // situation, the selections): what a calculation that looked it up and
+  // left it out read.
+  std::string RegrasDosOutros(const TnResultado& r, const std::set<int>& usados);
   // The order the results are calculated in: competence, then within it the
   // advance, the 13th's instalments, vacation receipts, terminations and
   // their complements, the month's payrolls; then the person's calculation
@@ -176,6 +192,14 @@ class TnEstadoResultados {
   std::string EntradasLidas(const TnResultado& r);
   struct TEmpresa;
   TEmpresa& Da(int empresa);
+  void LerCadastros(int empresa);
+  void LerFontesDosEventos(TEmpresa& e, int empresa);
+  // What can give a result's events a value: the events in its rows, those
+  // launched for it, both, the events of its contract's results up to it.
+  struct TFontes {
+    std::set<int> Linhas, Lancados, Fontes, DoContrato;
+  };
+  const TFontes& FontesDo(const TnResultado& r);
   std::map<int, std::unique_ptr<TEmpresa>> empresas_;
 };
 
@@ -199,6 +223,10 @@ struct TnLeiturasDoResultado {
   // Recorded with what they found when the result is (a digest of the rows,
   // as a set unless the statement orders them).
   std::vector<TnConsultaLida> Consultas = {};
+  // The events its calculation looked up, each with what the event's rules
+  // said (0 run without asking them, 1 kept out, 2 let in); the events its
+  // rows hold are read too.
+  std::map<int, int> Eventos = {};
 };
 void GravarLeituras(TnEstadoResultados& estado, const std::vector<TnLeiturasDoResultado>& leituras);
 // Forgets what the results read (taken away with nothing in their place).
@@ -283,7 +311,9 @@ int NomearResultadosDesatualizados(const std::string& empresas, pl::TDateTime co
 // rows are results, read by their own digest, "-" when they are no input of
 // it, "?" when they are an input the list does not record yet, "E" when
 // the calculation's own queries of them (those that read only such tables)
-// are recorded with the result and run again to compare; `Porque` says why
+// are recorded with the result and run again to compare, "G" when they are
+// the events' registry and rules (read rows of each event the result used,
+// and one of what kept out the others its calculation looked up); `Porque` says why
 // for "-", what for "?", and for "E" what changed, as the list says it.
 struct TnTabelaLida {
   const char* Tabela;

@@ -526,8 +526,9 @@ TEST_P(ResultadosDesatualizadosBanco, AStoppedRunsResultsWithoutTheirReadsAreSta
 // as they are now, stands again.
 TEST_P(ResultadosDesatualizadosBanco, AResultKeepsOnlyTheReadsOfWhatComesBeforeIt) {
   Gravar({{Periodo(2), {Periodo(5), Recibo(), Periodo(1)}}});
-  // the results it read (an event's incidence, kind 9, is a read of its own)
-  auto ds = pl::ExecutarSQL("SELECT COUNT(*) FROM RESULTADOLEITURA WHERE SEQ > 0 AND TIPOLEITURA <> 9");
+  // the results it read (an event's incidence, kind 9, and its registry,
+  // kind 11, are reads of their own)
+  auto ds = pl::ExecutarSQL("SELECT COUNT(*) FROM RESULTADOLEITURA WHERE SEQ > 0 AND TIPOLEITURA NOT IN (9, 11)");
   EXPECT_EQ(ds->Fields(0)->AsInteger(), 1);  // May only
   Executar({"UPDATE CALCULOEVENTO SET VALOREVENTO = 1.00 WHERE CODIGOPERCALCULO = 5"});
   EXPECT_TRUE(Desatualizados().empty());

@@ -560,6 +560,14 @@ class TCalculoContainer {
   std::map<int, std::unique_ptr<TCalculoAvos>> FCalculoAvos;
   std::map<int, std::vector<TDadosFaixaINSS>> FListaFaixaINSS;
   std::unordered_map<TRecMediaCalculada, std::unique_ptr<TMediaAcumulada>> FMediaAcumulada;
+  // The events the contract's calculation looked up, each with what its
+  // rules said: 0 run (no rule asked), 1 kept out by them, 2 let in. A
+  // result reads the registry of those it ran, and the rules of the others.
+  std::map<int, int> FEventosConsultados;
+  void NotarEventoConsultado(int evento, int estado) {
+    int& e = FEventosConsultados.try_emplace(evento, estado).first->second;
+    if (estado == 2 || (estado == 1 && e == 0)) e = estado;
+  }
   std::map<int, int> FIndiceMediaPorEvento;
   std::uint64_t FGeracaoMediaAcumulada = 0;
 

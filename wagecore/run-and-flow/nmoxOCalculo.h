@@ -943,6 +943,9 @@ class TmoxOCalculo {
   // by GravarLeiturasDaExecucao; the stored state it read, kept to name the
   // stale results once the run committed.
   std::map<std::pair<int, int>, std::set<pl::TDateTime>> FMesesDeMedia;
+  // The events each contract's calculation looked up, and what their rules
+  // said (TCalculoContainer::FEventosConsultados), gathered the same way.
+  std::map<std::pair<int, int>, std::map<int, int>> FEventosDosContratos;
   std::shared_ptr<TnEstadoResultados> FEstadoResultados;
   // The contracts' queries of the tables the stored inputs do not hold
   // (TabelasLidas' part "E"), recorded while the loop runs.

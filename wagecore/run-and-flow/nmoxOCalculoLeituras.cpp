@@ -358,6 +358,13 @@ TConsultasDaExecucao ConsultasDaExecucao(std::shared_ptr<pl::TRegistroLeituras>&
 
 void TmoxOCalculo::GuardarMesesDeMedia(int empresa, int contrato) {
   const TCalculoContainer& c = *FContainer;
+  // The events it looked up (a person of several bonds is calculated in two
+  // passes: both count).
+  std::map<int, int>& eventos = FEventosDosContratos[{empresa, contrato}];
+  for (const auto& [evento, regras] : c.FEventosConsultados) {
+    int& e = eventos.try_emplace(evento, regras).first->second;
+    if (regras == 2 || (regras == 0 && e == 1)) e = regras;
+  }
   if (c.FMediaAcumulada.empty()) return;
   std::set<pl::TDateTime>& meses = FMesesDeMedia[{empresa, contrato}];
   // Every average the contract's calculation made: the months of its window.
@@ -568,6 +575,8 @@ void TmoxOCalculo::GravarLeiturasDaExecucao() {
     const TnEstadoResultados::TPeriodo* doMes =
         r.Tipo == TnTipoResultado::Periodo ? estado->Periodo(r.Empresa, r.Periodo) : nullptr;
     leituras.back().Consultas = consultas.Do(f.Empresa, f.Contrato, UltimoDiaDoResultado(*estado, r), doMes);
+    if (const auto it = FEventosDosContratos.find({f.Empresa, f.Contrato}); it != FEventosDosContratos.end())
+      leituras.back().Eventos = it->second;
   }
   // A monthly payroll leaves out the contracts dismissed before its
   // period: each is a result of the period that read its dismissal (so
@@ -669,8 +678,8 @@ void TmoxOCalculo::GravarLeiturasDaProvisao() {
     if (estado->Versao(r).empty())
       semProvisao.push_back(r);
     else
-      leituras.push_back(
-          {r, estado->DaProvisao(r), consultas.Do(empresa, contrato, UltimoDiaDoResultado(*estado, r))});
+      leituras.push_back({r, estado->DaProvisao(r), consultas.Do(empresa, contrato, UltimoDiaDoResultado(*estado, r)),
+                          FEventosDosContratos[{empresa, contrato}]});
   }
   // In the month's provision transaction (a save point of the caller's): a
   // failure here undoes the month to it, never the caller's own work.

@@ -293,6 +293,7 @@ void TmoxOCalculo::LoopFuncionarios() {
               AtualizarTempo("Tempo Cálculo: ");
               if (pl::ControleCalcAutoEtapaEmp().PodeIrProximaEtapaCalcAuto(
                       empresa, static_cast<pl::TnEtapaCalcAuto>(PegarEtapaCalc()))) {
+                c.FEventosConsultados.clear();
                 ProcessarFuncionario();
                 GuardarMesesDeMedia(empresa, contrato);
                 alterou = true;

@@ -86,6 +86,7 @@ void TmoxOCalculo::ExecutarEventoCalc(int codigoEvento, int codigoProced) {
     throw pl::Exception("O sistema não encontrou o evento necessário para concluir o cálculo " +
                         std::to_string(codigoEvento));
 
+  c.NotarEventoConsultado(codigoEvento, 0);
   item->Instancia->SetContainer()(&c);
   item->Instancia->Executar()(codigoEvento);
 }

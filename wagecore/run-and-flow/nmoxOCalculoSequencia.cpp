@@ -372,6 +372,7 @@ void TmoxOCalculo::CalcularFolha(TnIntegrando Integrando, TnTipoCalculoFolha Cod
     FAvisosFontes.clear();
     FPeriodosNomeados.clear();
     FMesesDeMedia.clear();
+    FEventosDosContratos.clear();
     FEstadoResultados.reset();
     FJanelaFontes = {};
     FFuncionariosGravados = 0;

@@ -33,6 +33,9 @@ inline std::map<TnTipoResultado, std::set<char>> PartesGravadas() {
     for (std::size_t i = 0; i + 1 < e.size(); ++i)
       if (e[i + 1] == ':' && (i == 0 || e[i - 1] == ';')) partes.insert(e[i]);
   }
+  // The events' registry: read rows of their own (kind 11).
+  auto g = pl::ExecutarSQL("SELECT DISTINCT TIPORESULTADO FROM RESULTADOLEITURA WHERE TIPOLEITURA = 11");
+  for (g->First(); !g->Eof(); g->Next()) r[static_cast<TnTipoResultado>(g->Fields(0)->AsInteger())].insert('G');
   return r;
 }
 

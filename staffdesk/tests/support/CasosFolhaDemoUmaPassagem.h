@@ -3125,6 +3125,178 @@ inline std::vector<TCasoUmaPassagem> CasosDasTabelasLidas() {
   return r;
 }
 
+// An event's registry and rules corrected after the month was calculated:
+// what ran the event (one that gave nothing too) or left it out by its
+// rules is named; an event the month never ran, corrected, names nothing.
+// 1/1 (4,850.00) in June 2025 with 10 hours of overtime (event 20, 50 %):
+// the hour is 4,850.00 / 220 = 22.045454..., the overtime 10 x 22.045454 x
+// 1.5 = 330.68.
+inline std::vector<TCasoUmaPassagem> CasosDoCadastroDosEventos() {
+  const TPassoCalculo lista = Tela("run TnMoxDPResultadosDesatualizados --db {db} pCodigoEmpresa=1");
+  const std::vector<TPassoCalculo> junho1 = {{1, "06/2025", "Funcs=1"}};
+  const std::string horaExtra =
+      "INSERT INTO EVENTOVARIAVEL (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ, REFEREVENTO, "
+      "VALOREVENTO) VALUES (1, 1, 2, 20, 1, 600, 0)";
+  const std::string formula = "UPDATE EVENTOFORMULA SET FORMULA = '%s' WHERE CODIGOEVENTO = 20 AND CODIGOTIPO = 16";
+  auto comFormula = [&](const char* f) {
+    std::string t = formula;
+    return t.replace(t.find("%s"), 2, f);
+  };
+  auto junho = [](int evento) { return ValorDoTipo("CALCULOEVENTO", 1, evento, 1, "2025-06-01"); };
+  auto rescisao3 = [](int evento) {
+    return "SELECT VALOREVENTO FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 AND "
+           "COMPLEMENTAR = 0 AND CODIGOEVENTO = " +
+           std::to_string(evento);
+  };
+  return {
+      // The overtime's percentage corrected from 50 % to 60 %: 10 x
+      // 22.045454 x 1.6 = 352.73; gross 5,202.73, INSS 113.85 + 114.8292 +
+      // 1,396.95 x 12 % (167.634) + 1,011.90 x 14 % (141.666) = 537.98; the
+      // simplified 607.20 over it: (5,202.73 - 607.20) x 22.5 % - 675.49 =
+      // 358.50.
+      {.Nome = "a percentagem da hora extra corrigida depois do mês calculado",
+       .Empresa = 1,
+       .Dados = {horaExtra},
+       .Primeira = junho1,
+       .Correcao = {"UPDATE EVENTO SET VALORCALCULO = 60 WHERE CODIGOEVENTO = 20"},
+       .Segunda = {lista},
+       .Nomeia = {"período 2 (folha mensal de 06/2025), contrato 1: o cadastro do evento 20 mudou"},
+       .Uma = junho1,
+       .Valores = {{junho(20), 352.73}, {junho(800), 537.98}, {junho(810), 358.50}}},
+      // The overtime's hour entered without the function allowance (1/1's
+      // fixed 440.00 of June, event 40) and its formula corrected (TST Súmula
+      // 264): the hour (4,850.00 + 440.00) / 220 = 24.045454, the overtime
+      // 10 x 24.045454 x 1.5 = 360.68 (330.68 before).
+      {.Nome = "a fórmula da hora extra corrigida depois do mês calculado",
+       .Empresa = 1,
+       .Dados = {horaExtra, comFormula("0"),
+                 "INSERT INTO EVENTOFIXO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOEVENTO, SEQ, COMPETINICIAL, "
+                 "COMPETFINAL, REFEREVENTO, VALOREVENTO) VALUES (1, 1, 40, 1, DATE '2025-06-01', DATE '2025-06-01', "
+                 "0, 440.00)"},
+       .Primeira = junho1,
+       .Correcao = {comFormula("EventoTipo(40; 8) / (vCargaHoraMensal / 60)")},
+       .Segunda = {lista},
+       .Nomeia = {"período 2 (folha mensal de 06/2025), contrato 1: o cadastro do evento 20 mudou"},
+       .Uma = junho1,
+       .Valores = {{junho(20), 360.68}, {junho(40), 440.00}}},
+      // The overtime left out of the monthly payroll's kinds, then put in:
+      // June pays it, 330.68; gross 5,180.68, INSS 113.85 + 114.8292 +
+      // 167.634 + 989.85 x 14 % (138.579) = 534.89; (5,180.68 - 607.20) x
+      // 22.5 % - 675.49 = 353.54.
+      {.Nome = "o tipo de cálculo em que a hora extra entra corrigido depois do mês calculado",
+       .Empresa = 1,
+       .Dados = {horaExtra, "DELETE FROM EVENTOTIPOCALC WHERE CODIGOEVENTO = 20 AND CODIGOTIPOCALC = 1"},
+       .Primeira = junho1,
+       .Correcao = {"INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC) VALUES (20, 1)"},
+       .Segunda = {lista},
+       .Nomeia = {"período 2 (folha mensal de 06/2025), contrato 1: as regras dos eventos que o cálculo deixou de "
+                  "fora mudaram (em que cálculos, contratos, situações ou seleções cada um entra)"},
+       .Uma = junho1,
+       .Valores = {{junho(20), 330.68}, {junho(800), 534.89}, {junho(810), 353.54}}},
+      // 2/3's termination (3,600.00, dismissed 15/08/2025) with 10 overtime
+      // hours in its movement, and the overtime's percentage corrected to
+      // 60 %: 3,600.00 / 220 x 1.6 x 10 = 261.82 (245.45 at 50 %); INSS on
+      // the balance 1,800.00 + 261.82, 113.85 + 543.82 x 9 % (48.9438) =
+      // 162.79; FGTS 8 % of the 4,925.45 the overtime at 50 % gave
+      // ("a hora extra lançada no movimento da rescisão") + 16.37 =
+      // 4,941.82, 395.35; the gross 12,180.00 + 261.82 = 12,441.82.
+      {.Nome = "a percentagem da hora extra da rescisão corrigida depois da rescisão calculada",
+       .Empresa = 2,
+       .Dados = {"INSERT INTO RESCISAOMOVIM (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPLEMENTAR, CODIGOEVENTO, SEQ, "
+                 "VALOREVENTO, REFEREVENTO) VALUES (2, 3, 0, 20, 1, 0, 600)"},
+       .Primeira = {{60, "08/2025", "Funcs=3"}},
+       .Correcao = {"UPDATE EVENTO SET VALORCALCULO = 60 WHERE CODIGOEVENTO = 20"},
+       .Segunda = {Tela("run TnMoxDPResultadosDesatualizados --db {db} pCodigoEmpresa=2")},
+       .Nomeia = {"rescisão do contrato 3: o cadastro do evento 20 mudou"},
+       .Uma = {{60, "08/2025", "Funcs=3"}},
+       .Valores = {{rescisao3(20), 261.82}, {rescisao3(800), 162.79}, {rescisao3(820), 395.35},
+                   {rescisao3(5021), 12441.82}}},
+      // The termination's balance of salary (event 400), which no monthly
+      // payroll runs, corrected: June names nothing.
+      {.Nome = "o cadastro de um evento que o mês não usou corrigido",
+       .Empresa = 1,
+       .Primeira = junho1,
+       .Correcao = {"UPDATE EVENTO SET VALORCALCULO = 10, VALORMAX = 1000 WHERE CODIGOEVENTO = 400"},
+       .Segunda = {lista},
+       .Uma = junho1,
+       .NaoNomeia = {"evento", "contrato 1:"}},
+      // A discount of an agreement put in the 13th's kind (event 197, the
+      // launched value, no incidence), launched 100.00 for 1/1's 13th: the
+      // 13th is named and pays it, and its INSS and IRRF stay those of the
+      // 4,850.00 alone: 113.85 + 114.8292 + 167.634 + 659.17 x 14 % = 488.60,
+      // (4,850.00 - 607.20) x 22.5 % - 675.49 = 279.14. June, which runs no
+      // event of the 13th's kind, is not named.
+      {.Nome = "um evento novo do 13º salário lançado depois do 13º calculado",
+       .Empresa = 1,
+       .Primeira = {{1, "06/2025", "Funcs=1"}, {21, "12/2025", "Funcs=1"}},
+       .Correcao = {"INSERT INTO ESTRUTURA (CODIGOESTRUT, TIPOCONTA, DESCRESTRUT) VALUES ('04.02.25.01', 2, "
+                    "'Desconto Convênio 13º Salário')",
+                    "INSERT INTO EVENTO (CODIGOEVENTO, DATAINICIAL, DESCREVENTO, CODIGOESTRUT, ORDEMCALCULO, "
+                    "CODIGOPROCED, REFEREVENTO, TIPOEVENTO, VALORCALCULO, VALORMIN, VALORMAX, GRAVAREVENTO, "
+                    "GERARESOCIAL, ORIGEMDADO, INSSMENSAL, INSS13, INSSFERIAS, INSSMENSALEMP, INSS13EMP, "
+                    "INSSFERIASEMP, FGTSMENSAL, FGTS13, FGTSFERIAS, IRRFMENSAL, IRRF13, IRRFFERIAS, IRRFLUCRO, "
+                    "PISMENSAL, PIS13, PISFERIAS, CODIGOEVENTOESOCIAL, INCIDESOCIALCP, INCIDESOCIALIRRF, "
+                    "INCIDESOCIALFGTS, CODINCPISPASEP, TETOREMUN) VALUES (197, DATE '2000-01-01', 'Desconto "
+                    "Convênio 13º Salário', '04.02.25.01', 0, 2, 2, 3, 0, 0, 0, '1', '1', 1, 0, 0, 0, 0, 0, 0, 0, "
+                    "0, 0, 0, 0, 0, 0, 0, 0, 0, 9299, 0, 9, 0, '00', 'N')",
+                    "INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC) VALUES (197, 21)",
+                    "INSERT INTO EVENTOEMP (CODIGOEMPRESA, CODIGOEVENTO, DATAINICIAL, STATUS) VALUES (1, 197, "
+                    "DATE '2000-01-01', 1)",
+                    "INSERT INTO EVENTOVARIAVEL (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ, "
+                    "REFEREVENTO, VALOREVENTO) SELECT 1, 1, CODIGOPERCALCULO, 197, 1, 0, 100.00 FROM PERIODOCALCULO "
+                    "WHERE CODIGOEMPRESA = 1 AND CODIGOTIPOCALC = 21 AND COMPET = DATE '2025-12-01'"},
+       .Segunda = {lista},
+       .Nomeia = {"(13º salário de 12/2025), contrato 1:"},
+       .Uma = {{1, "06/2025", "Funcs=1"}, {21, "12/2025", "Funcs=1"}},
+       .Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 197, 21), 100.00},
+                   {ValorDoTipo("CALCULOEVENTO", 1, 802, 21), 488.60},
+                   {ValorDoTipo("CALCULOEVENTO", 1, 812, 21), 279.14}},
+       .NaoNomeia = {"(folha mensal de 06/2025)"}},
+      // The weekly rest on overtime's average put in the vacation (a new
+      // event 196 of the hour's price, 5002, and the average of event 21),
+      // and the vacation's third (201) formed from it too: 1/1, who had no
+      // overtime, has no weekly rest to average, 196 gives nothing and the
+      // third is as it was; nothing of 1/1 is named (its June, whose order
+      // of calculation moved, neither).
+      {.Nome = "um evento novo na base de outro, que nada dá ao contrato",
+       .Empresa = 1,
+       .Primeira = {{1, "06/2025", "Funcs=1"}, {50, "07/2025", "Funcs=1"}, {1, "07/2025", "Funcs=1"}},
+       .Correcao = {"INSERT INTO EVENTO (CODIGOEVENTO, DATAINICIAL, DESCREVENTO, CODIGOESTRUT, ORDEMCALCULO, "
+                    "CODIGOPROCED, REFEREVENTO, TIPOEVENTO, VALORCALCULO, VALORMIN, VALORMAX, GRAVAREVENTO, "
+                    "GERARESOCIAL, ORIGEMDADO, INSSMENSAL, INSS13, INSSFERIAS, INSSMENSALEMP, INSS13EMP, "
+                    "INSSFERIASEMP, FGTSMENSAL, FGTS13, FGTSFERIAS, IRRFMENSAL, IRRF13, IRRFFERIAS, IRRFLUCRO, "
+                    "PISMENSAL, PIS13, PISFERIAS, CODIGOEVENTOESOCIAL, INCIDESOCIALCP, INCIDESOCIALIRRF, "
+                    "INCIDESOCIALFGTS, CODINCPISPASEP, TETOREMUN) VALUES (196, DATE '2000-01-01', 'Média DSR Horas "
+                    "Extras Férias', '03.01.08.01', 0, 23, 1, 1, 100, 0, 0, '1', '1', 1, 0, 0, 1, 0, 0, 1, 0, 0, "
+                    "1, 0, 0, 1, 0, 0, 0, 1, 1016, 11, 13, 11, '11', 'S')",
+                    "INSERT INTO EVENTOBASE (CODIGOEVENTO, OPERADOR, CODIGOEVENTOBASE, CODIGOTIPO) VALUES (196, 1, "
+                    "5002, 16)",
+                    "INSERT INTO EVENTOBASE (CODIGOEVENTO, OPERADOR, CODIGOEVENTOBASE, CODIGOTIPO) VALUES (196, 1, "
+                    "21, 61)",
+                    "INSERT INTO EVENTOBASE (CODIGOEVENTO, OPERADOR, CODIGOEVENTOBASE, CODIGOTIPO) VALUES (201, 1, "
+                    "196, 1)",
+                    "INSERT INTO EVENTOFORMULA (CODIGOEVENTO, CODIGOTIPO, FORMULA) VALUES (196, 16, "
+                    "'EventoTipo(40; 8) / (vCargaHoraMensal / 60)')",
+                    "INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC) VALUES (196, 50)",
+                    "INSERT INTO EVENTOEMP (CODIGOEMPRESA, CODIGOEVENTO, DATAINICIAL, STATUS) VALUES (1, 196, "
+                    "DATE '2000-01-01', 1)"},
+       .Segunda = {lista},
+       .Uma = {{1, "06/2025", "Funcs=1"}, {50, "07/2025", "Funcs=1"}, {1, "07/2025", "Funcs=1"}},
+       .Valores = {{ValorDoContrato("FERIASEVENTO", 1, 196), 0.00}},
+       .NaoNomeia = {"contrato 1:"}},
+      // The company's events without their rows of use (a client's company):
+      // the run registers those it calculated (status 1, in use, as no row
+      // says) after recording what June read; June is not named for it.
+      {.Nome = "os eventos que o cálculo registra na empresa",
+       .Empresa = 1,
+       .Dados = {"DELETE FROM EVENTOEMP WHERE CODIGOEMPRESA = 1 AND CODIGOEVENTO IN (1, 800, 810)"},
+       .Primeira = junho1,
+       .Segunda = {lista},
+       .Uma = junho1,
+       .NaoNomeia = {"contrato 1:"}},
+  };
+}
+
 // A dependant's period outside the IR (declared by the other parent) entered
 // after the month was calculated: 1/1's child (born 20/05/2025, its
 // certificate delivered on 01/06) counts no more in June. June's IRRF with it
@@ -4136,6 +4308,10 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
   /* An official table's row or the company's rate corrected: what used it. */                                \
   TEST_F(Fixture, AnOfficialTablesRowOrTheCompanysRateCorrectedNamesWhatUsedIt) {                              \
     CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDasTabelasLidas(), true)                             \
+  }                                                                                                             \
+  /* An event's registry or rules corrected: what ran it or left it out.   */                                  \
+  TEST_F(Fixture, AnEventsRegistryOrRulesCorrectedNamesWhatLookedTheEventUp) {                                  \
+    CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDoCadastroDosEventos(), true)                        \
   }                                                                                                             \
   /* The contract's own records the calculation pays, entered back-dated. */                                  \
   TEST_F(Fixture, AContractsRecordThePayrollPaysEnteredBackDatedIsNamedAndFollowedEndsAsOnePass) {              \

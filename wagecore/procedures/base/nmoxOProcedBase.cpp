@@ -12,7 +12,11 @@ TmoxOProcedBase::TmoxOProcedBase() {
   p.FArredondarValor = true;
 
   // The sixteen steps a procedure may replace: bound to the virtual operations.
-  p.FCalcularEvento = [this](int e) { return CalcularEvento(e); };
+  p.FCalcularEvento = [this](int e) {
+    const bool aplica = CalcularEvento(e);
+    if (FBasePack->FContainer != nullptr) FBasePack->FContainer->NotarEventoConsultado(e, aplica ? 2 : 1);
+    return aplica;
+  };
   p.FGetPropBaseFerias = [this] { return GetPropBaseFerias(); };
   p.FGetPropReferenciaFerias = [this] { return GetPropRefernciaFerias(); };
   p.FAntesExecutar = [this](int e) { return AntesExecutar(e); };

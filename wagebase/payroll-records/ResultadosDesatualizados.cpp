@@ -1264,13 +1264,12 @@ std::string TnEstadoResultados::EntradasLidas(const TnResultado& r) {
     for (estab->First(); !estab->Eof(); estab->Next())
       e.estabelecimentos[estab->Fields(0)->AsInteger()] = Linha(*estab, 1);
     auto lot = pl::ExecutarSQL(
-        "SELECT CODIGOESTAB, COMPETINICIAL, COMPETFINAL, ORIGEMLOTACAO, CODIGOFPAS, TIPOLOTACAO, CODIGOLOTACAO FROM "
+        "SELECT CODIGOESTAB, COMPETINICIAL, ORIGEMLOTACAO, CODIGOFPAS, TIPOLOTACAO, CODIGOLOTACAO FROM "
         "CFGESTABMOXLOTACAO WHERE CODIGOEMPRESA = :E ORDER BY CODIGOESTAB, COMPETINICIAL",
         empresa);
     for (lot->First(); !lot->Eof(); lot->Next()) {
       TLinhaDatada l;
       l.De = Mes(DataDe(*lot->Fields(1)));
-      l.Ate = Mes(DataDe(*lot->Fields(2)));
       l.Texto = Linha(*lot, 1);
       e.lotacoes[lot->Fields(0)->AsInteger()].push_back(std::move(l));
     }
@@ -1499,9 +1498,14 @@ std::string TnEstadoResultados::EntradasLidas(const TnResultado& r) {
     for (int estab : estabs) {
       const auto x = e.estabelecimentos.find(estab);
       t += std::to_string(estab) + ":" + (x == e.estabelecimentos.end() ? std::string("-") : x->second) + "|";
-      if (const auto l = e.lotacoes.find(estab); l != e.lotacoes.end())
+      // The allocation of the latest start by its competence, as the charges
+      // choose it.
+      if (const auto l = e.lotacoes.find(estab); l != e.lotacoes.end()) {
+        const TLinhaDatada* vigente = nullptr;
         for (const TLinhaDatada& linha : l->second)
-          if (linha.De <= compet && (linha.Ate <= 0 || linha.Ate >= compet)) t += linha.Texto + "|";
+          if (linha.De <= compet && (vigente == nullptr || linha.De >= vigente->De)) vigente = &linha;
+        t += vigente != nullptr ? vigente->Texto + "|" : std::string("-|");
+      }
       t += "\n";
     }
     if (e.agenteNocivo.count(r.Contrato) != 0) t += "SAT:" + EmVigor(e.acrescimoSat, compet - 1);

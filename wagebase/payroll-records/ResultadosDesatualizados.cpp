@@ -248,7 +248,7 @@ struct TnEstadoResultados::TEmpresa {
   // allocation in force from a competence; the contracts' establishments
   // from their transfers, the extra SAT rates and the contracts exposed to a
   // harmful agent, which alone take them.
-  std::string opcoesEmpresa;
+  std::string opcoesEmpresa, opcaoAdmissao, opcaoDemissao;
   std::vector<TVigente> opcoesPorData, acrescimoSat;
   std::map<int, std::string> estabelecimentos;
   std::map<int, std::vector<TLinhaDatada>> lotacoes;
@@ -1242,15 +1242,21 @@ std::string TnEstadoResultados::EntradasLidas(const TnResultado& r) {
     // The options the calculation's cursors read: not who is calculating,
     // nor the accounting's, the files' or the eSocial's columns.
     auto cfg = pl::ExecutarSQL(
-        "SELECT PAGAFERIADO, PERDEDSRFALTAS, PGTOADMMENS, HORASNOT5230, ESCALAMENSALHOR, VACINFREQ, SEPDSRMENS, "
-        "FOLHAHORADIA, VALORARRED, UTILVALETRANSP, UTILRATEIO, RATEIOGERENCIAL, PERCPIS, SALFAMADMDEM, "
-        "UTILCALCPROF, CALCULOFALTAS, HORANORMALCRITRAT, UTILREFEICAO, PGTOFOLHAMENSALADTO, PGTODEMMENS, "
+        "SELECT PGTOADMMENS, PGTODEMMENS, PAGAFERIADO, PERDEDSRFALTAS, HORASNOT5230, ESCALAMENSALHOR, VACINFREQ, "
+        "SEPDSRMENS, FOLHAHORADIA, VALORARRED, UTILVALETRANSP, UTILRATEIO, RATEIOGERENCIAL, PERCPIS, SALFAMADMDEM, "
+        "UTILCALCPROF, CALCULOFALTAS, HORANORMALCRITRAT, UTILREFEICAO, PGTOFOLHAMENSALADTO, "
         "SEPDSRHRMENSFER, CODIGOANUIDADE, SISTEMAANUIDADE, ANUIDADETEMPOSERVICO, SEPARARHORASAPT, "
         "SEPARARFERIASIND, PAGAFASTMENSALISTA, ESCALAMENSALPROF, UTILBENEFICIO, CODIGOASSIDUIDADE, "
         "UTILFAIXAREMUN, UTILOBRATOMADORTABFERIADO, PAGASALFAMINTERMITENTE, FORMACALCTROCAESCALAMES, "
         "CONSIDERAREDUCAO13MEDIA, COMPETOPCAOCALCPATRONAL FROM CFGEMPRESAMOX WHERE CODIGOEMPRESA = :E",
         empresa);
-    e.opcoesEmpresa = cfg->Eof() ? std::string("-") : Linha(*cfg, 0);
+    // How the month of an admission and of a dismissal is paid: read by
+    // that month alone.
+    e.opcoesEmpresa = cfg->Eof() ? std::string("-") : Linha(*cfg, 2);
+    if (!cfg->Eof()) {
+      e.opcaoAdmissao = Texto(*cfg->Fields(0));
+      e.opcaoDemissao = Texto(*cfg->Fields(1));
+    }
     auto sistema = pl::ExecutarSQL("SELECT FORMACALCFER13SAL FROM OPCAOSISTEMA");
     e.opcoesEmpresa += "|" + (sistema->Eof() ? std::string("-") : Linha(*sistema, 0));
     LerVigentes(e.opcoesPorData,
@@ -1473,7 +1479,12 @@ std::string TnEstadoResultados::EntradasLidas(const TnResultado& r) {
   if (provisao) r2 += ";T:" + resumo(EmVigor(e.rat, fim));
   // The company's options as the calculation takes them (those of a date,
   // in force at its end).
-  r2 += ";W:" + resumo(e.opcoesEmpresa + "\n" + EmVigor(e.opcoesPorData, fim));
+  std::string opcoes = e.opcoesEmpresa + "\n" + EmVigor(e.opcoesPorData, fim);
+  if (const TContrato* c = Contrato(r.Empresa, r.Contrato)) {
+    if (c->Admissao > 0 && Mes(c->Admissao) == compet) opcoes += "ADM:" + e.opcaoAdmissao + "\n";
+    if (c->Demissao > 0 && Mes(c->Demissao) == compet) opcoes += "DEM:" + e.opcaoDemissao + "\n";
+  }
+  r2 += ";W:" + resumo(opcoes);
   // Where its charges are calculated, what they take of the contract's
   // establishments over its dates (each transfer's, the last before its
   // start on): the kind of registration, the GPS table, the tax allocation

@@ -2671,6 +2671,17 @@ inline std::vector<TCasoUmaPassagem> CasosDaEmpresaEDosEstabelecimentos() {
        .Uma = junho1,
        .Valores = {{junho(1), 4850.00}},
        .NaoNomeia = {"contrato 1:"}},
+      // How the months of an admission and of a dismissal are paid (by the
+      // month's own days): June, where 1/1 was neither admitted nor
+      // dismissed, reads neither.
+      {.Nome = "as opções do mês da admissão e da demissão corrigidas depois de outro mês calculado",
+       .Empresa = 1,
+       .Primeira = junho1,
+       .Correcao = {"UPDATE CFGEMPRESAMOX SET PGTOADMMENS = 2, PGTODEMMENS = 2 WHERE CODIGOEMPRESA = 1"},
+       .Segunda = {lista(1)},
+       .Uma = junho1,
+       .Valores = {{junho(1), 4850.00}},
+       .NaoNomeia = {"contrato 1:"}},
       // Names, descriptions and the columns of the accounting and of the
       // files: no value of the month comes from them.
       {.Nome = "os nomes e as colunas da contabilidade e dos arquivos corrigidos depois do mês calculado",

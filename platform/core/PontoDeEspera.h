@@ -30,7 +30,8 @@
 // "calculo-funcionario-N" (the calculation, before its Nth employee, the
 // ones before it calculated); "recalculo-periodo-N" (the tax recalculation
 // over companies, before the Nth period of its list, the ones before it
-// recalculated).
+// recalculated); "comando-conferido" (a result's reads recorded, a
+// statement's text found missing, before it is written).
 
 namespace pl {
 

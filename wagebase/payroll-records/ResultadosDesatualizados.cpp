@@ -13,6 +13,7 @@
 #include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/PontoDeEspera.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Conexao.h"
@@ -1840,6 +1841,7 @@ void GravarLeituras(TnEstadoResultados& estado, const std::vector<TnLeiturasDoRe
   // (its key is the text's digest) leaves it written: that one stands.
   for (const auto& [hash, texto] : comandos)
     if (pl::ExecutarSQL("SELECT 1 FROM LEITURACOMANDO WHERE HASHCOMANDO = :H", pl::Variant(hash))->Eof()) {
+      pl::PontoDeEspera("comando-conferido");
       pl::TSavePoint ponto;
       try {
         pl::ExecutarSQLDireto("INSERT INTO LEITURACOMANDO (HASHCOMANDO, TEXTO) VALUES (:H, :T)",

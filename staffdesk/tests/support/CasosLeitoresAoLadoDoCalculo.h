@@ -190,6 +190,38 @@ inline constexpr const char kMarcaDeGeracao[] =
 }  // namespace teste_demo
 
 #define CASOS_LEITORES_AO_LADO_DO_CALCULO(Fixture)                                                             \
+  /* Two companies calculated at once record the same statements' texts  */                                \
+  /* (their key is the text's digest): the run held after finding a text */                                   \
+  /* missing writes it after the other run committed it, and ends well,   */                                  \
+  /* its results' reads recorded.                                          */                                 \
+  TEST_F(Fixture, TwoRunsRecordingTheSameStatementTextAtOnceBothEndWell) {                                     \
+    Ler([] {                                                                                                   \
+      pl::TTransacao t;                                                                                        \
+      pl::ExecutarSQLDireto("DELETE FROM LEITURACOMANDO");                                                     \
+      t.Commit();                                                                                              \
+    });                                                                                                        \
+    auto calcular = [&](int empresa) {                                                                         \
+      return "run TnmoxDPCalculo --db " + Especificacao() + " --selecao CodigoEmpresa=" +                      \
+             std::to_string(empresa) + " --selecao CodigoPerCalculo=2 --yes";                                  \
+    };                                                                                                         \
+    teste_demo::TProcessoFolha primeiro(pasta_, "primeiro", ambiente_, calcular(1), "comando-conferido");      \
+    ASSERT_TRUE(primeiro.Chegou()) << primeiro.Terminar().Err;                                                 \
+    const teste_demo::TSaida segundo = Rodar(calcular(2));                                                     \
+    EXPECT_EQ(segundo.Codigo, 0) << segundo.Out << segundo.Err;                                                \
+    const teste_demo::TSaida p = primeiro.Terminar();                                                          \
+    EXPECT_EQ(p.Codigo, 0) << p.Out << p.Err;                                                                  \
+    Ler([] {                                                                                                   \
+      for (int empresa : {1, 2}) {                                                                             \
+        auto pend = pl::ExecutarSQL("SELECT COUNT(*) FROM RESULTADOLEITURA WHERE CODIGOEMPRESA = :E AND "     \
+                                    "CODIGOPERCALCULO = 2 AND SEQ = -1", pl::Variant(empresa));                \
+        EXPECT_EQ(pend->Fields(0)->AsInteger(), 0) << "empresa " << empresa;                                  \
+        auto lidas = pl::ExecutarSQL("SELECT COUNT(*) FROM RESULTADOLEITURA WHERE CODIGOEMPRESA = :E AND "    \
+                                     "CODIGOPERCALCULO = 2 AND SEQ > 0", pl::Variant(empresa));                \
+        EXPECT_GT(lidas->Fields(0)->AsInteger(), 0) << "empresa " << empresa;                                 \
+      }                                                                                                        \
+    });                                                                                                        \
+  }                                                                                                            \
+                                                                                                               \
   /* A generation reading the month while the clerk recalculates, and the */                                 \
   /* other order: the second one is refused with the mark's message; the */                                  \
   /* next generation records the payroll calculated last. */                                                 \

@@ -1487,9 +1487,9 @@ std::string TnEstadoResultados::EntradasLidas(const TnResultado& r) {
   }
   r2 += ";W:" + resumo(opcoes);
   // Where its charges are calculated, what they take of the contract's
-  // establishments over its dates (each transfer's, the last before its
-  // start on): the kind of registration, the GPS table, the tax allocation
-  // of its competence; and the extra SAT rate of the special retirement
+  // establishments in its competence's month (the one it began in and those
+  // it was transferred to by its end): the kind of registration, the GPS
+  // table, the tax allocation of its competence; and the extra SAT rate of the special retirement
   // (of the latest competence before its own) when the contract is exposed
   // to a harmful agent.
   const bool comEncargos = (r.Tipo != TnTipoResultado::Recibo && !semImpostos && e.opcaoPatronal > 0 &&
@@ -1501,7 +1501,7 @@ std::string TnEstadoResultados::EntradasLidas(const TnResultado& r) {
       int antes = 0;
       for (const auto& [desde, estab] : it->second)
         if (desde <= fim) {
-          if (desde <= inicio || inicio <= 0) antes = estab;
+          if (desde <= compet) antes = estab;
           else estabs.insert(estab);
         }
       if (antes > 0) estabs.insert(antes);
@@ -2305,7 +2305,8 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
       // Its receipt or termination row gone: that alone.
       const auto fonte = agora.find('R');
       bool outroContrato = false;  // what it read of the person's other contracts changed
-      bool datasMudaram = false;
+      bool datasMudaram = false, desligamentoOuAdmissao = false;
+      std::string opcoes;
       std::vector<std::string> tabelas;
       if (fonte != agora.end() && fonte->second == "-" && antes.count('R') != 0)
         a.D.Motivos.push_back(MotivoEntrada('R', l.Resultado.Tipo, false));
@@ -2318,14 +2319,20 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
                                                    pl::FormatDateTime("mm/yyyy", estado.Competencia(l.Resultado)));
           if (parte == 'X' || parte == 'Y')
             outroContrato = true;
-          else if (std::string_view("JUKHT").find(parte) != std::string_view::npos)
+          else if (std::string_view("JUKHTZ").find(parte) != std::string_view::npos)
             tabelas.push_back(motivo);
+          else if (parte == 'W')
+            opcoes = motivo;
           else
             a.D.Motivos.push_back(motivo);
           if (parte == 'P' || parte == 'R') datasMudaram = true;
+          if (parte == 'D' || parte == 'I') desligamentoOuAdmissao = true;
         }
       // The tables in force moved with its dates or its payment: those say it.
       if (!datasMudaram) a.D.Motivos.insert(a.D.Motivos.end(), tabelas.begin(), tabelas.end());
+      // The options of the month of an admission or of a dismissal moved in
+      // or out of it with the date: that says it.
+      if (!opcoes.empty() && !datasMudaram && !desligamentoOuAdmissao) a.D.Motivos.push_back(opcoes);
       if (SemPartesLidas(antes, agora)) a.D.Motivos.push_back(MotivoEntrada('?', l.Resultado.Tipo, true));
       for (const auto& [parte, resumo] : agora)
         if (antes.count(parte) == 0) {

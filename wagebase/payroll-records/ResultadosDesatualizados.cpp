@@ -2765,6 +2765,8 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
   static const char* const kSindicato = "os dissídios dos sindicatos";
   static const char* const kDoSindicato =
       "o cadastro do sindicato do contrato mudou (a convenção, as contribuições, as médias)";
+  static const char* const kDireitoFerias =
+      "a tabela de direito de férias do tipo de contrato mudou (os dias de férias pelas faltas)";
   static const char* const kOperadoras = "as operadoras de plano de saúde da empresa e as suas faixas de preço";
   static const char* const kEstabDoRecibo =
       "o recibo de férias não calcula os encargos da empresa; os feriados do estabelecimento ele lê pela consulta "
@@ -2893,6 +2895,13 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"SINDICATOANUIDADE", "E", "E", "E", kDoSindicato},
       {"SINDNORMATIVO", "E", "E", "E", kDoSindicato},
       {"SINDTEMPOTRAB", "E", "E", "E", kDoSindicato},
+      // Rule tables read by a code the contract holds: the cause of its
+      // termination, its type's vacation days by the absences.
+      {"CAUSADEMISSAO", "E", "-", "E",
+       "a causa de demissão da rescisão do contrato mudou (a guia do FGTS rescisório ou o motivo do "
+       "desligamento)"},
+      {"DIREITOFERIAS", "-", "-", "E", kDireitoFerias},
+      {"DIRFERIASDET", "-", "-", "E", kDireitoFerias},
       // The company's and the system's tables (no contract's rows). Inputs,
       // each in its part: the official tables of the result's dates, the
       // company's rates, the kinds of leave and of contract.
@@ -2939,7 +2948,6 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"ANUIDADEITEM", "?", "?", "?", "as regras dos anuênios"},
       {"EMPRESAANUIDADE", "?", "?", "?", "as regras dos anuênios"},
       {"ASSIDUIDADEDETALHE", "?", "?", "?", "as regras do prêmio de assiduidade"},
-      {"CAUSADEMISSAO", "?", "?", "?", "as causas de demissão e o que cada uma paga"},
       {"CFGEMPRESAKIV", "?", "?", "?", "a configuração da empresa no sistema"},
       {"CFGESTABMOX", "Z", "-", "Z", kEstabDoRecibo},
       {"CFGESTABMOXLOTACAO", "Z", "-", "Z", kSemEncargos},
@@ -2947,8 +2955,6 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"CONVOCACAOINTERMITENTE", "?", "?", "?", "as convocações dos intermitentes"},
       {"COTACAO", "?", "?", "?", "as cotações das moedas de valores em outra moeda"},
       {"MOEDA", "?", "?", "?", "as cotações das moedas de valores em outra moeda"},
-      {"DIREITOFERIAS", "?", "?", "?", "a tabela dos dias de férias pelas faltas"},
-      {"DIRFERIASDET", "?", "?", "?", "a tabela dos dias de férias pelas faltas"},
       {"DOCUMENTO", "?", "?", "?", "os documentos e exames que os eventos pedem"},
       {"EXAMEMEDICO", "?", "?", "?", "os documentos e exames que os eventos pedem"},
       {"EMPRESA", "-", "-", "-", "o código e o nome da empresa: nenhum valor dos resultados sai deles"},
@@ -3061,12 +3067,16 @@ const std::vector<TnTabelaLidaPelaProvisao>& TabelasLidasPelasProvisoes() {
       {"PERIODOAQUIS", "G", ""},
       {"DEPENDEDUC", "-", kSemRetencao},
       {"DEPENDPERIR", "-", kSemRetencao},
+      {"CAUSADEMISSAO", "-", "a provisão não lê a causa de demissão: provisiona o contrato enquanto ele corre"},
     };
     // The contract's records whose queries the month's results record: the
     // provision records its own as they do.
     for (const TnTabelaLida& t : TabelasLidas())
-      if (std::string_view(t.Periodo) == "E" || std::string_view(t.Recibo) == "E" ||
-          std::string_view(t.Rescisao) == "E")
+      if ((std::string_view(t.Periodo) == "E" || std::string_view(t.Recibo) == "E" ||
+           std::string_view(t.Rescisao) == "E") &&
+          std::none_of(r.begin(), r.end(), [&](const TnTabelaLidaPelaProvisao& x) {
+            return std::string_view(x.Tabela) == t.Tabela;
+          }))
         r.push_back({t.Tabela, "E", t.Porque});
     return r;
   }();

@@ -1481,7 +1481,8 @@ std::string TnEstadoResultados::EntradasLidas(const TnResultado& r) {
   // The company's options as the calculation takes them (those of a date,
   // in force at its end).
   std::string opcoes = e.opcoesEmpresa + "\n" + EmVigor(e.opcoesPorData, fim);
-  if (const TContrato* c = Contrato(r.Empresa, r.Contrato)) {
+  // (The receipt pays the days written on it.)
+  if (const TContrato* c = r.Tipo == TnTipoResultado::Recibo ? nullptr : Contrato(r.Empresa, r.Contrato)) {
     if (c->Admissao > 0 && Mes(c->Admissao) == compet) opcoes += "ADM:" + e.opcaoAdmissao + "\n";
     if (c->Demissao > 0 && Mes(c->Demissao) == compet) opcoes += "DEM:" + e.opcaoDemissao + "\n";
   }

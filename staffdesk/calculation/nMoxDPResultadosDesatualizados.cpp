@@ -57,7 +57,8 @@ void TnMoxDPResultadosDesatualizados::Executar() {
           (desatualizados == 0 ? "nenhum resultado desatualizado no que os resultados gravados leram; " : "") +
           (n == 1 ? std::string("1 resultado foi gravado") : std::to_string(n) + " resultados foram gravados") +
           " por uma versão anterior, que não guardava tudo o que o cálculo lê; o que ela não guardava (as "
-          "tabelas oficiais, a incidência dos eventos, os cadastros do contrato) não é comparado " +
+          "tabelas oficiais, a incidência dos eventos, os cadastros do contrato, as opções da empresa e os "
+          "estabelecimentos) não é comparado " +
           (n == 1 ? "nele" : "neles") + ": corrigido depois, calcule de novo os meses que a correção muda.");
     else if (desatualizados == 0)
       semNenhum += (semNenhum.empty() ? "" : ", ") + std::to_string(empresa);

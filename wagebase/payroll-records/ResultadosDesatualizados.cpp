@@ -263,6 +263,18 @@ struct TnEstadoResultados::TEmpresa {
   bool tabelasLidas = false;
   std::vector<TVigente> inss, salarioMinimo, irrf, salFam, rat;
   pl::TDateTime opcaoPatronal = 0;  // the competence its charges are calculated from (0: never)
+  // The company's options the calculation takes (those of its configuration,
+  // those in force by a date, the system's), and of each establishment what
+  // its charges take: the kind of registration and the GPS table, the tax
+  // allocation in force from a competence; the contracts' establishments
+  // from their transfers, the extra SAT rates and the contracts exposed to a
+  // harmful agent, which alone take them.
+  std::string opcoesEmpresa, opcaoAdmissao, opcaoDemissao;
+  std::vector<TVigente> opcoesPorData, acrescimoSat;
+  std::map<int, std::string> estabelecimentos;
+  std::map<int, std::vector<TLinhaDatada>> lotacoes;
+  std::map<int, std::vector<std::pair<pl::TDateTime, int>>> locais;
+  std::set<int> agenteNocivo;
   bool gravacoesLidas = false, estampasLidas = false;
   pl::TDateTime inicioLeituras = 0;  // when the database began to record reads (0: always)
   std::map<std::pair<int, int>, pl::TDateTime> gravadoEm;  // (contract, period) -> its rows' latest stamp
@@ -1602,6 +1614,60 @@ std::string TnEstadoResultados::EntradasLidas(const TnResultado& r) {
                 2, false, empresa);
     auto op = pl::ExecutarSQL("SELECT COMPETOPCAOCALCPATRONAL FROM CFGEMPRESAMOX WHERE CODIGOEMPRESA = :E", empresa);
     if (!op->Eof()) e.opcaoPatronal = Mes(DataDe(*op->Fields(0)));
+    // The options the calculation's cursors read: not who is calculating,
+    // nor the accounting's, the files' or the eSocial's columns.
+    auto cfg = pl::ExecutarSQL(
+        "SELECT PGTOADMMENS, PGTODEMMENS, PAGAFERIADO, PERDEDSRFALTAS, HORASNOT5230, ESCALAMENSALHOR, VACINFREQ, "
+        "SEPDSRMENS, FOLHAHORADIA, VALORARRED, UTILVALETRANSP, UTILRATEIO, RATEIOGERENCIAL, PERCPIS, SALFAMADMDEM, "
+        "UTILCALCPROF, CALCULOFALTAS, HORANORMALCRITRAT, UTILREFEICAO, PGTOFOLHAMENSALADTO, "
+        "SEPDSRHRMENSFER, CODIGOANUIDADE, SISTEMAANUIDADE, ANUIDADETEMPOSERVICO, SEPARARHORASAPT, "
+        "SEPARARFERIASIND, PAGAFASTMENSALISTA, ESCALAMENSALPROF, UTILBENEFICIO, CODIGOASSIDUIDADE, "
+        "UTILFAIXAREMUN, UTILOBRATOMADORTABFERIADO, PAGASALFAMINTERMITENTE, FORMACALCTROCAESCALAMES, "
+        "CONSIDERAREDUCAO13MEDIA, COMPETOPCAOCALCPATRONAL FROM CFGEMPRESAMOX WHERE CODIGOEMPRESA = :E",
+        empresa);
+    // How the month of an admission and of a dismissal is paid: read by
+    // that month alone.
+    e.opcoesEmpresa = cfg->Eof() ? std::string("-") : Linha(*cfg, 2);
+    if (!cfg->Eof()) {
+      e.opcaoAdmissao = Texto(*cfg->Fields(0));
+      e.opcaoDemissao = Texto(*cfg->Fields(1));
+    }
+    auto sistema = pl::ExecutarSQL("SELECT FORMACALCFER13SAL FROM OPCAOSISTEMA");
+    e.opcoesEmpresa += "|" + (sistema->Eof() ? std::string("-") : Linha(*sistema, 0));
+    LerVigentes(e.opcoesPorData,
+                "SELECT 'O', DATAOPCAO, ATIVCOMCOMITANTE, PORTEEMP FROM CFGEMPRESAMOXOPCAO WHERE CODIGOEMPRESA = :E "
+                "ORDER BY DATAOPCAO",
+                1, false, empresa);
+    auto estab = pl::ExecutarSQL(
+        "SELECT B.CODIGOESTAB, B.TIPOINSCR, C.CODIGOTABGPS FROM ESTAB B LEFT JOIN CFGESTABMOX C ON C.CODIGOEMPRESA "
+        "= B.CODIGOEMPRESA AND C.CODIGOESTAB = B.CODIGOESTAB WHERE B.CODIGOEMPRESA = :E ORDER BY 1",
+        empresa);
+    for (estab->First(); !estab->Eof(); estab->Next())
+      e.estabelecimentos[estab->Fields(0)->AsInteger()] = Linha(*estab, 1);
+    auto lot = pl::ExecutarSQL(
+        "SELECT CODIGOESTAB, COMPETINICIAL, ORIGEMLOTACAO, CODIGOFPAS, TIPOLOTACAO, CODIGOLOTACAO FROM "
+        "CFGESTABMOXLOTACAO WHERE CODIGOEMPRESA = :E ORDER BY CODIGOESTAB, COMPETINICIAL",
+        empresa);
+    for (lot->First(); !lot->Eof(); lot->Next()) {
+      TLinhaDatada l;
+      l.De = Mes(DataDe(*lot->Fields(1)));
+      l.Texto = Linha(*lot, 1);
+      e.lotacoes[lot->Fields(0)->AsInteger()].push_back(std::move(l));
+    }
+    auto local = pl::ExecutarSQL(
+        "SELECT CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB FROM FUNCLOCAL WHERE CODIGOEMPRESA = :E ORDER BY 1, 2",
+        empresa);
+    for (local->First(); !local->Eof(); local->Next())
+      e.locais[local->Fields(0)->AsInteger()].emplace_back(DataDe(*local->Fields(1)), local->Fields(2)->AsInteger());
+    LerVigentes(e.acrescimoSat,
+                "SELECT 'S', COMPET, PERC15ANOS, PERC20ANOS, PERC25ANOS, PERC15ANOSCOOP, PERC20ANOSCOOP, "
+                "PERC25ANOSCOOP, PERC15ANOSTOM, PERC20ANOSTOM, PERC25ANOSTOM FROM ACRESCIMOSAT ORDER BY COMPET",
+                1, false);
+    auto nocivo = pl::ExecutarSQL(
+        "SELECT DISTINCT CODIGOFUNCCONTR FROM FUNCADICIONAL WHERE CODIGOEMPRESA = :E AND AGENTENOCIVO IS NOT NULL "
+        "AND AGENTENOCIVO <> ''",
+        empresa);
+    for (nocivo->First(); !nocivo->Eof(); nocivo->Next()) e.agenteNocivo.insert(nocivo->Fields(0)->AsInteger());
   }
   // What the result's calculation sees: its competence, the dates its rows
   // cover, the payment's month.
@@ -1786,6 +1852,52 @@ std::string TnEstadoResultados::EntradasLidas(const TnResultado& r) {
   // A provision's charges take the company's rates of its month, whatever
   // the option of the employer's step.
   if (provisao) r2 += ";T:" + resumo(EmVigor(e.rat, fim));
+  // The company's options as the calculation takes them (those of a date,
+  // in force at its end).
+  std::string opcoes = e.opcoesEmpresa + "\n" + EmVigor(e.opcoesPorData, fim);
+  // (The receipt pays the days written on it.)
+  if (const TContrato* c = r.Tipo == TnTipoResultado::Recibo ? nullptr : Contrato(r.Empresa, r.Contrato)) {
+    if (c->Admissao > 0 && Mes(c->Admissao) == compet) opcoes += "ADM:" + e.opcaoAdmissao + "\n";
+    if (c->Demissao > 0 && Mes(c->Demissao) == compet) opcoes += "DEM:" + e.opcaoDemissao + "\n";
+  }
+  r2 += ";W:" + resumo(opcoes);
+  // Where its charges are calculated, what they take of the contract's
+  // establishments in its competence's month (the one it began in and those
+  // it was transferred to by its end): the kind of registration, the GPS
+  // table, the tax allocation of its competence; and the extra SAT rate of the special retirement
+  // (of the latest competence before its own) when the contract is exposed
+  // to a harmful agent.
+  const bool comEncargos = (r.Tipo != TnTipoResultado::Recibo && !semImpostos && e.opcaoPatronal > 0 &&
+                            compet >= e.opcaoPatronal) ||
+                           provisao;
+  if (comEncargos) {
+    std::set<int> estabs;
+    if (const auto it = e.locais.find(r.Contrato); it != e.locais.end()) {
+      int antes = 0;
+      for (const auto& [desde, estab] : it->second)
+        if (desde <= fim) {
+          if (desde <= compet) antes = estab;
+          else estabs.insert(estab);
+        }
+      if (antes > 0) estabs.insert(antes);
+    }
+    std::string t;
+    for (int estab : estabs) {
+      const auto x = e.estabelecimentos.find(estab);
+      t += std::to_string(estab) + ":" + (x == e.estabelecimentos.end() ? std::string("-") : x->second) + "|";
+      // The allocation of the latest start by its competence, as the charges
+      // choose it.
+      if (const auto l = e.lotacoes.find(estab); l != e.lotacoes.end()) {
+        const TLinhaDatada* vigente = nullptr;
+        for (const TLinhaDatada& linha : l->second)
+          if (linha.De <= compet && (vigente == nullptr || linha.De >= vigente->De)) vigente = &linha;
+        t += vigente != nullptr ? vigente->Texto + "|" : std::string("-|");
+      }
+      t += "\n";
+    }
+    if (e.agenteNocivo.count(r.Contrato) != 0) t += "SAT:" + EmVigor(e.acrescimoSat, compet - 1);
+    r2 += ";Z:" + resumo(t);
+  }
   // The acquisition periods: the termination reads every period of the
   // contract, with its absences and the days already paid (the days of
   // the proportional vacation, CLT art. 130); the vacation provisions which
@@ -2237,6 +2349,11 @@ std::string MotivoEntrada(char parte, TnTipoResultado tipo, bool existe, const s
              "adiantamento)";
     case 'O':
       return "os outros vínculos da pessoa mudaram";
+    case 'W':
+      return "as opções do cálculo da empresa mudaram";
+    case 'Z':
+      return "o cadastro do estabelecimento do contrato mudou (o tipo de inscrição, a tabela de GPS, a lotação "
+             "tributária ou o FPAS)";
     case 'B':
       return "a base de INSS de outro empregador mudou";
     case 'M':
@@ -2583,7 +2700,8 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
       // Its receipt or termination row gone: that alone.
       const auto fonte = agora.find('R');
       bool outroContrato = false;  // what it read of the person's other contracts changed
-      bool datasMudaram = false;
+      bool datasMudaram = false, desligamentoOuAdmissao = false;
+      std::string opcoes;
       std::vector<std::string> tabelas;
       if (fonte != agora.end() && fonte->second == "-" && antes.count('R') != 0)
         a.D.Motivos.push_back(MotivoEntrada('R', l.Resultado.Tipo, false));
@@ -2596,14 +2714,20 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
                                                    pl::FormatDateTime("mm/yyyy", estado.Competencia(l.Resultado)));
           if (parte == 'X' || parte == 'Y')
             outroContrato = true;
-          else if (std::string_view("JUKHT").find(parte) != std::string_view::npos)
+          else if (std::string_view("JUKHTZ").find(parte) != std::string_view::npos)
             tabelas.push_back(motivo);
+          else if (parte == 'W')
+            opcoes = motivo;
           else
             a.D.Motivos.push_back(motivo);
           if (parte == 'P' || parte == 'R') datasMudaram = true;
+          if (parte == 'D' || parte == 'I') desligamentoOuAdmissao = true;
         }
       // The tables in force moved with its dates or its payment: those say it.
       if (!datasMudaram) a.D.Motivos.insert(a.D.Motivos.end(), tabelas.begin(), tabelas.end());
+      // The options of the month of an admission or of a dismissal moved in
+      // or out of it with the date: that says it.
+      if (!opcoes.empty() && !datasMudaram && !desligamentoOuAdmissao) a.D.Motivos.push_back(opcoes);
       if (SemPartesLidas(antes, agora)) a.D.Motivos.push_back(MotivoEntrada('?', l.Resultado.Tipo, true));
       // Recorded by an earlier version: a part it compares now left out, or
       // the registry of the events its rows hold.
@@ -3058,6 +3182,9 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
   static const char* const kDireitoFerias =
       "a tabela de direito de férias do tipo de contrato mudou (os dias de férias pelas faltas)";
   static const char* const kOperadoras = "as operadoras de plano de saúde da empresa e as suas faixas de preço";
+  static const char* const kEstabDoRecibo =
+      "o recibo de férias não calcula os encargos da empresa; os feriados do estabelecimento ele lê pela consulta "
+      "dos feriados das suas datas";
   static const std::vector<TnTabelaLida> tabelas = {
       // Inputs, each in its part.
       {"AFASTAMENTO", "A", "A", "A", ""},
@@ -3244,27 +3371,25 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"EVENTOTIPOCALC", "G", "G", "G", ""},
       {"EVENTOTPCONTR", "G", "G", "G", ""},
       // Inputs the list does not record yet, each with what it holds.
-      {"CFGEMPRESAMOX", "?", "?", "?",
-       "as opções do cálculo da empresa (a competência do cálculo patronal é gravada, as outras ainda não)"},
-      {"CFGEMPRESAMOXOPCAO", "?", "?", "?", "as opções do cálculo da empresa por competência"},
-      {"ACRESCIMOSAT", "?", "?", "?", "os acréscimos do SAT pela aposentadoria especial"},
+      {"CFGEMPRESAMOX", "W", "W", "W", ""},
+      {"CFGEMPRESAMOXOPCAO", "W", "W", "W", ""},
+      {"ACRESCIMOSAT", "Z", "-", "Z", kSemEncargos},
       {"ANUIDADE", "?", "?", "?", "as regras dos anuênios"},
       {"ANUIDADEHIST", "?", "?", "?", "as regras dos anuênios"},
       {"ANUIDADEITEM", "?", "?", "?", "as regras dos anuênios"},
       {"EMPRESAANUIDADE", "?", "?", "?", "as regras dos anuênios"},
       {"ASSIDUIDADEDETALHE", "?", "?", "?", "as regras do prêmio de assiduidade"},
       {"CFGEMPRESAKIV", "?", "?", "?", "a configuração da empresa no sistema"},
-      {"CFGESTABMOX", "?", "?", "?",
-       "a configuração de cada estabelecimento (a da folha ao lado da contábil, da dos arquivos e da do eSocial)"},
-      {"CFGESTABMOXLOTACAO", "?", "?", "?", "as lotações tributárias de cada estabelecimento"},
+      {"CFGESTABMOX", "Z", "-", "Z", kEstabDoRecibo},
+      {"CFGESTABMOXLOTACAO", "Z", "-", "Z", kSemEncargos},
       {"CFGPREVPRIVADA", "?", "?", "?", "a configuração da previdência privada"},
       {"CONVOCACAOINTERMITENTE", "?", "?", "?", "as convocações dos intermitentes"},
       {"COTACAO", "?", "?", "?", "as cotações das moedas de valores em outra moeda"},
       {"MOEDA", "?", "?", "?", "as cotações das moedas de valores em outra moeda"},
       {"DOCUMENTO", "?", "?", "?", "os documentos e exames que os eventos pedem"},
       {"EXAMEMEDICO", "?", "?", "?", "os documentos e exames que os eventos pedem"},
-      {"EMPRESA", "?", "?", "?", "o cadastro da empresa"},
-      {"ESTAB", "?", "?", "?", "o cadastro dos estabelecimentos (o CNAE, o FPAS)"},
+      {"EMPRESA", "-", "-", "-", "o código e o nome da empresa: nenhum valor dos resultados sai deles"},
+      {"ESTAB", "Z", "-", "Z", kEstabDoRecibo},
       {"ESOCIALCFG", "?", "?", "?", "a classificação tributária da empresa no eSocial"},
       {"ESOCIALINCIRRF", "?", "?", "?", "as incidências de IRRF do eSocial que classificam as bases gravadas"},
       {"ESTRUTURA", "?", "?", "?", "a estrutura das contas, lida por procedimentos de eventos"},
@@ -3280,7 +3405,7 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"MULTIPLOVINCULOTERC", "?", "?", "?", kOutrasEmpresas},
       {"MULTIPLOVINCFORATOVARIS", "?", "?", "?", kOutrasEmpresas},
       {"MULTVINCFORATOVARISBASE", "?", "?", "?", kOutrasEmpresas},
-      {"OPCAOSISTEMA", "?", "?", "?", "as opções do sistema (a ordem dos eventos, a dedução do INSS de autônomos)"},
+      {"OPCAOSISTEMA", "W", "W", "W", ""},
       {"ORGANOGRAMA", "?", "?", "?", "o organograma e as suas lotações tributárias"},
       {"ORGANOGRAMALOTACAO", "?", "?", "?", "o organograma e as suas lotações tributárias"},
       {"OUTRAEMPEMP", "?", "?", "?", kOutrasEmpresas},

@@ -208,6 +208,17 @@ std::optional<TnConsultaLida> PelaChaveDoContrato(const std::string& tabela, int
   static const std::set<std::string> kDoSindicato = {
       "SINDICATO",        "SINDCONVENCAO",    "SINDCONTRIB",         "SINDNORMATIVO",         "SINDTEMPOTRAB",
       "SINDICATOANUIDADE", "SINDEXCECAOMEDIA", "SINDEXCECAOMEDIADET", "SINDEXCECAOMEDIAEVENTO"};
+  // Of the job, the schedule, its time tables and the union, the columns the
+  // calculation's cursors take, less the names and the job's CBO (read for
+  // the notices alone): a description edited names nothing.
+  static const std::map<std::string, std::string> kColunas = {
+      {"CARGO", "T.CODIGOCARGO, T.CODIGOSELECAO, T.DATAINICIAL"},
+      {"ESCALA", "T.CODIGOESCALA, T.CARGAHORMENSAL, T.CARGAHORSEMANAL, T.CARGAHORDIARIA, T.TABELAFERIADO, "
+                 "T.CODIGOTABFERIADO, T.CODIGOSELECAO"},
+      {"HORARIO", "T.CODIGOHORARIO, T.TIPOHORARIO, T.INTRAJORNADA, T.HORASINTRAJORDIURNA, T.HORASINTRAJORNOTURNA"},
+      {"SINDICATO", "T.CODIGOSIND"}};
+  const auto colunas = kColunas.find(tabela);
+  const std::string lista = colunas == kColunas.end() ? std::string("T.*") : colunas->second;
   std::string texto;
   if (tabela == "FUNCPESSOA") {
     // What the calculation takes of the person: the age, the sex, the
@@ -216,13 +227,13 @@ std::optional<TnConsultaLida> PelaChaveDoContrato(const std::string& tabela, int
             "T.CODIGOFUNCPESSOA IN (" +
             doContrato("CODIGOFUNCPESSOA", "FUNCCONTRATO", nullptr) + ")";
   } else if (tabela == "CARGO") {
-    texto = "SELECT T.* FROM CARGO T WHERE T.CODIGOCARGO IN (" + doContrato("CODIGOCARGO", "FUNCCARGO", "DATAINICIAL") +
-            ")";
+    texto = "SELECT " + lista + " FROM CARGO T WHERE T.CODIGOCARGO IN (" +
+            doContrato("CODIGOCARGO", "FUNCCARGO", "DATAINICIAL") + ")";
   } else if (tabela == "ESCALA" || tabela == "ESCALADETALHE") {
-    texto = "SELECT T.* FROM " + tabela + " T WHERE T.CODIGOESCALA IN (" +
+    texto = "SELECT " + lista + " FROM " + tabela + " T WHERE T.CODIGOESCALA IN (" +
             doContrato("CODIGOESCALA", "FUNCESCALA", "DATAINICIAL") + ")";
   } else if (tabela == "HORARIO" || tabela == "HORARIODETALHE") {
-    texto = "SELECT T.* FROM " + tabela + " T WHERE T.CODIGOHORARIO IN (" + horarios() + ")";
+    texto = "SELECT " + lista + " FROM " + tabela + " T WHERE T.CODIGOHORARIO IN (" + horarios() + ")";
   } else if (tabela == "FERIADO") {
     // The holiday tables of its schedules and of its establishments.
     texto = "SELECT T.* FROM FERIADO T WHERE (T.CODIGOTABFERIADO IN (SELECT S.CODIGOTABFERIADO FROM ESCALA S WHERE "
@@ -262,7 +273,7 @@ std::optional<TnConsultaLida> PelaChaveDoContrato(const std::string& tabela, int
     texto = "SELECT T.CODIGOCAUSA, T.EMITEGRFC, T.CODIGOMOTIVODESLIG FROM CAUSADEMISSAO T WHERE T.CODIGOCAUSA IN (" +
             doContrato("CODIGOCAUSA", "RESCISAO", "DATARESC") + ")";
   } else if (kDoSindicato.count(tabela) != 0) {
-    texto = "SELECT T.* FROM " + tabela + " T WHERE T.CODIGOSIND IN (" +
+    texto = "SELECT " + lista + " FROM " + tabela + " T WHERE T.CODIGOSIND IN (" +
             doContrato("CODIGOSIND", "FUNCSINDICATO", "DATAINICIAL") + ")";
   } else {
     return std::nullopt;

@@ -2850,6 +2850,103 @@ inline std::vector<TCasoUmaPassagem> CasosDasTabelasDaEmpresaPelaChave() {
   };
 }
 
+// The company's options and its establishments' rows the calculation reads,
+// corrected after the month was calculated: the list names the results that
+// read them, followed they equal one pass; a name, a description or a column
+// of the accounting, of the files or of another company names nothing. 1/1
+// (4,850.00) in June 2025: 24 working days and 6 of rest (five Sundays and
+// Corpus Christi, 19/06).
+inline std::vector<TCasoUmaPassagem> CasosDaEmpresaEDosEstabelecimentos() {
+  auto lista = [](int empresa) {
+    return Tela("run TnMoxDPResultadosDesatualizados --db {db} pCodigoEmpresa=" + std::to_string(empresa));
+  };
+  const std::vector<TPassoCalculo> junho1 = {{1, "06/2025", "Funcs=1"}};
+  const std::vector<TPassoCalculo> junho2 = {{1, "06/2025", "'Funcs=1;5'"}};
+  auto junho = [](int evento) { return ValorDoTipo("CALCULOEVENTO", 1, evento, 1, "2025-06-01"); };
+  // A charge of company 2's June of a contract.
+  auto encargo = [](int contrato, int imposto) {
+    return "SELECT COALESCE(SUM(X.VALOR), 0) FROM CALCULOENCARGOS X JOIN PERIODOCALCULO P ON P.CODIGOEMPRESA = "
+           "X.CODIGOEMPRESA AND P.CODIGOPERCALCULO = X.CODIGOPERCALCULO WHERE X.CODIGOEMPRESA = 2 AND "
+           "X.CODIGOFUNCCONTR = " +
+           std::to_string(contrato) + " AND X.CODIGOIMPOSTO = " + std::to_string(imposto) +
+           " AND P.CODIGOTIPOCALC = 1 AND P.COMPET = DATE '2025-06-01'";
+  };
+  const std::string doEstabelecimento =
+      "o cadastro do estabelecimento do contrato mudou (o tipo de inscrição, a tabela de GPS, a lotação tributária "
+      "ou o FPAS)";
+  return {
+      // Company 2's establishment 2, where 2/5 works (2/1 in establishment
+      // 1), allocated under FPAS 507 (industry) corrected to 515 (commerce):
+      // of 2/5's base, 22.00 x 220 h = 4,840.00, the third parties' SENAI
+      // 1 % and SESI 1.5 % (Decretos-Lei 4.048/1942 and 9.403/1946) become
+      // SENAC 1 % = 48.40 and SESC 1.5 % = 72.60 (Decretos-Lei 8.621/1946 and
+      // 9.853/1946); 2/1's 6,200.00 keeps SENAI 62.00 and SESI 93.00.
+      {.Nome = "o FPAS da lotação tributária do estabelecimento corrigido depois do mês calculado",
+       .Empresa = 2,
+       .Primeira = junho2,
+       .Correcao = {"UPDATE CFGESTABMOXLOTACAO SET CODIGOFPAS = 515 WHERE CODIGOEMPRESA = 2 AND CODIGOESTAB = 2"},
+       .Segunda = {lista(2)},
+       .Nomeia = {"período 2 (folha mensal de 06/2025), contrato 5: " + doEstabelecimento},
+       .Uma = junho2,
+       .Valores = {{encargo(5, 1191), 48.40},
+                   {encargo(5, 1196), 72.60},
+                   {encargo(5, 1181), 0},
+                   {encargo(5, 1184), 0},
+                   {encargo(1, 1181), 62.00},
+                   {encargo(1, 1184), 93.00}},
+       .NaoNomeia = {"contrato 1:"}},
+      // The company's option to pay a monthly worker's weekly rest apart
+      // (Lei 605/1949 art. 7) set after June: the 220 hours' 4,850.00 split
+      // into 24 working days, 176 h = 3,880.00, and 6 of rest, 44 h =
+      // 970.00; the gross and the INSS (488.60) stay.
+      {.Nome = "a opção do descanso do mensalista corrigida depois do mês calculado",
+       .Empresa = 1,
+       .Primeira = junho1,
+       .Correcao = {"UPDATE CFGEMPRESAMOX SET SEPDSRMENS = 1 WHERE CODIGOEMPRESA = 1"},
+       .Segunda = {lista(1)},
+       .Nomeia = {"período 2 (folha mensal de 06/2025), contrato 1: as opções do cálculo da empresa mudaram"},
+       .Uma = junho1,
+       .Valores = {{junho(1), 3880.00}, {junho(2), 970.00}, {junho(5021), 4850.00}, {junho(800), 488.60}}},
+      // The same option of company 2: nothing of company 1.
+      {.Nome = "a opção do descanso do mensalista de outra empresa corrigida",
+       .Empresa = 1,
+       .Primeira = junho1,
+       .Correcao = {"UPDATE CFGEMPRESAMOX SET SEPDSRMENS = 1 WHERE CODIGOEMPRESA = 2"},
+       .Segunda = {lista(1)},
+       .Uma = junho1,
+       .Valores = {{junho(1), 4850.00}},
+       .NaoNomeia = {"contrato 1:"}},
+      // How the months of an admission and of a dismissal are paid (by the
+      // month's own days): June, where 1/1 was neither admitted nor
+      // dismissed, reads neither.
+      {.Nome = "as opções do mês da admissão e da demissão corrigidas depois de outro mês calculado",
+       .Empresa = 1,
+       .Primeira = junho1,
+       .Correcao = {"UPDATE CFGEMPRESAMOX SET PGTOADMMENS = 2, PGTODEMMENS = 2 WHERE CODIGOEMPRESA = 1"},
+       .Segunda = {lista(1)},
+       .Uma = junho1,
+       .Valores = {{junho(1), 4850.00}},
+       .NaoNomeia = {"contrato 1:"}},
+      // Names, descriptions and the columns of the accounting and of the
+      // files: no value of the month comes from them.
+      {.Nome = "os nomes e as colunas da contabilidade e dos arquivos corrigidos depois do mês calculado",
+       .Empresa = 1,
+       .Primeira = junho1,
+       .Correcao = {"UPDATE EMPRESA SET NOMEEMPRESA = 'Comércio Exemplo Ltda.' WHERE CODIGOEMPRESA = 1",
+                    "UPDATE ESTAB SET NOMEESTAB = 'Loja Centro' WHERE CODIGOEMPRESA = 1",
+                    "UPDATE CFGEMPRESAMOX SET CONTABILIZA = 1 WHERE CODIGOEMPRESA = 1",
+                    "UPDATE CFGESTABMOX SET PRIMEIRADECLCAGED = DATE '2025-01-01', FICHAREG = 2, CODIGOESTABCTB = 9 "
+                    "WHERE CODIGOEMPRESA = 1",
+                    "UPDATE CARGO SET DESCRCARGO = 'Vendedora', CBO = '521110'",
+                    "UPDATE ESCALA SET DESCRESCALA = 'Comercial'", "UPDATE HORARIO SET DESCRHORARIO = 'Comercial'",
+                    "UPDATE SINDICATO SET NOMESIND = 'Sindicato dos Comerciários'"},
+       .Segunda = {lista(1)},
+       .Uma = junho1,
+       .Valores = {{junho(1), 4850.00}, {junho(800), 488.60}},
+       .NaoNomeia = {"contrato 1:"}},
+  };
+}
+
 // A read of nothing: what a result read as absent, calculated for the first
 // time after it. 1/7's 13th calculated before August was opened (June's 12
 // overtime hours at 50 %: 3,160.00 / 220 x 1.5 x 12 / 12 = 21.55); August
@@ -4332,6 +4429,10 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
   /* The company's rows read by the contract's keys, corrected back-dated. */                                 \
   TEST_F(Fixture, ACompanysRowReadByTheContractsKeyCorrectedNamesWhatReadItAndFollowedEndsAsOnePass) {          \
     CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDasTabelasDaEmpresaPelaChave(), true)                 \
+  }                                                                                                             \
+  /* The company's options and its establishments' rows, corrected. */                                      \
+  TEST_F(Fixture, TheCompanysOptionsOrItsEstablishmentsRowsCorrectedNameWhatReadThemAndFollowedEndAsOnePass) {  \
+    CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDaEmpresaEDosEstabelecimentos(), true)                \
   }                                                                                                             \
                                                                                                                 \
   /* The employer charges' cents whichever contracts the road calculates. */                                    \

@@ -492,7 +492,7 @@ std::vector<TnResultado> TmoxOCalculo::LidosPeloResultado(TnEstadoResultados& e,
         meses.insert(Mes(ds->Fields(1)->AsDateTime()));
     }
     for (const auto& [codigo, q] : periodos)
-      if (q.Tipo == tncfNormal && codigo != r.Periodo && meses.count(Mes(q.Compet)) != 0 && tem(codigo))
+      if (q.Tipo == tncfNormal && codigo != r.Periodo && meses.count(Mes(q.Compet)) != 0)
         lidos.push_back(DoPeriodo(emp, k, codigo));
   }
   if (pgto <= 0 && inicio <= 0) return lidos;

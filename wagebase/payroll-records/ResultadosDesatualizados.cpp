@@ -2947,12 +2947,16 @@ const std::vector<TnTabelaLidaPelaProvisao>& TabelasLidasPelasProvisoes() {
       {"PERIODOAQUIS", "G", ""},
       {"DEPENDEDUC", "-", kSemRetencao},
       {"DEPENDPERIR", "-", kSemRetencao},
+      {"CALCCONTRSIND", "-", "a provisão não desconta contribuição sindical"},
     };
     // The contract's records whose queries the month's results record: the
     // provision records its own as they do.
     for (const TnTabelaLida& t : TabelasLidas())
-      if (std::string_view(t.Periodo) == "E" || std::string_view(t.Recibo) == "E" ||
-          std::string_view(t.Rescisao) == "E")
+      if ((std::string_view(t.Periodo) == "E" || std::string_view(t.Recibo) == "E" ||
+           std::string_view(t.Rescisao) == "E") &&
+          std::none_of(r.begin(), r.end(), [&](const TnTabelaLidaPelaProvisao& x) {
+            return std::string_view(x.Tabela) == t.Tabela;
+          }))
         r.push_back({t.Tabela, "E", t.Porque});
     return r;
   }();

@@ -325,7 +325,7 @@ TConsultasDaExecucao ConsultasDaExecucao(std::shared_ptr<pl::TRegistroLeituras>&
     if (semValorSo(l.Tabelas)) continue;
     if (std::any_of(l.Tabelas.begin(), l.Tabelas.end(), LidaAteACompetencia)) {
       for (const std::string& t : l.Tabelas)
-        if (LidaAteACompetencia(t) && std::find(r.AteACompetencia.begin(), r.AteACompetencia.end(), t) ==
+        if (LidaAteACompetencia(t) && semValor.count(t) == 0 && std::find(r.AteACompetencia.begin(), r.AteACompetencia.end(), t) ==
                                           r.AteACompetencia.end())
           r.AteACompetencia.push_back(t);
       continue;
@@ -338,7 +338,7 @@ TConsultasDaExecucao ConsultasDaExecucao(std::shared_ptr<pl::TRegistroLeituras>&
   std::set<std::string> tocadas = registro->Tocadas();
   if (tocadas.count(kPensao) != 0) tocadas.insert("PENSAOJUDEV");
   for (const std::string& t : tocadas) {
-    if (LidaAteACompetencia(t)) {
+    if (LidaAteACompetencia(t) && semValor.count(t) == 0) {
       if (std::find(r.AteACompetencia.begin(), r.AteACompetencia.end(), t) == r.AteACompetencia.end())
         r.AteACompetencia.push_back(t);
       continue;
@@ -661,9 +661,13 @@ void TmoxOCalculo::GravarLeiturasDaProvisao() {
   const int tipo = c.FCalculandoProvisaoFeriasEmDias ? tncfProvisaoFeriasEmDias
                    : c.FCodigoTipoCalc == tncfFerias ? tncfProvisaoFerias
                                                      : tncfProvisaoDecTer;
-  TConsultasDaExecucao consultas = ConsultasDaExecucao(
-      FConsultasDosContratos,
-      FConsultasDosContratos && pl::nDMConexao() != nullptr ? SemEventoNoTipo(tipo) : std::set<std::string>());
+  std::set<std::string> semValor;
+  if (FConsultasDosContratos && pl::nDMConexao() != nullptr) {
+    semValor = SemEventoNoTipo(tipo);
+    // A provision discounts no union contribution.
+    semValor.insert("CALCCONTRSIND");
+  }
+  TConsultasDaExecucao consultas = ConsultasDaExecucao(FConsultasDosContratos, semValor);
   if (!c.FCalculandoProvisao || c.FSimulado != tsNenhum || pl::nDMConexao() == nullptr) return;
   auto estado = std::make_shared<TnEstadoResultados>();
   std::vector<TnLeiturasDoResultado> leituras;

@@ -283,7 +283,8 @@ struct TConsultasDaExecucao {
       if (compet > 0)
         suas.insert(::AteACompetencia(t, empresa, contrato, compet));
       else
-        suas.insert({"SELECT * FROM " + t + " WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F", {empresa, contrato}});
+        suas.insert(
+            {"SELECT * FROM " + t + " WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F", {empresa, contrato}});
     for (const auto& [t, data] : PorInteiro) {
       const std::string texto = "SELECT * FROM " + t + " WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F";
       if (doMes != nullptr && (t == "VALE" || t == "VALEPARCELA") && ValesPorCompetencia(doMes->Tipo))
@@ -321,15 +322,20 @@ TConsultasDaExecucao ConsultasDaExecucao(std::shared_ptr<pl::TRegistroLeituras>&
   const char* const kPensao = "PENSAOJUD";
   const char* const kEventosDaPensao =
       "SELECT * FROM PENSAOJUDEV WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F";
+  // A table read as it stood before the result's competence: its own
+  // query, not the run's statement.
+  auto ateACompetencia = [&](const std::string& t) {
+    if (!LidaAteACompetencia(t)) return false;
+    if (semValor.count(t) == 0 &&
+        std::find(r.AteACompetencia.begin(), r.AteACompetencia.end(), t) == r.AteACompetencia.end())
+      r.AteACompetencia.push_back(t);
+    return true;
+  };
   for (const pl::TLeituraSQL& l : registro->Leituras()) {
     if (semValorSo(l.Tabelas)) continue;
-    if (std::any_of(l.Tabelas.begin(), l.Tabelas.end(), LidaAteACompetencia)) {
-      for (const std::string& t : l.Tabelas)
-        if (LidaAteACompetencia(t) && semValor.count(t) == 0 && std::find(r.AteACompetencia.begin(), r.AteACompetencia.end(), t) ==
-                                          r.AteACompetencia.end())
-          r.AteACompetencia.push_back(t);
-      continue;
-    }
+    bool sua = false;
+    for (const std::string& t : l.Tabelas) sua = ateACompetencia(t) || sua;
+    if (sua) continue;
     std::set<TnConsultaLida>& suas = r.PorContrato[{l.Empresa, l.Contrato}];
     suas.insert({l.Texto, l.Valores});
     if (std::find(l.Tabelas.begin(), l.Tabelas.end(), kPensao) != l.Tabelas.end())
@@ -338,11 +344,7 @@ TConsultasDaExecucao ConsultasDaExecucao(std::shared_ptr<pl::TRegistroLeituras>&
   std::set<std::string> tocadas = registro->Tocadas();
   if (tocadas.count(kPensao) != 0) tocadas.insert("PENSAOJUDEV");
   for (const std::string& t : tocadas) {
-    if (LidaAteACompetencia(t) && semValor.count(t) == 0) {
-      if (std::find(r.AteACompetencia.begin(), r.AteACompetencia.end(), t) == r.AteACompetencia.end())
-        r.AteACompetencia.push_back(t);
-      continue;
-    }
+    if (ateACompetencia(t)) continue;
     if (PelaChaveDoContrato(t, 0, 0, 0, 0)) {
       r.PelaChave.push_back(t);
       continue;

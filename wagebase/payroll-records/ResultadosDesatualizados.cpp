@@ -2642,6 +2642,8 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
   static const char* const kSindicato = "os dissídios dos sindicatos";
   static const char* const kDoSindicato =
       "o cadastro do sindicato do contrato mudou (a convenção, as contribuições, as médias)";
+  static const char* const kDireitoFerias =
+      "a tabela de direito de férias do tipo de contrato mudou (os dias de férias pelas faltas)";
   static const char* const kOperadoras = "as operadoras de plano de saúde da empresa e as suas faixas de preço";
   static const std::vector<TnTabelaLida> tabelas = {
       // Inputs, each in its part.
@@ -2777,6 +2779,13 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"SINDICATOANUIDADE", "E", "E", "E", kDoSindicato},
       {"SINDNORMATIVO", "E", "E", "E", kDoSindicato},
       {"SINDTEMPOTRAB", "E", "E", "E", kDoSindicato},
+      // Rule tables read by a code the contract holds: the cause of its
+      // termination, its type's vacation days by the absences.
+      {"CAUSADEMISSAO", "E", "-", "E",
+       "a causa de demissão da rescisão do contrato mudou (a guia do FGTS rescisório ou o motivo do "
+       "desligamento)"},
+      {"DIREITOFERIAS", "-", "-", "E", kDireitoFerias},
+      {"DIRFERIASDET", "-", "-", "E", kDireitoFerias},
       // The company's and the system's tables (no contract's rows). Inputs,
       // each in its part: the official tables of the result's dates, the
       // company's rates, the kinds of leave and of contract.
@@ -2824,7 +2833,6 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"ANUIDADEITEM", "?", "?", "?", "as regras dos anuênios"},
       {"EMPRESAANUIDADE", "?", "?", "?", "as regras dos anuênios"},
       {"ASSIDUIDADEDETALHE", "?", "?", "?", "as regras do prêmio de assiduidade"},
-      {"CAUSADEMISSAO", "?", "?", "?", "as causas de demissão e o que cada uma paga"},
       {"CFGEMPRESAKIV", "?", "?", "?", "a configuração da empresa no sistema"},
       {"CFGESTABMOX", "?", "?", "?",
        "a configuração de cada estabelecimento (a da folha ao lado da contábil, da dos arquivos e da do eSocial)"},
@@ -2833,8 +2841,6 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"CONVOCACAOINTERMITENTE", "?", "?", "?", "as convocações dos intermitentes"},
       {"COTACAO", "?", "?", "?", "as cotações das moedas de valores em outra moeda"},
       {"MOEDA", "?", "?", "?", "as cotações das moedas de valores em outra moeda"},
-      {"DIREITOFERIAS", "?", "?", "?", "a tabela dos dias de férias pelas faltas"},
-      {"DIRFERIASDET", "?", "?", "?", "a tabela dos dias de férias pelas faltas"},
       {"DOCUMENTO", "?", "?", "?", "os documentos e exames que os eventos pedem"},
       {"EXAMEMEDICO", "?", "?", "?", "os documentos e exames que os eventos pedem"},
       {"EMPRESA", "?", "?", "?", "o cadastro da empresa"},
@@ -2948,6 +2954,7 @@ const std::vector<TnTabelaLidaPelaProvisao>& TabelasLidasPelasProvisoes() {
       {"DEPENDEDUC", "-", kSemRetencao},
       {"DEPENDPERIR", "-", kSemRetencao},
       {"CALCCONTRSIND", "-", "a provisão não desconta contribuição sindical"},
+      {"CAUSADEMISSAO", "-", "a provisão não lê a causa de demissão: provisiona o contrato enquanto ele corre"},
     };
     // The contract's records whose queries the month's results record: the
     // provision records its own as they do.

@@ -117,7 +117,8 @@ TnConsultaLida ValesDoMes(const std::string& tabela, int empresa, int contrato,
 }
 
 // Of the contract's records only an event of one procedure takes a value
-// from, those no event of the run's kind of calculation takes.
+// from, those no event of the run's kind of calculation takes; and the rule
+// tables the kind takes no value from.
 std::set<std::string> SemEventoNoTipo(int tipo) {
   std::set<int> comEvento;
   auto ds = pl::ExecutarSQL(
@@ -130,6 +131,15 @@ std::set<std::string> SemEventoNoTipo(int tipo) {
     const int procedimento = ProcedimentoDoCadastro(t.Tabela);
     if (procedimento != 0 && comEvento.count(procedimento) == 0) r.insert(t.Tabela);
   }
+  // The rule tables read by a code only some kinds take a value from: the
+  // vacation days by the absences (CLT art. 130), the termination and the
+  // vacation provisions; the dismissal cause, the termination and the
+  // month that integrates it (its FGTS guide, the transfer's motive). Read
+  // by the others for a notice or a check, they move none of their values.
+  const bool rescisao = tipo == tncfRescisao || tipo == tncfRescisaoCompl;
+  if (!rescisao && tipo != tncfProvisaoFerias && tipo != tncfProvisaoFeriasEmDias)
+    r.insert({"DIREITOFERIAS", "DIRFERIASDET"});
+  if (!rescisao && !Mensal(tipo)) r.insert("CAUSADEMISSAO");
   return r;
 }
 
@@ -234,6 +244,23 @@ std::optional<TnConsultaLida> PelaChaveDoContrato(const std::string& tabela, int
       texto += " AND T.DATAFERIADO <= :A";
       valores.push_back(pl::Variant::FromDate(ate));
     }
+  } else if (tabela == "DIREITOFERIAS" || tabela == "DIRFERIASDET") {
+    // The vacation-right table of the contract's type: the days by the
+    // absences, the most and the days of a twelfth (not its description).
+    texto = std::string(tabela == "DIREITOFERIAS"
+                            ? "SELECT T.CODIGODIRFERIAS, T.MAXDIASDIREITO, T.AVODIASFERIAS FROM DIREITOFERIAS T"
+                            : "SELECT T.CODIGODIRFERIAS, T.DIASFALTAS, T.DIASDIREITO FROM DIRFERIASDET T") +
+            " WHERE T.CODIGODIRFERIAS IN (SELECT C.CODIGODIRFERIAS FROM TIPOCONTRATO C WHERE C.CODIGOTIPOCONTR IN (" +
+            doContrato("CODIGOTIPOCONTR", "FUNCCONTRATO", nullptr) + "))";
+  } else if (tabela == "CAUSADEMISSAO") {
+    // The causes of the contract's terminations dated by the result's last
+    // day (a later one is none of a month's reads), by what moves the run's
+    // values: whether the termination issues its own FGTS guide (its FGTS
+    // and the fine's deposits) and the dismissal motive (a transfer's month).
+    // The just cause and the notice and fine a cause gives only make the
+    // run warn: the amounts come from the termination's row.
+    texto = "SELECT T.CODIGOCAUSA, T.EMITEGRFC, T.CODIGOMOTIVODESLIG FROM CAUSADEMISSAO T WHERE T.CODIGOCAUSA IN (" +
+            doContrato("CODIGOCAUSA", "RESCISAO", "DATARESC") + ")";
   } else if (kDoSindicato.count(tabela) != 0) {
     texto = "SELECT T.* FROM " + tabela + " T WHERE T.CODIGOSIND IN (" +
             doContrato("CODIGOSIND", "FUNCSINDICATO", "DATAINICIAL") + ")";
@@ -344,12 +371,12 @@ TConsultasDaExecucao ConsultasDaExecucao(std::shared_ptr<pl::TRegistroLeituras>&
   std::set<std::string> tocadas = registro->Tocadas();
   if (tocadas.count(kPensao) != 0) tocadas.insert("PENSAOJUDEV");
   for (const std::string& t : tocadas) {
-    if (ateACompetencia(t)) continue;
+    if (ateACompetencia(t) || semValor.count(t) != 0) continue;
     if (PelaChaveDoContrato(t, 0, 0, 0, 0)) {
       r.PelaChave.push_back(t);
       continue;
     }
-    if (semValor.count(t) != 0 || !pl::TabelaTemColunas(t, {"CODIGOEMPRESA", "CODIGOFUNCCONTR"})) continue;
+    if (!pl::TabelaTemColunas(t, {"CODIGOEMPRESA", "CODIGOFUNCCONTR"})) continue;
     std::string data;
     for (const char* coluna : {"DATAINICIAL", "DATAINICIO", "DATAAVPREVIO", "DATATRANSF", "DATAVALE",
                                "COMPETINICIAL", "COMPET", "DATA"})

@@ -2539,6 +2539,87 @@ inline std::vector<TCasoUmaPassagem> CasosDosPeriodosAquisitivos() {
   };
 }
 
+// The rule tables the termination reads by a code its contract holds (the
+// vacation days of its type by the absences, the cause of its dismissal),
+// corrected after it was calculated: the list names it in the record's
+// words, and followed it equals one pass; a row of a code the contract does
+// not hold, or a description, names nothing. 2/3 (3,600.00, 120.00 a day)
+// is dismissed on 15/08/2025 without cause (cause 2): 1 proportional
+// twelfth of vacation and 2 of the notice, the FGTS balance 18,000.00.
+inline std::vector<TCasoUmaPassagem> CasosDasTabelasDeRegrasDaRescisao() {
+  const TPassoCalculo rescisao23{60, "08/2025", "Funcs=3"};
+  const TPassoCalculo lista = Tela("run TnMoxDPResultadosDesatualizados --db {db} pCodigoEmpresa=2");
+  auto daRescisao23 = [](int evento) {
+    return "SELECT VALOREVENTO FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 AND "
+           "COMPLEMENTAR = 0 AND CODIGOEVENTO = " +
+           std::to_string(evento);
+  };
+  const std::string faltas10 =
+      "UPDATE PERIODOAQUIS SET DIASFALTAS = 10 WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 AND DATAINICIAL = "
+      "DATE '2025-07-03'";
+  auto diasCom14Faltas = [](int dias) {
+    return "UPDATE DIRFERIASDET SET DIASDIREITO = " + std::to_string(dias) +
+           " WHERE CODIGODIRFERIAS = 1 AND DIASFALTAS = 14";
+  };
+  const char* daRescisao =
+      "período 8 (rescisão de 08/2025), rescisão do contrato 3: ";
+  return {
+      // 10 absences in the period running at the dismissal (from
+      // 03/07/2025), and the table's band of 6 to 14 absences typed as 20
+      // days, corrected to the law's 24 (CLT art. 130 II) after the
+      // termination: 2 days a twelfth, the proportional twelfth 240.00
+      // (event 404) and its third 80.00 (405), the notice's 2 twelfths
+      // 480.00 (406) and 160.00 (407). Indemnified vacation bears no INSS
+      // nor IRRF: August's 15 days, 1,800.00, keep 113.85 + 282.00 x 9 % =
+      // 139.23; the gross 12,180.00 - 60.00 - 20.00 - 120.00 - 40.00 =
+      // 11,940.00 and the net 11,820.54 - 240.00 = 11,580.54 (30 days: 300.00,
+      // 100.00, 600.00, 200.00).
+      {.Nome = "a tabela dos dias de férias pelas faltas corrigida depois da rescisão calculada",
+       .Empresa = 2,
+       .Dados = {faltas10, diasCom14Faltas(20)},
+       .Primeira = {rescisao23},
+       .Correcao = {diasCom14Faltas(24)},
+       .Segunda = {lista},
+       .Nomeia = {std::string(daRescisao) +
+                  "a tabela de direito de férias do tipo de contrato mudou (os dias de férias pelas faltas)"},
+       .Uma = {rescisao23},
+       .Valores = {{daRescisao23(404), 240.00},
+                   {daRescisao23(405), 80.00},
+                   {daRescisao23(406), 480.00},
+                   {daRescisao23(407), 160.00},
+                   {daRescisao23(800), 139.23},
+                   {daRescisao23(5021), 11940.00},
+                   {daRescisao23(5020), 11580.54}}},
+      // Another table's band and the description of the contract type's
+      // table: the termination read neither (30 days without absences).
+      {.Nome = "outra tabela de direito de férias e a descrição da do tipo de contrato corrigidas",
+       .Empresa = 2,
+       .Dados = {"INSERT INTO DIREITOFERIAS (CODIGODIRFERIAS, DESCRDIRFERIAS, MAXDIASDIREITO, AVODIASFERIAS) VALUES "
+                 "(2, 'Férias em tempo parcial', 30, 2.5)",
+                 "INSERT INTO DIRFERIASDET (CODIGODIRFERIAS, DIASFALTAS, DIASDIREITO) VALUES (2, 7, 30)"},
+       .Primeira = {rescisao23},
+       .Correcao = {"UPDATE DIRFERIASDET SET DIASDIREITO = 15 WHERE CODIGODIRFERIAS = 2 AND DIASFALTAS = 7",
+                    "UPDATE DIREITOFERIAS SET DESCRDIRFERIAS = 'Férias (CLT art. 130)' WHERE CODIGODIRFERIAS = 1"},
+       .Segunda = {lista},
+       .Uma = {rescisao23},
+       .Valores = {{daRescisao23(404), 300.00}, {daRescisao23(5021), 12180.00}, {daRescisao23(5020), 11820.54}},
+       .NaoNomeia = {"rescisão do contrato 3", "direito de férias"}},
+      // A cause no termination has and the description of 2/3's: nothing.
+      {.Nome = "uma causa de demissão que nenhuma rescisão usa e a descrição da causa corrigidas",
+       .Empresa = 2,
+       .Dados = {"INSERT INTO CAUSADEMISSAO (CODIGOCAUSA, DESCRCAUSA, EMITEGRFC, JUSTACAUSA, CODIGOMOTIVODESLIG, "
+                 "PERCMULTAFGTS) VALUES (4, 'Rescisão por acordo', '0', '0', '33', 20)"},
+       .Primeira = {rescisao23},
+       .Correcao = {"UPDATE CAUSADEMISSAO SET EMITEGRFC = '1', CODIGOMOTIVODESLIG = '02' WHERE CODIGOCAUSA = 4",
+                    "UPDATE CAUSADEMISSAO SET DESCRCAUSA = 'Dispensa sem justa causa pelo empregador' WHERE "
+                    "CODIGOCAUSA = 2"},
+       .Segunda = {lista},
+       .Uma = {rescisao23},
+       .Valores = {{daRescisao23(5021), 12180.00}, {daRescisao23(5020), 11820.54}},
+       .NaoNomeia = {"rescisão do contrato 3", "causa de demissão"}},
+  };
+}
+
 // The company's rows a contract's result reads by the contract's own keys
 // (its schedule, the holidays of its dates, its union), corrected after the month was
 // calculated: the list names the results that read those rows, in the
@@ -3945,6 +4026,9 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
   }                                                                                                             \
   TEST_F(Fixture, AnAcquisitionPeriodCorrectedBackDatedNamesWhatTakesItAndFollowedEndsAsOnePass) {            \
     CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDosPeriodosAquisitivos(), true)                      \
+  }                                                                                                             \
+  TEST_F(Fixture, ATerminationsRuleTableCorrectedNamesItAndFollowedEndsAsOnePass) {                           \
+    CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDasTabelasDeRegrasDaRescisao(), true)                \
   }                                                                                                             \
   TEST_F(Fixture, ADependantsPeriodOutsideTheIRRFEnteredLateNamesTheMonthsItHolds) {                           \
     CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDosPeriodosDosDependentes(), true)                   \

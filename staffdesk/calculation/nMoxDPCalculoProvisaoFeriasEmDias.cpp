@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "platform/brand/CalcAutoEtapaEmp.h"
 #include "platform/core/ClassRegistry.h"
@@ -21,6 +22,7 @@
 #include "platform/screens/Painel.h"
 #include "platform/ui/Aviso.h"
 #include "staffdesk/calculation/ValidarCalculoCompetenciaAnterior.h"
+#include "staffdesk/calculation/nmoxDPCalculoProvisao.h"
 #include "wagebase/payroll-records/ResultadosDesatualizados.h"
 #include "wagecore/calculation-input/OrdenarEventos.h"
 #include "wagecore/provisions/ProvisoesPosteriores.h"
@@ -148,14 +150,17 @@ class TnMoxDPCalculoProvisaoFeriasEmDias : public pl::TnDMDovodOroza, public IOb
           "A " + DescreverProvisao(72, Data("pCompetInicial"), Data("pCompetFinal")), 0, Data("pCompetFinal"),
           72);
       CalcularCompetencias();
-      AvisarProvisoesPosteriores(*FGerenteAviso, pl::EmpresasGrupoCalculo(Grupo(), Param("Empresas"), true), 72,
-                                 Data("pCompetFinal"));
+      // A later month already calculated started from the last one kept.
+      if (FDesfeitas.empty() || !FGravadas.empty())
+        AvisarProvisoesPosteriores(*FGerenteAviso, pl::EmpresasGrupoCalculo(Grupo(), Param("Empresas"), true),
+                                   72, FDesfeitas.empty() ? Data("pCompetFinal") : FGravadas.back());
       if (!pl::EhExecutorJobs()) FGerenteAviso->Listar();
       pl::ComitarTransacao();
     } catch (...) {
       pl::DesfazerTransacao();
       throw;
     }
+    if (!pl::EhCalcAutoFolha()) ConcluirProvisoes(FGravadas, FDesfeitas, FSemContratoGravado);
   }
 
   void CalcularCompetencias() {
@@ -173,6 +178,9 @@ class TnMoxDPCalculoProvisaoFeriasEmDias : public pl::TnDMDovodOroza, public IOb
         }
       }
     } concluir{varias};
+    FGravadas.clear();
+    FDesfeitas.clear();
+    FSemContratoGravado = false;
     pl::TDateTime c = Data("pCompetInicial");
     while (!(Data("pCompetFinal") < c)) {
       std::optional<pl::TSavePoint> ponto;
@@ -207,6 +215,16 @@ class TnMoxDPCalculoProvisaoFeriasEmDias : public pl::TnDMDovodOroza, public IOb
           FGerenteAviso->AddAviso("Abortado");
           break;
         }
+        // Every contract failed on its own (each told): the month recorded nothing.
+        if (r.NenhumContratoGravado) {
+          FSemContratoGravado = true;
+          FDesfeitas.push_back(c);
+          FGerenteAviso->AddInconsistencia("A " + DescreverProvisao(72, c) +
+                                           " não foi gravada: todos os contratos falharam (veja o erro de cada "
+                                           "um). Competência: " + pl::FormatDateTime("MM/YYYY", c));
+        } else {
+          FGravadas.push_back(c);
+        }
       } catch (const pl::EAbort&) {
         throw;
       } catch (const std::exception& e) {
@@ -223,6 +241,7 @@ class TnMoxDPCalculoProvisaoFeriasEmDias : public pl::TnDMDovodOroza, public IOb
           } catch (...) {
           }
         }
+        FDesfeitas.push_back(c);
         FGerenteAviso->AddInconsistencia(std::string(e.what()) +
                                          " Competência: " + pl::FormatDateTime("MM/YYYY", c));
         pl::ControleCalcAutoEtapaEmp().AtualizarStatusEtapaConfig(Empresa(), pl::tGeracaoProvisoes,
@@ -233,6 +252,9 @@ class TnMoxDPCalculoProvisaoFeriasEmDias : public pl::TnDMDovodOroza, public IOb
   }
 
   std::unique_ptr<pl::TnAviso> FGerenteAviso;
+  // The run's months kept and undone, in order.
+  std::vector<pl::TDateTime> FGravadas, FDesfeitas;
+  bool FSemContratoGravado = false;  // a month whose every contract failed
 
   static constexpr pl::ParamItemDef Form[] = {
       {.Alias = "pCodigoEmpresa", .Caption = "Empresa", .Hint = "Código da Empresa"},

@@ -58,6 +58,18 @@ std::string DescreverCompetencias(const std::vector<pl::TDateTime>& meses) {
 
 }  // namespace
 
+void ConcluirProvisoes(const std::vector<pl::TDateTime>& gravadas, std::vector<pl::TDateTime> desfeitas,
+                       bool algumSemContratoGravado) {
+  if (desfeitas.empty() || !algumSemContratoGravado) return;
+  std::sort(desfeitas.begin(), desfeitas.end());
+  const std::string texto = DescreverCompetencias(desfeitas) + " foram desfeitas: calcule de novo a partir de " +
+                            pl::FormatDateTime("mm/yyyy", desfeitas.front()) + ".";
+  const char* const motivo = "O motivo está nos avisos, com a competência.";
+  if (gravadas.empty()) throw pl::Exception("As provisões " + texto + " " + motivo);
+  pl::InformarTrabalhoMantido("As provisões " + DescreverCompetencias(gravadas) + " foram gravadas; as " + texto);
+  throw pl::Exception(motivo);
+}
+
 const pl::ParamItemDef TnmoxDPCalculoProvisaoBase::Form[] = {
     {.Alias = "CodigoEmpresa", .Caption = "Empresa", .Dicionario = "CodigoEmpresa", .Requerid = true},
     {.Alias = "CompetInicial",
@@ -302,6 +314,7 @@ void TnmoxDPCalculoProvisaoBase::DoProcess() {
   // The competences undone by a failure of their own (told among the
   // inconsistencies): never among those kept.
   std::vector<pl::TDateTime> comErro;
+  bool semContratoGravado = false;  // a month whose every contract failed
   auto interrompida = [&](const std::string& texto) {
     // The stopped competence's calculation says what it kept (its steps
     // after the provisions were committed): then it stands with the others.
@@ -333,6 +346,14 @@ void TnmoxDPCalculoProvisaoBase::DoProcess() {
         FCalculo.reset();
         break;
       }
+      // Every contract failed on its own (each told): the month recorded nothing.
+      if (FCalculo->NenhumContratoGravado) {
+        semContratoGravado = true;
+        comErro.push_back(FCompetIni);
+        FGerenteAviso->AddInconsistencia("A " + DescreverProvisao(d.TipoCalc, FCompetIni) +
+                                         " não foi gravada: todos os contratos falharam (veja o erro de cada um)." +
+                                         " Competência: " + pl::FormatDateTime(d.FormatoCompetencia, FCompetIni));
+      }
       FCalculo.reset();
     } catch (const pl::EAbort& e) {
       FCalculo.reset();
@@ -354,8 +375,15 @@ void TnmoxDPCalculoProvisaoBase::DoProcess() {
     FCompetIni = pl::IncMonth(FCompetIni, 1);
   }
 
-  AvisarProvisoesPosteriores(*FGerenteAviso, pl::EmpresasGrupoCalculo(FCodigoGrupoProc, Valor("Empresas"), true),
-                             d.TipoCalc, FCompetFim);
+  // The months the run kept; a later one already calculated started from
+  // the balances of the last of them.
+  std::vector<pl::TDateTime> gravadas;
+  for (pl::TDateTime m = primeira; m < FCompetIni && m <= FCompetFim; m = pl::IncMonth(m, 1))
+    if (std::find(comErro.begin(), comErro.end(), m) == comErro.end()) gravadas.push_back(m);
+  if (comErro.empty() || !gravadas.empty())
+    AvisarProvisoesPosteriores(*FGerenteAviso,
+                               pl::EmpresasGrupoCalculo(FCodigoGrupoProc, Valor("Empresas"), true), d.TipoCalc,
+                               comErro.empty() ? FCompetFim : gravadas.back());
 
   if (variosMeses && FArqErros && FArqErros->size() > 2) {
     std::string conteudo;
@@ -365,6 +393,11 @@ void TnmoxDPCalculoProvisaoBase::DoProcess() {
     // Written to the output folder and named in the notices instead of opened.
     FGerenteAviso->AddInformacao("Erros do processamento gravados em: " + caminho);
   }
+
+  // A month undone (its own failure, or every contract's) is no month done:
+  // told with those kept, and calculated again from it, as each month starts
+  // from the balances of the one before.
+  if (!pl::EhCalcAutoFolha()) ConcluirProvisoes(gravadas, comErro, semContratoGravado);
 }
 
 void TnmoxDPCalculoProvisaoBase::CalcularCompetencia(bool variosMeses, int empresa) {

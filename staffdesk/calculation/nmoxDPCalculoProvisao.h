@@ -20,6 +20,14 @@ class TnAviso;
 
 namespace staffdesk {
 
+// A provision run with a month whose every contract failed (each told) is
+// not done: raises, telling the months kept and those undone (also by a
+// failure of their own), to be calculated again from the first undone (each
+// month starts from the balances of the one before). Nothing otherwise: a
+// month failing alone stays an inconsistency of the run, as it was.
+void ConcluirProvisoes(const std::vector<pl::TDateTime>& gravadas, std::vector<pl::TDateTime> desfeitas,
+                       bool algumSemContratoGravado);
+
 // What tells the two screens apart.
 struct TnDiferencasProvisao {
   const char* CaptionPainel;

@@ -953,6 +953,14 @@ class TmoxOCalculo {
   // A provision run's: each contract's provision of the month, what it read
   // of the month's results and the month before's provision, and its inputs.
   void GravarLeiturasDaProvisao();
+  // The vacation provision in days of the run's month kept under an
+  // acquisition period the contract no longer has (no run writes it again),
+  // of the contracts of the run's selection it did not fail: taken away with
+  // their apportionment; the contracts left without a row of the month.
+  std::set<std::pair<int, int>> RemoverProvisoesEmDiasSemPeriodo();
+  // The contracts' selection of a provision in days, before its groups.
+  std::string FFuncsDaProvisaoEmDias;
+  std::set<std::pair<int, int>> FRetiradasSemPeriodo;  // contracts whose such rows went
   // Whether the run records what its results read; the mark that it wrote
   // a contract's results, in their transaction, taken away by
   // GravarLeiturasDaExecucao (a stopped run leaves it).
@@ -1166,6 +1174,8 @@ class TCalculoFolha {
 
   // ---- Results -------------------------------------------------------------------
   bool Abortado = false;
+  // Every contract the run reached failed on its own: it recorded nothing.
+  bool NenhumContratoGravado = false;
   TnEventoMediaCalculada EventoMediaCalculada;
   std::unique_ptr<TnControleCalculo> ControleCalculo;  // lock of the run
 

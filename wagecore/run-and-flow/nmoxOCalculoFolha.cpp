@@ -67,6 +67,7 @@ TCalculoFolha::~TCalculoFolha() { TnmoxUtilCalculo::ReleaseInstance(); }
 void TCalculoFolha::ExecutarCalculo(TnIntegrando integrando) {
   // The run hears a stop between its contracts and keeps those it finished.
   const pl::TInterrupcaoPropria paradaPropria;
+  NenhumContratoGravado = false;
   FCalculo = FabricaCalculo ? FabricaCalculo() : std::make_unique<TmoxOCalculo>();
   TmoxOCalculo& calc = *FCalculo;
   if (!PastaXML.empty()) calc.ConfigurarPathXML(PastaXML);
@@ -151,6 +152,8 @@ void TCalculoFolha::ExecutarCalculo(TnIntegrando integrando) {
       }
 
       Abortado = calc.FAbortarCalculo;
+      NenhumContratoGravado = calc.FFuncionariosGravados == 0 &&
+                              (!calc.FContratosComFalha.empty() || !calc.FContratosComFalhaDeDados.empty());
 
       if (ImprimeMensagemSimulaRescisao && !Abortado) {
         ImprimeMensagemSimulacao();

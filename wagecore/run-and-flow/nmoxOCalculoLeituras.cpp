@@ -698,9 +698,24 @@ void TmoxOCalculo::GravarLeiturasDaProvisao() {
   }
   TConsultasDaExecucao consultas = ConsultasDaExecucao(FConsultasDosContratos, semValor);
   if (!c.FCalculandoProvisao || c.FSimulado != tsNenhum || pl::nDMConexao() == nullptr) return;
+  // Rows no run writes again go first, in the month's transaction: a
+  // contract left without any reads nothing any more.
+  const std::set<std::pair<int, int>> semPeriodo =
+      c.FCalculandoProvisaoFeriasEmDias ? RemoverProvisoesEmDiasSemPeriodo() : std::set<std::pair<int, int>>();
   auto estado = std::make_shared<TnEstadoResultados>();
   std::vector<TnLeiturasDoResultado> leituras;
   std::vector<TnResultado> semProvisao;
+  for (const auto& [empresa, contrato] : semPeriodo) {
+    if (FContratosVistos.count({empresa, contrato}) != 0) continue;
+    TnResultado r;
+    r.Tipo = TnTipoResultado::Provisao;
+    r.Empresa = empresa;
+    r.Contrato = contrato;
+    r.Periodo = c.FCodigoPerCalc;
+    r.DataInicial = Mes(c.FCompet);
+    r.Seq = tipo;
+    semProvisao.push_back(r);
+  }
   for (const auto& [empresa, contrato] : FContratosVistos) {
     if (ContratoNaoGravado(empresa, contrato)) continue;
     TnResultado r;
@@ -718,9 +733,9 @@ void TmoxOCalculo::GravarLeiturasDaProvisao() {
           {r, estado->DaProvisao(r),
            consultas.Do(empresa, contrato, UltimoDiaDoResultado(*estado, r), nullptr, Mes(c.FCompet))});
   }
-  pl::TTransacao t;
+  // In the month's provision transaction (a save point of the caller's): a
+  // failure here undoes the month to it, never the caller's own work.
   RemoverLeituras(semProvisao);
   GravarLeituras(*estado, leituras);
-  t.Commit();
   FEstadoResultados = std::move(estado);
 }

@@ -468,13 +468,8 @@ void TmoxOCalculo::ProximoRegistroFuncionario() {
       c.FBaseIRRFColet = c.FValorIRRFColet = c.FBaseINSSColet = c.FValorINSSColet = 0;
     };
     if (rec != nullptr) rec->Next();
-    if (rec == nullptr || rec->Eof()) {
-      zerarTotais();
-      if (rec != nullptr) rec->LimparBuffers();
-      proximoFunc();
-      return;
-    }
-    if (rec->Fields(0)->AsInteger() == Inteiro(func, 1) && rec->Fields(1)->AsInteger() == Inteiro(func, 2)) {
+    if (rec != nullptr && !rec->Eof() && rec->Fields(0)->AsInteger() == Inteiro(func, 1) &&
+        rec->Fields(1)->AsInteger() == Inteiro(func, 2)) {
       // Another receipt of the same employee: carry the taxes of the ones before.
       c.FDctoAdtoFerias = true;
       TDadosEvento* ev = nullptr;
@@ -489,7 +484,10 @@ void TmoxOCalculo::ProximoRegistroFuncionario() {
       }
       return;
     }
+    // The next contract with a receipt, also after the receipts' last one:
+    // the receipts go by contract code, the contracts in the person's order.
     zerarTotais();
+    if (rec != nullptr && rec->Eof()) rec->LimparBuffers();
     do {
       proximoFunc();
       assumirFuncionario();

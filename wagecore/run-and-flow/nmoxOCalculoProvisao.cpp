@@ -2,6 +2,7 @@
 // the closing forced by a termination or a long leave, and the vacation
 // provision in days run once per group of employees.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,9 @@
 #include "platform/core/DateUtils.h"
 #include "platform/core/StrUtils.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ExecutarSQL.h"
+#include "platform/db/SqlFiltros.h"
 #include "platform/ui/Progresso.h"
 #include "wagebase/payroll-records/CalculoParametros.h"
 #include "wagebase/payroll-records/NaoDisponivel.h"
@@ -18,6 +22,7 @@
 #include "wagecore/provisions/classica/CalcularProvisaoFerias.h"
 #include "wagecore/provisions/ferias-em-dias/nMoxCalcularProvisaoFeriasEmDias.h"
 #include "wagecore/provisions/ferias-em-dias/nMoxCarregarCursoresProvisaoFeriasEmDias.h"
+#include "wagecore/provisions/ferias-em-dias/nMoxGravarDadosProvisaoFeriasEmDiasUtil.h"
 #include "wagecore/run-and-flow/nMoxOCalcularProvisao.h"
 #include "wagecore/run-and-flow/nMoxLeituraGruposProvisao.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
@@ -130,7 +135,16 @@ void TmoxOCalculo::CalcularProvisaoFeriasEmDias(TnIntegrando integrando, TnTipoC
   std::unique_ptr<std::vector<std::string>> grupos;
   SelecionarGruposProvisaoFeriasEmDias(grupos);
   if (!grupos || grupos->empty()) {
-    MensagemNenhumFuncCalculoProvisaoFeriasEmDias();
+    // No contract to calculate: the rows no run writes again still go, with
+    // their record, in the caller's transaction or in one of their own.
+    FFuncsDaProvisaoEmDias = c.FFuncs;
+    FRetiradasSemPeriodo.clear();
+    std::optional<pl::TTransacao> transacao;
+    if (pl::TnDMConexao* con = pl::nDMConexao(); con != nullptr && !con->EmTransacao()) transacao.emplace(con);
+    GravarLeiturasDaProvisao();
+    if (transacao) transacao->Commit();
+    // Taking them away was the run's work: no failure.
+    if (FRetiradasSemPeriodo.empty()) MensagemNenhumFuncCalculoProvisaoFeriasEmDias();
     return;
   }
   struct TFim {
@@ -142,6 +156,7 @@ void TmoxOCalculo::CalcularProvisaoFeriasEmDias(TnIntegrando integrando, TnTipoC
   // The registers' cursors read once for the run's contracts, each group
   // taking its own rows.
   TnLeituraGruposProvisao leitura(*this);
+  FFuncsDaProvisaoEmDias = c.FFuncs;
   for (const std::string& grupo : *grupos) {
     c.FFuncs = grupo;
     if (!FabricaProvisaoEmDias) NaoDisponivel("TnMoxCalcularProvisaoFeriasEmDias.Create");
@@ -167,4 +182,63 @@ void TmoxOCalculo::CalcularProvisaoFeriasEmDias(TnIntegrando integrando, TnTipoC
 
 void TmoxOCalculo::SelecionarGruposProvisaoFeriasEmDias(std::unique_ptr<std::vector<std::string>>& grupos) {
   TnMoxOCalculoFuncionarioParaCalculo::SelecionarFuncionariosEDividirEmSubListas(FIDCalculo, grupos);
+}
+
+std::set<std::pair<int, int>> TmoxOCalculo::RemoverProvisoesEmDiasSemPeriodo() {
+  const TCalculoContainer& c = *FContainer;
+  std::set<std::pair<int, int>> semLinhas;
+  // Other filters of the selection are not the rows' own, and a run named
+  // by a group of companies only: nothing is taken.
+  if (pl::Trim(c.FEmpresas).empty() || !pl::Trim(c.FOrganogramas).empty() || !pl::Trim(c.FSindicatos).empty() ||
+      !pl::Trim(c.FTiposContrs).empty())
+    return semLinhas;
+  const pl::Variant compet = pl::Variant::FromDate(pl::StartOfTheMonth(c.FCompet));
+  const std::string semPeriodo =
+      " AND NOT EXISTS (SELECT 1 FROM PERIODOAQUIS PA WHERE PA.CODIGOEMPRESA = P.CODIGOEMPRESA AND "
+      "PA.CODIGOFUNCCONTR = P.CODIGOFUNCCONTR AND PA.DATAINICIAL = P.DATAINICIAL)" +
+      pl::FilterInterval("P.CODIGOFUNCCONTR", FFuncsDaProvisaoEmDias) + pl::FilterInterval("P.CODIGOESTAB", c.FEstabs);
+  std::set<std::pair<int, int>> tocados;
+  for (int empresa : EmpresasDaExecucao()) {
+    const pl::Variant mes = pl::VarArrayOf({empresa, compet});
+    auto falhou = [&](int contrato) { return ContratoNaoGravado(empresa, contrato); };
+    auto rateio = pl::ExecutarSQL(
+        "SELECT P.CODIGOESTAB, P.CODIGOFUNCCONTR, P.DATAINICIAL, P.SEQ FROM PROVISAOFERIASEMDIASRATEIO P WHERE "
+        "P.CODIGOEMPRESA = :E AND P.COMPET = :C" + semPeriodo + " ORDER BY 2, 1, 3, 4",
+        mes);
+    std::vector<pl::Variant> chavesRateio;
+    for (rateio->First(); !rateio->Eof(); rateio->Next())
+      if (!falhou(rateio->Fields(1)->AsInteger()))
+        chavesRateio.push_back(pl::VarArrayOf({empresa, rateio->Fields(0)->AsInteger(), rateio->Fields(1)->AsInteger(),
+                                               pl::Variant::FromDate(rateio->Fields(2)->AsDateTime()), compet,
+                                               rateio->Fields(3)->AsInteger()}));
+    auto linhas = pl::ExecutarSQL(
+        "SELECT P.CODIGOESTAB, P.CODIGOFUNCCONTR, P.DATAINICIAL FROM PROVISAOFERIASEMDIAS P WHERE "
+        "P.CODIGOEMPRESA = :E AND P.COMPET = :C" + semPeriodo + " ORDER BY 2, 1, 3",
+        mes);
+    std::vector<pl::Variant> chaves;
+    for (linhas->First(); !linhas->Eof(); linhas->Next()) {
+      const int contrato = linhas->Fields(1)->AsInteger();
+      if (falhou(contrato)) continue;
+      chaves.push_back(pl::VarArrayOf({empresa, linhas->Fields(0)->AsInteger(), contrato,
+                                       pl::Variant::FromDate(linhas->Fields(2)->AsDateTime()), compet}));
+      tocados.insert({empresa, contrato});
+    }
+    for (const pl::Variant& k : chavesRateio) pl::ExecutarSQLDireto("ProvisaoFeriasEmDiasRateioDel", k);
+    for (const pl::Variant& k : chaves)
+      pl::ExecutarSQLDireto(TnMoxGravarDadosProvisaoFeriasEmDiasUtil::GetSQLDeleteProvisaoFeriasEmDias(), k);
+  }
+  for (const auto& [empresa, contrato] : tocados) {
+    FRetiradasSemPeriodo.insert({empresa, contrato});
+    if (c.FGerenteAviso != nullptr)
+      c.FGerenteAviso->AddInformacao("A provisão de férias em dias de " + pl::FormatDateTime("mm/yyyy", c.FCompet) +
+                                         " de um período aquisitivo que o contrato não tem mais foi retirada.",
+                                     empresa, contrato);
+    if (pl::ExecutarSQL("SELECT COUNT(*) FROM PROVISAOFERIASEMDIAS WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR "
+                        "= :F AND COMPET = :C",
+                        pl::VarArrayOf({empresa, contrato, compet}))
+            ->Fields(0)
+            ->AsInteger() == 0)
+      semLinhas.insert({empresa, contrato});
+  }
+  return semLinhas;
 }

@@ -506,5 +506,68 @@ inline std::vector<std::string> UmaPessoaEmDoisContratos(TRegistroDosContratos r
       EXPECT_EQ((s.Out + s.Err).find("Funcionário sem Recibo de Férias"), std::string::npos) << s.Out << s.Err; \
       ConferirRegistrados(4, k.Recibos);                                                                        \
     }                                                                                                           \
+  }                                                                                                            \
+                                                                                                               \
+  /* The guide's collectives of 20 days from 01/09/2025 (paid 29/08) of 1/2,    */                             \
+  /* 1/4 and 1/6, calculated again (TipoColet=2) for contracts with and       */                               \
+  /* without a receipt: the run goes through the receipts only, also after    */                               \
+  /* the receipts' last one (by contract code) when the contracts' order puts */                               \
+  /* one without a receipt after it (1/7, or 1/1 after 1/6 as a person's      */                               \
+  /* links), and ends without an error. A day is the month's salary / 30 and  */                               \
+  /* the third a third of it:                                                 */                               \
+  /* - 1/2 (3,900.00): 2,600.00 + 866.67 = 3,466.67; INSS 113.85 + 114.8292  */                                \
+  /*   + 672.79 x 12 % = 309.41; IRRF with the two dependants (2 x 189.59)  */                                 \
+  /*   below the simplified discount's 34.76: (3,466.67 - 309.41 - 379.18)  */                                 \
+  /*   = 2,778.08 x 7.5 % - 182.16 = 26.20; net 3,131.06;                   */                                 \
+  /* - 1/4 (1,518.00): 1,012.00 + 337.33 = 1,349.33; INSS 7.5 % = 101.20;  */                                  \
+  /* - 1/6 (admitted 16/06/2025, CLT art. 140): 3/12 x 30 = 7.5 days of    */                                  \
+  /*   3,000.00 / 30, 750.00 + 250.00 = 1,000.00; INSS 7.5 % = 75.00.       */                                 \
+  TEST_F(Fixture, ACollectiveRunGoesThroughTheReceiptsInAnyOrderOfTheContracts) {                              \
+    const std::vector<teste_demo::TCasoTipoDemo> recibos = {{1, 2, 3466.67, 309.41, 26.20, 0, 3131.06},        \
+                                                            {1, 4, 1349.33, 101.20, 0, 0, 1248.13},            \
+                                                            {1, 6, 1000.00, 75.00, 0, 0, 925.00}};             \
+    std::vector<std::string> vinculos = teste_demo::UmaPessoaEmDoisContratos(                                  \
+        teste_demo::TRegistroDosContratos::MultiplosVinculos, nullptr, nullptr);                               \
+    vinculos.push_back("UPDATE MULTIPLOVINCULOFUNC SET ORDEMCALCULO = 3 - ORDEMCALCULO WHERE CODIGOEMPRESA = 1");\
+    const struct {                                                                                             \
+      const char* Nome;                                                                                        \
+      std::vector<std::string> Dados;                                                                          \
+      const char* Funcs;                                                                                       \
+    } casos[] = {                                                                                              \
+        {"a empresa toda", {}, ""},                                                                            \
+        {"1/7 sem recibo depois do último", {}, "'Funcs=2;4;6;7'"},                                            \
+        {"múltiplos vínculos, 1/6 antes de 1/1, a empresa toda", vinculos, ""},                                \
+        {"múltiplos vínculos, 1/6 antes de 1/1", vinculos, "'Funcs=1;2;4;6'"},                                 \
+    };                                                                                                         \
+    const std::string coletivas = " DataInicialFerias=01/09/2025 DataPgto=29/08/2025 DataAviso=01/08/2025 "    \
+                                  "DiasFerias=20 DiasAbono=0 DataRetornoFerias=21/09/2025 TpCalc=0 "           \
+                                  "FormaGeracao=1 Empresas=1 --yes ";                                          \
+    bool primeiro = true;                                                                                      \
+    for (const auto& k : casos) {                                                                              \
+      SCOPED_TRACE(k.Nome);                                                                                    \
+      if (!primeiro) RecriarDemo();                                                                            \
+      primeiro = false;                                                                                        \
+      if (::testing::Test::HasFatalFailure()) return;                                                          \
+      if (!k.Dados.empty()) Ler([&] { teste_demo::AplicarSql(k.Dados); });                                     \
+      const int periodo = AbrirPeriodo(52, "09/2025");                                                         \
+      ASSERT_GT(periodo, 0);                                                                                   \
+      teste_demo::TSaida s = Rodar("run TnmoxDPCalcFerColet --db " + Especificacao() + " TipoColet=1" + coletivas +\
+                                   "'Funcs=2;4;6'");                                                           \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+      s = Rodar("run TnmoxDPCalcFerColet --db " + Especificacao() + " TipoColet=2" + coletivas + k.Funcs);     \
+      EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                                \
+      EXPECT_EQ((s.Out + s.Err).find("Funcionário sem Recibo de Férias"), std::string::npos) << s.Out << s.Err;\
+      const auto r = Resultados(periodo, "ResultadoFolhaDemo02");                                              \
+      EXPECT_EQ(r.size(), recibos.size());                                                                     \
+      for (const teste_demo::TCasoTipoDemo& e : recibos) {                                                     \
+        SCOPED_TRACE("contrato " + std::to_string(e.Contrato));                                                \
+        const auto it = r.find({e.Empresa, e.Contrato});                                                       \
+        ASSERT_NE(it, r.end());                                                                                \
+        EXPECT_NEAR(it->second.Bruto, e.Bruto, 0.001);                                                         \
+        EXPECT_NEAR(it->second.INSS, e.INSS, 0.001);                                                           \
+        EXPECT_NEAR(it->second.IRRF, e.IRRF, 0.001);                                                           \
+        EXPECT_NEAR(it->second.Liquido, e.Liquido, 0.001);                                                     \
+      }                                                                                                        \
+    }                                                                                                          \
   }
 // clang-format on

@@ -356,12 +356,16 @@ inline std::string Linha13(pl::TnClientDataSet& ds) {
   /* 1,767.53 = 473.698 -> 473.70, FGTS 8 % = 141.4024 -> 141.40. The 2024    */                                       \
   /* period, taken in July, settled at 0. The provision's result is the       */                                       \
   /* contract's month, whatever the periods: named by the list and, followed, */                                       \
-  /* named no more.                                                           */                                       \
+  /* named no more. A contract left without any period (1/6's only one,    */                                          \
+  /* from 16/06/2025, taken away) is reached by no run: its July rows are   */                                         \
+  /* no period's any more, and one pass leaves none.                         */                                        \
   TEST_F(Fixture, AnAcquisitionPeriodStartCorrectedLeavesTheMonthsRowsOfOnePass) {                                     \
     const struct {                                                                                                     \
       const char* Nome;                                                                                                \
       std::vector<std::string> Sql;                                                                                    \
-      std::map<std::string, std::string> Esperadas; /* 1/7's July rows, one pass */                                    \
+      std::map<std::string, std::string> Esperadas; /* the contract's July rows, one pass */                           \
+      int Contrato = 7;                                                                                                \
+      const char* Antes = "FD 1/7 2025-03-01"; /* a row of the first pass */                                           \
     } casos[] = {                                                                                                      \
         {"início 16/03/2025",                                                                                          \
          {"UPDATE PERIODOAQUIS SET DATAINICIAL = DATE '2025-03-16', DATAFINAL = DATE '2026-03-15', "                   \
@@ -369,16 +373,21 @@ inline std::string Linha13(pl::TnClientDataSet& ds) {
           "DATAINICIAL = DATE '2025-03-01'"},                                                                          \
          {{"FD 1/7 2024-03-01", "12 0.00 0.00 0.00 0.00 0.00"},                                                        \
           {"FD 1/7 2025-03-16", "5 12.50 1325.65 441.88 473.70 141.40"}}},                                             \
+        {"1/6 sem período aquisitivo",                                                                                 \
+         {"DELETE FROM PERIODOAQUIS WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 6"},                                 \
+         {},                                                                                                           \
+         6,                                                                                                            \
+         "FD 1/6 2025-06-16"},                                                                                         \
     };                                                                                                                 \
-    auto doContrato = [&] {                                                                                            \
+    auto doContrato = [&](int contrato) {                                                                              \
       std::map<std::string, std::string> r;                                                                            \
       for (const auto& [chave, linha] : Provisoes("2025-07-01"))                                                       \
-        if (chave.rfind("FD 1/7 ", 0) == 0) r[chave] = linha;                                                          \
+        if (chave.rfind("FD 1/" + std::to_string(contrato) + " ", 0) == 0) r[chave] = linha;                           \
       Ler([&] {                                                                                                        \
         auto ds = pl::ExecutarSQL(                                                                                     \
             "SELECT CODIGOESTAB, DATAINICIAL, SEQ, PROVISAOMESREMUNERACAO, PROVISAOMESTERCOFERIAS FROM "               \
-            "PROVISAOFERIASEMDIASRATEIO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 7 AND COMPET = "                 \
-            "DATE '2025-07-01'");                                                                                      \
+            "PROVISAOFERIASEMDIASRATEIO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = " +                              \
+            std::to_string(contrato) + " AND COMPET = DATE '2025-07-01'");                                             \
         for (ds->First(); !ds->Eof(); ds->Next()) {                                                                    \
           char b[96];                                                                                                  \
           std::snprintf(b, sizeof b, "%.2f %.2f", ds->Fields(3)->AsFloat(), ds->Fields(4)->AsFloat());                 \
@@ -412,12 +421,14 @@ inline std::string Linha13(pl::TnClientDataSet& ds) {
       };                                                                                                               \
       passar(false);                                                                                                   \
       if (HasFatalFailure()) return;                                                                                   \
-      EXPECT_EQ(doContrato().count("FD 1/7 2025-03-01"), 1u);                                                          \
+      EXPECT_EQ(doContrato(k.Contrato).count(k.Antes), 1u);                                                            \
       EXPECT_TRUE(lista().empty());                                                                                    \
       Ler([&] { teste_provisao_ano::Aplicar(k.Sql); });                                                                \
       std::string nomeada;                                                                                             \
       for (const std::string& l : lista()) nomeada += l + "\n";                                                        \
-      EXPECT_NE(nomeada.find("Empresa 1, provisão de férias em dias de 07/2025, contrato 7: "), std::string::npos)     \
+      EXPECT_NE(nomeada.find("Empresa 1, provisão de férias em dias de 07/2025, contrato " +                           \
+                             std::to_string(k.Contrato) + ": "),                                                       \
+                std::string::npos)                                                                                     \
           << nomeada;                                                                                                  \
       /* Each line's command as printed, in the list's order, until none. */                                           \
       std::string road;                                                                                                \
@@ -435,12 +446,12 @@ inline std::string Linha13(pl::TnClientDataSet& ds) {
         road += comando + "\n";                                                                                        \
       }                                                                                                                \
       EXPECT_TRUE(lista().empty()) << road;                                                                            \
-      const auto seguida = doContrato();                                                                               \
+      const auto seguida = doContrato(k.Contrato);                                                                     \
       EXPECT_EQ(seguida, k.Esperadas) << road;                                                                         \
       passar(true);                                                                                                    \
       if (HasFatalFailure()) return;                                                                                   \
-      EXPECT_EQ(doContrato(), k.Esperadas);                                                                            \
-      EXPECT_EQ(doContrato(), seguida) << road;                                                                        \
+      EXPECT_EQ(doContrato(k.Contrato), k.Esperadas);                                                                  \
+      EXPECT_EQ(doContrato(k.Contrato), seguida) << road;                                                              \
     }                                                                                                                  \
   }                                                                                                                    \
   /* A provision starts from the provision of its kind of the month before.  */ \

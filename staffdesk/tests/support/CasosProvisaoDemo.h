@@ -45,6 +45,76 @@
     EXPECT_EQ(Provisoes("2025-06-01"), junho);                                                            \
   } \
                                                                                                           \
+  /* May to July 2025 provisioned in one run, June failing: every contract's */                           \
+  /* row refused by the database (each contract's error told): June is no   */                            \
+  /* month done, the run ends 1 saying which months were kept and from which */                           \
+  /* to calculate again; or the month's record of what it read refused: the */                            \
+  /* month undone alone, told among the inconsistencies (the run ends 0, as */                            \
+  /* a month failing alone does), the other months kept, also in days. June */                            \
+  /* holds no provision and no record of what it read. May, kept, as one   */                             \
+  /* pass gives it: 1/1 (4,850.00) 5/12 of the 13th, 4,850.00 / 12 = 404.17 */                            \
+  /* a month, 2,020.83; in days 4/12 of 30 = 10 days, 1,616.67 + a third   */                             \
+  /* 538.89, INSS 26.8 % and FGTS 8 % of 2,155.56: 577.69 and 172.44.      */                             \
+  TEST_F(Fixture, AProvisionMonthWhoseEveryContractFailedIsToldUndoneAndRecordsNoRead) {                  \
+    const char* const p13 = "run TnmoxDPCalculoProv13 --db {db} --var gCodigoEmpresa=1 CodigoEmpresa=1 "  \
+                            "Empresas=1 CompetInicial=05/2025 CompetFinal={fim} --yes";                   \
+    const char* const dias = "run TnMoxDPCalculoProvisaoFeriasEmDias --db {db} --var gCodigoEmpresa=1 "   \
+                             "Empresas=1 pCompetInicial=05/2025 pCompetFinal={fim} --yes";                \
+    const char* const leitura = "RESULTADOLEITURA ADD CONSTRAINT CK_JUNHO CHECK (DATAINICIAL IS NULL OR " \
+                                "DATAINICIAL <> DATE '2025-06-01')";                                      \
+    const std::string tresMeses = "As provisões de 05/2025 e de 07/2025 foram gravadas; as de 06/2025 foram "\
+                                  "desfeitas: calcule de novo a partir de 06/2025.";                      \
+    const struct {                                                                                        \
+      const char *Nome, *Comando, *Restricao, *Fim;                                                       \
+      std::string Texto;                                                                                  \
+      const char* Maio; /* the key of 1/1's May row */                                                    \
+      const char* Valor;                                                                                  \
+    } casos[] = {                                                                                         \
+        {"13º, cada contrato", p13, "PROVISAO13 ADD CONSTRAINT CK_JUNHO CHECK (COMPET <> DATE '2025-06-01')",\
+         "07/2025", tresMeses, "13 1/1", "5 404.17 1616.67 2020.83"},                                     \
+        {"13º, o mês", p13, leitura, "07/2025", "", "13 1/1", "5 404.17 1616.67 2020.83"},         \
+        {"férias em dias, cada contrato", dias,                                                           \
+         "PROVISAOFERIASEMDIAS ADD CONSTRAINT CK_JUNHO CHECK (COMPET <> DATE '2025-06-01')", "07/2025",   \
+         tresMeses, "FD 1/1 2025-02-01", "4 10.00 1616.67 538.89 577.69 172.44"},                         \
+        {"férias em dias, o mês", dias, leitura, "07/2025", "", "FD 1/1 2025-02-01",               \
+         "4 10.00 1616.67 538.89 577.69 172.44"},                                                         \
+        {"13º, cada contrato, maio e junho", p13,                                                         \
+         "PROVISAO13 ADD CONSTRAINT CK_JUNHO CHECK (COMPET <> DATE '2025-06-01')", "06/2025",             \
+         "As provisões de 05/2025 foram gravadas; as de 06/2025 foram desfeitas: calcule de novo a partir de "\
+         "06/2025.",                                                                                      \
+         "13 1/1", "5 404.17 1616.67 2020.83"},                                                           \
+    };                                                                                                    \
+    auto trocar = [](std::string t, const std::string& de, const std::string& para) {                     \
+      for (std::size_t i; (i = t.find(de)) != std::string::npos;) t.replace(i, de.size(), para);          \
+      return t;                                                                                           \
+    };                                                                                                    \
+    bool primeiro = true;                                                                                 \
+    for (const auto& k : casos) {                                                                         \
+      SCOPED_TRACE(k.Nome);                                                                               \
+      if (!primeiro) RecriarDemo();                                                                       \
+      primeiro = false;                                                                                   \
+      if (HasFatalFailure()) return;                                                                      \
+      for (int periodo : {1, 2}) ASSERT_EQ(Calcular(1, periodo).Codigo, 0);                               \
+      Ler([&] { pl::ExecutarSQLDireto(std::string("ALTER TABLE ") + k.Restricao); });                     \
+      const teste_demo::TSaida s =                                                                        \
+          Rodar(trocar(trocar(k.Comando, "{db}", Especificacao()), "{fim}", k.Fim));                      \
+      EXPECT_EQ(s.Codigo, k.Texto.empty() ? 0 : 1) << s.Out << s.Err;                                                           \
+      EXPECT_NE(s.Err.find(k.Texto), std::string::npos) << s.Out << s.Err; /* "" in any text */                                 \
+      EXPECT_NE(s.Out.find("Competência: 06/2025"), std::string::npos) << s.Out;                          \
+      const auto maio = Provisoes("2025-05-01");                                                          \
+      EXPECT_EQ(maio.count(k.Maio) ? maio.at(k.Maio) : "", k.Valor);                                      \
+      EXPECT_TRUE(Provisoes("2025-06-01").empty());                                                       \
+      EXPECT_EQ(Provisoes("2025-07-01").empty(), std::string(k.Fim) == "06/2025");                        \
+      Ler([] {                                                                                            \
+        EXPECT_EQ(pl::ExecutarSQL("SELECT COUNT(*) FROM RESULTADOLEITURA WHERE TIPORESULTADO = 5 AND "    \
+                                  "DATAINICIAL = DATE '2025-06-01'")                                      \
+                      ->Fields(0)                                                                         \
+                      ->AsInteger(),                                                                      \
+                  0);                                                                                     \
+      });                                                                                                 \
+    }                                                                                                     \
+  }                                                                                                       \
+                                                                                                          \
   /* The voucher screen through the host: a period it refuses ends with */                                \
   /* exit 2 and the message on its item, and nothing is calculated.      */                                \
   TEST_F(Fixture, VoucherScreenRefusesItsPeriodWithExitTwo) {                                             \

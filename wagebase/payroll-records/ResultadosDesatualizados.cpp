@@ -3228,10 +3228,20 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"MEMORIACALCULO", "-", "-", "-", kDaGravacao},
       // Written by other calculations of the contract, read as tables, not
       // as the results that wrote them.
-      {"CALCCONTRSIND", "?", "?", "?", "contribuições sindicais já calculadas em outros meses"},
-      {"CALCULOEVENTODIF", "?", "?", "?", "diferenças de dissídio de eventos já calculados"},
-      {"DEBITOFOLHA", "?", "?", "?", "débitos de folha de meses anteriores e os créditos que os quitam"},
-      {"IRRFFOLHA", "?", "?", "?", "o IRRF gravado por outros cálculos do contrato"},
+      // The union contributions of earlier competences, as they stood
+      // before the result's own (its query recorded with it, part "E"):
+      // the months that calculated or paid them are read before it.
+      {"CALCCONTRSIND", "E", "E", "E",
+       "as contribuições sindicais do contrato calculadas ou pagas antes da competência mudaram"},
+      {"CALCULOEVENTODIF", "?", "?", "?",
+       "as diferenças de dissídio gravadas pelos meses do ano, que o 13º soma"},
+      {"DEBITOFOLHA", "-", "-", "-",
+       "o cálculo lê os débitos de folha só para recusar refazer um pagamento já baixado ou com protocolo e "
+       "para avisar dos vencidos: nenhum valor do resultado sai deles"},
+      {"IRRFFOLHA", "-", "-", "-",
+       "o cálculo lê do IRRF gravado só a maior sequência do contrato, para numerar as linhas que grava, e os "
+       "dias de pagamento das linhas que ele mesmo regrava; o IRRF de outros cálculos do mês ele lê pelos "
+       "resultados deles (os seus eventos)"},
       {"SINDDISSIDIOCALCULOPARCDET", "?", "?", "?", "as parcelas de dissídio de períodos anteriores"},
       // The contract's other records the calculation reads: its queries of
       // them recorded with the result, each with what changed.
@@ -3482,6 +3492,7 @@ const std::vector<TnTabelaLidaPelaProvisao>& TabelasLidasPelasProvisoes() {
       {"PERIODOAQUIS", "G", ""},
       {"DEPENDEDUC", "-", kSemRetencao},
       {"DEPENDPERIR", "-", kSemRetencao},
+      {"CALCCONTRSIND", "-", "a provisão não desconta contribuição sindical"},
       {"CAUSADEMISSAO", "-", "a provisão não lê a causa de demissão: provisiona o contrato enquanto ele corre"},
     };
     // The contract's records whose queries the month's results record: the

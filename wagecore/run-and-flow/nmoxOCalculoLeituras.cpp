@@ -281,6 +281,21 @@ std::optional<TnConsultaLida> PelaChaveDoContrato(const std::string& tabela, int
   return TnConsultaLida{std::move(texto), std::move(valores)};
 }
 
+// Tables other results of the contract write and the result reads as they
+// stood before its own competence: it writes into them itself.
+bool LidaAteACompetencia(const std::string& tabela) { return tabela == "CALCCONTRSIND"; }
+
+// What a result of competence `compet` read of the contract's union
+// contributions: those due in earlier competences, each open or paid as it
+// stood then. Its own competence's row and what it pays it writes itself; a
+// later month's payment does not change what it found open.
+TnConsultaLida AteACompetencia(const std::string& tabela, int empresa, int contrato, pl::TDateTime compet) {
+  const pl::Variant c = pl::Variant::FromDate(pl::DateOf(compet));
+  return {"SELECT T.COMPET, CASE WHEN T.COMPETPGTO < :C THEN T.COMPETPGTO ELSE NULL END AS COMPETPGTO FROM " +
+              tabela + " T WHERE T.CODIGOEMPRESA = :E AND T.CODIGOFUNCCONTR = :F AND T.COMPET < :D",
+          {c, empresa, contrato, c}};
+}
+
 // The queries a run's contracts made, taken from its record.
 struct TConsultasDaExecucao {
   // Each contract's queries, the statement and its values once.
@@ -292,13 +307,22 @@ struct TConsultasDaExecucao {
   std::vector<std::pair<std::string, std::string>> PorInteiro;  // table, its date column ("": none)
   // The company's tables the run read, each contract's result by its keys.
   std::vector<std::string> PelaChave;
+  // The tables read as they stood before the result's competence.
+  std::vector<std::string> AteACompetencia;
 
   // What a result of the contract, read up to `ate` (0: not known), queried;
   // of a period (`doMes`), the vouchers as its kind reads them.
   std::vector<TnConsultaLida> Do(int empresa, int contrato, pl::TDateTime ate,
-                                 const TnEstadoResultados::TPeriodo* doMes = nullptr) const {
+                                 const TnEstadoResultados::TPeriodo* doMes = nullptr,
+                                 pl::TDateTime compet = 0) const {
     std::set<TnConsultaLida> suas;
     if (const auto it = PorContrato.find({empresa, contrato}); it != PorContrato.end()) suas = it->second;
+    for (const std::string& t : AteACompetencia)
+      if (compet > 0)
+        suas.insert(::AteACompetencia(t, empresa, contrato, compet));
+      else
+        suas.insert(
+            {"SELECT * FROM " + t + " WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F", {empresa, contrato}});
     for (const auto& [t, data] : PorInteiro) {
       const std::string texto = "SELECT * FROM " + t + " WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F";
       if (doMes != nullptr && (t == "VALE" || t == "VALEPARCELA") && ValesPorCompetencia(doMes->Tipo))
@@ -336,8 +360,20 @@ TConsultasDaExecucao ConsultasDaExecucao(std::shared_ptr<pl::TRegistroLeituras>&
   const char* const kPensao = "PENSAOJUD";
   const char* const kEventosDaPensao =
       "SELECT * FROM PENSAOJUDEV WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F";
+  // A table read as it stood before the result's competence: its own
+  // query, not the run's statement.
+  auto ateACompetencia = [&](const std::string& t) {
+    if (!LidaAteACompetencia(t)) return false;
+    if (semValor.count(t) == 0 &&
+        std::find(r.AteACompetencia.begin(), r.AteACompetencia.end(), t) == r.AteACompetencia.end())
+      r.AteACompetencia.push_back(t);
+    return true;
+  };
   for (const pl::TLeituraSQL& l : registro->Leituras()) {
     if (semValorSo(l.Tabelas)) continue;
+    bool sua = false;
+    for (const std::string& t : l.Tabelas) sua = ateACompetencia(t) || sua;
+    if (sua) continue;
     std::set<TnConsultaLida>& suas = r.PorContrato[{l.Empresa, l.Contrato}];
     suas.insert({l.Texto, l.Valores});
     if (std::find(l.Tabelas.begin(), l.Tabelas.end(), kPensao) != l.Tabelas.end())
@@ -346,7 +382,7 @@ TConsultasDaExecucao ConsultasDaExecucao(std::shared_ptr<pl::TRegistroLeituras>&
   std::set<std::string> tocadas = registro->Tocadas();
   if (tocadas.count(kPensao) != 0) tocadas.insert("PENSAOJUDEV");
   for (const std::string& t : tocadas) {
-    if (semValor.count(t) != 0) continue;
+    if (ateACompetencia(t) || semValor.count(t) != 0) continue;
     if (PelaChaveDoContrato(t, 0, 0, 0, 0)) {
       r.PelaChave.push_back(t);
       continue;
@@ -488,6 +524,24 @@ std::vector<TnResultado> TmoxOCalculo::LidosPeloResultado(TnEstadoResultados& e,
     case TnTipoResultado::Provisao:
       return lidos;
   }
+  // The monthly payrolls that calculated or paid the contract's union
+  // contributions of earlier competences: what it found open comes from them.
+  if (const TnEstadoResultados::TPeriodo* p = e.Periodo(emp, r.Periodo); p != nullptr && p->Compet > 0) {
+    const pl::TDateTime compet = Mes(p->Compet);
+    std::set<pl::TDateTime> meses;
+    auto ds = pl::ExecutarSQL(
+        "SELECT COMPET, COMPETPGTO FROM CALCCONTRSIND WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND "
+        "COMPET < :C",
+        pl::Variant({emp, k, pl::Variant::FromDate(pl::DateOf(compet))}));
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      meses.insert(Mes(ds->Fields(0)->AsDateTime()));
+      if (!ds->Fields(1)->IsNull() && Mes(ds->Fields(1)->AsDateTime()) < compet)
+        meses.insert(Mes(ds->Fields(1)->AsDateTime()));
+    }
+    for (const auto& [codigo, q] : periodos)
+      if (q.Tipo == tncfNormal && codigo != r.Periodo && meses.count(Mes(q.Compet)) != 0)
+        lidos.push_back(DoPeriodo(emp, k, codigo));
+  }
   if (pgto <= 0 && inicio <= 0) return lidos;
   // The person's other contracts, as the calculation's cursors read them:
   // what they had recorded paid in the payment month or of the month.
@@ -585,7 +639,9 @@ void TmoxOCalculo::GravarLeiturasDaExecucao() {
     leituras.push_back({r, LidosPeloResultado(*estado, r)});
     const TnEstadoResultados::TPeriodo* doMes =
         r.Tipo == TnTipoResultado::Periodo ? estado->Periodo(r.Empresa, r.Periodo) : nullptr;
-    leituras.back().Consultas = consultas.Do(f.Empresa, f.Contrato, UltimoDiaDoResultado(*estado, r), doMes);
+    const TnEstadoResultados::TPeriodo* doPeriodo = estado->Periodo(r.Empresa, r.Periodo);
+    leituras.back().Consultas = consultas.Do(f.Empresa, f.Contrato, UltimoDiaDoResultado(*estado, r), doMes,
+                                             doPeriodo != nullptr ? Mes(doPeriodo->Compet) : 0);
     if (const auto it = FEventosDosContratos.find({f.Empresa, f.Contrato}); it != FEventosDosContratos.end())
       leituras.back().Eventos = it->second;
   }
@@ -654,9 +710,13 @@ void TmoxOCalculo::GravarLeiturasDaProvisao() {
   const int tipo = c.FCalculandoProvisaoFeriasEmDias ? tncfProvisaoFeriasEmDias
                    : c.FCodigoTipoCalc == tncfFerias ? tncfProvisaoFerias
                                                      : tncfProvisaoDecTer;
-  TConsultasDaExecucao consultas = ConsultasDaExecucao(
-      FConsultasDosContratos,
-      FConsultasDosContratos && pl::nDMConexao() != nullptr ? SemEventoNoTipo(tipo) : std::set<std::string>());
+  std::set<std::string> semValor;
+  if (FConsultasDosContratos && pl::nDMConexao() != nullptr) {
+    semValor = SemEventoNoTipo(tipo);
+    // A provision discounts no union contribution.
+    semValor.insert("CALCCONTRSIND");
+  }
+  TConsultasDaExecucao consultas = ConsultasDaExecucao(FConsultasDosContratos, semValor);
   if (!c.FCalculandoProvisao || c.FSimulado != tsNenhum || pl::nDMConexao() == nullptr) return;
   // Rows no run writes again go first, in the month's transaction: a
   // contract left without any reads nothing any more.
@@ -689,8 +749,10 @@ void TmoxOCalculo::GravarLeiturasDaProvisao() {
     if (estado->Versao(r).empty())
       semProvisao.push_back(r);
     else
-      leituras.push_back({r, estado->DaProvisao(r), consultas.Do(empresa, contrato, UltimoDiaDoResultado(*estado, r)),
-                          FEventosDosContratos[{empresa, contrato}]});
+      leituras.push_back(
+          {r, estado->DaProvisao(r),
+           consultas.Do(empresa, contrato, UltimoDiaDoResultado(*estado, r), nullptr, Mes(c.FCompet)),
+           FEventosDosContratos[{empresa, contrato}]});
   }
   // In the month's provision transaction (a save point of the caller's): a
   // failure here undoes the month to it, never the caller's own work.

@@ -2142,6 +2142,34 @@ inline std::vector<TCasoUmaPassagem> CasosDaPessoaEmDoisContratos(int grupo) {
   return r;
 }
 
+// The union contribution discounted in June, one day's wage of 1/1 as a
+// fixed value (4,850.00 / 30 = 161.67), formed on the normal hours; 1/1
+// on sickness aid from 01/05 to 30/06/2025, with a function allowance of
+// 100.00 entered for June.
+inline std::vector<std::string> ContribuicaoSindicalDeJunho() {
+  return {"INSERT INTO ESTRUTURA (CODIGOESTRUT, TIPOCONTA, DESCRESTRUT) VALUES ('97.01.01', 2, 'Contribuição "
+          "Sindical')",
+          "INSERT INTO EVENTO (CODIGOEVENTO, DATAINICIAL, DESCREVENTO, CODIGOESTRUT, ORDEMCALCULO, CODIGOPROCED, "
+          "REFEREVENTO, TIPOEVENTO, VALORCALCULO, VALORMIN, VALORMAX, GRAVAREVENTO, GERARESOCIAL, ORIGEMDADO, "
+          "INSSMENSAL, INSS13, INSSFERIAS, INSSMENSALEMP, INSS13EMP, INSSFERIASEMP, FGTSMENSAL, FGTS13, FGTSFERIAS, "
+          "IRRFMENSAL, IRRF13, IRRFFERIAS, IRRFLUCRO, PISMENSAL, PIS13, PISFERIAS, CODIGOEVENTOESOCIAL, "
+          "INCIDESOCIALCP, INCIDESOCIALIRRF, INCIDESOCIALFGTS, CODINCPISPASEP, TETOREMUN) VALUES (830, DATE "
+          "'2000-01-01', 'Contribuição Sindical', '97.01.01', 0, 50, 2, 3, 0, 0, 0, '1', '1', 1, 0, 0, 0, 0, 0, 0, "
+          "0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9230, 0, 9, 0, '00', 'N')",
+          "INSERT INTO EVENTOEMP (CODIGOEMPRESA, CODIGOEVENTO, DATAINICIAL, STATUS) VALUES (1, 830, DATE "
+          "'2000-01-01', 1)",
+          "INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC) VALUES (830, 1)",
+          "INSERT INTO EVENTOBASE (CODIGOEVENTO, OPERADOR, CODIGOEVENTOBASE, CODIGOTIPO) VALUES (830, 1, 1, 1)",
+          "INSERT INTO SINDCONTRIB (CODIGOSIND, CONTRIBSIND, DATAINICIAL, MESREFERENCIA, TIPOCONTRIB, VALORSOCIO, "
+          "VALORNAOSOCIO) VALUES (1, 1, DATE '2025-01-01', 6, 3, 161.67, 161.67)",
+          "UPDATE FUNCSINDICATO SET DESCCONTRIBSIND = '1', MESCONTRIBSIND = 6 WHERE CODIGOEMPRESA = 1 AND "
+          "CODIGOFUNCCONTR = 1",
+          "INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT, DATATERMINO, PERDEDSR, "
+          "PERDEFERIAS, PERDE13) VALUES (1, 1, DATE '2025-05-01', 1, 3, DATE '2025-06-30', '0', '0', '0')",
+          "INSERT INTO EVENTOVARIAVEL (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, SEQ, "
+          "REFEREVENTO, VALOREVENTO) VALUES (1, 1, 2, 40, 1, 0, 100.00)"};
+}
+
 // The inputs the calculation's cursors read beside the period's rows, each
 // corrected back-dated as a clerk would after the months were calculated:
 // the list names what differs from one pass, with the reason, and what
@@ -2187,6 +2215,25 @@ inline std::vector<TCasoUmaPassagem> CasosDoQueOCalculoLe() {
                    {ValorDoTipo("CALCULOEVENTO", 5, 5021, 1, "2025-07-01"), 6333.33},
                    {ValorDoTipo("CALCULOEVENTO", 5, 800, 1, "2025-07-01"), 696.26},
                    {ValorDoTipo("CALCULOEVENTO", 5, 810, 1, "2025-07-01"), 641.46}}},
+      // 1/1 (4,850.00) owes its union the yearly contribution in June (CLT
+      // art. 582): one day's wage, 4,850.00 / 30 = 161.67, a fixed value of
+      // the union's record. On sickness aid all June (from 01/05), June
+      // charges nothing and leaves it open; July charges the open one,
+      // 161.67. The leave withdrawn, June charges it and July, which read it
+      // open, is named after June and charges nothing.
+      {.Nome = "a contribuição sindical de junho cobrada em julho, o afastamento de junho retirado",
+       .Empresa = 1,
+       .Dados = ContribuicaoSindicalDeJunho(),
+       .Primeira = junhoEJulho1,
+       .Correcao = {"DELETE FROM AFASTAMENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1 AND DATAAFAST = "
+                    "DATE '2025-05-01'"},
+       .Segunda = {lista},
+       .Nomeia = {"período 2 (folha mensal de 06/2025), contrato 1: os afastamentos do contrato mudaram",
+                  "período 5 (folha mensal de 07/2025), contrato 1: leu o período 2 (folha mensal de 06/2025) do "
+                  "contrato 1, que também está desatualizado"},
+       .Uma = junhoEJulho1,
+       .Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 830, 1, "2025-06-01"), 161.67},
+                   {ValorDoTipo("CALCULOEVENTO", 1, 830, 1, "2025-07-01"), 0.00}}},
       // A child of 1/1 (4,850.00) born 20/05/2025, its certificate delivered
       // on 01/06: a dependant from June. June's IRRF takes the legal
       // deductions, 488.60 + 189.59 = 678.19 over the simplified 607.20:

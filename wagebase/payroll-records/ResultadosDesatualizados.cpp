@@ -3320,11 +3320,14 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"SINDNORMATIVO", "E", "E", "E", kDoSindicato},
       {"SINDTEMPOTRAB", "E", "E", "E", kDoSindicato},
       // Rule tables read by a code the contract holds: the cause of its
-      // termination, its type's vacation days by the absences.
+      // termination, its type's vacation days by the absences, the motives
+      // of its rows.
       {"CAUSADEMISSAO", "E", "-", "E",
        "a causa de demissão da rescisão do contrato mudou (a guia do FGTS rescisório ou o motivo do "
        "desligamento)"},
       {"DIREITOFERIAS", "-", "-", "E", kDireitoFerias},
+      {"MOTIVO", "E", "E", "E",
+       "os motivos de alteração do contrato mudaram (o tipo da alteração: a redução de jornada ou a suspensão)"},
       {"DIRFERIASDET", "-", "-", "E", kDireitoFerias},
       // The company's and the system's tables (no contract's rows). Inputs,
       // each in its part: the official tables of the result's dates, the
@@ -3410,7 +3413,6 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"GPSRECEITASIMPLES", "?", "?", "?", "os convênios e as receitas da GPS"},
       {"INSSRECEITA", "?", "?", "?", "os convênios e as receitas da GPS"},
       {"IMPOSTODETALHE", "?", "?", "?", "os códigos de receita dos impostos"},
-      {"MOTIVO", "?", "?", "?", "os motivos de afastamento e de alteração"},
       {"MULTIPLOVINCULO", "?", "?", "?", kOutrasEmpresas},
       {"MULTIPLOVINCULOTERC", "?", "?", "?", kOutrasEmpresas},
       {"MULTIPLOVINCFORATOVARIS", "?", "?", "?", kOutrasEmpresas},

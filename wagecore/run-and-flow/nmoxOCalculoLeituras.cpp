@@ -272,6 +272,18 @@ std::optional<TnConsultaLida> PelaChaveDoContrato(const std::string& tabela, int
     // run warn: the amounts come from the termination's row.
     texto = "SELECT T.CODIGOCAUSA, T.EMITEGRFC, T.CODIGOMOTIVODESLIG FROM CAUSADEMISSAO T WHERE T.CODIGOCAUSA IN (" +
             doContrato("CODIGOCAUSA", "RESCISAO", "DATARESC") + ")";
+  } else if (tabela == "MOTIVO") {
+    // The motives of the contract's salary, schedule, teacher and stability
+    // rows dated by the result's last day, by their kind of alteration (a
+    // reduction's or a suspension's rows the 13th and the provisions leave
+    // out), not their description.
+    texto = "SELECT T.CODIGOMOTIVO, T.TIPOALTERACAO FROM MOTIVO T WHERE T.CODIGOMOTIVO IN (";
+    const char* const registros[] = {"FUNCSALARIO", "FUNCESCALA", "FUNCESCALAPROF", "FUNCCONTRATOPROF",
+                                     "FUNCESTABIL"};
+    for (const char* registro : registros)
+      texto += std::string(registro == registros[0] ? "" : " UNION ") +
+               doContrato("CODIGOMOTIVO", registro, "DATAINICIAL");
+    texto += ")";
   } else if (kDoSindicato.count(tabela) != 0) {
     texto = "SELECT " + lista + " FROM " + tabela + " T WHERE T.CODIGOSIND IN (" +
             doContrato("CODIGOSIND", "FUNCSINDICATO", "DATAINICIAL") + ")";

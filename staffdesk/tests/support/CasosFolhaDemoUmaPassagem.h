@@ -2784,6 +2784,52 @@ inline std::vector<TCasoUmaPassagem> CasosDasTabelasDeRegrasDaRescisao() {
   };
 }
 
+// The motives of the contract's rows (MOTIVO), read by their kind of
+// alteration, corrected after the 13th was calculated. 1/1 (4,850.00) agrees
+// a reduction of working time and salary to 2,425.00 from 01/11/2025, its
+// salary row given motive 2, typed without a kind. The 13th leaves a
+// reduction's rows out: it is due on the full salary (Lei 14.020/2020; Nota
+// Técnica SEI 51520/2020/ME). Typed so, the 13th pays 2,425.00, INSS
+// 113.85 + 907.00 x 9 % = 195.48, IRRF 0 (2,425.00 - 607.20 = 1,817.80 and
+// 2,425.00 - 195.48 = 2,229.52, both under 2,428.80); the kind corrected to
+// the reduction's (5): 4,850.00, INSS 113.85 + 114.8292 + 167.634 + 659.17 x
+// 14 % = 488.60, IRRF (4,850.00 - 607.20) x 22.5 % - 675.49 = 279.14. June,
+// before the row, read no motive and is not named; another motive's kind and
+// motive 2's description name nothing.
+inline std::vector<TCasoUmaPassagem> CasosDosMotivosDeAlteracao() {
+  const std::vector<TPassoCalculo> junhoE13 = {{1, "06/2025", "Funcs=1"}, {21, "12/2025", "Funcs=1"}};
+  const TPassoCalculo lista = Tela("run TnMoxDPResultadosDesatualizados --db {db} pCodigoEmpresa=1");
+  const std::vector<std::string> reducao = {
+      "INSERT INTO MOTIVO (CODIGOMOTIVO, DESCRMOTIVO) VALUES (2, 'Redução de jornada e salário')",
+      "INSERT INTO MOTIVO (CODIGOMOTIVO, DESCRMOTIVO, TIPOALTERACAO) VALUES (3, 'Suspensão do contrato', 1)",
+      "INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL, "
+      "CODIGOMOTIVO) VALUES (1, 1, DATE '2025-11-01', 1, 1, 2425.00, 2)"};
+  auto do13 = [](int evento) { return ValorDoTipo("CALCULOEVENTO", 1, evento, 21); };
+  return {
+      {.Nome = "o tipo do motivo da redução de salário corrigido depois do 13º calculado",
+       .Empresa = 1,
+       .Dados = reducao,
+       .Primeira = junhoE13,
+       .Correcao = {"UPDATE MOTIVO SET TIPOALTERACAO = 5 WHERE CODIGOMOTIVO = 2"},
+       .Segunda = {lista},
+       .Nomeia = {"(13º salário de 12/2025), contrato 1: os motivos de alteração do contrato mudaram (o tipo da "
+                  "alteração: a redução de jornada ou a suspensão)"},
+       .Uma = junhoE13,
+       .Valores = {{do13(310), 4850.00}, {do13(802), 488.60}, {do13(812), 279.14}},
+       .NaoNomeia = {"(folha mensal de 06/2025)"}},
+      {.Nome = "um motivo que nenhuma linha do contrato usa e a descrição do motivo corrigidos",
+       .Empresa = 1,
+       .Dados = reducao,
+       .Primeira = junhoE13,
+       .Correcao = {"UPDATE MOTIVO SET TIPOALTERACAO = 7 WHERE CODIGOMOTIVO = 3",
+                    "UPDATE MOTIVO SET DESCRMOTIVO = 'Redução de jornada e salário (acordo)' WHERE CODIGOMOTIVO = 2"},
+       .Segunda = {lista},
+       .Uma = junhoE13,
+       .Valores = {{do13(310), 2425.00}, {do13(802), 195.48}, {do13(812), 0.00}},
+       .NaoNomeia = {"contrato 1:", "motivos"}},
+  };
+}
+
 // The company's rows a contract's result reads by the contract's own keys
 // (its schedule, the holidays of its dates, its union), corrected after the month was
 // calculated: the list names the results that read those rows, in the
@@ -4469,6 +4515,9 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
   }                                                                                                             \
   TEST_F(Fixture, ATerminationsRuleTableCorrectedNamesItAndFollowedEndsAsOnePass) {                           \
     CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDasTabelasDeRegrasDaRescisao(), true)                \
+  }                                                                                                             \
+  TEST_F(Fixture, AMotivesKindCorrectedNamesTheResultsOfItsRowsAndFollowedEndsAsOnePass) {                   \
+    CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDosMotivosDeAlteracao(), true)                       \
   }                                                                                                             \
   TEST_F(Fixture, ADependantsPeriodOutsideTheIRRFEnteredLateNamesTheMonthsItHolds) {                           \
     CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDosPeriodosDosDependentes(), true)                   \

@@ -3321,13 +3321,14 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"SINDTEMPOTRAB", "E", "E", "E", kDoSindicato},
       // Rule tables read by a code the contract holds: the cause of its
       // termination, its type's vacation days by the absences, the motives
-      // of its rows.
+      // of its rows; and the company's cashier's allowance.
       {"CAUSADEMISSAO", "E", "-", "E",
        "a causa de demissão da rescisão do contrato mudou (a guia do FGTS rescisório ou o motivo do "
        "desligamento)"},
       {"DIREITOFERIAS", "-", "-", "E", kDireitoFerias},
       {"MOTIVO", "E", "E", "E",
        "os motivos de alteração do contrato mudaram (o tipo da alteração: a redução de jornada ou a suspensão)"},
+      {"QUEBRACAIXAEMPRESA", "E", "E", "E", "a regra da quebra de caixa da empresa mudou"},
       {"DIRFERIASDET", "-", "-", "E", kDireitoFerias},
       // The company's and the system's tables (no contract's rows). Inputs,
       // each in its part: the official tables of the result's dates, the
@@ -3391,7 +3392,9 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"ANUIDADEHIST", "?", "?", "?", "as regras dos anuênios"},
       {"ANUIDADEITEM", "?", "?", "?", "as regras dos anuênios"},
       {"EMPRESAANUIDADE", "?", "?", "?", "as regras dos anuênios"},
-      {"ASSIDUIDADEDETALHE", "?", "?", "?", "as regras do prêmio de assiduidade"},
+      {"ASSIDUIDADEDETALHE", "?", "?", "?",
+       "as regras do prêmio de assiduidade do código da empresa, que as férias, a rescisão e o 13º salário "
+       "leem (a folha mensal paga o prêmio pelas regras do sindicato)"},
       {"CFGEMPRESAKIV", "?", "?", "?", "a configuração da empresa no sistema"},
       {"CFGESTABMOX", "Z", "-", "Z", kEstabDoRecibo},
       {"CFGESTABMOXLOTACAO", "Z", "-", "Z", kSemEncargos},
@@ -3427,7 +3430,6 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"PERIODOCALCULOPARC", "?", "?", "?", "as outras informações e as parcelas dos períodos"},
       {"PERIODOCALCULOPARCEVENTO", "?", "?", "?", "as outras informações e as parcelas dos períodos"},
       {"PROFTIPOAULA", "?", "?", "?", "os tipos de aula dos professores"},
-      {"QUEBRACAIXAEMPRESA", "?", "?", "?", "a regra da quebra de caixa da empresa"},
       {"REGRAENCARGOESOCIAL", "?", "?", "?", "as regras dos encargos declarados ao eSocial"},
       {"SELECAO", "?", "?", "?", kSelecoes},
       {"SINDSELECAO", "?", "?", "?", kSelecoes},

@@ -284,6 +284,21 @@ std::optional<TnConsultaLida> PelaChaveDoContrato(const std::string& tabela, int
       texto += std::string(registro == registros[0] ? "" : " UNION ") +
                doContrato("CODIGOMOTIVO", registro, "DATAINICIAL");
     texto += ")";
+  } else if (tabela == "QUEBRACAIXAEMPRESA") {
+    // The company's cashier's allowance rules in force in the result's
+    // dates: the kind, the value and the ceilings, and the start of the row
+    // the run stamps in its history (an end after them changes none).
+    texto = "SELECT T.DATAINICIAL, T.TIPOQUEBRACAIXA, T.TETOMINIMO, T.VALORQUEBRA, T.TETOMAXIMO FROM "
+            "QUEBRACAIXAEMPRESA T WHERE T.CODIGOEMPRESA = :E";
+    valores.push_back(empresa);
+    if (ate > 0) {
+      texto += " AND T.DATAINICIAL <= :A";
+      valores.push_back(pl::Variant::FromDate(ate));
+    }
+    if (de > 0) {
+      texto += " AND (T.DATAFINAL IS NULL OR T.DATAFINAL >= :I)";
+      valores.push_back(pl::Variant::FromDate(de));
+    }
   } else if (kDoSindicato.count(tabela) != 0) {
     texto = "SELECT " + lista + " FROM " + tabela + " T WHERE T.CODIGOSIND IN (" +
             doContrato("CODIGOSIND", "FUNCSINDICATO", "DATAINICIAL") + ")";

@@ -2830,6 +2830,68 @@ inline std::vector<TCasoUmaPassagem> CasosDosMotivosDeAlteracao() {
   };
 }
 
+// The company's rule tables a month reads (the cashier's allowance),
+// corrected after June was calculated: the list names the month in the
+// record's words and, followed, it equals one pass; a row June did not use
+// names nothing.
+inline std::vector<TCasoUmaPassagem> CasosDasRegrasDaEmpresaPorCodigo() {
+  const std::vector<TPassoCalculo> junho1 = {{1, "06/2025", "Funcs=1"}};
+  const TPassoCalculo lista = Tela("run TnMoxDPResultadosDesatualizados --db {db} pCodigoEmpresa=1");
+  auto junho = [](int evento) { return ValorDoTipo("CALCULOEVENTO", 1, evento, 1, "2025-06-01"); };
+  // The cashier's allowance (event 45, procedure 11, on the contract
+  // salary), which every month of the company calculates; the company's rule
+  // from 01/01/2025 pays a percentage.
+  const std::vector<std::string> quebra = {
+      "INSERT INTO ESTRUTURA (CODIGOESTRUT, TIPOCONTA, DESCRESTRUT) VALUES ('01.01.11.05', 2, 'Quebra de Caixa')",
+      "INSERT INTO EVENTO (CODIGOEVENTO, DATAINICIAL, DESCREVENTO, CODIGOESTRUT, ORDEMCALCULO, CODIGOPROCED, "
+      "REFEREVENTO, TIPOEVENTO, VALORCALCULO, VALORMIN, VALORMAX, GRAVAREVENTO, GERARESOCIAL, ORIGEMDADO, "
+      "INSSMENSAL, INSS13, INSSFERIAS, INSSMENSALEMP, INSS13EMP, INSSFERIASEMP, FGTSMENSAL, FGTS13, FGTSFERIAS, "
+      "IRRFMENSAL, IRRF13, IRRFFERIAS, IRRFLUCRO, PISMENSAL, PIS13, PISFERIAS, CODIGOEVENTOESOCIAL, INCIDESOCIALCP, "
+      "INCIDESOCIALIRRF, INCIDESOCIALFGTS, CODINCPISPASEP, TETOREMUN) VALUES (45, DATE '2000-01-01', 'Quebra de "
+      "Caixa', '01.01.11.05', 0, 11, 1, 1, 0, 0, 0, '1', '1', 1, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 0, 1, 0, 0, "
+      "1099, 11, 11, 11, '11', 'S')",
+      "INSERT INTO EVENTOBASE (CODIGOEVENTO, OPERADOR, CODIGOEVENTOBASE, CODIGOTIPO) VALUES (45, 1, 5002, 1)",
+      "INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC) VALUES (45, 1)",
+      "INSERT INTO EVENTOEMP (CODIGOEMPRESA, CODIGOEVENTO, DATAINICIAL, STATUS) VALUES (1, 45, DATE '2000-01-01', "
+      "1)",
+      "INSERT INTO QUEBRACAIXAEMPRESA (CODIGOEMPRESA, DATAINICIAL, DATAFINAL, TIPOQUEBRACAIXA, TETOMINIMO, "
+      "VALORQUEBRA, TETOMAXIMO) VALUES (1, DATE '2025-01-01', NULL, 1, 0, 10, 0)"};
+  return {
+      // The company's cashier's allowance of 10 % corrected to 12 % after
+      // June: 12 % x 4,850.00 = 582.00 (485.00 before), the gross 5,432.00;
+      // INSS 113.85 + 114.8292 + 167.634 + (5,432.00 - 4,190.83) x 14 % =
+      // 570.08; IRRF, the simplified 607.20 over the INSS: (5,432.00 -
+      // 607.20) x 27.5 % - 908.73 = 418.09; FGTS 8 % = 434.56; net
+      // 5,432.00 - 570.08 - 418.09 = 4,443.83.
+      {.Nome = "o percentual da quebra de caixa da empresa corrigido depois do mês calculado",
+       .Empresa = 1,
+       .Dados = quebra,
+       .Primeira = junho1,
+       .Correcao = {"UPDATE QUEBRACAIXAEMPRESA SET VALORQUEBRA = 12 WHERE CODIGOEMPRESA = 1"},
+       .Segunda = {lista},
+       .Nomeia = {"(folha mensal de 06/2025), contrato 1: a regra da quebra de caixa da empresa mudou"},
+       .Uma = junho1,
+       .Valores = {{junho(45), 582.00},
+                   {junho(800), 570.08},
+                   {junho(810), 418.09},
+                   {junho(820), 434.56},
+                   {junho(5020), 4443.83}}},
+      // The rule ended on 31/07/2025 and one from August, after June and its
+      // payment: nothing is named.
+      {.Nome = "uma regra da quebra de caixa da empresa de depois do mês registrada",
+       .Empresa = 1,
+       .Dados = quebra,
+       .Primeira = junho1,
+       .Correcao = {"UPDATE QUEBRACAIXAEMPRESA SET DATAFINAL = DATE '2025-07-31' WHERE CODIGOEMPRESA = 1",
+                    "INSERT INTO QUEBRACAIXAEMPRESA (CODIGOEMPRESA, DATAINICIAL, DATAFINAL, TIPOQUEBRACAIXA, "
+                    "TETOMINIMO, VALORQUEBRA, TETOMAXIMO) VALUES (1, DATE '2025-08-01', NULL, 1, 0, 15, 0)"},
+       .Segunda = {lista},
+       .Uma = junho1,
+       .Valores = {{junho(45), 485.00}},
+       .NaoNomeia = {"contrato 1:", "quebra de caixa"}},
+  };
+}
+
 // The company's rows a contract's result reads by the contract's own keys
 // (its schedule, the holidays of its dates, its union), corrected after the month was
 // calculated: the list names the results that read those rows, in the
@@ -4518,6 +4580,9 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
   }                                                                                                             \
   TEST_F(Fixture, AMotivesKindCorrectedNamesTheResultsOfItsRowsAndFollowedEndsAsOnePass) {                   \
     CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDosMotivosDeAlteracao(), true)                       \
+  }                                                                                                             \
+  TEST_F(Fixture, ACompanysRuleTableReadByACodeCorrectedNamesTheMonthAndFollowedEndsAsOnePass) {             \
+    CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDasRegrasDaEmpresaPorCodigo(), true)                 \
   }                                                                                                             \
   TEST_F(Fixture, ADependantsPeriodOutsideTheIRRFEnteredLateNamesTheMonthsItHolds) {                           \
     CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDosPeriodosDosDependentes(), true)                   \

@@ -3181,6 +3181,8 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       "o cadastro do sindicato do contrato mudou (a convenção, as contribuições, as médias)";
   static const char* const kDireitoFerias =
       "a tabela de direito de férias do tipo de contrato mudou (os dias de férias pelas faltas)";
+  static const char* const kAnuidades =
+      "a tabela de anuênios do contrato mudou (as faixas de tempo de serviço, o percentual ou os limites)";
   static const char* const kOperadoras = "as operadoras de plano de saúde da empresa e as suas faixas de preço";
   static const char* const kEstabDoRecibo =
       "o recibo de férias não calcula os encargos da empresa; os feriados do estabelecimento ele lê pela consulta "
@@ -3321,7 +3323,8 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"SINDTEMPOTRAB", "E", "E", "E", kDoSindicato},
       // Rule tables read by a code the contract holds: the cause of its
       // termination, its type's vacation days by the absences, the motives
-      // of its rows; and the company's cashier's allowance.
+      // of its rows, its length-of-service tables; and the company's
+      // cashier's allowance.
       {"CAUSADEMISSAO", "E", "-", "E",
        "a causa de demissão da rescisão do contrato mudou (a guia do FGTS rescisório ou o motivo do "
        "desligamento)"},
@@ -3329,6 +3332,9 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"MOTIVO", "E", "E", "E",
        "os motivos de alteração do contrato mudaram (o tipo da alteração: a redução de jornada ou a suspensão)"},
       {"QUEBRACAIXAEMPRESA", "E", "E", "E", "a regra da quebra de caixa da empresa mudou"},
+      {"ANUIDADE", "E", "E", "E", kAnuidades},
+      {"ANUIDADEHIST", "E", "E", "E", kAnuidades},
+      {"ANUIDADEITEM", "E", "E", "E", kAnuidades},
       {"DIRFERIASDET", "-", "-", "E", kDireitoFerias},
       // The company's and the system's tables (no contract's rows). Inputs,
       // each in its part: the official tables of the result's dates, the
@@ -3388,10 +3394,8 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"CFGEMPRESAMOX", "W", "W", "W", ""},
       {"CFGEMPRESAMOXOPCAO", "W", "W", "W", ""},
       {"ACRESCIMOSAT", "Z", "-", "Z", kSemEncargos},
-      {"ANUIDADE", "?", "?", "?", "as regras dos anuênios"},
-      {"ANUIDADEHIST", "?", "?", "?", "as regras dos anuênios"},
-      {"ANUIDADEITEM", "?", "?", "?", "as regras dos anuênios"},
-      {"EMPRESAANUIDADE", "?", "?", "?", "as regras dos anuênios"},
+      {"EMPRESAANUIDADE", "?", "?", "?",
+       "as regras de anuênios da empresa pelo sistema antigo (o percentual e os anos de cada anuênio)"},
       {"ASSIDUIDADEDETALHE", "?", "?", "?",
        "as regras do prêmio de assiduidade do código da empresa, que as férias, a rescisão e o 13º salário "
        "leem (a folha mensal paga o prêmio pelas regras do sindicato)"},

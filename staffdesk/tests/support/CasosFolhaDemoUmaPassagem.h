@@ -2830,8 +2830,8 @@ inline std::vector<TCasoUmaPassagem> CasosDosMotivosDeAlteracao() {
   };
 }
 
-// The company's rule tables a month reads (the cashier's allowance),
-// corrected after June was calculated: the list names the month in the
+// The company's rule tables a month reads (its length-of-service table,
+// its cashier's allowance), corrected after June was calculated: the list names the month in the
 // record's words and, followed, it equals one pass; a row June did not use
 // names nothing.
 inline std::vector<TCasoUmaPassagem> CasosDasRegrasDaEmpresaPorCodigo() {
@@ -2856,7 +2856,77 @@ inline std::vector<TCasoUmaPassagem> CasosDasRegrasDaEmpresaPorCodigo() {
       "1)",
       "INSERT INTO QUEBRACAIXAEMPRESA (CODIGOEMPRESA, DATAINICIAL, DATAFINAL, TIPOQUEBRACAIXA, TETOMINIMO, "
       "VALORQUEBRA, TETOMAXIMO) VALUES (1, DATE '2025-01-01', NULL, 1, 0, 10, 0)"};
+  // Company 1's length-of-service table (the table method): 1 % of the
+  // contract salary a year of service, from 1 to 10 years (event 47, an
+  // annuity paid each year, procedure 9); `sete` the band of 7 years.
+  auto anuenio = [](int sete) {
+    std::vector<std::string> r = {
+        "UPDATE CFGEMPRESAMOX SET SISTEMAANUIDADE = 1, CODIGOANUIDADE = 1 WHERE CODIGOEMPRESA = 1",
+        "INSERT INTO ANUIDADE (CODIGOANUIDADE, DESCRANUIDADE, CONSANUIDADE, PAGARANUIDADE, TEMPOSERVICO, "
+        "TIPOANUIDADE) VALUES (1, 'Anuênio 1% ao ano', 1, 1, 1, 1)",
+        "INSERT INTO ANUIDADEHIST (CODIGOANUIDADE, DATAINICIAL, DATAEFEITO) VALUES (1, DATE '2025-01-01', DATE "
+        "'2025-01-01')",
+        "INSERT INTO ESTRUTURA (CODIGOESTRUT, TIPOCONTA, DESCRESTRUT) VALUES ('01.01.13.01', 2, 'Anuênio')",
+        "INSERT INTO EVENTO (CODIGOEVENTO, DATAINICIAL, DESCREVENTO, CODIGOESTRUT, ORDEMCALCULO, CODIGOPROCED, "
+        "REFEREVENTO, TIPOEVENTO, VALORCALCULO, VALORMIN, VALORMAX, GRAVAREVENTO, GERARESOCIAL, ORIGEMDADO, "
+        "INSSMENSAL, INSS13, INSSFERIAS, INSSMENSALEMP, INSS13EMP, INSSFERIASEMP, FGTSMENSAL, FGTS13, FGTSFERIAS, "
+        "IRRFMENSAL, IRRF13, IRRFFERIAS, IRRFLUCRO, PISMENSAL, PIS13, PISFERIAS, CODIGOEVENTOESOCIAL, "
+        "INCIDESOCIALCP, INCIDESOCIALIRRF, INCIDESOCIALFGTS, CODINCPISPASEP, TETOREMUN) VALUES (47, DATE "
+        "'2000-01-01', 'Anuênio', '01.01.13.01', 0, 9, 1, 1, 0, 0, 0, '1', '1', 1, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, "
+        "0, 0, 1, 0, 0, 1099, 11, 11, 11, '11', 'S')",
+        "INSERT INTO EVENTOBASE (CODIGOEVENTO, OPERADOR, CODIGOEVENTOBASE, CODIGOTIPO) VALUES (47, 1, 5002, 1)",
+        "INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC) VALUES (47, 1)",
+        "INSERT INTO EVENTOEMP (CODIGOEMPRESA, CODIGOEVENTO, DATAINICIAL, STATUS) VALUES (1, 47, DATE "
+        "'2000-01-01', 1)"};
+    for (int anos = 1; anos <= 10; ++anos)
+      r.push_back("INSERT INTO ANUIDADEITEM (CODIGOANUIDADE, DATAINICIAL, QTDEANOS, QTDMES, ANUIDADES, PERCVALOR) "
+                  "VALUES (1, DATE '2025-01-01', " +
+                  std::to_string(anos) + ", 0, 1, " + std::to_string(anos == 7 ? sete : anos) + ")");
+    return r;
+  };
   return {
+      // 1/1, admitted on 01/02/2018, has 7 years of service in June; the
+      // band of 7 years, typed 6 %, corrected to 7 % after June: 7 % x
+      // 4,850.00 = 339.50 (291.00 before), the gross 5,189.50; INSS 113.85 +
+      // 114.8292 + 167.634 + (5,189.50 - 4,190.83) x 14 % = 536.13; IRRF, the
+      // simplified 607.20 over the INSS: (5,189.50 - 607.20) x 22.5 % -
+      // 675.49 = 355.53; FGTS 8 % = 415.16; net 5,189.50 - 536.13 - 355.53 =
+      // 4,297.84.
+      {.Nome = "o percentual de uma faixa da tabela de anuênios corrigido depois do mês calculado",
+       .Empresa = 1,
+       .Dados = anuenio(6),
+       .Primeira = junho1,
+       .Correcao = {"UPDATE ANUIDADEITEM SET PERCVALOR = 7 WHERE CODIGOANUIDADE = 1 AND QTDEANOS = 7"},
+       .Segunda = {lista},
+       .Nomeia = {"(folha mensal de 06/2025), contrato 1: a tabela de anuênios do contrato mudou (as faixas de "
+                  "tempo de serviço, o percentual ou os limites)"},
+       .Uma = junho1,
+       .Valores = {{junho(47), 339.50},
+                   {junho(800), 536.13},
+                   {junho(810), 355.53},
+                   {junho(820), 415.16},
+                   {junho(5020), 4297.84}}},
+      // The table's description, a version registered for 2026 and another
+      // table (a biennium no one takes): nothing is named.
+      {.Nome = "a descrição, uma versão de 2026 da tabela de anuênios e outra tabela corrigidas",
+       .Empresa = 1,
+       .Dados = anuenio(7),
+       .Primeira = junho1,
+       .Correcao = {"UPDATE ANUIDADE SET DESCRANUIDADE = 'Anuênio (1% por ano de casa)' WHERE CODIGOANUIDADE = 1",
+                    "INSERT INTO ANUIDADEHIST (CODIGOANUIDADE, DATAINICIAL, DATAEFEITO) VALUES (1, DATE "
+                    "'2026-01-01', DATE '2026-01-01')",
+                    "INSERT INTO ANUIDADEITEM (CODIGOANUIDADE, DATAINICIAL, QTDEANOS, QTDMES, ANUIDADES, PERCVALOR) "
+                    "VALUES (1, DATE '2026-01-01', 7, 0, 1, 9)",
+                    "INSERT INTO ANUIDADE (CODIGOANUIDADE, DESCRANUIDADE, CONSANUIDADE, PAGARANUIDADE, TEMPOSERVICO, "
+                    "TIPOANUIDADE) VALUES (2, 'Biênio', 1, 1, 1, 1)",
+                    "INSERT INTO ANUIDADEHIST (CODIGOANUIDADE, DATAINICIAL, DATAEFEITO) VALUES (2, DATE "
+                    "'2025-01-01', DATE '2025-01-01')",
+                    "INSERT INTO ANUIDADEITEM (CODIGOANUIDADE, DATAINICIAL, QTDEANOS, QTDMES, ANUIDADES, PERCVALOR) "
+                    "VALUES (2, DATE '2025-01-01', 2, 0, 2, 3)"},
+       .Segunda = {lista},
+       .Uma = junho1,
+       .Valores = {{junho(47), 339.50}, {junho(5020), 4297.84}},
+       .NaoNomeia = {"contrato 1:", "anuênios"}},
       // The company's cashier's allowance of 10 % corrected to 12 % after
       // June: 12 % x 4,850.00 = 582.00 (485.00 before), the gross 5,432.00;
       // INSS 113.85 + 114.8292 + 167.634 + (5,432.00 - 4,190.83) x 14 % =

@@ -3183,6 +3183,9 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       "a tabela de direito de férias do tipo de contrato mudou (os dias de férias pelas faltas)";
   static const char* const kAnuidades =
       "a tabela de anuênios do contrato mudou (as faixas de tempo de serviço, o percentual ou os limites)";
+  static const char* const kFaixasAdicionais =
+      "as faixas de valores adicionais da tabela de anuênios do contrato mudaram (as faixas de salário ou os "
+      "valores)";
   static const char* const kOperadoras = "as operadoras de plano de saúde da empresa e as suas faixas de preço";
   static const char* const kEstabDoRecibo =
       "o recibo de férias não calcula os encargos da empresa; os feriados do estabelecimento ele lê pela consulta "
@@ -3323,8 +3326,8 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"SINDTEMPOTRAB", "E", "E", "E", kDoSindicato},
       // Rule tables read by a code the contract holds: the cause of its
       // termination, its type's vacation days by the absences, the motives
-      // of its rows, its length-of-service tables; and the company's
-      // cashier's allowance.
+      // of its rows, its length-of-service tables and their salary bands;
+      // and the company's cashier's allowance.
       {"CAUSADEMISSAO", "E", "-", "E",
        "a causa de demissão da rescisão do contrato mudou (a guia do FGTS rescisório ou o motivo do "
        "desligamento)"},
@@ -3335,6 +3338,9 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"ANUIDADE", "E", "E", "E", kAnuidades},
       {"ANUIDADEHIST", "E", "E", "E", kAnuidades},
       {"ANUIDADEITEM", "E", "E", "E", kAnuidades},
+      {"FAIXAVALORADICIONAL", "E", "E", "E", kFaixasAdicionais},
+      {"FAIXAVALORADICIONALHIST", "E", "E", "E", kFaixasAdicionais},
+      {"FAIXAVALORADICIONALITEM", "E", "E", "E", kFaixasAdicionais},
       {"DIRFERIASDET", "-", "-", "E", kDireitoFerias},
       // The company's and the system's tables (no contract's rows). Inputs,
       // each in its part: the official tables of the result's dates, the
@@ -3413,9 +3419,6 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"ESOCIALCFG", "?", "?", "?", "a classificação tributária da empresa no eSocial"},
       {"ESOCIALINCIRRF", "?", "?", "?", "as incidências de IRRF do eSocial que classificam as bases gravadas"},
       {"ESTRUTURA", "?", "?", "?", "a estrutura das contas, lida por procedimentos de eventos"},
-      {"FAIXAVALORADICIONAL", "?", "?", "?", "as faixas de valores adicionais"},
-      {"FAIXAVALORADICIONALHIST", "?", "?", "?", "as faixas de valores adicionais"},
-      {"FAIXAVALORADICIONALITEM", "?", "?", "?", "as faixas de valores adicionais"},
       {"GPSCONVENIO", "?", "?", "?", "os convênios e as receitas da GPS"},
       {"GPSRECEITASIMPLES", "?", "?", "?", "os convênios e as receitas da GPS"},
       {"INSSRECEITA", "?", "?", "?", "os convênios e as receitas da GPS"},

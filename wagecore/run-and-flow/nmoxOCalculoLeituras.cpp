@@ -284,47 +284,59 @@ std::optional<TnConsultaLida> PelaChaveDoContrato(const std::string& tabela, int
       texto += std::string(registro == registros[0] ? "" : " UNION ") +
                doContrato("CODIGOMOTIVO", registro, "DATAINICIAL");
     texto += ")";
-  } else if (tabela == "ANUIDADE" || tabela == "ANUIDADEHIST" || tabela == "ANUIDADEITEM") {
+  } else if (tabela == "ANUIDADE" || tabela == "ANUIDADEHIST" || tabela == "ANUIDADEITEM" ||
+             tabela.starts_with("FAIXAVALORADICIONAL")) {
     // The length-of-service tables the contract may take (the company's,
     // its unions' conventions', its own history's), by what gives the
     // annuity: the rules, the versions begun or in effect by the result's
     // last day and their bands (years, kind, percentage, limits), not the
-    // description.
-    std::string codigos = "(";
-    for (const char* coluna : {"CODIGOANUIDADE", "ANUIDADETEMPOSERVICO"}) {
-      const std::string c = "C" + std::to_string(++n);
-      codigos += std::string(codigos.size() > 1 ? " OR " : "") + "T.CODIGOANUIDADE IN (SELECT " + c + "." + coluna +
-                 " FROM CFGEMPRESAMOX " + c + " WHERE " + c + ".CODIGOEMPRESA = :" + c + ")";
-      valores.push_back(empresa);
-    }
-    for (const char* coluna : {"CODIGOANUIDADE", "ANUIDADETEMPOSERVICO"}) {
-      const std::string c = "S" + std::to_string(++n);
-      codigos += " OR T.CODIGOANUIDADE IN (SELECT " + c + "." + coluna + " FROM SINDCONVENCAO " + c + " WHERE " + c +
-                 ".CODIGOSIND IN (" + doContrato("CODIGOSIND", "FUNCSINDICATO", "DATAINICIAL") + "))";
-    }
-    for (const char* coluna : {"CODIGOANUIDADE", "CODIGOTEMPOSERVICO"})
-      codigos += " OR T.CODIGOANUIDADE IN (" + doContrato(coluna, "FUNCHISTANUIDADE", "DATAINICIO") + ")";
-    codigos += ")";
+    // description; and the additional-value bands by salary those tables
+    // pay by, the same way.
+    auto anuidades = [&](const std::string& codigo) {
+      std::string r = "(";
+      for (const char* coluna : {"CODIGOANUIDADE", "ANUIDADETEMPOSERVICO"}) {
+        const std::string c = "C" + std::to_string(++n);
+        r += std::string(r.size() > 1 ? " OR " : "") + codigo + " IN (SELECT " + c + "." + coluna +
+             " FROM CFGEMPRESAMOX " + c + " WHERE " + c + ".CODIGOEMPRESA = :" + c + ")";
+        valores.push_back(empresa);
+      }
+      for (const char* coluna : {"CODIGOANUIDADE", "ANUIDADETEMPOSERVICO"}) {
+        const std::string c = "S" + std::to_string(++n);
+        r += " OR " + codigo + " IN (SELECT " + c + "." + coluna + " FROM SINDCONVENCAO " + c + " WHERE " + c +
+             ".CODIGOSIND IN (" + doContrato("CODIGOSIND", "FUNCSINDICATO", "DATAINICIAL") + "))";
+      }
+      for (const char* coluna : {"CODIGOANUIDADE", "CODIGOTEMPOSERVICO"})
+        r += " OR " + codigo + " IN (" + doContrato(coluna, "FUNCHISTANUIDADE", "DATAINICIO") + ")";
+      return r + ")";
+    };
+    const bool faixas = tabela.starts_with("FAIXAVALORADICIONAL");
+    const std::string codigos =
+        faixas ? "T.CODIGOFAIXASALARIO IN (SELECT A.CODIGOFAIXASALARIO FROM ANUIDADE A WHERE " +
+                     anuidades("A.CODIGOANUIDADE") + ")"
+               : anuidades("T.CODIGOANUIDADE");
     auto emVigor = [&](const std::string& h) {
       if (ate <= 0) return std::string();
       valores.push_back(pl::Variant::FromDate(ate));
       valores.push_back(pl::Variant::FromDate(ate));
       return " AND (" + h + ".DATAINICIAL <= :A OR " + h + ".DATAEFEITO <= :B)";
     };
-    if (tabela == "ANUIDADE")
+    const std::string chave = faixas ? "CODIGOFAIXASALARIO" : "CODIGOANUIDADE";
+    const std::string versoes = faixas ? "FAIXAVALORADICIONALHIST" : "ANUIDADEHIST";
+    if (tabela == "FAIXAVALORADICIONAL")
+      texto = "SELECT T.CODIGOFAIXASALARIO FROM FAIXAVALORADICIONAL T WHERE " + codigos;
+    else if (tabela == "ANUIDADE")
       texto = "SELECT T.CODIGOANUIDADE, T.CONSANUIDADE, T.PAGARANUIDADE, T.TEMPOSERVICO, T.TIPOANUIDADE, "
               "T.PGTOHORISTA, T.CONSIDERAFAIXASALARIAL, T.CODIGOFAIXASALARIO, T.OPVLRFAIXASALANUIDADE, "
               "T.FATORMULTIPLICADOR FROM ANUIDADE T WHERE " +
               codigos;
-    else if (tabela == "ANUIDADEHIST")
-      texto = "SELECT T.CODIGOANUIDADE, T.DATAINICIAL, T.DATAEFEITO FROM ANUIDADEHIST T WHERE " + codigos + emVigor("T");
+    else if (tabela == versoes)
+      texto = "SELECT T." + chave + ", T.DATAINICIAL, T.DATAEFEITO FROM " + versoes + " T WHERE " + codigos +
+              emVigor("T");
     else if (ate > 0)
-      texto = "SELECT T.* FROM ANUIDADEITEM T WHERE " + codigos +
-              " AND EXISTS (SELECT 1 FROM ANUIDADEHIST H WHERE H.CODIGOANUIDADE = T.CODIGOANUIDADE AND H.DATAINICIAL = "
-              "T.DATAINICIAL" +
-              emVigor("H") + ")";
+      texto = "SELECT T.* FROM " + tabela + " T WHERE " + codigos + " AND EXISTS (SELECT 1 FROM " + versoes +
+              " H WHERE H." + chave + " = T." + chave + " AND H.DATAINICIAL = T.DATAINICIAL" + emVigor("H") + ")";
     else
-      texto = "SELECT T.* FROM ANUIDADEITEM T WHERE " + codigos;
+      texto = "SELECT T.* FROM " + tabela + " T WHERE " + codigos;
   } else if (tabela == "QUEBRACAIXAEMPRESA") {
     // The company's cashier's allowance rules in force in the result's
     // dates: the kind, the value and the ceilings, and the start of the row

@@ -2830,8 +2830,9 @@ inline std::vector<TCasoUmaPassagem> CasosDosMotivosDeAlteracao() {
   };
 }
 
-// The company's rule tables a month reads (its length-of-service table,
-// its cashier's allowance), corrected after June was calculated: the list names the month in the
+// The company's rule tables a month reads (its length-of-service table and
+// its salary bands, its cashier's allowance), corrected after June was
+// calculated: the list names the month in the
 // record's words and, followed, it equals one pass; a row June did not use
 // names nothing.
 inline std::vector<TCasoUmaPassagem> CasosDasRegrasDaEmpresaPorCodigo() {
@@ -2884,6 +2885,20 @@ inline std::vector<TCasoUmaPassagem> CasosDasRegrasDaEmpresaPorCodigo() {
                   std::to_string(anos) + ", 0, 1, " + std::to_string(anos == 7 ? sete : anos) + ")");
     return r;
   };
+  // The same table paying the band of the contract salary instead.
+  std::vector<std::string> porFaixas = anuenio(7);
+  for (const char* x :
+       {"UPDATE ANUIDADE SET TIPOANUIDADE = 2, CONSIDERAFAIXASALARIAL = '1', CODIGOFAIXASALARIO = 1, "
+        "OPVLRFAIXASALANUIDADE = '1', FATORMULTIPLICADOR = 1 WHERE CODIGOANUIDADE = 1",
+        "UPDATE EVENTOBASE SET CODIGOTIPO = 51, CODIGOEVENTOBASE = 1 WHERE CODIGOEVENTO = 47",
+        "INSERT INTO FAIXAVALORADICIONAL (CODIGOFAIXASALARIO, DESCRICAO) VALUES (1, 'Faixas salariais')",
+        "INSERT INTO FAIXAVALORADICIONALHIST (CODIGOFAIXASALARIO, DATAINICIAL, DATAEFEITO) VALUES (1, DATE "
+        "'2025-01-01', DATE '2025-01-01')",
+        "INSERT INTO FAIXAVALORADICIONALITEM (CODIGOFAIXASALARIO, DATAINICIAL, FAIXAINICIAL, FAIXAFINAL, VALOR1) "
+        "VALUES (1, DATE '2025-01-01', 0, 3999.99, 100)",
+        "INSERT INTO FAIXAVALORADICIONALITEM (CODIGOFAIXASALARIO, DATAINICIAL, FAIXAINICIAL, FAIXAFINAL, VALOR1) "
+        "VALUES (1, DATE '2025-01-01', 4000, 6000, 200)"})
+    porFaixas.push_back(x);
   return {
       // 1/1, admitted on 01/02/2018, has 7 years of service in June; the
       // band of 7 years, typed 6 %, corrected to 7 % after June: 7 % x
@@ -2927,6 +2942,44 @@ inline std::vector<TCasoUmaPassagem> CasosDasRegrasDaEmpresaPorCodigo() {
        .Uma = junho1,
        .Valores = {{junho(47), 339.50}, {junho(5020), 4297.84}},
        .NaoNomeia = {"contrato 1:", "anuênios"}},
+      // The table paying by the additional-value bands by salary (its kind
+      // 2, an amount for the month's hours: the hours of event 1, 220 of
+      // 220), the band of 4,000.00 to 6,000.00 typed 200.00, corrected to
+      // 250.00 after June: 250.00 x 220 / 220 = 250.00, the gross 5,100.00;
+      // INSS 113.85 + 114.8292 + 167.634 + (5,100.00 - 4,190.83) x 14 % =
+      // 523.60; IRRF (5,100.00 - 607.20) x 22.5 % - 675.49 = 335.39; FGTS
+      // 408.00; net 5,100.00 - 523.60 - 335.39 = 4,241.01.
+      {.Nome = "o valor de uma faixa de valores adicionais da tabela de anuênios corrigido depois do mês calculado",
+       .Empresa = 1,
+       .Dados = porFaixas,
+       .Primeira = junho1,
+       .Correcao = {"UPDATE FAIXAVALORADICIONALITEM SET VALOR1 = 250 WHERE CODIGOFAIXASALARIO = 1 AND FAIXAINICIAL = "
+                    "4000"},
+       .Segunda = {lista},
+       .Nomeia = {"(folha mensal de 06/2025), contrato 1: as faixas de valores adicionais da tabela de anuênios do "
+                  "contrato mudaram (as faixas de salário ou os valores)"},
+       .Uma = junho1,
+       .Valores = {{junho(47), 250.00},
+                   {junho(800), 523.60},
+                   {junho(810), 335.39},
+                   {junho(820), 408.00},
+                   {junho(5020), 4241.01}}},
+      // The bands' description and another band table: nothing is named.
+      {.Nome = "a descrição das faixas de valores adicionais e outra tabela de faixas corrigidas",
+       .Empresa = 1,
+       .Dados = porFaixas,
+       .Primeira = junho1,
+       .Correcao = {"UPDATE FAIXAVALORADICIONAL SET DESCRICAO = 'Adicional por faixa salarial' WHERE "
+                    "CODIGOFAIXASALARIO = 1",
+                    "INSERT INTO FAIXAVALORADICIONAL (CODIGOFAIXASALARIO, DESCRICAO) VALUES (2, 'Outras faixas')",
+                    "INSERT INTO FAIXAVALORADICIONALHIST (CODIGOFAIXASALARIO, DATAINICIAL, DATAEFEITO) VALUES (2, "
+                    "DATE '2025-01-01', DATE '2025-01-01')",
+                    "INSERT INTO FAIXAVALORADICIONALITEM (CODIGOFAIXASALARIO, DATAINICIAL, FAIXAINICIAL, FAIXAFINAL, "
+                    "VALOR1) VALUES (2, DATE '2025-01-01', 0, 9999.99, 80)"},
+       .Segunda = {lista},
+       .Uma = junho1,
+       .Valores = {{junho(47), 200.00}},
+       .NaoNomeia = {"contrato 1:", "faixas"}},
       // The company's cashier's allowance of 10 % corrected to 12 % after
       // June: 12 % x 4,850.00 = 582.00 (485.00 before), the gross 5,432.00;
       // INSS 113.85 + 114.8292 + 167.634 + (5,432.00 - 4,190.83) x 14 % =

@@ -3338,6 +3338,7 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"ANUIDADE", "E", "E", "E", kAnuidades},
       {"ANUIDADEHIST", "E", "E", "E", kAnuidades},
       {"ANUIDADEITEM", "E", "E", "E", kAnuidades},
+      {"EMPRESAANUIDADE", "E", "E", "E", "a regra de anuênios da empresa mudou (o percentual, os anos ou o teto)"},
       {"FAIXAVALORADICIONAL", "E", "E", "E", kFaixasAdicionais},
       {"FAIXAVALORADICIONALHIST", "E", "E", "E", kFaixasAdicionais},
       {"FAIXAVALORADICIONALITEM", "E", "E", "E", kFaixasAdicionais},
@@ -3400,8 +3401,6 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"CFGEMPRESAMOX", "W", "W", "W", ""},
       {"CFGEMPRESAMOXOPCAO", "W", "W", "W", ""},
       {"ACRESCIMOSAT", "Z", "-", "Z", kSemEncargos},
-      {"EMPRESAANUIDADE", "?", "?", "?",
-       "as regras de anuênios da empresa pelo sistema antigo (o percentual e os anos de cada anuênio)"},
       {"ASSIDUIDADEDETALHE", "?", "?", "?",
        "as regras do prêmio de assiduidade do código da empresa, que as férias, a rescisão e o 13º salário "
        "leem (a folha mensal paga o prêmio pelas regras do sindicato)"},

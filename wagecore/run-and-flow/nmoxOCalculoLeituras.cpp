@@ -337,6 +337,12 @@ std::optional<TnConsultaLida> PelaChaveDoContrato(const std::string& tabela, int
               " H WHERE H." + chave + " = T." + chave + " AND H.DATAINICIAL = T.DATAINICIAL" + emVigor("H") + ")";
     else
       texto = "SELECT T.* FROM " + tabela + " T WHERE " + codigos;
+  } else if (tabela == "EMPRESAANUIDADE") {
+    // The company's annuity rule of the older method: each column is a rule.
+    texto = "SELECT T.PERCANUIDADE, T.NUMEROANOS, T.TETOMAXIMOGRATIF, T.CONSIDANUIDADE, T.PERCANUIDADEOUTRA, "
+            "T.NUMEROANOSOUTRA, T.REGRAENTREANUIDADES, T.TIPOANUIDADE FROM EMPRESAANUIDADE T WHERE T.CODIGOEMPRESA = "
+            ":E";
+    valores.push_back(empresa);
   } else if (tabela == "QUEBRACAIXAEMPRESA") {
     // The company's cashier's allowance rules in force in the result's
     // dates: the kind, the value and the ceilings, and the start of the row

@@ -2899,6 +2899,11 @@ inline std::vector<TCasoUmaPassagem> CasosDasRegrasDaEmpresaPorCodigo() {
         "INSERT INTO FAIXAVALORADICIONALITEM (CODIGOFAIXASALARIO, DATAINICIAL, FAIXAINICIAL, FAIXAFINAL, VALOR1) "
         "VALUES (1, DATE '2025-01-01', 4000, 6000, 200)"})
     porFaixas.push_back(x);
+  // The older method: the company's rule of 1 % a year of service.
+  std::vector<std::string> antigo = anuenio(7);
+  antigo.front() = "UPDATE CFGEMPRESAMOX SET SISTEMAANUIDADE = 2 WHERE CODIGOEMPRESA = 1";
+  antigo.push_back("INSERT INTO EMPRESAANUIDADE (CODIGOEMPRESA, PERCANUIDADE, NUMEROANOS, TETOMAXIMOGRATIF, "
+                   "CONSIDANUIDADE, TIPOANUIDADE) VALUES (1, 1, 1, 0, 1, 1)");
   return {
       // 1/1, admitted on 01/02/2018, has 7 years of service in June; the
       // band of 7 years, typed 6 %, corrected to 7 % after June: 7 % x
@@ -2980,6 +2985,28 @@ inline std::vector<TCasoUmaPassagem> CasosDasRegrasDaEmpresaPorCodigo() {
        .Uma = junho1,
        .Valores = {{junho(47), 200.00}},
        .NaoNomeia = {"contrato 1:", "faixas"}},
+      // The company's annuity rule of the older method, 1 % a year, corrected
+      // to 1.5 % after June: 7 x 1.5 % x 4,850.00 = 509.25 (339.50 before),
+      // the gross 5,359.25; INSS 113.85 + 114.8292 + 167.634 + (5,359.25 -
+      // 4,190.83) x 14 % = 559.89; IRRF (5,359.25 - 607.20) x 27.5 % -
+      // 908.73 = 398.08; FGTS 428.74; net 5,359.25 - 559.89 - 398.08 =
+      // 4,401.28. The other company's rule names nothing.
+      {.Nome = "o percentual da regra de anuênios da empresa pelo sistema antigo corrigido depois do mês calculado",
+       .Empresa = 1,
+       .Dados = antigo,
+       .Primeira = junho1,
+       .Correcao = {"UPDATE EMPRESAANUIDADE SET PERCANUIDADE = 1.5 WHERE CODIGOEMPRESA = 1",
+                    "INSERT INTO EMPRESAANUIDADE (CODIGOEMPRESA, PERCANUIDADE, NUMEROANOS, TETOMAXIMOGRATIF, "
+                    "CONSIDANUIDADE, TIPOANUIDADE) VALUES (2, 3, 3, 0, 1, 1)"},
+       .Segunda = {lista},
+       .Nomeia = {"(folha mensal de 06/2025), contrato 1: a regra de anuênios da empresa mudou (o percentual, os "
+                  "anos ou o teto)"},
+       .Uma = junho1,
+       .Valores = {{junho(47), 509.25},
+                   {junho(800), 559.89},
+                   {junho(810), 398.08},
+                   {junho(820), 428.74},
+                   {junho(5020), 4401.28}}},
       // The company's cashier's allowance of 10 % corrected to 12 % after
       // June: 12 % x 4,850.00 = 582.00 (485.00 before), the gross 5,432.00;
       // INSS 113.85 + 114.8292 + 167.634 + (5,432.00 - 4,190.83) x 14 % =

@@ -3332,6 +3332,7 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
        "a causa de demissão da rescisão do contrato mudou (a guia do FGTS rescisório ou o motivo do "
        "desligamento)"},
       {"DIREITOFERIAS", "-", "-", "E", kDireitoFerias},
+      {"DIRFERIASDET", "-", "-", "E", kDireitoFerias},
       {"MOTIVO", "E", "E", "E",
        "os motivos de alteração do contrato mudaram (o tipo da alteração: a redução de jornada ou a suspensão)"},
       {"QUEBRACAIXAEMPRESA", "E", "E", "E", "a regra da quebra de caixa da empresa mudou"},
@@ -3342,7 +3343,6 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"FAIXAVALORADICIONAL", "E", "E", "E", kFaixasAdicionais},
       {"FAIXAVALORADICIONALHIST", "E", "E", "E", kFaixasAdicionais},
       {"FAIXAVALORADICIONALITEM", "E", "E", "E", kFaixasAdicionais},
-      {"DIRFERIASDET", "-", "-", "E", kDireitoFerias},
       // The company's and the system's tables (no contract's rows). Inputs,
       // each in its part: the official tables of the result's dates, the
       // company's rates, the kinds of leave and of contract.

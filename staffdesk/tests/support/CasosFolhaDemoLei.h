@@ -315,7 +315,8 @@ inline std::vector<std::string> PedidoDeDemissao(int contrato, const char* desli
   /* 878.40 = 18,878.40, 40 % = 7,551.36; an agreed termination's 20 % (CLT */                           \
   /* art. 484-A, I, b) = 3,775.68. Each case is the same termination        */                           \
   /* calculated again after the change: never a fine added to the one      */                           \
-  /* before; the last equals one pass on a fresh copy of the same data.     */                           \
+  /* before; the FGTS correction of terminations leaves it as it is; the  */                           \
+  /* last equals one pass on a fresh copy of the same data.                */                           \
   TEST_F(Fixture, TheTerminationRowHoldsWhatItsFGTSGuidePaysCalculatedAgainOrOnce) {                     \
     struct TCasoGuia {                                                                                    \
       const char* Nome;                                                                                   \
@@ -362,6 +363,16 @@ inline std::vector<std::string> PedidoDeDemissao(int contrato, const char* desli
       Ler([&] { teste_demo::AplicarSql(k.Sql); });                                                        \
       todos.insert(todos.end(), k.Sql.begin(), k.Sql.end());                                              \
       conferir(k);                                                                                        \
+    }                                                                                                     \
+    {                                                                                                     \
+      /* The FGTS correction of terminations sums them again from the     */                             \
+      /* events: the fine's base is the balance and the other deposits.  */                             \
+      SCOPED_TRACE("correção FGTS rescisão");                                                             \
+      const teste_demo::TSaida s = Rodar("--var gCodigoEmpresa=2 run TnMoxDPCorrecaoFGTSResc --db " +     \
+                                         Especificacao() + " pCodigoPerCalculo=8 pSobrepor=1 --yes");       \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                           \
+      EXPECT_NE(s.Out.find("Processo concluído."), std::string::npos) << s.Out;                            \
+      Ler([&] { EXPECT_EQ(linha(), casos[std::size(casos) - 1].Linha); });                                \
     }                                                                                                     \
     SCOPED_TRACE("uma passagem numa cópia nova com os mesmos dados");                                     \
     RecriarDemo();                                                                                        \

@@ -323,22 +323,27 @@ inline std::vector<std::string> PedidoDeDemissao(int contrato, const char* desli
       std::vector<std::string> Sql;                                                                       \
       const char* Linha; /* VALORMES VALORINDEN REMMULTA VALORMULTA */                                    \
       double Multa;      /* the event 823 */                                                              \
+      const char* Bases; /* REMMES REMMES13 REMINDEN REMINDEN13, what the SEFIP reads */                  \
     };                                                                                                    \
+    /* The bases: balance and proportional notice 4,680.00, the 13th      */                             \
+    /* 2,400.00, the notice 3,600.00 and the 13th on it 300.00.            */                             \
+    const char* const com = "4680.00 2400.00 3600.00 300.00";                                             \
+    const char* const sem = "0.00 0.00 0.00 0.00";                                                        \
     const TCasoGuia casos[] = {                                                                           \
-        {"causa sem GRRF (a demonstração)", {}, "0.00 0.00 0.00 0.00", 7551.36},                          \
+        {"causa sem GRRF (a demonstração)", {}, "0.00 0.00 0.00 0.00", 7551.36, sem},                     \
         {"causa que emite a GRRF", {"UPDATE CAUSADEMISSAO SET EMITEGRFC = '1' WHERE CODIGOCAUSA = 2"},     \
-         "566.40 312.00 18878.40 7551.36", 7551.36},                                                      \
-        {"calculada de novo sem mudança", {}, "566.40 312.00 18878.40 7551.36", 7551.36},                 \
+         "566.40 312.00 18878.40 7551.36", 7551.36, com},                                                 \
+        {"calculada de novo sem mudança", {}, "566.40 312.00 18878.40 7551.36", 7551.36, com},            \
         {"acordo: 20 %",                                                                                  \
          {"UPDATE RESCISAO SET PERCMULTAFGTS = 20 WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3"},       \
-         "566.40 312.00 18878.40 3775.68", 3775.68},                                                      \
+         "566.40 312.00 18878.40 3775.68", 3775.68, com},                                                 \
         {"a causa deixa de emitir a GRRF", {"UPDATE CAUSADEMISSAO SET EMITEGRFC = '0' WHERE CODIGOCAUSA = 2"}, \
-         "0.00 0.00 0.00 0.00", 3775.68},                                                                 \
+         "0.00 0.00 0.00 0.00", 3775.68, sem},                                                            \
         {"emite de novo", {"UPDATE CAUSADEMISSAO SET EMITEGRFC = '1' WHERE CODIGOCAUSA = 2"},              \
-         "566.40 312.00 18878.40 3775.68", 3775.68},                                                      \
+         "566.40 312.00 18878.40 3775.68", 3775.68, com},                                                 \
     };                                                                                                    \
-    const auto linha = [] {                                                                               \
-      auto ds = pl::ExecutarSQL("SELECT VALORMES, VALORINDEN, REMMULTA, VALORMULTA FROM RESCISAO WHERE "  \
+    const auto linha = [](const char* colunas = "VALORMES, VALORINDEN, REMMULTA, VALORMULTA") {          \
+      auto ds = pl::ExecutarSQL(std::string("SELECT ") + colunas + " FROM RESCISAO WHERE "                \
                                 "CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 AND COMPLEMENTAR = 0");        \
       std::string r;                                                                                      \
       for (int i = 0; i < 4; ++i) {                                                                       \
@@ -353,6 +358,7 @@ inline std::vector<std::string> PedidoDeDemissao(int contrato, const char* desli
       ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                           \
       Ler([&] {                                                                                           \
         EXPECT_EQ(linha(), k.Linha);                                                                      \
+        EXPECT_EQ(linha("REMMES, REMMES13, REMINDEN, REMINDEN13"), k.Bases);                               \
         teste_demo::ConferirEventos(teste_demo::EventosRescisao(2, 3),                                   \
                                     std::vector<std::pair<int, double>>{{823, k.Multa}});            \
       });                                                                                                 \

@@ -451,14 +451,14 @@ void TnDPGerarImpostoFederal::InserirDebitoFederal() {
     // One tax row per contract and period of a December revision: its
     // difference is read from the payroll once, on the first row.
     const std::string umaLinha =
-        FIndApuracao == 2 ? " AND (PC.CODIGOTIPOCALC <> 1 OR NOT EXISTS (SELECT 1 FROM IMPOSTOCALCULO I2 WHERE "
+        FIndApuracao == 2 ? " AND (COALESCE(PC.CODIGOTIPOCALC, 0) <> 1 OR NOT EXISTS (SELECT 1 FROM IMPOSTOCALCULO I2 WHERE "
                             "I2.CODIGOEMPRESA = IC.CODIGOEMPRESA AND I2.CODIGOPERCALCULO = IC.CODIGOPERCALCULO AND "
                             "I2.CODIGOFUNCCONTR = IC.CODIGOFUNCCONTR AND I2.SEQ < IC.SEQ))"
                           : "";
     const Variant competencia = Variant::FromDate(e.FieldByName("COMPETPERAPUR")->AsDateTime());
     auto segurados = ExecutarSQL(
         "SELECT SUM(" + colunas +
-            ") FROM IMPOSTOCALCULO IC JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = IC.CODIGOEMPRESA AND "
+            ") FROM IMPOSTOCALCULO IC LEFT JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = IC.CODIGOEMPRESA AND "
             "PC.CODIGOPERCALCULO = IC.CODIGOPERCALCULO WHERE IC.CODIGOEMPRESA = :E AND EXISTS ("
             "SELECT 1 FROM CALCULOENCARGOS CE WHERE" +
             doContrato + " AND CE.VARIACAOIMPOSTO = :V AND CE.COMPETPERAPUR = :C AND CE.INDAPURACAO = :I)" +

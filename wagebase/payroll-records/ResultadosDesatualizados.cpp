@@ -3183,6 +3183,11 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       "o cadastro do sindicato do contrato mudou (a convenção, as contribuições, as médias)";
   static const char* const kDireitoFerias =
       "a tabela de direito de férias do tipo de contrato mudou (os dias de férias pelas faltas)";
+  static const char* const kAnuidades =
+      "a tabela de anuênios do contrato mudou (as faixas de tempo de serviço, o percentual ou os limites)";
+  static const char* const kFaixasAdicionais =
+      "as faixas de valores adicionais da tabela de anuênios do contrato mudaram (as faixas de salário ou os "
+      "valores)";
   static const char* const kOperadoras = "as operadoras de plano de saúde da empresa e as suas faixas de preço";
   static const char* const kEstabDoRecibo =
       "o recibo de férias não calcula os encargos da empresa; os feriados do estabelecimento ele lê pela consulta "
@@ -3322,12 +3327,24 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"SINDNORMATIVO", "E", "E", "E", kDoSindicato},
       {"SINDTEMPOTRAB", "E", "E", "E", kDoSindicato},
       // Rule tables read by a code the contract holds: the cause of its
-      // termination, its type's vacation days by the absences.
+      // termination, its type's vacation days by the absences, the motives
+      // of its rows, its length-of-service tables and their salary bands;
+      // and the company's cashier's allowance.
       {"CAUSADEMISSAO", "E", "-", "E",
        "a causa de demissão da rescisão do contrato mudou (a guia do FGTS rescisório ou o motivo do "
        "desligamento)"},
       {"DIREITOFERIAS", "-", "-", "E", kDireitoFerias},
       {"DIRFERIASDET", "-", "-", "E", kDireitoFerias},
+      {"MOTIVO", "E", "E", "E",
+       "os motivos de alteração do contrato mudaram (o tipo da alteração: a redução de jornada ou a suspensão)"},
+      {"QUEBRACAIXAEMPRESA", "E", "E", "E", "a regra da quebra de caixa da empresa mudou"},
+      {"ANUIDADE", "E", "E", "E", kAnuidades},
+      {"ANUIDADEHIST", "E", "E", "E", kAnuidades},
+      {"ANUIDADEITEM", "E", "E", "E", kAnuidades},
+      {"EMPRESAANUIDADE", "E", "E", "E", "a regra de anuênios da empresa mudou (o percentual, os anos ou o teto)"},
+      {"FAIXAVALORADICIONAL", "E", "E", "E", kFaixasAdicionais},
+      {"FAIXAVALORADICIONALHIST", "E", "E", "E", kFaixasAdicionais},
+      {"FAIXAVALORADICIONALITEM", "E", "E", "E", kFaixasAdicionais},
       // The company's and the system's tables (no contract's rows). Inputs,
       // each in its part: the official tables of the result's dates, the
       // company's rates, the kinds of leave and of contract.
@@ -3386,11 +3403,9 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"CFGEMPRESAMOX", "W", "W", "W", ""},
       {"CFGEMPRESAMOXOPCAO", "W", "W", "W", ""},
       {"ACRESCIMOSAT", "Z", "-", "Z", kSemEncargos},
-      {"ANUIDADE", "?", "?", "?", "as regras dos anuênios"},
-      {"ANUIDADEHIST", "?", "?", "?", "as regras dos anuênios"},
-      {"ANUIDADEITEM", "?", "?", "?", "as regras dos anuênios"},
-      {"EMPRESAANUIDADE", "?", "?", "?", "as regras dos anuênios"},
-      {"ASSIDUIDADEDETALHE", "?", "?", "?", "as regras do prêmio de assiduidade"},
+      {"ASSIDUIDADEDETALHE", "?", "?", "?",
+       "as regras do prêmio de assiduidade do código da empresa, que as férias, a rescisão e o 13º salário "
+       "leem (a folha mensal paga o prêmio pelas regras do sindicato)"},
       {"CFGEMPRESAKIV", "?", "?", "?", "a configuração da empresa no sistema"},
       {"CFGESTABMOX", "Z", "-", "Z", kEstabDoRecibo},
       {"CFGESTABMOXLOTACAO", "Z", "-", "Z", kSemEncargos},
@@ -3405,14 +3420,10 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"ESOCIALCFG", "?", "?", "?", "a classificação tributária da empresa no eSocial"},
       {"ESOCIALINCIRRF", "?", "?", "?", "as incidências de IRRF do eSocial que classificam as bases gravadas"},
       {"ESTRUTURA", "?", "?", "?", "a estrutura das contas, lida por procedimentos de eventos"},
-      {"FAIXAVALORADICIONAL", "?", "?", "?", "as faixas de valores adicionais"},
-      {"FAIXAVALORADICIONALHIST", "?", "?", "?", "as faixas de valores adicionais"},
-      {"FAIXAVALORADICIONALITEM", "?", "?", "?", "as faixas de valores adicionais"},
       {"GPSCONVENIO", "?", "?", "?", "os convênios e as receitas da GPS"},
       {"GPSRECEITASIMPLES", "?", "?", "?", "os convênios e as receitas da GPS"},
       {"INSSRECEITA", "?", "?", "?", "os convênios e as receitas da GPS"},
       {"IMPOSTODETALHE", "?", "?", "?", "os códigos de receita dos impostos"},
-      {"MOTIVO", "?", "?", "?", "os motivos de afastamento e de alteração"},
       {"MULTIPLOVINCULO", "?", "?", "?", kOutrasEmpresas},
       {"MULTIPLOVINCULOTERC", "?", "?", "?", kOutrasEmpresas},
       {"MULTIPLOVINCFORATOVARIS", "?", "?", "?", kOutrasEmpresas},
@@ -3427,7 +3438,6 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"PERIODOCALCULOPARC", "?", "?", "?", "as outras informações e as parcelas dos períodos"},
       {"PERIODOCALCULOPARCEVENTO", "?", "?", "?", "as outras informações e as parcelas dos períodos"},
       {"PROFTIPOAULA", "?", "?", "?", "os tipos de aula dos professores"},
-      {"QUEBRACAIXAEMPRESA", "?", "?", "?", "a regra da quebra de caixa da empresa"},
       {"REGRAENCARGOESOCIAL", "?", "?", "?", "as regras dos encargos declarados ao eSocial"},
       {"SELECAO", "?", "?", "?", kSelecoes},
       {"SINDSELECAO", "?", "?", "?", kSelecoes},

@@ -110,6 +110,16 @@ TChaveRecibo ChaveRecibo(const pl::TnClientDataSet& ds) {
           ds.Fields(3)->IsNull() ? 1 : ds.Fields(3)->AsInteger()};
 }
 
+// The key of the contract's termination (0) or complement `complementar`.
+TnResultado ChaveRescisao(int empresa, int contrato, int complementar) {
+  TnResultado t;
+  t.Tipo = TnTipoResultado::Rescisao;
+  t.Empresa = empresa;
+  t.Contrato = contrato;
+  t.Seq = complementar;
+  return t;
+}
+
 bool Mensal(int tipo) { return tipo >= 1 && tipo <= 7; }
 // The advance's and the 13th's kinds (the salary advance, the 13th's two
 // instalments, its month of differences): before the terminations of their
@@ -576,14 +586,10 @@ std::vector<TnResultado> TnEstadoResultados::DosOutrosContratos(const TnResultad
       if (x.Chave.Contrato == ko && x.TipoRecibo != 3 && !Versao(x.Chave).empty() &&
           doMes(x.Pgto, x.Chave.DataInicialFerias))
         juntar(x.Chave);
-    for (const TRescisao& x : Rescisoes(eo)) {
-      TnResultado t;
-      t.Tipo = TnTipoResultado::Rescisao;
-      t.Empresa = eo;
-      t.Contrato = ko;
-      t.Seq = x.Complementar;
-      if (x.Contrato == ko && !Versao(t).empty() && doMes(x.Pgto, x.Data)) juntar(t);
-    }
+    for (const TRescisao& x : Rescisoes(eo))
+      if (const TnResultado t = ChaveRescisao(eo, ko, x.Complementar);
+          x.Contrato == ko && !Versao(t).empty() && doMes(x.Pgto, x.Data))
+        juntar(t);
   }
   return lidos;
 }
@@ -623,14 +629,10 @@ std::vector<TnResultado> TnEstadoResultados::DosOutrosContratosDepois(const TnRe
   for (const auto& [eo, ko] : OutrosContratos(r.Empresa, r.Contrato)) {
     for (int codigo : PeriodosComResultado(eo, ko))
       if (const TnResultado t{TnTipoResultado::Periodo, eo, ko, codigo}; LeDepois(r, t)) lidos.push_back(t);
-    for (const TRescisao& x : Rescisoes(eo)) {
-      TnResultado t;
-      t.Tipo = TnTipoResultado::Rescisao;
-      t.Empresa = eo;
-      t.Contrato = ko;
-      t.Seq = x.Complementar;
-      if (x.Contrato == ko && !Versao(t).empty() && LeDepois(r, t)) lidos.push_back(t);
-    }
+    for (const TRescisao& x : Rescisoes(eo))
+      if (const TnResultado t = ChaveRescisao(eo, ko, x.Complementar);
+          x.Contrato == ko && !Versao(t).empty() && LeDepois(r, t))
+        lidos.push_back(t);
   }
   return lidos;
 }

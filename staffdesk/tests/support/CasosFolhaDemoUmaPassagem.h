@@ -1781,6 +1781,112 @@ inline std::vector<TCasoUmaPassagem> CasosDaPessoaEmDoisContratos(int grupo) {
                    {ValorDoContrato("RESCISAOEVENTO", 6, 812), 0}};
       r.push_back(std::move(k));
     }
+  } else if (grupo == 6) {
+    // 1/1 (2,200.00) and 1/6 (1,600.00), 1/6 resigning on 12/12/2025 (paid
+    // 22/12) and 1/1's December paid on 30/12: the competence's INSS and the
+    // tax of December's payments are of their sum (Lei 8.212/1991 art. 28
+    // par. 5; Lei 7.713/1988 art. 7 par. 1). The termination's balance, 12
+    // days of 1,600.00 = 640.00, alone 48.00; 1/1 alone 113.85 + 682.00 x 9 %
+    // = 175.23; the sum 2,840.00, 113.85 + 114.8292 + 46.12 x 12 % = 234.21;
+    // IRRF none ((2,840.00 - 607.20) below 2,428.80). 1/1 raised to 6,000.00
+    // from 01/12: alone 113.85 + 114.8292 + 167.634 + 1,809.17 x 14 % =
+    // 649.60, IRRF (6,000.00 - 649.60) x 27.5 % - 908.73 = 562.63; the sum
+    // 6,640.00, ... + 2,449.17 x 14 % = 739.20, IRRF (739.20 above 607.20)
+    // 5,900.80 x 27.5 % - 908.73 = 713.99; the termination's alone (640.00 -
+    // 607.20) none.
+    // Each registering the other, or multiple links: the termination comes
+    // before the month's payroll in the order and reads none of it; December
+    // takes the rest, 186.21 (raised: 691.20 and 713.99). December
+    // calculated first read that there was no termination: the list names it
+    // once the termination is stored. (The termination that read the stored
+    // December took 58.98, and December again kept 175.23.)
+    // One way, 1/1 registering 1/6: the same. 1/6 registering 1/1: the
+    // termination takes 1/1's December, calculated before or after it, 58.98
+    // (raised: 739.20 - 649.60 = 89.60, IRRF 713.99 - 562.63 = 151.36), and
+    // December pays alone.
+    const TPassoCalculo dezembro = {1, "12/2025", "Funcs=1"}, rescisao = {60, "12/2025", "Funcs=6"},
+                        juntos = {1, "12/2025", "'Funcs=1;6'"};
+    const std::string dezembroNomeado = "1. Empresa 1, período 13 (folha mensal de 12/2025), contrato 1: ";
+    const struct {
+      const char* Nome;
+      std::vector<TPassoCalculo> Primeira;
+      bool Aumento;
+      std::vector<TPassoCalculo> Caminho;  // each once, before the list says nothing is stale
+      const char* Nomeia;
+    } ordens[] = {
+        {"dezembro de 1/1 e depois a rescisão de 1/6, pela lista", {dezembro, rescisao}, false, {},
+         "o outro contrato da pessoa mudou"},
+        {"dezembro de 1/1 e depois a rescisão de 1/6, cada um uma vez", {dezembro, rescisao}, false, {dezembro},
+         "o outro contrato da pessoa mudou"},
+        {"a rescisão de 1/6 e depois dezembro de 1/1", {rescisao, dezembro}, false, {},
+         "Empresa 1: nenhum resultado desatualizado"},
+        {"dezembro de 1/1 e a rescisão de 1/6, um aumento de 1/1 depois, pela lista", {dezembro, rescisao}, true,
+         {}, "o salário do contrato mudou"},
+        {"a rescisão de 1/6 e dezembro de 1/1, um aumento de 1/1 depois, cada um uma vez", {rescisao, dezembro},
+         true, {dezembro}, "o salário do contrato mudou"},
+        {"dezembro dos dois juntos e a rescisão de 1/6, um aumento de 1/1 depois", {juntos, rescisao}, true,
+         {juntos}, "o salário do contrato mudou"},
+        {"a rescisão de 1/6 e dezembro dos dois juntos, um aumento de 1/1 depois", {rescisao, juntos}, true,
+         {juntos}, "o salário do contrato mudou"},
+    };
+    const struct {
+      const char* Nome;
+      R Registro;
+      bool SemOSegundo;  // 1/6 registering nothing: 1/1 one way
+      bool RescisaoLe;   // the termination takes December (1/6 one way)
+    } registrosDoMes[] = {
+        {"cada um o outro", R::CadaUmOOutro, false, false},
+        {"múltiplos vínculos", R::MultiplosVinculos, false, false},
+        {"1/1 registrando 1/6", R::CadaUmOOutro, true, false},
+        {"1/6 registrando 1/1", R::OutroContrato, false, true},
+    };
+    for (const auto& g : registrosDoMes)
+      for (const auto& o : ordens) {
+        // One way, the clerk's two orders, one contract at a time.
+        bool dosDois = false;
+        for (const TPassoCalculo& p : o.Primeira) dosDois = dosDois || p.Itens == juntos.Itens;
+        if ((g.SemOSegundo || g.RescisaoLe) && dosDois) continue;
+        // 1/6 one way before the raise: the orders of the monthly group.
+        if (g.RescisaoLe && !o.Aumento) continue;
+        TCasoUmaPassagem k;
+        k.Nome = std::string(o.Nome) + ", " + g.Nome + ", dezembro pago em 30/12";
+        k.Empresa = 1;
+        k.Dados = UmaPessoaEmDoisContratos(g.Registro, "2200", "1600");
+        if (g.SemOSegundo)
+          k.Dados.push_back("DELETE FROM FUNCOUTROCONTR WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 6");
+        for (const std::string& x : PedidoDeDemissao(6, "2025-12-12", "2025-12-22", "2025-11-13", 12, 6,
+                                                     "2025-06-16", "2025-12-13", "2025-12-27", 15))
+          k.Dados.push_back(x);
+        k.Novos = {{1, "12/2025"}, {60, "12/2025"}};
+        k.DadosDosPeriodos = {
+            "UPDATE PERIODOCALCULO SET DATAPGTO = DATE '2025-12-30' WHERE CODIGOEMPRESA = 1 AND "
+            "CODIGOTIPOCALC = 1 AND COMPET = DATE '2025-12-01'"};
+        k.Primeira = o.Primeira;
+        if (o.Aumento)
+          k.Correcao = {
+              "INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, "
+              "VALORSAL) VALUES (1, 1, DATE '2025-12-01', 1, 1, 6000.00)"};
+        k.Segunda = {tela};
+        const std::string nomeia = o.Nomeia;
+        k.Nomeia = {nomeia.starts_with("Empresa") ? nomeia : dezembroNomeado + nomeia};
+        if (!o.Caminho.empty()) {
+          k.Segunda.insert(k.Segunda.end(), o.Caminho.begin(), o.Caminho.end());
+          if (g.RescisaoLe) k.Segunda.push_back(rescisao);
+          k.Segunda.push_back(tela);
+          k.NomeiaNoUltimo = {"Empresa 1: nenhum resultado desatualizado"};
+        }
+        if (!g.RescisaoLe) k.NaoNomeia = {"período 14 (rescisão de 12/2025)"};
+        k.Uma = g.RescisaoLe ? std::vector{dezembro, rescisao} : std::vector{rescisao, dezembro};
+        const double inss1 = g.RescisaoLe ? (o.Aumento ? 649.60 : 175.23) : (o.Aumento ? 691.20 : 186.21);
+        const double irrf1 = o.Aumento ? (g.RescisaoLe ? 562.63 : 713.99) : 0;
+        k.Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 800, 1, "2025-12-01"), inss1},
+                     {ValorDoTipo("CALCULOEVENTO", 1, 810, 1, "2025-12-01"), irrf1},
+                     {ValorDoContrato("RESCISAOEVENTO", 6, 800),
+                      g.RescisaoLe ? (o.Aumento ? 89.60 : 58.98) : 48.00},
+                     {ValorDoContrato("RESCISAOEVENTO", 6, 810), g.RescisaoLe && o.Aumento ? 151.36 : 0},
+                     {ValorDoContrato("RESCISAOEVENTO", 6, 802), 60.00}};
+        r.push_back(std::move(k));
+      }
   } else if (grupo == 3) {
     // December's payroll revises the 13th's INSS on the 13th as due
     // (Decreto 3.048/1999 art. 214 par. 6): on multiple links, 1/1 (2,420.00,
@@ -4448,6 +4554,9 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
   TEST_F(Fixture, APersonsTerminationAndTheOthersThirteenthCorrectedEndAsOnePass) {                           \
     CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDaPessoaEmDoisContratos(5), false)                   \
   }                                                                                                             \
+  TEST_F(Fixture, APersonsTerminationAndTheOthersDecemberPaidInItsMonthEndAsOnePass) {                        \
+    CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDaPessoaEmDoisContratos(6), false)                  \
+  }                                                                                                           \
                                                                                                                 \
   /* An official table's row or the company's rate corrected: what used it. */                                \
   TEST_F(Fixture, AnOfficialTablesRowOrTheCompanysRateCorrectedNamesWhatUsedIt) {                              \

@@ -276,13 +276,17 @@ std::optional<TnConsultaLida> PelaChaveDoContrato(const std::string& tabela, int
     // The motives of the contract's salary, schedule, teacher and stability
     // rows dated by the result's last day, by their kind of alteration (a
     // reduction's or a suspension's rows the 13th and the provisions leave
-    // out), not their description.
+    // out), not their description. A collective agreement's salary rows are
+    // left out: a month paid before it stays as paid, and the draft that pays
+    // their difference reads the rows themselves.
     texto = "SELECT T.CODIGOMOTIVO, T.TIPOALTERACAO FROM MOTIVO T WHERE T.CODIGOMOTIVO IN (";
     const char* const registros[] = {"FUNCSALARIO", "FUNCESCALA", "FUNCESCALAPROF", "FUNCCONTRATOPROF",
                                      "FUNCESTABIL"};
-    for (const char* registro : registros)
+    for (const char* registro : registros) {
       texto += std::string(registro == registros[0] ? "" : " UNION ") +
                doContrato("CODIGOMOTIVO", registro, "DATAINICIAL");
+      if (registro == registros[0]) texto += " AND X" + std::to_string(n) + ".CODIGOSINDDISSIDIOEMP IS NULL";
+    }
     texto += ")";
   } else if (tabela == "ANUIDADE" || tabela == "ANUIDADEHIST" || tabela == "ANUIDADEITEM" ||
              tabela.starts_with("FAIXAVALORADICIONAL")) {

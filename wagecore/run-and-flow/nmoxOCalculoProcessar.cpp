@@ -18,8 +18,8 @@
 #include "wagecore/calculation-input/CalculoContainerFerias.h"
 #include "wagecore/calculation-input/nMoxCarregarCursor.h"
 #include "wagecore/precalculation/nmoxOPreCalculo.h"
-#include "wagecore/provisions/ferias-em-dias/nMoxGravarDadosProvisaoFeriasEmDiasUtil.h"
 #include "wagecore/procedures/base/nmoxOProcedBase.h"
+#include "wagecore/provisions/ferias-em-dias/nMoxGravarDadosProvisaoFeriasEmDiasUtil.h"
 #include "wagecore/results/nmoxOGravacaoPensao.h"
 #include "wagecore/results/nmoxOGravacaoPlanoSaude.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
@@ -596,8 +596,10 @@ void TmoxOCalculo::ProcessarFuncionario() {
     if (c.FCalculandoProvisao || tipo == tncfFeriasColet) {
       const pl::TField* pgtoCompl = Func(c, "DataPgtoRescCompl");
       const bool semPgtoCompl = pgtoCompl == nullptr || pgtoCompl->IsNull();
+      // The contract type's vacation-days table: none is no vacation right.
       const pl::TnClientDataSet* tc = c.FcurTipoContrato.get();
-      const bool semDireito = !(NaLinha(tc) && tc->FieldCount() > 9 && tc->Fields(9)->AsInteger() != 0);
+      const pl::TField* dirFerias = NaLinha(tc) ? tc->FindField("CODIGODIRFERIAS") : nullptr;
+      const bool semDireito = dirFerias != nullptr && dirFerias->AsInteger() == 0;
       const char* motivo = nullptr;
       if (dataDem != 0 && dataDem < c.FDataInicial && semPgtoCompl)
         motivo = "o contrato foi demitido antes da competência";

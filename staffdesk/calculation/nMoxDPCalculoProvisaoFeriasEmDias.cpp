@@ -160,7 +160,7 @@ class TnMoxDPCalculoProvisaoFeriasEmDias : public pl::TnDMDovodOroza, public IOb
       pl::DesfazerTransacao();
       throw;
     }
-    if (!pl::EhCalcAutoFolha()) ConcluirProvisoes(FGravadas, FDesfeitas, FSemContratoGravado);
+    if (!pl::EhCalcAutoFolha()) ConcluirProvisoes(FGravadas, FDesfeitas);
   }
 
   void CalcularCompetencias() {
@@ -180,7 +180,6 @@ class TnMoxDPCalculoProvisaoFeriasEmDias : public pl::TnDMDovodOroza, public IOb
     } concluir{varias};
     FGravadas.clear();
     FDesfeitas.clear();
-    FSemContratoGravado = false;
     pl::TDateTime c = Data("pCompetInicial");
     while (!(Data("pCompetFinal") < c)) {
       std::optional<pl::TSavePoint> ponto;
@@ -217,7 +216,6 @@ class TnMoxDPCalculoProvisaoFeriasEmDias : public pl::TnDMDovodOroza, public IOb
         }
         // Every contract failed on its own (each told): the month recorded nothing.
         if (r.NenhumContratoGravado) {
-          FSemContratoGravado = true;
           FDesfeitas.push_back(c);
           FGerenteAviso->AddInconsistencia("A " + DescreverProvisao(72, c) +
                                            " não foi gravada: todos os contratos falharam (veja o erro de cada "
@@ -254,7 +252,6 @@ class TnMoxDPCalculoProvisaoFeriasEmDias : public pl::TnDMDovodOroza, public IOb
   std::unique_ptr<pl::TnAviso> FGerenteAviso;
   // The run's months kept and undone, in order.
   std::vector<pl::TDateTime> FGravadas, FDesfeitas;
-  bool FSemContratoGravado = false;  // a month whose every contract failed
 
   static constexpr pl::ParamItemDef Form[] = {
       {.Alias = "pCodigoEmpresa", .Caption = "Empresa", .Hint = "Código da Empresa"},

@@ -58,9 +58,8 @@ std::string DescreverCompetencias(const std::vector<pl::TDateTime>& meses) {
 
 }  // namespace
 
-void ConcluirProvisoes(const std::vector<pl::TDateTime>& gravadas, std::vector<pl::TDateTime> desfeitas,
-                       bool algumSemContratoGravado) {
-  if (desfeitas.empty() || !algumSemContratoGravado) return;
+void ConcluirProvisoes(const std::vector<pl::TDateTime>& gravadas, std::vector<pl::TDateTime> desfeitas) {
+  if (desfeitas.empty()) return;
   std::sort(desfeitas.begin(), desfeitas.end());
   const std::string texto = DescreverCompetencias(desfeitas) + " foram desfeitas: calcule de novo a partir de " +
                             pl::FormatDateTime("mm/yyyy", desfeitas.front()) + ".";
@@ -314,7 +313,6 @@ void TnmoxDPCalculoProvisaoBase::DoProcess() {
   // The competences undone by a failure of their own (told among the
   // inconsistencies): never among those kept.
   std::vector<pl::TDateTime> comErro;
-  bool semContratoGravado = false;  // a month whose every contract failed
   auto interrompida = [&](const std::string& texto) {
     // The stopped competence's calculation says what it kept (its steps
     // after the provisions were committed): then it stands with the others.
@@ -348,7 +346,6 @@ void TnmoxDPCalculoProvisaoBase::DoProcess() {
       }
       // Every contract failed on its own (each told): the month recorded nothing.
       if (FCalculo->NenhumContratoGravado) {
-        semContratoGravado = true;
         comErro.push_back(FCompetIni);
         FGerenteAviso->AddInconsistencia("A " + DescreverProvisao(d.TipoCalc, FCompetIni) +
                                          " não foi gravada: todos os contratos falharam (veja o erro de cada um)." +
@@ -397,7 +394,7 @@ void TnmoxDPCalculoProvisaoBase::DoProcess() {
   // A month undone (its own failure, or every contract's) is no month done:
   // told with those kept, and calculated again from it, as each month starts
   // from the balances of the one before.
-  if (!pl::EhCalcAutoFolha()) ConcluirProvisoes(gravadas, comErro, semContratoGravado);
+  if (!pl::EhCalcAutoFolha()) ConcluirProvisoes(gravadas, comErro);
 }
 
 void TnmoxDPCalculoProvisaoBase::CalcularCompetencia(bool variosMeses, int empresa) {

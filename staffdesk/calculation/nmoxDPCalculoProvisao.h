@@ -20,13 +20,12 @@ class TnAviso;
 
 namespace staffdesk {
 
-// A provision run with a month whose every contract failed (each told) is
-// not done: raises, telling the months kept and those undone (also by a
-// failure of their own), to be calculated again from the first undone (each
-// month starts from the balances of the one before). Nothing otherwise: a
-// month failing alone stays an inconsistency of the run, as it was.
-void ConcluirProvisoes(const std::vector<pl::TDateTime>& gravadas, std::vector<pl::TDateTime> desfeitas,
-                       bool algumSemContratoGravado);
+// A provision run with a month undone (by a failure of its own, told among
+// the inconsistencies, or because every contract failed) is not done, though
+// it went on to the next months: raises, telling the months kept and those
+// undone, to be calculated again from the first undone (each month starts
+// from the balances of the one before). Nothing when every month was kept.
+void ConcluirProvisoes(const std::vector<pl::TDateTime>& gravadas, std::vector<pl::TDateTime> desfeitas);
 
 // What tells the two screens apart.
 struct TnDiferencasProvisao {

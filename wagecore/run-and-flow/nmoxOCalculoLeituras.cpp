@@ -54,6 +54,18 @@ TnResultado DaRescisao(int empresa, int contrato, int complementar, int periodo 
   return r;
 }
 
+// A provision's result: the contract's month of the provision's kind.
+TnResultado DaProvisao(int empresa, int contrato, int periodo, pl::TDateTime compet, int tipo) {
+  TnResultado r;
+  r.Tipo = TnTipoResultado::Provisao;
+  r.Empresa = empresa;
+  r.Contrato = contrato;
+  r.Periodo = periodo;
+  r.DataInicial = Mes(compet);
+  r.Seq = tipo;
+  return r;
+}
+
 TnResultado DaFonte(const TnFonteAlterada& f) {
   TnResultado r;
   r.Empresa = f.Empresa;
@@ -817,24 +829,11 @@ void TmoxOCalculo::GravarLeiturasDaProvisao() {
   std::vector<TnResultado> semProvisao;
   for (const auto& [empresa, contrato] : semPeriodo) {
     if (FContratosVistos.count({empresa, contrato}) != 0) continue;
-    TnResultado r;
-    r.Tipo = TnTipoResultado::Provisao;
-    r.Empresa = empresa;
-    r.Contrato = contrato;
-    r.Periodo = c.FCodigoPerCalc;
-    r.DataInicial = Mes(c.FCompet);
-    r.Seq = tipo;
-    semProvisao.push_back(r);
+    semProvisao.push_back(DaProvisao(empresa, contrato, c.FCodigoPerCalc, c.FCompet, tipo));
   }
   for (const auto& [empresa, contrato] : FContratosVistos) {
     if (ContratoNaoGravado(empresa, contrato)) continue;
-    TnResultado r;
-    r.Tipo = TnTipoResultado::Provisao;
-    r.Empresa = empresa;
-    r.Contrato = contrato;
-    r.Periodo = c.FCodigoPerCalc;
-    r.DataInicial = Mes(c.FCompet);
-    r.Seq = tipo;
+    const TnResultado r = DaProvisao(empresa, contrato, c.FCodigoPerCalc, c.FCompet, tipo);
     // A contract the run provisioned nothing for reads nothing any more.
     if (estado->Versao(r).empty())
       semProvisao.push_back(r);

@@ -19,6 +19,7 @@
 #include "wagecore/calculation-input/nMoxCarregarCursor.h"
 #include "wagecore/precalculation/nmoxOPreCalculo.h"
 #include "wagecore/procedures/base/nmoxOProcedBase.h"
+#include "wagecore/provisions/ferias-em-dias/nMoxGravarDadosProvisaoFeriasEmDiasUtil.h"
 #include "wagecore/results/nmoxOGravacaoPensao.h"
 #include "wagecore/results/nmoxOGravacaoPlanoSaude.h"
 #include "wagecore/run-and-flow/nmoxOCalculo.h"
@@ -595,9 +596,27 @@ void TmoxOCalculo::ProcessarFuncionario() {
     if (c.FCalculandoProvisao || tipo == tncfFeriasColet) {
       const pl::TField* pgtoCompl = Func(c, "DataPgtoRescCompl");
       const bool semPgtoCompl = pgtoCompl == nullptr || pgtoCompl->IsNull();
-      if (dataDem != 0 && dataDem < c.FDataInicial && semPgtoCompl) return;
-      if (dataRescCompl != 0 && dataRescCompl < c.FDataInicial) return;
-      if (c.FDiretor) return;
+      // The contract type's vacation-days table: none is no vacation right.
+      const pl::TnClientDataSet* tc = c.FcurTipoContrato.get();
+      const pl::TField* dirFerias = NaLinha(tc) ? tc->FindField("CODIGODIRFERIAS") : nullptr;
+      const bool semDireito = dirFerias != nullptr && dirFerias->AsInteger() == 0;
+      const char* motivo = nullptr;
+      if (dataDem != 0 && dataDem < c.FDataInicial && semPgtoCompl)
+        motivo = "o contrato foi demitido antes da competência";
+      else if (dataRescCompl != 0 && dataRescCompl < c.FDataInicial)
+        motivo = "a rescisão complementar do contrato foi paga antes da competência";
+      else if (c.FDiretor)
+        motivo = "o contrato é de diretor";
+      // No vacation right, no vacation provision (as the classic one).
+      else if (EhCalculoProvisaoFeriasEmDias() && semDireito)
+        motivo = "o tipo de contrato não dá direito a férias";
+      if (motivo != nullptr) {
+        // No run provisions it: the month's rows it kept go (a run without
+        // processes for a company with them leaves that run's rows).
+        if (EhCalculoProvisaoFeriasEmDias() && !(c.FEmpresaTemProcessos && !c.FCalculoComProcessos))
+          TnMoxGravarDadosProvisaoFeriasEmDiasUtil::RetirarDoMes(c, motivo);
+        return;
+      }
     }
 
     if (!(c.FcurSeguro && c.FcurSeguro->Active()) &&

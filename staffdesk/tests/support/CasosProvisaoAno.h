@@ -358,7 +358,9 @@ inline std::string Linha13(pl::TnClientDataSet& ds) {
   /* contract's month, whatever the periods: named by the list and, followed, */                                       \
   /* named no more. A contract left without any period (1/6's only one,    */                                          \
   /* from 16/06/2025, taken away) is reached by no run: its July rows are   */                                         \
-  /* no period's any more, and one pass leaves none.                         */                                        \
+  /* no period's any more, and one pass leaves none. Nor does it leave any  */                                        \
+  /* of a contract the run reaches and skips: 1/6 moved to a contract type  */                                        \
+  /* with no vacation right, or to a director's (no employee, CLT art. 3).  */                                        \
   TEST_F(Fixture, AnAcquisitionPeriodStartCorrectedLeavesTheMonthsRowsOfOnePass) {                                     \
     const struct {                                                                                                     \
       const char* Nome;                                                                                                \
@@ -366,6 +368,7 @@ inline std::string Linha13(pl::TnClientDataSet& ds) {
       std::map<std::string, std::string> Esperadas; /* the contract's July rows, one pass */                           \
       int Contrato = 7;                                                                                                \
       const char* Antes = "FD 1/7 2025-03-01"; /* a row of the first pass */                                           \
+      const char* Diz = nullptr;               /* what the road's calculation says of it */                         \
     } casos[] = {                                                                                                      \
         {"início 16/03/2025",                                                                                          \
          {"UPDATE PERIODOAQUIS SET DATAINICIAL = DATE '2025-03-16', DATAFINAL = DATE '2026-03-15', "                   \
@@ -378,6 +381,27 @@ inline std::string Linha13(pl::TnClientDataSet& ds) {
          {},                                                                                                           \
          6,                                                                                                            \
          "FD 1/6 2025-06-16"},                                                                                         \
+        {"1/6 sem direito a férias",                                                                                   \
+         {"INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, DESCRTIPOCONTR, TIPOCONTR, CATEGORIA, CALCULAINSS, "             \
+          "CALCULAIRRF, CALCULAFGTS, PERCFGTS, CALCULAPIS, CODIGOTABINSS, CALCULAINSSEMP, PROPORCCALCULO13DIA, "       \
+          "PROPORCCALCULOFERIASDIA, CATEGESOCIAL) VALUES (3, 'Sem férias', '1', 1, '1', '1', '1', 8, '0', 1, '1', "   \
+          "'0', '0', 101)",                                                                                            \
+          "UPDATE FUNCCONTRATO SET CODIGOTIPOCONTR = 3 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 6"},              \
+         {},                                                                                                           \
+         6,                                                                                                            \
+         "FD 1/6 2025-06-16",                                                                                          \
+         "A provisão de férias em dias de 07/2025 foi retirada: o tipo de contrato não dá direito a férias."},         \
+        {"1/6 diretor",                                                                                                \
+         {"INSERT INTO TIPOCONTRATO (CODIGOTIPOCONTR, DESCRTIPOCONTR, TIPOCONTR, CATEGORIA, CALCULAINSS, "             \
+          "CALCULAIRRF, CALCULAFGTS, PERCFGTS, CALCULAPIS, CODIGODIRFERIAS, CODIGOTABINSS, CALCULAINSSEMP, "            \
+          "PROPORCCALCULO13DIA, PROPORCCALCULOFERIASDIA, CATEGESOCIAL) VALUES (3, 'Diretor', '04', 5, '1', '1', "      \
+          "'0', 0, '0', 1, 1, '1', '0', '0', 721)",                                                                    \
+          "UPDATE FUNCCONTRATO SET CODIGOTIPOCONTR = 3, CATEGESOCIAL = 721 WHERE CODIGOEMPRESA = 1 AND "              \
+          "CODIGOFUNCCONTR = 6"},                                                                                      \
+         {},                                                                                                           \
+         6,                                                                                                            \
+         "FD 1/6 2025-06-16",                                                                                          \
+         "A provisão de férias em dias de 07/2025 foi retirada: o contrato é de diretor."},                            \
     };                                                                                                                 \
     auto doContrato = [&](int contrato) {                                                                              \
       std::map<std::string, std::string> r;                                                                            \
@@ -431,7 +455,7 @@ inline std::string Linha13(pl::TnClientDataSet& ds) {
                 std::string::npos)                                                                                     \
           << nomeada;                                                                                                  \
       /* Each line's command as printed, in the list's order, until none. */                                           \
-      std::string road;                                                                                                \
+      std::string road, ditos;                                                                                         \
       for (int passo = 0; passo < 60; ++passo) {                                                                       \
         const std::vector<std::string> l = lista();                                                                    \
         if (l.empty()) break;                                                                                          \
@@ -444,8 +468,12 @@ inline std::string Linha13(pl::TnClientDataSet& ds) {
                                            comando.substr(espaco) + " --yes");                                         \
         ASSERT_EQ(s.Codigo, 0) << comando << "\n" << s.Out << s.Err;                                                   \
         road += comando + "\n";                                                                                        \
+        ditos += s.Out + s.Err;                                                                                        \
       }                                                                                                                \
       EXPECT_TRUE(lista().empty()) << road;                                                                            \
+      if (k.Diz != nullptr) {                                                                                          \
+        EXPECT_NE(ditos.find(k.Diz), std::string::npos) << ditos;                                                      \
+      }                                                                                                                \
       const auto seguida = doContrato(k.Contrato);                                                                     \
       EXPECT_EQ(seguida, k.Esperadas) << road;                                                                         \
       passar(true);                                                                                                    \

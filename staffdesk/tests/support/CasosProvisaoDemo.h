@@ -49,8 +49,8 @@
   /* row refused by the database (each contract's error told): June is no   */                            \
   /* month done, the run ends 1 saying which months were kept and from which */                           \
   /* to calculate again; or the month's record of what it read refused: the */                            \
-  /* month undone alone, told among the inconsistencies (the run ends 0, as */                            \
-  /* a month failing alone does), the other months kept, also in days. June */                            \
+  /* month undone alone, told among the inconsistencies: the run goes on to */                            \
+  /* July and ends 1 all the same, in the same words. Also in days. June   */                             \
   /* holds no provision and no record of what it read. May, kept, as one   */                             \
   /* pass gives it: 1/1 (4,850.00) 5/12 of the 13th, 4,850.00 / 12 = 404.17 */                            \
   /* a month, 2,020.83; in days 4/12 of 30 = 10 days, 1,616.67 + a third   */                             \
@@ -72,11 +72,11 @@
     } casos[] = {                                                                                         \
         {"13º, cada contrato", p13, "PROVISAO13 ADD CONSTRAINT CK_JUNHO CHECK (COMPET <> DATE '2025-06-01')",\
          "07/2025", tresMeses, "13 1/1", "5 404.17 1616.67 2020.83"},                                     \
-        {"13º, o mês", p13, leitura, "07/2025", "", "13 1/1", "5 404.17 1616.67 2020.83"},         \
+        {"13º, o mês", p13, leitura, "07/2025", tresMeses, "13 1/1", "5 404.17 1616.67 2020.83"},  \
         {"férias em dias, cada contrato", dias,                                                           \
          "PROVISAOFERIASEMDIAS ADD CONSTRAINT CK_JUNHO CHECK (COMPET <> DATE '2025-06-01')", "07/2025",   \
          tresMeses, "FD 1/1 2025-02-01", "4 10.00 1616.67 538.89 577.69 172.44"},                         \
-        {"férias em dias, o mês", dias, leitura, "07/2025", "", "FD 1/1 2025-02-01",               \
+        {"férias em dias, o mês", dias, leitura, "07/2025", tresMeses, "FD 1/1 2025-02-01",        \
          "4 10.00 1616.67 538.89 577.69 172.44"},                                                         \
         {"13º, cada contrato, maio e junho", p13,                                                         \
          "PROVISAO13 ADD CONSTRAINT CK_JUNHO CHECK (COMPET <> DATE '2025-06-01')", "06/2025",             \
@@ -98,8 +98,12 @@
       Ler([&] { pl::ExecutarSQLDireto(std::string("ALTER TABLE ") + k.Restricao); });                     \
       const teste_demo::TSaida s =                                                                        \
           Rodar(trocar(trocar(k.Comando, "{db}", Especificacao()), "{fim}", k.Fim));                      \
-      EXPECT_EQ(s.Codigo, k.Texto.empty() ? 0 : 1) << s.Out << s.Err;                                                           \
-      EXPECT_NE(s.Err.find(k.Texto), std::string::npos) << s.Out << s.Err; /* "" in any text */                                 \
+      EXPECT_EQ(s.Codigo, 1) << s.Out << s.Err;                                                           \
+      EXPECT_NE(s.Err.find(k.Texto), std::string::npos) << s.Out << s.Err;                                \
+      /* the screen's last line says it */                                                                \
+      std::string ultima = s.Err.substr(0, s.Err.find_last_not_of('\n') + 1);                             \
+      ultima = ultima.substr(ultima.rfind('\n') + 1);                                                     \
+      EXPECT_NE(ultima.find(k.Texto), std::string::npos) << s.Err;                                        \
       EXPECT_NE(s.Out.find("Competência: 06/2025"), std::string::npos) << s.Out;                          \
       const auto maio = Provisoes("2025-05-01");                                                          \
       EXPECT_EQ(maio.count(k.Maio) ? maio.at(k.Maio) : "", k.Valor);                                      \

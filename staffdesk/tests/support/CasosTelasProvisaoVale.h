@@ -22,6 +22,7 @@
 #include "platform/core/Config.h"
 #include "platform/core/ControleUsuario.h"
 #include "platform/core/DateUtils.h"
+#include "platform/core/Interrupcao.h"
 #include "platform/core/ExternalVars.h"
 #include "platform/core/ModeFlags.h"
 #include "platform/core/PluginLoader.h"
@@ -85,6 +86,19 @@ class CasosTelasProvisaoVale : public ::testing::Test {
     for (const auto& [a, v] : valores) tela->SetControlValues(a, v);
     if (antes) antes(*tela);
     tela->Executar();
+  }
+
+  // A run with a month it did not record goes on to the next months and
+  // then fails: what it said it kept, and its message.
+  std::string RodarFalhando(const char* classe, const std::vector<std::pair<std::string, std::string>>& valores) {
+    pl::LimparTrabalhoMantido();
+    try {
+      Rodar(classe, valores);
+    } catch (const std::exception& e) {
+      const std::string mantido = pl::TrabalhoMantido();
+      return (mantido.empty() ? "" : mantido + " ") + e.what();
+    }
+    return "(sem falha)";
   }
 
   // The lines of the tree that contain `parte`, in order.
@@ -211,12 +225,14 @@ inline const char* kAvisoMaio =
                                                                                                                \
   /* Contract 6, admitted on 16/06/2025, is in no month before June: April */                                  \
   /* and May fail; June is calculated (its payroll calculated or not) and  */                                  \
-  /* kept after the run's commit.                                          */                                  \
+  /* kept after the run's commit, and the run ends failing, naming both.   */                                  \
   TEST_F(Fixture, VacationInDaysKeepsTheCompetencesThatDidNotFail) {                                           \
-    Rodar("TnMoxDPCalculoProvisaoFeriasEmDias", {{"Empresas", "1"},                                            \
-                                                 {"pCodigoFuncContr", "6"},                                    \
-                                                 {"pCompetInicial", "04/2025"},                                \
-                                                 {"pCompetFinal", "06/2025"}});                                \
+    EXPECT_EQ(RodarFalhando("TnMoxDPCalculoProvisaoFeriasEmDias", {{"Empresas", "1"},                          \
+                                                                   {"pCodigoFuncContr", "6"},                  \
+                                                                   {"pCompetInicial", "04/2025"},              \
+                                                                   {"pCompetFinal", "06/2025"}}),              \
+              "As provisões de 06/2025 foram gravadas; as de 04/2025 a 05/2025 foram desfeitas: calcule de "   \
+              "novo a partir de 04/2025. O motivo está nos avisos, com a competência.");                                                \
     const auto falhas = Linhas("Nenhum Funcionário selecionado no Cálculo!");                                  \
     ASSERT_EQ(falhas.size(), 2u);                                                                              \
     EXPECT_TRUE(falhas[0].ends_with(" Competência: 04/2025")) << falhas[0];                                    \
@@ -298,12 +314,15 @@ inline const char* kAvisoMaio =
   }                                                                                                            \
                                                                                                                \
   /* A middle month without any employee of the selection fails alone:  */                                  \
-  /* its inconsistency names the month and the months around it are kept. */                                  \
+  /* its inconsistency names the month and the months around it are kept; */                                  \
+  /* the run ends failing all the same, naming the months kept and undone. */                                  \
   TEST_F(Fixture, FailingMiddleCompetenceIsReportedAndTheNextOneStillRuns) {                                   \
     pl::ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DATADEM = DATE '2025-04-30' WHERE CODIGOEMPRESA = 1 AND "   \
                           "CODIGOFUNCCONTR = 4");                                                              \
-    Rodar("TnmoxDPCalculoProv13", {{"CodigoEmpresa", "1"}, {"Empresas", "1"}, {"Funcs", "4;6"},                 \
-                                   {"CompetInicial", "04/2025"}, {"CompetFinal", "06/2025"}});                 \
+    EXPECT_EQ(RodarFalhando("TnmoxDPCalculoProv13", {{"CodigoEmpresa", "1"}, {"Empresas", "1"}, {"Funcs", "4;6"}, \
+                                                     {"CompetInicial", "04/2025"}, {"CompetFinal", "06/2025"}}), \
+              "As provisões de 04/2025 e de 06/2025 foram gravadas; as de 05/2025 foram desfeitas: calcule de " \
+              "novo a partir de 05/2025. O motivo está nos avisos, com a competência.");                                                \
     const auto falhas = Linhas("Competência: ");                                                               \
     ASSERT_EQ(falhas.size(), 1u);                                                                              \
     EXPECT_EQ(falhas[0], "Erro Cálculo: Nenhum Funcionário selecionado no Cálculo! Competência: 05/2025");      \
@@ -314,8 +333,10 @@ inline const char* kAvisoMaio =
     EXPECT_FALSE(pl::nDMConexao()->EmTransacao());                                                             \
     /* the vacation provision, with no payroll calculated: April and May, */                                   \
     /* before contract 6's admission, fail; June runs                    */                                    \
-    Rodar("TnmoxDPCalculoProvFerias", {{"CodigoEmpresa", "1"}, {"Empresas", "1"}, {"Funcs", "6"},              \
-                                       {"CompetInicial", "04/2025"}, {"CompetFinal", "06/2025"}});             \
+    EXPECT_EQ(RodarFalhando("TnmoxDPCalculoProvFerias", {{"CodigoEmpresa", "1"}, {"Empresas", "1"}, {"Funcs", "6"}, \
+                                                         {"CompetInicial", "04/2025"}, {"CompetFinal", "06/2025"}}), \
+              "As provisões de 06/2025 foram gravadas; as de 04/2025 a 05/2025 foram desfeitas: calcule de "   \
+              "novo a partir de 04/2025. O motivo está nos avisos, com a competência.");                                                \
     const auto ferias = Linhas("Competência: ");                                                               \
     ASSERT_EQ(ferias.size(), 2u) << arvore_.ParaTexto();                                                       \
     EXPECT_TRUE(ferias[0].ends_with(" Competência: 04/2025")) << ferias[0];                                    \
@@ -325,7 +346,8 @@ inline const char* kAvisoMaio =
                                                                                                                \
   /* A company another user is calculating: in a multi-month run the lock */                                  \
   /* question is still asked; the window that follows goes to the error   */                                  \
-  /* file instead of being shown, and each month ends refused.            */                                  \
+  /* file instead of being shown, and each month ends refused: the run   */                                  \
+  /* ends failing, both months undone.                                     */                                  \
   TEST_F(Fixture, MultiMonthRunWritesTheCapturedWindowsToTheErrorFile) {                                      \
     /* the mark of another run, taken through a session of its own */                                        \
     auto outra = std::make_unique<pl::TnDMConexao>(banco_->Config());                                         \
@@ -362,8 +384,9 @@ inline const char* kAvisoMaio =
         fs::remove_all(criada, ec);                                                                            \
       }                                                                                                        \
     } fim{respostas, pastaAnterior, pasta};                                                                    \
-    Rodar("TnmoxDPCalculoProv13", {{"CodigoEmpresa", "1"}, {"Empresas", "1"}, {"CompetInicial", "04/2025"},     \
-                                   {"CompetFinal", "05/2025"}});                                               \
+    EXPECT_EQ(RodarFalhando("TnmoxDPCalculoProv13", {{"CodigoEmpresa", "1"}, {"Empresas", "1"},                 \
+                                                     {"CompetInicial", "04/2025"}, {"CompetFinal", "05/2025"}}), \
+              "As provisões de 04/2025 a 05/2025 foram desfeitas: calcule de novo a partir de 04/2025. O motivo está nos avisos, com a competência."); \
     const auto falhas = Linhas("Competência: ");                                                               \
     ASSERT_EQ(falhas.size(), 2u) << arvore_.ParaTexto();                                                       \
     EXPECT_EQ(falhas[0], "Erro Cálculo: Cálculo abortado pelo usuário. Competência: 04/2025");                              \
@@ -389,8 +412,9 @@ inline const char* kAvisoMaio =
     fs::remove(arquivo);                                                                                       \
     mostradas.clear();                                                                                         \
     respostas.Adicionar("Esta opção poderá causar inconsistência", "Não");                                    \
-    Rodar("TnmoxDPCalculoProv13", {{"CodigoEmpresa", "1"}, {"Empresas", "1"}, {"CompetInicial", "04/2025"},     \
-                                   {"CompetFinal", "04/2025"}});                                               \
+    EXPECT_EQ(RodarFalhando("TnmoxDPCalculoProv13", {{"CodigoEmpresa", "1"}, {"Empresas", "1"},                 \
+                                                     {"CompetInicial", "04/2025"}, {"CompetFinal", "04/2025"}}), \
+              "As provisões de 04/2025 foram desfeitas: calcule de novo a partir de 04/2025. O motivo está nos avisos, com a competência."); \
     EXPECT_EQ(mostradas, (std::vector<std::string>{"roteiro: bloqueio", "roteiro: " + confirmacao}));         \
     EXPECT_EQ(Linhas("Cálculo abortado pelo usuário. Competência: 04/2025").size(), 1u);                     \
     EXPECT_FALSE(fs::exists(arquivo));                                                                         \

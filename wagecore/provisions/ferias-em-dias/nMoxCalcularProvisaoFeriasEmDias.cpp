@@ -64,8 +64,14 @@ void Driver::IniciarProvisao(int codigoEstab, int classifOrgan) {
 void Driver::Calcular() {
   if (!FDadosProvisaoFeriasEmDias)
     throw pl::Exception("Provisão de férias em dias: Calcular chamado sem IniciarProvisao.");
-  if (!ValidarCalculo()) return;
   const TCalculoContainer& c = FContainer;
+  // A run without processes for a company with them leaves that run's rows.
+  if (c.FEmpresaTemProcessos && !c.FCalculoComProcessos) return;
+  if (const char* motivo = MotivoSemProvisao()) {
+    // Every run skips it alike: no row of the month stands.
+    TnMoxGravarDadosProvisaoFeriasEmDiasUtil::RetirarDoMes(c, motivo);
+    return;
+  }
   // What the run writes of the contract's month, over every call for it
   // (one per acquisition period): the month's other rows are taken away in
   // the same transaction, so a stop or a failure leaves the old ones.
@@ -92,10 +98,16 @@ void Driver::FinalizarProvisao() { FDadosProvisaoFeriasEmDias.reset(); }
 
 bool Driver::ValidarCalculo() {
   const TCalculoContainer& c = FContainer;
-  if (c.FDataInicioPerAquis == 0) return false;
-  if (c.FEmpresaTemProcessos && !c.FCalculoComProcessos) return false;
-  if (ValidarContratoVerdeAmareloAntecipa13Ferias()) return false;
-  return !Funcoes::HasRescisaoComplementarCompetAnteriores(c, *FCursoresProvisao);
+  return !(c.FEmpresaTemProcessos && !c.FCalculoComProcessos) && MotivoSemProvisao() == nullptr;
+}
+
+const char* Driver::MotivoSemProvisao() {
+  const TCalculoContainer& c = FContainer;
+  if (c.FDataInicioPerAquis == 0) return "o contrato não tem período aquisitivo aberto na competência";
+  if (ValidarContratoVerdeAmareloAntecipa13Ferias()) return "o contrato verde e amarelo recebe as férias antecipadas";
+  if (Funcoes::HasRescisaoComplementarCompetAnteriores(c, *FCursoresProvisao))
+    return "o contrato tem rescisão complementar de competência anterior";
+  return nullptr;
 }
 
 void Driver::CalcularProvisao() {

@@ -47,6 +47,9 @@ class TnMoxCalcularProvisaoFeriasEmDias : public ICalcularProvisaoFeriasEmDias {
   void CalcularProvisao();
   void CalcularProvisaoRescComplementar();
   bool ValidarCalculo();
+  // Why no run provisions the contract's month (no open acquisition period,
+  // vacation paid ahead, an earlier complementary termination), or null.
+  const char* MotivoSemProvisao();
 
   // The record of the current call (null outside IniciarProvisao and
   // FinalizarProvisao) and the cursor loader.

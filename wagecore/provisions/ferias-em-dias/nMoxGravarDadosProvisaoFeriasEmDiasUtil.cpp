@@ -4,11 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/DateUtils.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/core/Variant.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ExecutarSQL.h"
 #include "platform/db/SqlTexto.h"
+#include "platform/ui/Aviso.h"
+#include "wagecore/calculation-input/CalculoContainer.h"
 #include "wagecore/provisions/ferias-em-dias/nMoxDadosProvisaoFeriasEmDias.h"
 #include "wagecore/provisions/ferias-em-dias/nMoxGravacaoProvisaoFeriasEmDias.h"
 
@@ -171,10 +175,11 @@ void TnMoxGravarDadosProvisaoFeriasEmDiasUtil::GravarDados() {
   });
 }
 
-void TnMoxGravarDadosProvisaoFeriasEmDiasUtil::RemoverNaoGravadas(const TLinhasGravadasProvisaoFeriasEmDias& gravadas) {
+bool TnMoxGravarDadosProvisaoFeriasEmDiasUtil::RemoverNaoGravadas(const TLinhasGravadasProvisaoFeriasEmDias& gravadas) {
   using provisao_ferias_em_dias::Dia;
   const pl::Variant compet = pl::Variant::FromDate(gravadas.Compet);
   const pl::Variant mes = pl::VarArrayOf({gravadas.Empresa, gravadas.Contrato, compet});
+  bool tirou = false;
   GravarProvisaoFeriasEmDias([&] {
     // The apportioned rows first: those of a row taken away go with it.
     std::vector<pl::Variant> rateio;
@@ -202,5 +207,20 @@ void TnMoxGravarDadosProvisaoFeriasEmDiasUtil::RemoverNaoGravadas(const TLinhasG
       }
     }
     for (const pl::Variant& chave : linhas) pl::ExecutarSQLDireto(GetSQLDeleteProvisaoFeriasEmDias(), chave);
+    tirou = !rateio.empty() || !linhas.empty();
   });
+  return tirou;
+}
+
+void TnMoxGravarDadosProvisaoFeriasEmDiasUtil::RetirarDoMes(const TCalculoContainer& c, const std::string& motivo) {
+  // A simulation keeps what is stored.
+  if (pl::nDMConexao() == nullptr || c.FSimulado != tsNenhum) return;
+  TLinhasGravadasProvisaoFeriasEmDias nenhuma;
+  nenhuma.Empresa = c.FCodigoEmpresa;
+  nenhuma.Contrato = c.FCodigoFuncContr;
+  nenhuma.Compet = c.FCompet;
+  if (RemoverNaoGravadas(nenhuma) && c.FGerenteAviso != nullptr)
+    c.FGerenteAviso->AddInformacao("A provisão de férias em dias de " + pl::FormatDateTime("mm/yyyy", c.FCompet) +
+                                       " foi retirada: " + motivo + ".",
+                                   c.FCodigoEmpresa, c.FCodigoFuncContr);
 }

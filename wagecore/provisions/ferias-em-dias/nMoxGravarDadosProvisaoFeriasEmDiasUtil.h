@@ -4,6 +4,7 @@
 // (GravarProvisaoFeriasEmDias).
 #include <string>
 
+class TCalculoContainer;
 class TnMoxDadosProvisaoFeriasEmDias;
 struct TLinhasGravadasProvisaoFeriasEmDias;
 
@@ -20,7 +21,13 @@ class TnMoxGravarDadosProvisaoFeriasEmDiasUtil {
   // Takes away the rows (and apportioned rows) of the contract's month of
   // `gravadas` that its run did not write, in the transaction open or in
   // one of its own; no other contract's or month's.
-  static void RemoverNaoGravadas(const TLinhasGravadasProvisaoFeriasEmDias& gravadas);
+  // Whether it took any.
+  static bool RemoverNaoGravadas(const TLinhasGravadasProvisaoFeriasEmDias& gravadas);
+
+  // A contract the run reaches and provisions nothing for (`motivo`, in the
+  // system's words): its rows of the month and their apportionment are taken
+  // away as above, and said so in the run's notices, as one pass leaves none.
+  static void RetirarDoMes(const TCalculoContainer& c, const std::string& motivo);
 
   // The statements, with named parameters (the record's values are bound,
   // never written into the text).

@@ -6,11 +6,13 @@
 // run unchanged on Firebird and on PostgreSQL.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/DateUtils.h"
+#include "platform/core/Format.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/BancoTeste.h"
 #include "platform/db/Conexao.h"
@@ -248,6 +250,87 @@ TEST_P(CasosCalcularProvisaoFeriasEmDias, SemProvisaoQuandoOCalculoNaoSeAplica) 
     driver.FinalizarProvisao();
     EXPECT_EQ(driver.DadosProvisao(), nullptr) << caso.nome;
     EXPECT_TRUE(Linha()->IsEmpty()) << caso.nome;
+  }
+}
+
+// A contract the run reaches and no run provisions for the month keeps no
+// row of it, as one pass leaves none: its rows of the month (every
+// establishment and period) and their apportionment go, never another
+// contract's, company's or month's; a run without processes for a company
+// with them leaves the rows of the run with processes as they are.
+TEST_P(CasosCalcularProvisaoFeriasEmDias, UmContratoSemProvisaoNoMesPerdeSoAsProprias) {
+  // Sorted: "company/establishment/contract period-start competence", "R" the apportioned ones.
+  const std::vector<std::string> todas = {
+      "1/2/10 2023-08-01 2024-04", "1/2/10 2023-08-01 2024-05", "1/2/11 2023-08-01 2024-05",
+      "1/3/10 2022-08-01 2024-05", "2/2/10 2023-08-01 2024-05", "R 1/2/10 2023-08-01 2024-05 1",
+      "R 1/2/11 2023-08-01 2024-05 1"};
+  const std::vector<std::string> outras = {"1/2/10 2023-08-01 2024-04", "1/2/11 2023-08-01 2024-05",
+                                           "2/2/10 2023-08-01 2024-05", "R 1/2/11 2023-08-01 2024-05 1"};
+  struct Caso {
+    const char* nome;
+    void (*preparar)(CasosCalcularProvisaoFeriasEmDias&);
+    bool retira;
+  } casos[] = {
+      {"sem período aquisitivo", [](auto& t) { t.c_.FDataInicioPerAquis = 0; }, true},
+      {"Verde Amarelo com antecipação", [](auto& t) { t.Funcionario(107, "1"); }, true},
+      {"rescisão complementar paga em abril", [](auto&) { Rescisao(2, 3, Dt(2024, 3, 31), Dt(2024, 4, 20)); },
+       true},
+      {"empresa com processos, cálculo sem processos",
+       [](auto& t) {
+         t.c_.FDataInicioPerAquis = 0;
+         t.c_.FEmpresaTemProcessos = true;
+         t.c_.FCalculoComProcessos = false;
+       },
+       false},
+  };
+  auto linhas = [] {
+    std::vector<std::string> r;
+    auto ds = pl::ExecutarSQL(
+        "select CODIGOEMPRESA, CODIGOESTAB, CODIGOFUNCCONTR, DATAINICIAL, COMPET from PROVISAOFERIASEMDIAS");
+    for (ds->First(); !ds->Eof(); ds->Next())
+      r.push_back(ds->Fields(0)->AsString() + "/" + ds->Fields(1)->AsString() + "/" + ds->Fields(2)->AsString() +
+                  " " + pl::FormatDateTime("yyyy-mm-dd", ds->Fields(3)->AsDateTime()) + " " +
+                  pl::FormatDateTime("yyyy-mm", ds->Fields(4)->AsDateTime()));
+    ds = pl::ExecutarSQL(
+        "select CODIGOEMPRESA, CODIGOESTAB, CODIGOFUNCCONTR, DATAINICIAL, COMPET, SEQ from "
+        "PROVISAOFERIASEMDIASRATEIO");
+    for (ds->First(); !ds->Eof(); ds->Next())
+      r.push_back("R " + ds->Fields(0)->AsString() + "/" + ds->Fields(1)->AsString() + "/" +
+                  ds->Fields(2)->AsString() + " " + pl::FormatDateTime("yyyy-mm-dd", ds->Fields(3)->AsDateTime()) +
+                  " " + pl::FormatDateTime("yyyy-mm", ds->Fields(4)->AsDateTime()) + " " +
+                  ds->Fields(5)->AsString());
+    std::sort(r.begin(), r.end());
+    return r;
+  };
+  for (const auto& caso : casos) {
+    c_.FDataInicioPerAquis = pl::EncodeDate(2023, 8, 1);
+    c_.FEmpresaTemProcessos = c_.FCalculoComProcessos = false;
+    Funcionario(101, "0");
+    Sql("delete from RESCISAOEVENTO");
+    Sql("delete from RESCISAO");
+    Sql("delete from PROVISAOFERIASEMDIASRATEIO");
+    Sql("delete from PROVISAOFERIASEMDIAS");
+    const struct {
+      int empresa, estab, contrato;
+      pl::Variant inicio, compet;
+    } guardadas[] = {{1, 2, 10, Dt(2023, 8, 1), Dt(2024, 5, 1)}, {1, 3, 10, Dt(2022, 8, 1), Dt(2024, 5, 1)},
+                     {1, 2, 11, Dt(2023, 8, 1), Dt(2024, 5, 1)}, {1, 2, 10, Dt(2023, 8, 1), Dt(2024, 4, 1)},
+                     {2, 2, 10, Dt(2023, 8, 1), Dt(2024, 5, 1)}};
+    for (const auto& g : guardadas)
+      Sql("insert into PROVISAOFERIASEMDIAS (CODIGOEMPRESA, CODIGOESTAB, CODIGOFUNCCONTR, DATAINICIAL, COMPET) "
+          "values (:E, :S, :F, :I, :C)",
+          pl::VarArrayOf({g.empresa, g.estab, g.contrato, g.inicio, g.compet}));
+    for (int contrato : {10, 11})
+      Sql("insert into PROVISAOFERIASEMDIASRATEIO (CODIGOEMPRESA, CODIGOESTAB, CODIGOFUNCCONTR, DATAINICIAL, "
+          "COMPET, SEQ) values (1, 2, :F, :I, :C, 1)",
+          pl::VarArrayOf({contrato, Dt(2023, 8, 1), Dt(2024, 5, 1)}));
+    ASSERT_EQ(linhas(), todas) << caso.nome;
+    caso.preparar(*this);
+    TnMoxCalcularProvisaoFeriasEmDias driver(c_);
+    driver.IniciarProvisao(kEstab, 0);
+    EXPECT_NO_THROW(driver.Calcular()) << caso.nome;
+    driver.FinalizarProvisao();
+    EXPECT_EQ(linhas(), caso.retira ? outras : todas) << caso.nome;
   }
 }
 

@@ -561,7 +561,9 @@ INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COM
   DATAFINALFOLHA, DATAPGTO, SEQ, POSSUIPARCELAMENTO)
   VALUES (2, 8, 60, DATE '2025-08-01', DATE '2025-08-01', DATE '2025-08-31', DATE '2025-08-25', 1, '0');
 -- Causes: dismissal without cause (40 % FGTS fine) and resignation; the
--- FGTS is deposited by the month's FGTS, with no GRRF.
+-- FGTS is deposited by the month's FGTS, with no GRRF (FGTS Digital has
+-- none): the termination rows' FGTS amounts, what a GRRF pays, stay 0, and
+-- the fine is only its event.
 INSERT INTO CAUSADEMISSAO (CODIGOCAUSA, DESCRCAUSA, EMITEGRFC, JUSTACAUSA, CODIGOMOTIVODESLIG, PERCMULTAFGTS)
   VALUES (2, 'Dispensa sem justa causa', '0', '0', '02', 40);
 INSERT INTO CAUSADEMISSAO (CODIGOCAUSA, DESCRCAUSA, EMITEGRFC, JUSTACAUSA, CODIGOMOTIVODESLIG, PERCMULTAFGTS)

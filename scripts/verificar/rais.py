@@ -9,8 +9,9 @@ says it; and, against the recorded data, each worker's indemnified notice
 (297-305, in cents), the remuneration of the termination's month (the
 month's field of 163-270, nine positions a month from January, the month
 of 161-162) and the final instalment of the 13th salary (282-290) with its
-month (291-292) of a termination, and the first leave (cause 307-308,
-start 309-312)."""
+month (291-292) of a termination, the first leave (cause 307-308,
+start 309-312) and the FGTS termination fine (378-385, in cents: the fine
+event the termination recorded, whether or not its cause issued a GRRF)."""
 
 import glob
 import os
@@ -90,7 +91,7 @@ def verificar(pasta, contratos, ok, falha, pendente, declarados=None):
         else:
             ok(f"RAIS {nome_arquivo}: a natureza jurídica de cada estabelecimento é a do tipo da sua empresa")
         if declarados is not None:
-            difere, avisos, afastamentos, desligados = [], 0, 0, 0
+            difere, avisos, afastamentos, desligados, multas = [], 0, 0, 0, 0
             for l in empregados:
                 pis = l[23:34]
                 d = declarados.get(pis)
@@ -100,6 +101,10 @@ def verificar(pasta, contratos, ok, falha, pendente, declarados=None):
                 if abs(aviso - float(d["aviso"])) > 0.001:
                     difere.append(f"PIS {pis}: aviso prévio indenizado {aviso:.2f}, rescisão {float(d['aviso']):.2f}")
                 avisos += 1 if d["aviso"] else 0
+                multa = int(l[377:385]) / 100
+                if abs(multa - float(d.get("multa") or 0)) > 0.001:
+                    difere.append(f"PIS {pis}: multa do FGTS {multa:.2f}, rescisão {float(d.get('multa') or 0):.2f}")
+                multas += 1 if d.get("multa") else 0
                 if d.get("remunresc") is not None:
                     # The termination's month: its remuneration, and its
                     # 13th salary as the final instalment of that month
@@ -129,7 +134,7 @@ def verificar(pasta, contratos, ok, falha, pendente, declarados=None):
             else:
                 ok(f"RAIS {nome_arquivo}: aviso prévio indenizado ({avisos} rescisão(ões)), remuneração e 13º do mês "
                    f"do desligamento ({desligados} rescisão(ões)) e primeiro afastamento "
-                   f"({afastamentos} trabalhador(es)) como gravados")
+                   f"({afastamentos} trabalhador(es)) e multa do FGTS ({multas} rescisão(ões)) como gravados")
         if ruins:
             pendente(f"RAIS {nome}: códigos fora das tabelas da RAIS ({', '.join(ruins[:4])}): cadastre os códigos "
                      "nas suas fontes (tipo de contrato, causa de demissão)")

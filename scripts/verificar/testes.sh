@@ -16,8 +16,9 @@
 # party's entry one cent more, a RAIS record out
 # of sequence, a joint-stock company's RAIS legal nature changed to a
 # limited company's, a RAIS indemnified notice zeroed and one counted into
-# the termination month's remuneration too, a TRCT without one of the
-# terminations and one whose balance of salary shows another field.
+# the termination month's remuneration too, a RAIS FGTS fine zeroed, a
+# TRCT without one of the terminations and one whose balance of salary
+# shows another field.
 #
 #   scripts/verificar/testes.sh [--so-demo] [PROGRAMA_FOLHA]
 #
@@ -189,8 +190,8 @@ PY
 }
 # A RAIS record changed: the joint-stock company's establishments declared
 # as limited companies (2062), the terminated worker's indemnified notice
-# left at zero, or that notice counted into the termination month's
-# remuneration too.
+# left at zero, that notice counted into the termination month's
+# remuneration too, or the FGTS termination fine left at zero.
 rais_alterada() {
   local f
   f=$(ls "$copia"/arquivos/rais/* | head -1)
@@ -209,6 +210,8 @@ for i, x in enumerate(l):
         m = int(x[160:162])
         a = 162 + 9 * (m - 1)
         l[i] = x[:a] + f"{int(x[a:a + 9]) + int(x[296:305]):09d}" + x[a + 9:]
+    elif acao == "multa" and x[22:23] == "2" and x[377:385].strip("0"):
+        l[i] = x[:377] + "00000000" + x[385:]
 open(p, "wb").write(sep.join(l).encode("latin-1"))
 PY
 }
@@ -369,6 +372,7 @@ errado rais-fora-de-ordem rais "sequência" rais_fora_de_ordem
 errado rais-natureza-limitada rais "natureza jurídica 2062" rais_alterada natureza
 errado rais-aviso-zerado rais "aviso prévio indenizado 0.00, rescisão 6480.00" rais_alterada aviso
 errado rais-aviso-no-mes rais "remuneração de 08 8280.00, gravada no mês da rescisão 1800.00" rais_alterada aviso-no-mes
+errado rais-multa-zerada rais "multa do FGTS 0.00, rescisão 7551.36" rais_alterada multa
 errado_no_banco trct-sem-um-termo rescisao "Tatiane Melo Araújo: 0 página" trct_sem_um_termo
 errado_no_banco trct-campo-trocado rescisao "evento 400 (Saldo de Salário) no campo 51, o do modelo é 50" \
   trct_campo_trocado

@@ -986,6 +986,7 @@ def main():
                 "remunresc": dec(l["REMUNRESC"]) if (l.get("REMUNRESC") or "").strip() else None,
                 "dec13resc": dec(l["DEC13RESC"]) if (l.get("DEC13RESC") or "").strip() else None,
                 "mesresc": int(float(l["MESRESC"])) if (l.get("MESRESC") or "").strip() else None,
+                "multa": dec(l.get("MULTA")),
                 "inicio": data_iso(l.get("INICIOAFAST"))} for l in ler_csv(os.path.join(a.dados, "rais_2025.csv"))}
         rais.verificar(os.path.join(a.arquivos, "rais"), contratos, ok, falha, pendente, declarados)
     if "rescisao" in partes:

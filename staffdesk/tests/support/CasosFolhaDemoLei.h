@@ -303,6 +303,87 @@ inline std::vector<std::string> PedidoDeDemissao(int contrato, const char* desli
         teste_demo::ConferirEventos(ev, k.Eventos);                                                       \
       });                                                                                                 \
     }                                                                                                     \
+  }                                                                                                       \
+                                                                                                          \
+  /* The termination row's FGTS amounts (month, notice, the fine's base and */                           \
+  /* value) are what the FGTS guide of the termination (GRRF) pays: written */                           \
+  /* only when the cause issues it, 0 otherwise (the fine then lives in its */                           \
+  /* event 823 alone, as in the demo: FGTS Digital has no GRRF). 2/3 under  */                           \
+  /* a GRRF: month (1,800.00 + 2,880.00) x 8 % = 374.40 + the 13th's        */                           \
+  /* 2,400.00 x 8 % = 192.00: 566.40; notice 3,600.00 x 8 % = 288.00 + the  */                           \
+  /* 13th on it 300.00 x 8 % = 24.00: 312.00; the fine's base 18,000.00 +   */                           \
+  /* 878.40 = 18,878.40, 40 % = 7,551.36; an agreed termination's 20 % (CLT */                           \
+  /* art. 484-A, I, b) = 3,775.68. Each case is the same termination        */                           \
+  /* calculated again after the change: never a fine added to the one      */                           \
+  /* before; the FGTS correction of terminations leaves it as it is; the  */                           \
+  /* last equals one pass on a fresh copy of the same data.                */                           \
+  TEST_F(Fixture, TheTerminationRowHoldsWhatItsFGTSGuidePaysCalculatedAgainOrOnce) {                     \
+    struct TCasoGuia {                                                                                    \
+      const char* Nome;                                                                                   \
+      std::vector<std::string> Sql;                                                                       \
+      const char* Linha; /* VALORMES VALORINDEN REMMULTA VALORMULTA */                                    \
+      double Multa;      /* the event 823 */                                                              \
+      const char* Bases; /* REMMES REMMES13 REMINDEN REMINDEN13, what the SEFIP reads */                  \
+    };                                                                                                    \
+    /* The bases: balance and proportional notice 4,680.00, the 13th      */                             \
+    /* 2,400.00, the notice 3,600.00 and the 13th on it 300.00.            */                             \
+    const char* const com = "4680.00 2400.00 3600.00 300.00";                                             \
+    const char* const sem = "0.00 0.00 0.00 0.00";                                                        \
+    const TCasoGuia casos[] = {                                                                           \
+        {"causa sem GRRF (a demonstração)", {}, "0.00 0.00 0.00 0.00", 7551.36, sem},                     \
+        {"causa que emite a GRRF", {"UPDATE CAUSADEMISSAO SET EMITEGRFC = '1' WHERE CODIGOCAUSA = 2"},     \
+         "566.40 312.00 18878.40 7551.36", 7551.36, com},                                                 \
+        {"calculada de novo sem mudança", {}, "566.40 312.00 18878.40 7551.36", 7551.36, com},            \
+        {"acordo: 20 %",                                                                                  \
+         {"UPDATE RESCISAO SET PERCMULTAFGTS = 20 WHERE CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3"},       \
+         "566.40 312.00 18878.40 3775.68", 3775.68, com},                                                 \
+        {"a causa deixa de emitir a GRRF", {"UPDATE CAUSADEMISSAO SET EMITEGRFC = '0' WHERE CODIGOCAUSA = 2"}, \
+         "0.00 0.00 0.00 0.00", 3775.68, sem},                                                            \
+        {"emite de novo", {"UPDATE CAUSADEMISSAO SET EMITEGRFC = '1' WHERE CODIGOCAUSA = 2"},              \
+         "566.40 312.00 18878.40 3775.68", 3775.68, com},                                                 \
+    };                                                                                                    \
+    const auto linha = [](const char* colunas = "VALORMES, VALORINDEN, REMMULTA, VALORMULTA") {          \
+      auto ds = pl::ExecutarSQL(std::string("SELECT ") + colunas + " FROM RESCISAO WHERE "                \
+                                "CODIGOEMPRESA = 2 AND CODIGOFUNCCONTR = 3 AND COMPLEMENTAR = 0");        \
+      std::string r;                                                                                      \
+      for (int i = 0; i < 4; ++i) {                                                                       \
+        char v[32];                                                                                       \
+        std::snprintf(v, sizeof v, "%s%.2f", i ? " " : "", ds->Fields(i)->AsFloat());                     \
+        r += v;                                                                                           \
+      }                                                                                                   \
+      return r;                                                                                           \
+    };                                                                                                    \
+    const auto conferir = [&](const TCasoGuia& k) {                                                       \
+      const teste_demo::TSaida s = Calcular(2, 8, "'Funcs=3'");                                           \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                           \
+      Ler([&] {                                                                                           \
+        EXPECT_EQ(linha(), k.Linha);                                                                      \
+        EXPECT_EQ(linha("REMMES, REMMES13, REMINDEN, REMINDEN13"), k.Bases);                               \
+        teste_demo::ConferirEventos(teste_demo::EventosRescisao(2, 3),                                   \
+                                    std::vector<std::pair<int, double>>{{823, k.Multa}});            \
+      });                                                                                                 \
+    };                                                                                                    \
+    std::vector<std::string> todos;                                                                       \
+    for (const TCasoGuia& k : casos) {                                                                    \
+      SCOPED_TRACE(k.Nome);                                                                               \
+      Ler([&] { teste_demo::AplicarSql(k.Sql); });                                                        \
+      todos.insert(todos.end(), k.Sql.begin(), k.Sql.end());                                              \
+      conferir(k);                                                                                        \
+    }                                                                                                     \
+    {                                                                                                     \
+      /* The FGTS correction of terminations sums them again from the     */                             \
+      /* events: the fine's base is the balance and the other deposits.  */                             \
+      SCOPED_TRACE("correção FGTS rescisão");                                                             \
+      const teste_demo::TSaida s = Rodar("--var gCodigoEmpresa=2 run TnMoxDPCorrecaoFGTSResc --db " +     \
+                                         Especificacao() + " pCodigoPerCalculo=8 pSobrepor=1 --yes");       \
+      ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                           \
+      EXPECT_NE(s.Out.find("Processo concluído."), std::string::npos) << s.Out;                            \
+      Ler([&] { EXPECT_EQ(linha(), casos[std::size(casos) - 1].Linha); });                                \
+    }                                                                                                     \
+    SCOPED_TRACE("uma passagem numa cópia nova com os mesmos dados");                                     \
+    RecriarDemo();                                                                                        \
+    Ler([&] { teste_demo::AplicarSql(todos); });                                                          \
+    conferir(casos[std::size(casos) - 1]);                                                                \
   }
 
 #define CASOS_FOLHA_DEMO_LEI_ABONO(Fixture)                                                               \

@@ -280,6 +280,29 @@ TEST_P(CasosGravacaoRescisao, SemGRFCZeraOFGTSEOEmprestimoENaoArredonda) {
             (std::vector<std::string>{"239.98", "40.01"}));
 }
 
+// The SEFIP reads the FGTS bases of a termination paid through the GRRF
+// from REMMESANT, REMMESANT13, REMMES, REMMES13, REMINDEN and REMINDEN13,
+// the columns the FGTS correction of terminations rewrites: the recording
+// writes them with the bases it writes beside them (the case above: 13975
+// leaves 0 and 100 before the month, 3 000.00 and -100 in the month, the
+// notice 1 000.00 and 500.00); a cause without GRFC leaves them 0.
+TEST_P(CasosGravacaoRescisao, GravaAsBasesDoFGTSNasColunasQueASEFIPLe) {
+  const struct {
+    int Causa;
+    const char* Bases;
+  } casos[] = {{2, "0.00 100.00 3000.00 -100.00 1000.00 500.00"}, {3, "0.00 0.00 0.00 0.00 0.00 0.00"}};
+  for (const auto& k : casos) {
+    SCOPED_TRACE("causa " + std::to_string(k.Causa));
+    // What an earlier case recorded is removed first, as the calculation does.
+    for (const char* t : {"RESCISAOEVENTO", "RESCISAORATEIO"}) pl::ExecutarSQLDireto(std::string("DELETE FROM ") + t);
+    pl::ExecutarSQLDireto("UPDATE RESCISAO SET CODIGOCAUSA = " + std::to_string(k.Causa));
+    CarregarRescisao();
+    Gravar();
+    EXPECT_EQ(Rescisao("REMMESANT, REMMESANT13, REMMES, REMMES13, REMINDEN, REMINDEN13"), k.Bases);
+    EXPECT_EQ(Rescisao("BASEMESANT, BASEMESANT13, BASEMES, BASEMES13, BASEINDEN, BASEINDEN13"), k.Bases);
+  }
+}
+
 TEST_P(CasosGravacaoRescisao, Tipo5MantemAvisoEMultaSemOFGTSDoMes) {
   pl::ExecutarSQLDireto("UPDATE RESCISAO SET TIPORESCISAO = 5");
   CarregarRescisao();

@@ -855,6 +855,64 @@ TEST_P(ImpFedApuracaoBanco, O1082TemABaseDoINSSDaSuaApuracao) {
   }
 }
 
+// December's payroll that revises the 13th (period 14, its 13th's INSS in
+// the annual apuração) holds the whole revised 13th as its 13th's base, on
+// two tax rows (an apportionment): the annual 1082 takes the 13th's base of
+// the 2nd instalment (period 7) plus the difference the revision pays (311)
+// or takes back (321), once; the month's 1082 the month's INSS base alone.
+// Paid: 3,181.55 + 7.18 = 3,188.73, 275.20 + 0.86 = 276.06; the month
+// 2,000.00 + 1,246.18 = 3,246.18 (282.96). Taken back: 3,183.50 - 1.95 =
+// 3,181.55, 275.43 - 0.23 = 275.20; the month 2,000.00 + 1,160.00 =
+// 3,160.00 (272.61).
+TEST_P(ImpFedApuracaoBanco, O1082DaRevisaoDoDecimoTerceiroTemADiferencaDaBase) {
+  Inserir("IMPOSTOVENCIMENTO", "CODIGOIMPOSTO, VARIACAOIMPOSTO, PERIODOAPURACAOINICIAL, VENCIMENTOQUOTA1",
+          VarArrayOf({1082, 1, Dia(2025, 12, 1), Dia(2026, 1, 20)}));
+  for (auto [periodo, tipo] : {std::pair{7, 21}, {14, 1}})
+    Inserir("PERIODOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET",
+            VarArrayOf({1, periodo, tipo, Dia(2025, 12, 1)}));
+  for (auto [evento, tipo] : {std::pair{311, 1}, {321, 3}})
+    Inserir("EVENTO", "CODIGOEVENTO, TIPOEVENTO, CODIGOEVENTOESOCIAL, INCIDESOCIALCP, INCIDESOCIALFGTS, CODINCPISPASEP",
+            VarArrayOf({evento, tipo, 5005, 12, 12, "00"}));
+  const struct {
+    const char* Nome;
+    int Evento;
+    double Diferenca, Base13, Inss13, InssDiferenca, Mes2, Revisto2;
+    const char* Anual;
+    const char* Mensal;
+    double InssMes;
+  } casos[] = {
+      {"a diferença paga", 311, 7.18, 3181.55, 275.20, 0.86, 1246.18, 1188.73, "1082|4|3188,73|276,06\n",
+       "1082|1|3246,18|282,96\n", 282.96},
+      {"a diferença descontada", 321, 1.95, 3183.50, 275.43, -0.23, 1160.00, 0.00, "1082|4|3181,55|275,2\n",
+       "1082|1|3160|272,61\n", 272.61},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.Nome);
+    for (const char* t : {"IMPOSTOCALCULO", "CALCULOEVENTO", "CALCULOENCARGOS"})
+      pl::ExecutarSQLDireto(std::string("DELETE FROM ") + t);
+    Inserir("IMPOSTOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, BASEINSSFUNC, BASEINSS13FUNC",
+            VarArrayOf({1, 7, 1, 1, 0.00, k.Base13}));
+    Inserir("IMPOSTOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, BASEINSSFUNC, BASEINSS13FUNC",
+            VarArrayOf({1, 14, 1, 1, 2000.00, k.Revisto2 == 0 ? 0.00 : 2000.00}));
+    Inserir("IMPOSTOCALCULO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, BASEINSSFUNC, BASEINSS13FUNC",
+            VarArrayOf({1, 14, 1, 2, k.Mes2, k.Revisto2}));
+    Inserir("CALCULOEVENTO", "CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, CODIGOEVENTO, VALOREVENTO",
+            VarArrayOf({1, 14, 1, k.Evento, k.Diferenca}));
+    Encargo(1, 1082, 1, k.Inss13, 12, 2, Variant::Null(), 7);
+    Encargo(1, 1082, 1, k.InssDiferenca, 12, 2, Variant::Null(), 14);
+    Encargo(1, 1082, 1, k.InssMes, 12, 1, Variant::Null(), 14);
+    for (auto [ind, forma, esperado] : {std::tuple{"2", "4", k.Anual}, {"1", "1", k.Mensal}}) {
+      TTelaImpFed t;
+      t.processoReal = false;
+      t.Rodar("12/2025", ind);
+      EXPECT_EQ(Linhas(std::string("SELECT CODIGOIMPOSTO, FORMAPAGAMENTO, BASECALCULO, VALORDEBITO FROM "
+                                   "DEBITOFEDERAL WHERE CODIGOIMPOSTO = 1082 AND FORMAPAGAMENTO = ") +
+                       forma),
+                esperado);
+    }
+  }
+}
+
 // PIS/PASEP: a row per establishment with payroll of companies with a rate
 // that opt for EFD; the second run updates its rows, never the fiscal
 // module's; a closed apuração, a missing fiscal configuration (of the row's

@@ -8,6 +8,7 @@
 #include "staffdesk/tests/support/CasosFolhaDemoLei.h"
 #include "staffdesk/tests/support/CasosFolhaDemoLei13.h"
 #include "staffdesk/tests/support/CasosFolhaDemoLeituras.h"
+#include "staffdesk/tests/support/CasosDissidioLeituras.h"
 #include "staffdesk/tests/support/CasosFolhaDemoParalelo.h"
 #include "staffdesk/tests/support/CasosFolhaDemoRecusas.h"
 #include "staffdesk/tests/support/CasosFolhaDemoRescisaoMes.h"
@@ -60,6 +61,7 @@ CASOS_FOLHA_DEMO_FERIAS(FolhaDemoFb)
 CASOS_FOLHA_DEMO_CORRECOES(FolhaDemoFb)
 CASOS_FOLHA_DEMO_UMA_PASSAGEM(FolhaDemoFb)
 CASOS_FOLHA_DEMO_LEITURAS(FolhaDemoFb)
+CASOS_DISSIDIO_LEITURAS(FolhaDemoFb)
 CASOS_FOLHA_DEMO_RESCISAO_FERIAS(FolhaDemoFb)
 CASOS_FOLHA_DEMO_SOMA_DO_MES(FolhaDemoFb)
 CASOS_FOLHA_DEMO_ENCARGOS(FolhaDemoFb)

@@ -26,6 +26,7 @@
 #include "platform/ui/Aviso.h"
 #include "wagebase/payroll-records/RescisoesDoTipoCalculo.h"
 #include "wagebase/payroll-records/ResultadosAlterados.h"
+#include "wagebase/payroll-records/TiposFolha.h"
 
 namespace {
 
@@ -69,9 +70,9 @@ std::string Texto(const pl::TField& f) {
 }
 
 // The fields from `primeiro` on, as one text.
-std::string Linha(const pl::TnClientDataSet& ds, int primeiro) {
+std::string Linha(const pl::TnClientDataSet& ds, int primeiro, int fim = -1) {
   std::string r;
-  for (int i = primeiro; i < ds.FieldCount(); ++i) r += Texto(*ds.Fields(i)) + "|";
+  for (int i = primeiro; i < (fim < 0 ? ds.FieldCount() : fim); ++i) r += Texto(*ds.Fields(i)) + "|";
   return r;
 }
 
@@ -107,6 +108,16 @@ TChaveRecibo ChaveRecibo(const TnResultado& r) {
 TChaveRecibo ChaveRecibo(const pl::TnClientDataSet& ds) {
   return {ds.Fields(0)->AsInteger(), Dia(DataDe(*ds.Fields(1))), Dia(DataDe(*ds.Fields(2))),
           ds.Fields(3)->IsNull() ? 1 : ds.Fields(3)->AsInteger()};
+}
+
+// The key of the contract's termination (0) or complement `complementar`.
+TnResultado ChaveRescisao(int empresa, int contrato, int complementar) {
+  TnResultado t;
+  t.Tipo = TnTipoResultado::Rescisao;
+  t.Empresa = empresa;
+  t.Contrato = contrato;
+  t.Seq = complementar;
+  return t;
 }
 
 bool Mensal(int tipo) { return tipo >= 1 && tipo <= 7; }
@@ -248,7 +259,12 @@ struct TnEstadoResultados::TEmpresa {
   std::vector<TRescisao> rescisoes;
   std::map<std::pair<int, int>, std::string> rescisaoTexto;
   bool entradasLidas = false;
-  std::map<int, std::vector<std::pair<pl::TDateTime, std::string>>> salarios;
+  struct TSalario {
+    pl::TDateTime Desde = 0;
+    std::string Linha;
+    int Dissidio = 0;  // the collective agreement that wrote the row (0: none)
+  };
+  std::map<int, std::vector<TSalario>> salarios;
   std::map<int, std::vector<std::tuple<pl::TDateTime, pl::TDateTime, std::string>>> fixos;
   std::map<std::pair<int, int>, std::string> variaveis;
   std::map<TChaveRecibo, std::string> feriasMovim;
@@ -310,7 +326,7 @@ const std::map<int, TnEstadoResultados::TPeriodo>& TnEstadoResultados::Periodos(
     e.periodosLidos = true;
     auto ds = pl::ExecutarSQL(
         "SELECT CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, DATAFINALFOLHA, DATAPGTO, "
-        "DATAPGTODIRET, TIPODCTOCOMPL FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E",
+        "DATAPGTODIRET, TIPODCTOCOMPL, CODIGOSINDDISSIDIOEMP FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E",
         pl::Variant(empresa));
     for (ds->First(); !ds->Eof(); ds->Next()) {
       TPeriodo p;
@@ -322,8 +338,11 @@ const std::map<int, TnEstadoResultados::TPeriodo>& TnEstadoResultados::Periodos(
       p.Pgto = DataDe(*ds->Fields(5));
       if (p.Inicio <= 0) p.Inicio = p.Compet;
       if (p.Fim <= 0) p.Fim = pl::DateOf(pl::EndOfTheMonth(p.Compet));
+      p.Dissidio = ds->Fields(8)->IsNull() ? 0 : ds->Fields(8)->AsInteger();
       e.periodos[p.Codigo] = p;
-      e.periodoTexto[p.Codigo] = Linha(*ds, 1);
+      // The period's row as its digest has always held it (the agreement
+      // is told by the kind's own reads).
+      e.periodoTexto[p.Codigo] = Linha(*ds, 1, 8);
     }
   }
   return e.periodos;
@@ -571,14 +590,10 @@ std::vector<TnResultado> TnEstadoResultados::DosOutrosContratos(const TnResultad
       if (x.Chave.Contrato == ko && x.TipoRecibo != 3 && !Versao(x.Chave).empty() &&
           doMes(x.Pgto, x.Chave.DataInicialFerias))
         juntar(x.Chave);
-    for (const TRescisao& x : Rescisoes(eo)) {
-      TnResultado t;
-      t.Tipo = TnTipoResultado::Rescisao;
-      t.Empresa = eo;
-      t.Contrato = ko;
-      t.Seq = x.Complementar;
-      if (x.Contrato == ko && !Versao(t).empty() && doMes(x.Pgto, x.Data)) juntar(t);
-    }
+    for (const TRescisao& x : Rescisoes(eo))
+      if (const TnResultado t = ChaveRescisao(eo, ko, x.Complementar);
+          x.Contrato == ko && !Versao(t).empty() && doMes(x.Pgto, x.Data))
+        juntar(t);
   }
   return lidos;
 }
@@ -618,14 +633,10 @@ std::vector<TnResultado> TnEstadoResultados::DosOutrosContratosDepois(const TnRe
   for (const auto& [eo, ko] : OutrosContratos(r.Empresa, r.Contrato)) {
     for (int codigo : PeriodosComResultado(eo, ko))
       if (const TnResultado t{TnTipoResultado::Periodo, eo, ko, codigo}; LeDepois(r, t)) lidos.push_back(t);
-    for (const TRescisao& x : Rescisoes(eo)) {
-      TnResultado t;
-      t.Tipo = TnTipoResultado::Rescisao;
-      t.Empresa = eo;
-      t.Contrato = ko;
-      t.Seq = x.Complementar;
-      if (x.Contrato == ko && !Versao(t).empty() && LeDepois(r, t)) lidos.push_back(t);
-    }
+    for (const TRescisao& x : Rescisoes(eo))
+      if (const TnResultado t = ChaveRescisao(eo, ko, x.Complementar);
+          x.Contrato == ko && !Versao(t).empty() && LeDepois(r, t))
+        lidos.push_back(t);
   }
   return lidos;
 }
@@ -1314,11 +1325,12 @@ std::string TnEstadoResultados::Entradas(const TnResultado& r) {
     e.entradasLidas = true;
     auto s = pl::ExecutarSQL(
         "SELECT CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL, COMPLSAL, ANTECSAL, SALCARNE, "
-        "DATAEFEITO "
+        "DATAEFEITO, CODIGOSINDDISSIDIOEMP "
         "FROM FUNCSALARIO WHERE CODIGOEMPRESA = :E ORDER BY CODIGOFUNCCONTR, DATAINICIAL, SEQ",
         pl::Variant(r.Empresa));
     for (s->First(); !s->Eof(); s->Next())
-      e.salarios[s->Fields(0)->AsInteger()].emplace_back(DataDe(*s->Fields(1)), Linha(*s, 1));
+      e.salarios[s->Fields(0)->AsInteger()].push_back(
+          {DataDe(*s->Fields(1)), Linha(*s, 1, 9), s->Fields(9)->IsNull() ? 0 : s->Fields(9)->AsInteger()});
     auto f = pl::ExecutarSQL(
         "SELECT CODIGOFUNCCONTR, COMPETINICIAL, COMPETFINAL, CODIGOEVENTO, SEQ, REFEREVENTO, VALOREVENTO, "
         "CODIGOBENEF, CODIGOPROFTIPOAULA FROM EVENTOFIXO WHERE CODIGOEMPRESA = :E ORDER BY CODIGOFUNCCONTR, "
@@ -1339,11 +1351,23 @@ std::string TnEstadoResultados::Entradas(const TnResultado& r) {
     LerSomas(e.rescisaoMovim, SqlSomas("RESCISAOMOVIM", "CODIGOFUNCCONTR, COMPLEMENTAR", false), r.Empresa, 2,
              &DoisInteiros);
   }
+  // What was paid stays paid: a month's payroll (or its advance) whose
+  // competence a draft of a collective agreement recalculates for the
+  // contract does not read that agreement's salary rows; the draft pays
+  // their difference, and it reads them.
+  std::set<int> dosRascunhos;
+  if (r.Tipo == TnTipoResultado::Periodo)
+    if (const TPeriodo* p = Periodo(r.Empresa, r.Periodo);
+        p != nullptr && (p->Tipo == tncfNormal || p->Tipo == tncfAdiantSal))
+      for (int codigo : PeriodosComResultado(r.Empresa, r.Contrato))
+        if (const TPeriodo* q = Periodo(r.Empresa, codigo);
+            q != nullptr && q->Tipo == tncfFolhaApurDifSalRascunhoCalc && q->Dissidio > 0 && q->Compet == p->Compet)
+          dosRascunhos.insert(q->Dissidio);
   auto salario = [&](pl::TDateTime ate) {
     std::string t;
     if (const auto it = e.salarios.find(r.Contrato); it != e.salarios.end())
-      for (const auto& [desde, linha] : it->second)
-        if (desde <= ate) t += linha + "\n";
+      for (const TEmpresa::TSalario& x : it->second)
+        if (x.Desde <= ate && dosRascunhos.count(x.Dissidio) == 0) t += x.Linha + "\n";
     return "S:" + Resumo(t + "#", 12);
   };
   auto fixos = [&](pl::TDateTime compet) {
@@ -3024,6 +3048,23 @@ std::vector<TnResultadoDesatualizado> ResultadosDesatualizados(int empresa, TnEs
 
 namespace {
 
+// A collective agreement's period is not the calculation screen's (it
+// refuses it): its draft is calculated from the agreement's check screen
+// and its complementary period is made again by the effectuation of its
+// payment date, a contract at a time ("": not such a period).
+std::string ComandoDoDissidio(const TnEstadoResultados::TPeriodo* p, int empresa, int contrato) {
+  if (p == nullptr || p->Dissidio <= 0) return {};
+  const std::string e = std::to_string(empresa), d = std::to_string(p->Dissidio), f = std::to_string(contrato);
+  if (p->Tipo == tncfFolhaApurDifSalRascunhoCalc)
+    return "TnMoxDPConferenciaCalcDissidioBase --selecao CodigoEmpresa=" + e + " CodigoSindDissidio=" + d +
+           " CodigoEmpresa=" + e + " CodigoPerCalculo=" + std::to_string(p->Codigo) + " CodigoFuncContr=" + f +
+           " --botao 'Calcular Contrato'";
+  if (p->Tipo == tncfFolhaCompl && p->Pgto > 0)
+    return "TnMoxDPCalcDissidioEfetivacao pCodigoSindDissidio=" + d + " pCodigoEmpresa=" + e + " pFuncs=" + f +
+           " pDataPgto=" + pl::FormatDateTime("dd/mm/yyyy", p->Pgto);
+  return {};
+}
+
 // The lines, each with the first result it names (for the notice's columns).
 std::vector<std::pair<TnResultado, std::string>> Linhas(const std::vector<TnResultadoDesatualizado>& d,
                                                         TnEstadoResultados& estado) {
@@ -3066,9 +3107,15 @@ std::vector<std::pair<TnResultado, std::string>> Linhas(const std::vector<TnResu
       i = j;
       continue;
     }
-    // The stale results of one period next to each other: one road.
+    // The stale results of one period next to each other: one road (an
+    // agreement's, one per contract).
+    const std::string doDissidio =
+        primeiro.Tipo == TnTipoResultado::Periodo
+            ? ComandoDoDissidio(estado.Periodo(primeiro.Empresa, primeiro.Periodo), primeiro.Empresa,
+                                primeiro.Contrato)
+            : std::string();
     std::size_t j = i + 1;
-    while (j < d.size() && d[j].Resultado.Empresa == d[i].Resultado.Empresa &&
+    while (doDissidio.empty() && j < d.size() && d[j].Resultado.Empresa == d[i].Resultado.Empresa &&
            d[j].Resultado.Tipo != TnTipoResultado::Provisao &&
            d[j].Resultado.Periodo == d[i].Resultado.Periodo && d[i].Resultado.Periodo > 0)
       ++j;
@@ -3098,6 +3145,12 @@ std::vector<std::pair<TnResultado, std::string>> Linhas(const std::vector<TnResu
            (ind == 2 ? "do ano " + pl::FormatDateTime("yyyy", d[i].Compet) : "da competência " + compet) +
            " está fechado: reabra-o antes (" +
            pl::ComandoReaberturaApuracaoeSocial({primeiro.Empresa}, d[i].Compet, ind) + ")";
+    }
+    if (!doDissidio.empty()) {
+      t += ". Calcule de novo (" + ListaContratos(contratos) + "): " + doDissidio;
+      r.emplace_back(primeiro, t);
+      i = j;
+      continue;
     }
     t += ". Calcule de novo (" + ListaContratos(contratos) +
          "): TnmoxDPCalculo --selecao CodigoEmpresa=" + std::to_string(primeiro.Empresa) +
@@ -3249,6 +3302,11 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       "o cadastro do sindicato do contrato mudou (a convenção, as contribuições, as médias)";
   static const char* const kDireitoFerias =
       "a tabela de direito de férias do tipo de contrato mudou (os dias de férias pelas faltas)";
+  static const char* const kAnuidades =
+      "a tabela de anuênios do contrato mudou (as faixas de tempo de serviço, o percentual ou os limites)";
+  static const char* const kFaixasAdicionais =
+      "as faixas de valores adicionais da tabela de anuênios do contrato mudaram (as faixas de salário ou os "
+      "valores)";
   static const char* const kOperadoras = "as operadoras de plano de saúde da empresa e as suas faixas de preço";
   static const char* const kEstabDoRecibo =
       "o recibo de férias não calcula os encargos da empresa; os feriados do estabelecimento ele lê pela consulta "
@@ -3388,12 +3446,24 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"SINDNORMATIVO", "E", "E", "E", kDoSindicato},
       {"SINDTEMPOTRAB", "E", "E", "E", kDoSindicato},
       // Rule tables read by a code the contract holds: the cause of its
-      // termination, its type's vacation days by the absences.
+      // termination, its type's vacation days by the absences, the motives
+      // of its rows, its length-of-service tables and their salary bands;
+      // and the company's cashier's allowance.
       {"CAUSADEMISSAO", "E", "-", "E",
        "a causa de demissão da rescisão do contrato mudou (a guia do FGTS rescisório ou o motivo do "
        "desligamento)"},
       {"DIREITOFERIAS", "-", "-", "E", kDireitoFerias},
       {"DIRFERIASDET", "-", "-", "E", kDireitoFerias},
+      {"MOTIVO", "E", "E", "E",
+       "os motivos de alteração do contrato mudaram (o tipo da alteração: a redução de jornada ou a suspensão)"},
+      {"QUEBRACAIXAEMPRESA", "E", "E", "E", "a regra da quebra de caixa da empresa mudou"},
+      {"ANUIDADE", "E", "E", "E", kAnuidades},
+      {"ANUIDADEHIST", "E", "E", "E", kAnuidades},
+      {"ANUIDADEITEM", "E", "E", "E", kAnuidades},
+      {"EMPRESAANUIDADE", "E", "E", "E", "a regra de anuênios da empresa mudou (o percentual, os anos ou o teto)"},
+      {"FAIXAVALORADICIONAL", "E", "E", "E", kFaixasAdicionais},
+      {"FAIXAVALORADICIONALHIST", "E", "E", "E", kFaixasAdicionais},
+      {"FAIXAVALORADICIONALITEM", "E", "E", "E", kFaixasAdicionais},
       // The company's and the system's tables (no contract's rows). Inputs,
       // each in its part: the official tables of the result's dates, the
       // company's rates, the kinds of leave and of contract.
@@ -3452,12 +3522,10 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"CFGEMPRESAMOX", "W", "W", "W", ""},
       {"CFGEMPRESAMOXOPCAO", "W", "W", "W", ""},
       {"ACRESCIMOSAT", "Z", "-", "Z", kSemEncargos},
-      {"ANUIDADE", "?", "?", "?", "as regras dos anuênios"},
-      {"ANUIDADEHIST", "?", "?", "?", "as regras dos anuênios"},
-      {"ANUIDADEITEM", "?", "?", "?", "as regras dos anuênios"},
-      {"EMPRESAANUIDADE", "?", "?", "?", "as regras dos anuênios"},
-      {"ASSIDUIDADEDETALHE", "?", "?", "?", "as regras do prêmio de assiduidade"},
-      {"CFGEMPRESAKIV", "?", "?", "?", "a configuração da empresa no sistema"},
+      {"ASSIDUIDADEDETALHE", "?", "?", "?",
+       "as regras do prêmio de assiduidade do código da empresa, que as férias, a rescisão e o 13º salário "
+       "leem (a folha mensal paga o prêmio pelas regras do sindicato)"},
+      {"CFGEMPRESAKIV", "?", "?", "?", "o enquadramento da empresa, que zera o RAT e o FAP dos encargos do tipo 4"},
       {"CFGESTABMOX", "Z", "-", "Z", kEstabDoRecibo},
       {"CFGESTABMOXLOTACAO", "Z", "-", "Z", kSemEncargos},
       {"CFGPREVPRIVADA", "?", "?", "?", "a configuração da previdência privada"},
@@ -3468,17 +3536,15 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"EXAMEMEDICO", "?", "?", "?", "os documentos e exames que os eventos pedem"},
       {"EMPRESA", "-", "-", "-", "o código e o nome da empresa: nenhum valor dos resultados sai deles"},
       {"ESTAB", "Z", "-", "Z", kEstabDoRecibo},
-      {"ESOCIALCFG", "?", "?", "?", "a classificação tributária da empresa no eSocial"},
+      {"ESOCIALCFG", "?", "?", "?",
+       "a classificação tributária da empresa no eSocial (a desoneração da folha, o faseamento e a contribuição "
+       "sobre a produção, nos encargos)"},
       {"ESOCIALINCIRRF", "?", "?", "?", "as incidências de IRRF do eSocial que classificam as bases gravadas"},
       {"ESTRUTURA", "?", "?", "?", "a estrutura das contas, lida por procedimentos de eventos"},
-      {"FAIXAVALORADICIONAL", "?", "?", "?", "as faixas de valores adicionais"},
-      {"FAIXAVALORADICIONALHIST", "?", "?", "?", "as faixas de valores adicionais"},
-      {"FAIXAVALORADICIONALITEM", "?", "?", "?", "as faixas de valores adicionais"},
       {"GPSCONVENIO", "?", "?", "?", "os convênios e as receitas da GPS"},
       {"GPSRECEITASIMPLES", "?", "?", "?", "os convênios e as receitas da GPS"},
       {"INSSRECEITA", "?", "?", "?", "os convênios e as receitas da GPS"},
       {"IMPOSTODETALHE", "?", "?", "?", "os códigos de receita dos impostos"},
-      {"MOTIVO", "?", "?", "?", "os motivos de afastamento e de alteração"},
       {"MULTIPLOVINCULO", "?", "?", "?", kOutrasEmpresas},
       {"MULTIPLOVINCULOTERC", "?", "?", "?", kOutrasEmpresas},
       {"MULTIPLOVINCFORATOVARIS", "?", "?", "?", kOutrasEmpresas},
@@ -3493,7 +3559,6 @@ const std::vector<TnTabelaLida>& TabelasLidas() {
       {"PERIODOCALCULOPARC", "?", "?", "?", "as outras informações e as parcelas dos períodos"},
       {"PERIODOCALCULOPARCEVENTO", "?", "?", "?", "as outras informações e as parcelas dos períodos"},
       {"PROFTIPOAULA", "?", "?", "?", "os tipos de aula dos professores"},
-      {"QUEBRACAIXAEMPRESA", "?", "?", "?", "a regra da quebra de caixa da empresa"},
       {"REGRAENCARGOESOCIAL", "?", "?", "?", "as regras dos encargos declarados ao eSocial"},
       {"SELECAO", "?", "?", "?", kSelecoes},
       {"SINDSELECAO", "?", "?", "?", kSelecoes},

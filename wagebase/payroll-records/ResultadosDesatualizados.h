@@ -116,6 +116,7 @@ class TnEstadoResultados {
   struct TPeriodo {
     int Codigo = 0, Tipo = 0;
     pl::TDateTime Compet = 0, Inicio = 0, Fim = 0, Pgto = 0;
+    int Dissidio = 0;  // the collective agreement of its period (CODIGOSINDDISSIDIOEMP; 0: none)
   };
   struct TRecibo {
     TnResultado Chave;  // kind Recibo

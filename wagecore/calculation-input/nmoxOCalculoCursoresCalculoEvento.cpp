@@ -638,7 +638,8 @@ void TmoxOCalculo::SQLCalculoEventoOutro() {
                             {"InscrFederal", pl::ftString},
                             {"Pendentes", pl::ftString},
                             {"CodigoPerCalculo", pl::ftInteger},
-                            {"CodigoTipoCalc", pl::ftInteger}});
+                            {"CodigoTipoCalc", pl::ftInteger},
+                            {"LidoAte", pl::ftDate}});
   prm.Items(0).SetAsInteger(c.FCodigoEmpresa);
   prm.Items(1).SetAsInteger(c.FCodigoFuncContr);
   prm.Items(2).SetAsDate(pl::DateOf(c.FCompet));
@@ -648,6 +649,14 @@ void TmoxOCalculo::SQLCalculoEventoOutro() {
   prm.Items(6).SetAsString(ContratosPendentesDaPessoa());
   prm.Items(7).SetAsInteger(c.FCodigoPerCalc);
   prm.Items(8).SetAsInteger(c.FCodigoTipoCalc);
+  // A termination comes before the month's payrolls of its competence in the
+  // order of calculation: of a contract that reads it back (each registering
+  // the other, or multiple links) it reads only the periods before it, the
+  // earlier months and its month's advance and 13th, whatever is stored (the
+  // month's payroll takes the rest). One registering the other one way takes
+  // the other's month, whatever the order.
+  prm.Items(9).SetAsDate(c.FCodigoTipoCalc == tncfRescisao ? pl::DateOf(pl::StartOfTheMonth(c.FCompet))
+                                                           : pl::EncodeDate(9999, 12, 31));
   if (c.FcurCEO) {
     pl::RefreshSQL(*c.FcurCEO, prm, true);
   } else {
@@ -659,17 +668,24 @@ void TmoxOCalculo::SQLCalculoEventoOutro() {
     const std::string colunas =
         "select O.CodigoEmpresa, O.CodigoFuncContr, F.DataPgtoFolha DataPgto, F.SeqCalculo, A.CodigoEvento, "
         "A.BaseEvento, A.ValorEvento, PC.Compet, PC.DataInicialFolha, PC.CodigoTipoCalc from ";
+    const std::string antes =
+        " and (PC.Compet < :LidoAte or (PC.Compet = :LidoAte and PC.CodigoTipoCalc in (8, 20, 21, 23)) ";
+    const std::string umSentido =
+        "or (not exists (select 1 from FUNCOUTROCONTR V where V.CODIGOEMPRESA = O.CodigoEmpresa "
+        "and V.CodigoFuncContr = O.CodigoFuncContr and V.CODIGOEMPRESAOUTRO = :CodigoEmpresa "
+        "and V.CodigoFuncContrOutro = :CodigoFuncContr) and not exists (select 1 from MULTIPLOVINCULOFUNC MC "
+        "where MC.CodigoEmpresa = :CodigoEmpresa and MC.CodigoFuncContr = :CodigoFuncContr))) ";
     const std::string texto =
         colunas +
         "(select FOC.CODIGOEMPRESAOUTRO CodigoEmpresa, FOC.CodigoFuncContrOutro CodigoFuncContr "
         "from FUNCOUTROCONTR FOC where FOC.CODIGOEMPRESA = :CodigoEmpresa and FOC.CodigoFuncContr = :CodigoFuncContr "
         "and not exists (select 1 from MULTIPLOVINCULOFUNC MV where MV.CodigoEmpresa = FOC.CODIGOEMPRESAOUTRO "
         "and MV.CodigoFuncContr = FOC.CodigoFuncContrOutro)) O" +
-        resto + "where 1 = 1" + kPagoNoMesOuCompet + kForaDosPendentes + " union " + colunas +
+        resto + "where 1 = 1" + kPagoNoMesOuCompet + kForaDosPendentes + antes + umSentido + " union " + colunas +
         "(select distinct MV.CodigoEmpresa, MV.CodigoFuncContr from MULTIPLOVINCULOFUNC MV "
         "where MV.CodigoEmpresa = :CodigoEmpresa and MV.InscrFederal = :InscrFederal "
         "and MV.CodigoFuncContr <> :CodigoFuncContr) O" +
-        resto + "where 1 = 1" + kPagoNoMesOuCompet + kForaDosPendentes + " order by 1, 2, 3, 4, 5";
+        resto + "where 1 = 1" + kPagoNoMesOuCompet + kForaDosPendentes + antes + ") order by 1, 2, 3, 4, 5";
     c.FcurCEO = ExecutarSQLTemp(texto, "CalculoEventoOutro", &prm, true, true, {});
   }
   pl::TnClientDataSet& ceo = *c.FcurCEO;

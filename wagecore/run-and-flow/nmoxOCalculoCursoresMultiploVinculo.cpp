@@ -174,7 +174,11 @@ void TmoxOCalculo::CarregarCursorMultVinculoINSSFolhaNormal() {
       "where MV.TIPOMULTVINCULO = 1 and MV.INSCRFEDERAL in (" +
       std::string(kCpfsDoCalculo) + ") and MVF.TIPOVINCULO in (1, 3) and" + Ativo("MVF") +
       "and E.CODIGOESTRUT in ('98.02.01', '98.02.04') and PC.COMPET between :pDataInicial and :pDataFinal "
-      "and PC.CODIGOTIPOCALC not in (6, 7, 9) "
+      "and PC.CODIGOTIPOCALC not in (6, 7, 9) " +
+      // A termination comes before the month's payrolls of its competence in
+      // the order of calculation: of those it reads the advance and the 13th
+      // only, whatever is stored (the month's payroll takes the rest).
+      std::string(c.FCodigoTipoCalc == tncfRescisao ? "and PC.CODIGOTIPOCALC in (8, 20, 21, 23) " : "") +
       "group by MVF.CODIGOEMPRESA, MVF.CODIGOFUNCCONTR, MVF.INSCRFEDERAL, MVF.COMPETINI, MVF.COMPETFIM, "
       "MVF.ORDEMCALCULO, TC.CATEGESOCIAL, PC.CODIGOTIPOCALC, E.CODIGOESTRUT, CE.BASEEVENTO, CE.VALOREVENTO "
       "order by 3, 9";
@@ -240,7 +244,11 @@ void TmoxOCalculo::CarregarCursorMultVinculoNoRescisorioINSS() {
       "join FUNCCONTRATO FC on FC.CODIGOEMPRESA = MVF.CODIGOEMPRESA and FC.CODIGOFUNCCONTR = MVF.CODIGOFUNCCONTR "
       "join TIPOCONTRATO TC on TC.CODIGOTIPOCONTR = FC.CODIGOTIPOCONTR "
       "join PERIODOCALCULO PC on PC.CODIGOEMPRESA = R.CODIGOEMPRESA and PC.CODIGOTIPOCALC = 1 "
-      "and PC.COMPET between :pDataInicial and :pDataFinal "
+      "and PC.COMPET between :pDataInicial and :pDataFinal " +
+      // A termination comes before the month's payroll of its competence in
+      // the order of calculation: it reads none of it (the payroll takes the
+      // rest of the sum).
+      std::string(c.FCodigoTipoCalc == tncfRescisao ? "and PC.COMPET < :pDataInicial " : "") +
       "join CLCFOLHA TMP on TMP.CODIGOEMPRESA = MVF.CODIGOEMPRESA and TMP.IDCALCULO = %0:d "
       "join CALCULOEVENTO CE on CE.CODIGOEMPRESA = MVF.CODIGOEMPRESA and CE.CODIGOFUNCCONTR = MVF.CODIGOFUNCCONTR "
       "and CE.CODIGOPERCALCULO = PC.CODIGOPERCALCULO "

@@ -272,6 +272,92 @@ std::optional<TnConsultaLida> PelaChaveDoContrato(const std::string& tabela, int
     // run warn: the amounts come from the termination's row.
     texto = "SELECT T.CODIGOCAUSA, T.EMITEGRFC, T.CODIGOMOTIVODESLIG FROM CAUSADEMISSAO T WHERE T.CODIGOCAUSA IN (" +
             doContrato("CODIGOCAUSA", "RESCISAO", "DATARESC") + ")";
+  } else if (tabela == "MOTIVO") {
+    // The motives of the contract's salary, schedule, teacher and stability
+    // rows dated by the result's last day, by their kind of alteration (a
+    // reduction's or a suspension's rows the 13th and the provisions leave
+    // out), not their description.
+    texto = "SELECT T.CODIGOMOTIVO, T.TIPOALTERACAO FROM MOTIVO T WHERE T.CODIGOMOTIVO IN (";
+    const char* const registros[] = {"FUNCSALARIO", "FUNCESCALA", "FUNCESCALAPROF", "FUNCCONTRATOPROF",
+                                     "FUNCESTABIL"};
+    for (const char* registro : registros)
+      texto += std::string(registro == registros[0] ? "" : " UNION ") +
+               doContrato("CODIGOMOTIVO", registro, "DATAINICIAL");
+    texto += ")";
+  } else if (tabela == "ANUIDADE" || tabela == "ANUIDADEHIST" || tabela == "ANUIDADEITEM" ||
+             tabela.starts_with("FAIXAVALORADICIONAL")) {
+    // The length-of-service tables the contract may take (the company's,
+    // its unions' conventions', its own history's), by what gives the
+    // annuity: the rules, the versions begun or in effect by the result's
+    // last day and their bands (years, kind, percentage, limits), not the
+    // description; and the additional-value bands by salary those tables
+    // pay by, the same way.
+    auto anuidades = [&](const std::string& codigo) {
+      std::string r = "(";
+      for (const char* coluna : {"CODIGOANUIDADE", "ANUIDADETEMPOSERVICO"}) {
+        const std::string c = "C" + std::to_string(++n);
+        r += std::string(r.size() > 1 ? " OR " : "") + codigo + " IN (SELECT " + c + "." + coluna +
+             " FROM CFGEMPRESAMOX " + c + " WHERE " + c + ".CODIGOEMPRESA = :" + c + ")";
+        valores.push_back(empresa);
+      }
+      for (const char* coluna : {"CODIGOANUIDADE", "ANUIDADETEMPOSERVICO"}) {
+        const std::string c = "S" + std::to_string(++n);
+        r += " OR " + codigo + " IN (SELECT " + c + "." + coluna + " FROM SINDCONVENCAO " + c + " WHERE " + c +
+             ".CODIGOSIND IN (" + doContrato("CODIGOSIND", "FUNCSINDICATO", "DATAINICIAL") + "))";
+      }
+      for (const char* coluna : {"CODIGOANUIDADE", "CODIGOTEMPOSERVICO"})
+        r += " OR " + codigo + " IN (" + doContrato(coluna, "FUNCHISTANUIDADE", "DATAINICIO") + ")";
+      return r + ")";
+    };
+    const bool faixas = tabela.starts_with("FAIXAVALORADICIONAL");
+    const std::string codigos =
+        faixas ? "T.CODIGOFAIXASALARIO IN (SELECT A.CODIGOFAIXASALARIO FROM ANUIDADE A WHERE " +
+                     anuidades("A.CODIGOANUIDADE") + ")"
+               : anuidades("T.CODIGOANUIDADE");
+    auto emVigor = [&](const std::string& h) {
+      if (ate <= 0) return std::string();
+      valores.push_back(pl::Variant::FromDate(ate));
+      valores.push_back(pl::Variant::FromDate(ate));
+      return " AND (" + h + ".DATAINICIAL <= :A OR " + h + ".DATAEFEITO <= :B)";
+    };
+    const std::string chave = faixas ? "CODIGOFAIXASALARIO" : "CODIGOANUIDADE";
+    const std::string versoes = faixas ? "FAIXAVALORADICIONALHIST" : "ANUIDADEHIST";
+    if (tabela == "FAIXAVALORADICIONAL")
+      texto = "SELECT T.CODIGOFAIXASALARIO FROM FAIXAVALORADICIONAL T WHERE " + codigos;
+    else if (tabela == "ANUIDADE")
+      texto = "SELECT T.CODIGOANUIDADE, T.CONSANUIDADE, T.PAGARANUIDADE, T.TEMPOSERVICO, T.TIPOANUIDADE, "
+              "T.PGTOHORISTA, T.CONSIDERAFAIXASALARIAL, T.CODIGOFAIXASALARIO, T.OPVLRFAIXASALANUIDADE, "
+              "T.FATORMULTIPLICADOR FROM ANUIDADE T WHERE " +
+              codigos;
+    else if (tabela == versoes)
+      texto = "SELECT T." + chave + ", T.DATAINICIAL, T.DATAEFEITO FROM " + versoes + " T WHERE " + codigos +
+              emVigor("T");
+    else if (ate > 0)
+      texto = "SELECT T.* FROM " + tabela + " T WHERE " + codigos + " AND EXISTS (SELECT 1 FROM " + versoes +
+              " H WHERE H." + chave + " = T." + chave + " AND H.DATAINICIAL = T.DATAINICIAL" + emVigor("H") + ")";
+    else
+      texto = "SELECT T.* FROM " + tabela + " T WHERE " + codigos;
+  } else if (tabela == "EMPRESAANUIDADE") {
+    // The company's annuity rule of the older method: each column is a rule.
+    texto = "SELECT T.PERCANUIDADE, T.NUMEROANOS, T.TETOMAXIMOGRATIF, T.CONSIDANUIDADE, T.PERCANUIDADEOUTRA, "
+            "T.NUMEROANOSOUTRA, T.REGRAENTREANUIDADES, T.TIPOANUIDADE FROM EMPRESAANUIDADE T WHERE T.CODIGOEMPRESA = "
+            ":E";
+    valores.push_back(empresa);
+  } else if (tabela == "QUEBRACAIXAEMPRESA") {
+    // The company's cashier's allowance rules in force in the result's
+    // dates: the kind, the value and the ceilings, and the start of the row
+    // the run stamps in its history (an end after them changes none).
+    texto = "SELECT T.DATAINICIAL, T.TIPOQUEBRACAIXA, T.TETOMINIMO, T.VALORQUEBRA, T.TETOMAXIMO FROM "
+            "QUEBRACAIXAEMPRESA T WHERE T.CODIGOEMPRESA = :E";
+    valores.push_back(empresa);
+    if (ate > 0) {
+      texto += " AND T.DATAINICIAL <= :A";
+      valores.push_back(pl::Variant::FromDate(ate));
+    }
+    if (de > 0) {
+      texto += " AND (T.DATAFINAL IS NULL OR T.DATAFINAL >= :I)";
+      valores.push_back(pl::Variant::FromDate(de));
+    }
   } else if (kDoSindicato.count(tabela) != 0) {
     texto = "SELECT " + lista + " FROM " + tabela + " T WHERE T.CODIGOSIND IN (" +
             doContrato("CODIGOSIND", "FUNCSINDICATO", "DATAINICIAL") + ")";

@@ -424,23 +424,49 @@ void TnDPGerarImpostoFederal::InserirDebitoFederal() {
   // employees' contribution (1082) is charged on the amounts withheld, and
   // its base is the employees' INSS base of the contracts it holds: the
   // 13th's in the annual apuração, in the month's the month's and the 13th a
-  // termination paid in it.
+  // termination paid in it. December's payroll that revises the 13th (its
+  // 13th's INSS in the annual apuração) holds the whole revised 13th as its
+  // 13th's base: the month leaves it out, and the annual apuração takes of
+  // it only the difference of the 13th's base it pays or takes back
+  // (incidences 12 and 16), the 13th as finally due (Decreto 3.048/1999,
+  // art. 214, par. 6).
   double base = RoundValor(e.FieldByName("BASECALCULO")->AsFloat(), 2);
   if (e.FieldByName("CODIGOIMPOSTO")->AsInteger() == 1082) {
-    const std::string colunas = FIndApuracao == 2
-                                    ? "IC.BASEINSS13FUNC"
-                                    : "CASE WHEN IC.BASEINSSFUNC IS NULL AND IC.BASEINSS13FUNC IS NULL "
-                                      "THEN NULL ELSE COALESCE(IC.BASEINSSFUNC, 0) + "
-                                      "COALESCE(IC.BASEINSS13FUNC, 0) END";
+    const std::string doContrato =
+        " CE.CODIGOEMPRESA = IC.CODIGOEMPRESA AND CE.CODIGOPERCALCULO = IC.CODIGOPERCALCULO AND "
+        "CE.CODIGOFUNCCONTR = IC.CODIGOFUNCCONTR AND CE.CODIGOIMPOSTO = 1082";
+    const std::string revisao13 = "EXISTS (SELECT 1 FROM CALCULOENCARGOS CE WHERE" + doContrato +
+                                  " AND CE.INDAPURACAO = 2 AND CE.COMPETPERAPUR = :C0)";
+    const std::string colunas =
+        FIndApuracao == 2
+            ? "CASE WHEN PC.CODIGOTIPOCALC = 1 THEN COALESCE((SELECT SUM(CV.VALOREVENTO * CASE WHEN "
+              "EV.TIPOEVENTO IN (1, 2, 5) THEN 1 WHEN EV.TIPOEVENTO IN (3, 6) THEN -1 ELSE 0 END) FROM "
+              "CALCULOEVENTO CV JOIN EVENTO EV ON EV.CODIGOEVENTO = CV.CODIGOEVENTO WHERE CV.CODIGOEMPRESA = "
+              "IC.CODIGOEMPRESA AND CV.CODIGOPERCALCULO = IC.CODIGOPERCALCULO AND CV.CODIGOFUNCCONTR = "
+              "IC.CODIGOFUNCCONTR AND CV.CODIGOEVENTO < 5000 AND EV.INCIDESOCIALCP IN (12, 16)), 0) ELSE "
+              "IC.BASEINSS13FUNC END"
+            : "CASE WHEN IC.BASEINSSFUNC IS NULL AND IC.BASEINSS13FUNC IS NULL "
+              "THEN NULL ELSE COALESCE(IC.BASEINSSFUNC, 0) + CASE WHEN PC.CODIGOTIPOCALC = 1 AND " +
+                  revisao13 + " THEN 0 ELSE COALESCE(IC.BASEINSS13FUNC, 0) END END";
+    // One tax row per contract and period of a December revision: its
+    // difference is read from the payroll once, on the first row.
+    const std::string umaLinha =
+        FIndApuracao == 2 ? " AND (COALESCE(PC.CODIGOTIPOCALC, 0) <> 1 OR NOT EXISTS (SELECT 1 FROM IMPOSTOCALCULO I2 WHERE "
+                            "I2.CODIGOEMPRESA = IC.CODIGOEMPRESA AND I2.CODIGOPERCALCULO = IC.CODIGOPERCALCULO AND "
+                            "I2.CODIGOFUNCCONTR = IC.CODIGOFUNCCONTR AND I2.SEQ < IC.SEQ))"
+                          : "";
+    const Variant competencia = Variant::FromDate(e.FieldByName("COMPETPERAPUR")->AsDateTime());
     auto segurados = ExecutarSQL(
         "SELECT SUM(" + colunas +
-            ") FROM IMPOSTOCALCULO IC WHERE IC.CODIGOEMPRESA = :E AND EXISTS ("
-            "SELECT 1 FROM CALCULOENCARGOS CE WHERE CE.CODIGOEMPRESA = IC.CODIGOEMPRESA"
-            " AND CE.CODIGOPERCALCULO = IC.CODIGOPERCALCULO AND CE.CODIGOFUNCCONTR = IC.CODIGOFUNCCONTR"
-            " AND CE.CODIGOIMPOSTO = 1082 AND CE.VARIACAOIMPOSTO = :V AND CE.COMPETPERAPUR = :C"
-            " AND CE.INDAPURACAO = :I)",
-        VarArrayOf({empresa, e.FieldByName("VARIACAOIMPOSTO")->AsInteger(),
-                    Variant::FromDate(e.FieldByName("COMPETPERAPUR")->AsDateTime()), FIndApuracao}));
+            ") FROM IMPOSTOCALCULO IC LEFT JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = IC.CODIGOEMPRESA AND "
+            "PC.CODIGOPERCALCULO = IC.CODIGOPERCALCULO WHERE IC.CODIGOEMPRESA = :E AND EXISTS ("
+            "SELECT 1 FROM CALCULOENCARGOS CE WHERE" +
+            doContrato + " AND CE.VARIACAOIMPOSTO = :V AND CE.COMPETPERAPUR = :C AND CE.INDAPURACAO = :I)" +
+            umaLinha,
+        FIndApuracao == 2
+            ? VarArrayOf({empresa, e.FieldByName("VARIACAOIMPOSTO")->AsInteger(), competencia, FIndApuracao})
+            : VarArrayOf({competencia, empresa, e.FieldByName("VARIACAOIMPOSTO")->AsInteger(), competencia,
+                          FIndApuracao}));
     // A termination no monthly payroll holds has no tax-calculation row:
     // its base is the one of its INSS events, as the termination recorded it.
     // A complement's INSS events hold the termination's base and its own

@@ -8,6 +8,7 @@
 #include "staffdesk/tests/support/CasosFolhaDemoLei.h"
 #include "staffdesk/tests/support/CasosFolhaDemoLei13.h"
 #include "staffdesk/tests/support/CasosFolhaDemoLeituras.h"
+#include "staffdesk/tests/support/CasosDissidioLeituras.h"
 #include "staffdesk/tests/support/CasosFolhaDemoParalelo.h"
 #include "staffdesk/tests/support/CasosFolhaDemoRecusas.h"
 #include "staffdesk/tests/support/CasosFolhaDemoRescisaoMes.h"
@@ -60,6 +61,7 @@ CASOS_FOLHA_DEMO_FERIAS(FolhaDemoPg)
 CASOS_FOLHA_DEMO_CORRECOES(FolhaDemoPg)
 CASOS_FOLHA_DEMO_UMA_PASSAGEM(FolhaDemoPg)
 CASOS_FOLHA_DEMO_LEITURAS(FolhaDemoPg)
+CASOS_DISSIDIO_LEITURAS(FolhaDemoPg)
 CASOS_FOLHA_DEMO_RESCISAO_FERIAS(FolhaDemoPg)
 CASOS_FOLHA_DEMO_SOMA_DO_MES(FolhaDemoPg)
 CASOS_FOLHA_DEMO_ENCARGOS(FolhaDemoPg)

@@ -340,15 +340,22 @@ inline std::vector<std::string> DebitosFederais(const std::string& csv) {
   /*   (3,160.00 + 21.55 for 1/7); 1082 488.60 + 361.41 + 134.73 + 275.43 - */                                \
   /*   0.23 = 1,259.94; the charges those of 13,681.55 (2,736.31, 136.81,  */                                 \
   /*   342.03, 27.36, 136.81, 205.22, 82.08). The month: 3,160.00, 632.00.  */                                \
-  /* The 1082's value is compared, not its base (what the tax rows hold of  */                                \
-  /* the employees' 13th).                                                  */                                \
+  /* The 1082's base is the employees' 13th as finally due too: 13,688.73 */                                  \
+  /* and 13,681.55; the month's 1082 the month's INSS base alone, 3,246.18 */                                 \
+  /* (282.96) and 3,160.00 (272.61), not with December's whole revised   */                                   \
+  /* 13th added. The FGTS stays the month's (the FGTS Digital of 12/2025, */                                  \
+  /* the 13th's FGTS under variation 12, 8 % per contract): 311's 7.18   */                                   \
+  /* adds 0.57 (0.5744) to 194.00 + 156.00 + 80.00 + 128.12, 558.69, and */                                   \
+  /* 321's 1.95 takes 0.16 (0.156) from 194.00 + 156.00 + 80.00 + 128.28, */                                  \
+  /* 558.12 (6,978.50 - 1.95 = 6,976.55): the payroll's FGTS of December */                                   \
+  /* is 252.80 - 0.16 = 252.64 (8 % of 3,158.05).                         */                                  \
   TEST_F(Fixture, DecembersRevisionOfThe13thsAverageIsThe13thsAnnualBase) {                                   \
     CalcularTiposAte(7);                                                                                      \
     if (HasFatalFailure()) return;                                                                            \
     struct TCaso {                                                                                            \
       const char* Nome;                                                                                       \
       std::vector<std::string> Sql;                                                                           \
-      std::vector<std::string> Anual, Mensal;                                                                 \
+      std::vector<std::string> Anual, Mensal, Fgts;                                                           \
     };                                                                                                        \
     const TCaso casos[] = {                                                                                   \
         {"regra do sindicato, 4 horas extras em dezembro: a diferença paga",                                  \
@@ -357,19 +364,21 @@ inline std::vector<std::string> DebitosFederais(const std::string& csv) {
           "DATE '2025-12-01', DATE '2025-12-01', DATE '2025-12-31', DATE '2026-01-06', 1, '0')",              \
           "INSERT INTO EVENTOVARIAVEL (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, CODIGOEVENTO, "      \
           "SEQ, REFEREVENTO, VALOREVENTO) VALUES (1, 7, 14, 20, 1, 240, 0)"},                                 \
-         {"1082 1260.80 19/12/2025 Anual", "1138 13688.73 2737.74 19/12/2025 Anual",                          \
+         {"1082 13688.73 1260.80 19/12/2025 Anual", "1138 13688.73 2737.74 19/12/2025 Anual",                 \
           "1170 13688.73 342.21 19/12/2025 Anual", "1176 13688.73 27.37 19/12/2025 Anual",                    \
           "1191 13688.73 136.88 19/12/2025 Anual", "1196 13688.73 205.33 19/12/2025 Anual",                   \
           "1200 13688.73 82.13 19/12/2025 Anual", "1646 13688.73 136.88 19/12/2025 Anual"},                   \
-         {"1138 3246.18 649.23"}},                                                                            \
+         {"1082 3246.18 282.96", "1138 3246.18 649.23"},                                                      \
+         {"11 3246.18 259.69", "12 6983.73 558.69"}},                                                         \
         {"sem regra do sindicato, sem horas extras em dezembro: a diferença descontada",                      \
          {"UPDATE SINDCONVENCAO SET MESESMEDIAHORAEXT = 0, DIVISORMEDIAHORAEXT = 0, MAIORESMEDIAHORAEXT = 0", \
           "DELETE FROM EVENTOVARIAVEL WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 14"},                    \
-         {"1082 1259.94 19/12/2025 Anual", "1138 13681.55 2736.31 19/12/2025 Anual",                          \
+         {"1082 13681.55 1259.94 19/12/2025 Anual", "1138 13681.55 2736.31 19/12/2025 Anual",                 \
           "1170 13681.55 342.03 19/12/2025 Anual", "1176 13681.55 27.36 19/12/2025 Anual",                    \
           "1191 13681.55 136.81 19/12/2025 Anual", "1196 13681.55 205.22 19/12/2025 Anual",                   \
           "1200 13681.55 82.08 19/12/2025 Anual", "1646 13681.55 136.81 19/12/2025 Anual"},                   \
-         {"1138 3160.00 632.00"}},                                                                            \
+         {"1082 3160.00 272.61", "1138 3160.00 632.00"},                                                      \
+         {"11 3160.00 252.80", "12 6976.55 558.12"}},                                                         \
     };                                                                                                        \
     const std::string recordsdesk = "--plugin " + pl::JuntoAoPrograma(RECORDSDESK_PLUGIN) + " ";              \
     for (const TCaso& k : casos) {                                                                            \
@@ -399,12 +408,24 @@ inline std::vector<std::string> DebitosFederais(const std::string& csv) {
       ASSERT_EQ(c.Codigo, 0) << c.Err;                                                                        \
       for (const std::string& l : teste_demo::DebitosFederais(c.Out)) {                                       \
         if (l.size() > 5 && l.compare(l.size() - 5, 5, "Anual") == 0)                                         \
-          anual.push_back(l.rfind("1082 ", 0) == 0 ? "1082" + l.substr(l.find(' ', 5)) : l);            \
-        else if (l.rfind("1138 ", 0) == 0)                                                                    \
+          anual.push_back(l);                                                                                 \
+        else if (l.rfind("1082 ", 0) == 0 || l.rfind("1138 ", 0) == 0)                                        \
           mensal.push_back(l.substr(0, l.find(' ', l.find(' ', 5) + 1)));                                     \
       }                                                                                                       \
       EXPECT_EQ(anual, k.Anual) << c.Out;                                                                     \
       EXPECT_EQ(mensal, k.Mensal) << c.Out;                                                                   \
+      std::vector<std::string> fgts;                                                                          \
+      Ler([&] {                                                                                               \
+        auto d = pl::ExecutarSQL("SELECT VARIACAOIMPOSTO, BASECALCULO, VALORDEBITO FROM DEBITOFGTS WHERE "    \
+                                 "CODIGOEMPRESA = 1 AND DATALCTOCTR = DATE '2025-12-01' ORDER BY 1");         \
+        for (d->First(); !d->Eof(); d->Next()) {                                                              \
+          char linha[80];                                                                                     \
+          std::snprintf(linha, sizeof linha, "%d %.2f %.2f", d->Fields(0)->AsInteger(), d->Fields(1)->AsFloat(), \
+                        d->Fields(2)->AsFloat());                                                             \
+          fgts.push_back(linha);                                                                              \
+        }                                                                                                     \
+      });                                                                                                     \
+      EXPECT_EQ(fgts, k.Fgts);                                                                                \
     }                                                                                                         \
   }                                                                                                            \
                                                                                                               \

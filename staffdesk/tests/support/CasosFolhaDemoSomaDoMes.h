@@ -201,13 +201,16 @@ inline std::vector<std::string> UmaPessoaEmDoisContratos(TRegistroDosContratos r
   /* from 16/06/2025 (27.5 days) 3,666.67 + 1,222.22: gross 10,222.22, FGTS */                                  \
   /* 320.00 + 106.67. April's INSS is on the month's 7,000.00, one ceiling  */                                  \
   /* (Lei 8.212/1991 art. 28 par. 5): 121.575 + 115.3656 + 174.1716 +       */                                  \
-  /* 2,645.73 x 14 % = 370.4022: 781.51, in either order: the termination   */                                  \
-  /* first 4,000.00 alone 368.60, then April 781.51 - 368.60 = 412.91; April */                                 \
-  /* first 3,000.00 alone 248.60, then the termination 532.91. The IRRF of   */                                 \
-  /* May's payments (April's payroll and the termination) is on their sum   */                                  \
-  /* (Lei 7.713/1988 art. 7 par. 1): (7,000.00 - 781.51 = 6,218.49) x 27.5 % */                                 \
-  /* - 908.73 = 801.35 less the reduction 978.62 - 0.133145 x 7,000.00 =     */                                 \
-  /* 46.61: 754.74, withheld by the second (the first alone is exempt). The */                                  \
+  /* 2,645.73 x 14 % = 370.4022: 781.51. The termination comes before the  */                                   \
+  /* month's payroll in the order of calculation and reads none of it:     */                                   \
+  /* 4,000.00 alone 368.60; April takes the rest, 781.51 - 368.60 = 412.91. */                                  \
+  /* April calculated first pays 248.60 alone and, having read no          */                                   \
+  /* termination, is on the stale list: calculated again, it takes the rest. */                                 \
+  /* The IRRF of May's payments (April's payroll and the termination) is on */                                  \
+  /* their sum (Lei 7.713/1988 art. 7 par. 1): (7,000.00 - 781.51 =        */                                   \
+  /* 6,218.49) x 27.5 % - 908.73 = 801.35 less the reduction 978.62 -      */                                   \
+  /* 0.133145 x 7,000.00 = 46.61: 754.74, withheld by April (the termination */                                 \
+  /* alone is exempt). The                                                 */                                   \
   /* month calculated after the termination did not see it (INSS 248.60,    */                                  \
   /* 617.20 in all). Both as employments of her CPF from 01/2026 (1/6 the   */                                  \
   /* second in the order of calculation) with the termination paid on 30/04 */                                  \
@@ -227,14 +230,14 @@ inline std::vector<std::string> UmaPessoaEmDoisContratos(TRegistroDosContratos r
     } casos[] = {                                                                                               \
         {"a rescisão antes da folha", TRegistroDosContratos::CadaUmOOutro, "2026-05-08", true,                  \
          {1, 1, 3000.00, 412.91, 754.74, 240.00, 1832.35}, {1, 6, 10222.22, 468.60, 0, 426.67, 9753.62}},       \
-        {"a folha antes da rescisão", TRegistroDosContratos::CadaUmOOutro, "2026-05-08", false,                 \
-         {1, 1, 3000.00, 248.60, 0, 240.00, 2751.40}, {1, 6, 10222.22, 632.91, 754.74, 426.67, 8834.57}},       \
+        {"a folha antes da rescisão e de novo", TRegistroDosContratos::CadaUmOOutro, "2026-05-08", false,       \
+         {1, 1, 3000.00, 412.91, 754.74, 240.00, 1832.35}, {1, 6, 10222.22, 468.60, 0, 426.67, 9753.62}},       \
         {"múltiplos vínculos, a rescisão paga em 30/04 antes da folha", TRegistroDosContratos::MultiplosVinculos, \
          "2026-04-30", true, {1, 1, 3000.00, 412.91, 0, 240.00, 2587.09},                                       \
          {1, 6, 10222.22, 468.60, 0, 426.67, 9753.62}},                                                         \
-        {"múltiplos vínculos, a folha antes da rescisão paga em 30/04", TRegistroDosContratos::MultiplosVinculos, \
-         "2026-04-30", false, {1, 1, 3000.00, 248.60, 0, 240.00, 2751.40},                                      \
-         {1, 6, 10222.22, 632.91, 0, 426.67, 9589.31}},                                                         \
+        {"múltiplos vínculos, a folha antes da rescisão paga em 30/04 e de novo",                                \
+         TRegistroDosContratos::MultiplosVinculos, "2026-04-30", false, {1, 1, 3000.00, 412.91, 0, 240.00, 2587.09}, \
+         {1, 6, 10222.22, 468.60, 0, 426.67, 9753.62}},                                                         \
     };                                                                                                          \
     bool primeiro = true;                                                                                       \
     for (const auto& k : casos) {                                                                               \
@@ -254,7 +257,8 @@ inline std::vector<std::string> UmaPessoaEmDoisContratos(TRegistroDosContratos r
       ASSERT_GT(periodos[0], 0);                                                                                \
       ASSERT_GT(periodos[1], 0);                                                                                \
       const std::pair<int, const char*> ordem[] = {{periodos[1], "'Funcs=6'"}, {periodos[0], "'Funcs=1'"}};     \
-      for (int i : k.RescisaoPrimeiro ? std::vector<int>{0, 1} : std::vector<int>{1, 0}) {                      \
+      /* April first: again after the termination, as the stale list says. */                                  \
+      for (int i : k.RescisaoPrimeiro ? std::vector<int>{0, 1} : std::vector<int>{1, 0, 1}) {                   \
         const teste_demo::TSaida s = Calcular(1, ordem[i].first, ordem[i].second);                              \
         ASSERT_EQ(s.Codigo, 0) << s.Out << s.Err;                                                               \
       }                                                                                                         \
@@ -290,13 +294,17 @@ inline std::vector<std::string> UmaPessoaEmDoisContratos(TRegistroDosContratos r
   /* (... + 1,859.17 x 14 %); after the termination's 90.00 December pays   */                                  \
   /* 566.60. December paid in January 2026 is taxed apart from December's   */                                  \
   /* payments: (4,850.00 - 607.20) x 22.5 % - 675.49 = 279.14 reduced to    */                                  \
-  /* none (Lei 15.270/2025, income up to 5,000.00). Paid on 30/12 and       */                                  \
-  /* calculated first it pays INSS 488.60 and IRRF 279.14 (2025 table), the */                                  \
-  /* termination INSS 656.60 - 488.60 = 168.00 and the month's IRRF of      */                                  \
-  /* December's payments, (6,050.00 - 656.60 above 607.20) x 27.5 % -       */                                  \
-  /* 908.73 = 574.46 less 279.14 = 295.32 (net 4,700.00 - 750.00 - 280.50 - */                                  \
-  /* 295.32 = 3,374.18); calculated again after it, December pays 656.60 -  */                                  \
-  /* 168.00 = 488.60 and 574.46 - 295.32 = 279.14 still. The multiple-links */                                  \
+  /* none (Lei 15.270/2025, income up to 5,000.00). Paid on 30/12, December */                                  \
+  /* still comes after the termination, which reads none of it: calculated */                                   \
+  /* first December pays INSS 488.60 and IRRF 279.14 (2025 table) alone, the */                                 \
+  /* termination 90.00 and IRRF none ((1,200.00 - 607.20) below 2,428.80), */                                   \
+  /* net 4,700.00 - 750.00 - 90.00 - 112.50 = 3,747.50; December, having   */                                   \
+  /* read no termination, again after it: 656.60 - 90.00 = 566.60 and the  */                                   \
+  /* IRRF of December's payments, (6,050.00 - 656.60 above 607.20) x 27.5 % */                                  \
+  /* - 908.73 = 574.46, net 4,850.00 - 566.60 - 574.46 = 3,708.94; the same */                                  \
+  /* with the termination calculated first. (The termination that read the */                                   \
+  /* stored December took 168.00 and 295.32, and December again 488.60 and */                                   \
+  /* 279.14.) The multiple-links                                           */                                   \
   /* registration paid back 278.60 of the 13th's INSS and withheld no 13th  */                                  \
   /* IRRF in the first order, saw no termination in the others, and its     */                                  \
   /* termination saw no December paid in December.                          */                                  \
@@ -318,6 +326,8 @@ inline std::vector<std::string> UmaPessoaEmDoisContratos(TRegistroDosContratos r
     };                                                                                                          \
     const teste_demo::TCasoTipoDemo dezembroDepois{1, 1, 4850.00, 566.60, 0, 388.00, 4283.40};                  \
     const teste_demo::TCasoTipoDemo dezembroRevisado{1, 1, 4850.00, 664.10, 0, 388.00, 4185.90};                \
+    const teste_demo::TCasoTipoDemo dezembroPagoDepois{1, 1, 4850.00, 566.60, 574.46, 388.00, 3708.94};         \
+    const teste_demo::TCasoTipoDemo rescisaoAntes{1, 6, 4700.00, 202.50, 0, 156.00, 3747.50};                   \
     const struct {                                                                                              \
       const char* Nome;                                                                                         \
       std::vector<TPassoEsperado> Passos;                                                                       \
@@ -330,14 +340,17 @@ inline std::vector<std::string> UmaPessoaEmDoisContratos(TRegistroDosContratos r
            {{800, 90.00}, {802, 210.00}, {812, 366.27}, {962, 0}, {320, 750.00}}},                              \
           {kDezembro, dezembroDepois}}},                                                                        \
         {"a rescisão, o 13º e dezembro",                                                                        \
-         {{kRescisao, {1, 6, 4700.00, 202.50, 0, 156.00, 3747.50}, {{800, 90.00}, {802, 112.50}, {812, 0}}},   \
+         {{kRescisao, {1, 6, 4700.00, 202.50, 0, 156.00, 3747.50}, {{800, 90.00}, {802, 112.50}, {812, 0}}},    \
           {k13, {1, 1, 4850.00, 488.60, 279.14, 194.00, 1657.26}},                                              \
           {kDezembro, dezembroRevisado}}},                                                                      \
         {"dezembro pago em 30/12, a rescisão e dezembro de novo",                                               \
          {{kDezembro, {1, 1, 4850.00, 488.60, 279.14, 388.00, 4082.26}},                                        \
-          {kRescisao, {1, 6, 4700.00, 280.50, 295.32, 156.00, 3374.18},                                         \
-           {{800, 168.00}, {802, 112.50}, {810, 295.32}, {812, 0}}},                                            \
-          {kDezembro, {1, 1, 4850.00, 488.60, 279.14, 388.00, 4082.26}}},                                       \
+          {kRescisao, rescisaoAntes, {{800, 90.00}, {802, 112.50}, {810, 0}, {812, 0}}},                        \
+          {kDezembro, dezembroPagoDepois}},                                                                     \
+         "2025-12-30"},                                                                                         \
+        {"a rescisão e dezembro pago em 30/12",                                                                 \
+         {{kRescisao, rescisaoAntes, {{800, 90.00}, {802, 112.50}, {810, 0}, {812, 0}}},                        \
+          {kDezembro, dezembroPagoDepois}},                                                                     \
          "2025-12-30"},                                                                                         \
         {"1/6 primeiro na ordem: o 13º, a rescisão e dezembro",                                                 \
          {{k13, {1, 1, 4850.00, 488.60, 279.14, 194.00, 1657.26}},                                              \
@@ -346,15 +359,18 @@ inline std::vector<std::string> UmaPessoaEmDoisContratos(TRegistroDosContratos r
           {kDezembro, dezembroDepois}},                                                                         \
          nullptr, true},                                                                                        \
         {"1/6 primeiro na ordem: a rescisão, o 13º e dezembro",                                                 \
-         {{kRescisao, {1, 6, 4700.00, 202.50, 0, 156.00, 3747.50}, {{800, 90.00}, {802, 112.50}, {812, 0}}},   \
+         {{kRescisao, {1, 6, 4700.00, 202.50, 0, 156.00, 3747.50}, {{800, 90.00}, {802, 112.50}, {812, 0}}},    \
           {k13, {1, 1, 4850.00, 488.60, 279.14, 194.00, 1657.26}},                                              \
           {kDezembro, dezembroRevisado}},                                                                       \
          nullptr, true},                                                                                        \
         {"1/6 primeiro na ordem: dezembro pago em 30/12, a rescisão e dezembro de novo",                        \
          {{kDezembro, {1, 1, 4850.00, 488.60, 279.14, 388.00, 4082.26}},                                        \
-          {kRescisao, {1, 6, 4700.00, 280.50, 295.32, 156.00, 3374.18},                                         \
-           {{800, 168.00}, {802, 112.50}, {810, 295.32}, {812, 0}}},                                            \
-          {kDezembro, {1, 1, 4850.00, 488.60, 279.14, 388.00, 4082.26}}},                                       \
+          {kRescisao, rescisaoAntes, {{800, 90.00}, {802, 112.50}, {810, 0}, {812, 0}}},                        \
+          {kDezembro, dezembroPagoDepois}},                                                                     \
+         "2025-12-30", true},                                                                                   \
+        {"1/6 primeiro na ordem: a rescisão e dezembro pago em 30/12",                                          \
+         {{kRescisao, rescisaoAntes, {{800, 90.00}, {802, 112.50}, {810, 0}, {812, 0}}},                        \
+          {kDezembro, dezembroPagoDepois}},                                                                     \
          "2025-12-30", true},                                                                                   \
     };                                                                                                          \
     bool primeiro = true;                                                                                       \

@@ -1781,6 +1781,112 @@ inline std::vector<TCasoUmaPassagem> CasosDaPessoaEmDoisContratos(int grupo) {
                    {ValorDoContrato("RESCISAOEVENTO", 6, 812), 0}};
       r.push_back(std::move(k));
     }
+  } else if (grupo == 6) {
+    // 1/1 (2,200.00) and 1/6 (1,600.00), 1/6 resigning on 12/12/2025 (paid
+    // 22/12) and 1/1's December paid on 30/12: the competence's INSS and the
+    // tax of December's payments are of their sum (Lei 8.212/1991 art. 28
+    // par. 5; Lei 7.713/1988 art. 7 par. 1). The termination's balance, 12
+    // days of 1,600.00 = 640.00, alone 48.00; 1/1 alone 113.85 + 682.00 x 9 %
+    // = 175.23; the sum 2,840.00, 113.85 + 114.8292 + 46.12 x 12 % = 234.21;
+    // IRRF none ((2,840.00 - 607.20) below 2,428.80). 1/1 raised to 6,000.00
+    // from 01/12: alone 113.85 + 114.8292 + 167.634 + 1,809.17 x 14 % =
+    // 649.60, IRRF (6,000.00 - 649.60) x 27.5 % - 908.73 = 562.63; the sum
+    // 6,640.00, ... + 2,449.17 x 14 % = 739.20, IRRF (739.20 above 607.20)
+    // 5,900.80 x 27.5 % - 908.73 = 713.99; the termination's alone (640.00 -
+    // 607.20) none.
+    // Each registering the other, or multiple links: the termination comes
+    // before the month's payroll in the order and reads none of it; December
+    // takes the rest, 186.21 (raised: 691.20 and 713.99). December
+    // calculated first read that there was no termination: the list names it
+    // once the termination is stored. (The termination that read the stored
+    // December took 58.98, and December again kept 175.23.)
+    // One way, 1/1 registering 1/6: the same. 1/6 registering 1/1: the
+    // termination takes 1/1's December, calculated before or after it, 58.98
+    // (raised: 739.20 - 649.60 = 89.60, IRRF 713.99 - 562.63 = 151.36), and
+    // December pays alone.
+    const TPassoCalculo dezembro = {1, "12/2025", "Funcs=1"}, rescisao = {60, "12/2025", "Funcs=6"},
+                        juntos = {1, "12/2025", "'Funcs=1;6'"};
+    const std::string dezembroNomeado = "1. Empresa 1, período 13 (folha mensal de 12/2025), contrato 1: ";
+    const struct {
+      const char* Nome;
+      std::vector<TPassoCalculo> Primeira;
+      bool Aumento;
+      std::vector<TPassoCalculo> Caminho;  // each once, before the list says nothing is stale
+      const char* Nomeia;
+    } ordens[] = {
+        {"dezembro de 1/1 e depois a rescisão de 1/6, pela lista", {dezembro, rescisao}, false, {},
+         "o outro contrato da pessoa mudou"},
+        {"dezembro de 1/1 e depois a rescisão de 1/6, cada um uma vez", {dezembro, rescisao}, false, {dezembro},
+         "o outro contrato da pessoa mudou"},
+        {"a rescisão de 1/6 e depois dezembro de 1/1", {rescisao, dezembro}, false, {},
+         "Empresa 1: nenhum resultado desatualizado"},
+        {"dezembro de 1/1 e a rescisão de 1/6, um aumento de 1/1 depois, pela lista", {dezembro, rescisao}, true,
+         {}, "o salário do contrato mudou"},
+        {"a rescisão de 1/6 e dezembro de 1/1, um aumento de 1/1 depois, cada um uma vez", {rescisao, dezembro},
+         true, {dezembro}, "o salário do contrato mudou"},
+        {"dezembro dos dois juntos e a rescisão de 1/6, um aumento de 1/1 depois", {juntos, rescisao}, true,
+         {juntos}, "o salário do contrato mudou"},
+        {"a rescisão de 1/6 e dezembro dos dois juntos, um aumento de 1/1 depois", {rescisao, juntos}, true,
+         {juntos}, "o salário do contrato mudou"},
+    };
+    const struct {
+      const char* Nome;
+      R Registro;
+      bool SemOSegundo;  // 1/6 registering nothing: 1/1 one way
+      bool RescisaoLe;   // the termination takes December (1/6 one way)
+    } registrosDoMes[] = {
+        {"cada um o outro", R::CadaUmOOutro, false, false},
+        {"múltiplos vínculos", R::MultiplosVinculos, false, false},
+        {"1/1 registrando 1/6", R::CadaUmOOutro, true, false},
+        {"1/6 registrando 1/1", R::OutroContrato, false, true},
+    };
+    for (const auto& g : registrosDoMes)
+      for (const auto& o : ordens) {
+        // One way, the clerk's two orders, one contract at a time.
+        bool dosDois = false;
+        for (const TPassoCalculo& p : o.Primeira) dosDois = dosDois || p.Itens == juntos.Itens;
+        if ((g.SemOSegundo || g.RescisaoLe) && dosDois) continue;
+        // 1/6 one way before the raise: the orders of the monthly group.
+        if (g.RescisaoLe && !o.Aumento) continue;
+        TCasoUmaPassagem k;
+        k.Nome = std::string(o.Nome) + ", " + g.Nome + ", dezembro pago em 30/12";
+        k.Empresa = 1;
+        k.Dados = UmaPessoaEmDoisContratos(g.Registro, "2200", "1600");
+        if (g.SemOSegundo)
+          k.Dados.push_back("DELETE FROM FUNCOUTROCONTR WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 6");
+        for (const std::string& x : PedidoDeDemissao(6, "2025-12-12", "2025-12-22", "2025-11-13", 12, 6,
+                                                     "2025-06-16", "2025-12-13", "2025-12-27", 15))
+          k.Dados.push_back(x);
+        k.Novos = {{1, "12/2025"}, {60, "12/2025"}};
+        k.DadosDosPeriodos = {
+            "UPDATE PERIODOCALCULO SET DATAPGTO = DATE '2025-12-30' WHERE CODIGOEMPRESA = 1 AND "
+            "CODIGOTIPOCALC = 1 AND COMPET = DATE '2025-12-01'"};
+        k.Primeira = o.Primeira;
+        if (o.Aumento)
+          k.Correcao = {
+              "INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, "
+              "VALORSAL) VALUES (1, 1, DATE '2025-12-01', 1, 1, 6000.00)"};
+        k.Segunda = {tela};
+        const std::string nomeia = o.Nomeia;
+        k.Nomeia = {nomeia.starts_with("Empresa") ? nomeia : dezembroNomeado + nomeia};
+        if (!o.Caminho.empty()) {
+          k.Segunda.insert(k.Segunda.end(), o.Caminho.begin(), o.Caminho.end());
+          if (g.RescisaoLe) k.Segunda.push_back(rescisao);
+          k.Segunda.push_back(tela);
+          k.NomeiaNoUltimo = {"Empresa 1: nenhum resultado desatualizado"};
+        }
+        if (!g.RescisaoLe) k.NaoNomeia = {"período 14 (rescisão de 12/2025)"};
+        k.Uma = g.RescisaoLe ? std::vector{dezembro, rescisao} : std::vector{rescisao, dezembro};
+        const double inss1 = g.RescisaoLe ? (o.Aumento ? 649.60 : 175.23) : (o.Aumento ? 691.20 : 186.21);
+        const double irrf1 = o.Aumento ? (g.RescisaoLe ? 562.63 : 713.99) : 0;
+        k.Valores = {{ValorDoTipo("CALCULOEVENTO", 1, 800, 1, "2025-12-01"), inss1},
+                     {ValorDoTipo("CALCULOEVENTO", 1, 810, 1, "2025-12-01"), irrf1},
+                     {ValorDoContrato("RESCISAOEVENTO", 6, 800),
+                      g.RescisaoLe ? (o.Aumento ? 89.60 : 58.98) : 48.00},
+                     {ValorDoContrato("RESCISAOEVENTO", 6, 810), g.RescisaoLe && o.Aumento ? 151.36 : 0},
+                     {ValorDoContrato("RESCISAOEVENTO", 6, 802), 60.00}};
+        r.push_back(std::move(k));
+      }
   } else if (grupo == 3) {
     // December's payroll revises the 13th's INSS on the 13th as due
     // (Decreto 3.048/1999 art. 214 par. 6): on multiple links, 1/1 (2,420.00,
@@ -2781,6 +2887,264 @@ inline std::vector<TCasoUmaPassagem> CasosDasTabelasDeRegrasDaRescisao() {
        .Uma = {rescisao23},
        .Valores = {{daRescisao23(5021), 12180.00}, {daRescisao23(5020), 11820.54}},
        .NaoNomeia = {"rescisão do contrato 3", "causa de demissão"}},
+  };
+}
+
+// The motives of the contract's rows (MOTIVO), read by their kind of
+// alteration, corrected after the 13th was calculated. 1/1 (4,850.00) agrees
+// a reduction of working time and salary to 2,425.00 from 01/11/2025, its
+// salary row given motive 2, typed without a kind. The 13th leaves a
+// reduction's rows out: it is due on the full salary (Lei 14.020/2020; Nota
+// Técnica SEI 51520/2020/ME). Typed so, the 13th pays 2,425.00, INSS
+// 113.85 + 907.00 x 9 % = 195.48, IRRF 0 (2,425.00 - 607.20 = 1,817.80 and
+// 2,425.00 - 195.48 = 2,229.52, both under 2,428.80); the kind corrected to
+// the reduction's (5): 4,850.00, INSS 113.85 + 114.8292 + 167.634 + 659.17 x
+// 14 % = 488.60, IRRF (4,850.00 - 607.20) x 22.5 % - 675.49 = 279.14. June,
+// before the row, read no motive and is not named; another motive's kind and
+// motive 2's description name nothing.
+inline std::vector<TCasoUmaPassagem> CasosDosMotivosDeAlteracao() {
+  const std::vector<TPassoCalculo> junhoE13 = {{1, "06/2025", "Funcs=1"}, {21, "12/2025", "Funcs=1"}};
+  const TPassoCalculo lista = Tela("run TnMoxDPResultadosDesatualizados --db {db} pCodigoEmpresa=1");
+  const std::vector<std::string> reducao = {
+      "INSERT INTO MOTIVO (CODIGOMOTIVO, DESCRMOTIVO) VALUES (2, 'Redução de jornada e salário')",
+      "INSERT INTO MOTIVO (CODIGOMOTIVO, DESCRMOTIVO, TIPOALTERACAO) VALUES (3, 'Suspensão do contrato', 1)",
+      "INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, TIPOSALARIO, VALORSAL, "
+      "CODIGOMOTIVO) VALUES (1, 1, DATE '2025-11-01', 1, 1, 2425.00, 2)"};
+  auto do13 = [](int evento) { return ValorDoTipo("CALCULOEVENTO", 1, evento, 21); };
+  return {
+      {.Nome = "o tipo do motivo da redução de salário corrigido depois do 13º calculado",
+       .Empresa = 1,
+       .Dados = reducao,
+       .Primeira = junhoE13,
+       .Correcao = {"UPDATE MOTIVO SET TIPOALTERACAO = 5 WHERE CODIGOMOTIVO = 2"},
+       .Segunda = {lista},
+       .Nomeia = {"(13º salário de 12/2025), contrato 1: os motivos de alteração do contrato mudaram (o tipo da "
+                  "alteração: a redução de jornada ou a suspensão)"},
+       .Uma = junhoE13,
+       .Valores = {{do13(310), 4850.00}, {do13(802), 488.60}, {do13(812), 279.14}},
+       .NaoNomeia = {"(folha mensal de 06/2025)"}},
+      {.Nome = "um motivo que nenhuma linha do contrato usa e a descrição do motivo corrigidos",
+       .Empresa = 1,
+       .Dados = reducao,
+       .Primeira = junhoE13,
+       .Correcao = {"UPDATE MOTIVO SET TIPOALTERACAO = 7 WHERE CODIGOMOTIVO = 3",
+                    "UPDATE MOTIVO SET DESCRMOTIVO = 'Redução de jornada e salário (acordo)' WHERE CODIGOMOTIVO = 2"},
+       .Segunda = {lista},
+       .Uma = junhoE13,
+       .Valores = {{do13(310), 2425.00}, {do13(802), 195.48}, {do13(812), 0.00}},
+       .NaoNomeia = {"contrato 1:", "motivos"}},
+  };
+}
+
+// The company's rule tables a month reads (its length-of-service table and
+// its salary bands, its cashier's allowance), corrected after June was
+// calculated: the list names the month in the
+// record's words and, followed, it equals one pass; a row June did not use
+// names nothing.
+inline std::vector<TCasoUmaPassagem> CasosDasRegrasDaEmpresaPorCodigo() {
+  const std::vector<TPassoCalculo> junho1 = {{1, "06/2025", "Funcs=1"}};
+  const TPassoCalculo lista = Tela("run TnMoxDPResultadosDesatualizados --db {db} pCodigoEmpresa=1");
+  auto junho = [](int evento) { return ValorDoTipo("CALCULOEVENTO", 1, evento, 1, "2025-06-01"); };
+  // The cashier's allowance (event 45, procedure 11, on the contract
+  // salary), which every month of the company calculates; the company's rule
+  // from 01/01/2025 pays a percentage.
+  const std::vector<std::string> quebra = {
+      "INSERT INTO ESTRUTURA (CODIGOESTRUT, TIPOCONTA, DESCRESTRUT) VALUES ('01.01.11.05', 2, 'Quebra de Caixa')",
+      "INSERT INTO EVENTO (CODIGOEVENTO, DATAINICIAL, DESCREVENTO, CODIGOESTRUT, ORDEMCALCULO, CODIGOPROCED, "
+      "REFEREVENTO, TIPOEVENTO, VALORCALCULO, VALORMIN, VALORMAX, GRAVAREVENTO, GERARESOCIAL, ORIGEMDADO, "
+      "INSSMENSAL, INSS13, INSSFERIAS, INSSMENSALEMP, INSS13EMP, INSSFERIASEMP, FGTSMENSAL, FGTS13, FGTSFERIAS, "
+      "IRRFMENSAL, IRRF13, IRRFFERIAS, IRRFLUCRO, PISMENSAL, PIS13, PISFERIAS, CODIGOEVENTOESOCIAL, INCIDESOCIALCP, "
+      "INCIDESOCIALIRRF, INCIDESOCIALFGTS, CODINCPISPASEP, TETOREMUN) VALUES (45, DATE '2000-01-01', 'Quebra de "
+      "Caixa', '01.01.11.05', 0, 11, 1, 1, 0, 0, 0, '1', '1', 1, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 0, 1, 0, 0, "
+      "1099, 11, 11, 11, '11', 'S')",
+      "INSERT INTO EVENTOBASE (CODIGOEVENTO, OPERADOR, CODIGOEVENTOBASE, CODIGOTIPO) VALUES (45, 1, 5002, 1)",
+      "INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC) VALUES (45, 1)",
+      "INSERT INTO EVENTOEMP (CODIGOEMPRESA, CODIGOEVENTO, DATAINICIAL, STATUS) VALUES (1, 45, DATE '2000-01-01', "
+      "1)",
+      "INSERT INTO QUEBRACAIXAEMPRESA (CODIGOEMPRESA, DATAINICIAL, DATAFINAL, TIPOQUEBRACAIXA, TETOMINIMO, "
+      "VALORQUEBRA, TETOMAXIMO) VALUES (1, DATE '2025-01-01', NULL, 1, 0, 10, 0)"};
+  // Company 1's length-of-service table (the table method): 1 % of the
+  // contract salary a year of service, from 1 to 10 years (event 47, an
+  // annuity paid each year, procedure 9); `sete` the band of 7 years.
+  auto anuenio = [](int sete) {
+    std::vector<std::string> r = {
+        "UPDATE CFGEMPRESAMOX SET SISTEMAANUIDADE = 1, CODIGOANUIDADE = 1 WHERE CODIGOEMPRESA = 1",
+        "INSERT INTO ANUIDADE (CODIGOANUIDADE, DESCRANUIDADE, CONSANUIDADE, PAGARANUIDADE, TEMPOSERVICO, "
+        "TIPOANUIDADE) VALUES (1, 'Anuênio 1% ao ano', 1, 1, 1, 1)",
+        "INSERT INTO ANUIDADEHIST (CODIGOANUIDADE, DATAINICIAL, DATAEFEITO) VALUES (1, DATE '2025-01-01', DATE "
+        "'2025-01-01')",
+        "INSERT INTO ESTRUTURA (CODIGOESTRUT, TIPOCONTA, DESCRESTRUT) VALUES ('01.01.13.01', 2, 'Anuênio')",
+        "INSERT INTO EVENTO (CODIGOEVENTO, DATAINICIAL, DESCREVENTO, CODIGOESTRUT, ORDEMCALCULO, CODIGOPROCED, "
+        "REFEREVENTO, TIPOEVENTO, VALORCALCULO, VALORMIN, VALORMAX, GRAVAREVENTO, GERARESOCIAL, ORIGEMDADO, "
+        "INSSMENSAL, INSS13, INSSFERIAS, INSSMENSALEMP, INSS13EMP, INSSFERIASEMP, FGTSMENSAL, FGTS13, FGTSFERIAS, "
+        "IRRFMENSAL, IRRF13, IRRFFERIAS, IRRFLUCRO, PISMENSAL, PIS13, PISFERIAS, CODIGOEVENTOESOCIAL, "
+        "INCIDESOCIALCP, INCIDESOCIALIRRF, INCIDESOCIALFGTS, CODINCPISPASEP, TETOREMUN) VALUES (47, DATE "
+        "'2000-01-01', 'Anuênio', '01.01.13.01', 0, 9, 1, 1, 0, 0, 0, '1', '1', 1, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, "
+        "0, 0, 1, 0, 0, 1099, 11, 11, 11, '11', 'S')",
+        "INSERT INTO EVENTOBASE (CODIGOEVENTO, OPERADOR, CODIGOEVENTOBASE, CODIGOTIPO) VALUES (47, 1, 5002, 1)",
+        "INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC) VALUES (47, 1)",
+        "INSERT INTO EVENTOEMP (CODIGOEMPRESA, CODIGOEVENTO, DATAINICIAL, STATUS) VALUES (1, 47, DATE "
+        "'2000-01-01', 1)"};
+    for (int anos = 1; anos <= 10; ++anos)
+      r.push_back("INSERT INTO ANUIDADEITEM (CODIGOANUIDADE, DATAINICIAL, QTDEANOS, QTDMES, ANUIDADES, PERCVALOR) "
+                  "VALUES (1, DATE '2025-01-01', " +
+                  std::to_string(anos) + ", 0, 1, " + std::to_string(anos == 7 ? sete : anos) + ")");
+    return r;
+  };
+  // The same table paying the band of the contract salary instead.
+  std::vector<std::string> porFaixas = anuenio(7);
+  for (const char* x :
+       {"UPDATE ANUIDADE SET TIPOANUIDADE = 2, CONSIDERAFAIXASALARIAL = '1', CODIGOFAIXASALARIO = 1, "
+        "OPVLRFAIXASALANUIDADE = '1', FATORMULTIPLICADOR = 1 WHERE CODIGOANUIDADE = 1",
+        "UPDATE EVENTOBASE SET CODIGOTIPO = 51, CODIGOEVENTOBASE = 1 WHERE CODIGOEVENTO = 47",
+        "INSERT INTO FAIXAVALORADICIONAL (CODIGOFAIXASALARIO, DESCRICAO) VALUES (1, 'Faixas salariais')",
+        "INSERT INTO FAIXAVALORADICIONALHIST (CODIGOFAIXASALARIO, DATAINICIAL, DATAEFEITO) VALUES (1, DATE "
+        "'2025-01-01', DATE '2025-01-01')",
+        "INSERT INTO FAIXAVALORADICIONALITEM (CODIGOFAIXASALARIO, DATAINICIAL, FAIXAINICIAL, FAIXAFINAL, VALOR1) "
+        "VALUES (1, DATE '2025-01-01', 0, 3999.99, 100)",
+        "INSERT INTO FAIXAVALORADICIONALITEM (CODIGOFAIXASALARIO, DATAINICIAL, FAIXAINICIAL, FAIXAFINAL, VALOR1) "
+        "VALUES (1, DATE '2025-01-01', 4000, 6000, 200)"})
+    porFaixas.push_back(x);
+  // The older method: the company's rule of 1 % a year of service.
+  std::vector<std::string> antigo = anuenio(7);
+  antigo.front() = "UPDATE CFGEMPRESAMOX SET SISTEMAANUIDADE = 2 WHERE CODIGOEMPRESA = 1";
+  antigo.push_back("INSERT INTO EMPRESAANUIDADE (CODIGOEMPRESA, PERCANUIDADE, NUMEROANOS, TETOMAXIMOGRATIF, "
+                   "CONSIDANUIDADE, TIPOANUIDADE) VALUES (1, 1, 1, 0, 1, 1)");
+  return {
+      // 1/1, admitted on 01/02/2018, has 7 years of service in June; the
+      // band of 7 years, typed 6 %, corrected to 7 % after June: 7 % x
+      // 4,850.00 = 339.50 (291.00 before), the gross 5,189.50; INSS 113.85 +
+      // 114.8292 + 167.634 + (5,189.50 - 4,190.83) x 14 % = 536.13; IRRF, the
+      // simplified 607.20 over the INSS: (5,189.50 - 607.20) x 22.5 % -
+      // 675.49 = 355.53; FGTS 8 % = 415.16; net 5,189.50 - 536.13 - 355.53 =
+      // 4,297.84.
+      {.Nome = "o percentual de uma faixa da tabela de anuênios corrigido depois do mês calculado",
+       .Empresa = 1,
+       .Dados = anuenio(6),
+       .Primeira = junho1,
+       .Correcao = {"UPDATE ANUIDADEITEM SET PERCVALOR = 7 WHERE CODIGOANUIDADE = 1 AND QTDEANOS = 7"},
+       .Segunda = {lista},
+       .Nomeia = {"(folha mensal de 06/2025), contrato 1: a tabela de anuênios do contrato mudou (as faixas de "
+                  "tempo de serviço, o percentual ou os limites)"},
+       .Uma = junho1,
+       .Valores = {{junho(47), 339.50},
+                   {junho(800), 536.13},
+                   {junho(810), 355.53},
+                   {junho(820), 415.16},
+                   {junho(5020), 4297.84}}},
+      // The table's description, a version registered for 2026 and another
+      // table (a biennium no one takes): nothing is named.
+      {.Nome = "a descrição, uma versão de 2026 da tabela de anuênios e outra tabela corrigidas",
+       .Empresa = 1,
+       .Dados = anuenio(7),
+       .Primeira = junho1,
+       .Correcao = {"UPDATE ANUIDADE SET DESCRANUIDADE = 'Anuênio (1% por ano de casa)' WHERE CODIGOANUIDADE = 1",
+                    "INSERT INTO ANUIDADEHIST (CODIGOANUIDADE, DATAINICIAL, DATAEFEITO) VALUES (1, DATE "
+                    "'2026-01-01', DATE '2026-01-01')",
+                    "INSERT INTO ANUIDADEITEM (CODIGOANUIDADE, DATAINICIAL, QTDEANOS, QTDMES, ANUIDADES, PERCVALOR) "
+                    "VALUES (1, DATE '2026-01-01', 7, 0, 1, 9)",
+                    "INSERT INTO ANUIDADE (CODIGOANUIDADE, DESCRANUIDADE, CONSANUIDADE, PAGARANUIDADE, TEMPOSERVICO, "
+                    "TIPOANUIDADE) VALUES (2, 'Biênio', 1, 1, 1, 1)",
+                    "INSERT INTO ANUIDADEHIST (CODIGOANUIDADE, DATAINICIAL, DATAEFEITO) VALUES (2, DATE "
+                    "'2025-01-01', DATE '2025-01-01')",
+                    "INSERT INTO ANUIDADEITEM (CODIGOANUIDADE, DATAINICIAL, QTDEANOS, QTDMES, ANUIDADES, PERCVALOR) "
+                    "VALUES (2, DATE '2025-01-01', 2, 0, 2, 3)"},
+       .Segunda = {lista},
+       .Uma = junho1,
+       .Valores = {{junho(47), 339.50}, {junho(5020), 4297.84}},
+       .NaoNomeia = {"contrato 1:", "anuênios"}},
+      // The table paying by the additional-value bands by salary (its kind
+      // 2, an amount for the month's hours: the hours of event 1, 220 of
+      // 220), the band of 4,000.00 to 6,000.00 typed 200.00, corrected to
+      // 250.00 after June: 250.00 x 220 / 220 = 250.00, the gross 5,100.00;
+      // INSS 113.85 + 114.8292 + 167.634 + (5,100.00 - 4,190.83) x 14 % =
+      // 523.60; IRRF (5,100.00 - 607.20) x 22.5 % - 675.49 = 335.39; FGTS
+      // 408.00; net 5,100.00 - 523.60 - 335.39 = 4,241.01.
+      {.Nome = "o valor de uma faixa de valores adicionais da tabela de anuênios corrigido depois do mês calculado",
+       .Empresa = 1,
+       .Dados = porFaixas,
+       .Primeira = junho1,
+       .Correcao = {"UPDATE FAIXAVALORADICIONALITEM SET VALOR1 = 250 WHERE CODIGOFAIXASALARIO = 1 AND FAIXAINICIAL = "
+                    "4000"},
+       .Segunda = {lista},
+       .Nomeia = {"(folha mensal de 06/2025), contrato 1: as faixas de valores adicionais da tabela de anuênios do "
+                  "contrato mudaram (as faixas de salário ou os valores)"},
+       .Uma = junho1,
+       .Valores = {{junho(47), 250.00},
+                   {junho(800), 523.60},
+                   {junho(810), 335.39},
+                   {junho(820), 408.00},
+                   {junho(5020), 4241.01}}},
+      // The bands' description and another band table: nothing is named.
+      {.Nome = "a descrição das faixas de valores adicionais e outra tabela de faixas corrigidas",
+       .Empresa = 1,
+       .Dados = porFaixas,
+       .Primeira = junho1,
+       .Correcao = {"UPDATE FAIXAVALORADICIONAL SET DESCRICAO = 'Adicional por faixa salarial' WHERE "
+                    "CODIGOFAIXASALARIO = 1",
+                    "INSERT INTO FAIXAVALORADICIONAL (CODIGOFAIXASALARIO, DESCRICAO) VALUES (2, 'Outras faixas')",
+                    "INSERT INTO FAIXAVALORADICIONALHIST (CODIGOFAIXASALARIO, DATAINICIAL, DATAEFEITO) VALUES (2, "
+                    "DATE '2025-01-01', DATE '2025-01-01')",
+                    "INSERT INTO FAIXAVALORADICIONALITEM (CODIGOFAIXASALARIO, DATAINICIAL, FAIXAINICIAL, FAIXAFINAL, "
+                    "VALOR1) VALUES (2, DATE '2025-01-01', 0, 9999.99, 80)"},
+       .Segunda = {lista},
+       .Uma = junho1,
+       .Valores = {{junho(47), 200.00}},
+       .NaoNomeia = {"contrato 1:", "faixas"}},
+      // The company's annuity rule of the older method, 1 % a year, corrected
+      // to 1.5 % after June: 7 x 1.5 % x 4,850.00 = 509.25 (339.50 before),
+      // the gross 5,359.25; INSS 113.85 + 114.8292 + 167.634 + (5,359.25 -
+      // 4,190.83) x 14 % = 559.89; IRRF (5,359.25 - 607.20) x 27.5 % -
+      // 908.73 = 398.08; FGTS 428.74; net 5,359.25 - 559.89 - 398.08 =
+      // 4,401.28. The other company's rule names nothing.
+      {.Nome = "o percentual da regra de anuênios da empresa pelo sistema antigo corrigido depois do mês calculado",
+       .Empresa = 1,
+       .Dados = antigo,
+       .Primeira = junho1,
+       .Correcao = {"UPDATE EMPRESAANUIDADE SET PERCANUIDADE = 1.5 WHERE CODIGOEMPRESA = 1",
+                    "INSERT INTO EMPRESAANUIDADE (CODIGOEMPRESA, PERCANUIDADE, NUMEROANOS, TETOMAXIMOGRATIF, "
+                    "CONSIDANUIDADE, TIPOANUIDADE) VALUES (2, 3, 3, 0, 1, 1)"},
+       .Segunda = {lista},
+       .Nomeia = {"(folha mensal de 06/2025), contrato 1: a regra de anuênios da empresa mudou (o percentual, os "
+                  "anos ou o teto)"},
+       .Uma = junho1,
+       .Valores = {{junho(47), 509.25},
+                   {junho(800), 559.89},
+                   {junho(810), 398.08},
+                   {junho(820), 428.74},
+                   {junho(5020), 4401.28}}},
+      // The company's cashier's allowance of 10 % corrected to 12 % after
+      // June: 12 % x 4,850.00 = 582.00 (485.00 before), the gross 5,432.00;
+      // INSS 113.85 + 114.8292 + 167.634 + (5,432.00 - 4,190.83) x 14 % =
+      // 570.08; IRRF, the simplified 607.20 over the INSS: (5,432.00 -
+      // 607.20) x 27.5 % - 908.73 = 418.09; FGTS 8 % = 434.56; net
+      // 5,432.00 - 570.08 - 418.09 = 4,443.83.
+      {.Nome = "o percentual da quebra de caixa da empresa corrigido depois do mês calculado",
+       .Empresa = 1,
+       .Dados = quebra,
+       .Primeira = junho1,
+       .Correcao = {"UPDATE QUEBRACAIXAEMPRESA SET VALORQUEBRA = 12 WHERE CODIGOEMPRESA = 1"},
+       .Segunda = {lista},
+       .Nomeia = {"(folha mensal de 06/2025), contrato 1: a regra da quebra de caixa da empresa mudou"},
+       .Uma = junho1,
+       .Valores = {{junho(45), 582.00},
+                   {junho(800), 570.08},
+                   {junho(810), 418.09},
+                   {junho(820), 434.56},
+                   {junho(5020), 4443.83}}},
+      // The rule ended on 31/07/2025 and one from August, after June and its
+      // payment: nothing is named.
+      {.Nome = "uma regra da quebra de caixa da empresa de depois do mês registrada",
+       .Empresa = 1,
+       .Dados = quebra,
+       .Primeira = junho1,
+       .Correcao = {"UPDATE QUEBRACAIXAEMPRESA SET DATAFINAL = DATE '2025-07-31' WHERE CODIGOEMPRESA = 1",
+                    "INSERT INTO QUEBRACAIXAEMPRESA (CODIGOEMPRESA, DATAINICIAL, DATAFINAL, TIPOQUEBRACAIXA, "
+                    "TETOMINIMO, VALORQUEBRA, TETOMAXIMO) VALUES (1, DATE '2025-08-01', NULL, 1, 0, 15, 0)"},
+       .Segunda = {lista},
+       .Uma = junho1,
+       .Valores = {{junho(45), 485.00}},
+       .NaoNomeia = {"contrato 1:", "quebra de caixa"}},
   };
 }
 
@@ -4534,6 +4898,9 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
   TEST_F(Fixture, APersonsTerminationAndTheOthersThirteenthCorrectedEndAsOnePass) {                           \
     CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDaPessoaEmDoisContratos(5), false)                   \
   }                                                                                                             \
+  TEST_F(Fixture, APersonsTerminationAndTheOthersDecemberPaidInItsMonthEndAsOnePass) {                        \
+    CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDaPessoaEmDoisContratos(6), false)                  \
+  }                                                                                                           \
                                                                                                                 \
   /* An official table's row or the company's rate corrected: what used it. */                                \
   TEST_F(Fixture, AnOfficialTablesRowOrTheCompanysRateCorrectedNamesWhatUsedIt) {                              \
@@ -4555,6 +4922,12 @@ inline std::vector<TCasoUmaPassagem> CasosRemocaoUmaPassagem() {
   }                                                                                                             \
   TEST_F(Fixture, ATerminationsRuleTableCorrectedNamesItAndFollowedEndsAsOnePass) {                           \
     CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDasTabelasDeRegrasDaRescisao(), true)                \
+  }                                                                                                             \
+  TEST_F(Fixture, AMotivesKindCorrectedNamesTheResultsOfItsRowsAndFollowedEndsAsOnePass) {                   \
+    CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDosMotivosDeAlteracao(), true)                       \
+  }                                                                                                             \
+  TEST_F(Fixture, ACompanysRuleTableReadByACodeCorrectedNamesTheMonthAndFollowedEndsAsOnePass) {             \
+    CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDasRegrasDaEmpresaPorCodigo(), true)                 \
   }                                                                                                             \
   TEST_F(Fixture, ADependantsPeriodOutsideTheIRRFEnteredLateNamesTheMonthsItHolds) {                           \
     CASOS_FOLHA_DEMO_UMA_PASSAGEM_TABELA(teste_demo::CasosDosPeriodosDosDependentes(), true)                   \

@@ -16,6 +16,7 @@
 #include "platform/db/SqlFiltros.h"
 #include "platform/ledger/eSocialUtil.h"
 #include "platform/ui/TipoMensagem.h"
+#include "wagebase/payroll-records/ResultadosDesatualizados.h"
 #include "wagebase/payroll-records/TiposFolha.h"
 #include "wagecore/results/nmoxORemocaoCalculo.h"
 
@@ -458,6 +459,27 @@ TnResultadoEfetivacaoDissidio TnMoxDPCalcDissidioEfetivacao::Efetivar(int dissid
         "VALOREVENTO, ORIGEMDADO) VALUES (:E, :PD, :F, :N, :D, 1, :P, :C, :EV, :B, :R, :V, 1)",
         pl::VarArrayOf({empresa, r.CodigoPerCalculo, contrato, parcela, dissidio, d.Periodo, Data(d.Compet), d.Evento,
                         d.Base, d.Referencia, pagar[i]}));
+  }
+  // What the contract's complementary period read, recorded with it: the
+  // differences of its drafts (each draft's results) and the agreement's
+  // instalments (the share and the date this one pays).
+  {
+    auto periodo = [&](int codigo) {
+      TnResultado x;
+      x.Tipo = TnTipoResultado::Periodo;
+      x.Empresa = empresa;
+      x.Contrato = contrato;
+      x.Periodo = codigo;
+      return x;
+    };
+    TnLeiturasDoResultado l;
+    l.Resultado = periodo(r.CodigoPerCalculo);
+    for (const auto& [codigo, rascunho] : rascunhos) l.Lidos.push_back(periodo(codigo));
+    l.Consultas.push_back({"SELECT PARCELA, PERCENTUAL, DATALIMITEPGTO FROM SINDDISSIDIOPARCELA WHERE "
+                           "CODIGOSINDDISSIDIO = :D",
+                           {Variant(dissidio)}});
+    TnEstadoResultados estado;
+    GravarLeituras(estado, {l});
   }
   t.Commit();
   r.Competencias = static_cast<int>(rascunhos.size());

@@ -241,6 +241,10 @@ struct TnEstadoResultados::TEmpresa {
   std::map<int, std::set<int>> fontesDoEvento;     // event -> the events its value is formed from
   std::map<int, std::set<int>> mediasDoEvento;     // event -> the events it averages (base kinds 61 to 80)
   std::set<int> semFonte;                          // events whose value its bases and launches do not bound
+  // The same where the procedure is told: one that values only what is
+  // launched or its bases gives nothing without them.
+  std::set<int> semFontePeloProcedimento;
+  std::set<int> lancadosNaEmpresa;                 // events the company launches for all its contracts
   std::set<int> embutidos;                         // the built-in events of the payroll-loan advance
   std::map<int, std::set<int>> lancados;           // contract -> its fixed events and its receipts' movements
   std::map<std::pair<int, int>, std::set<int>> movimentoDaRescisao;  // (contract, complement) -> its movement
@@ -1168,13 +1172,22 @@ void TnEstadoResultados::LerFontesDosEventos(TEmpresa& e, int empresa) {
   // The procedure of the launched value (quantity launched, or its fixed
   // bases, times the hour).
   constexpr int kProcedLancado = 2;
-  std::set<int> comQuantidade;
+  // The procedures whose value is only what is launched or what the
+  // event's bases give: the launched quantity at the hour's price (2), the
+  // launched percentage of the value bases (75), the calculation value's
+  // percentage of them (77), nothing but the launch (85), the calculation
+  // value times the launched reference (93). (A value of 0 is never raised
+  // to the event's minimum.)
+  static const std::set<int> kSoLancadoOuBases = {2, 75, 77, 85, 93};
+  std::set<int> comQuantidade, pelaBaseOuLancamento;
   auto ev = pl::ExecutarSQL("SELECT CODIGOEVENTO, CODIGOESTRUT, CODIGOPROCED FROM EVENTO");
   for (ev->First(); !ev->Eof(); ev->Next()) {
     const int evento = ev->Fields(0)->AsInteger();
     const std::string estrutura = Texto(*ev->Fields(1));
     if (estrutura == "01.02.05" || estrutura == "01.02.06") e.embutidos.insert(evento);
-    if (!ev->Fields(2)->IsNull() && ev->Fields(2)->AsInteger() == kProcedLancado) comQuantidade.insert(evento);
+    const int proced = ev->Fields(2)->IsNull() ? -1 : ev->Fields(2)->AsInteger();
+    if (proced == kProcedLancado) comQuantidade.insert(evento);
+    if (kSoLancadoOuBases.count(proced) != 0) pelaBaseOuLancamento.insert(evento);
   }
   auto tc = pl::ExecutarSQL("SELECT CODIGOEVENTO, CODIGOTIPOCALC FROM EVENTOTIPOCALC");
   for (tc->First(); !tc->Eof(); tc->Next())
@@ -1194,8 +1207,18 @@ void TnEstadoResultados::LerFontesDosEventos(TEmpresa& e, int empresa) {
       e.semFonte.insert(fo->Fields(0)->AsInteger());
   auto fp = pl::ExecutarSQL("SELECT DISTINCT CODIGOEVENTO FROM EVENTOFIXOPADRAO");
   for (fp->First(); !fp->Eof(); fp->Next()) e.semFonte.insert(fp->Fields(0)->AsInteger());
-  for (const auto& [evento, regras] : e.regras)
+  e.semFontePeloProcedimento = e.semFonte;
+  for (const auto& [evento, regras] : e.regras) {
     if (comQuantidade.count(evento) == 0) e.semFonte.insert(evento);
+    if (comQuantidade.count(evento) == 0 && pelaBaseOuLancamento.count(evento) == 0)
+      e.semFontePeloProcedimento.insert(evento);
+  }
+  // The company's launches, which every contract of it takes.
+  if (pl::TabelaTemColunas("EVENTOEMPRESA", {"CODIGOEMPRESA", "CODIGOEVENTO"})) {
+    auto ds = pl::ExecutarSQL("SELECT DISTINCT CODIGOEVENTO FROM EVENTOEMPRESA WHERE CODIGOEMPRESA = :E",
+                              pl::Variant(empresa));
+    for (ds->First(); !ds->Eof(); ds->Next()) e.lancadosNaEmpresa.insert(ds->Fields(0)->AsInteger());
+  }
   // The events launched for each contract: of a period, fixed (any month),
   // of a receipt's or a termination's movement (any).
   auto vr = pl::ExecutarSQL(
@@ -1264,7 +1287,8 @@ const TnEstadoResultados::TFontes& TnEstadoResultados::FontesDo(const TnResultad
   return f;
 }
 
-std::string TnEstadoResultados::RegrasDosOutros(const TnResultado& r, const std::set<int>& usados) {
+std::string TnEstadoResultados::RegrasDosOutros(const TnResultado& r, const std::set<int>& usados,
+                                                bool anterior) {
   LerCadastros(r.Empresa);
   const TFontes& f = FontesDo(r);
   TEmpresa& e = Da(r.Empresa);
@@ -1278,16 +1302,21 @@ std::string TnEstadoResultados::RegrasDosOutros(const TnResultado& r, const std:
   // The others' rules the result's calculation asked, of the events of its
   // kinds that could give it something: one not launched for it whose
   // bases took nothing (no value in its rows or launched, no month of the
-  // contract with the averaged event) gives nothing in or out of it.
+  // contract with the averaged event) gives nothing in or out of it. So
+  // does one whose procedure values only its launch or its bases; the
+  // company's launches are every contract's. (`anterior`: as an earlier
+  // version told them, for what it recorded; "2:" marks this one's.)
+  const std::set<int>& semFonte = anterior ? e.semFonte : e.semFontePeloProcedimento;
   std::string t;
   for (const auto& [ev, regras] : e.regras) {
     if (usados.count(ev) != 0 || e.embutidos.count(ev) != 0) continue;
     if (!tipos.empty() && !algum(e.tiposDoEvento, ev, tipos)) continue;
-    const bool podeDar = e.semFonte.count(ev) != 0 || f.Lancados.count(ev) != 0 ||
+    const bool podeDar = semFonte.count(ev) != 0 || f.Lancados.count(ev) != 0 ||
+                         (!anterior && e.lancadosNaEmpresa.count(ev) != 0) ||
                          algum(e.fontesDoEvento, ev, f.Fontes) || algum(e.mediasDoEvento, ev, f.DoContrato);
     if (podeDar) t += std::to_string(ev) + ":" + regras;
   }
-  return Resumo(t + "#");
+  return anterior ? Resumo(t + "#") : "2:" + Resumo(t + "#");
 }
 
 std::string TnEstadoResultados::Entradas(const TnResultado& r) {
@@ -1464,6 +1493,21 @@ std::string TnEstadoResultados::Entradas(const TnResultado& r) {
     }
   }
   return {};
+}
+
+std::string TnEstadoResultados::ParteAnterior(const TnResultado& r, char parte) {
+  tAnterior_ = parte == 'T';
+  std::string entradas;
+  try {
+    entradas = Entradas(r);
+  } catch (...) {
+    tAnterior_ = false;
+    throw;
+  }
+  tAnterior_ = false;
+  for (const std::string& p : pl::StrToStrArray(entradas, ";"))
+    if (p.size() >= 2 && p[0] == parte && p[1] == ':') return p.substr(2);
+  return "-";
 }
 
 std::string TnEstadoResultados::EntradasLidas(const TnResultado& r) {
@@ -1865,17 +1909,46 @@ std::string TnEstadoResultados::EntradasLidas(const TnResultado& r) {
   // a termination; and the company's RAT, FAP and GPS rates of its
   // competence, once its charges are calculated with it (the advance and the
   // 13th's first instalment withhold and charge nothing).
+  // The establishments of the contract in its competence's month: the one
+  // it began it in and those it was transferred to by its end.
+  std::set<int> estabs;
+  if (const auto it = e.locais.find(r.Contrato); it != e.locais.end()) {
+    int antes = 0;
+    for (const auto& [desde, estab] : it->second)
+      if (desde <= fim) {
+        if (desde <= compet) antes = estab;
+        else estabs.insert(estab);
+      }
+    if (antes > 0) estabs.insert(antes);
+  }
+  // The RAT and FAP of those establishments, the other companies' and the
+  // GPS tables ("E" before the digest; an earlier version's, without it,
+  // took every establishment's: ParteAnterior).
+  auto rat = [&] {
+    if (tAnterior_) return resumo(EmVigor(e.rat, fim));
+    const std::string todas = EmVigor(e.rat, fim);
+    std::string t;
+    for (std::size_t i = 0, fimDaLinha; i < todas.size(); i = fimDaLinha + 1) {
+      fimDaLinha = std::min(todas.find('\n', i), todas.size());
+      const std::string_view l(todas.data() + i, fimDaLinha - i);
+      // (A contract with no establishment recorded keeps them all.)
+      if (l.starts_with("E/") && !estabs.empty() && estabs.count(std::atoi(todas.c_str() + i + 2)) == 0)
+        continue;
+      t.append(l).append("\n");
+    }
+    return "E" + resumo(t);
+  };
   if (!semImpostos) {
     const pl::TDateTime dataIRRF = pagamento > 0 ? pagamento : fim;
     r2 += ";J:" + resumo(EmVigor(e.inss, fim)) + ";U:" + resumo(EmVigor(e.salarioMinimo, fim)) +
           ";K:" + resumo(EmVigor(e.irrf, dataIRRF));
     if (r.Tipo == TnTipoResultado::Rescisao || Mensal(tipoPeriodo)) r2 += ";H:" + resumo(EmVigor(e.salFam, fim));
     if (r.Tipo != TnTipoResultado::Recibo && e.opcaoPatronal > 0 && compet >= e.opcaoPatronal)
-      r2 += ";T:" + resumo(EmVigor(e.rat, fim));
+      r2 += ";T:" + rat();
   }
   // A provision's charges take the company's rates of its month, whatever
   // the option of the employer's step.
-  if (provisao) r2 += ";T:" + resumo(EmVigor(e.rat, fim));
+  if (provisao) r2 += ";T:" + rat();
   // The company's options as the calculation takes them (those of a date,
   // in force at its end).
   std::string opcoes = e.opcoesEmpresa + "\n" + EmVigor(e.opcoesPorData, fim);
@@ -1895,16 +1968,6 @@ std::string TnEstadoResultados::EntradasLidas(const TnResultado& r) {
                             compet >= e.opcaoPatronal) ||
                            provisao;
   if (comEncargos) {
-    std::set<int> estabs;
-    if (const auto it = e.locais.find(r.Contrato); it != e.locais.end()) {
-      int antes = 0;
-      for (const auto& [desde, estab] : it->second)
-        if (desde <= fim) {
-          if (desde <= compet) antes = estab;
-          else estabs.insert(estab);
-        }
-      if (antes > 0) estabs.insert(antes);
-    }
     std::string t;
     for (int estab : estabs) {
       const auto x = e.estabelecimentos.find(estab);
@@ -2732,7 +2795,10 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
       else
         for (const auto& [parte, resumo] : antes) {
           const auto it = agora.find(parte);
-          const std::string atual = it == agora.end() ? "-" : it->second;
+          std::string atual = it == agora.end() ? "-" : it->second;
+          // (Part T recorded by an earlier version: every establishment's.)
+          if (parte == 'T' && !resumo.starts_with("E") && atual != "-")
+            atual = estado.ParteAnterior(l.Resultado, 'T');
           if (atual == resumo) continue;
           const std::string motivo = MotivoEntrada(parte, l.Resultado.Tipo, atual != "-",
                                                    pl::FormatDateTime("mm/yyyy", estado.Competencia(l.Resultado)));
@@ -2801,7 +2867,9 @@ std::vector<TnResultadoDesatualizado> Desatualizados(const std::vector<int>& emp
                                : x.Versao.empty() ? ", que foi calculado depois"
                                                   : ", que mudou"));
       }
-      if (regrasDosOutros != nullptr && estado.RegrasDosOutros(l.Resultado, usados) != *regrasDosOutros)
+      const bool regrasAnteriores = regrasDosOutros != nullptr && !regrasDosOutros->starts_with("2:");
+      if (regrasDosOutros != nullptr &&
+          estado.RegrasDosOutros(l.Resultado, usados, regrasAnteriores) != *regrasDosOutros)
         a.D.Motivos.push_back(
             "as regras dos eventos que o cálculo deixou de fora mudaram (em que cálculos, contratos, situações ou "
             "seleções cada um entra)");

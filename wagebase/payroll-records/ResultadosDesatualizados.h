@@ -93,8 +93,10 @@ class TnEstadoResultados {
   // runs) and that could give it something, whether the calculation runs
   // it (its structure and procedure, the kinds of calculation, contract and
   // situation, the selections): what a calculation that looked it up and
-  // left it out read.
-  std::string RegrasDosOutros(const TnResultado& r, const std::set<int>& usados);
+  // left it out read. `anterior`: by the rule of the digests an earlier
+  // version recorded (which counted any procedure but the launched
+  // quantity's as able to give without a launch or a base).
+  std::string RegrasDosOutros(const TnResultado& r, const std::set<int>& usados, bool anterior = false);
   // The order the results are calculated in: competence, then within it the
   // advance, the 13th's instalments, vacation receipts, terminations and
   // their complements, the month's payrolls; then the person's calculation
@@ -185,6 +187,10 @@ class TnEstadoResultados {
   // since is not seen in them until they are calculated again.
   int NaoComparados(int empresa);
   void ContarNaoComparados(int empresa, int quantos);
+  // A part of its inputs as an earlier version recorded it ('T': the RAT
+  // and FAP of every establishment of the company), to compare what it
+  // recorded so.
+  std::string ParteAnterior(const TnResultado& r, char parte);
 
  private:
   // The parts of the inputs the calculation's cursors read beside the
@@ -202,6 +208,7 @@ class TnEstadoResultados {
   };
   const TFontes& FontesDo(const TnResultado& r);
   std::map<int, std::unique_ptr<TEmpresa>> empresas_;
+  bool tAnterior_ = false;  // EntradasLidas' part T as an earlier version's
 };
 
 // Records what each result read, replacing what it read before: for each

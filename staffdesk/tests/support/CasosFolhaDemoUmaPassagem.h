@@ -3306,6 +3306,41 @@ inline std::vector<TCasoUmaPassagem> CasosDaEmpresaEDosEstabelecimentos() {
                    {encargo(1, 1181), 62.00},
                    {encargo(1, 1184), 93.00}},
        .NaoNomeia = {"contrato 1:"}},
+      // Establishment 2's FAP of 2025 published as 1.2000 after June was
+      // calculated (both establishments' RAT 3 %): 2/5's RAT adjusted, 3 % x
+      // 1.2 = 3.6 % of 4,840.00 = 174.24 (145.20 before; Decreto 3.048/1999
+      // art. 202-A); 2/1, in establishment 1, keeps 3 % of 6,200.00 = 186.00
+      // and is not named; with 2/1's June alone nothing is.
+      {.Nome = "o FAP de um estabelecimento corrigido depois do mês calculado",
+       .Empresa = 2,
+       .Primeira = junho2,
+       .Correcao = {"UPDATE INTEGRACAOFAPESTAB SET PERCENTUALFAP = 1.2 WHERE CODIGOEMPRESA = 2 AND CODIGOESTAB = 2"},
+       .Segunda = {lista(2)},
+       .Nomeia = {"período 2 (folha mensal de 06/2025), contrato 5: a alíquota RAT, o FAP ou a tabela de GPS da "
+                  "empresa de 06/2025 mudou"},
+       .Uma = junho2,
+       .Valores = {{encargo(5, 1646), 174.24}, {encargo(1, 1646), 186.00}},
+       .NaoNomeia = {"contrato 1:"}},
+      {.Nome = "o FAP de outro estabelecimento corrigido depois do mês calculado",
+       .Empresa = 2,
+       .Primeira = junho1,
+       .Correcao = {"UPDATE INTEGRACAOFAPESTAB SET PERCENTUALFAP = 1.2 WHERE CODIGOEMPRESA = 2 AND CODIGOESTAB = 2"},
+       .Segunda = {lista(2)},
+       .Uma = junho1,
+       .Valores = {{encargo(1, 1646), 186.00}},
+       .NaoNomeia = {"contrato 1:"}},
+      // June recorded by an earlier version, which compared the FAP of every
+      // establishment (its part without the mark): compared so, it is not
+      // named for that alone.
+      {.Nome = "o mês gravado por uma versão que comparava o FAP de todos os estabelecimentos",
+       .Empresa = 1,
+       .Primeira = junho1,
+       .Segunda = {lista(1)},
+       .Uma = junho1,
+       .Legado = {"UPDATE RESULTADOLEITURA SET VERSAOENTRADAS = REPLACE(VERSAOENTRADAS, ';T:E', ';T:') WHERE "
+                  "CODIGOEMPRESA = 1"},
+       .Valores = {{junho(800), 488.60}},
+       .NaoNomeia = {"contrato 1:"}},
       // The company's option to pay a monthly worker's weekly rest apart
       // (Lei 605/1949 art. 7) set after June: the 220 hours' 4,850.00 split
       // into 24 working days, 176 h = 3,880.00, and 6 of rest, 44 h =
@@ -3656,7 +3691,7 @@ inline std::vector<TCasoUmaPassagem> CasosDoCadastroDosEventos() {
            "COMPLEMENTAR = 0 AND CODIGOEVENTO = " +
            std::to_string(evento);
   };
-  return {
+  std::vector<TCasoUmaPassagem> casos = {
       // The overtime's percentage corrected from 50 % to 60 %: 10 x
       // 22.045454 x 1.6 = 352.73; gross 5,202.73, INSS 113.85 + 114.8292 +
       // 1,396.95 x 12 % (167.634) + 1,011.90 x 14 % (141.666) = 537.98; the
@@ -3803,6 +3838,57 @@ inline std::vector<TCasoUmaPassagem> CasosDoCadastroDosEventos() {
        .Uma = junho1,
        .NaoNomeia = {"contrato 1:"}},
   };
+  // A new discount of the monthly payroll (event 195, an association's
+  // quota of 25.00, no incidence, no base) by each procedure that values
+  // only a launch or the event's bases: 1/1's June, which launches none of
+  // it, pays nothing of it in one pass and is not named. Launched by the
+  // company for all its contracts, 2 quotas at the procedure of the
+  // calculation value times the reference: 25.00 x 2 = 50.00, June is named
+  // and pays it; its INSS and IRRF stay those of the 4,850.00 alone.
+  auto associacao = [](int proced) {
+    return std::vector<std::string>{
+        "INSERT INTO ESTRUTURA (CODIGOESTRUT, TIPOCONTA, DESCRESTRUT) VALUES ('02.09.01.01', 2, 'Desconto "
+        "Associação')",
+        "INSERT INTO EVENTO (CODIGOEVENTO, DATAINICIAL, DESCREVENTO, CODIGOESTRUT, ORDEMCALCULO, CODIGOPROCED, "
+        "REFEREVENTO, TIPOEVENTO, VALORCALCULO, VALORMIN, VALORMAX, GRAVAREVENTO, GERARESOCIAL, ORIGEMDADO, "
+        "INSSMENSAL, INSS13, INSSFERIAS, INSSMENSALEMP, INSS13EMP, INSSFERIASEMP, FGTSMENSAL, FGTS13, FGTSFERIAS, "
+        "IRRFMENSAL, IRRF13, IRRFFERIAS, IRRFLUCRO, PISMENSAL, PIS13, PISFERIAS, CODIGOEVENTOESOCIAL, "
+        "INCIDESOCIALCP, INCIDESOCIALIRRF, INCIDESOCIALFGTS, CODINCPISPASEP, TETOREMUN) VALUES (195, DATE "
+        "'2000-01-01', 'Desconto Associação', '02.09.01.01', 0, " +
+            std::to_string(proced) +
+            ", 2, 3, 25, 0, 0, '1', '1', 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9299, 0, 9, 0, '00', "
+            "'N')",
+        "INSERT INTO EVENTOTIPOCALC (CODIGOEVENTO, CODIGOTIPOCALC) VALUES (195, 1)",
+        "INSERT INTO EVENTOEMP (CODIGOEMPRESA, CODIGOEVENTO, DATAINICIAL, STATUS) VALUES (1, 195, DATE "
+        "'2000-01-01', 1)"};
+  };
+  for (const int proced : {75, 77, 85, 93})
+    casos.push_back({.Nome = "um evento novo do procedimento " + std::to_string(proced) +
+                             " sem base nem lançamento do contrato",
+                     .Empresa = 1,
+                     .Primeira = junho1,
+                     .Correcao = associacao(proced),
+                     .Segunda = {lista},
+                     .Uma = junho1,
+                     .Valores = {{junho(195), 0.00}, {junho(800), 488.60}, {junho(810), 279.14}},
+                     .NaoNomeia = {"contrato 1:"}});
+  std::vector<std::string> daEmpresa = associacao(93);
+  daEmpresa.push_back(
+      "INSERT INTO EVENTOEMPRESA (CODIGOEMPRESA, SEQ, CODIGOEVENTO, VALOREVENTO, REFEREVENTO, COMPETINICIAL, "
+      "COMPETFINAL) VALUES (1, 1, 195, NULL, 2, DATE '2025-01-01', DATE '2025-12-01')");
+  casos.push_back({.Nome = "um evento novo lançado pela empresa para todos os contratos",
+                   .Empresa = 1,
+                   .Primeira = junho1,
+                   .Correcao = daEmpresa,
+                   .Segunda = {lista},
+                   .Nomeia = {"período 2 (folha mensal de 06/2025), contrato 1: as regras dos eventos que o cálculo "
+                              "deixou de fora mudaram"},
+                   .Uma = junho1,
+                   .Valores = {{junho(195), 50.00},
+                               {junho(800), 488.60},
+                               {junho(810), 279.14},
+                               {junho(5020), 4032.26}}});
+  return casos;
 }
 
 // A dependant's period outside the IR (declared by the other parent) entered
